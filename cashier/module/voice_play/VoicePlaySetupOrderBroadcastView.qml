@@ -6,7 +6,8 @@ import Cashier.Kit
 Item {
     id: dialog
     objectName: "voicePlaySetupOrderBroadcastView"
-    implicitWidth: ScreenScale.w(620)
+    // As wide as its longest line, so that no line is cut or wrapped in any language.
+    implicitWidth: Math.max(ScreenScale.w(560), body.implicitWidth + ScreenScale.w(40))
     implicitHeight: header.height + body.implicitHeight + footer.height
 
     Rectangle {
@@ -45,7 +46,6 @@ Item {
         id: body
         anchors.top: header.bottom
         x: ScreenScale.w(20)
-        width: parent.width - ScreenScale.w(40)
         topPadding: ScreenScale.w(16)
         bottomPadding: ScreenScale.w(8)
         spacing: ScreenScale.w(12)
@@ -65,7 +65,6 @@ Item {
             ]
             delegate: Column {
                 required property var modelData
-                width: body.width
                 spacing: ScreenScale.w(4)
                 Text {
                     text: modelData[0]

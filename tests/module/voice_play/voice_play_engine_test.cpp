@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList words(const char *spaced) { return QString::fromUtf8(spaced).split(u' ', Qt::SkipEmptyParts); }
+QStringList engineClips(const char *spaced) { return QString::fromUtf8(spaced).split(u' ', Qt::SkipEmptyParts); }
 
 class VoicePlayEngineTest : public ::testing::Test {
 protected:
@@ -58,14 +58,14 @@ TEST_F(VoicePlayEngineTest, requestsPlayStrictlyInOrderWithoutOverlapping)
     VoicePlayHandle::orderVoicePlay(VoicePlayOrderType::meituan); // an equal request plays too
     settle();
     ASSERT_EQ(audio->loaded.size(), 1) << "only the first is loaded while it plays";
-    EXPECT_EQ(audio->loaded.first(), words("weixin 1 hundred 2 ten 3 dot 4 5 yuan"));
+    EXPECT_EQ(audio->loaded.first(), engineClips("weixin 1 hundred 2 ten 3 dot 4 5 yuan"));
     for (int i = 1; i <= 4; ++i) {
         audio->finishPlaying();
         settle();
         ASSERT_EQ(audio->played.size(), i);
     }
-    EXPECT_EQ(audio->played, (QList<QStringList>{words("weixin 1 hundred 2 ten 3 dot 4 5 yuan"), words("meituan"),
-                                                 words("qing 0 1 2 qucan"), words("meituan")}));
+    EXPECT_EQ(audio->played, (QList<QStringList>{engineClips("weixin 1 hundred 2 ten 3 dot 4 5 yuan"), engineClips("meituan"),
+                                                 engineClips("qing 0 1 2 qucan"), engineClips("meituan")}));
     EXPECT_FALSE(audio->overlapped);
     EXPECT_FALSE(VoicePlayTaskQueue::instance().isRunning());
     for (const char *line : {"已执行startPayVoicePlay()", "已执行orderVoicePlay()", "已执行mealPickupVoicePlay()"})
@@ -83,8 +83,8 @@ TEST_F(VoicePlayEngineTest, aPlayerErrorStillLetsTheNextAnnouncementPlay)
         const char *line;
         QList<QStringList> played;
     } cases[] = {
-        {"normal", false, "语音播报，播放失败,playerStateStream:cannot load meituan", {words("jd")}},
-        {"clip by clip", true, "语音播报,订单播报：_voicePlay 语音播放失败", {words("jd")}},
+        {"normal", false, "语音播报，播放失败,playerStateStream:cannot load meituan", {engineClips("jd")}},
+        {"clip by clip", true, "语音播报,订单播报：_voicePlay 语音播放失败", {engineClips("jd")}},
     };
     modernSystem();
     for (const auto &c : cases) {
@@ -115,7 +115,7 @@ TEST_F(VoicePlayEngineTest, anInterruptedPlaybackStartsAgainFromItsFirstClipAtTh
 
     VoicePlayHandle::orderVoicePlay(VoicePlayOrderType::tangshi);
     ASSERT_TRUE(heard(2));
-    EXPECT_EQ(audio->played, (QList<QStringList>{words("xianjin 1 yuan"), words("tangshi")}));
+    EXPECT_EQ(audio->played, (QList<QStringList>{engineClips("xianjin 1 yuan"), engineClips("tangshi")}));
     EXPECT_EQ(audio->loaded.size(), 3) << "the interrupted one was loaded again";
 }
 
@@ -172,7 +172,7 @@ TEST_F(VoicePlayEngineTest, theSwitchOrAnUnknownSystemPicksTheClipByClipPlayer)
         ASSERT_TRUE(QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::win7VoicePlaySwitch), c.win7Switch)));
         VoicePlayHandle::startPayVoicePlay(1000, VoicePlayPayType::unionPay);
         ASSERT_TRUE(waitForEvents([&] { return audio->clips().size() == 3; }));
-        EXPECT_EQ(audio->clips(), words("yunshanfu ten yuan"));
+        EXPECT_EQ(audio->clips(), engineClips("yunshanfu ten yuan"));
         EXPECT_EQ(audio->loaded.size(), c.clipByClip ? 3 : 1);
         EXPECT_EQ(log.matching(QStringLiteral("已开启win7播报流程")).size(), c.switchLine ? 1 : 0);
     }
@@ -185,7 +185,7 @@ TEST_F(VoicePlayEngineTest, anUnknownSystemUsesTheClipByClipPlayerWithTheSwitchO
     VoicePlayHandle::reportFoodReadyVoicePlay(VoicePlayReportFoodReadyType::jd);
     VoicePlayHandle::startPayVoicePlay(50, VoicePlayPayType::guaZhang);
     ASSERT_TRUE(waitForEvents([&] { return audio->clips().size() == 6; }));
-    EXPECT_EQ(audio->clips(), words("wm_jd_chucan guazhang 0 dot 5 yuan"));
+    EXPECT_EQ(audio->clips(), engineClips("wm_jd_chucan guazhang 0 dot 5 yuan"));
     EXPECT_EQ(audio->loaded.size(), 6);
     EXPECT_TRUE(log.matching(QStringLiteral("已开启win7播报流程")).isEmpty());
     EXPECT_FALSE(audio->overlapped);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QUrl pageUrl(QStringLiteral("qrc:/Cashier/VoicePlay/module/voice_play/VoicePlaySetupMain.qml"));
+const QUrl voicePageUrl(QStringLiteral("qrc:/Cashier/VoicePlay/module/voice_play/VoicePlaySetupMain.qml"));
 
 class VoicePlaySetupViewTest : public DialogStageTest {
 protected:
@@ -49,7 +49,7 @@ protected:
     void showPage(const char *language = "zh", const char *country = "CN")
     {
         load(language, country);
-        harness->rootObject()->setProperty("pageSource", pageUrl);
+        harness->rootObject()->setProperty("pageSource", voicePageUrl);
         ASSERT_TRUE(shown("voicePlaySetupMain"));
     }
     bool switchValue(const char *name) const
@@ -96,7 +96,7 @@ TEST_F(VoicePlaySetupViewTest, aFreshStoreShowsOnOnOffOffAndTheUnguardedRowsStor
     harness->rootObject()->setProperty("pageSource", QUrl());
     ASSERT_TRUE(gone("voicePlaySetupMain"));
     EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(VoicePlaySetupMainLogic::typeName)));
-    harness->rootObject()->setProperty("pageSource", pageUrl);
+    harness->rootObject()->setProperty("pageSource", voicePageUrl);
     ASSERT_TRUE(shown("voicePlaySetupMain"));
     EXPECT_TRUE(switchValue("win7VoicePlaySwitch"));
     EXPECT_TRUE(switchValue("paymentCodeVoicePlaySwitch"));

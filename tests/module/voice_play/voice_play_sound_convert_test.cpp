@@ -11,14 +11,14 @@
 
 namespace {
 
-QStringList words(const char *spaced) { return QString::fromUtf8(spaced).split(u' ', Qt::SkipEmptyParts); }
+QStringList spokenNames(const char *spaced) { return QString::fromUtf8(spaced).split(u' ', Qt::SkipEmptyParts); }
 
-VoicePlaySoundConvert &convert() { return VoicePlaySoundConvert::instance(); }
+VoicePlaySoundConvert &soundConvert() { return VoicePlaySoundConvert::instance(); }
 
 // The sound names of an amount without the pay-type phrase.
 QStringList amountNames(qint64 fen)
 {
-    QStringList names = convert().soundKeyTextToSoundName(convert().amountToSoundKeyText(fen, VoicePlayPayType::cash));
+    QStringList names = soundConvert().soundKeyTextToSoundName(soundConvert().amountToSoundKeyText(fen, VoicePlayPayType::cash));
     EXPECT_EQ(names.value(0), QStringLiteral("xianjin"));
     names.removeFirst();
     return names;
@@ -113,9 +113,9 @@ TEST(VoicePlaySoundConvertTest, amountsReadAsChineseNumbers)
         {9999999999, "9 thousand 9 hundred 9 ten 9 ten_thousand 9 thousand 9 hundred 9 ten 9 dot 9 9 yuan"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(amountNames(c.fen), words(c.names)) << c.fen;
+        EXPECT_EQ(amountNames(c.fen), spokenNames(c.names)) << c.fen;
     // The keys themselves, for one amount.
-    EXPECT_EQ(convert().amountToSoundKeyText(1234, VoicePlayPayType::weChat), words("微信收款 十 2 点 3 4 元"));
+    EXPECT_EQ(soundConvert().amountToSoundKeyText(1234, VoicePlayPayType::weChat), spokenNames("微信收款 十 2 点 3 4 元"));
 }
 
 TEST(VoicePlaySoundConvertTest, randomAmountsReadLikeTheReferenceReader)
@@ -143,17 +143,17 @@ TEST(VoicePlaySoundConvertTest, everyTypeHasOnePhraseWhoseClipShips)
         {VoicePlayPayType::ziDingYi, "zidingyi"},   {VoicePlayPayType::paymentCode, "payment_code"}};
     ASSERT_EQ(std::size(pays), VoicePlayPayTypes::all.size());
     for (const auto &[type, name] : pays) {
-        const QStringList names = convert().soundKeyTextToSoundName(convert().amountToSoundKeyText(12345, type));
-        EXPECT_EQ(names, QStringList{QString::fromLatin1(name)} + words("1 hundred 2 ten 3 dot 4 5 yuan"))
+        const QStringList names = soundConvert().soundKeyTextToSoundName(soundConvert().amountToSoundKeyText(12345, type));
+        EXPECT_EQ(names, QStringList{QString::fromLatin1(name)} + spokenNames("1 hundred 2 ten 3 dot 4 5 yuan"))
             << VoicePlayPayTypes::name(type).toStdString();
     }
-    EXPECT_EQ(convert().amountToSoundKeyText(0, VoicePlayPayType::paymentCode).first(), QStringLiteral("paymentCode"));
+    EXPECT_EQ(soundConvert().amountToSoundKeyText(0, VoicePlayPayType::paymentCode).first(), QStringLiteral("paymentCode"));
 
     QSet<QString> orderClips;
     for (const VoicePlayOrderType type : VoicePlayOrderTypes::all) {
-        const QStringList keys = convert().orderToSoundKeyText(type);
+        const QStringList keys = soundConvert().orderToSoundKeyText(type);
         ASSERT_EQ(keys.size(), 1) << VoicePlayOrderTypes::name(type).toStdString();
-        const QStringList names = convert().soundKeyTextToSoundName(keys);
+        const QStringList names = soundConvert().soundKeyTextToSoundName(keys);
         EXPECT_EQ(names, QStringList{VoicePlayOrderTypes::name(type)}) << "an order's clip carries its type's name";
         EXPECT_TRUE(VoicePlaySoundConvert::inVoicePack(names));
         orderClips.insert(names.first());
@@ -166,9 +166,9 @@ TEST(VoicePlaySoundConvertTest, everyTypeHasOnePhraseWhoseClipShips)
         {VoicePlayReportFoodReadyType::fail, "wm_chucan_wrong"}};
     ASSERT_EQ(std::size(reports), VoicePlayReportFoodReadyTypes::all.size());
     for (const auto &[type, name] : reports) {
-        const QStringList keys = convert().reportFoodReadyToSoundKeyText(type);
+        const QStringList keys = soundConvert().reportFoodReadyToSoundKeyText(type);
         ASSERT_EQ(keys.size(), 1);
-        EXPECT_EQ(convert().soundKeyTextToSoundName(keys), QStringList{QString::fromLatin1(name)});
+        EXPECT_EQ(soundConvert().soundKeyTextToSoundName(keys), QStringList{QString::fromLatin1(name)});
         EXPECT_TRUE(VoicePlaySoundConvert::inVoicePack({QString::fromLatin1(name)})) << name;
     }
 }
@@ -185,16 +185,16 @@ TEST(VoicePlaySoundConvertTest, callNumbersAndTheVoicePack)
                  {"9", "qing 9 qucan", true}};
     for (const auto &c : cases) {
         const QStringList names =
-            convert().soundKeyTextToSoundName(convert().mealPickupNumToSoundKeyText(QString::fromLatin1(c.number)));
-        EXPECT_EQ(names, words(c.names)) << c.number;
+            soundConvert().soundKeyTextToSoundName(soundConvert().mealPickupNumToSoundKeyText(QString::fromLatin1(c.number)));
+        EXPECT_EQ(names, spokenNames(c.names)) << c.number;
         EXPECT_EQ(VoicePlaySoundConvert::inVoicePack(names), c.inPack) << c.number;
     }
-    EXPECT_EQ(convert().mealPickupNumToSoundKeyText(QStringLiteral("7")), words("请 7 号取餐"));
+    EXPECT_EQ(soundConvert().mealPickupNumToSoundKeyText(QStringLiteral("7")), spokenNames("请 7 号取餐"));
     EXPECT_TRUE(VoicePlaySoundConvert::inVoicePack({}));
 
     // 36 keys; every name the table gives is a clip of the pack, which holds each file once.
-    EXPECT_EQ(convert().keyTable().size(), 36);
-    for (const QString &name : convert().keyTable())
+    EXPECT_EQ(soundConvert().keyTable().size(), 36);
+    for (const QString &name : soundConvert().keyTable())
         EXPECT_TRUE(VoicePlaySoundConvert::inVoicePack({name})) << name.toStdString();
     const QStringList &pack = VoicePlaySoundConvert::voicePack();
     EXPECT_EQ(QSet<QString>(pack.cbegin(), pack.cend()).size(), pack.size());
