@@ -422,7 +422,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption")); }));
     // The payment voice goes straight to the voice engine.
     checkout->voicePayPlay(5000, QStringLiteral("1"), std::nullopt);
-    ASSERT_TRUE(until([&] { return !audio.played.isEmpty(); }));
+    ASSERT_TRUE(until([&] { return audio.clips().size() >= 4; }));
     EXPECT_EQ(audio.clips(), (QStringList{"xianjin", "5", "ten", "yuan"}));
     // A scanned payment code waits in the checkouts' scan-pay wait dialog, which asks for its
     // status at once.

@@ -173,7 +173,7 @@ TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_GT(int(previews().size()), previewsBefore);
     EXPECT_EQ(gate.asked.first(), StaffPermissionType::finishOrder);
     EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
-    ASSERT_TRUE(until([&] { return !voices().isEmpty(); }));
+    ASSERT_TRUE(until([&] { return voices().size() >= 4; }));
     EXPECT_EQ(voices(), (QStringList{"xianjin", "5", "ten", "yuan"}));
 }
 
