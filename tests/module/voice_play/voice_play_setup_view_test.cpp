@@ -14,6 +14,8 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/device_info_util.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
