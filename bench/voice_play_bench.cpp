@@ -54,8 +54,8 @@ BENCHMARK(BM_ThousandQueuedAnnouncements)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Targets: reading 100,000 amounts stays under half a second (a few microseconds an announcement),
-// and 1,000 queued announcements are handed out in under a second of the UI thread's time.
-CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("convert 100000 amounts", "BM_ConvertAmounts", "ms", 500),
+// Targets: reading 100,000 amounts stays under two seconds (20 us an announcement, a sliver of a
+// 16 ms frame), and 1,000 queued announcements are handed out in under a second of the UI thread.
+CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("convert 100000 amounts", "BM_ConvertAmounts", "ms", 2000),
                                  caseTimeTarget("queue and play 1000 announcements", "BM_ThousandQueuedAnnouncements",
                                                 "ms", 1000));

@@ -3,7 +3,14 @@
 #include <QSet>
 
 namespace {
-QString digit(qint64 d) { return QString::number(d); }
+// The digit keys "0" to "9", made once.
+const QString &digit(qint64 d)
+{
+    static const QString digits[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                     QStringLiteral("8"), QStringLiteral("9")};
+    return digits[d];
+}
 } // namespace
 
 VoicePlaySoundConvert &VoicePlaySoundConvert::instance()
