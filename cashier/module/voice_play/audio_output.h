@@ -26,6 +26,9 @@ public:
     // An answer is a failure to start.
     virtual std::optional<QString> play() = 0;
     virtual void setVolume(double volume) = 0;
+    // Whether a clip decoded once is kept for the next source (the clip-by-clip player loads every
+    // clip anew). Kept by default.
+    virtual void setKeepDecoded(bool keep) { (void)keep; }
 
     State state() const { return _state; }
     bool playing() const { return _state == State::playing; }

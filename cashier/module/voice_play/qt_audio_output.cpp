@@ -67,6 +67,8 @@ std::optional<QString> QtAudioOutput::setSource(const QStringList &assetPaths)
     _playWhenReady = false;
     _pending = assetPaths;
     _pcm.clear();
+    if (!_keepDecoded)
+        _decoded.clear();
     setState(State::loading);
     decodeNext();
     return std::nullopt;

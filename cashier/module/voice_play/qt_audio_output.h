@@ -26,6 +26,7 @@ public:
     std::optional<QString> setSource(const QStringList &assetPaths) override;
     std::optional<QString> play() override;
     void setVolume(double volume) override;
+    void setKeepDecoded(bool keep) override { _keepDecoded = keep; }
 
     // The format every clip is decoded to.
     static QAudioFormat pcmFormat();
@@ -42,6 +43,7 @@ private:
     QByteArray _pcm;
     int _generation = 0;
     bool _playWhenReady = false;
+    bool _keepDecoded = true;
     double _volume = 1.0;
     QHash<QString, QByteArray> _decoded;
     std::unique_ptr<QAudioSink> _sink;

@@ -141,7 +141,7 @@ void VoicePlaySoundConvert::_processIntegerPart(qint64 yuan, QStringList &out)
         if (section == 0)
             return keys;
         _processSingleSection(section, keys);
-        if (section >= 10 && section <= 19 && !keys.isEmpty() && keys.first() == QStringLiteral("1"))
+        if (section >= 10 && section <= 19 && !keys.isEmpty() && keys.first() == digit(1))
             keys.removeFirst();
         return keys;
     };
@@ -154,7 +154,7 @@ void VoicePlaySoundConvert::_processIntegerPart(qint64 yuan, QStringList &out)
             keys << QStringLiteral("0");
     }
     keys << lowKeys;
-    while (keys.size() > 1 && keys.last() == QStringLiteral("0"))
+    while (keys.size() > 1 && keys.last() == digit(0))
         keys.removeLast();
     out << keys;
 }

@@ -20,6 +20,7 @@ void VoicePlayWin7Manager::init()
         win7ExceptionLog(QStringLiteral("语音播报,_internal:no audio output"));
         return;
     }
+    _engine->setKeepDecoded(false);
     // No platform audio session to configure here.
     connect(_engine.get(), &AudioOutput::stateChanged, this, [this](AudioOutput::State state) {
         if (!_active)
