@@ -60,6 +60,12 @@ cashier_feature(selling_core URI Cashier.SellingCore
   USES intl kit
   SUMMARY "what every selling road shares: goods, cart and pay-type rules, cart ports, verify-first vouchers, the permission gate, remark presets and service fees, the pay dialogs")
 
+cashier_feature(voice_play URI Cashier.VoicePlay
+  FOLDERS module/voice_play
+  USES intl kit selling_core
+  QT_LIBS Multimedia
+  SUMMARY "the voice announcements: clips, players, queue, and the voice settings page")
+
 cashier_feature(printer_print URI Cashier.PrinterPrint
   FOLDERS pub/printer/print
   USES intl kit
@@ -138,7 +144,7 @@ cashier_feature(cashier URI Cashier.GoodsBrowser
 
 cashier_feature(scanner URI Cashier.Scanner
   FOLDERS module/scanner
-  USES intl kit selling_core
+  USES intl kit selling_core voice_play
   SUMMARY "the barcode scanner: the scan listener, blind-scan recognition and routing")
 
 cashier_feature(product_search URI Cashier.ProductSearch
@@ -188,19 +194,19 @@ cashier_feature(after_payment_home URI Cashier.DineIn
 # checkouts reuse (bill detail, pay types, the operation panel) sit with it.
 cashier_feature(after_account URI Cashier.DineInCheckout
   FOLDERS module/after_account module/aa_pay module/after_payment_home/account
-  USES intl kit selling_core cart_dialogs on_account ems_pay peripheral options scanner operation_panel_widget
+  USES intl kit selling_core voice_play cart_dialogs on_account ems_pay peripheral options scanner operation_panel_widget
        checkout_dialogs checkout_rows member app_bar after_payment_home
   SUMMARY "the dine-in checkout with its split bill, and the checkout views the other checkouts reuse")
 
 cashier_feature(advance_payment_home URI Cashier.PayFirst
   FOLDERS module/advance_payment_home
-  USES intl kit selling_core take_order on_account ems_pay options temp_goods cashier scanner product_search
+  USES intl kit selling_core voice_play take_order on_account ems_pay options temp_goods cashier scanner product_search
        operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home after_account
   SUMMARY "the pay-first counter: the counter page, its cart, the bill and its payment")
 
 cashier_feature(quick_meal URI Cashier.FastFood
   FOLDERS module/quick_meal
-  USES intl kit selling_core take_order on_account peripheral options temp_goods cashier scanner
+  USES intl kit selling_core voice_play take_order on_account peripheral options temp_goods cashier scanner
        product_search operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home
        after_account advance_payment_home
   SUMMARY "fast food: the goods page, the cart, the checkout and its payment engine")
@@ -219,7 +225,7 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
 # the root view.
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml
-  USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
+  USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal login commodity_manager

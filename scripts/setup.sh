@@ -52,6 +52,7 @@ packages=(
   libbenchmark-dev
   xvfb
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
+  espeak-ng lame
   qt6-webengine-dev qml6-module-qtwebengine
   pulseaudio
 )

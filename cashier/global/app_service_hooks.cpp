@@ -19,6 +19,7 @@
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
+#include "module/voice_play/voice_play_wiring.h"
 #include "module/voucher_dialogs/voucher_dialogs_wiring.h"
 #include "net/mqtt/realtime_wiring.h"
 #include "pub/get_logic/get_logic_wiring.h"
@@ -40,6 +41,7 @@ void AppServiceHooks::install()
     IntlWiring::install(); // intl: request identity's language, shop locale, settings notice
     KitWiring::install();  // kit: update dialog, login-expiry clean-up, countries, currency, dialogs
     // selling_core (config, pay dialogs, permission gate) owns seams and fills none of them.
+    VoicePlayWiring::install();           // voice_play: the voice settings page controller
     MemberWiring::install();              // member: member controllers, members at logout
     VoucherDialogsWiring::install();      // voucher_dialogs: voucher information controllers
     OnAccountWiring::install();           // on_account: credit-customer and keypad controllers
@@ -69,6 +71,7 @@ void AppServiceHooks::install()
 void AppServiceHooks::registerControllers()
 {
     DateSelectLogic::registerType();
+    VoicePlayWiring::install();
     MemberWiring::registerControllers();
     VoucherDialogsWiring::install();
     OnAccountWiring::install();

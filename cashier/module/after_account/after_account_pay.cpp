@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
+#include "module/voice_play/voice_play_handle.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
@@ -951,8 +952,7 @@ void AfterAccountCashierLogic::voicePayPlay(std::optional<qint64> amount, const 
     const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId);
     if (!kind)
         return;
-    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().startPayVoicePlay), "startPayVoicePlay"))
-        AfterAccountPayHooks::instance().startPayVoicePlay(*amount, PaymentVoice::kindName(*kind));
+    VoicePlayHandle::startPayVoicePlay(*amount, *kind);
 }
 
 void AfterAccountCashierLogic::remainMoneyShowToDigitalDisplay()

@@ -24,7 +24,6 @@ SeamEntries AfterAccountPayHooks::entries() const
     return {{QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption"), bool(earnestMoneyConsumption)},
             {QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionCancel"), bool(earnestMoneyConsumptionCancel)},
             {QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionRefund"), bool(earnestMoneyConsumptionRefund)},
-            {QStringLiteral("AfterAccountPayHooks.startPayVoicePlay"), bool(startPayVoicePlay)},
             {QStringLiteral("AfterAccountPayHooks.chooseOnAccount"), bool(chooseOnAccount)},
             {QStringLiteral("AfterAccountPayHooks.deleteCreditDetailEntity"), bool(deleteCreditDetailEntity)},
             {QStringLiteral("AfterAccountPayHooks.voucherVerification"), bool(voucherVerification)},

@@ -41,9 +41,6 @@ struct AfterAccountPayHooks {
     // Asks how the deposits of a covered order are refunded; none: the cashier declined.
     std::function<QCoro::Task<std::optional<DepositRefund>>(QList<TessaryDepositList> deposits)>
         earnestMoneyConsumptionRefund;
-    // Announces a payment (amount in fen, kind "cash", "weChat", "alipay", "unionPay",
-    // "membershipCard").
-    std::function<void(qint64 amount, QString kind)> startPayVoicePlay;
     // The credit customer of the table (already chosen or searched now) and the amount; none stops.
     std::function<QCoro::Task<std::optional<OnAccountChoice>>(PayTypeInfo method, qint64 remain, QString tableId)>
         chooseOnAccount;

@@ -1,43 +1,23 @@
 #include "module/scanner/cooking_finished_util.h"
 #include "module/scanner/scan_event_bus.h"
+#include "module/voice_play/voice_play_handle.h"
 
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/delivery_platform.h"
 #include "pub/log/log_work.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/common_utils.h"
 
-#include <array>
 
 namespace {
 void cookingLog(const QString &text) { LogWork::writeLog(text, LogErrorType::scanCode); }
 
-void cookingPlayVoice(VoicePlayReportFoodReadyType type)
-{
-    if (const auto &play = FoodReadyVoice::instance().reportFoodReadyVoicePlay) {
-        play(type);
-        return;
-    }
-    UnsetSeamLog::once(QStringLiteral("VoicePlayHandle.reportFoodReadyVoicePlay"));
-}
+void cookingPlayVoice(VoicePlayReportFoodReadyType type) { VoicePlayHandle::reportFoodReadyVoicePlay(type); }
 
 QCoro::Task<> cookingShowFailure(QString message) { co_await DialogUtils::showScanCodeFailDialog(std::move(message)); }
 QCoro::Task<> cookingShowSuccess() { co_await DialogUtils::showChuCanSuccessDialog(); }
 } // namespace
-
-QString voicePlayReportFoodReadyTypeName(VoicePlayReportFoodReadyType type)
-{
-    static constexpr std::array<const char *, 5> names{"fail", "meituan", "eleme", "douyin", "jd"};
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(type)));
-}
-
-FoodReadyVoice &FoodReadyVoice::instance()
-{
-    static FoodReadyVoice voice;
-    return voice;
-}
 
 CookingFinishedUtil &cookingFinishedUtil()
 {

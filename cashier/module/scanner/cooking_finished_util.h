@@ -4,23 +4,13 @@
 // kitchen has finished the order. Reporting it tells the platform, through the merchant server,
 // that the food is ready for the courier; a voice announces the result.
 
+#include "pub/entity/codes/voice_play_report_food_ready_type.h"
+
 #include <QCoro/QCoroTask>
 #include <QRegularExpression>
 #include <QString>
 
-#include <functional>
-
-enum class VoicePlayReportFoodReadyType { fail, meituan, eleme, douyin, jd };
 enum class DeliveryType { meiTuan, elme, douYin, jd };
-
-// "fail", "meituan", ...
-QString voicePlayReportFoodReadyTypeName(VoicePlayReportFoodReadyType type);
-
-// Where the food-ready voices are played. An empty player logs the unset seam once.
-struct FoodReadyVoice {
-    std::function<void(VoicePlayReportFoodReadyType type)> reportFoodReadyVoicePlay;
-    static FoodReadyVoice &instance();
-};
 
 class CookingFinishedUtil {
 public:

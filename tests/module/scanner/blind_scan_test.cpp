@@ -2,6 +2,7 @@
 // food-ready codes, group-buy bindings and payment codes.
 
 #include "dialog_stage_fixture.h"
+#include "fake_audio_output.h"
 #include "log_capture.h"
 
 #include "module/scanner/blind_scan_handler.h"
@@ -84,15 +85,8 @@ class BlindScanTest : public DialogStageTest {
 protected:
     void SetUp() override
     {
+        FakeAudio::install();
         DialogStageTest::SetUp();
-        FoodReadyVoice::instance().reportFoodReadyVoicePlay = [this](VoicePlayReportFoodReadyType type) {
-            voices << voicePlayReportFoodReadyTypeName(type);
-        };
-    }
-    void TearDown() override
-    {
-        FoodReadyVoice::instance() = {};
-        DialogStageTest::TearDown();
     }
     struct Switches {
         bool master = true, takeout = true, barcode = true, payment = false, member = false, group = false;
@@ -115,7 +109,8 @@ protected:
         UserInfoManager::instance().setShopBusiConfigDto(config);
     }
 
-    QStringList voices;
+    // The clips of the food-ready reports heard so far.
+    static QStringList voices() { return FakeAudio::instance().clips(); }
     LogCapture log;
 };
 
@@ -239,17 +234,17 @@ TEST_F(BlindScanTest, foodReadyCodeIsReportedHalfWidthToItsPlatformPath)
     const BlindScanResult r = BlindScanManager::instance().handleBlindScan(QStringLiteral("D88776655"), std::nullopt);
     EXPECT_TRUE(r.handled);
     EXPECT_EQ(r.code, QStringLiteral("D88776655"));
-    ASSERT_TRUE(until([&] { return !voices.isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !voices().isEmpty(); }));
     EXPECT_EQ(lastBody("/shop/tessaryBusi/v1/douyinSetOrderPrepared"), Json::parse(R"({"barCode":"D88776655"})"));
-    EXPECT_EQ(voices, QStringList{QStringLiteral("douyin")});
+    EXPECT_EQ(voices(), QStringList{QStringLiteral("wm_dy_chucan")});
 
     // Full-width digits reach the server as their half-width forms; the code goes in as typed.
-    voices.clear();
+    FakeAudio::instance().played.clear();
     server.setReply(QStringLiteral("/shop/tessaryBusi/v1/cookingFinished"), FakeReply::envelope("00", "ok"));
     cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("M１２３４５６７"));
-    ASSERT_TRUE(until([&] { return !voices.isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !voices().isEmpty(); }));
     EXPECT_EQ(lastBody("/shop/tessaryBusi/v1/cookingFinished"), Json::parse(R"({"barCode":"M1234567"})"));
-    EXPECT_EQ(voices, QStringList{QStringLiteral("meituan")});
+    EXPECT_EQ(voices(), QStringList{QStringLiteral("wm_mt_chucan")});
 
     // Every code is logged masked, never in clear.
     EXPECT_EQ(log.matching(QStringLiteral("出餐码:D887*6655 deliveryType:3")).size(), 1) << log.lines().join('\n').toStdString();
@@ -282,17 +277,19 @@ TEST_F(BlindScanTest, invalidFoodReadyCodeShowsTheFailureAndPlaysTheFailVoice)
     cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("E7654321"));
     ASSERT_TRUE(shown("scanCodeFailDialog"));
     EXPECT_EQ(textOf("scanCodeFailReason"), Messages::text(QStringLiteral("failedReason")) + QStringLiteral(":出餐码无效"));
-    EXPECT_EQ(voices, QStringList{QStringLiteral("fail")});
+    ASSERT_TRUE(until([&] { return !voices().isEmpty(); }));
+    EXPECT_EQ(voices(), QStringList{QStringLiteral("wm_chucan_wrong")});
 
     // Any other failure shows the dialog without a voice.
     tap("scanCodeFailButton");
     ASSERT_TRUE(gone("scanCodeFailDialog"));
-    voices.clear();
+    FakeAudio::instance().played.clear();
+    FakeAudio::instance().loaded.clear();
     server.setReply(QStringLiteral("/shop/tessaryBusi/v1/elemeSetOrderPrepared"),
                     FakeReply::envelope("E500", QStringLiteral("平台繁忙")));
     cookingFinishedUtil().cookingFinishedBarCode(QStringLiteral("E7654322"));
     ASSERT_TRUE(shown("scanCodeFailDialog"));
-    EXPECT_TRUE(voices.isEmpty());
+    EXPECT_TRUE(FakeAudio::instance().loaded.isEmpty());
 }
 
 // A good food-ready code shows the ready notice, which goes by itself one second later; a tap

@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/checkout_rules.h"
+#include "module/voice_play/voice_play_handle.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/optional_text.h"
 
@@ -905,7 +906,7 @@ void AdvanceBillLogic::voicePayPlay(std::optional<qint64> amount, const std::opt
                                     const std::optional<QString> &paymentNameId)
 {
     if (const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId))
-        AdvanceBillServices::current().startPayVoicePlay(*amount, *kind);
+        VoicePlayHandle::startPayVoicePlay(*amount, *kind);
 }
 
 // ---- revocations ------------------------------------------------------------------------------------

@@ -40,9 +40,7 @@ public:
     virtual std::optional<QString> depositRefundMethod();
     virtual std::optional<bool> printEarnestRefundTicket();
 
-    // ---- voice, shift, card terminal ----
-    // Plays the announcement the checkout rules chose (PaymentVoice::announcementOf).
-    virtual void startPayVoicePlay(qint64 amount, VoicePlayPayType kind);
+    // ---- shift, card terminal ----
     virtual void showOpenShiftDialog();
     virtual void cardTerminalPay(const QString &amount);
     virtual void cardTerminalClean() {}

@@ -6,6 +6,7 @@
 #include "pub/service/pending_payment_book.h"
 
 #include "module/config/pay_type.h"
+#include "module/voice_play/voice_play_handle.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
@@ -163,7 +164,7 @@ void QuickMealCheckoutPayUtils::voicePayPlay(std::optional<qint64> amount, std::
                                              std::optional<QString> paymentNameId)
 {
     if (const std::optional<VoicePlayPayType> kind = PaymentVoice::announcementOf(amount, payType, paymentNameId))
-        AdvanceBillServices::current().startPayVoicePlay(*amount, *kind);
+        VoicePlayHandle::startPayVoicePlay(*amount, *kind);
 }
 
 // ---- the pay action ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // dine-in wait dialog, which polls on the fake clock until paid; the order is finished once, the
 // table screen shows the table's next state, and the receipt the server then pushes is printed.
 // Also the reference pictures of the pay-type column and the dinner-ready alert.
+#include "fake_audio_output.h"
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "print_job_builder.h"
@@ -391,15 +392,17 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
 }
 
 // The seams whose owners come later stay unset after the program's start (the seam manifest lists
-// them as not built yet) and the checkout answers "no" with their one log line: the deposits, the
-// payment voice and the open-shift dialog. Nothing is paid through them. The seams with owners are
-// installed; a scanned payment code waits in the checkouts' scan-pay wait dialog.
+// them as not built yet) and the checkout answers "no" with their one log line: the deposits and
+// the open-shift dialog. Nothing is paid through them. The seams with owners are installed; a cash
+// payment's announcement reaches the voice engine; a scanned payment code waits in the checkouts'
+// scan-pay wait dialog.
 TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
 {
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
     EXPECT_TRUE(hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
                 && hooks.loginMember && hooks.discountEntry && hooks.activityTap);
-    EXPECT_FALSE(hooks.earnestMoneyConsumption || hooks.earnestMoneyConsumptionRefund || hooks.startPayVoicePlay);
+    EXPECT_FALSE(hooks.earnestMoneyConsumption || hooks.earnestMoneyConsumptionRefund);
+    FakeAudio &audio = FakeAudio::install();
     grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
     loadRoot();
@@ -417,9 +420,10 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     CommonDataManager::instance().updateShopPaymentList(methods);
     checkout->payMethodTapped(int(methods.size()) - 1);
     ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption")); }));
-    // The payment voice.
+    // The payment voice goes straight to the voice engine.
     checkout->voicePayPlay(5000, QStringLiteral("1"), std::nullopt);
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
+    ASSERT_TRUE(until([&] { return audio.clips().size() >= 4; }));
+    EXPECT_EQ(audio.clips(), (QStringList{"xianjin", "5", "ten", "yuan"}));
     // A scanned payment code waits in the checkouts' scan-pay wait dialog, which asks for its
     // status at once.
     server.setReply(payPath, payReply(flowPayRow("1", 8650, "P2", "3")));

@@ -17,6 +17,7 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "fake_audio_output.h"
 #include "log_capture.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -59,19 +60,20 @@ std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char
 }
 
 struct PayTest : CheckoutTest {
-    QList<std::pair<qint64, QString>> voices;
+    // The clips of the payment announcements heard so far.
+    static QStringList voices() { return FakeAudio::instance().clips(); }
     QList<ScanPayWaitDialog::QueryCallback> queries;
     QList<WaitScanPayDialogEvent> scanEvents;
     EventSubscription scanSubscription;
 
     void SetUp() override
     {
+        FakeAudio::install();
         CheckoutTest::SetUp();
         AfterAccountCashierLogic::_isScanPaying = false;
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
         ScanPayWaitDialog::setOpener({});
-        AfterAccountPayHooks::instance().startPayVoicePlay = [this](qint64 amount, QString kind) { voices << std::pair{amount, kind}; };
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
             method("c1", "1", "现金", "1"), method("s1", "2", "扫码"), method("m1", "3", "会员"),
@@ -171,7 +173,8 @@ TEST_F(PayTest, CashSendsTheTypedAmountAndRecordsThePaidRow)
     EXPECT_GT(int(previews().size()), previewsBefore);
     EXPECT_EQ(gate.asked.first(), StaffPermissionType::finishOrder);
     EXPECT_TRUE(sent(finishPostOrderPath).isEmpty());
-    EXPECT_EQ(voices, (QList<std::pair<qint64, QString>>{{5000, QStringLiteral("cash")}}));
+    ASSERT_TRUE(until([&] { return voices().size() >= 4; }));
+    EXPECT_EQ(voices(), (QStringList{"xianjin", "5", "ten", "yuan"}));
 }
 
 // The two typed-amount flows send the typed amount on their own channel and pay kind.
@@ -595,9 +598,6 @@ TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
     QCoro::waitFor(checkout->onAccountPay(pm(3)));
     EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
     EXPECT_TRUE(sent(payPath).isEmpty());
-    AfterAccountPayHooks::instance().startPayVoicePlay = {};
-    checkout->voicePayPlay(100, QStringLiteral("1"), std::nullopt);
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.startPayVoicePlay")));
 }
 
 // The split bill's method tiles: refused while dishes are unassigned; a bill of 0 is paid with zero
@@ -740,7 +740,8 @@ TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
     EXPECT_EQ(checkout->memberBalance, 2000);
     ASSERT_TRUE(until([&] { return sent(listPath).size() == 1; }));
     EXPECT_EQ(checkout->paidAmount, 3000);
-    EXPECT_EQ(voices.last(), (std::pair<qint64, QString>{3000, QStringLiteral("membershipCard")}));
+    ASSERT_TRUE(until([&] { return voices().size() >= 4; }));
+    EXPECT_EQ(voices().mid(voices().size() - 4), (QStringList{"huiyuanka", "3", "ten", "yuan"}));
 }
 
 // The member method: without a member it opens the member look-up; with a member whose balance

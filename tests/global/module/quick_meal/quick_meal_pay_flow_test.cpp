@@ -6,6 +6,7 @@
 // the 21.80 left is paid by the customer's payment code, pending and then polled to paid, which
 // finishes the order; the receipt the server then pushes is printed.
 
+#include "fake_audio_output.h"
 #include "quick_meal_checkout_pay_fixture.h"
 
 #include "counter_devices.h"
@@ -225,6 +226,7 @@ protected:
 
 TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderAndTheReceiptPrints)
 {
+    FakeAudio &audio = FakeAudio::install();
     plugPrinter();
     ASSERT_TRUE(pty.isValid());
     plugPriceDisplay(pty);
@@ -277,6 +279,9 @@ TEST_F(QuickMealPayFlowTest, cashOnTheQuickPayBarThenAPaymentCodeFinishTheOrderA
     EXPECT_EQ(cashPay[0]["payType"], "1");
     EXPECT_EQ(cashPay[0]["paymentNameId"], "CASH2");
     EXPECT_TRUE(server.requestsTo(finishPath).isEmpty()) << "21.80 is still due";
+    // The cash payment is announced.
+    ASSERT_TRUE(until([&] { return audio.clips().size() >= 5; }));
+    EXPECT_EQ(audio.clips().mid(0, 5), (QStringList{"xianjin", "2", "ten", "5", "yuan"}));
     // The drawer pulse reaches the printer; the screen shows its pay mode with 21.80 due.
     ASSERT_TRUE(IdleClock::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
     EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));

@@ -1,0 +1,77 @@
+import QtQuick
+import Cashier.Kit
+
+// One row of the voice settings page: a bold title over a grey description on the left, the
+// switch on the right, and an optional divider at the bottom.
+Item {
+    id: row
+    property string title: ""
+    property string description: ""
+    property string detailText: ""
+    property bool value: false
+    property bool divider: true
+    property string switchName: ""
+    signal toggled(bool value)
+    signal detailClicked()
+
+    width: parent ? parent.width : 0
+    implicitHeight: texts.implicitHeight + ScreenScale.w(36)
+
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(20)
+        anchors.right: toggle.left
+        anchors.rightMargin: ScreenScale.w(24)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: ScreenScale.w(6)
+        Text {
+            text: row.title
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            font.bold: true
+            color: Theme.textPrimary
+        }
+        Row {
+            spacing: ScreenScale.w(6)
+            Text {
+                text: row.description
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(12)
+                color: Theme.textHint
+            }
+            Text {
+                objectName: row.switchName + "Detail"
+                visible: row.detailText.length > 0
+                text: row.detailText
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(12)
+                color: Theme.brandBlue
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -ScreenScale.w(6)
+                    onClicked: row.detailClicked()
+                }
+            }
+        }
+    }
+    CustomWithTextSwitchButton {
+        id: toggle
+        objectName: row.switchName
+        anchors.right: parent.right
+        anchors.rightMargin: ScreenScale.w(20)
+        anchors.verticalCenter: parent.verticalCenter
+        value: row.value
+        onChanged: value => row.toggled(value)
+    }
+    Rectangle {
+        visible: row.divider
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: ScreenScale.w(20)
+        anchors.rightMargin: ScreenScale.w(20)
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.divider
+    }
+}
