@@ -1,5 +1,6 @@
 #include "module/member/member_wiring.h"
 
+#include "module/member/add_member_logic.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_dialog_logic.h"
@@ -12,6 +13,7 @@ void MemberWiring::registerControllers()
     MemberInformationLogic::registerType();
     MemberBenefitsLogic::registerType();
     MemberInquiryDialogLogic::registerType();
+    AddMemberLogic::registerType();
 }
 
 void MemberWiring::install()

@@ -309,6 +309,9 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "title_bar_wifi_icon", .kind = K::Glyph, .glyph = "wifi", .codePoint = 0xe63e, .color = 0xFFFFFFFF, .size = 24},
     {.name = "search_keyboard_icon", .kind = K::Glyph, .glyph = "keyboard", .codePoint = 0xe312, .color = 0xFF666666, .size = 22},
     {.name = "search_keyboard_outlined_icon", .kind = K::Glyph, .glyph = "keyboard_hide", .codePoint = 0xe31a, .color = 0xFF666666, .size = 22},
+    // the add-or-edit member form
+    {.name = "member_show_more_icon", .kind = K::Glyph, .glyph = "expand_more", .codePoint = 0xe5cf, .color = 0xFF1678F2, .size = 16},
+    {.name = "member_dial_code_arrow", .kind = K::Glyph, .glyph = "arrow_drop_down", .codePoint = 0xe5c5, .color = 0xFF666666, .size = 18},
 };
 // clang-format on
 } // namespace
