@@ -720,6 +720,10 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     StaffPermissionManager::instance().clearData();
     StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
     keyReply(QStringLiteral("R7"));
+    server.setReply(QStringLiteral("shop/basedataManage/v1/listAvailableCountries"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"countryVoList", json::array({json{{"countryCode", "CN"}, {"countryName", "中国"},
+                                                                                 {"countryDialCode", "86"}, {"phoneNumLength", 11}}})}}));
     server.setReply(QStringLiteral("vip/memberMgt/v1/listMemberLevel"),
                     FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                         json{{"data", json::array({json{{"levelId", "L1"}, {"name", "普通会员"}}})}}));
@@ -743,7 +747,7 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     DialogArgs add;
     add.values = {{QStringLiteral("tel"), QString()}, {QStringLiteral("isLogin"), false}};
     DialogUtils::showAddMemberDialog(std::move(add));
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("addMemberTel")) != nullptr; }));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("addMemberLevel")) != nullptr; }));
     typeInto("addMemberTel", QStringLiteral("13900000005"));
     typeInto("addMemberName", QStringLiteral("韩梅梅"));
     ASSERT_TRUE(tap("addMemberMore"));
@@ -792,7 +796,11 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     // Then the member is cancelled.
     server.setReply(QStringLiteral("vip/memberMgt/v1/cancelMember"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     details.cancelMembership();
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCancelDialog")) != nullptr; }));
+    ASSERT_TRUE(until([&] {
+        settle();
+        QQuickItem *row = harness->find(QStringLiteral("memberCancelRow0"));
+        return row && row->property("value1").toString() == QStringLiteral("13900000005");
+    }));
     ASSERT_TRUE(tap("memberCancelConfirm"));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCancelDialog")) == nullptr; }));
     EXPECT_EQ(json::parse(server.requestsTo(QStringLiteral("vip/memberMgt/v1/cancelMember")).back().bodyText().toStdString())["memberId"],
