@@ -34,7 +34,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 using repotest::json;
 
@@ -732,14 +731,7 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     const auto typeInto = [&](const char *field, const QString &text) {
         QQuickItem *box = harness->find(QString::fromLatin1(field));
         ASSERT_NE(box, nullptr) << field;
-        QQuickItem *input = box->property("input").value<QQuickItem *>();
-        input->forceActiveFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(harness->window(), &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(harness->window(), &release);
-        }
+        ASSERT_TRUE(harness->typeText(box->property("input").value<QQuickItem *>(), text));
         settle();
     };
 
@@ -777,12 +769,7 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     details.exchangePoints();
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("editScoreDialog")) != nullptr; }));
     ASSERT_TRUE(tap("editScoreAdd"));
-    QQuickItem *points = harness->find(QStringLiteral("editScoreInput"));
-    points->forceActiveFocus();
-    for (const QChar c : QStringLiteral("30")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(harness->window(), &press);
-    }
+    ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("editScoreInput")), QStringLiteral("30")));
     settle();
     ASSERT_TRUE(tap("editScoreReason1"));
     ASSERT_TRUE(tap("editScoreConfirm"));

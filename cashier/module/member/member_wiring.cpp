@@ -5,6 +5,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "module/member/member_password_logic.h"
+#include "module/member/member_rechange_logic.h"
 #include "pub/manager/session_hooks.h"
 
 void MemberWiring::registerControllers()
@@ -14,6 +15,7 @@ void MemberWiring::registerControllers()
     MemberBenefitsLogic::registerType();
     MemberInquiryDialogLogic::registerType();
     AddMemberLogic::registerType();
+    MemberRechangeLogic::registerType();
 }
 
 void MemberWiring::install()

@@ -26,7 +26,6 @@
 
 #include <QCryptographicHash>
 #include <QJSValue>
-#include <QKeyEvent>
 
 using repotest::json;
 
@@ -132,15 +131,7 @@ protected:
     {
         QQuickItem *box = harness->find(QString::fromLatin1(field));
         ASSERT_NE(box, nullptr) << field;
-        QQuickItem *input = box->property("input").value<QQuickItem *>();
-        ASSERT_NE(input, nullptr);
-        input->forceActiveFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(harness->window(), &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(harness->window(), &release);
-        }
+        ASSERT_TRUE(harness->typeText(box->property("input").value<QQuickItem *>(), text));
         settle();
     }
     json lastBody(const QString &path) const
