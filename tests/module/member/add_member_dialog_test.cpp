@@ -374,23 +374,31 @@ TEST_F(AddMemberDialogTest, anEditSendsOnlyWhatAnUpdateCarries)
     noWarnings();
 }
 
-TEST_F(AddMemberDialogTest, anAddFromTheLookUpAttachesTheNewMemberToTheFastFoodSale)
+TEST_F(AddMemberDialogTest, anAddFromTheLookUpAttachesTheNewMemberToTheSale)
 {
-    ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
     server.setReply(kAddQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                                        json{{"data", {{"memberId", "VM9"}, {"tel", "13800138000"}}}}));
-    AddMemberLogic *logic = open({{QStringLiteral("tel"), QStringLiteral("13800138000")}, {QStringLiteral("isLogin"), true}});
-    ASSERT_NE(logic, nullptr);
-    EXPECT_EQ(harness->find(QStringLiteral("addMemberTel"))->property("input").value<QQuickItem *>()->property("text"),
-              QStringLiteral("13800138000"));
-    confirmAndSend(kAddPath);
-    ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo(kAddQueryPath).empty(); }));
-    EXPECT_EQ(lastBody(kAddQueryPath)["memberId"], "VM9");
-    // The benefits received the member before their update ran.
-    ASSERT_TRUE(harness->waitFor([] {
-        const DetailMemberEntity &entity = MemberBenefitsLogic::to()->entity;
-        return entity.data && entity.data->memberId == QStringLiteral("VM9");
-    }));
+    for (const ShopBusinessModeType mode : {ShopBusinessModeType::fastFood, ShopBusinessModeType::dinner}) {
+        SCOPED_TRACE(toString(mode).toStdString());
+        ShopManager::instance()._shopBusinessModeType = mode;
+        MemberBenefitsLogic::to()->entity = DetailMemberEntity{};
+        const auto queriesBefore = server.requestsTo(kAddQueryPath).size();
+        AddMemberLogic *logic =
+            open({{QStringLiteral("tel"), QStringLiteral("13800138000")}, {QStringLiteral("isLogin"), true}});
+        ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(harness->find(QStringLiteral("addMemberTel"))->property("value").toString(), QStringLiteral("13800138000"));
+        confirmAndSend(kAddPath);
+        ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kAddQueryPath).size() > queriesBefore; }));
+        EXPECT_EQ(lastBody(kAddQueryPath)["memberId"], "VM9");
+        // The benefits hold the new member (fast food: before their update runs; dine-in: the bill's).
+        ASSERT_TRUE(harness->waitFor([] {
+            const DetailMemberEntity &entity = MemberBenefitsLogic::to()->entity;
+            return entity.data && entity.data->memberId == QStringLiteral("VM9");
+        }));
+        if (mode == ShopBusinessModeType::dinner) {
+            EXPECT_TRUE(MemberInformationLogic::to()->contains(QString())) << "added to the members of the bill";
+        }
+    }
     EXPECT_EQ(AddMemberListProbe::reloads, 0) << "an add for the sale does not reload the back-office list";
     noWarnings();
 }
