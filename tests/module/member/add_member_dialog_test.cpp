@@ -226,8 +226,9 @@ TEST_F(AddMemberDialogTest, theChecksOfDetermineComeInOrderAndKeepTheForm)
         }
         const json body = confirmAndSend(kAddPath);
         EXPECT_EQ(ownToasts.messages(), QStringList());
-        if (c.cardType == 0)
+        if (c.cardType == 0) {
             EXPECT_EQ(body["tel"], c.tel);
+        }
     }
     noWarnings();
 }
