@@ -275,6 +275,24 @@ TEST_F(AddMemberDialogTest, anAnonymousCardOpensWithItsAmountsInFenAndAnEncrypte
     noWarnings();
 }
 
+TEST_F(AddMemberDialogTest, anAddWhosePasswordKeyIsRefusedSendsNothing)
+{
+    server.setReply(kKeyPath, FakeReply::envelope(QStringLiteral("E9"), QStringLiteral("key refused")));
+    AddMemberLogic *logic = open();
+    ASSERT_NE(logic, nullptr);
+    type("addMemberTel", QStringLiteral("13800138000"));
+    ASSERT_TRUE(tap("addMemberMore"));
+    ASSERT_TRUE(tap("addMemberPasswordSwitch"));
+    type("addMemberPassword", QStringLiteral("246810"));
+    ASSERT_TRUE(tap("addMemberConfirm"));
+    ASSERT_TRUE(harness->waitFor([&] { return !isOpen(); }));
+    ASSERT_TRUE(harness->waitFor([&] { return !server.requestsTo(kKeyPath).empty() && !ownToasts.toasts.empty(); }));
+    ASSERT_TRUE(harness->settleEvents());
+    EXPECT_TRUE(server.requestsTo(kAddPath).empty()) << "no member is added without its password";
+    EXPECT_EQ(AddMemberListProbe::reloads, 0);
+    noWarnings();
+}
+
 TEST_F(AddMemberDialogTest, aRealNameMemberSendsItsPersonAndTheFirstOfTwoLevelsOfOneName)
 {
     levels({{"L1", "普通 Basic"}, {"L7", "金卡 Gold"}, {"L8", "金卡 Gold"}});
