@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/member/member_information_logic.h"
+#include "module/member/member_list_reload.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/member/detail_member_entity.h"
@@ -9,6 +10,7 @@
 #include "pub/provider/country_code_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 #include "utils/number_input_limit.h"
@@ -16,9 +18,6 @@
 #include <QPointer>
 
 namespace {
-
-// The back-office member list the dialog may lie over.
-const QString kAddMemberListLogic = QStringLiteral("VipManagerMemberListLogic");
 
 // The dial codes whose phone numbers have a fixed length.
 bool addMemberChecksPhoneLength(const QString &dialCode)
@@ -30,16 +29,6 @@ bool addMemberChecksPhoneLength(const QString &dialCode)
 std::optional<QString> addMemberText(const QString &text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-// Reloads the back-office member list when it is open; until the back office has one there is
-// nothing to reload.
-void reloadAddMemberList()
-{
-    ControllerRegistry &controllers = ControllerRegistry::instance();
-    if (controllers.isCreated(kAddMemberListLogic))
-        if (QObject *list = controllers.find(kAddMemberListLogic))
-            QMetaObject::invokeMethod(list, "fetchApi", Q_ARG(bool, true));
 }
 
 void wipeAddMemberPassword(QString &text)
@@ -63,15 +52,7 @@ void AddMemberLogic::registerType()
     Q_UNUSED(done)
 }
 
-AddMemberLogic *AddMemberLogic::to()
-{
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<AddMemberLogic *>(registry.find(type));
-}
+AddMemberLogic *AddMemberLogic::to() { return findPageController<AddMemberLogic>(); }
 
 AddMemberLogic::AddMemberLogic(QObject *parent)
     : QObject(parent)
@@ -308,7 +289,7 @@ QCoro::Task<> AddMemberLogic::sendAdd()
         const std::optional<QString> added = reply->data ? reply->data->memberId : std::nullopt;
         co_await loginMember(added.value_or(QString()));
     } else {
-        reloadAddMemberList();
+        reloadBackOfficeMemberList();
     }
 }
 
@@ -326,7 +307,7 @@ QCoro::Task<> AddMemberLogic::sendUpdate()
         wipeAddMemberPassword(*password);
     // A failure has been toasted by the request (a refused key included, which sends nothing).
     if (reply)
-        reloadAddMemberList();
+        reloadBackOfficeMemberList();
 }
 
 QCoro::Task<> loginMember(QString memberId)

@@ -2,6 +2,7 @@
 
 #include "net/network_repository.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 
 #include <QPointer>
 
@@ -18,15 +19,7 @@ void MemberRechangeLogic::registerType()
     Q_UNUSED(done)
 }
 
-MemberRechangeLogic *MemberRechangeLogic::to()
-{
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<MemberRechangeLogic *>(registry.find(type));
-}
+MemberRechangeLogic *MemberRechangeLogic::to() { return findPageController<MemberRechangeLogic>(); }
 
 MemberRechangeLogic::MemberRechangeLogic(QObject *parent)
     : QObject(parent)
