@@ -32,6 +32,7 @@
 #include "screenshot.h"
 #include "utils/app_toast.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 using repotest::json;
@@ -693,4 +694,104 @@ TEST_F(MemberPayFlowTest, anUnknownPhoneOffersToRegisterAMemberOnceTheGateAllows
     };
     ASSERT_TRUE(until([&] { settle(); return addMemberOpen(); }));
     EXPECT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customAlertConfirm")) == nullptr; }));
+    // The form starts with the searched phone, for the sale.
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        if (e.dialog && QFileInfo(e.source.path()).baseName() == QStringLiteral("AddMemberDialog")) {
+            EXPECT_EQ(e.arguments.value(QStringLiteral("tel")).toString(), QStringLiteral("13900000009"));
+            EXPECT_TRUE(e.arguments.value(QStringLiteral("isLogin")).toBool());
+        }
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("addMemberTel")) != nullptr; }));
+    EXPECT_EQ(harness->find(QStringLiteral("addMemberTel"))->property("value").toString(), QStringLiteral("13900000009"));
+    noWarnings();
+}
+
+// A shop manager's day with one member, through the real views as a cashier taps them: the back
+// office's add (a real-name member with a pay password), the points adjustment and the
+// cancellation from the member details.
+TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
+{
+    QList<ResourceList> rights;
+    for (const char *code : {"vipSave", "vipUpdate", "vipAdjustPoints", "vipDestroy"}) {
+        ResourceList right;
+        right.resourceCode = QString::fromLatin1(code);
+        rights.push_back(right);
+    }
+    StaffPermissionManager::instance().clearData();
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+    keyReply(QStringLiteral("R7"));
+    server.setReply(QStringLiteral("shop/basedataManage/v1/listAvailableCountries"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"countryVoList", json::array({json{{"countryCode", "CN"}, {"countryName", "中国"},
+                                                                                 {"countryDialCode", "86"}, {"phoneNumLength", 11}}})}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/listMemberLevel"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"data", json::array({json{{"levelId", "L1"}, {"name", "普通会员"}}})}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/addMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", {{"memberId", "VM5"}}}}));
+    const auto typeInto = [&](const char *field, const QString &text) {
+        QQuickItem *box = harness->find(QString::fromLatin1(field));
+        ASSERT_NE(box, nullptr) << field;
+        ASSERT_TRUE(harness->typeText(box->property("input").value<QQuickItem *>(), text));
+        settle();
+    };
+
+    // The back-office list's add.
+    DialogArgs add;
+    add.values = {{QStringLiteral("tel"), QString()}, {QStringLiteral("isLogin"), false}};
+    DialogUtils::showAddMemberDialog(std::move(add));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("addMemberLevel")) != nullptr; }));
+    typeInto("addMemberTel", QStringLiteral("13900000005"));
+    typeInto("addMemberName", QStringLiteral("韩梅梅"));
+    ASSERT_TRUE(tap("addMemberMore"));
+    ASSERT_TRUE(tap("addMemberPasswordSwitch"));
+    typeInto("addMemberPassword", QStringLiteral("246810"));
+    ASSERT_TRUE(tap("addMemberConfirm"));
+    ASSERT_TRUE(until([&] { settle(); return !server.requestsTo(QStringLiteral("vip/memberMgt/v1/addMember")).empty(); }));
+    EXPECT_EQ(harness->find(QStringLiteral("addMemberDialog")), nullptr);
+    const json added = json::parse(server.requestsTo(QStringLiteral("vip/memberMgt/v1/addMember")).back().bodyText().toStdString());
+    EXPECT_EQ(added["orgNo"], "2002");
+    EXPECT_EQ(added["tel"], "13900000005");
+    EXPECT_EQ(added["levelId"], "L1");
+    EXPECT_EQ(repotest::keyPair().decrypt(QString::fromStdString(added["payPwd"].get<std::string>())),
+              QString::fromLatin1(QCryptographicHash::hash("246810", QCryptographicHash::Sha256).toHex().toUpper())
+                  + QStringLiteral("R7"));
+    EXPECT_TRUE(ownToasts.messages().isEmpty()) << ownToasts.messages().join(',').toStdString();
+
+    // The member's details: add 30 points for an in-store activity.
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                    json{{"data", {{"memberId", "VM5"}, {"tel", "13900000005"},
+                                                                   {"countryDialCode", "86"}, {"score", 0}}}}));
+    server.setReply(QStringLiteral("vip/memberMgt/v1/updateMemberScore"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    MemberDetailsState details;
+    details.setMemberId(QStringLiteral("VM5"));
+    details.loadMember();
+    ASSERT_TRUE(until([&] { settle(); return details.loaded(); }));
+    details.exchangePoints();
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("editScoreDialog")) != nullptr; }));
+    ASSERT_TRUE(tap("editScoreAdd"));
+    ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("editScoreInput")), QStringLiteral("30")));
+    settle();
+    ASSERT_TRUE(tap("editScoreReason1"));
+    ASSERT_TRUE(tap("editScoreConfirm"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("editScoreDialog")) == nullptr; }));
+    const json score =
+        json::parse(server.requestsTo(QStringLiteral("vip/memberMgt/v1/updateMemberScore")).back().bodyText().toStdString());
+    EXPECT_EQ(score["memberId"], "VM5");
+    EXPECT_EQ(score["optType"], "1");
+    EXPECT_EQ(score["score"], "30");
+
+    // Then the member is cancelled.
+    server.setReply(QStringLiteral("vip/memberMgt/v1/cancelMember"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    details.cancelMembership();
+    ASSERT_TRUE(until([&] {
+        settle();
+        QQuickItem *row = harness->find(QStringLiteral("memberCancelRow0"));
+        return row && row->property("value1").toString() == QStringLiteral("13900000005");
+    }));
+    ASSERT_TRUE(tap("memberCancelConfirm"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCancelDialog")) == nullptr; }));
+    EXPECT_EQ(json::parse(server.requestsTo(QStringLiteral("vip/memberMgt/v1/cancelMember")).back().bodyText().toStdString())["memberId"],
+              "VM5");
+    EXPECT_EQ(ownToasts.messages().last(), flowText("vip_loggedOutSuccessfullyToast"));
+    noWarnings();
 }

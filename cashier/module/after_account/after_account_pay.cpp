@@ -280,7 +280,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
                 DialogArgs args;
                 args.values = {{QStringLiteral("memberId"), rechargeMember},
                                {QStringLiteral("tableId"), tableId},
-                               {QStringLiteral("flag"), false}};
+                               {QStringLiteral("isBackOffice"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             };
             co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),

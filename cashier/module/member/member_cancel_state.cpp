@@ -2,19 +2,16 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/member/member_list_reload.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/member_sex.h"
 #include "pub/ext/int_formating.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
 #include <QDateTime>
 #include <QPointer>
 
 namespace {
-
-// The back-office member list that the cancellation dialog is opened from.
-const QString kMemberListLogic = QStringLiteral("VipManagerMemberListLogic");
 
 // A label ends in "："; a translation that carries its own colon gets no second one.
 QString cancelLabel(const char *key)
@@ -94,11 +91,8 @@ QCoro::Task<> MemberCancelState::cancel()
     if (!cancelled)
         co_return;
     AppToast::showToastCenter(Messages::text(QStringLiteral("vip_loggedOutSuccessfullyToast")));
-    // The list lies under this dialog; until the back office has one there is nothing to reload.
-    ControllerRegistry &controllers = ControllerRegistry::instance();
-    if (ControllerRegistry::hasFactory(kMemberListLogic) || controllers.isCreated(kMemberListLogic))
-        if (QObject *list = controllers.find(kMemberListLogic))
-            QMetaObject::invokeMethod(list, "fetchApi", Q_ARG(bool, true));
+    // The list lies under this dialog.
+    reloadBackOfficeMemberList();
     if (self)
         Q_EMIT closeRequested();
 }

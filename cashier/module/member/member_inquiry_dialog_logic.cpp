@@ -32,7 +32,7 @@ QCoro::Task<> registerAfterGate(DialogHandle alert, QString searched)
     // On the next turn, once the alert is gone.
     QTimer::singleShot(0, [searched] {
         DialogArgs args;
-        args.values = {{QStringLiteral("isLogin"), true}, {QStringLiteral("phone"), searched}};
+        args.values = {{QStringLiteral("isLogin"), true}, {QStringLiteral("tel"), searched}};
         DialogUtils::showAddMemberDialog(std::move(args));
     });
 }

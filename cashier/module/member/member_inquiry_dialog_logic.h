@@ -35,6 +35,8 @@ public:
         bool showDialog = true;
     };
     QCoro::Task<> queryMember(QueryArgs args);
+    // Hands a member found (or just added) to the sale it is looked up for.
+    QCoro::Task<> attachMember(DetailMemberEntity reply, QueryArgs args) { return _attach(std::move(reply), args); }
 
 private:
     QCoro::Task<> _attach(DetailMemberEntity reply, QueryArgs args);

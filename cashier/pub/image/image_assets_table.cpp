@@ -311,6 +311,9 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "search_keyboard_outlined_icon", .kind = K::Glyph, .glyph = "keyboard_hide", .codePoint = 0xe31a, .color = 0xFF666666, .size = 22},
     // goods management
     {.name = "commodity_more_icon", .kind = K::Glyph, .glyph = "more_horiz", .codePoint = 0xe5d3, .color = 0xFF1678F2, .size = 24},
+    // the add-or-edit member form
+    {.name = "member_show_more_icon", .kind = K::Glyph, .glyph = "expand_more", .codePoint = 0xe5cf, .color = 0xFF1678F2, .size = 16},
+    {.name = "member_dial_code_arrow", .kind = K::Glyph, .glyph = "arrow_drop_down", .codePoint = 0xe5c5, .color = 0xFF666666, .size = 18},
 };
 // clang-format on
 } // namespace

@@ -301,6 +301,8 @@ TEST_F(MemberMaintenanceTest, theCancellationShowsTheMemberAndARefusalKeepsItOpe
     ControllerRegistry::registerFactory(QStringLiteral("VipManagerMemberListLogic"), [] { return new MaintenanceMemberList(); });
     ControllerRegistry::instance().put(QStringLiteral("VipManagerMemberListLogic"), QString(), ControllerRegistry::appOwner,
                                        true);
+    // The list is on screen: its page has made its controller.
+    ControllerRegistry::instance().find(QStringLiteral("VipManagerMemberListLogic"));
     MaintenanceMemberList::reloads = 0;
     server.setReply(kMaintenanceQueryPath,
                     FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
@@ -234,6 +235,20 @@ bool QmlHarness::typeAndSubmit(QQuickItem *field, const QString &text)
     for (const char ch : text.toLatin1())
         QTest::keyClick(_window, ch);
     pressKey(Qt::Key_Return);
+    return true;
+}
+
+bool QmlHarness::typeText(QQuickItem *field, const QString &text)
+{
+    if (!field || !_window)
+        return false;
+    field->forceActiveFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(_window, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(_window, &release);
+    }
     return true;
 }
 

@@ -63,6 +63,9 @@ public:
     // Gives `field` the focus, types `text` (Latin-1 keys, as a scanner does) and presses Return;
     // false when the field is missing.
     bool typeAndSubmit(QQuickItem *field, const QString &text);
+    // Gives `field` the focus and types `text` one key at a time, as a keyboard does (any letter,
+    // Chinese included, travels as the key's text); false when the field is missing.
+    bool typeText(QQuickItem *field, const QString &text);
 
     // Grabs the window once its finite animations have ended. With a non-empty path the picture is
     // also written there as PNG.

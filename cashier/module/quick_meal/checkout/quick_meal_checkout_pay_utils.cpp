@@ -222,7 +222,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             DialogAction recharge([id](const DialogHandle &alert) {
                 alert.close();
                 DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isFromQuickMeal"), false}};
+                args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isBackOffice"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             });
             co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),

@@ -63,6 +63,8 @@ QList<DialogEntry> buildTable()
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");
     row("showMemberPasswordDialog").createsController = QStringLiteral("MemberPasswordLogic");
+    // The member form: a fresh controller per opening, released with the dialog.
+    row("showAddMemberDialog").createsController = QStringLiteral("AddMemberLogic");
     // Group-buy voucher information: a fresh controller per opening.
     row("showVoucherInformationDialog").createsController = QStringLiteral("AdvanceVoucherInformationLogic");
     row("showAfterVoucherInformationDialog").createsController = QStringLiteral("AfterVoucherInformationLogic");

@@ -69,10 +69,13 @@ const OpenedEntry kOpened[] = {
     {"showMemberCouponRulesDialog", {}},
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
+    {"showAddMemberDialog",
+     {"address", "birthday", "cardNo", "cardType", "isLogin", "isSetPwd", "levelId", "levelName", "memberId", "name",
+      "remark", "sex", "tel"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
+const char *const kStillPending[] = {"showUpdateVersionDialog", "showMemberRechargeDialog",
                                      "showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
                                      "showGoodsBatchSortDialog", "showAddEditCategory",

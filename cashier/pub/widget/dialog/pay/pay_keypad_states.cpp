@@ -206,7 +206,7 @@ QCoro::Task<> PayOrderCrashDialogState::_customAlert()
             keypad.close();
             if (memberId && !memberId->isEmpty()) {
                 DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), *memberId}, {QStringLiteral("flag"), false}};
+                args.values = {{QStringLiteral("memberId"), *memberId}, {QStringLiteral("isBackOffice"), false}};
                 DialogUtils::showMemberRechargeDialog(args);
             } else {
                 keypadToast("notSearchMember");

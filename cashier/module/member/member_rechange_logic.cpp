@@ -1,0 +1,65 @@
+#include "module/member/member_rechange_logic.h"
+
+#include "net/network_repository.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+
+#include <QPointer>
+
+void MemberRechangeLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
+            auto *logic = new MemberRechangeLogic();
+            logic->onInit();
+            return logic;
+        });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+MemberRechangeLogic *MemberRechangeLogic::to() { return findPageController<MemberRechangeLogic>(); }
+
+MemberRechangeLogic::MemberRechangeLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QList<CouponList> MemberRechangeLogic::templates() const
+{
+    if (!_couponTemplateEntity || !_couponTemplateEntity->data)
+        return {};
+    return _couponTemplateEntity->data->items.value_or(QList<CouponList>());
+}
+
+QCoro::Task<> MemberRechangeLogic::featApi()
+{
+    QPointer<MemberRechangeLogic> self(this);
+    _selectCouponList.clear();
+    _selectIdList.clear();
+    Q_EMIT changed();
+    std::optional<ListCouponTemplateEntity> reply = co_await NetworkRepository::instance().listCouponTemplate();
+    if (!self)
+        co_return;
+    if (reply)
+        _couponTemplateEntity = std::move(reply);
+    Q_EMIT changed();
+}
+
+void MemberRechangeLogic::click(const CouponList &coupon)
+{
+    const QString id = coupon.couponTemplateId.value_or(QString());
+    if (_selectIdList.contains(id)) {
+        _selectCouponList.removeIf([&id](const CouponList &c) { return c.couponTemplateId.value_or(QString()) == id; });
+        _selectIdList.removeAll(id);
+    } else {
+        CouponList chosen = coupon;
+        chosen.count = QStringLiteral("1");
+        _selectCouponList.append(chosen);
+        _selectIdList.append(id);
+    }
+    Q_EMIT changed();
+}
+
+#include "moc_member_rechange_logic.cpp"
