@@ -210,6 +210,9 @@ cashier_feature(login URI Cashier.Login
   USES intl kit
   SUMMARY "the login page: users, countries, the login and what follows it")
 
+# The back office: print settings (printers, stalls, print records).
+cashier_feature(config_manager URI Cashier.ConfigManager FOLDERS module/config_manager USES intl kit selling_core printer_print app_bar SUMMARY "print settings: printers, stalls, print records")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -218,6 +221,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal login
+       config_manager
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -9,6 +9,7 @@
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
+#include "module/config_manager/config_manager_wiring.h"
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
@@ -59,6 +60,8 @@ void AppServiceHooks::install()
     AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
     AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
+    // ---- back office ----
+    ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -81,5 +84,6 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    ConfigManagerWiring::registerControllers();
     ShellWiring::registerControllers();
 }
