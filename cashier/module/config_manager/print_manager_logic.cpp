@@ -1,5 +1,7 @@
 #include "module/config_manager/print_manager_logic.h"
 
+#include "module/config_manager/printer_form_notifiers.h"
+
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
@@ -358,6 +360,7 @@ QCoro::Task<> PrintManagerLogic::_changeStatus(PrintInfo info)
 
 QCoro::Task<> PrintManagerLogic::_edit(PrintInfo info)
 {
+    PrinterFormProviders::instance().printerEditeProviders.updatePrintInfo(info);
     if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerUpdate"),
                                                               StaffPermissionType::printerUpdate))
         co_return;
@@ -399,5 +402,6 @@ QCoro::Task<> PrintManagerLogic::_addPrinter()
     if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerSave"),
                                                               StaffPermissionType::printerSave))
         co_return;
+    PrinterFormProviders::instance().printerEditeProviders.reset();
     co_await DialogUtils::showAddPrinterSelectTypeDialog();
 }

@@ -8,6 +8,7 @@
 #include "printer_sink.h"
 
 #include "module/config_manager/print_manager_logic.h"
+#include "module/config_manager/printer_form_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -222,4 +223,54 @@ TEST_F(ConfigManagerFlowTest, TheRouteOpensOnTheTabItAsksFor)
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("configManagerTabView"))->isVisible(); }));
     EXPECT_EQ(currentTab(), 1);
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::stallQuery});
+}
+
+TEST_F(ConfigManagerFlowTest, TheAddTileResetsTheFormAndOffersTheFourKinds)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        openPage(language, country);
+        PrinterFormProviders::instance().printerNameProviders.setState(QStringLiteral("left over"));
+        tap("printerAddItem");
+        ASSERT_TRUE(shown("addPrinterSelectTypeDialog"));
+        EXPECT_EQ(gate.asked.last(), StaffPermissionType::printerSave);
+        EXPECT_TRUE(PrinterFormProviders::instance().printerNameProviders.isEmpty());
+        for (const char *kind : {"printerTypeItem_1", "printerTypeItem_2", "printerTypeItem_0", "printerTypeItem_4"})
+            EXPECT_NE(harness->find(QString::fromLatin1(kind)), nullptr) << kind;
+        EXPECT_EQ(harness->find(QStringLiteral("printerTypeItem_3")), nullptr);
+        snapshotIn("module/config_manager", "printer_kind_choice", language, country);
+        tap("addPrinterSelectTypeClose");
+        ASSERT_TRUE(gone("addPrinterSelectTypeDialog"));
+        closePage();
+    }
+}
+
+TEST_F(ConfigManagerFlowTest, AKindClosesTheChoiceAndOpensItsPage)
+{
+    openPage();
+    tap("printerAddItem");
+    ASSERT_TRUE(shown("addPrinterSelectTypeDialog"));
+    tap("printerTypeItem_1");
+    ASSERT_TRUE(gone("addPrinterSelectTypeDialog"));
+    ASSERT_TRUE(harness->waitFor([&] {
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog && e.arguments.value(QStringLiteral("dialogTitle")) == QLatin1String("AddNetworkPrinterPage"))
+                return true;
+        return false;
+    })) << AppNavigator::instance().names().join(',').toStdString();
+}
+
+TEST_F(ConfigManagerFlowTest, EditLoadsThePrinterIntoTheFormBeforeItsGate)
+{
+    printers = Json::array({printer("n1", "前台小票机", "1", "1", {{"deviceIp", "10.0.0.7"}, {"paperWidth", "1"}})});
+    openPage();
+    ASSERT_TRUE(shown("printerCard_0"));
+    gate.grant = false;
+    tap("printerEditeBtn_0");
+    ASSERT_TRUE(harness->settleEvents());
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::printerUpdate);
+    const PrinterFormProviders &form = PrinterFormProviders::instance();
+    EXPECT_TRUE(form.isPrinterEditeProvider.state());
+    EXPECT_EQ(form.netPrinterIpProviders.state(), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(form.printerPaperWithProviders.state(), PaperWidth::w58);
+    EXPECT_EQ(AppNavigator::instance().depth(), 2); // the root and the page, no dialog
 }

@@ -69,11 +69,14 @@ const OpenedEntry kOpened[] = {
     {"showMemberCouponRulesDialog", {}},
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
+    {"showAddPrinterSelectTypeDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
-                                     "showSellClearDetailDialog"};
+                                     "showSellClearDetailDialog",
+                                     "showAddNetworkPrinterPage", "showAddCloudPrinterPage", "showAddUsbPrinterPage",
+                                     "showAddBluetoothPrinterPage"};
 
 QStringList featureEntryNamesInTable()
 {
