@@ -21,5 +21,14 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         onEdited: (ip) => row.form.setIp(ip)
         Component.onCompleted: show(row.form.ipParts)
+        Connections {
+            target: row.form
+            // An address set elsewhere (a loaded printer, the other address entry) shows here.
+            function onChanged() {
+                const parts = row.form.ipParts
+                if (parts.length === 4 && boxes.joined() !== row.form.ip)
+                    boxes.show(parts)
+            }
+        }
     }
 }

@@ -30,7 +30,7 @@ Column {
             RemarkItem {
                 visible: !row.modelData.isHeader
                 objectName: "printerChoiceStallRow_" + row.index
-                width: parent.width
+                width: parent.width - ScreenScale.w(2)
                 height: ScreenScale.w(84)
                 selected: row.modelData.isSelected
                 onTapped: page.changed(page.rowsState.toggle(row.index))

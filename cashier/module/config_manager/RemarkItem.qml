@@ -32,7 +32,7 @@ Rectangle {
         }
         AppIcon {
             anchors { top: parent.top; right: parent.right; topMargin: 1; rightMargin: 1 }
-            name: "assets/images/check_icon.png"
+            name: "assets/images/printer_choice_check_icon.png"
             size: 10
             tint: Theme.white
         }

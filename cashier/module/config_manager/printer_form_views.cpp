@@ -130,80 +130,80 @@ QStringList PrinterChoiceStallState::toggle(int row)
 // ---- the form for the views ----
 
 namespace {
-PrinterFormProviders &form() { return PrinterFormProviders::instance(); }
+PrinterFormProviders &formHolder() { return PrinterFormProviders::instance(); }
 } // namespace
 
 PrinterFormState::PrinterFormState(QObject *parent)
     : QObject(parent)
 {
-    connect(&form(), &PrinterFormProviders::changed, this, &PrinterFormState::changed);
+    connect(&formHolder(), &PrinterFormProviders::changed, this, &PrinterFormState::changed);
 }
 
-QString PrinterFormState::ip() const { return form().netPrinterIpProviders.state(); }
-QStringList PrinterFormState::ipParts() const { return form().netPrinterIpProviders.getIpPartList(); }
-QString PrinterFormState::name() const { return form().printerNameProviders.state(); }
-bool PrinterFormState::isEdit() const { return form().isPrinterEditeProvider.state(); }
-bool PrinterFormState::isLabel() const { return form().printerTypeProviders.state() == DeviceType::label; }
+QString PrinterFormState::ip() const { return formHolder().netPrinterIpProviders.state(); }
+QStringList PrinterFormState::ipParts() const { return formHolder().netPrinterIpProviders.getIpPartList(); }
+QString PrinterFormState::name() const { return formHolder().printerNameProviders.state(); }
+bool PrinterFormState::isEdit() const { return formHolder().isPrinterEditeProvider.state(); }
+bool PrinterFormState::isLabel() const { return formHolder().printerTypeProviders.state() == DeviceType::label; }
 bool PrinterFormState::isPicture() const
 {
-    return form().printerContentTypeProviders.state() == PrintContentType::pic;
+    return formHolder().printerContentTypeProviders.state() == PrintContentType::pic;
 }
-QString PrinterFormState::status() const { return form().printerEditeProviders.state().status.value_or(QString()); }
-QString PrinterFormState::typeName() const { return PrinterTypeNotifier::nameOf(form().printerTypeProviders.state()); }
-QString PrinterFormState::brandName() const { return PrinterBrandNotifier::nameOf(form().printerBrandProviders.state()); }
+QString PrinterFormState::status() const { return formHolder().printerEditeProviders.state().status.value_or(QString()); }
+QString PrinterFormState::typeName() const { return PrinterTypeNotifier::nameOf(formHolder().printerTypeProviders.state()); }
+QString PrinterFormState::brandName() const { return PrinterBrandNotifier::nameOf(formHolder().printerBrandProviders.state()); }
 QString PrinterFormState::paperName() const
 {
-    return PrinterPaperWithNotifier::nameOf(form().printerPaperWithProviders.state());
+    return PrinterPaperWithNotifier::nameOf(formHolder().printerPaperWithProviders.state());
 }
 QString PrinterFormState::multiColumnName() const
 {
-    return PrinterMultiColumnNotifier::nameOf(form().printerMultiColumnProvider.state());
+    return PrinterMultiColumnNotifier::nameOf(formHolder().printerMultiColumnProvider.state());
 }
 QString PrinterFormState::contentName() const
 {
-    return PrinterTextOrPicNotifier::nameOf(form().printerContentTypeProviders.state());
+    return PrinterTextOrPicNotifier::nameOf(formHolder().printerContentTypeProviders.state());
 }
 QString PrinterFormState::directionName() const
 {
-    return PrinterPaperDirectionNotifier::nameOf(form().printerPaperDirectionProviders.state());
+    return PrinterPaperDirectionNotifier::nameOf(formHolder().printerPaperDirectionProviders.state());
 }
-int PrinterFormState::offsetX() const { return int(form().printerOffsetXProviders.state()); }
-int PrinterFormState::offsetY() const { return int(form().printerOffsetYProviders.state()); }
-QStringList PrinterFormState::stallIds() const { return form().printerStallIdProviders.state(); }
-int PrinterFormState::stallCount() const { return int(form().printerStallListProviders.getStallIdList().size()); }
+int PrinterFormState::offsetX() const { return int(formHolder().printerOffsetXProviders.state()); }
+int PrinterFormState::offsetY() const { return int(formHolder().printerOffsetYProviders.state()); }
+QStringList PrinterFormState::stallIds() const { return formHolder().printerStallIdProviders.state(); }
+int PrinterFormState::stallCount() const { return int(formHolder().printerStallListProviders.getStallIdList().size()); }
 QStringList PrinterFormState::typeNames() const { return PrinterTypeNotifier::getDeviceTypeNameList(); }
 QStringList PrinterFormState::brandNames() const { return PrinterBrandNotifier::getBrandList(); }
-QStringList PrinterFormState::paperNames() const { return form().printerPaperWithProviders.getPaperWithList(); }
+QStringList PrinterFormState::paperNames() const { return formHolder().printerPaperWithProviders.getPaperWithList(); }
 QStringList PrinterFormState::multiColumnNames() const { return PrinterMultiColumnNotifier::getMultiColumnList(); }
 QStringList PrinterFormState::contentNames() const { return PrinterTextOrPicNotifier::getTextOrPicList(); }
 QStringList PrinterFormState::directionNames() const { return PrinterPaperDirectionNotifier::getPaperDirectionList(); }
 
-void PrinterFormState::setIp(const QString &ip) { form().netPrinterIpProviders.setState(ip); }
-bool PrinterFormState::isIpValid() const { return form().netPrinterIpProviders.isValid(); }
-void PrinterFormState::setName(const QString &name) { form().printerNameProviders.setState(name); }
-bool PrinterFormState::isNameEmpty() const { return form().printerNameProviders.isEmpty(); }
+void PrinterFormState::setIp(const QString &ip) { formHolder().netPrinterIpProviders.setState(ip); }
+bool PrinterFormState::isIpValid() const { return formHolder().netPrinterIpProviders.isValid(); }
+void PrinterFormState::setName(const QString &name) { formHolder().printerNameProviders.setState(name); }
+bool PrinterFormState::isNameEmpty() const { return formHolder().printerNameProviders.isEmpty(); }
 
 void PrinterFormState::chooseType(const QString &name)
 {
-    const DeviceType before = form().printerTypeProviders.state();
-    form().printerTypeProviders.changeTypeByName(name);
-    const DeviceType after = form().printerTypeProviders.state();
+    const DeviceType before = formHolder().printerTypeProviders.state();
+    formHolder().printerTypeProviders.changeTypeByName(name);
+    const DeviceType after = formHolder().printerTypeProviders.state();
     if (after != before)
-        form().printerPaperWithProviders.setState(PrinterPaperWithNotifier::defaultFor(after));
+        formHolder().printerPaperWithProviders.setState(PrinterPaperWithNotifier::defaultFor(after));
 }
 
-void PrinterFormState::chooseBrand(const QString &name) { form().printerBrandProviders.changeBrandByName(name); }
-void PrinterFormState::choosePaper(const QString &name) { form().printerPaperWithProviders.changePaperWithByName(name); }
+void PrinterFormState::chooseBrand(const QString &name) { formHolder().printerBrandProviders.changeBrandByName(name); }
+void PrinterFormState::choosePaper(const QString &name) { formHolder().printerPaperWithProviders.changePaperWithByName(name); }
 void PrinterFormState::chooseMultiColumn(const QString &name)
 {
-    form().printerMultiColumnProvider.changeMultiColumnByName(name);
+    formHolder().printerMultiColumnProvider.changeMultiColumnByName(name);
 }
-void PrinterFormState::chooseContent(const QString &name) { form().printerContentTypeProviders.changeTextOrPicByName(name); }
+void PrinterFormState::chooseContent(const QString &name) { formHolder().printerContentTypeProviders.changeTextOrPicByName(name); }
 void PrinterFormState::chooseDirection(const QString &name)
 {
-    form().printerPaperDirectionProviders.changePaperDirectionByName(name);
+    formHolder().printerPaperDirectionProviders.changePaperDirectionByName(name);
 }
-void PrinterFormState::setOffsetX(int value) { form().printerOffsetXProviders.setState(value); }
-void PrinterFormState::setOffsetY(int value) { form().printerOffsetYProviders.setState(value); }
-void PrinterFormState::setStallIds(const QStringList &ids) { form().printerStallIdProviders.setState(ids); }
-void PrinterFormState::reset() { form().printerEditeProviders.reset(); }
+void PrinterFormState::setOffsetX(int value) { formHolder().printerOffsetXProviders.setState(value); }
+void PrinterFormState::setOffsetY(int value) { formHolder().printerOffsetYProviders.setState(value); }
+void PrinterFormState::setStallIds(const QStringList &ids) { formHolder().printerStallIdProviders.setState(ids); }
+void PrinterFormState::reset() { formHolder().printerEditeProviders.reset(); }

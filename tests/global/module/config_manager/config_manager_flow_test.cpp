@@ -251,12 +251,18 @@ TEST_F(ConfigManagerFlowTest, AKindClosesTheChoiceAndOpensItsPage)
     ASSERT_TRUE(shown("addPrinterSelectTypeDialog"));
     tap("printerTypeItem_1");
     ASSERT_TRUE(gone("addPrinterSelectTypeDialog"));
-    ASSERT_TRUE(harness->waitFor([&] {
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog && e.arguments.value(QStringLiteral("dialogTitle")) == QLatin1String("AddNetworkPrinterPage"))
-                return true;
-        return false;
-    })) << AppNavigator::instance().names().join(',').toStdString();
+    ASSERT_TRUE(shown("networkPrinterGuide"));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
+        return server.requestsTo(QStringLiteral("shop/busiConfig/v1/listStall")).size() == 1
+            && !harness->find(QStringLiteral("requestLoading"));
+    }));
+    // The guide's back arrow returns to the choice and keeps the form.
+    PrinterFormProviders::instance().printerNameProviders.setState(QStringLiteral("typed"));
+    ASSERT_TRUE(harness->click(harness->findIn(harness->find(QStringLiteral("networkPrinterGuide")),
+                                               QStringLiteral("printerPageBack"))));
+    ASSERT_TRUE(shown("addPrinterSelectTypeDialog"));
+    ASSERT_TRUE(gone("addNetworkPrinterPage"));
+    EXPECT_EQ(PrinterFormProviders::instance().printerNameProviders.state(), QStringLiteral("typed"));
 }
 
 TEST_F(ConfigManagerFlowTest, EditLoadsThePrinterIntoTheFormBeforeItsGate)

@@ -70,12 +70,13 @@ const OpenedEntry kOpened[] = {
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
     {"showAddPrinterSelectTypeDialog", {}},
+    {"showAddNetworkPrinterPage", {"printInfo"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
                                      "showSellClearDetailDialog",
-                                     "showAddNetworkPrinterPage", "showAddCloudPrinterPage", "showAddUsbPrinterPage",
+                                     "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage"};
 
 QStringList featureEntryNamesInTable()
