@@ -2,8 +2,7 @@
 // tab's cards, switching a printer off, a test print reaching the printer, the tab gate; with only
 // the merchant server, the printer and the permission answers faked.
 
-#include "dialog_stage_fixture.h"
-#include "idle_clock.h"
+#include "print_settings_fixture.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 
@@ -22,26 +21,11 @@ constexpr const char *kList = "shop/busiConfig/v1/listPrintDevice";
 constexpr const char *kUpdate = "shop/busiConfig/v1/updatePrintDevice";
 constexpr const char *kTestTicket = "shop/busiConfig/v1/printTestTicket";
 
-// Grants or refuses every question, and remembers what was asked.
-class RecordingGate final : public StaffPermissionGate {
-public:
-    bool grant = true;
-    QList<StaffPermissionType> asked;
-    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType type) override
-    {
-        asked << type;
-        co_return grant;
-    }
-};
-
-class ConfigManagerFlowTest : public DialogStageTest {
+class ConfigManagerFlowTest : public PrintSettingsStageTest {
 protected:
     void SetUp() override
     {
-        DialogStageTest::SetUp();
-        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
-        QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("1001")));
-        StaffPermissionHelper::setGate(&gate);
+        PrintSettingsStageTest::SetUp();
         // The server's printers: the list answers what it holds, an update changes the status.
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String(kList)))
@@ -56,44 +40,12 @@ protected:
             return std::nullopt;
         });
     }
-    void TearDown() override
-    {
-        closePage();
-        StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
-    }
-    // The page goes before its route releases the controllers, as in the program's own stack.
-    void closePage()
-    {
-        if (harness && harness->rootObject())
-            harness->rootObject()->setProperty("pageSource", QUrl());
-        if (harness)
-            harness->processEvents();
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-    }
-    void openPage(const char *language = "zh", const char *country = "CN")
-    {
-        load(language, country);
-        AppNavigator::instance().push(QStringLiteral("/configManager"));
-        harness->rootObject()->setProperty(
-            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/ConfigManager/module/config_manager/ConfigManager.qml")));
-        ASSERT_TRUE(shown("configManager"));
-        ASSERT_TRUE(loaded());
-    }
-    // The list is drawn: the state view shows it and the add tile is there.
-    bool loaded()
-    {
-        return IdleClock::runPaced(clock, [&] {
-            QQuickItem *content = harness->find(QStringLiteral("netStateContent"));
-            return content && content->isVisible() && harness->find(QStringLiteral("printerAddItem"));
-        });
-    }
     int currentTab() const
     {
         QQuickItem *view = harness->find(QStringLiteral("configManagerTabView"));
         return view ? view->property("currentIndex").toInt() : -1;
     }
-    int listRequests() const { return int(server.requestsTo(QString::fromLatin1(kList)).size()); }
+    int listRequests() const { return requests(kList); }
 
     static Json printer(const char *id, const char *name, const char *kind, const char *status, Json more = Json::object())
     {
@@ -104,7 +56,6 @@ protected:
         return p;
     }
 
-    RecordingGate gate;
     Json printers = Json::array();
 };
 
@@ -215,11 +166,7 @@ TEST_F(ConfigManagerFlowTest, ATabOpensOnlyWhenTheGateGrantsIt)
 
 TEST_F(ConfigManagerFlowTest, TheRouteOpensOnTheTabItAsksFor)
 {
-    load();
-    AppNavigator::instance().push(QStringLiteral("/configManager"), {{QStringLiteral("currentIndex"), 1}});
-    harness->rootObject()->setProperty(
-        "pageSource", QUrl(QStringLiteral("qrc:/Cashier/ConfigManager/module/config_manager/ConfigManager.qml")));
-    ASSERT_TRUE(shown("configManager"));
+    openPage("zh", "CN", {{QStringLiteral("currentIndex"), 1}});
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("configManagerTabView"))->isVisible(); }));
     EXPECT_EQ(currentTab(), 1);
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::stallQuery});

@@ -2,8 +2,7 @@
 // added in four steps, listed, edited, test printed on the printer, disabled, deleted; with only
 // the merchant server, the printer and the permission answers faked.
 
-#include "dialog_stage_fixture.h"
-#include "idle_clock.h"
+#include "print_settings_fixture.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
 
@@ -22,19 +21,11 @@ constexpr const char *kNetUpdate = "shop/busiConfig/v1/updatePrintDevice";
 constexpr const char *kNetDelete = "shop/busiConfig/v1/deletePrintDevice";
 constexpr const char *kNetStalls = "shop/busiConfig/v1/listStall";
 
-class GrantingPrinterGate final : public StaffPermissionGate {
-public:
-    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override { co_return true; }
-};
-
-class NetworkPrinterFlowTest : public DialogStageTest {
+class NetworkPrinterFlowTest : public PrintSettingsStageTest {
 protected:
     void SetUp() override
     {
-        DialogStageTest::SetUp();
-        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
-        QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("1001")));
-        StaffPermissionHelper::setGate(&gate);
+        PrintSettingsStageTest::SetUp();
         // A small merchant server of printers and stalls.
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             const Json body = r.body.isEmpty() ? Json::object() : Json::parse(r.bodyText().toStdString());
@@ -75,29 +66,6 @@ protected:
             return std::nullopt;
         });
     }
-    void TearDown() override
-    {
-        if (harness && harness->rootObject())
-            harness->rootObject()->setProperty("pageSource", QUrl());
-        if (harness)
-            harness->processEvents();
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
-    }
-    void openPage(const char *language = "zh", const char *country = "CN")
-    {
-        load(language, country);
-        AppNavigator::instance().push(QStringLiteral("/configManager"));
-        harness->rootObject()->setProperty(
-            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/ConfigManager/module/config_manager/ConfigManager.qml")));
-        ASSERT_TRUE(shown("configManager"));
-        ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
-            QQuickItem *content = harness->find(QStringLiteral("netStateContent"));
-            return content && content->isVisible() && harness->find(QStringLiteral("printerAddItem"));
-        }));
-    }
-    int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
     int step() const
     {
         QQuickItem *steps = harness->find(QStringLiteral("addNetworkPrinterSteps"));
@@ -142,7 +110,6 @@ protected:
         });
     }
 
-    GrantingPrinterGate gate;
     bool refuseUpdate = false;
     Json printers = Json::array();
     Json stalls = Json::array({{{"stallId", "s-k"}, {"stallName", "热菜档口"}, {"stallType", "1"}},
@@ -316,8 +283,6 @@ TEST_F(NetworkPrinterFlowTest, EachStepInBothLanguages)
         snapshotIn("module/config_manager", "network_edit_label", language, country);
         tapIn("addNetworkPrinterBaseSet", "printerEditeCloseBtn");
         ASSERT_TRUE(gone("addNetworkPrinterPage"));
-        harness->rootObject()->setProperty("pageSource", QUrl());
-        harness->processEvents();
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        closePage();
     }
 }
