@@ -77,7 +77,7 @@ const OpenedEntry kOpened[] = {
 const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
                                      "showSellClearDetailDialog",
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
-                                     "showAddBluetoothPrinterPage"};
+                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage"};
 
 QStringList featureEntryNamesInTable()
 {
