@@ -216,3 +216,29 @@ TEST_F(PrintManagerServerTest, ARefusedSwitchKeepsTheOldStatusAndSendsNoBinding)
     EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kCashierBind)).isEmpty());
     EXPECT_EQ(int(server.requestsTo(QString::fromLatin1(kPrinterList)).size()), listsBefore);
 }
+
+TEST_F(PrintManagerServerTest, AReplyOfALoadOlderThanTheLastRefreshIsDropped)
+{
+    serve({Json::array({{{"deviceId", "first"}, {"connectType", "1"}}})}, 1);
+    make();
+    ASSERT_EQ(ids(), QStringList{"first"});
+    // A load-more whose reply is held, then a refresh answered at once with another list.
+    server.setResponder({});
+    server.enqueueReply(QString::fromLatin1(kPrinterList),
+                        FakeReply::held(FakeReply::envelope("00", "ok", {{"total", 2}, {"rows", Json::array({{{"deviceId", "stale"}}})}})));
+    server.enqueueReply(QString::fromLatin1(kPrinterList),
+                        FakeReply::envelope("00", "ok", {{"total", 1}, {"rows", Json::array({{{"deviceId", "fresh"}}})}}));
+    bool olderDone = false;
+    auto older = [](PrintManagerLogic *l, bool *out) -> QCoro::Task<> {
+        co_await l->getPrintDevices(false);
+        *out = true;
+    }(logic, &olderDone);
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    load(true);
+    EXPECT_EQ(ids(), QStringList{"fresh"});
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] { return olderDone; }));
+    EXPECT_EQ(ids(), QStringList{"fresh"});
+    EXPECT_EQ(engineIds(), QStringList{"fresh"});
+    EXPECT_FALSE(logic->refresher()->busy());
+}
