@@ -55,8 +55,9 @@ protected:
         harness->rootObject()->setProperty(
             "pageSource", QUrl(QStringLiteral("qrc:/Cashier/ConfigManager/module/config_manager/ConfigManager.qml")));
         ASSERT_TRUE(shown("configManager"));
-        if (arguments.isEmpty())
+        if (arguments.isEmpty()) {
             ASSERT_TRUE(listLoaded());
+        }
     }
     // The list is drawn: the state view shows it and the add tile is there.
     bool listLoaded()
