@@ -220,6 +220,8 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
   FOLDERS module/commodity_manager
   USES intl kit selling_core cashier
   SUMMARY "goods management: goods groups, goods tiles, the goods and set-meal editors, sorting and import")
+# The back office: print settings (printers, stalls, print records).
+cashier_feature(config_manager URI Cashier.ConfigManager FOLDERS module/config_manager USES intl kit selling_core printer_print app_bar SUMMARY "print settings: printers, stalls, print records")
 
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
@@ -229,6 +231,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal login commodity_manager
+       config_manager
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -10,6 +10,7 @@
 #include "module/cashier/cashier_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
+#include "module/config_manager/config_manager_wiring.h"
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
@@ -64,6 +65,7 @@ void AppServiceHooks::install()
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
     // ---- back office ----
     CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
+    ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -88,5 +90,6 @@ void AppServiceHooks::registerControllers()
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
     CommodityManagerWiring::install();
+    ConfigManagerWiring::registerControllers();
     ShellWiring::registerControllers();
 }

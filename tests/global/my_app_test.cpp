@@ -244,7 +244,7 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
         if (isPending && route.name != Routers::initial && route.name != Routers::login)
             pending << route.name;
     }
-    ASSERT_TRUE(pending.contains(QStringLiteral("/configManager")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
     ASSERT_TRUE(pending.contains(QStringLiteral("/managementMain")));
     ASSERT_TRUE(pending.contains(QStringLiteral("/moreView")));
     const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
@@ -266,12 +266,12 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "Esc on " << route.toStdString();
     }
 
-    AppNavigator::instance().push(QStringLiteral("/configManager"));
+    AppNavigator::instance().push(QStringLiteral("/boothCashierEdit"));
     ASSERT_TRUE(harness.waitFor([&] {
-        QQuickItem *host = harness.find(QStringLiteral("route:/configManager"));
-        return host && host->x() == 0 && placeholderOf(QStringLiteral("/configManager"));
+        QQuickItem *host = harness.find(QStringLiteral("route:/boothCashierEdit"));
+        return host && host->x() == 0 && placeholderOf(QStringLiteral("/boothCashierEdit"));
     }));
-    EXPECT_EQ(topPageTitle(harness), QStringLiteral("/configManager"));
+    EXPECT_EQ(topPageTitle(harness), QStringLiteral("/boothCashierEdit"));
     EXPECT_TRUE(harness.click(QStringLiteral("routePendingBack")));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
 }

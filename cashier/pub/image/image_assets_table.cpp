@@ -243,6 +243,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "printer_built_in_printer_icon", .kind = K::Glyph, .glyph = "print", .codePoint = 0xe8ad, .color = 0xFF1678F2, .size = 40},
     {.name = "print_blue", .kind = K::Glyph, .glyph = "bluetooth", .codePoint = 0xe1a7, .color = 0xFF1678F2, .size = 40},
     {.name = "printer_unknown_printer_icon", .kind = K::Glyph, .glyph = "device_unknown", .codePoint = 0xe339, .color = 0xFF999999, .size = 40},
+    {.name = "printer_choice_check_icon", .kind = K::Glyph, .glyph = "check", .codePoint = 0xe5ca, .color = 0xFFFFFFFF, .size = 12},
     {.name = "network_printer_guide_pic", .kind = K::Glyph, .glyph = "router", .codePoint = 0xe328, .color = 0xFF1678F2, .size = 160},
     {.name = "network_printer_guide_ip_settings_pic", .kind = K::Glyph, .glyph = "settings_ethernet", .codePoint = 0xe8be, .color = 0xFF1678F2, .size = 160},
     {.name = "usb_printer_guide_pic", .kind = K::Glyph, .glyph = "usb", .codePoint = 0xe1e0, .color = 0xFF1678F2, .size = 160},

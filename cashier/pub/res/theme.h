@@ -161,7 +161,11 @@
     X(tableUncleanedTint, 0xFFF1F4F7) \
     X(tableOrderingTint, 0xFFE6FAF6) \
     X(tableSettlingTint, 0xFFFFF3EB) \
-    X(tableFreeRim, 0xFFC2BEBE)
+    X(tableFreeRim, 0xFFC2BEBE) \
+    /* The printer cards' corner tags */ \
+    X(printerCornerDisabled, 0xFFB4B4B4) \
+    X(printerCornerOffline, 0xFFF53F3F) \
+    X(printerCornerOnline, 0xFF00B42A)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

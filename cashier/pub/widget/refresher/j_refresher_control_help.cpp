@@ -96,6 +96,20 @@ void JRefresherControlHelp::finishLoadData()
     _finishLoad(_offset < _total ? LoadResult::success : LoadResult::noMore);
 }
 
+void JRefresherControlHelp::setPageSize(int pageSize)
+{
+    if (pageSize <= 0 || pageSize == _pageSize)
+        return;
+    _pageSize = pageSize;
+    Q_EMIT positionChanged();
+}
+
+void JRefresherControlHelp::abandonLoad()
+{
+    _loadsRunning = std::max(0, _loadsRunning - 1);
+    Q_EMIT indicatorChanged();
+}
+
 void JRefresherControlHelp::requestDataFail()
 {
     _loadEnded();

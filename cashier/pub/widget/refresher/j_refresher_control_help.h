@@ -14,7 +14,7 @@ class JRefresherControlHelp : public QObject {
     Q_PROPERTY(int total READ total NOTIFY positionChanged)
     Q_PROPERTY(int offset READ offset NOTIFY positionChanged)
     Q_PROPERTY(int pageNum READ pageNum NOTIFY positionChanged)
-    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+    Q_PROPERTY(int pageSize READ pageSize NOTIFY positionChanged)
     Q_PROPERTY(IndicatorState headerState READ headerState NOTIFY indicatorChanged)
     Q_PROPERTY(IndicatorState footerState READ footerState NOTIFY indicatorChanged)
     // Translation key of the footer's text for its state.
@@ -63,6 +63,11 @@ public:
     void requestDataFail();
     void finishRefreshData(int total);
     void finishLoadData();
+    // The rows a page asks for (a list that takes all in one page sets more than the default).
+    void setPageSize(int pageSize);
+    // A load whose reply the list drops (a later refresh replaced it): it no longer keeps the
+    // list busy, and the position stays as the loads still running left it.
+    void abandonLoad();
 
     // The list's own gestures: a pull marks its indicator busy and may start its load (true), unless
     // a load of the list runs already, so no page is asked for twice; a load also waits for the

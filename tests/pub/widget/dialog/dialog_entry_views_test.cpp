@@ -72,6 +72,8 @@ const OpenedEntry kOpened[] = {
     {"showAddMemberDialog",
      {"address", "birthday", "cardNo", "cardType", "isLogin", "isSetPwd", "levelId", "levelName", "memberId", "name",
       "remark", "sex", "tel"}},
+    {"showAddPrinterSelectTypeDialog", {}},
+    {"showAddNetworkPrinterPage", {"printInfo"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -81,7 +83,10 @@ const char *const kStillPending[] = {"showUpdateVersionDialog", "showMemberRecha
                                      "showGoodsBatchSortDialog", "showAddEditCategory",
                                      "showCreateGoodTypeSelectionDialog", "showAddCommodityDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
-                                     "changeGoodStatusDialog"};
+                                     "changeGoodStatusDialog",
+                                     // the printer pages still to come
+                                     "showAddCloudPrinterPage", "showAddUsbPrinterPage",
+                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage"};
 
 QStringList featureEntryNamesInTable()
 {

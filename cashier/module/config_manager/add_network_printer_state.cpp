@@ -1,0 +1,234 @@
+#include "module/config_manager/add_network_printer_state.h"
+
+#include "intl/messages.h"
+#include "module/config_manager/print_manager_logic.h"
+#include "module/config_manager/printer_form_notifiers.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/local_repository.h"
+#include "net/network_repository.h"
+#include "pub/printer/print/printer_test_print.h"
+#include "pub/printer/printer_utils.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/dialogs_qml.h"
+#include "utils/app_toast.h"
+
+namespace {
+
+PrinterFormProviders &netForm() { return PrinterFormProviders::instance(); }
+
+QString netText(const char *key) { return Messages::text(key); }
+
+void refreshList()
+{
+    if (PrintManagerLogic::isRegistered())
+        PrintManagerLogic::to()->getPrintDevices(true);
+}
+
+} // namespace
+
+AddNetworkPrinterState::AddNetworkPrinterState(QObject *parent)
+    : QObject(parent)
+    , _isEdit(netForm().isPrinterEditeProvider.state())
+{
+    _step = _isEdit ? 2 : 0;
+}
+
+void AddNetworkPrinterState::setDialog(QQuickItem *dialog)
+{
+    if (_dialog == dialog)
+        return;
+    _dialog = dialog;
+    Q_EMIT dialogChanged();
+}
+
+void AddNetworkPrinterState::initState() { fetchListStall(); }
+
+QCoro::Task<> AddNetworkPrinterState::fetchListStall()
+{
+    QPointer<AddNetworkPrinterState> self(this);
+    const auto reply = co_await NetworkRepository::instance().listStall(QString());
+    if (!self)
+        co_return; // the dialog closed meanwhile
+    netForm().printerStallListProviders.setState(reply ? reply->rows.value_or(QList<StallInfo>{}) : QList<StallInfo>{});
+}
+
+void AddNetworkPrinterState::nextPage()
+{
+    if (_step >= lastStep)
+        return;
+    ++_step;
+    Q_EMIT stepChanged();
+}
+
+void AddNetworkPrinterState::previousPage()
+{
+    if (_step <= 0)
+        return;
+    --_step;
+    Q_EMIT stepChanged();
+}
+
+void AddNetworkPrinterState::nextFromIp()
+{
+    if (!netForm().netPrinterIpProviders.isValid()) {
+        AppToast::showToast(netText("print_IPAddressIsIllegalToast"));
+        return;
+    }
+    nextPage();
+}
+
+void AddNetworkPrinterState::nextFromBaseSet()
+{
+    if (netForm().printerNameProviders.isEmpty()) {
+        AppToast::showToast(netText("print_enterThePrinterNameToast"));
+        return;
+    }
+    nextPage();
+}
+
+void AddNetworkPrinterState::_closeDialog()
+{
+    if (_dialog)
+        DialogsQml::handleOf(_dialog).close();
+}
+
+void AddNetworkPrinterState::close()
+{
+    _closeDialog();
+    netForm().printerEditeProviders.reset();
+}
+
+void AddNetworkPrinterState::backToKindChoice()
+{
+    _closeDialog();
+    [](DialogArgs args) -> QCoro::Task<> { co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args)); }({});
+}
+
+void AddNetworkPrinterState::finish() { handlerAddFinished(); }
+
+QCoro::Task<> AddNetworkPrinterState::handlerAddFinished()
+{
+    QPointer<AddNetworkPrinterState> self(this);
+    const bool isEdit = netForm().isPrinterEditeProvider.state();
+    const QStringList stallIds = netForm().printerStallIdProviders.state();
+    const PrintInfo record = netForm().printerEditeProviders.getUpdatePrinterInfo();
+    if (stallIds.isEmpty()) {
+        AppToast::showToast(netText("print_selectAtLeastOneFileThatNeedsToBeBoundToast"));
+        co_return;
+    }
+    // A printer is never stored with an address the printer cannot have.
+    if (!NetPrinterIpNotifier::isValid(record.deviceIp.value_or(QString()))) {
+        AppToast::showToast(netText("print_IPAddressIsIllegalToast"));
+        co_return;
+    }
+    const QString net = PrinterCodes::code(PrinterConnectType::net);
+    bool saved = false;
+    if (isEdit) {
+        NetworkRepository::UpdatePrinterOptions options;
+        options.deviceIp = record.deviceIp;
+        options.deviceKey = std::nullopt;
+        options.horizontal = record.horizontal.value_or(0);
+        options.vertical = record.vertical.value_or(0);
+        options.paperDirection = record.paperDirection.value_or(QStringLiteral("0"));
+        options.contentType = record.contentType.value_or(QStringLiteral("1"));
+        options.isMultiColumn = record.isMultiColumn.value_or(QStringLiteral("1"));
+        saved = co_await NetworkRepository::instance().updatePrintDevice(
+            record.deviceName, record.deviceId.value_or(QString()), record.printType.value_or(QString()),
+            record.brandType, record.deviceModel, record.paperWidth, record.deviceSn, record.status,
+            record.connectStatus, net, stallIds, options);
+        if (saved)
+            AppToast::showToast(netText("print_successfullySavedToast"));
+    } else {
+        NetworkRepository::AddPrinterOptions options;
+        options.deviceIp = record.deviceIp.value_or(QString());
+        options.horizontal = record.horizontal.value_or(0);
+        options.vertical = record.vertical.value_or(0);
+        options.paperDirection = record.paperDirection.value_or(QStringLiteral("0"));
+        options.contentType = record.contentType.value_or(QStringLiteral("1"));
+        options.isMultiColumn = record.isMultiColumn.value_or(QStringLiteral("1"));
+        saved = co_await NetworkRepository::instance().addPrinter(
+            record.deviceName.value_or(QString()), net, record.printType.value_or(QString()),
+            record.brandType.value_or(QString()), QStringLiteral("network"), record.paperWidth.value_or(QString()),
+            PrinterUtils::generatorSN(record.deviceName, QString()), stallIds, options);
+    }
+    if (!saved)
+        co_return;
+    refreshList();
+    if (self)
+        self->_closeDialog();
+}
+
+void AddNetworkPrinterState::testPrint() { _testPrint(); }
+
+QCoro::Task<> AddNetworkPrinterState::_testPrint()
+{
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerPintTest"),
+                                                              StaffPermissionType::printerPintTest))
+        co_return;
+    const PrinterFormProviders &f = netForm();
+    PrinterTestParameter p;
+    p.deviceType = f.printerTypeProviders.state();
+    p.paperWidth = PrinterCodes::code(f.printerPaperWithProviders.state());
+    p.connectType = PrinterConnectType::net;
+    p.deviceIp = f.netPrinterIpProviders.state();
+    p.brandType = PrinterCodes::code(f.printerBrandProviders.state());
+    p.direction = PrinterCodes::code(f.printerPaperDirectionProviders.state());
+    p.offsetX = f.printerOffsetXProviders.state();
+    p.offsetY = f.printerOffsetYProviders.state();
+    p.contentType = PrinterCodes::code(f.printerContentTypeProviders.state());
+    p.multiColumn = PrinterCodes::code(f.printerMultiColumnProvider.state());
+    p.usbVendorId = -1;
+    p.usbProductId = -1;
+    co_await PrinterTestPrint::testPrint(p);
+}
+
+void AddNetworkPrinterState::changeStatus() { _changeStatus(); }
+
+QCoro::Task<> AddNetworkPrinterState::_changeStatus()
+{
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerOnoff"),
+                                                              StaffPermissionType::printerOnoff))
+        co_return;
+    const PrintInfo record = netForm().printerEditeProviders.getUpdatePrinterInfo();
+    // The status is saved with the rest of the record: an edited printer never goes to the server
+    // with an address it cannot have.
+    if (!NetPrinterIpNotifier::isValid(record.deviceIp.value_or(QString()))) {
+        AppToast::showToast(netText("print_IPAddressIsIllegalToast"));
+        co_return;
+    }
+    const auto confirmed = co_await DialogUtils::showAlertDialog(
+        netText("print_confirmToDisableOrEnableThePrinter"), [record](const DialogHandle &h) {
+            if (PrintManagerLogic::isRegistered())
+                PrintManagerLogic::to()->activePrintDevice(record, [](QString status) {
+                    PrinterFormProviders::instance().printerEditeProviders.updatePrinterState(status);
+                });
+            // The confirmation goes at once, without waiting for the server.
+            h.close(true);
+        });
+    Q_UNUSED(confirmed)
+}
+
+void AddNetworkPrinterState::deletePrinter() { _deletePrinter(); }
+
+QCoro::Task<> AddNetworkPrinterState::_deletePrinter()
+{
+    QPointer<AddNetworkPrinterState> self(this);
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerDelete"),
+                                                              StaffPermissionType::printerDelete))
+        co_return;
+    const QString deviceId = netForm().printerEditeProviders.state().deviceId.value_or(QString());
+    (void)co_await DialogUtils::showAlertDialog(netText("print_confirmDeletionOfPrinter"), [self, deviceId](const DialogHandle &h) {
+        if (deviceId.isEmpty())
+            return; // nothing to delete: the confirmation stays
+        [](QString id, DialogHandle confirm, QPointer<AddNetworkPrinterState> state) -> QCoro::Task<> {
+            const auto reply = co_await NetworkRepository::instance().deletePrintDevice(id);
+            confirm.close(true);
+            refreshList();
+            if (reply && reply->has_value()) {
+                AppToast::showToast(netText("print_successfullyDeletedToast"));
+                if (state)
+                    state->_closeDialog();
+            }
+        }(deviceId, h, self);
+    });
+}
