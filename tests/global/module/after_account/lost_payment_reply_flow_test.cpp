@@ -343,7 +343,8 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::cash);
-    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
+    ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
+                                       merchantRepliesPending, 120000));
     const std::string lostRequest = requestPayId;
     // The cashier leaves the time-out and the failure, and the bill.
     while (AppNavigator::instance().stack().last().dialog)
@@ -359,7 +360,8 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
     EXPECT_EQ(dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments.value(QStringLiteral("requestPayId"))
                   .toString().toStdString(), lostRequest);
-    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
+    ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
+                                       merchantRepliesPending, 120000));
     EXPECT_GT(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(LostJson::parse(server.requestsTo(resultPath).last().body.toStdString())["requestPayId"], lostRequest);
     while (AppNavigator::instance().stack().last().dialog)
