@@ -119,7 +119,7 @@ inline bool runOnEvents(FakeClock &clock, const std::function<bool()> &done, con
         }
         const qint64 next = clock.msToNextTimer();
         if (next < 0 || moved >= fakeMs) {
-            // Nothing left to fire: the rest of the span passes in one step.
+            // No timer left to fire, or the span is used up: the rest of it passes in one step.
             clock.advance(fakeMs - moved);
             return settle() && done();
         }
