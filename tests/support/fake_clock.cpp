@@ -68,6 +68,15 @@ int FakeClock::activeTimers() const
     return int(std::count_if(_entries.begin(), _entries.end(), [](Entry *e) { return e->active; }));
 }
 
+qint64 FakeClock::msToNextTimer() const
+{
+    qint64 next = -1;
+    for (const Entry *e : _entries)
+        if (e->active && (next < 0 || e->due - _elapsedMs < next))
+            next = std::max<qint64>(0, e->due - _elapsedMs);
+    return next;
+}
+
 void FakeClock::setNow(const QDateTime &now)
 {
     _wallOffsetMs = _start.msecsTo(now) - _elapsedMs;

@@ -23,6 +23,8 @@ public:
     void setNow(const QDateTime &now);
     // Number of running timers.
     int activeTimers() const;
+    // Fake milliseconds until the next running timer is due (0 when one is due now), -1 when none runs.
+    qint64 msToNextTimer() const;
 
     struct Entry;
     void _register(Entry *entry);

@@ -96,4 +96,37 @@ inline bool runPaced(FakeClock &clock, const std::function<bool()> &done, int re
     return settled && held && done();
 }
 
+// For flows that wait on a server as well as on the clock, driven by their events: while `pending`
+// counts requests whose replies the program has not taken, the event loop waits for them; once
+// none is pending and the workers are idle, fake time moves straight to the next timer. Until
+// `done` holds or `fakeMs` of fake time have passed (`done` then decides), failing when a reply
+// stays away for `realMs` of real time.
+inline bool runOnEvents(FakeClock &clock, const std::function<bool()> &done, const std::function<int()> &pending,
+                        qint64 fakeMs, int realMs = 60000)
+{
+    qint64 moved = 0;
+    for (;;) {
+        if (!settle())
+            return false;
+        if (done())
+            return true;
+        if (pending() > 0) {
+            if (!waitForEvents([&] { return pending() == 0; }, realMs)) {
+                ADD_FAILURE() << pending() << " replies still pending after " << realMs << " ms of real time";
+                return false;
+            }
+            continue;
+        }
+        const qint64 next = clock.msToNextTimer();
+        if (next < 0 || moved >= fakeMs) {
+            // No timer left to fire, or the span is used up: the rest of it passes in one step.
+            clock.advance(fakeMs - moved);
+            return settle() && done();
+        }
+        const qint64 step = std::min(next, fakeMs - moved);
+        clock.advance(step);
+        moved += step;
+    }
+}
+
 } // namespace IdleClock

@@ -8,6 +8,7 @@
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "idle_clock.h"
+#include "merchant_replies.h"
 #include "screenshot.h"
 
 #include "intl/messages.h"
@@ -286,14 +287,11 @@ TEST_P(LostPaymentReplyTable, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
 
     if (c.times == LostTimes::wholeSchedule) {
         // No answer for the whole wait: the cashier is told to check, and the payment stays kept.
-        ASSERT_TRUE(IdleClock::run(clock, 120000, [&] {
+        ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] {
             return scan ? scanDialogContent() == QStringLiteral("timeout")
                         : !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty();
-        }, 250));
+        }, merchantRepliesPending, 120000));
         settle();
-        // The wait runs on the fake clock alone (every answer is lost): the questions it sent are
-        // counted once they have all reached the server.
-        EXPECT_TRUE(until([&] { return int(server.requestsTo(resultPath).size()) >= wholeScheduleQuestions(scan); }));
         EXPECT_EQ(int(server.requestsTo(resultPath).size()), wholeScheduleQuestions(scan));
         for (const CapturedRequest &question : server.requestsTo(resultPath))
             EXPECT_EQ(LostJson::parse(question.body.toStdString())["requestPayId"], requestPayId);
@@ -307,22 +305,21 @@ TEST_P(LostPaymentReplyTable, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
         return;
     }
 
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
+    // Each question is answered (or lost) before the clock moves on to the wait's next tick.
+    ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] {
         return checkout && checkout->payList.size() == 1 && checkout->paidAmount == lostPaidAmount
                && !anyOpen({"AfterWaitPaymentDialog", "WaitPayDialog2", "PayFailedDialog"});
-    }, 120000)) << "open: " << dialogs(QStringLiteral("PayFailedDialog")).size() << " failed, "
+    }, merchantRepliesPending, 120000)) << "open: " << dialogs(QStringLiteral("PayFailedDialog")).size() << " failed, "
                 << dialogs(QStringLiteral("AfterWaitPaymentDialog")).size() << " waiting, "
                 << scanDialogContent().toStdString();
     settle();
     // Asked by the request id: once when only the payment's reply was lost, twice when the first
     // answer was lost too, and no more once the payment was found.
     const int asked = int(server.requestsTo(resultPath).size());
-    // The wait does not wait for an answer before its next question: on a loaded machine a
-    // slow answer may meet one more question, never fewer.
-    EXPECT_GE(asked, c.times == LostTimes::once ? 1 : 2);
+    EXPECT_EQ(asked, c.times == LostTimes::once ? 1 : 2);
     for (const CapturedRequest &question : server.requestsTo(resultPath))
         EXPECT_EQ(LostJson::parse(question.body.toStdString())["requestPayId"], requestPayId);
-    IdleClock::runPaced(clock, [] { return false; }, 3000);
+    IdleClock::runOnEvents(clock, [] { return false; }, merchantRepliesPending, 3000);
     EXPECT_EQ(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(server.requestsTo(payPath).size(), 1);
     EXPECT_EQ(checkout->payList.size(), 1);
@@ -346,7 +343,8 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::cash);
-    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
+    ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
+                                       merchantRepliesPending, 120000));
     const std::string lostRequest = requestPayId;
     // The cashier leaves the time-out and the failure, and the bill.
     while (AppNavigator::instance().stack().last().dialog)
@@ -362,7 +360,8 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
     EXPECT_EQ(dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments.value(QStringLiteral("requestPayId"))
                   .toString().toStdString(), lostRequest);
-    ASSERT_TRUE(IdleClock::run(clock, 120000, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); }, 250));
+    ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
+                                       merchantRepliesPending, 120000));
     EXPECT_GT(int(server.requestsTo(resultPath).size()), asked);
     EXPECT_EQ(LostJson::parse(server.requestsTo(resultPath).last().body.toStdString())["requestPayId"], lostRequest);
     while (AppNavigator::instance().stack().last().dialog)
@@ -418,9 +417,9 @@ TEST_F(LostPaymentReplyTest, APaymentFoundNotPaidLeavesOneFailureAndTheBillFreeT
         const int sentBefore = int(server.requestsTo(payPath).size());
         pay(checkout, kind);
         ASSERT_TRUE(until([&] { return int(server.requestsTo(payPath).size()) == sentBefore + 1; }));
-        ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
+        ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] {
             return !anyOpen({"AfterWaitPaymentDialog", "WaitPayDialog2"}) && dialogs(QStringLiteral("PayFailedDialog")).size() == 1;
-        }, 60000)) << dialogs(QStringLiteral("PayFailedDialog")).size() << " failed";
+        }, merchantRepliesPending, 60000)) << dialogs(QStringLiteral("PayFailedDialog")).size() << " failed";
         settle();
         EXPECT_EQ(dialogs(QStringLiteral("PayFailedDialog")).size(), 1);
         EXPECT_TRUE(PendingPaymentBook::all().isEmpty());

@@ -1,175 +1,42 @@
-// A fast-food payment whose reply never comes, for every pay kind that sends one, through the
-// program's wiring and the real dialogs against the fake merchant server and the fake clock: the
-// payment reaches the server once, the screen asks about it by its request id on its wait
-// dialog's schedule and ends paid once with no failure dialog left, or keeps it as unresolved
-// when no answer comes for the whole wait; a new payment of the order then asks the cashier first.
+// A fast-food payment whose reply never comes, for every pay kind that sends one (the table and
+// its body are shared with the counter: pay_first_lost_reply_cases.h).
 
 #include "quick_meal_checkout_pay_fixture.h"
 #include "global/module/advance_payment_home/pay_first_lost_reply_cases.h"
 
-#include "idle_clock.h"
-#include "net/api_client_manager.h"
-#include "pub/service/pending_payment_book.h"
-
 namespace {
 
-using namespace pay_first_lost;
-
-class QuickMealLostReplyTest : public QuickMealPayTest, public testing::WithParamInterface<Case> {
+// What the table asks of fast food.
+class FastFoodRoad : public QuickMealPayTest {
 protected:
-    static inline const QString queryStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
-    int lostQuestions = 0;
-    std::string requestPayId;
+    using FirstPayArgs = QuickMealCheckoutPayUtils::FirstPayArgs;
+    static inline const QString statusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 
-    void serveLostPayment()
+    void firstPay(CashierType type, qint64 amount, PayTypeInfo method, QString request, FirstPayArgs args)
     {
-        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
-            if (r.path.endsWith(firstPayPath)) {
-                requestPayId = nlohmann::ordered_json::parse(r.body.toStdString()).value("requestPayId", std::string());
-                return FakeReply::drop();
-            }
-            if (r.path.endsWith(queryStatusPath)) {
-                if (lostQuestions > 0) {
-                    --lostQuestions;
-                    return FakeReply::drop();
-                }
-                return paid("2", 1000, "P9");
-            }
-            return std::nullopt;
-        });
+        QuickMealCheckoutPayUtils::firstPay(type, amount, std::move(method), std::move(request), std::move(args));
     }
-    void TearDown() override
+    void scanPay(QString code, qint64 amount, PayTypeInfo method)
     {
-        server.setResponder({});
-        QuickMealPayTest::TearDown();
+        QuickMealCheckoutPayUtils::_scanCodePay(std::move(code), amount, std::move(method));
     }
-    QStringList dialogViews()
+    void openPaidOrder() { openOrder(3100, 1000); }
+    int payRows() { return int(checkout().payList().size()); }
+    bool declineAsk()
     {
         stage.processEvents();
-        QStringList views;
-        for (const NavEntry &e : nav().stack())
-            if (e.dialog)
-                views << e.source.fileName().section(u'.', 0, 0);
-        return views;
+        return stage.click(QStringLiteral("cancelDialogCancel")) && until([&] {
+                   stage.processEvents();
+                   return topView().isEmpty();
+               });
     }
-    QString scanDialogContent()
-    {
-        for (const NavEntry &e : nav().stack())
-            if (e.dialog && e.source.fileName().startsWith(QStringLiteral("WaitPayDialog2")))
-                if (QObject *state = e.arguments.value(QStringLiteral("dialogState")).value<QObject *>())
-                    return state->property("content").toString();
-        return QString();
-    }
-    // Sends a payment of 1000 of the kind as its flow sends it once its dialogs are answered.
-    void pay(Kind kind)
-    {
-        QuickMealCheckoutPayUtils::FirstPayArgs args;
-        const QString request = QStringLiteral("C1-1700000000000-") + QString::number(int(kind));
-        switch (kind) {
-        case Kind::scan:
-            QuickMealCheckoutPayUtils::_scanCodePay(QStringLiteral("286912345678901234"), 1000, method("2", "S1", "扫码", false));
-            return;
-        case Kind::cash:
-            args.payType = PayType::cash;
-            QuickMealCheckoutPayUtils::firstPay(CashierType::cash, 1000, method("1", "C1", "现金", false), request, args);
-            return;
-        case Kind::memberBalance:
-            args.payType = PayType::member;
-            QuickMealCheckoutPayUtils::firstPay(CashierType::member, 1000, method("3", "M1", "会员", false), request, args);
-            return;
-        case Kind::points:
-            args.payType = PayType::jifen;
-            args.scoreToAmt = 1000;
-            args.useScore = 100;
-            QuickMealCheckoutPayUtils::firstPay(CashierType::member, 0, method("3", "M1", "会员", false), request, args);
-            return;
-        case Kind::onAccount:
-            args.payType = PayType::onAccount;
-            args.creditUserId = QStringLiteral("cu-1");
-            args.token = QStringLiteral("tok-credit");
-            QuickMealCheckoutPayUtils::firstPay(CashierType::onAccount, 1000, method("8", "K1", "挂账", false), request, args);
-            return;
-        case Kind::voucher:
-            args.payType = PayType::voucher;
-            args.couponNum = 1;
-            args.itemIdList = QStringList{QStringLiteral("i-1")};
-            QuickMealCheckoutPayUtils::firstPay(CashierType::voucher, 1000, method("5", "V1", "美团", false), request, args);
-            return;
-        }
-    }
-    // A submitted order B1 of 3100 with one paid cash row of 1000.
-    void openPaidOrder() { openOrder(3100, 1000); }
 };
+
+using QuickMealLostReplyTest = pay_first_lost::LostReplyTable<FastFoodRoad>;
 
 } // namespace
 
-TEST_P(QuickMealLostReplyTest, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
-{
-    const Case c = GetParam();
-    const bool scan = c.kind == Kind::scan;
-    lostQuestions = questionsLost(c.times);
-    openPaidOrder();
-    serveLostPayment();
-    if (c.freshConnection)
-        ApiClientManager::_resetForTests();
-    pay(c.kind);
-    ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1 && !requestPayId.empty(); }));
-    // The wait that follows shows that the payment is being checked.
-    ASSERT_TRUE(until([&] {
-        return scan ? scanDialogContent() == QStringLiteral("waiting")
-                    : dialogViews().contains(QStringLiteral("AdvanceWaitPaymentDialog"));
-    })) << dialogViews().join(u' ').toStdString() << " " << scanDialogContent().toStdString();
+TEST_P(QuickMealLostReplyTest, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown) { runCase(); }
 
-    if (c.times == Times::wholeSchedule) {
-        ASSERT_TRUE(IdleClock::run(clock, 120000, [&] {
-            return scan ? scanDialogContent() == QStringLiteral("timeout")
-                        : dialogViews().contains(QStringLiteral("PayQueryTimeoutDialog"));
-        }, 250)) << dialogViews().join(u' ').toStdString();
-        IdleClock::settle();
-        // The wait runs on the fake clock alone (every answer is lost): the questions it sent are
-        // counted once they have all reached the server.
-        EXPECT_TRUE(until([&] { return int(server.requestsTo(queryStatusPath).size()) >= wholeScheduleQuestions(scan); }));
-        EXPECT_EQ(int(server.requestsTo(queryStatusPath).size()), wholeScheduleQuestions(scan));
-        for (const CapturedRequest &q : server.requestsTo(queryStatusPath))
-            EXPECT_EQ(nlohmann::ordered_json::parse(q.body.toStdString())["requestPayId"], requestPayId);
-        bool kept = false;
-        for (const PendingPayment &p : PendingPaymentBook::all())
-            kept = kept || p.requestPayId.toStdString() == requestPayId;
-        EXPECT_TRUE(kept) << "the payment of unknown outcome is no longer kept";
-        EXPECT_EQ(int(checkout().payList().size()), 1);
-        EXPECT_EQ(server.requestsTo(firstPayPath).size(), 1);
-
-        // A new payment of the order asks first; declined, nothing is sent.
-        while (!topView().isEmpty())
-            nav().pop();
-        pay(Kind::cash);
-        ASSERT_TRUE(untilTopView(QStringLiteral("CancelDialog")));
-        stage.processEvents();
-        ASSERT_TRUE(stage.click(QStringLiteral("cancelDialogCancel")));
-        ASSERT_TRUE(until([&] { return dialogViews().isEmpty(); }));
-        pump();
-        EXPECT_EQ(server.requestsTo(firstPayPath).size(), 1) << "a declined payment was sent";
-        return;
-    }
-
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
-        const QStringList open = dialogViews();
-        return int(checkout().payList().size()) == 2 && !open.contains(QStringLiteral("AdvanceWaitPaymentDialog"))
-               && !open.contains(QStringLiteral("WaitPayDialog2")) && !open.contains(QStringLiteral("PayFailedDialog"));
-    }, 120000)) << dialogViews().join(u' ').toStdString() << " rows " << int(checkout().payList().size());
-    IdleClock::settle();
-    const int asked = int(server.requestsTo(queryStatusPath).size());
-    // The wait does not wait for an answer before its next question: on a loaded machine a
-    // slow answer may meet one more question, never fewer.
-    EXPECT_GE(asked, c.times == Times::once ? 1 : 2);
-    for (const CapturedRequest &q : server.requestsTo(queryStatusPath))
-        EXPECT_EQ(nlohmann::ordered_json::parse(q.body.toStdString())["requestPayId"], requestPayId);
-    IdleClock::runPaced(clock, [] { return false; }, 3000);
-    EXPECT_EQ(int(server.requestsTo(queryStatusPath).size()), asked);
-    EXPECT_EQ(server.requestsTo(firstPayPath).size(), 1);
-    EXPECT_EQ(int(checkout().payList().size()), 2);
-    EXPECT_TRUE(dialogViews().isEmpty()) << dialogViews().join(u' ').toStdString();
-    EXPECT_TRUE(PendingPaymentBook::all().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKindOnFastFood, QuickMealLostReplyTest, testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryKindOnFastFood, QuickMealLostReplyTest, testing::ValuesIn(pay_first_lost::allCases()),
+                         pay_first_lost::caseName);
