@@ -210,6 +210,15 @@ cashier_feature(login URI Cashier.Login
   USES intl kit
   SUMMARY "the login page: users, countries, the login and what follows it")
 
+# The personal centre: the end drawer's views, the in-app web page and the platform's permission
+# answers. Only this feature shows web pages, so only it links Qt WebEngine; the camera and
+# microphone answers look for the devices through Qt Multimedia.
+cashier_feature(user_info URI Cashier.UserInfo
+  FOLDERS module/user_info
+  USES intl kit selling_core app_bar advance_payment_home quick_meal
+  QT_LIBS Multimedia WebEngineQuick
+  SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -217,7 +226,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account advance_payment_home quick_meal login
+       app_bar after_payment_home after_account advance_payment_home quick_meal login user_info
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -18,6 +18,7 @@
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
+#include "module/user_info/user_info_wiring.h"
 #include "module/voucher_dialogs/voucher_dialogs_wiring.h"
 #include "net/mqtt/realtime_wiring.h"
 #include "pub/get_logic/get_logic_wiring.h"
@@ -59,6 +60,8 @@ void AppServiceHooks::install()
     AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
     AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
+    // ---- back office ----
+    UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -81,5 +84,6 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    UserInfoWiring::registerControllers();
     ShellWiring::registerControllers();
 }

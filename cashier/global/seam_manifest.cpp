@@ -30,6 +30,7 @@
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/user_info/permission/permission_actions.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"
@@ -275,6 +276,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceBillServices.showOpenShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
+    // ---- personal centre ----
+    {"PermissionPlatform", SeamState::installed, "user_info", "the machine's camera and microphone permission answers"},
     };
     return table;
 }
@@ -343,6 +346,8 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealOrderCodeHooks::instance().entries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
+    // ---- personal centre ----
+    add(PermissionPlatform::seamEntries());
     // ---- shell ----
     add(CommonUtils::screenSeamEntries());
     add(MobileMonitor::seamEntries());

@@ -71,6 +71,8 @@ QList<DialogEntry> buildTable()
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;
+    // The change-password dialog starts empty at every opening and takes its typed passwords along.
+    row("showChangePswDialog").createsController = QStringLiteral("ChangePswDialogLogic");
     row("deleteGoodsGroup").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("deleteGoodsDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
