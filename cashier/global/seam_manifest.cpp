@@ -31,6 +31,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
 #include "module/user_info/permission/permission_actions.h"
+#include "module/user_info/user_info_services.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"
@@ -278,6 +279,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
     // ---- personal centre ----
     {"PermissionPlatform", SeamState::installed, "user_info", "the machine's camera and microphone permission answers"},
+    {"UserInfoServices", SeamState::installed, "shell", "the personal centre's end of the program"},
     };
     return table;
 }
@@ -348,6 +350,7 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealGoodsCartPort::seamEntries());
     // ---- personal centre ----
     add(PermissionPlatform::seamEntries());
+    add(UserInfoServices::seamEntries());
     // ---- shell ----
     add(CommonUtils::screenSeamEntries());
     add(MobileMonitor::seamEntries());

@@ -1,5 +1,6 @@
 #include "module/user_info/user_info_wiring.h"
 
+#include "module/user_info/drawer/user_info_drawer_logic.h"
 #include "module/user_info/password/change_psw_dialog_logic.h"
 #include "module/user_info/permission/device_permission_platform.h"
 
@@ -10,4 +11,8 @@ void UserInfoWiring::install()
     registerControllers();
 }
 
-void UserInfoWiring::registerControllers() { ChangePswDialogLogic::registerType(); }
+void UserInfoWiring::registerControllers()
+{
+    UserInfoDrawerLogic::registerType();
+    ChangePswDialogLogic::registerType();
+}

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto updatePwdPath = "shop/userManage/v1/updatePwd";
+constexpr auto changePswPath = "shop/userManage/v1/updatePwd";
 
 TEST(ChangePswDialogLogicTest, theNewPasswordKeepsOnlyTheAllowedCharacters)
 {
@@ -92,7 +92,7 @@ TEST_F(ChangePswDialogTest, theTypedPasswordsGoToTheServerAndTheDialogClosesOnSu
         tap("changePswCancel");
         EXPECT_TRUE(closed(outcome));
     }
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(updatePwdPath)).size(), 0);
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(changePswPath)).size(), 0);
 
     auto outcome = open();
     typeKeys("currentPwdField", QStringLiteral(" Shop2024x"));
@@ -106,17 +106,17 @@ TEST_F(ChangePswDialogTest, theTypedPasswordsGoToTheServerAndTheDialogClosesOnSu
     EXPECT_EQ(harness->find(QStringLiteral("currentPwdField"))->property("echoMode").toInt(), 2);
 
     // The server refuses first: the dialog stays with the inputs as typed.
-    server.enqueueReply(QString::fromLatin1(updatePwdPath), FakeReply::envelope(QStringLiteral("99"), QStringLiteral("原密码错误")));
+    server.enqueueReply(QString::fromLatin1(changePswPath), FakeReply::envelope(QStringLiteral("99"), QStringLiteral("原密码错误")));
     tap("changePswDetermine");
-    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(updatePwdPath)).size() == 1; }));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(changePswPath)).size() == 1; }));
     ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("原密码错误")); }));
     EXPECT_FALSE(outcome->done);
     EXPECT_EQ(textOf("verifyNewPwdField"), QStringLiteral("drawer77ok"));
 
-    server.enqueueReply(QString::fromLatin1(updatePwdPath), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
+    server.enqueueReply(QString::fromLatin1(changePswPath), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     tap("changePswDetermine");
     EXPECT_TRUE(closed(outcome));
-    EXPECT_EQ(lastBody(updatePwdPath), Json({{"staffId", "staff-7"}, {"oldPwd", "Shop2024x"}, {"newPwd", "drawer77ok"}}));
+    EXPECT_EQ(lastBody(changePswPath), Json({{"staffId", "staff-7"}, {"oldPwd", "Shop2024x"}, {"newPwd", "drawer77ok"}}));
     EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("dialog_editPasswordSuccess"))));
     EXPECT_EQ(ChangePswDialogLogic::to(), nullptr);
     EXPECT_TRUE(harness->takeWarnings().isEmpty());

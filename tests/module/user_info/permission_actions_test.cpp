@@ -12,7 +12,7 @@
 
 namespace {
 
-PermissionStatusMap only(Permission permission, PermissionStatus status) { return {{permission, status}}; }
+PermissionStatusMap onlyStatus(Permission permission, PermissionStatus status) { return {{permission, status}}; }
 
 // Back-to-back requests: the second reaches the platform only once the first is answered, whatever
 // that answer; each caller gets its own answer, in order.
@@ -24,7 +24,7 @@ TEST(PermissionActionsTest, aRequestAsksThePlatformOnlyAfterTheOneBeforeItIsAnsw
         bool firstFails;
     };
     const std::vector<Case> cases{
-        {"granted", only(Permission::camera, PermissionStatus::granted), false},
+        {"granted", onlyStatus(Permission::camera, PermissionStatus::granted), false},
         {"failed", std::unexpected(QStringLiteral("platform busy")), true},
     };
     for (const Case &c : cases) {
@@ -45,7 +45,7 @@ TEST(PermissionActionsTest, aRequestAsksThePlatformOnlyAfterTheOneBeforeItIsAnsw
         else
             EXPECT_EQ(*firstResult, PermissionStatus::granted);
 
-        platform.answer(1, only(Permission::camera, PermissionStatus::permanentlyDenied));
+        platform.answer(1, onlyStatus(Permission::camera, PermissionStatus::permanentlyDenied));
         ASSERT_TRUE(waitForEvents([&] { return platform.questions.size() == 3u; }));
         EXPECT_EQ(QCoro::waitFor(second), PermissionStatus::permanentlyDenied);
 
@@ -68,7 +68,7 @@ TEST(PermissionActionsTest, aMissingAnswerIsDeniedAndTheStatusIsNotQueued)
     EXPECT_TRUE(QCoro::waitFor(openAppSettings()));
     EXPECT_EQ(platform.settingsOpened, 1);
 
-    platform.answer(0, only(Permission::microphone, PermissionStatus::granted));
+    platform.answer(0, onlyStatus(Permission::microphone, PermissionStatus::granted));
     EXPECT_EQ(QCoro::waitFor(open), PermissionStatus::denied);
 }
 

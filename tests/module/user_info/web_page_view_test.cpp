@@ -19,8 +19,8 @@
 
 namespace {
 
-const QUrl webPage(QStringLiteral("qrc:/Cashier/UserInfo/module/user_info/web/WebPage.qml"));
-const QString standInView = QStringLiteral(CASHIER_TEST_DATA_DIR "/module/user_info/StandInWebView.qml");
+const QUrl webPageView(QStringLiteral("qrc:/Cashier/UserInfo/module/user_info/web/WebPage.qml"));
+const QString standInWebView = QStringLiteral(CASHIER_TEST_DATA_DIR "/module/user_info/StandInWebView.qml");
 
 TEST(WebPageLogicTest, readsItsArgumentsWithTheirDefaultsAndKeepsTheProgressBetweenZeroAndOne)
 {
@@ -68,7 +68,7 @@ struct WebPageViewTest : ::testing::Test {
         ScreenScale::instance().setWindowWidth(1920);
         if (!content.isEmpty())
             harness->setInitialProperties({{QStringLiteral("contentSource"), QUrl::fromLocalFile(content)}});
-        EXPECT_TRUE(harness->load(webPage)) << harness->lastErrors().join('\n').toStdString();
+        EXPECT_TRUE(harness->load(webPageView)) << harness->lastErrors().join('\n').toStdString();
         return harness;
     }
 };
@@ -82,7 +82,7 @@ TEST_F(WebPageViewTest, showsTheTitleAndTheProgressAndLeadsBack)
         SCOPED_TRACE(language);
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         auto harness = open({{"webUrl", "https://h5.example.com/privacy"}, {"webTitle", QString::fromUtf8(title)}},
-                            standInView);
+                            standInWebView);
         ASSERT_NE(harness->rootObject(), nullptr);
         EXPECT_EQ(harness->find("webTitle")->property("text").toString(), QString::fromUtf8(title));
         EXPECT_EQ(harness->find("standInAddress")->property("text").toString(), "https://h5.example.com/privacy");
@@ -103,7 +103,7 @@ TEST_F(WebPageViewTest, showsTheTitleAndTheProgressAndLeadsBack)
         EXPECT_EQ(AppNavigator::instance().currentRoute(), "/notFound");
         EXPECT_TRUE(harness->takeWarnings().isEmpty());
     }
-    auto harness = open({}, standInView);
+    auto harness = open({}, standInWebView);
     ASSERT_EQ(AppNavigator::instance().depth(), 2);
     harness->pressKey(Qt::Key_Escape);
     EXPECT_EQ(AppNavigator::instance().depth(), 1) << AppNavigator::instance().names().join(' ').toStdString();

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr auto tokenPath = "shop/cloudFile/v1/newCreateAliStsToken";
+constexpr auto uploadTokenPath = "shop/cloudFile/v1/newCreateAliStsToken";
 
 class UserInfoWiringTest : public ::testing::Test {
 protected:
@@ -81,7 +81,7 @@ TEST_F(UserInfoWiringTest, thePermissionsAreTheMachinesOwnAnswers)
 // the server gives none.
 TEST_F(UserInfoWiringTest, theUploadTokenIsFetchedQuietlyAndAFailureShowsTheToast)
 {
-    server.enqueueReply(QString::fromLatin1(tokenPath),
+    server.enqueueReply(QString::fromLatin1(uploadTokenPath),
                         FakeReply::held(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                                             {{"accessId", "id-1"}, {"bucketName", "shop-pictures"},
                                                              {"securityToken", "sts-1"}})));
@@ -93,12 +93,12 @@ TEST_F(UserInfoWiringTest, theUploadTokenIsFetchedQuietlyAndAFailureShowsTheToas
     ASSERT_TRUE(ImageManager::instance().token().has_value());
     EXPECT_EQ(ImageManager::instance().token()->bucketName, QStringLiteral("shop-pictures"));
     EXPECT_EQ(ImageManager::instance().token()->securityToken, QStringLiteral("sts-1"));
-    const QList<CapturedRequest> sent = server.requestsTo(QString::fromLatin1(tokenPath));
+    const QList<CapturedRequest> sent = server.requestsTo(QString::fromLatin1(uploadTokenPath));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(nlohmann::ordered_json::parse(sent.first().body.toStdString()), nlohmann::ordered_json({{"fileType", 1}}));
     EXPECT_TRUE(toasts.toasts.empty());
 
-    server.enqueueReply(QString::fromLatin1(tokenPath), FakeReply::envelope(QStringLiteral("99"), QStringLiteral("no")));
+    server.enqueueReply(QString::fromLatin1(uploadTokenPath), FakeReply::envelope(QStringLiteral("99"), QStringLiteral("no")));
     QCoro::waitFor(ImageManager::instance().init());
     EXPECT_FALSE(ImageManager::instance().token().has_value());
     ASSERT_EQ(toasts.toasts.size(), 1u) << toasts.messages().join(' ').toStdString();

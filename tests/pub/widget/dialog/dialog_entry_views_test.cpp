@@ -69,6 +69,10 @@ const OpenedEntry kOpened[] = {
     {"showMemberCouponRulesDialog", {}},
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
+    // personal centre
+    {"showMainCashierDialog", {}},
+    {"showChangePswDialog", {}},
+    {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
