@@ -10,6 +10,8 @@
 
 #include "global/app_start.h"
 #include "global/global.h"
+#include "module/user_info/image_manager.h"
+#include "net/mqtt/mqtt_connect_state.h"
 #include "module/user_info/drawer/user_info_drawer_logic.h"
 #include "module/user_info/safety/authority_view_logic.h"
 #include "net/connect_manager/connect_manager.h"
@@ -179,6 +181,36 @@ TEST_F(UserInfoDrawerFlowTest, mainCashierPasswordAndLogoutThroughTheHandover)
     EXPECT_NE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     fakeClock.advance(500);
     ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));
+}
+
+// The header beside its buttons fetches the upload permit; the link row does nothing while the
+// link is up; the fast-food way opens the order-way dialog with the shop's mixed flag.
+TEST_F(UserInfoDrawerFlowTest, theHeaderTheLinkRowAndTheFastFoodWay)
+{
+    MqttConnectStateUtils::changeMqttState(MqttConnectState{true, QStringLiteral("已连接")});
+    openDrawer("zh", "CN");
+    server.setReply(QStringLiteral("shop/cloudFile/v1/newCreateAliStsToken"),
+                    FakeReply::envelope("00", "ok", Json{{"bucketName", "shop-pictures"}}));
+    // A tap on the header beside the title, away from its three buttons.
+    QQuickItem *header = harness->find(QStringLiteral("drawerHeader"));
+    ASSERT_NE(header, nullptr);
+    const QPointF beside = header->mapToScene(QPointF(header->width() * 0.3, header->height() / 2));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, beside.toPoint());
+    ASSERT_TRUE(harness->waitFor([] { return ImageManager::instance().token().has_value(); }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/cloudFile/v1/newCreateAliStsToken")).size(), 1);
+
+    EXPECT_EQ(textOf("mqttStateText"), QStringLiteral("已连接"));
+    const int overlays = OverlayManager::instance().count();
+    tap("mqttConnectWidget");
+    EXPECT_EQ(OverlayManager::instance().count(), overlays);
+    EXPECT_EQ(harness->find(QStringLiteral("setAdvanceOrderTypeDialog")), nullptr);
+
+    scrollDrawer(true);
+    tap("plateNo");
+    ASSERT_TRUE(shown("setAdvanceOrderTypeDialog"));
+    EXPECT_EQ(harness->find(QStringLiteral("setAdvanceOrderTypeDialog"))->property("isFromQuickMeal").toBool(),
+              ShopManager::instance().isMixedPayShop());
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
 }
 
 // "close" ends the program the shell's way.
