@@ -222,6 +222,14 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
   SUMMARY "goods management: goods groups, goods tiles, the goods and set-meal editors, sorting and import")
 # The back office: print settings (printers, stalls, print records).
 cashier_feature(config_manager URI Cashier.ConfigManager FOLDERS module/config_manager USES intl kit selling_core printer_print app_bar SUMMARY "print settings: printers, stalls, print records")
+# The personal centre: the end drawer's views, the in-app web page and the platform's permission
+# answers. Only this feature shows web pages, so only it links Qt WebEngine; the camera and
+# microphone answers look for the devices through Qt Multimedia.
+cashier_feature(user_info URI Cashier.UserInfo
+  FOLDERS module/user_info
+  USES intl kit selling_core app_bar advance_payment_home quick_meal
+  QT_LIBS Multimedia WebEngineQuick
+  SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
 
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
@@ -231,7 +239,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal login commodity_manager
-       config_manager
+       config_manager user_info
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -21,6 +21,7 @@
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
 #include "module/voice_play/voice_play_wiring.h"
+#include "module/user_info/user_info_wiring.h"
 #include "module/voucher_dialogs/voucher_dialogs_wiring.h"
 #include "net/mqtt/realtime_wiring.h"
 #include "pub/get_logic/get_logic_wiring.h"
@@ -66,6 +67,7 @@ void AppServiceHooks::install()
     // ---- back office ----
     CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
     ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
+    UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -91,5 +93,6 @@ void AppServiceHooks::registerControllers()
     AdvancePaymentHomeWiring::registerControllers();
     CommodityManagerWiring::install();
     ConfigManagerWiring::registerControllers();
+    UserInfoWiring::registerControllers();
     ShellWiring::registerControllers();
 }

@@ -30,6 +30,8 @@
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
+#include "module/user_info/permission/permission_actions.h"
+#include "module/user_info/user_info_services.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"
@@ -273,6 +275,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceBillServices.showOpenShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
+    // ---- personal centre ----
+    {"PermissionPlatform", SeamState::installed, "user_info", "the machine's camera and microphone permission answers"},
+    {"UserInfoServices", SeamState::installed, "shell", "the personal centre's end of the program"},
     };
     return table;
 }
@@ -341,6 +346,9 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealOrderCodeHooks::instance().entries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
+    // ---- personal centre ----
+    add(PermissionPlatform::seamEntries());
+    add(UserInfoServices::seamEntries());
     // ---- shell ----
     add(CommonUtils::screenSeamEntries());
     add(MobileMonitor::seamEntries());

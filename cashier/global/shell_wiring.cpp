@@ -3,6 +3,7 @@
 #include "global/common_logic.h"
 #include "global/global.h"
 #include "global/login_app_services.h"
+#include "global/user_info_app_services.h"
 #include "global/sub_screen_senders.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
@@ -15,6 +16,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/login/login_services.h"
+#include "module/user_info/user_info_services.h"
 #include "module/member/member_information_logic.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
@@ -204,6 +206,8 @@ void ShellWiring::installLogin()
     // bar, members, fast food's order-way hint, ...) and the shell's exit and shop unbinding
     // through the program's login services.
     LoginServices::setDefault(&appLoginServices());
+    // The personal centre's "close" ends the program the shell's way.
+    UserInfoServices::setDefault(&appUserInfoServices());
 }
 
 void ShellWiring::registerControllers()

@@ -98,7 +98,8 @@ TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
         "cart_dialogs", "peripheral", "scanner", "ems_pay", "temp_goods", "product_search", "cashier",
         "operation_panel_widget", "app_bar", "message_center", "connection_monitor", "login", "splash",
         "payment_recovery", "take_order", "ticket_template", "get_logic", "printer_print", "after_payment_home",
-        "after_account", "advance_payment_home", "quick_meal", "shell"};
+        "after_account", "advance_payment_home", "quick_meal", "shell",
+        "user_info"};
     ASSERT_FALSE(SeamManifest::rows().empty());
     for (const SeamRow &row : SeamManifest::rows()) {
         const QString feature = QString::fromUtf8(row.feature);

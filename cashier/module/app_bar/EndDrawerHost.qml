@@ -28,6 +28,6 @@ Item {
         x: host.width - width
         width: ScreenScale.w(382)
         height: host.height
-        sourceComponent: Component { EndDrawerMain {} }
+        sourceComponent: Component { EndDrawerMain { onCloseRequested: host.close() } }
     }
 }

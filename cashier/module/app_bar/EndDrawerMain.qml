@@ -9,6 +9,8 @@ Item {
     id: main
     objectName: "endDrawerMain"
     property string shownType: ""
+    // The panel asks for the drawer to close (the personal centre before it opens another page).
+    signal closeRequested()
     Component.onCompleted: shownType = EndDrawer.type
 
     Loader {
@@ -16,9 +18,22 @@ Item {
         anchors.fill: parent
         sourceComponent: main.shownType === "EndDrawerType.messageCenter" ? messageCenter
                        : main.shownType === "EndDrawerType.connectionMonitor" ? connectionMonitor
-                       : main.shownType !== "" ? userInfo : null
+                       : null
     }
-    Component { id: userInfo; UserInfoDrawer {} }
+    // The personal centre, by its view's name.
+    Loader {
+        id: userInfo
+        objectName: "endDrawerUserInfo"
+        anchors.fill: parent
+        active: main.shownType !== "" && main.shownType !== "EndDrawerType.messageCenter"
+                && main.shownType !== "EndDrawerType.connectionMonitor"
+        source: active ? EndDrawer.userInfoDrawerUrl : ""
+    }
+    Connections {
+        target: userInfo.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { main.closeRequested() }
+    }
     Component { id: messageCenter; MessageCenterMain { radius: 0 } }
     Component { id: connectionMonitor; ConnectionMonitorPanel {} }
 }

@@ -1,5 +1,7 @@
 #include "module/app_bar/end_drawer_notifier.h"
 
+#include "pub/widget/navigation/routers.h"
+
 QString endDrawerTypeText(EndDrawerType type)
 {
     switch (type) {
@@ -32,6 +34,12 @@ void EndDrawerNotifier::changeDrawer(EndDrawerType type)
         return;
     _type = type;
     Q_EMIT changed();
+}
+
+QUrl EndDrawerNotifier::userInfoDrawerUrl()
+{
+    const QUrl view = Routers::viewUrl(QStringLiteral("UserInfoDrawer"));
+    return view.isEmpty() ? Routers::pendingPageUrl() : view;
 }
 
 #include "moc_end_drawer_notifier.cpp"

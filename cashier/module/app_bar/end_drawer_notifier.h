@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QUrl>
 
 enum class EndDrawerType { userInfo, messageCenter, connectionMonitor };
 
@@ -18,6 +19,9 @@ class EndDrawerNotifier : public QObject {
     QML_SINGLETON
     // The text form of the current type.
     Q_PROPERTY(QString type READ typeText NOTIFY changed)
+    // The personal centre's view, found by its name among the program's views (the feature that
+    // draws it lies above this one); the pending page while it has not been built.
+    Q_PROPERTY(QUrl userInfoDrawerUrl READ userInfoDrawerUrl CONSTANT)
 public:
     // Lives as long as the program; starts at the personal centre.
     static EndDrawerNotifier &endDrawerProvider();
@@ -27,6 +31,7 @@ public:
     QString typeText() const { return endDrawerTypeText(_type); }
     // Sets the type; the current one again changes nothing and notifies nobody.
     void changeDrawer(EndDrawerType type);
+    static QUrl userInfoDrawerUrl();
 
 Q_SIGNALS:
     void changed();

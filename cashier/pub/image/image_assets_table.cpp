@@ -86,6 +86,15 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "wenti_icon", .kind = K::Glyph, .glyph = "help_outline", .codePoint = 0xe8fd, .color = 0xFF999999, .size = 16},
     // navigation arrows
     {.name = "return_icon", .kind = K::Glyph, .glyph = "arrow_back_ios_new", .codePoint = 0xe2ea, .color = 0xFF333333, .size = 20},
+    // the personal centre's entries
+    {.name = "personal_sync_icon", .kind = K::Glyph, .glyph = "sync", .codePoint = 0xe627, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_version_icon", .kind = K::Glyph, .glyph = "update", .codePoint = 0xe923, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_mqtt_icon", .kind = K::Glyph, .glyph = "hub", .codePoint = 0xe9f4, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_filing_icon", .kind = K::Glyph, .glyph = "verified", .codePoint = 0xef76, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_print_icon", .kind = K::Glyph, .glyph = "print", .codePoint = 0xe8ad, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_ip_icon", .kind = K::Glyph, .glyph = "lan", .codePoint = 0xeb2f, .color = 0xFF1678F2, .size = 20},
+    {.name = "personal_plate_icon", .kind = K::Glyph, .glyph = "fastfood", .codePoint = 0xe57a, .color = 0xFF1678F2, .size = 20},
+    {.name = "xiaoxin_pic", .kind = K::Glyph, .glyph = "storefront", .codePoint = 0xea12, .color = 0xFF1678F2, .size = 72},
     {.name = "next_left_icon", .kind = K::Glyph, .glyph = "arrow_back_ios_new", .codePoint = 0xe2ea, .color = 0xFF333333, .size = 20},
     {.name = "next_icon", .kind = K::Glyph, .glyph = "chevron_right", .codePoint = 0xe5cc, .color = 0xFF999999, .size = 18},
     {.name = "choice_icon", .kind = K::Glyph, .glyph = "chevron_right", .codePoint = 0xe5cc, .color = 0xFF999999, .size = 18},

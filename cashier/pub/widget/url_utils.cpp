@@ -1,6 +1,7 @@
 #include "pub/widget/url_utils.h"
 
 #include "intl/messages.h"
+#include "net/apis.h"
 #include "pub/log/log_work.h"
 #include "utils/app_toast.h"
 
@@ -36,4 +37,23 @@ QCoro::Task<> UrlUtils::launchUrls(QString url)
         co_return;
     AppToast::showToastCenter(Messages::text(QStringLiteral("tips_loss_url")));
     logLostUrl(url);
+}
+
+namespace {
+QString urlComponent(const QString &text)
+{
+    // Qt keeps letters, digits and -._~ already; the rest of what a URL component may hold as it is.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!*'()")));
+}
+} // namespace
+
+QString UrlUtils::getUrlByParams(const Params &params, const QString &path)
+{
+    if (params.isEmpty())
+        return QString();
+    QStringList pairs;
+    pairs.reserve(params.size());
+    for (const auto &[key, value] : params)
+        pairs << urlComponent(key) + u'=' + urlComponent(value);
+    return Apis::baseUrl() + path + u'?' + pairs.join(u'&');
 }

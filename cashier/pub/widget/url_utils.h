@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Links that leave the program: the one way to the system browser (or whatever the platform opens
 // an address with). Tests stand in for the browser with QDesktopServices::setUrlHandler.
 class UrlUtils {
 public:
     static UrlUtils &instance();
+
+    // Query parameters in the order they are written.
+    using Params = QList<std::pair<QString, QString>>;
+    // The server address of `path` (joined to the base URL as plain text) with the parameters as
+    // its query; empty when there are none, whatever the path. Callers hand raw texts: every key
+    // and value is percent-encoded as one URL component (letters, digits and -_.!~*'() stay, a
+    // blank is "%20"), so that "&", "#" or "=" in a value never make a parameter of their own.
+    static QString getUrlByParams(const Params &params, const QString &path);
 
     // Opens `url` the platform's way. A refused address shows the centred toast "tips_loss_url"
     // and writes one log line; an address that does not parse only writes the line. The caller is

@@ -3,6 +3,7 @@
 #include "pub/widget/url_utils.h"
 
 #include "intl/messages.h"
+#include "net/apis.h"
 #include "pub/log/log_error_type.h"
 #include "log_capture.h"
 #include "recording_toast_presenter.h"
@@ -10,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +73,41 @@ TEST(UrlUtilsTest, anAddressThatDoesNotParseOnlyWritesTheLine)
     const QStringList lines = lostLines(log);
     ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.first().contains(QStringLiteral("链接丢失了:http://[::1")));
+}
+
+// The server address with its query: every key and value one URL component, in the order given, so
+// that no value adds a parameter or ends the query.
+TEST(UrlUtilsTest, theQueryOfAServerAddressKeepsEachValueOneParameter)
+{
+    Apis::setBaseUrl(QStringLiteral("https://merchant.example.com/"));
+    struct Case {
+        const char *name;
+        UrlUtils::Params params;
+        QString path;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"no parameters", {}, QStringLiteral("shop/x"), QString()},
+        {"a blank", {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("x y")}},
+         QStringLiteral("shop/x"), QStringLiteral("https://merchant.example.com/shop/x?a=1&b=x%20y")},
+        {"separators in a value",
+         {{QStringLiteral("back"), QStringLiteral("https://a.example.com/p?x=1&y=2#top")}, {QStringLiteral("n"), QStringLiteral("2")}},
+         QStringLiteral("open/bind"),
+         QStringLiteral("https://merchant.example.com/open/bind?back=https%3A%2F%2Fa.example.com%2Fp%3Fx%3D1%26y%3D2%23top&n=2")},
+        {"kept marks, a key and CJK",
+         {{QStringLiteral("shop name"), QStringLiteral("门店-_.!~*'()")}},
+         QStringLiteral("p"),
+         QStringLiteral("https://merchant.example.com/p?shop%20name=%E9%97%A8%E5%BA%97-_.!~*'()")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UrlUtils::getUrlByParams(c.params, c.path), c.expected);
+    }
+    const QUrl parsed(UrlUtils::getUrlByParams(cases[2].params, cases[2].path));
+    EXPECT_EQ(QUrlQuery(parsed).queryItems(QUrl::FullyDecoded).size(), 2);
+    EXPECT_EQ(QUrlQuery(parsed).queryItemValue(QStringLiteral("back"), QUrl::FullyDecoded),
+              QStringLiteral("https://a.example.com/p?x=1&y=2#top"));
+    EXPECT_TRUE(parsed.fragment().isEmpty());
 }
 
 } // namespace

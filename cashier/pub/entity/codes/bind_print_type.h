@@ -4,5 +4,6 @@
 
 // The role of this device in the shop's printing ("bindPrintType").
 namespace BindPrintType {
+inline constexpr QLatin1StringView unBind{"0"};      // not the main cashier
 inline constexpr QLatin1StringView mainCashier{"1"}; // the main cashier, which prints for the shop
 } // namespace BindPrintType

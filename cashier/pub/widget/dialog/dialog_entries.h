@@ -159,6 +159,8 @@ struct DialogEntry {
     bool onlyOne = false;
     // The dialog view sits in the standard raised card.
     bool card = true;
+    // Modal routes: the barrier's colour ("#AARRGGBB"); empty for the standard dim.
+    QString barrierColor;
     // The controller type the entry creates and registers for its dialog before it opens.
     QString createsController;
     // The registered controller the dialog is constructed with.

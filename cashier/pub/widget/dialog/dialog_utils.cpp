@@ -187,6 +187,8 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
         options.barrierDismissible = entry.tapOutsideCloses;
         options.name = entry.routeName;
         options.card = entry.card;
+        if (!entry.barrierColor.isEmpty())
+            options.barrierColor = entry.barrierColor;
         options.sheet = entry.mechanism == DialogMechanism::bottomSheet;
         options.routeArguments = args.routeArguments.isValid() ? args.routeArguments : entry.routeArguments;
         handle = openRoute(view, properties, options);

@@ -74,6 +74,10 @@ const OpenedEntry kOpened[] = {
       "remark", "sex", "tel"}},
     {"showAddPrinterSelectTypeDialog", {}},
     {"showAddNetworkPrinterPage", {"printInfo"}},
+    // personal centre
+    {"showMainCashierDialog", {}},
+    {"showChangePswDialog", {}},
+    {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
