@@ -210,6 +210,11 @@ cashier_feature(login URI Cashier.Login
   USES intl kit
   SUMMARY "the login page: users, countries, the login and what follows it")
 
+cashier_feature(access URI Cashier.Access
+  FOLDERS module/access
+  USES intl kit selling_core cashier operation_panel_widget app_bar
+  SUMMARY "goods storage: customers' stored goods, take-out, renewal, clean-up and locations")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -217,7 +222,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account advance_payment_home quick_meal login
+       app_bar after_payment_home after_account advance_payment_home quick_meal login access
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -2,6 +2,7 @@
 
 #include "global/shell_wiring.h"
 #include "intl/intl_wiring.h"
+#include "module/access/access_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
@@ -59,6 +60,8 @@ void AppServiceHooks::install()
     AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
     AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
+    // ---- side screens ----
+    AccessWiring::install(); // access: goods-storage dialog controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -81,5 +84,6 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    AccessWiring::install();
     ShellWiring::registerControllers();
 }
