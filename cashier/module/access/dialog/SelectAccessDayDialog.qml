@@ -99,7 +99,7 @@ Item {
                         font.pixelSize: ScreenScale.w(15)
                         color: parent.selected ? Theme.brandBlue : (dialog.logic && dialog.logic.hasCustomDay ? Theme.textDark : Theme.textHint)
                     }
-                    MouseArea { anchors.fill: parent; onClicked: dialog.logic.tapCustomDay(dialog, dialog.dayType) }
+                    MouseArea { anchors.fill: parent; onClicked: dialog.logic.tapCustomDay(dialog.dayType) }
                 }
                 AppIcon {
                     objectName: "accessDayCustomDelete"

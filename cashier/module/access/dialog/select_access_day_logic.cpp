@@ -6,6 +6,8 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
+#include <algorithm>
+
 namespace {
 void dayToast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 } // namespace
@@ -70,7 +72,7 @@ void SelectAccessDayLogic::deleteCustomDay()
     Q_EMIT changed();
 }
 
-void SelectAccessDayLogic::tapCustomDay(QQuickItem *, const QString &dayType)
+void SelectAccessDayLogic::tapCustomDay(const QString &dayType)
 {
     if (_customDayItem) {
         selectDays(_customDayItem->dayCount);

@@ -63,7 +63,7 @@ public:
     // Removes the custom period and leaves nothing chosen.
     Q_INVOKABLE void deleteCustomDay();
     // The custom tile: selects the custom period, or asks for its days first when there is none.
-    Q_INVOKABLE void tapCustomDay(QQuickItem *view, const QString &dayType);
+    Q_INVOKABLE void tapCustomDay(const QString &dayType);
     // Close the dialog of `view` with the chosen days, or toast that none is chosen.
     Q_INVOKABLE void confirm(QQuickItem *view);
     Q_INVOKABLE void extensionConfirm(QQuickItem *view);
