@@ -230,6 +230,10 @@ cashier_feature(user_info URI Cashier.UserInfo
   USES intl kit selling_core app_bar advance_payment_home quick_meal
   QT_LIBS Multimedia WebEngineQuick
   SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
+cashier_feature(access URI Cashier.Access
+  FOLDERS module/access
+  USES intl kit selling_core cashier operation_panel_widget app_bar
+  SUMMARY "goods storage: customers' stored goods, take-out, renewal, clean-up and locations")
 
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
@@ -239,7 +243,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal login commodity_manager
-       config_manager user_info
+       config_manager user_info access
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -2,6 +2,7 @@
 
 #include "global/shell_wiring.h"
 #include "intl/intl_wiring.h"
+#include "module/access/access_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
@@ -68,6 +69,7 @@ void AppServiceHooks::install()
     CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
     ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
+    AccessWiring::install(); // access: goods-storage dialog controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -94,5 +96,6 @@ void AppServiceHooks::registerControllers()
     CommodityManagerWiring::install();
     ConfigManagerWiring::registerControllers();
     UserInfoWiring::registerControllers();
+    AccessWiring::install();
     ShellWiring::registerControllers();
 }

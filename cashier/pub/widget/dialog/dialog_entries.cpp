@@ -61,6 +61,8 @@ QList<DialogEntry> buildTable()
     row("showAddBuiltInPrinterPage").createsController = QStringLiteral("AddBuiltInPrinterLogic");
     row("showAddBluetoothPrinterPage").createsController = QStringLiteral("AddBluetoothPrinterLogic");
     row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
+    // The storage period: a fresh controller per opening, released with its dialog.
+    row("showSelectAccessDayDialog").createsController = QStringLiteral("SelectAccessDayLogic");
     row("showReturnDishesDialog").createsController = QStringLiteral("ReturnDishesDialogLogic");
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");

@@ -24,6 +24,7 @@ struct OpenedEntry {
     QStringList values;
 };
 const OpenedEntry kOpened[] = {
+    {"showCustomAccessDayDialog", {"dayType", "title"}},
     {"showSynDataDialog", {}},
     {"showIKnowDialog", {"message"}},
     {"showPayFailedDialog", {"reason", "isRefresh"}},
