@@ -78,7 +78,7 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 6
+                minimumPixelSize: Theme.smallestTextSize
                 elide: Text.ElideRight
             }
         }

@@ -21,13 +21,9 @@ Rectangle {
         objectName: "refundClose"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: height
-        AppIcon {
+        DialogCloseMark {
             anchors.centerIn: parent
-            name: "assets/images/closed_icon.png"
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: bar.closed()
-        }
+            onTapped: bar.closed()
     }
 }
