@@ -96,7 +96,8 @@ Item {
             // so that the slide never shows what lies behind the window.
             Rectangle {
                 objectName: "slideUncoveredFill"
-                visible: slideIn.running && host.heldBelow === null && !host.dialog
+                visible: slideIn.running && !host.dialog
+                         && (host.heldBelow === null || host.heldBelow.parent === null)
                 x: -host.x
                 width: host.x
                 height: parent.height

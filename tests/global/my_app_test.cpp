@@ -482,7 +482,7 @@ static void slideOverABlackDesktop(bool replaceAll)
             AppNavigator::instance().push(QStringLiteral("/moreView"));
         QQuickItem *host = harness.find(QStringLiteral("route:/moreView"));
         ASSERT_NE(host, nullptr);
-        EXPECT_EQ(below.isNull(), replaceAll);
+        EXPECT_EQ(below && below->parentItem(), !replaceAll) << "a replace-all takes the page below out at once";
         int frames = 0;
         while (host->x() > 0) {
             const qreal x = host->x();
@@ -495,7 +495,7 @@ static void slideOverABlackDesktop(bool replaceAll)
         }
         EXPECT_GE(frames, 1) << "the first frame is drawn while the page slides";
         ASSERT_TRUE(harness.settleScene());
-        if (below)
+        if (!replaceAll)
             EXPECT_FALSE(below->isVisible()) << "once covered, the page below is no longer drawn";
         EXPECT_EQ(blackSquares(harness.window()->grabWindow()), 0);
     }

@@ -159,7 +159,8 @@ void writeThemeCheckFile(const QString &path, const QByteArray &text)
 // The fitted texts of the QML files of <root>/cashier that may shrink below the theme's smallest
 // text size, as "cashier/<path>: …": a file with a text that fits itself to its space
 // (fontSizeMode Fit, HorizontalFit or VerticalFit) needs as many `minimumPixelSize` bounds that
-// read Theme.smallestTextSize (Qt's own bound, 12 pixels, is below it), and no bound that does not.
+// read Theme.smallestTextSize (a text without one would follow Qt's own bound, not the theme's), and
+// no bound that does not. The pictures of cashier/pub/image are not texts.
 QStringList textsShrinkingBelowTheSmallestSize(const QString &root)
 {
     const QDir base(root + QStringLiteral("/cashier"));
@@ -177,6 +178,10 @@ QStringList textsShrinkingBelowTheSmallestSize(const QString &root)
             continue;
         const QString text = QString::fromUtf8(file.readAll());
         const QString name = base.relativeFilePath(path).prepend(QStringLiteral("cashier/"));
+        // The pictures (AppIcon): the words of a tile are drawn as part of the picture and scale
+        // with it, like the rest of the picture.
+        if (name.startsWith(QLatin1String("cashier/pub/image/")))
+            continue;
         qsizetype fits = 0;
         for (QRegularExpressionMatchIterator f = fitted.globalMatch(text); f.hasNext(); f.next())
             ++fits;

@@ -191,7 +191,7 @@ public:
     // no further than this (`minimumPixelSize`), and one that would have to gets its space by layout
     // (room, two lines, a shorter wording) instead. Below it a text is hard to read on the register's
     // screen at arm's length.
-    static int smallestTextSize() { return 14; }
+    static int smallestTextSize() { return 12; }
 
     // `color` with its alpha replaced (a fraction from 0 to 1), as Qt.rgba() makes it.
     static QColor withAlpha(QColor color, qreal alpha);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Cashier.Kit
 
 // A dialog route as the root view draws it: its barrier (a tap closes the dialog only when the
@@ -34,7 +35,19 @@ Item {
         }
         return null
     }
+    // An open popup of the window (a drop-down list in the dialog) takes Esc for itself first.
+    function popupOpen() {
+        const overlay = root.Overlay.overlay
+        if (!overlay)
+            return false
+        for (let i = 0; i < overlay.children.length; ++i)
+            if (overlay.children[i].visible)
+                return true
+        return false
+    }
     function backRequested() {
+        if (popupOpen())
+            return
         const mark = closeMarkIn(content.item)
         if (mark !== null)
             mark.tapped()

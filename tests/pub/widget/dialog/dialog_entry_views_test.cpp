@@ -324,6 +324,9 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
                              && harness->findAll(QStringLiteral("dialogContent")).first()->property("item").value<QQuickItem *>() == view;
         if (isRoute && !shownCloseMarks(view).isEmpty()) {
             ++withMark;
+            // The stage has no pages to hand the focus on (the program's root view gives it to the
+            // top route's loader); the view gets it as it would there.
+            view->forceActiveFocus();
             harness->pressKey(Qt::Key_Escape);
             EXPECT_TRUE(harness->waitFor([&] { return harness->findAll(QStringLiteral("dialogContent")).isEmpty(); }))
                 << "still open after Esc";

@@ -18,12 +18,21 @@ Rectangle {
         color: Theme.textPrimary
     }
     Item {
+        id: refundClose
         objectName: "refundClose"
+        // Esc and the back key in the dialog do what a tap here does.
+        readonly property bool dialogCloseMark: true
+        signal tapped()
+        onTapped: bar.closed()
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: height
-        DialogCloseMark {
+        AppIcon {
             anchors.centerIn: parent
+            name: "assets/images/closed_icon.png"
         }
-            onTapped: bar.closed()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: refundClose.tapped()
+        }
     }
 }
