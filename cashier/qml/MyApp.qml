@@ -91,6 +91,18 @@ Item {
             function takeFocus() { loader.forceActiveFocus() }
             onIsTopChanged: if (isTop) Qt.callLater(app.focusTopRoute)
 
+            // A page that slides in over a page no longer there (a replace-all takes the pages
+            // below out of the stack at once) fills the part of the window it does not cover yet,
+            // so that the slide never shows what lies behind the window.
+            Rectangle {
+                objectName: "slideUncoveredFill"
+                visible: slideIn.running && !host.dialog
+                         && (host.heldBelow === null || host.heldBelow.parent === null)
+                x: -host.x
+                width: host.x
+                height: parent.height
+                color: Theme.pageBackground
+            }
             // The main window is transparent: a page is laid on this fill so that no part of the
             // screen shows what lies behind the window, whatever the page leaves unpainted.
             Rectangle {

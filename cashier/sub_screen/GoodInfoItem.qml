@@ -35,7 +35,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
                     color: Theme.optionOrange
-                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallestTextSize; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
                 Text {
                     objectName: "goodInfoName"
@@ -56,7 +56,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
                     color: Theme.priceRed
-                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                    Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallestTextSize; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
             }
             Text {
@@ -77,7 +77,7 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: item.sizes.amount * item.u
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                minimumPixelSize: Theme.smallestTextSize
                 color: Theme.textStrong
             }
         }

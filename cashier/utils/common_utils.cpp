@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -118,8 +119,21 @@ qint64 CommonUtils::twoDateStrGap(const QString &first, const QString &second)
 
 QString CommonUtils::requestPayId()
 {
-    return LocalRepository::instance().getCashierId() + QString::number(AppClock::currentMSecsSinceEpoch())
-        + QString::number(QRandomGenerator::global()->bounded(1000));
+    // The millisecond and a number below 1000: random, except that two ids asked for in the same
+    // millisecond take the next number, so that two payments started together never share an id
+    // (a random pick alone repeats one time in a thousand).
+    static std::mutex guard;
+    static qint64 lastMs = -1;
+    static int lastNumber = 0;
+    const qint64 ms = AppClock::currentMSecsSinceEpoch();
+    int number = 0;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        number = ms == lastMs ? (lastNumber + 1) % 1000 : static_cast<int>(QRandomGenerator::global()->bounded(1000));
+        lastMs = ms;
+        lastNumber = number;
+    }
+    return LocalRepository::instance().getCashierId() + QString::number(ms) + QString::number(number);
 }
 
 bool CommonUtils::isNumeric(const std::optional<QString> &text)

@@ -44,7 +44,8 @@ public:
     // "yyyy/MM/dd ...", ISO 8601, or a bare date.
     static std::optional<QDateTime> parseDateTime(const QString &text);
 
-    // The payment request id: cashier id, epoch milliseconds now and a random 0..999, unseparated.
+    // The payment request id: cashier id, epoch milliseconds now and a random 0..999, unseparated;
+    // ids asked for in the same millisecond differ.
     static QString requestPayId();
     // May the cashier take money now: true at once when the shop has no shift handover; otherwise
     // asks the server for an open shift, and opens the open-shift dialog when there is none.

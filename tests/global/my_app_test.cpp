@@ -461,36 +461,48 @@ TEST(MyApp, escClosesADialogThatHasAWayBack)
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
 }
 
-// Over a black desktop, a page sliding in never uncovers it: the page it leaves stays drawn until
-// the slide ends, then only the new page is drawn.
-TEST(MyApp, aPageSlidingInLeavesThePageBelowDrawnUntilItCoversTheWindow)
+// Over a black desktop, a page sliding in never uncovers it: pushed, the page it leaves stays
+// drawn until the slide ends, then only the new page is drawn; by a replace-all, which takes the
+// page below out of the stack at once, the part not yet covered is filled.
+static void slideOverABlackDesktop(bool replaceAll)
 {
-    FakeClock clock;
-    QmlHarness harness;
-    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
-    harness.window()->setColor(Qt::black);
-    ASSERT_TRUE(harness.settleScene());
-    ASSERT_EQ(blackSquares(harness.window()->grabWindow()), 0) << "the login page paints the window";
+    {
+        FakeClock clock;
+        QmlHarness harness;
+        ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
+        harness.window()->setColor(Qt::black);
+        ASSERT_TRUE(harness.settleScene());
+        ASSERT_EQ(blackSquares(harness.window()->grabWindow()), 0) << "the login page paints the window";
 
-    AppNavigator::instance().push(QStringLiteral("/moreView"));
-    QQuickItem *host = harness.find(QStringLiteral("route:/moreView"));
-    ASSERT_NE(host, nullptr);
-    QQuickItem *below = harness.find(QStringLiteral("route:/login"));
-    ASSERT_NE(below, nullptr);
-    int frames = 0;
-    while (host->x() > 0) {
-        const qreal x = host->x();
-        const QImage frame = harness.window()->grabWindow();
-        ++frames;
-        EXPECT_EQ(blackSquares(frame), 0) << "frame " << frames << " with the new page at x " << x;
-        if (::testing::Test::HasFailure())
-            break;
-        harness.processEvents();
+        QPointer<QQuickItem> below = harness.find(QStringLiteral("route:/login"));
+        ASSERT_NE(below, nullptr);
+        if (replaceAll)
+            AppNavigator::instance().replaceAll(QStringLiteral("/moreView"));
+        else
+            AppNavigator::instance().push(QStringLiteral("/moreView"));
+        QQuickItem *host = harness.find(QStringLiteral("route:/moreView"));
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(below && below->parentItem(), !replaceAll) << "a replace-all takes the page below out at once";
+        int frames = 0;
+        while (host->x() > 0) {
+            const qreal x = host->x();
+            const QImage frame = harness.window()->grabWindow();
+            ++frames;
+            EXPECT_EQ(blackSquares(frame), 0) << "frame " << frames << " with the new page at x " << x;
+            if (::testing::Test::HasFailure())
+                break;
+            harness.processEvents();
+        }
+        EXPECT_GE(frames, 1) << "the first frame is drawn while the page slides";
+        ASSERT_TRUE(harness.settleScene());
+        if (!replaceAll)
+            EXPECT_FALSE(below->isVisible()) << "once covered, the page below is no longer drawn";
+        EXPECT_EQ(blackSquares(harness.window()->grabWindow()), 0);
     }
-    EXPECT_GE(frames, 1) << "the first frame is drawn while the page slides";
-    ASSERT_TRUE(harness.settleScene());
-    EXPECT_FALSE(below->isVisible()) << "once covered, the page below is no longer drawn";
-    EXPECT_EQ(blackSquares(harness.window()->grabWindow()), 0);
 }
+
+TEST(MyApp, aPageSlidingInLeavesThePageBelowDrawnUntilItCoversTheWindow) { slideOverABlackDesktop(false); }
+
+TEST(MyApp, aPageSlidingInByAReplaceAllNeverUncoversTheDesktop) { slideOverABlackDesktop(true); }
 
 #include "my_app_test.moc"

@@ -180,3 +180,36 @@ TEST_F(SeamManifestTest, theSelfTestFailsWithoutTheStartAttribute)
     EXPECT_EQ(failing, QStringList{"start attribute not set before the application: Qt::AA_ShareOpenGLContexts"});
     EXPECT_EQ(AppStart::selfTestExitCode(failing), 1);
 }
+
+// The share attribute is asked for only where there is an OpenGL context to share: the software
+// scene graph chosen by the environment makes none, and a start under it is not short of it.
+TEST_F(SeamManifestTest, theShareAttributeIsNotAskedForUnderTheSoftwareSceneGraph)
+{
+    struct Case {
+        const char *variable;
+        const char *value;
+        bool software;
+    };
+    const Case cases[] = {{"QT_QUICK_BACKEND", "software", true}, {"QT_QUICK_BACKEND", " Software ", true},
+                          {"QMLSCENE_DEVICE", "softwarecontext", true}, {"QT_QUICK_BACKEND", "rhi", false},
+                          {"QT_QUICK_BACKEND", "", false}, {"QT_QUICK_BACKEND", "openvg", false}};
+    const QByteArray keptBackend = qgetenv("QT_QUICK_BACKEND");
+    const QByteArray keptDevice = qgetenv("QMLSCENE_DEVICE");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        qunsetenv("QT_QUICK_BACKEND");
+        qunsetenv("QMLSCENE_DEVICE");
+        qputenv(c.variable, c.value);
+        EXPECT_EQ(StartAttributes::softwareSceneGraph(), c.software);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+        EXPECT_EQ(StartAttributes::missing().isEmpty(), c.software);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+        EXPECT_TRUE(StartAttributes::missing().isEmpty());
+    }
+    qunsetenv("QT_QUICK_BACKEND");
+    qunsetenv("QMLSCENE_DEVICE");
+    if (!keptBackend.isNull())
+        qputenv("QT_QUICK_BACKEND", keptBackend);
+    if (!keptDevice.isNull())
+        qputenv("QMLSCENE_DEVICE", keptDevice);
+}

@@ -204,6 +204,7 @@ TEST(ClipboardUtils, TextReachesTheSystemClipboard)
 }
 
 #include "net/local/local_repository.h"
+#include <QSet>
 #include "net/local/sp_manager.h"
 
 TEST(CommonUtils, PayRequestIdIsCashierIdTimeAndRandom)
@@ -217,4 +218,13 @@ TEST(CommonUtils, PayRequestIdIsCashierIdTimeAndRandom)
     ASSERT_FALSE(random.isEmpty());
     ASSERT_LE(random.size(), 3);
     EXPECT_LT(random.toInt(), 1000);
+
+    // Payments started in one millisecond (the fake clock stands still) never share an id.
+    QSet<QString> ids{id};
+    for (int i = 0; i < 1200; ++i)
+        ids.insert(CommonUtils::requestPayId());
+    EXPECT_EQ(ids.size(), 1000) << "a thousand numbers in one millisecond, each once";
+    clock.advance(1);
+    const QString next = CommonUtils::requestPayId();
+    EXPECT_TRUE(next.startsWith(QStringLiteral("C421767225600001"))) << next.toStdString();
 }

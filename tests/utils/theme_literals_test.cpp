@@ -23,7 +23,8 @@ QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
         *error = themeHeader + QStringLiteral(": cannot be read");
         return {};
     }
-    QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha")};
+    QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha"),
+                         QStringLiteral("smallestTextSize")};
     const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),)"), QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll()));
     if (!it.hasNext())
@@ -155,6 +156,48 @@ void writeThemeCheckFile(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
+// The fitted texts of the QML files of <root>/cashier that may shrink below the theme's smallest
+// text size, as "cashier/<path>: …": a file with a text that fits itself to its space
+// (fontSizeMode Fit, HorizontalFit or VerticalFit) needs as many `minimumPixelSize` bounds that
+// read Theme.smallestTextSize (a text without one would follow Qt's own bound, not the theme's), and
+// no bound that does not. The pictures of cashier/pub/image are not texts.
+QStringList textsShrinkingBelowTheSmallestSize(const QString &root)
+{
+    const QDir base(root + QStringLiteral("/cashier"));
+    QStringList files;
+    QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    const QRegularExpression fitted(QStringLiteral(R"(\bfontSizeMode\s*:\s*Text\.(Fit|HorizontalFit|VerticalFit)\b)"));
+    const QRegularExpression bound(QStringLiteral(R"(\bminimumPixelSize\s*:([^;\n]*))"));
+    QStringList out;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = base.relativeFilePath(path).prepend(QStringLiteral("cashier/"));
+        // The pictures (AppIcon): the words of a tile are drawn as part of the picture and scale
+        // with it, like the rest of the picture.
+        if (name.startsWith(QLatin1String("cashier/pub/image/")))
+            continue;
+        qsizetype fits = 0;
+        for (QRegularExpressionMatchIterator f = fitted.globalMatch(text); f.hasNext(); f.next())
+            ++fits;
+        qsizetype themed = 0;
+        for (QRegularExpressionMatchIterator b = bound.globalMatch(text); b.hasNext();) {
+            if (b.next().captured(1).contains(QLatin1String("Theme.smallestTextSize")))
+                ++themed;
+            else
+                out << name + QStringLiteral(": a minimumPixelSize that does not read Theme.smallestTextSize");
+        }
+        if (themed < fits)
+            out << name + QStringLiteral(": %1 fitted texts, %2 bounded by Theme.smallestTextSize").arg(fits).arg(themed);
+    }
+    return out;
+}
+
 QString themeCheckProjectRoot() { return QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../..")); }
 
 } // namespace
@@ -219,4 +262,23 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
     error.clear();
     themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
     EXPECT_EQ(error.section(u':', 1).trimmed(), QStringLiteral("no theme table found"));
+}
+
+TEST(ThemeLiterals, NoFittedTextShrinksBelowTheThemesSmallestSize)
+{
+    const QStringList found = textsShrinkingBelowTheSmallestSize(themeCheckProjectRoot());
+    EXPECT_TRUE(found.isEmpty()) << "a text gets its space by layout, never by shrinking below Theme.smallestTextSize:\n"
+                                 << found.join(u'\n').toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeThemeCheckFile(dir.path() + QStringLiteral("/cashier/screens/Tile.qml"),
+                        "import QtQuick\nItem {\n"
+                        "    Text { fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallestTextSize }\n"
+                        "    Text { fontSizeMode: Text.Fit }\n"
+                        "    Text { fontSizeMode: Text.FixedSize; minimumPixelSize: 8 }\n"
+                        "}\n");
+    EXPECT_EQ(textsShrinkingBelowTheSmallestSize(dir.path()),
+              (QStringList{QStringLiteral("cashier/screens/Tile.qml: a minimumPixelSize that does not read Theme.smallestTextSize"),
+                           QStringLiteral("cashier/screens/Tile.qml: 2 fitted texts, 1 bounded by Theme.smallestTextSize")}));
 }

@@ -32,13 +32,12 @@ Rectangle {
             font.bold: true
             color: Theme.textDark
         }
-        AppIcon {
+        DialogCloseMark {
             id: closeIcon
             objectName: "dinnerReadyClose"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            name: "assets/images/closed_icon.png"
             size: 18
-            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+            onTapped: Dialogs.closeSelf(dialog)
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }

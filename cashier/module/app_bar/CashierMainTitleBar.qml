@@ -91,7 +91,7 @@ Rectangle {
                 // Beside a long page title the clock draws smaller rather than running under the
                 // search box.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ScreenScale.w(7)
+                minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
                 text: bar.logic.clockText
                 color: Theme.titleBarSearchFill
                 font.pixelSize: ScreenScale.w(10)

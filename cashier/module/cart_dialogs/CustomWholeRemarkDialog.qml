@@ -37,12 +37,11 @@ Rectangle {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "customRemarkClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialogState.cancel(root) }
+                onTapped: dialogState.cancel(root)
             }
         }
         Rectangle {

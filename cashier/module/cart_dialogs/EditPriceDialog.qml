@@ -39,13 +39,12 @@ Item {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 id: close
                 objectName: "editPriceClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+                onTapped: Dialogs.closeSelf(root)
             }
         }
         Rectangle {

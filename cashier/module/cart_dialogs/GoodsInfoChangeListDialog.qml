@@ -15,12 +15,11 @@ Item {
 
     Component.onCompleted: if (root.logic) root.logic.onInitFor(root)
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "goodsChangeClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
-        name: "assets/images/closed_icon.png"
         size: 18
-        MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root, true) }
+        onTapped: Dialogs.closeSelf(root, true)
     }
     Text {
         id: title

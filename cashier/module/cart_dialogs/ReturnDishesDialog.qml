@@ -41,12 +41,11 @@ Rectangle {
             font.bold: true
             color: Theme.textDark
         }
-        AppIcon {
+        DialogCloseMark {
             objectName: "returnDishesClose"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            name: "assets/images/closed_icon.png"
             size: 18
-            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+            onTapped: Dialogs.closeSelf(root)
         }
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
     }

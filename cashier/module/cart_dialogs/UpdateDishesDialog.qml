@@ -29,12 +29,11 @@ Item {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "updateDishesClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+                onTapped: Dialogs.closeSelf(root)
             }
         }
         Rectangle {

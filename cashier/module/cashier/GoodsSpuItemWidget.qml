@@ -99,10 +99,12 @@ Rectangle {
         cardMode: card.stockCardMode
     }
 
+    // Over the card's corner by no more than the grids leave around a card (3 units on the fast
+    // food page), so that the first row's and the last column's badges are drawn whole.
     GoodsCountBadge {
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: -4 * card.u
+        anchors.margins: -3 * card.u
         count: card.showBadge ? (card.spu.badgeNum || 0) : 0
         slideIn: true
         u: card.u

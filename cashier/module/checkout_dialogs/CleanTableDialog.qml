@@ -16,12 +16,11 @@ Rectangle {
     color: Theme.white
     radius: ScreenScale.w(10)
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "cleanTableClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
-        name: "assets/images/closed_icon.png"
         size: 18
-        MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+        onTapped: Dialogs.closeSelf(root)
     }
     Column {
         id: body

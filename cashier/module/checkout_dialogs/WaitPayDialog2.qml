@@ -51,7 +51,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             fontSizeMode: Text.Fit
-            minimumPixelSize: ScreenScale.w(7)
+            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
             height: ScreenScale.w(24)
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)

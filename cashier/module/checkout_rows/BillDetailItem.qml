@@ -85,7 +85,7 @@ BillDetailItemBase {
                 maximumLineCount: 1
                 // A long translation shrinks to fit its column before it is cut.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ScreenScale.w(9)
+                minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(9))
                 elide: Text.ElideRight
                 color: row._actionColor
                 font.family: Theme.fontFamily

@@ -29,12 +29,11 @@ FocusScope {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "emsPayPswClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+                onTapped: Dialogs.closeSelf(dialog)
             }
         }
         Rectangle {

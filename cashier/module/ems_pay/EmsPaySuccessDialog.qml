@@ -32,7 +32,7 @@ Item {
             text: qsTrId("successfullySettledTheAccount")
             fontSizeMode: Text.Fit
             font.pixelSize: ScreenScale.w(25)
-            minimumPixelSize: ScreenScale.w(16)
+            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(16))
             font.family: Theme.fontFamily
             font.bold: true
             color: Theme.textDark

@@ -69,12 +69,12 @@ Item {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "memberCancelClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog) }
+                touchMargin: 8
+                onTapped: Dialogs.closeSelf(dialog)
             }
         }
 

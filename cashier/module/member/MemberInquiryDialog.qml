@@ -55,13 +55,13 @@ FocusScope {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "memberInquiryClose"
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenScale.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: inquiry.cancel() }
+                touchMargin: 8
+                onTapped: inquiry.cancel()
             }
         }
 

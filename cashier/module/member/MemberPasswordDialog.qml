@@ -53,13 +53,13 @@ FocusScope {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "memberPasswordClose"
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenScale.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog, false) }
+                touchMargin: 8
+                onTapped: Dialogs.closeSelf(dialog, false)
             }
         }
 

@@ -29,17 +29,12 @@ Rectangle {
             font.bold: true
             color: Theme.textPrimary
         }
-        AppIcon {
+        DialogCloseMark {
             id: close
             objectName: "messageCenterNoticeAlertClose"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            name: "assets/images/closed_icon.png"
             size: 18
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -ScreenScale.w(8)
-                onClicked: root.logic.acknowledge()
-            }
+            onTapped: root.logic.acknowledge()
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -55,12 +55,11 @@ FocusScope {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "searchOnAccountClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: search.cancel() }
+                onTapped: search.cancel()
             }
         }
         Rectangle {

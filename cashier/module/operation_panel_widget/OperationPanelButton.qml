@@ -57,7 +57,7 @@ Item {
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: 0.9
             fontSizeMode: Text.Fit
-            minimumPixelSize: ScreenScale.w(7)
+            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(10)
             color: button.hasAction ? Theme.textStrong : Theme.textPlaceholder

@@ -40,6 +40,10 @@ Rectangle {
         }
         Item {
             id: closeBox
+            // Esc and the back key in the dialog do what a tap here does.
+            readonly property bool dialogCloseMark: true
+            signal tapped()
+            onTapped: frame.closeTapped()
             objectName: "optionsClose"
             anchors.right: parent.right
             width: 56 * frame.u
@@ -51,7 +55,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: frame.closeTapped()
+                onClicked: closeBox.tapped()
             }
         }
     }

@@ -37,7 +37,7 @@ Item {
                 text: optionsBodyState.name
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10 * body.u
+                minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * body.u)
                 font.family: Theme.fontFamily
                 font.pixelSize: 16 * body.u
                 font.bold: true

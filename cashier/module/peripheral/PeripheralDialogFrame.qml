@@ -22,17 +22,12 @@ Rectangle {
     radius: ScreenScale.w(15)
     color: Theme.white
 
-    AppIcon {
+    DialogCloseMark {
         objectName: frame.closeName
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
         width: ScreenScale.w(14)
         height: ScreenScale.w(14)
-        name: "assets/images/closed_icon.png"
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: frame.closeTapped()
-        }
+        onTapped: frame.closeTapped()
     }
 
     Column {

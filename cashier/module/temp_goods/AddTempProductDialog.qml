@@ -37,7 +37,7 @@ Item {
         textFormat: Text.StyledText
         text: "<font color=\"#FF4D4F\">*</font>" + qsTrId(key)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8 * dialog.u
+        minimumPixelSize: Math.max(Theme.smallestTextSize, 8 * dialog.u)
         font.pixelSize: 13 * dialog.u
         font.family: Theme.fontFamily
         color: Theme.textPrimary
@@ -99,12 +99,17 @@ Item {
                 color: Theme.textStrong
             }
             Item {
+                id: addTempClose
+                // Esc and the back key in the dialog do what a tap here does.
+                readonly property bool dialogCloseMark: true
+                signal tapped()
+                onTapped: Dialogs.closeSelf(dialog)
                 objectName: "addTempClose"
                 anchors.right: parent.right
                 width: 28 * dialog.u
                 height: parent.height
                 AppIcon { anchors.centerIn: parent; name: "closed_icon"; size: 20 }
-                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; onClicked: addTempClose.tapped() }
             }
         }
         Text {

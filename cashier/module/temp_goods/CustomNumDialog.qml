@@ -40,12 +40,17 @@ Item {
                 color: Theme.textStrong
             }
             Item {
+                id: customNumClose
+                // Esc and the back key in the dialog do what a tap here does.
+                readonly property bool dialogCloseMark: true
+                signal tapped()
+                onTapped: Dialogs.closeSelf(dialog)
                 objectName: "customNumClose"
                 anchors.right: parent.right
                 width: 28 * dialog.u
                 height: parent.height
                 AppIcon { anchors.centerIn: parent; name: "closed_icon"; size: 20 }
-                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; onClicked: customNumClose.tapped() }
             }
         }
 

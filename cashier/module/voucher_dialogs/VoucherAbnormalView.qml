@@ -15,12 +15,11 @@ Column {
     Item {
         width: parent.width
         height: view.fixedCloseRow ? ScreenScale.w(45) : ScreenScale.w(17 + 16)
-        AppIcon {
+        DialogCloseMark {
             objectName: "voucherAbnormalClose"
             anchors { right: parent.right; top: parent.top; rightMargin: ScreenScale.w(8); topMargin: ScreenScale.w(8) }
-            name: "assets/images/closed_icon.png"
             size: 17
-            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(view.dialog) }
+            onTapped: Dialogs.closeSelf(view.dialog)
         }
     }
     AppIcon {

@@ -53,12 +53,11 @@ Column {
             font.pixelSize: ScreenScale.w(17)
             font.bold: true
         }
-        AppIcon {
+        DialogCloseMark {
             objectName: "voucherInfoClose"
             anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
-            name: "assets/images/closed_icon.png"
             size: 18
-            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(view.dialog) }
+            onTapped: Dialogs.closeSelf(view.dialog)
         }
     }
     Item { width: 1; height: view.fixedTitle ? 0 : ScreenScale.w(4) }

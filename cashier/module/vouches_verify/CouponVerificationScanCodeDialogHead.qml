@@ -22,11 +22,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 14 * head.u
         ConsumerSwitchScanOrInputWidget { switchState: head.switchState; anchors.verticalCenter: parent.verticalCenter }
-        AppIcon {
+        DialogCloseMark {
             objectName: "couponDialogClose"
             anchors.verticalCenter: parent.verticalCenter
-            name: "assets/images/closed_icon.png"
-            MouseArea { anchors.fill: parent; anchors.margins: -8 * head.u; onClicked: head.closeRequested() }
+            touchMargin: 8 * head.u
+            onTapped: head.closeRequested()
         }
     }
 }

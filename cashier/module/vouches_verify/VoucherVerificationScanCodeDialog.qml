@@ -35,12 +35,12 @@ Item {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "voucherDialogClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8 * root.u; onClicked: Dialogs.closeSelf(root) }
+                touchMargin: 8 * root.u
+                onTapped: Dialogs.closeSelf(root)
             }
         }
         Row {

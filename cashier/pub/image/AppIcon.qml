@@ -52,14 +52,14 @@ Item {
         border.color: icon.entry.border || Theme.transparent
         Column {
             anchors.centerIn: parent
-            width: parent.width * 0.86
+            width: parent.width * 0.94
             spacing: 0
             Text {
                 visible: icon.kind === "tile" && icon.entry.text !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: visible ? icon.entry.text : ""
                 font.family: ImageAssets.iconFontFamily
-                font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (tileLabel.visible ? 0.46 : 0.62))
+                font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (!tileLabel.visible ? 0.62 : tileLabel.twoLines ? 0.34 : 0.46))
                 color: icon.entry.labelColor || Theme.white
             }
             Text {
@@ -67,18 +67,31 @@ Item {
                 objectName: "appIconTileLabel"
                 visible: icon.kind === "tile" && !!icon.entry.label
                 width: parent.width
-                height: Math.min(icon.width, icon.height) * (icon.entry.text ? 0.3 : 0.5)
+                // A name that does not fit one line at the label's size (in some languages) gets
+                // two lines, and the glyph above gives up the room for them.
+                readonly property real lineSize: Math.max(1, Math.min(icon.width, icon.height) * (icon.entry.text ? 0.3 : 0.5))
+                readonly property bool twoLines: visible && icon.entry.text !== "" && oneLine.advanceWidth > width
+                TextMetrics {
+                    id: oneLine
+                    font.family: tileLabel.font.family
+                    font.bold: true
+                    font.pixelSize: tileLabel.lineSize
+                    text: tileLabel.text
+                }
+                height: twoLines ? Math.min(icon.width, icon.height) * 0.52 : lineSize
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: visible ? qsTrId(icon.entry.label) : ""
                 color: icon.entry.labelColor || Theme.white
                 font.bold: true
-                font.pixelSize: Math.max(1, height)
+                font.pixelSize: Math.max(1, lineSize)
                 // A long name (in some languages) takes two lines rather than shrinking to one.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                // Part of the picture: it scales with the icon, however small the icon is drawn
+                // (the pay name beside a small tile is the text a cashier reads).
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 6
+                minimumPixelSize: 1
                 elide: Text.ElideRight
             }
         }

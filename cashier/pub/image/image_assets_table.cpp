@@ -12,7 +12,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     // payment methods and delivery platforms: coloured tiles with the translated name
     {.name = "pay_type_cash_icon", .kind = K::Tile, .glyph = "payments", .codePoint = 0xef63, .color = 0xFFEF4F39, .size = 48, .label = "cashPayment"},
     {.name = "pay_type_scan_icon", .kind = K::Tile, .glyph = "qr_code_scanner", .codePoint = 0xf206, .color = 0xFF1990FF, .size = 48, .label = "scanPay"},
-    {.name = "pay_type_vip_icon", .kind = K::Tile, .glyph = "card_membership", .codePoint = 0xe8f7, .color = 0xFF977BF2, .size = 48, .label = "memberPayment"},
+    {.name = "pay_type_vip_icon", .kind = K::Tile, .glyph = "card_membership", .codePoint = 0xe8f7, .color = 0xFF977BF2, .size = 48, .label = "imageTileMember"},
     {.name = "pay_type_meituan_icon", .kind = K::Tile, .color = 0xFFFFC12E, .size = 48, .label = "meiTuan"},
     {.name = "pay_type_tiktok_icon", .kind = K::Tile, .color = 0xFF000000, .size = 48, .label = "douyin"},
     {.name = "pay_type_kuaishou_icon", .kind = K::Tile, .color = 0xFFFF4906, .size = 48, .label = "kuaishou"},

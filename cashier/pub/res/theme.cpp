@@ -18,6 +18,7 @@ ThemeQml::ThemeQml(QObject *parent) : QQmlPropertyMap(this, parent)
 #undef CASHIER_THEME_INSERT_COLOUR
     insert(QStringLiteral("fontFamily"), Theme::fontFamily());
     insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
+    insert(QStringLiteral("smallestTextSize"), Theme::smallestTextSize());
     freeze();
 }
 

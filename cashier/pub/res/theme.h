@@ -191,6 +191,11 @@ public:
     // The family list five kit controls were drawn with (their text buttons and the quick-pay and
     // remark items): the design's family, then fontFamily().
     static QString designFontFamilies() { return QStringLiteral("AlibabaPuHuiTiRegular, ") + fontFamily(); }
+    // The smallest text a view may draw, in pixels: a text fitted to its space (fontSizeMode) shrinks
+    // no further than this (`minimumPixelSize`), and one that would have to gets its space by layout
+    // (room, two lines, a shorter wording) instead. Below it a text is hard to read on the register's
+    // screen at arm's length.
+    static int smallestTextSize() { return 12; }
 
     // `color` with its alpha replaced (a fraction from 0 to 1), as Qt.rgba() makes it.
     static QColor withAlpha(QColor color, qreal alpha);

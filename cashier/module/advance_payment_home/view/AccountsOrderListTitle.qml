@@ -26,7 +26,7 @@ Item {
             width: parent.width - ScreenScale.w(20)
             // A hint longer than the row (in some languages) shrinks before it is cut.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: ScreenScale.w(10)
+            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(10))
             elide: Text.ElideRight
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""

@@ -45,12 +45,11 @@ Rectangle {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "reasonDialogClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(root) }
+                onTapped: Dialogs.closeSelf(root)
             }
         }
         Row {

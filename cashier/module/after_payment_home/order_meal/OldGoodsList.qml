@@ -41,7 +41,7 @@ Column {
                     text: modelData.goodsName
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: ScreenScale.w(9)
+                    minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(9))
                     font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(11)
                     color: Theme.textHint

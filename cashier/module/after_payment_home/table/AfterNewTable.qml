@@ -128,7 +128,7 @@ ListView {
                 verticalAlignment: Text.AlignBottom
                 text: shape.card.codeDesc
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 12
+                minimumPixelSize: Theme.smallestTextSize
                 font.pixelSize: Math.max(12, height)
                 elide: Text.ElideRight
                 color: shape.ink
@@ -140,7 +140,7 @@ ListView {
                 verticalAlignment: Text.AlignTop
                 text: qsTrId("howManyPeople").replace("%s", shape.card.guests)
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 12
+                minimumPixelSize: Theme.smallestTextSize
                 font.pixelSize: Math.max(12, height)
                 elide: Text.ElideRight
                 color: shape.ink

@@ -34,14 +34,14 @@ Rectangle {
             font.bold: true
             color: Theme.textDark
         }
-        AppIcon {
+        DialogCloseMark {
             objectName: "changeCombineClose"
             anchors.right: parent.right
             anchors.rightMargin: 12 * frame.u
             anchors.verticalCenter: parent.verticalCenter
-            name: "assets/images/closed_icon.png"
             u: frame.u
-            MouseArea { anchors.fill: parent; anchors.margins: -8 * frame.u; onClicked: frame.closeTapped() }
+            touchMargin: 8 * frame.u
+            onTapped: frame.closeTapped()
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerDialog }
     }

@@ -23,7 +23,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         // A label longer than the button (in some languages) shrinks before it is cut.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9 * button.u
+        minimumPixelSize: Math.max(Theme.smallestTextSize, 9 * button.u)
         elide: Text.ElideRight
         text: button.label
         font.pixelSize: 14 * button.u

@@ -73,7 +73,7 @@ Rectangle {
                     text: tile.statusLabel
                     font.pixelSize: 12 * tile.u
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8 * tile.u
+                    minimumPixelSize: Math.max(Theme.smallestTextSize, 8 * tile.u)
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: Theme.white
@@ -101,7 +101,7 @@ Rectangle {
                     // One line beside the timer: a narrow tile draws it smaller rather than
                     // breaking the count from its word.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8 * tile.u
+                    minimumPixelSize: Math.max(Theme.smallestTextSize, 8 * tile.u)
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     color: tile.plain ? Theme.textLabelGrey : Theme.white

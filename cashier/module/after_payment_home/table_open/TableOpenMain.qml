@@ -190,15 +190,15 @@ Item {
         width: parent.width - x
         height: parent.height
 
-        AppIcon {
+        DialogCloseMark {
             objectName: "tableOpenClose"
             anchors.right: parent.right
             anchors.rightMargin: 16 * root.u
             y: 20 * root.u
             z: 2
-            name: "assets/images/closed_icon.png"
             size: 24
-            MouseArea { anchors.fill: parent; anchors.margins: -8 * root.u; onClicked: Dialogs.closeSelf(root) }
+            touchMargin: 8 * root.u
+            onTapped: Dialogs.closeSelf(root)
         }
         TableOpenDigitalPanel {
             objectName: "tableOpenDigitalPanel"

@@ -33,7 +33,7 @@ Item {
                 width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
                 // A hint longer than the bar (in some languages) shrinks before it is cut.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10 * top.s
+                minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * top.s)
                 elide: Text.ElideRight
                 text: top.trolley.topText
                 font.family: Theme.fontFamily

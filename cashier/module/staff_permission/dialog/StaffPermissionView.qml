@@ -16,17 +16,12 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: Theme.white
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "staffPermissionClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(14) }
         width: ScreenScale.w(14)
         height: ScreenScale.w(14)
-        name: "assets/images/closed_icon.png"
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: root.logic.close()
-        }
+        onTapped: root.logic.close()
     }
 
     Column {

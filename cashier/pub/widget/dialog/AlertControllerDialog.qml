@@ -12,16 +12,11 @@ Item {
     // The column's top and bottom margins around it.
     implicitHeight: column.implicitHeight + ScreenScale.w(44) + ScreenScale.w(24)
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "alertControllerClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(14) }
-        name: "assets/images/closed_icon.png"
         size: 16
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: root.actions.trigger("close")
-        }
+        onTapped: root.actions.trigger("close")
     }
     Column {
         id: column

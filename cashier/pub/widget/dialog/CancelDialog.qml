@@ -31,16 +31,11 @@ Item {
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "cancelDialogClose"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 16
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -ScreenScale.w(8)
-                    onClicked: root.actions.trigger("close")
-                }
+                onTapped: root.actions.trigger("close")
             }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.divider }

@@ -35,16 +35,11 @@ Item {
                     font.bold: true
                     color: Theme.textDark
                 }
-                AppIcon {
+                DialogCloseMark {
                     objectName: "customAlertClose"
                     anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                    name: "assets/images/closed_icon.png"
                     size: 16
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -ScreenScale.w(8)
-                        onClicked: root.actions.trigger("close")
-                    }
+                    onTapped: root.actions.trigger("close")
                 }
             }
             AppIcon {

@@ -58,13 +58,13 @@ Rectangle {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "datePickerClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/closed_icon.png"
                 size: 16
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: dialog.close(false) }
+                touchMargin: 8
+                onTapped: dialog.close(false)
             }
         }
 

@@ -27,7 +27,7 @@ CustomDialog {
             width: parent.width - 2 * root.contentPadding
             wrapMode: Text.Wrap
             fontSizeMode: Text.Fit
-            minimumPixelSize: ScreenScale.w(10)
+            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(10))
             font.pixelSize: ScreenScale.w(16)
             color: Theme.textPrimary
         }

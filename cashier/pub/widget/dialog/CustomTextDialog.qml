@@ -23,16 +23,11 @@ Item {
             font.bold: true
             color: Theme.textDark
         }
-        AppIcon {
+        DialogCloseMark {
             objectName: "customTextClose"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            name: "assets/images/closed_icon.png"
             size: 16
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -ScreenScale.w(8)
-                onClicked: Dialogs.closeAfterInputReset(root)
-            }
+            onTapped: Dialogs.closeAfterInputReset(root)
         }
     }
     Rectangle {

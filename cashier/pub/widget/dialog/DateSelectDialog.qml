@@ -68,14 +68,14 @@ Rectangle {
             font.bold: true
             color: Theme.textPrimary
         }
-        AppIcon {
+        DialogCloseMark {
             objectName: "dateSelectClose"
             anchors.right: parent.right
             anchors.rightMargin: ScreenScale.w(14)
             anchors.verticalCenter: parent.verticalCenter
-            name: "assets/images/closed_icon.png"
             size: 16
-            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: dialog.close(false, "") }
+            touchMargin: 8
+            onTapped: dialog.close(false, "")
         }
     }
 

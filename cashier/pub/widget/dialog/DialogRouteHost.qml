@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Cashier.Kit
 
 // A dialog route as the root view draws it: its barrier (a tap closes the dialog only when the
@@ -17,12 +18,40 @@ Item {
     // The dialog's view failed to build (the root view then shows its error view).
     readonly property bool contentFailed: content.status === Loader.Error
 
-    // Esc and the back key lead back out of a dialog that a tap outside closes, unless its view
-    // took the key first (a view with a way back of its own handles it in its Keys). The focus
-    // sits in the view's loader below; the keys it leaves come up here.
-    // A view whose close mark closes it without a value says so by `closesOnBack: true`.
+    // Esc and the back key lead back out of a dialog, unless its view took the key first (a view
+    // with a way back of its own handles it in its Keys): they do what a tap on the dialog's shown,
+    // enabled close mark does (`dialogCloseMark`, as DialogCloseMark has), or close a dialog that a
+    // tap outside closes or whose view says `closesOnBack: true`. The focus sits in the view's
+    // loader below; the keys it leaves come up here.
+    function closeMarkIn(item) {
+        if (item === null || !item.visible)
+            return null
+        if (item.dialogCloseMark === true)
+            return item.enabled ? item : null
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = closeMarkIn(item.children[i])
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    // An open popup of the window (a drop-down list in the dialog) takes Esc for itself first.
+    function popupOpen() {
+        const overlay = root.Overlay.overlay
+        if (!overlay)
+            return false
+        for (let i = 0; i < overlay.children.length; ++i)
+            if (overlay.children[i].visible)
+                return true
+        return false
+    }
     function backRequested() {
-        if (root.presentation.barrierDismissible === true
+        if (popupOpen())
+            return
+        const mark = closeMarkIn(content.item)
+        if (mark !== null)
+            mark.tapped()
+        else if (root.presentation.barrierDismissible === true
                 || (content.item !== null && content.item.closesOnBack === true))
             Navigator.closeDialog(root.entryId)
     }

@@ -23,15 +23,10 @@ Item {
         font.bold: true
         color: Theme.textPrimary
     }
-    AppIcon {
+    DialogCloseMark {
         objectName: "pendingDialogClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
-        name: "assets/images/closed_icon.png"
         size: 16
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: Dialogs.closeSelf(root)
-        }
+        onTapped: Dialogs.closeSelf(root)
     }
 }

@@ -399,6 +399,7 @@ TEST_F(QuickMealGoodsViewTest, aMixedShopSwitchingFromTablesThroughTheStartUpWir
     ASSERT_TRUE(harness->waitFor([&] { return GoodsCardBadge::of(cellNamed("Beef noodles")).atRest; }));
     EXPECT_TRUE(GoodsCardBadge::of(cellNamed("Beef noodles")).shown);
     EXPECT_EQ(GoodsCardBadge::of(cellNamed("Beef noodles")).slides, 1);
+    EXPECT_TRUE(GoodsCardBadge::of(cellNamed("Beef noodles")).uncut) << "a card of the first row";
     const QList<QQuickItem *> tabs = visibleNamed("quickMealGoodsSortBar");
     EXPECT_EQ(tabs.at(0)->property("badgeCount").toInt(), 1);
     EXPECT_EQ(tabs.at(1)->property("badgeCount").toInt(), 1);

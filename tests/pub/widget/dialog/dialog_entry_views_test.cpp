@@ -291,3 +291,67 @@ TEST_F(DialogEntryViewsTest, everyEntryOpensItsViewWithItsCallersValuesWithoutAW
         closeEverything();
     }
 }
+
+namespace {
+
+// The shown, enabled close marks inside `view` (DialogCloseMark, or a box saying `dialogCloseMark`).
+QList<QQuickItem *> shownCloseMarks(QQuickItem *view)
+{
+    QList<QQuickItem *> out;
+    QList<QQuickItem *> todo{view};
+    while (!todo.isEmpty()) {
+        QQuickItem *item = todo.takeLast();
+        if (!item->isVisible())
+            continue;
+        if (item->property("dialogCloseMark").toBool()) {
+            if (item->isEnabled())
+                out << item;
+            continue;
+        }
+        todo << item->childItems();
+    }
+    return out;
+}
+
+} // namespace
+
+// Esc does in a dialog what a tap on its close mark does: every dialog route the screens open that
+// shows a close mark is gone after one Esc, with no click into it first.
+TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
+{
+    load();
+    harness->window()->requestActivate();
+    harness->takeWarnings();
+    int withMark = 0;
+    for (const OpenedEntry &row : kOpened) {
+        SCOPED_TRACE(row.name);
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
+        ASSERT_NE(entry, nullptr);
+        const QUrl url = Routers::viewUrl(entry->dialogClass);
+        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
+        DialogArgs args;
+        for (const QString &value : row.values)
+            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
+                args.values.insert(value, sample);
+        [](QString name, DialogArgs a) -> QCoro::Task<> {
+            co_await DialogUtils::openEntry(std::move(name), std::move(a));
+        }(QString::fromLatin1(row.name), std::move(args));
+        QQuickItem *view = builtView(url);
+        ASSERT_NE(view, nullptr);
+        const bool isRoute = harness->findAll(QStringLiteral("dialogContent")).size() == 1
+                             && harness->findAll(QStringLiteral("dialogContent")).first()->property("item").value<QQuickItem *>() == view;
+        if (isRoute && !shownCloseMarks(view).isEmpty()) {
+            ++withMark;
+            // The stage has no pages to hand the focus on (the program's root view gives it to the
+            // top route's loader); the view gets it as it would there.
+            view->forceActiveFocus();
+            harness->pressKey(Qt::Key_Escape);
+            EXPECT_TRUE(harness->waitFor([&] { return harness->findAll(QStringLiteral("dialogContent")).isEmpty(); }))
+                << "still open after Esc";
+        }
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << row.name << ": " << w.toStdString();
+        closeEverything();
+    }
+    EXPECT_GT(withMark, 20) << "the table no longer reaches the dialogs with a close mark";
+}

@@ -15,16 +15,11 @@ Item {
 
     PayFailedDialogState { id: failedState }
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "payFailedClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
-        name: "assets/images/closed_icon.png"
         size: 18
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: Dialogs.closeSelf(dialog)
-        }
+        onTapped: Dialogs.closeSelf(dialog)
     }
     Column {
         id: column

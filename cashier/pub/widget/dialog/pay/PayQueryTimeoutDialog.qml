@@ -26,16 +26,11 @@ Item {
         paymentName: dialog.paymentName, requestPayId: dialog.requestPayId, amount: dialog.amount,
         isFromQuickMeal: dialog.isFromQuickMeal })
 
-    AppIcon {
+    DialogCloseMark {
         objectName: "payQueryTimeoutClose"
         anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
-        name: "assets/images/closed_icon.png"
         size: 18
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -ScreenScale.w(8)
-            onClicked: timeoutState.closeDialog()
-        }
+        onTapped: timeoutState.closeDialog()
     }
     Column {
         id: column

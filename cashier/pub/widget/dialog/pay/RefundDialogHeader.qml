@@ -18,7 +18,12 @@ Rectangle {
         color: Theme.textPrimary
     }
     Item {
+        id: refundClose
         objectName: "refundClose"
+        // Esc and the back key in the dialog do what a tap here does.
+        readonly property bool dialogCloseMark: true
+        signal tapped()
+        onTapped: bar.closed()
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: height
         AppIcon {
@@ -27,7 +32,7 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: bar.closed()
+            onClicked: refundClose.tapped()
         }
     }
 }

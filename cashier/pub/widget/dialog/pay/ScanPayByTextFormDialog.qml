@@ -36,19 +36,18 @@ Item {
                 width: parent.width - ScreenScale.w(30)
                 // A title longer than the card (in some languages) shrinks before it is cut.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ScreenScale.w(11)
+                minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(11))
                 elide: Text.ElideRight
                 text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
             }
-            AppIcon {
+            DialogCloseMark {
                 objectName: "scanPayClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
                 size: 18
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
+                onTapped: Dialogs.closeSelf(dialog)
             }
         }
         Row {

@@ -238,6 +238,7 @@ TEST_F(OrderingFlowTest, AWaiterOrdersForTwoGuestsGoesBackAndFindsTheCartAgain)
         EXPECT_EQ(rice.text, QStringLiteral("1"));
         EXPECT_EQ(chicken.slides, 2);
         EXPECT_EQ(rice.slides, 1);
+        EXPECT_TRUE(chicken.uncut && rice.uncut) << "cards of the first row";
         EXPECT_FALSE(badgeOf(QStringLiteral("麻婆豆腐 Mapo tofu")).shown);
         shot(QStringLiteral("ordering_flow_") + suffix);
 
