@@ -117,7 +117,7 @@ Rectangle {
                     font.bold: true
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
+                    minimumPixelSize: Theme.smallestTextSize
                 }
                 HeaderButton {
                     id: sortGroups
