@@ -69,6 +69,7 @@ const OpenedEntry kOpened[] = {
     {"showMemberCouponRulesDialog", {}},
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
+    {"showVouchesVerifyConfirmView", {"code"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
