@@ -60,7 +60,7 @@ Rectangle {
             anchors.fill: parent
             visible: root.tabIndex === 1
             inView: visible
-            page: Component { VouchesVerifyDetailPending {} }
+            page: Component { VouchesVerifyDetailView {} }
         }
     }
 

@@ -8,3 +8,8 @@ QCoro::Task<> VouchesVerifyDialogUtils::showVouchesVerifyConfirmView(QString cod
     args.values.insert(QStringLiteral("code"), code);
     co_await DialogUtils::showVouchesVerifyConfirmView(std::move(args));
 }
+
+QCoro::Task<> VouchesVerifyDialogUtils::showVouchersListSelectDateDialog()
+{
+    co_await DialogUtils::showVouchersListSelectDateDialog();
+}

@@ -1,5 +1,6 @@
 #include "module/vouches_verify/vouches_verify_wiring.h"
 
+#include "module/vouches_verify/vouches_verify_detail_logic.h"
 #include "module/vouches_verify/vouches_verify_logic.h"
 #include "module/vouches_verify/vouches_verify_main_logic.h"
 
@@ -7,6 +8,7 @@ void VouchesVerifyWiring::registerControllers()
 {
     VouchesVerifyMainLogic::registerType();
     VouchesVerifyLogic::registerType();
+    VouchesVerifyDetailLogic::registerType();
 }
 
 void VouchesVerifyWiring::install() { registerControllers(); }

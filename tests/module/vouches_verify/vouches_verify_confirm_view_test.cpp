@@ -231,5 +231,5 @@ TEST_F(VouchesVerifyConfirmViewTest, pictureInEnglish)
     openConfirm(R"({"originPrice":1234,"salePrice":1000,"couponBuyPrice":990,"minConsume":1,"count":4,
                     "title":"Dinner for two"})");
     snapshotIn("module/vouches_verify", "vouches_verify_confirm", "en", "US");
-    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+    { const QStringList warnings = harness->takeWarnings(); EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString(); }
 }

@@ -27,7 +27,7 @@ protected:
         for (const char *key : {"vouchesKey_6", "vouchesKey_00", "vouchesKey_8"})
             tap(key);
         snapshotIn(folder, "vouches_verify_keypad", language, country);
-        EXPECT_TRUE(harness->takeWarnings().isEmpty());
+        { const QStringList warnings = harness->takeWarnings(); EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString(); }
     }
 };
 

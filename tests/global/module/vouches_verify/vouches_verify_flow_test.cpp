@@ -1,7 +1,7 @@
 // A cashier at the voucher verification page, through the program's wiring and the real views,
 // with only the merchant server faked: the notice until the shop's bindings are known, a code
 // typed on the keypad, prepared and written off for two uses, a look at the records tab and back
-// to the code entry as left.
+// to the code entry as left, the records filtered by operation on the way.
 #include "vouches_verify_stage.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +58,26 @@ TEST_F(VouchesVerifyStageTest, cashierTypesAVoucherCodeAndFindsItAgainAfterTheRe
         QQuickItem *tab = harness->find(QStringLiteral("vouchesVerifyTab1"));
         return tab && tab->isVisible();
     }));
-    EXPECT_TRUE(shown("vouchesVerifyDetailPending"));
+    EXPECT_TRUE(shown("vouchesVerifyDetailView"));
+    const QString listPath = QStringLiteral("/marketing/coupon-verify/v1/h5ListVerify");
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(listPath).size() == 1 && !RequestLoading::isShown(); }));
+
+    // Only the uses: the operation menu's second entry.
+    QQuickItem *menu = harness->find(QStringLiteral("vouchesDetailOperationMenu"));
+    ASSERT_TRUE(harness->click(menu));
+    QObject *popup = menu->property("menu").value<QObject *>();
+    ASSERT_TRUE(harness->waitFor([&] { return popup->property("opened").toBool() && popup->property("unroll").toReal() >= 1.0; }));
+    QQuickItem *uses = nullptr;
+    for (QQuickItem *item : harness->findAll(QStringLiteral("menuItem_1")))
+        if (item->isVisible())
+            uses = item;
+    ASSERT_NE(uses, nullptr);
+    ASSERT_TRUE(harness->click(uses));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(listPath).size() == 2 && !RequestLoading::isShown(); }));
+    EXPECT_EQ(Json::parse(server.requestsTo(listPath).last().bodyText().toStdString()).at("optionTypes"),
+              Json::array({"1"}));
     tap("vouchesVerifyTab_0");
     ASSERT_TRUE(shown("vouchesVerifyInputView"));
     EXPECT_EQ(textOf("vouchesVerifyInputField"), QStringLiteral("88"));
-    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+    { const QStringList warnings = harness->takeWarnings(); EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString(); }
 }

@@ -73,7 +73,7 @@ const OpenedEntry kOpened[] = {
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
+const char *const kStillPending[] = {"showUpdateVersionDialog", "showVouchersListSelectDateDialog", "showAddMemberDialog", "showMemberRechargeDialog",
                                      "showSellClearDetailDialog"};
 
 QStringList featureEntryNamesInTable()
