@@ -33,6 +33,8 @@ class VouchesVerifyDetailLogic : public QObject {
     Q_PROPERTY(QStringList tabKeys READ tabKeys CONSTANT)
     Q_PROPERTY(QString nameCodeHint READ getVouchersNameCodeHint NOTIFY nameCodeTypeChanged)
     Q_PROPERTY(QString dateText READ getVouchesVerifyDateTime NOTIFY dateChanged)
+    Q_PROPERTY(QString startTimeStr READ startTimeStr NOTIFY dateChanged)
+    Q_PROPERTY(QString endTimeStr READ endTimeStr NOTIFY dateChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList nameCodeMenuItems READ nameCodeMenuItems CONSTANT)
     Q_PROPERTY(QStringList typeMenuItems READ typeMenuItems CONSTANT)

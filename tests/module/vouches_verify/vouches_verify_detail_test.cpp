@@ -68,6 +68,19 @@ protected:
         snapshotIn("module/vouches_verify", "vouches_verify_records_empty", language, country);
         { const QStringList warnings = harness->takeWarnings(); EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString(); }
     }
+    // The date dialog with the wheels open on the start.
+    void dateDialogPicture(const char *language, const char *country)
+    {
+        openRecords(language, country);
+        tap("vouchesDetailDateBox");
+        ASSERT_TRUE(shown("vouchersVerifyDetailDateSelectView"));
+        tap("rangeStart");
+        snapshotIn("module/vouches_verify", "vouches_verify_date_dialog", language, country);
+        tap("datePickerClose");
+        ASSERT_TRUE(gone("vouchersVerifyDetailDateSelectView"));
+        const QStringList warnings = harness->takeWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString();
+    }
     VouchesVerifyDetailLogic *detail = nullptr;
 };
 
@@ -200,3 +213,77 @@ TEST_F(VouchesVerifyDetailTest, aRecordShowsItsTwelveColumnsAndTheMissingOnesPla
 TEST_F(VouchesVerifyDetailTest, picturesInChinese) { pictures("zh", "CN"); }
 
 TEST_F(VouchesVerifyDetailTest, picturesInEnglish) { pictures("en", "US"); }
+
+TEST_F(VouchesVerifyDetailTest, theDateDialogClassifiesTheRangeOnItsOwnTodayAndHandsTheChoiceOver)
+{
+    openRecords();
+    const auto chosenQuick = [&] {
+        for (const int days : {0, 1, 7, 30}) {
+            QQuickItem *button = harness->find(QStringLiteral("quickRange_%1").arg(days));
+            if (button && button->property("chosen").toBool())
+                return days;
+        }
+        return -1;
+    };
+    const auto openDialog = [&] {
+        tap("vouchesDetailDateBox");
+        return shown("vouchersVerifyDetailDateSelectView");
+    };
+    const auto closeDialog = [&] {
+        tap("datePickerClose");
+        return gone("vouchersVerifyDetailDateSelectView");
+    };
+    struct Case {
+        const char *name;
+        const char *start;
+        const char *end;
+        const char *reopenedAt; // the clock when the dialog opens
+        int quick;              // the highlighted quick range, -1 none
+    };
+    const Case cases[] = {
+        {"today", "2024-05-01 00:00:00", "2024-05-01 23:59:59", "2024-05-01T15:30:00", 0},
+        {"seven days back to today", "2024-04-24 00:00:00", "2024-05-01 23:59:59", "2024-05-01T15:30:00", 7},
+        {"thirty days back to today", "2024-04-01 00:00:00", "2024-05-01 23:59:59", "2024-05-01T15:30:00", 30},
+        {"today reopened after midnight", "2024-05-01 00:00:00", "2024-05-01 23:59:59", "2024-05-02T00:00:30", 1},
+        {"seven days reopened after midnight", "2024-04-24 00:00:00", "2024-05-01 23:59:59", "2024-05-02T00:00:30", -1},
+        {"a range of its own", "2024-05-01 08:00:00", "2024-05-01 12:59:59", "2024-05-01T15:30:00", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.setNow(QDateTime(QDate(2024, 5, 1), QTime(15, 30)));
+        const qsizetype asked = lists();
+        detail->updateStarAndEndTime(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+        ASSERT_TRUE(listed(asked + 1));
+        clock.setNow(QDateTime::fromString(QString::fromLatin1(c.reopenedAt), Qt::ISODate));
+        ASSERT_TRUE(openDialog());
+        EXPECT_EQ(chosenQuick(), c.quick);
+        ASSERT_TRUE(closeDialog());
+        EXPECT_EQ(detail->startTimeStr(), QString::fromLatin1(c.start)) << "the close mark changes nothing";
+    }
+
+    // A quick range confirmed: the records reload on it.
+    clock.setNow(QDateTime(QDate(2024, 5, 1), QTime(15, 30)));
+    ASSERT_TRUE(openDialog());
+    tap("quickRange_30");
+    const qsizetype before = lists();
+    tap("datePickerConfirm");
+    ASSERT_TRUE(gone("vouchersVerifyDetailDateSelectView"));
+    ASSERT_TRUE(listed(before + 1));
+    EXPECT_EQ(lastBody(listPath).at("startTime"), "2024-04-01 00:00:00");
+    EXPECT_EQ(lastBody(listPath).at("endTime"), "2024-05-01 23:59:59");
+    EXPECT_EQ(textOf("vouchesDetailDateText"), QStringLiteral("2024/04/01 00:00~2024/05/01 23:59"));
+
+    // An end before the start: the toast, and the dialog stays.
+    detail->updateStarAndEndTime(QStringLiteral("2024-05-01 12:00:00"), QStringLiteral("2024-05-01 08:00:59"));
+    harness->processEvents();
+    EXPECT_EQ(lists(), before + 1) << "the records ask nothing for an end before the start";
+    toasts.toasts.clear();
+    ASSERT_TRUE(openDialog());
+    tap("datePickerConfirm");
+    EXPECT_TRUE(toastTexts().contains(Messages::text("endTimeCannotBeEarlierThanBeginTime")));
+    EXPECT_NE(harness->find(QStringLiteral("vouchersVerifyDetailDateSelectView")), nullptr);
+}
+
+TEST_F(VouchesVerifyDetailTest, dateDialogPictureInChinese) { dateDialogPicture("zh", "CN"); }
+
+TEST_F(VouchesVerifyDetailTest, dateDialogPictureInEnglish) { dateDialogPicture("en", "US"); }

@@ -70,10 +70,11 @@ const OpenedEntry kOpened[] = {
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
     {"showVouchesVerifyConfirmView", {"code"}},
+    {"showVouchersListSelectDateDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showUpdateVersionDialog", "showVouchersListSelectDateDialog", "showAddMemberDialog", "showMemberRechargeDialog",
+const char *const kStillPending[] = {"showUpdateVersionDialog", "showAddMemberDialog", "showMemberRechargeDialog",
                                      "showSellClearDetailDialog"};
 
 QStringList featureEntryNamesInTable()
