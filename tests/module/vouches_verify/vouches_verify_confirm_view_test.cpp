@@ -7,6 +7,7 @@
 #include "net/local/local_repository.h"
 #include "vouches_verify_stage.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "utils/common_utils.h"
 #include "vouches_verify_stage.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {

@@ -9,6 +9,7 @@
 #include "pub/manager/user_info_manager.h"
 
 #include <QSignalSpy>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
