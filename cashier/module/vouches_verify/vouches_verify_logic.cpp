@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/vouches_verify/vouches_verify_detail_logic.h"
 #include "module/vouches_verify/vouches_verify_dialog_utils.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/group_purchase_type.h"
@@ -280,6 +281,8 @@ QCoro::Task<std::optional<bool>> VouchesVerifyLogic::fetchAppVouchesVerifyConsum
         // The server took the request but did not say whether the voucher is spent: the
         // cashier must look it up rather than try again blindly.
         AppToast::showToastCenter(Messages::text("vouchers_verify_result_unknown"));
+        if (VouchesVerifyDetailLogic *records = VouchesVerifyDetailLogic::to())
+            static_cast<void>(records->fetchVouchesVerifyRecordList(true));
         co_return std::nullopt;
     }
     co_return result->succeeded();

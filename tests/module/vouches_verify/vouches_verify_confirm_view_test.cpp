@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char *consumePath = "/marketing/coupon-verify/v1/appConsume";
+constexpr const char *recordsPath = "/marketing/coupon-verify/v1/h5ListVerify";
 
 class VouchesVerifyConfirmViewTest : public VouchesVerifyStageTest {
 protected:
@@ -184,6 +185,7 @@ TEST_F(VouchesVerifyConfirmViewTest, eachReplyLeavesTheViewAsTheCashierNeedsIt)
         {"used: status 6", FakeReply::envelope("00", "ok", Json::parse(R"({"data":{"status":"6"}})")),
          "vouchers_verify_success", true},
     };
+    qsizetype lists = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         openConfirm(R"({"couponId":"C1"})");
@@ -198,6 +200,11 @@ TEST_F(VouchesVerifyConfirmViewTest, eachReplyLeavesTheViewAsTheCashierNeedsIt)
             << toastTexts().join('|').toStdString();
         EXPECT_EQ(scan.size(), c.closes ? 1 : 0);
         EXPECT_EQ(input.size(), c.closes ? 1 : 0);
+        if (QString::fromLatin1(c.toast) == QLatin1String("vouchers_verify_result_unknown")) {
+            ++lists;
+            EXPECT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(recordsPath)).size() == lists; }))
+                << "the records are asked again, where the cashier can see what happened";
+        }
         if (c.closes) {
             ASSERT_TRUE(closed(outcome));
         } else {
