@@ -101,12 +101,6 @@ cashier_feature(peripheral URI Cashier.Peripheral
   USES intl kit
   SUMMARY "the serial devices: scale, price display, and their settings dialogs")
 
-# Scanning a voucher with the camera will add QT_LIBS Multimedia here; the code entry needs none.
-cashier_feature(vouches_verify URI Cashier.VouchesVerify
-  FOLDERS module/vouches_verify
-  USES intl kit selling_core
-  SUMMARY "group-buy vouchers: the code entry and the platforms' verification")
-
 cashier_feature(cart_dialogs URI Cashier.CartDialogs
   FOLDERS module/cart_dialogs
   USES intl kit selling_core
@@ -181,6 +175,13 @@ cashier_feature(app_bar URI Cashier.AppBar
   FOLDERS module/app_bar
   USES intl kit selling_core connection_monitor message_center product_search
   SUMMARY "the selling pages' title bar, the data-sync dialog and the quick-pay list")
+
+# Scanning a voucher with the camera will add QT_LIBS Multimedia here; the code entry needs none.
+# The verification page carries the title bar's personal-centre button and end drawer.
+cashier_feature(vouches_verify URI Cashier.VouchesVerify
+  FOLDERS module/vouches_verify
+  USES intl kit selling_core app_bar
+  SUMMARY "group-buy vouchers: the code entry and the platforms' verification")
 
 # The selling roads, bottom to top.
 cashier_feature(after_payment_home URI Cashier.DineIn

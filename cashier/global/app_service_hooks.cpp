@@ -7,6 +7,7 @@
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
+#include "module/vouches_verify/vouches_verify_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
@@ -56,6 +57,7 @@ void AppServiceHooks::install()
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
     CheckoutDialogsWiring::install();     // checkout_dialogs: the checkouts' scan-pay wait dialog
     AppBarWiring::install();              // app_bar: data-sync controller, quick-pay list, voucher state
+    VouchesVerifyWiring::install();       // vouches_verify: the voucher verification page's controllers
     TakeOrderWiring::install();           // take_order: held orders and their delete confirmation
     TicketTemplateWiring::install();      // ticket_template: ticket template controller
     GetLogicWiring::install();            // get_logic: the app-wide shared controllers
@@ -87,6 +89,7 @@ void AppServiceHooks::registerControllers()
     CashierWiring::install();
     OperationPanelWidgetWiring::install();
     AppBarWiring::registerControllers();
+    VouchesVerifyWiring::registerControllers();
     TakeOrderWiring::registerControllers();
     TicketTemplateWiring::install();
     GetLogicWiring::install();

@@ -127,7 +127,9 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showSelectStaffLocationDialog, SelectStaffLocationDialog, modalRoute, true, false, none) \
     X(showSelectAccessDayDialog, SelectAccessDayDialog, modalRoute, true, true, integer) \
     X(showCustomAccessDayDialog, CustomAccessDayDialog, modalRoute, true, true, integer) \
-    X(showAccessNumDialog, AccessNumDialog, modalRoute, true, true, text)
+    X(showAccessNumDialog, AccessNumDialog, modalRoute, true, true, text) \
+    X(showVouchesVerifyConfirmView, VouchesVerifyConfirmView, modalRoute, false, true, none) \
+    X(showVouchersListSelectDateDialog, VouchersVerifyDetailDateSelectView, modalRoute, false, true, none)
 
 // The entries whose dialogs are the shared kit's own; their typed entries are written by hand.
 #define CASHIER_KIT_DIALOG_ENTRIES(X) \

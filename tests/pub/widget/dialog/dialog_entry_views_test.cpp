@@ -79,6 +79,8 @@ const OpenedEntry kOpened[] = {
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
     {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
+    {"showVouchesVerifyConfirmView", {"code"}},
+    {"showVouchersListSelectDateDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

@@ -1,0 +1,194 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.VouchesVerify
+
+// The confirm view of a prepared voucher: its title and prices, how many uses to write off (all of
+// them at first, never fewer than one), the deduction, and cancel / confirm. Confirm waits out
+// the shared debounce before the write-off goes to the server.
+Item {
+    id: view
+    objectName: "vouchesVerifyConfirmView"
+    property string code: ""
+    readonly property var logic: Controllers.find("VouchesVerifyLogic")
+    readonly property var content: logic ? logic.confirmContent : ({})
+    readonly property real u: ScreenScale.factor
+
+    implicitWidth: 436.5 * u
+    implicitHeight: Math.max(300 * u, column.implicitHeight)
+
+    Connections {
+        target: view.logic
+        function onConsumeSucceeded() { Dialogs.closeSelf(view) }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        Rectangle {
+            width: parent.width
+            height: prices.implicitHeight + 2 * 16 * view.u
+            radius: 8 * view.u
+            color: Theme.fillLight
+            // Rounded only where it meets the card's top corners.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.radius
+                color: Theme.fillLight
+            }
+            Column {
+                id: prices
+                x: 20 * view.u
+                y: 16 * view.u
+                width: parent.width - 2 * x
+                spacing: 10 * view.u
+                Text {
+                    objectName: "vouchesConfirmTitle"
+                    width: parent.width
+                    text: view.content.title || ""
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 18 * view.u
+                    font.bold: true
+                    color: Theme.textPrimary
+                }
+                Repeater {
+                    model: [{ key: "vouchers_market_price", field: "originPrice" },
+                            { key: "vouchers_group_price", field: "salePrice" },
+                            { key: "vouchers_purchase_price", field: "couponBuyPrice" }]
+                    delegate: Item {
+                        required property var modelData
+                        width: prices.width
+                        height: 22 * view.u
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId(parent.modelData.key)
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15 * view.u
+                            color: Theme.textSecondary
+                        }
+                        Text {
+                            objectName: "vouchesConfirm_" + parent.modelData.field
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: view.content[parent.modelData.field] || ""
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15 * view.u
+                            color: Theme.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: body.implicitHeight + 2 * 16 * view.u
+            Column {
+                id: body
+                x: 20 * view.u
+                y: 16 * view.u
+                width: parent.width - 2 * x
+                spacing: 14 * view.u
+                Text {
+                    objectName: "vouchesConfirmHint"
+                    anchors.right: parent.right
+                    text: view.content.hint || ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13 * view.u
+                    color: Theme.brandBlue
+                }
+                Item {
+                    width: parent.width
+                    height: 30 * view.u
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("vouchers_verify_count")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15 * view.u
+                        color: Theme.textPrimary
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12 * view.u
+                        AppIcon {
+                            objectName: "vouchesConfirmMinus"
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: view.content.minusIcon || ""
+                            size: 24
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: view.logic.verifyCountItemMinimize(view.content.count)
+                            }
+                        }
+                        Text {
+                            objectName: "vouchesConfirmCount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: String(view.content.count || 0)
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16 * view.u
+                            font.bold: true
+                            color: Theme.textPrimary
+                        }
+                        AppIcon {
+                            objectName: "vouchesConfirmPlus"
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: view.content.plusIcon || ""
+                            size: 24
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: view.logic.verifyCountItemAdd(view.content.highest)
+                            }
+                        }
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 24 * view.u
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("vouchers_deduction_amount")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15 * view.u
+                        color: Theme.textPrimary
+                    }
+                    Text {
+                        objectName: "vouchesConfirmDeduction"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.content.deduction || ""
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16 * view.u
+                        font.bold: true
+                        color: Theme.priceRed
+                    }
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Item {
+            width: parent.width
+            height: 64 * view.u
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 20 * view.u
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12 * view.u
+                DialogButton {
+                    objectName: "vouchesConfirmCancel"
+                    text: qsTrId("vouchers_verify_cancel")
+                    onClicked: {
+                        view.logic.cancelConfirm()
+                        Dialogs.closeSelf(view)
+                    }
+                }
+                DialogButton {
+                    objectName: "vouchesConfirmOk"
+                    filled: true
+                    text: qsTrId("vouchers_verify_confirm")
+                    onClicked: view.logic.confirmConsume(view.code)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the voucher verification page installs at start: its controllers' factories.
+struct VouchesVerifyWiring {
+    static void install();
+    static void registerControllers();
+};
