@@ -12,6 +12,7 @@
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
+#include "module/order_detail/order_detail_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
@@ -59,6 +60,7 @@ void AppServiceHooks::install()
     AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
     AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
+    OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -81,5 +83,6 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    OrderDetailWiring::registerControllers();
     ShellWiring::registerControllers();
 }
