@@ -4,6 +4,7 @@
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/order_eat_type.h"
+#include "pub/entity/codes/order_query_time_type.h"
 #include "pub/entity/codes/order_source_type.h"
 #include "pub/entity/codes/order_state_type.h"
 #include "pub/entity/codes/order_status_code.h"
@@ -13,6 +14,8 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/res/theme.h"
+#include "pub/widget/dialog/date_type.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
@@ -190,13 +193,22 @@ QCoro::Task<> OrderDetailMainLogic::fetchApi(bool isRefresh, bool showLoading)
         help->requestDataFail();
         co_return;
     }
-    _summary = reply->detail;
-    if (reply->rows) {
+    applyReply(isRefresh, *reply);
+    // Without rows too, so that the pull or load indicator ends.
+    help->requestDataSuccess(isRefresh, int(reply->total.value_or(0)));
+    _signalDetailUpdate();
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::applyReply(bool isRefresh, const OrderDetailMainEntity &reply)
+{
+    _summary = reply.detail;
+    if (reply.rows) {
         if (isRefresh) {
             _orderList.clear();
             _select(nullptr);
         }
-        _orderList.append(*reply->rows);
+        _orderList.append(*reply.rows);
         if (isRefresh && !_orderList.isEmpty()) {
             _select(&_orderList.first());
             _loadDetail();
@@ -205,10 +217,6 @@ QCoro::Task<> OrderDetailMainLogic::fetchApi(bool isRefresh, bool showLoading)
         _orderList.clear();
         _select(nullptr);
     }
-    // Without rows too, so that the pull or load indicator ends.
-    help->requestDataSuccess(isRefresh, int(reply->total.value_or(0)));
-    _signalDetailUpdate();
-    Q_EMIT updated();
 }
 
 void OrderDetailMainLogic::_select(const DetailMainEntity *row)
@@ -268,6 +276,16 @@ void OrderDetailMainLogic::setSourceAndPaymentName(const QStringList &paymentNam
     Q_EMIT updated();
     load(true);
 }
+
+void OrderDetailMainLogic::showSelectDateDialog()
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("dateType"),
+                       queryTimeType == OrderQueryTimeTypes::businessDate ? int(DateType::yymmdd) : int(DateType::yymmddhhmmss));
+    DialogUtils::showOrderSelectDateDialog(std::move(args));
+}
+
+void OrderDetailMainLogic::showScreenDialog() { DialogUtils::showOrderScreenDialog(); }
 
 void OrderDetailMainLogic::setEatType(const QStringList &list)
 {

@@ -2,6 +2,8 @@
 
 #include "pub/entity/order/order_detail_main_entity.h"
 #include "pub/entity/table/selected_item_info.h"
+#include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/selected_menu_controller.h"
 
 #include <QColor>
 #include <QList>
@@ -16,8 +18,6 @@
 #include <optional>
 
 class AppTimer;
-class JRefresherControlHelp;
-class SelectedMenuController;
 
 // How one order status is shown: the list's tag and the detail's stamp.
 struct OrderStateInfo {
@@ -110,6 +110,9 @@ public:
     // sent).
     QCoro::Task<> fetchApi(bool isRefresh, bool showLoading = false);
     Q_INVOKABLE void load(bool isRefresh, bool showLoading = false);
+    // A page's reply: the summary, the rows (a refresh replaces them) and, on a refresh, the first
+    // row selected with its detail asked for.
+    void applyReply(bool isRefresh, const OrderDetailMainEntity &reply);
     // End not before start (milliseconds); otherwise a toast and false.
     bool dataValidity();
     // The first page without the loading indicator, a moment later (after a refund).
@@ -127,6 +130,11 @@ public:
     // Row `index` as the views show it (its keys as the record's), and a tap on it.
     Q_INVOKABLE QVariantMap rowAt(int index) const;
     Q_INVOKABLE void selectRow(int index);
+
+    // The head bar's range text: the date range dialog, dates only when the business date is queried.
+    Q_INVOKABLE void showSelectDateDialog();
+    // The head bar's filter button: the source and payment filter dialog.
+    Q_INVOKABLE void showScreenDialog();
 
     // The tab's list (one of OrderEatTypes); the tab change itself resets the conditions.
     void setEatType(const QStringList &list);

@@ -309,6 +309,8 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "title_bar_wifi_icon", .kind = K::Glyph, .glyph = "wifi", .codePoint = 0xe63e, .color = 0xFFFFFFFF, .size = 24},
     {.name = "search_keyboard_icon", .kind = K::Glyph, .glyph = "keyboard", .codePoint = 0xe312, .color = 0xFF666666, .size = 22},
     {.name = "search_keyboard_outlined_icon", .kind = K::Glyph, .glyph = "keyboard_hide", .codePoint = 0xe31a, .color = 0xFF666666, .size = 22},
+    // the order records' filter dialog: its confirm outside Chinese
+    {.name = "keyboard_return_icon", .kind = K::Glyph, .glyph = "keyboard_return", .codePoint = 0xe31b, .color = 0xFFFFFFFF, .size = 45},
 };
 // clang-format on
 } // namespace

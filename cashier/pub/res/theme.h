@@ -176,7 +176,11 @@
     X(orderStatusDoneBackground, 0xFF333333) \
     X(orderStatusDoneText, 0xFFE2E2E2) \
     X(orderStatusOtherBackground, 0xFFDDDDDD) \
-    X(orderStatusOtherText, 0xFF474747)
+    X(orderStatusOtherText, 0xFF474747) \
+    /* The order records' dialogs */ \
+    X(dialogHeadGrey, 0xFFF2F5F9) \
+    X(quickRangeChosenFill, 0xFFCBDFF8) \
+    X(filterChipChosenText, 0xFF387BF6)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

@@ -175,7 +175,8 @@ TEST_F(OrderRecordsTest, AnEndBeforeTheStartSendsNothing)
     EXPECT_EQ(server.requestCount(), 1);
 }
 
-// Typing "A7" with 100 ms between the keys reloads once, a second after the last key; a reply to
+// Typing "A7" with 100 ms between the keys reloads once, a second after the last key; a refund's
+// reload waits its moment; a reply to
 // an earlier first page that comes after a newer one is dropped.
 TEST_F(OrderRecordsTest, SearchWaitsForQuietAndStaleRepliesAreDropped)
 {
@@ -191,6 +192,13 @@ TEST_F(OrderRecordsTest, SearchWaitsForQuietAndStaleRepliesAreDropped)
     ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
     clock.advance(5000);
     EXPECT_EQ(server.requestCount(), 1);
+    // After a refund the first page comes back a moment later.
+    logic->refreshData();
+    clock.advance(OrderDetailMainLogic::refreshDelayMs - 1);
+    EXPECT_EQ(server.requestCount(), 1);
+    clock.advance(1);
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
 
     server.clearRequests();
     server.enqueueReply(kList, FakeReply::held(FakeReply::envelope(QStringLiteral("00"), QString(), page(100, 3, 3))));
@@ -260,7 +268,7 @@ TEST_F(OrderRecordsTest, ChoicesAndCaptions)
         QStringList out;
         for (const SelectedItemInfo &i : items) {
             out << i.areaId.value_or(QString());
-            EXPECT_EQ(i.selected, false);
+            EXPECT_FALSE(i.selected.value_or(true));
         }
         return out;
     };

@@ -69,6 +69,9 @@ const OpenedEntry kOpened[] = {
     {"showMemberCouponRulesDialog", {}},
     {"showEditScoreDialog", {"entity", "memberId"}},
     {"showMemberCancelDialog", {"memberId"}},
+    // The order records' head bar.
+    {"showOrderSelectDateDialog", {"dateType"}},
+    {"showOrderScreenDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
