@@ -9,6 +9,9 @@
 #include "pub/entity/codes/order_state_type.h"
 #include "pub/entity/codes/order_status_code.h"
 #include "pub/entity/codes/service_type.h"
+#include "pub/constants/app_edition.h"
+#include "pub/image/image_utils.h"
+#include "pub/widget/navigation/routers.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
@@ -25,6 +28,8 @@
 #include "utils/common_utils.h"
 
 #include <QMetaObject>
+
+#include <iterator>
 
 namespace {
 
@@ -381,6 +386,64 @@ void OrderDetailMainLogic::selectRow(int index)
     _loadDetail();
     _signalDetailUpdate();
     Q_EMIT updated();
+}
+
+qint64 OrderDetailMainLogic::orderNum() const
+{
+    return _summary && _summary->orderNum ? *_summary->orderNum : -1;
+}
+
+QVariantMap OrderDetailMainLogic::selectedRow() const
+{
+    for (int i = 0; i < _orderList.size(); ++i)
+        if (!_selectedOrderNo.isEmpty() && _orderList.at(i).goodOrderNo.value_or(QString()) == _selectedOrderNo)
+            return rowAt(i);
+    return {};
+}
+
+int OrderDetailMainLogic::tabCount() { return AppEdition::isOMBRIX ? 4 : 3; }
+
+QUrl OrderDetailMainLogic::platformTabUrl() { return Routers::viewUrl(QStringLiteral("TakeAwayDetailMain")); }
+
+void OrderDetailMainLogic::selectTab(int index)
+{
+    const QStringList *lists[] = {&OrderEatTypes::tangShiDingDanList, &OrderEatTypes::waiMaiDingDanList,
+                                  &OrderEatTypes::ziQuDingDanList};
+    if (index < 0 || index >= int(std::size(lists)))
+        return;
+    setEatType(*lists[index]);
+    resetCondition();
+}
+
+void OrderDetailMainLogic::resetCondition()
+{
+    const QString today = CommonUtils::getDayStrByStep(0);
+    _starTimeStr = today + QStringLiteral(" 00:00:00");
+    _endTimeStr = today + QStringLiteral(" 23:59:59");
+    _shortCode.clear();
+    _phone.clear();
+    orderStatus.clear();
+    _orderSourceIds.clear();
+    _paymentNames.clear();
+    _statusController->reset();
+    if (!ShopManager::instance().isNotBeiJinZoneTime)
+        _timeController->reset();
+    queryType.reset();
+    queryTimeType = QStringLiteral("1");
+    _orderStateIndex = 0;
+    for (QList<SelectedItemInfo> *items : {&serviceTypeItems, &orderStateItems, &paymentItems})
+        for (SelectedItemInfo &item : *items)
+            item.selected = false;
+    Q_EMIT shortCodeChanged();
+    Q_EMIT phoneChanged();
+    load(true);
+    Q_EMIT updated();
+}
+
+QString OrderDetailMainLogic::stampPath(const QVariant &status) const
+{
+    const QString icon = getOrderState(status.isNull() ? std::nullopt : std::optional<QString>(status.toString())).stampIcon;
+    return icon.isEmpty() ? QString() : ImageUtils::getIntlImgPath(icon);
 }
 
 #include "moc_order_detail_main_logic.cpp"

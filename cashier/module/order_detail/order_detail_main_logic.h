@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QCoro/QCoroTask>
@@ -53,6 +54,14 @@ class OrderDetailMainLogic : public QObject {
     Q_PROPERTY(int rowCount READ rowCount NOTIFY updated)
     Q_PROPERTY(QStringList paymentNames READ paymentNames NOTIFY updated)
     Q_PROPERTY(QStringList orderSourceIds READ orderSourceIds NOTIFY updated)
+    // The summary's order count; -1 while there is no summary (or it has no count).
+    Q_PROPERTY(qint64 orderNum READ orderNum NOTIFY updated)
+    // The selected row as rowAt shows it; empty while nothing is selected.
+    Q_PROPERTY(QVariantMap selectedRow READ selectedRow NOTIFY updated)
+    // The page's tabs: the takeaway-platform tab only in the edition that has it.
+    Q_PROPERTY(int tabCount READ tabCount CONSTANT)
+    // The takeaway-platform tab's view; empty while that view has not landed.
+    Q_PROPERTY(QUrl platformTabUrl READ platformTabUrl CONSTANT)
 public:
     static constexpr const char *typeName = "OrderDetailMainLogic";
     static constexpr int searchQuietMs = 1000;
@@ -99,6 +108,10 @@ public:
 
     bool isDineInTab() const;
     int rowCount() const { return int(_orderList.size()); }
+    qint64 orderNum() const;
+    static int tabCount();
+    static QUrl platformTabUrl();
+    QVariantMap selectedRow() const;
 
     // The view writes every change of the search boxes here; each restarts its quiet time.
     void setShortCode(const QString &text);
@@ -138,6 +151,14 @@ public:
 
     // The tab's list (one of OrderEatTypes); the tab change itself resets the conditions.
     void setEatType(const QStringList &list);
+    // A tap on a tab of the page's top bar: tabs 0, 1, 2 choose the dine-in, delivery or pick-up
+    // list and reset all conditions; any other tab changes nothing here.
+    Q_INVOKABLE void selectTab(int index);
+    // Today's range, no search text, status, source or payment filter, default drop-downs; then
+    // the first page again.
+    Q_INVOKABLE void resetCondition();
+    // The picture of an order status's stamp in the interface language; empty for none.
+    Q_INVOKABLE QString stampPath(const QVariant &status) const;
     void setStarAndEndTime(const QString &start, const QString &end);
 
 Q_SIGNALS:
