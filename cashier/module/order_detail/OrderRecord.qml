@@ -21,10 +21,62 @@ Rectangle {
             logic.load(false, true)
     }
 
+    // The head bar: the time range (the date range dialog) and the further filters.
+    Item {
+        id: tools
+        objectName: "orderRecordTools"
+        width: parent.width
+        height: ScreenScale.w(56)
+        Rectangle {
+            objectName: "orderRecordRange"
+            anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            width: rangeText.implicitWidth + ScreenScale.w(24)
+            height: ScreenScale.w(36)
+            radius: ScreenScale.w(4)
+            border.color: Theme.divider
+            color: Theme.white
+            Text {
+                id: rangeText
+                anchors.centerIn: parent
+                text: record.logic ? record.logic.starTimeStr + "  ~  " + record.logic.endTimeStr : ""
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(15)
+                color: Theme.textPrimary
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (record.logic) record.logic.showSelectDateDialog()
+            }
+        }
+        Rectangle {
+            objectName: "orderRecordMoreScreen"
+            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+            width: moreText.implicitWidth + ScreenScale.w(24)
+            height: ScreenScale.w(36)
+            radius: ScreenScale.w(4)
+            border.color: Theme.divider
+            color: Theme.white
+            Text {
+                id: moreText
+                anchors.centerIn: parent
+                text: qsTrId("moreScreen")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(15)
+                color: Theme.textPrimary
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (record.logic) record.logic.showScreenDialog()
+            }
+        }
+    }
+
     // The column captions.
     Rectangle {
         id: head
         objectName: "orderRecordHead"
+        anchors.top: tools.bottom
         width: parent.width
         height: ScreenScale.w(48)
         color: Theme.pageBackground

@@ -7,7 +7,11 @@
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/widget/navigation/routers.h"
+#include "utils/common_utils.h"
 
 #include <QQuickItem>
 
@@ -43,6 +47,12 @@ struct OrderRecordsFlowTest : DialogStageTest {
         StaffPermissionHelper::setGate(&gate);
         ShopManager::instance()._shopType = QStringLiteral("2");
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
+        auto payments = CommonDataManager::instance().shopPaymentList();
+        payments->clear();
+        auto cash = std::make_shared<PayTypeInfo>();
+        cash->id = QStringLiteral("P1");
+        cash->paymentName = QStringLiteral("Cash");
+        payments->append(cash);
     }
     void TearDown() override
     {
@@ -53,22 +63,14 @@ struct OrderRecordsFlowTest : DialogStageTest {
     {
         server.enqueueReply(kRecordsListPath, FakeReply::envelope("00", "ok", recordsPage(first, count, total)));
     }
-    // The records page as the route shows it, with the dialog layer above it, on the stage that
-    // load() made (which leaves the route stack at "/": the route is opened after it).
+    // The records page where the route table finds it, under the stage's dialogs; on the stage
+    // that load() made (which leaves the route stack at "/": the route is opened after it).
     void openPage()
     {
-        ASSERT_TRUE(harness->loadData(R"(import QtQuick
-import Cashier
-import Cashier.Kit
-import Cashier.OrderDetail
-Item {
-    width: 1920
-    height: 1080
-    OrderDetailMain { anchors.fill: parent }
-    OverlayLayer { anchors.fill: parent; z: 50000 }
-}
-)")) << harness->lastErrors().join('\n').toStdString();
-        harness->processEvents();
+        const QUrl url = Routers::viewUrl(QStringLiteral("OrderDetailMain"));
+        ASSERT_FALSE(url.isEmpty());
+        harness->rootObject()->setProperty("pageSource", url);
+        ASSERT_TRUE(shown("orderDetailMain"));
     }
     int tabs() const
     {
@@ -77,12 +79,13 @@ Item {
             ++n;
         return n;
     }
-    void snapshot(const char *language, const char *country)
+    void snapshot(const char *name, const char *language, const char *country)
     {
         ASSERT_TRUE(harness->settleScene());
         EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/order_detail/order_records_page_%1_%2.png")
-                                            .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
+                                        QStringLiteral("module/order_detail/%1_%2_%3.png")
+                                            .arg(QString::fromLatin1(name), QString::fromLatin1(language),
+                                                 QString::fromLatin1(country)),
                                         0.01));
     }
     void noWarnings()
@@ -136,12 +139,37 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     harness->processEvents();
     EXPECT_EQ(server.requestCount(), before + 1) << "every order is loaded";
 
+    // The last seven days, from the head bar's range.
+    answer(0, 2, 2);
+    tap("orderRecordRange");
+    ASSERT_TRUE(shown("orderSelectDateDialog"));
+    tap("form_7day");
+    tap("orderSelectDateConfirm");
+    ASSERT_TRUE(gone("orderSelectDateDialog"));
+    ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 2; }));
+    const nlohmann::ordered_json week = lastBody("shop/tessaryBusi/v1/listCashierOrder");
+    EXPECT_EQ(week["offset"], 0);
+    EXPECT_EQ(QString::fromStdString(week["beginTime"].get<std::string>()),
+              CommonUtils::getDayStrByStep(7) + QStringLiteral(" 00:00:00"));
+
+    // Filtered by a payment method.
+    answer(0, 1, 1);
+    tap("orderRecordMoreScreen");
+    ASSERT_TRUE(shown("orderScreenDialog"));
+    tap("orderScreenPayment_0");
+    tap("orderScreenConfirm");
+    ASSERT_TRUE(gone("orderScreenDialog"));
+    ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 1; }));
+    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/listCashierOrder")["paymentList"], nlohmann::ordered_json({"Cash"}));
+
     // The delivery tab: its list, from the first page, with the conditions reset.
     answer(0, 0, 0);
     tap("orderDetailTab_1");
     ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 0; }));
     EXPECT_FALSE(logic->isDineInTab());
-    EXPECT_TRUE(lastBody("shop/tessaryBusi/v1/listCashierOrder")["showOrderSourceList"].is_null());
+    const nlohmann::ordered_json delivery = lastBody("shop/tessaryBusi/v1/listCashierOrder");
+    EXPECT_TRUE(delivery["showOrderSourceList"].is_null());
+    EXPECT_EQ(delivery["paymentList"], nlohmann::ordered_json::array()) << "the tab resets the conditions";
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("orderDetailTabContent_1"))->property("item").value<QObject *>(); }));
     ASSERT_TRUE(harness->waitFor([&] {
         for (QQuickItem *empty : harness->findAll(QStringLiteral("orderDetailEmpty")))
@@ -156,7 +184,7 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     noWarnings();
 }
 
-// The page with a paid order in each language, as a shop manager sees it.
+// The page with a paid order, and a tab without orders, in each language, as a shop manager sees them.
 TEST_F(OrderRecordsFlowTest, ThePageInBothLanguages)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
@@ -168,7 +196,12 @@ TEST_F(OrderRecordsFlowTest, ThePageInBothLanguages)
         OrderDetailMainLogic *logic = OrderDetailMainLogic::to();
         ASSERT_NE(logic, nullptr);
         ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 3; }));
-        snapshot(language, country);
+        snapshot("order_records_page", language, country);
+        // The pick-up tab without orders: the empty detail.
+        answer(0, 0, 0);
+        tap("orderDetailTab_2");
+        ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 0 && logic->selectedOrderNo().isEmpty(); }));
+        snapshot("order_records_empty", language, country);
         noWarnings();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
     }
