@@ -33,10 +33,6 @@ Item {
         anchors.fill: parent
         color: Theme.pageBackground
     }
-    MouseArea {
-        anchors.fill: parent
-        onPressed: function(mouse) { KeyboardProviders.visibility.hide(); mouse.accepted = false }
-    }
 
     // The top bar: the way back, the tabs and the personal-centre button.
     Rectangle {
@@ -166,6 +162,13 @@ Item {
                 sourceComponent: index === 3 ? platformTab : ordersTab
             }
         }
+    }
+
+    // Above the page's controls, so that every tap reaches it; it lets the press through to them.
+    MouseArea {
+        objectName: "orderDetailKeyboardCloser"
+        anchors.fill: parent
+        onPressed: function(mouse) { KeyboardProviders.visibility.hide(); mouse.accepted = false }
     }
 
     EndDrawerHost {

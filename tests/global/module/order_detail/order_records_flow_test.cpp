@@ -11,6 +11,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/navigation/routers.h"
+#include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "utils/common_utils.h"
 
 #include <QQuickItem>
@@ -56,6 +57,7 @@ struct OrderRecordsFlowTest : DialogStageTest {
     }
     void TearDown() override
     {
+        KeyboardProviders::instance().visibility()->hide();
         StaffPermissionHelper::setGate(nullptr);
         DialogStageTest::TearDown();
     }
@@ -117,8 +119,10 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     EXPECT_EQ(logic->selectedOrderNo(), "NO0");
     EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
 
-    // Another row.
+    // Another row; the tap also puts the on-screen keyboard away.
+    KeyboardProviders::instance().visibility()->show();
     tap("orderRecordRow_1");
+    EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible());
     EXPECT_EQ(logic->selectedOrderNo(), "NO1");
     EXPECT_EQ(textOf("orderDetailNumber"), "  #101");
 
