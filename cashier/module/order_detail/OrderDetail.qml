@@ -60,7 +60,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: number.bottom; margins: ScreenScale.w(16) }
             spacing: ScreenScale.w(10)
             Repeater {
-                model: [["orderNumber", "goodOrderNo"], ["orderTime", "orderTime"], ["order_records_amount", "orderAmount"]]
+                model: [["orderNumber", "goodOrderNo"], ["orderTime", "orderTime"]]
                 Item {
                     required property var modelData
                     width: parent.width
@@ -81,6 +81,12 @@ Rectangle {
                         color: Theme.textPrimary
                     }
                 }
+            }
+            OrderDetailAmountItem {
+                objectName: "orderDetailAmount"
+                width: parent.width
+                label: qsTrId("order_records_amount")
+                amount: detail.empty ? "" : detail.shown(detail.order.orderAmount)
             }
         }
     }
