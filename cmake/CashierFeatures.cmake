@@ -212,6 +212,11 @@ cashier_feature(quick_meal URI Cashier.FastFood
        after_account advance_payment_home
   SUMMARY "fast food: the goods page, the cart, the checkout and its payment engine")
 
+cashier_feature(order_detail URI Cashier.OrderDetail
+  FOLDERS module/order_detail
+  USES intl kit selling_core app_bar
+  SUMMARY "the order records: the list of the cashier's orders with its filters, and the selected order's detail")
+
 cashier_feature(login URI Cashier.Login
   FOLDERS module/login
   USES intl kit
@@ -243,7 +248,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account advance_payment_home quick_meal login commodity_manager
+       app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
        config_manager user_info access
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 

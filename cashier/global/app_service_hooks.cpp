@@ -16,6 +16,7 @@
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
+#include "module/order_detail/order_detail_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
@@ -72,6 +73,7 @@ void AppServiceHooks::install()
     ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     AccessWiring::install(); // access: goods-storage dialog controllers
+    OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -100,5 +102,6 @@ void AppServiceHooks::registerControllers()
     ConfigManagerWiring::registerControllers();
     UserInfoWiring::registerControllers();
     AccessWiring::install();
+    OrderDetailWiring::registerControllers();
     ShellWiring::registerControllers();
 }

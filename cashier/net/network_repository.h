@@ -463,11 +463,12 @@ public:
                                                                     CancelTokenPtr cancelToken, Progress onProgress);
 
     // ---- order records, refunds and reversals ----------------------------------------------------
-    // eatType, orderStatus, paymentList and showOrderSourceList are lists of code texts.
+    // eatType, orderStatus, paymentList and showOrderSourceList are lists of code texts; an absent
+    // showOrderSourceList is sent as null (the tabs without an order-source filter).
     virtual QCoro::Task<std::optional<OrderDetailMainEntity>>
     listCashierOrder(Text beginTime, QStringList eatType, Text endTime, qint64 limit, qint64 offset,
                      QStringList orderStatus, QStringList paymentList, Text tel, Text queryTimeType, Text queryType,
-                     Text shortCode, bool showLoading, QStringList showOrderSourceList);
+                     Text shortCode, bool showLoading, std::optional<QStringList> showOrderSourceList);
     virtual QCoro::Task<std::optional<OrderDetail>> orderDetailH5(Text goodOrderNo, bool showLoading = true);
     virtual QCoro::Task<std::optional<OrderDetailGoods>> goodDetailsH5(Text goodOrderNo);
     virtual QCoro::Task<std::optional<OrderFeeEntity>> orderFee(Text goodOrderNo);

@@ -29,7 +29,8 @@ const Operation vipOrderRefund{"shop/tessaryBusi/v1/vipOrderRefund", F(true, tru
 QCoro::Task<std::optional<OrderDetailMainEntity>>
 NetworkRepository::listCashierOrder(Text beginTime, QStringList eatType, Text endTime, qint64 limit, qint64 offset,
                                     QStringList orderStatus, QStringList paymentList, Text tel, Text queryTimeType,
-                                    Text queryType, Text shortCode, bool showLoading, QStringList showOrderSourceList)
+                                    Text queryType, Text shortCode, bool showLoading,
+                                    std::optional<QStringList> showOrderSourceList)
 {
     return recordOrNull<OrderDetailMainEntity>(op::listCashierOrder,
                                                Body()

@@ -324,6 +324,8 @@ constexpr ImageAssets::Entry kEntries[] = {
     // the add-or-edit member form
     {.name = "member_show_more_icon", .kind = K::Glyph, .glyph = "expand_more", .codePoint = 0xe5cf, .color = 0xFF1678F2, .size = 16},
     {.name = "member_dial_code_arrow", .kind = K::Glyph, .glyph = "arrow_drop_down", .codePoint = 0xe5c5, .color = 0xFF666666, .size = 18},
+    // the order records' filter dialog: its confirm outside Chinese
+    {.name = "keyboard_return_icon", .kind = K::Glyph, .glyph = "keyboard_return", .codePoint = 0xe31b, .color = 0xFFFFFFFF, .size = 45},
 };
 // clang-format on
 } // namespace

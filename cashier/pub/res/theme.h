@@ -165,7 +165,26 @@
     /* The printer cards' corner tags */ \
     X(printerCornerDisabled, 0xFFB4B4B4) \
     X(printerCornerOffline, 0xFFF53F3F) \
-    X(printerCornerOnline, 0xFF00B42A)
+    X(printerCornerOnline, 0xFF00B42A) \
+    /* The order records' status tags: background, and text with border */ \
+    X(orderStatusUnknownBackground, 0xFFE2E2E2) \
+    X(orderStatusUnknownText, 0xFF333333) \
+    X(orderStatusUnpaidBackground, 0xFFFEF9F9) \
+    X(orderStatusUnpaidText, 0xFFEF4F39) \
+    X(orderStatusCancelledBackground, 0xFFFCFCFD) \
+    X(orderStatusCancelledText, 0xFFA1B4CB) \
+    X(orderStatusPaidBackground, 0xFFF7FDFC) \
+    X(orderStatusPaidText, 0xFF05CDAA) \
+    X(orderStatusRefundedBackground, 0xFFFFFBF9) \
+    X(orderStatusRefundedText, 0xFFFF8E3D) \
+    X(orderStatusDoneBackground, 0xFF333333) \
+    X(orderStatusDoneText, 0xFFE2E2E2) \
+    X(orderStatusOtherBackground, 0xFFDDDDDD) \
+    X(orderStatusOtherText, 0xFF474747) \
+    /* The order records' dialogs */ \
+    X(dialogHeadGrey, 0xFFF2F5F9) \
+    X(quickRangeChosenFill, 0xFFCBDFF8) \
+    X(filterChipChosenText, 0xFF387BF6)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

@@ -2,6 +2,8 @@
 
 #include "intl/messages.h"
 
+#include <algorithm>
+
 QList<int> MenuButtonState::entries(int count, bool separatorOnTop)
 {
     QList<int> out;
@@ -30,6 +32,11 @@ int MenuButtonState::scrollMenuChoice(const QStringList &items, const QString &t
 int MenuButtonState::selectedMenuChoice(const QStringList &items, const QString &text)
 {
     return int(items.indexOf(text));
+}
+
+qreal MenuButtonState::dropListHeight(qreal rowHeight, int itemCount, qreal cap)
+{
+    return std::min(rowHeight * (std::max(itemCount, 0) + 1), cap);
 }
 
 QString MenuButtonState::languageTitle(const QVariantList &items, const QVariant &currentValue,

@@ -26,6 +26,9 @@ public:
     // The drop-down selector: the first index of the chosen text (a text listed twice reports its
     // first place).
     Q_INVOKABLE static int selectedMenuChoice(const QStringList &items, const QString &text);
+    // The drop-down selector's open list: the button's row and one row per item, each `rowHeight`
+    // high, at most `cap`.
+    Q_INVOKABLE static qreal dropListHeight(qreal rowHeight, int itemCount, qreal cap);
 
     // The language chooser's title: the name of the first item whose value is `currentValue`,
     // else the first item's name; with no items, `previousTitle`. Items are maps with "name" and

@@ -11,7 +11,7 @@ const OperationTable &orderRecordOperations()
         OP(listCashierOrder,
            listCashierOrder(a.t("beginTime"), a.l("eatType"), a.t("endTime"), a.n("limit"), a.n("offset"),
                             a.l("orderStatus"), a.l("paymentList"), a.t("tel"), a.t("queryTimeType"),
-                            a.t("queryType"), a.t("shortCode"), a.b("showLoading"), a.l("showOrderSourceList"))),
+                            a.t("queryType"), a.t("shortCode"), a.b("showLoading"), a.list("showOrderSourceList"))),
         {"orderDetailH5",
          [](Args &a) -> QCoro::Task<QString> {
              if (a.has("showLoading"))

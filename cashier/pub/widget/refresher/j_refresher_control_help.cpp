@@ -124,6 +124,12 @@ void JRefresherControlHelp::requestDataFail()
     _finishLoad(LoadResult::success);
 }
 
+void JRefresherControlHelp::abandonLoad()
+{
+    _loadEnded();
+    Q_EMIT indicatorChanged();
+}
+
 bool JRefresherControlHelp::beginRefresh()
 {
     if (busy())

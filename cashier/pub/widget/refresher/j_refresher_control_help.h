@@ -61,6 +61,9 @@ public:
     QCoro::Task<> requestData(bool isRefresh);
     void requestDataSuccess(bool isRefresh, int total);
     void requestDataFail();
+    // A load whose reply the list no longer wants (a newer first page overtook it) ends without
+    // moving the position or the indicators.
+    void abandonLoad();
     void finishRefreshData(int total);
     void finishLoadData();
     // The rows a page asks for (a list that takes all in one page sets more than the default).

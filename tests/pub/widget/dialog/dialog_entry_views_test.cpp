@@ -81,6 +81,9 @@ const OpenedEntry kOpened[] = {
     {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
     {"showVouchesVerifyConfirmView", {"code"}},
     {"showVouchersListSelectDateDialog", {}},
+    // The order records' head bar.
+    {"showOrderSelectDateDialog", {"dateType"}},
+    {"showOrderScreenDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

@@ -1,0 +1,449 @@
+#include "module/order_detail/order_detail_main_logic.h"
+
+#include "intl/messages.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/entity/codes/order_eat_type.h"
+#include "pub/entity/codes/order_query_time_type.h"
+#include "pub/entity/codes/order_source_type.h"
+#include "pub/entity/codes/order_state_type.h"
+#include "pub/entity/codes/order_status_code.h"
+#include "pub/entity/codes/service_type.h"
+#include "pub/constants/app_edition.h"
+#include "pub/image/image_utils.h"
+#include "pub/widget/navigation/routers.h"
+#include "pub/log/log_work.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/res/theme.h"
+#include "pub/widget/dialog/date_type.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/selected_menu_controller.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QMetaObject>
+
+#include <iterator>
+
+namespace {
+
+const QString kDetailController = QStringLiteral("OrderDetailGoodsLogic");
+
+QStringList translated(std::initializer_list<const char *> keys)
+{
+    QStringList out;
+    for (const char *key : keys)
+        out << Messages::text(key);
+    return out;
+}
+
+SelectedItemInfo choice(const QString &id, const QString &name)
+{
+    SelectedItemInfo item;
+    item.areaId = id;
+    item.name = name;
+    item.selected = false;
+    return item;
+}
+
+QVariant textOrNull(const std::optional<QString> &text) { return text ? QVariant(*text) : QVariant(); }
+
+} // namespace
+
+OrderDetailMainLogic::OrderDetailMainLogic(QObject *parent)
+    : QObject(parent)
+    , eatType(&OrderEatTypes::tangShiDingDanList)
+    , _refresherHelp(new JRefresherControlHelp(this))
+{
+    _queryTypeNames = translated({"all", "quChanHao", "orderNumber", "tableNumber", "brandCode"});
+    // A shop outside the UTC+8 countries has no business date to query by.
+    const bool businessDate = !ShopManager::instance().isNotBeiJinZoneTime;
+    _dineInTimeTypeNames = translated({"orderTime", "checkout_time"});
+    _timeTypeNames = translated({"orderTime"});
+    if (businessDate) {
+        _dineInTimeTypeNames << Messages::text("businessDate");
+        _timeTypeNames << Messages::text("businessDate");
+    }
+    onInit();
+}
+
+OrderDetailMainLogic::~OrderDetailMainLogic() = default;
+
+void OrderDetailMainLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderDetailMainLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+OrderDetailMainLogic *OrderDetailMainLogic::to() { return findPageController<OrderDetailMainLogic>(); }
+
+bool OrderDetailMainLogic::isDineInTab() const { return eatType == &OrderEatTypes::tangShiDingDanList; }
+
+void OrderDetailMainLogic::onInit()
+{
+    _shortCode.clear();
+    _phone.clear();
+    const QString today = CommonUtils::getDayStrByStep(0);
+    _starTimeStr = today + QStringLiteral(" 00:00:00");
+    _endTimeStr = today + QStringLiteral(" 23:59:59");
+    _orderList.clear();
+    if (!_statusController)
+        _statusController = new SelectedMenuController(this);
+    if (!_timeController)
+        _timeController = new SelectedMenuController(this);
+    _orderShowType = SpManager::getString(QStringLiteral("orderShowType"), QStringLiteral("0"));
+    if (!_shortCodeQuiet) {
+        const auto quiet = [this](AppTimer *&timer) {
+            timer = new AppTimer(this);
+            timer->setSingleShot(true);
+            timer->setInterval(searchQuietMs);
+            connect(timer, &AppTimer::timeout, this, [this] { load(true); });
+        };
+        quiet(_shortCodeQuiet);
+        quiet(_phoneQuiet);
+    }
+    initData();
+}
+
+void OrderDetailMainLogic::initData()
+{
+    serviceTypeItems.clear();
+    orderStateItems.clear();
+    paymentItems.clear();
+    for (const ServiceType type : ServiceTypes::all)
+        serviceTypeItems << choice(QString(ServiceTypes::code(type)), Messages::text(ServiceTypes::labelKey(type)));
+    if (const auto payments = CommonDataManager::instance().shopPaymentList()) {
+        for (const auto &method : *payments) {
+            // A choice needs both: the id to keep it apart, the name to send.
+            if (!method || !method->id || !method->paymentName) {
+                LogWork::writeLog(QStringLiteral("OrderDetailMainLogic: payment method without id or name left out: ") +
+                                      (method ? method->id.value_or(QStringLiteral("null")) : QStringLiteral("null")),
+                                  LogErrorType::logic);
+                continue;
+            }
+            paymentItems << choice(*method->id, *method->paymentName);
+        }
+    }
+    for (const OrderStateType type : OrderStateTypes::all)
+        orderStateItems << choice(QString(OrderStateTypes::code(type)), Messages::text(OrderStateTypes::labelKey(type)));
+}
+
+void OrderDetailMainLogic::setShortCode(const QString &text)
+{
+    if (text == _shortCode)
+        return;
+    _shortCode = text;
+    _shortCodeQuiet->start();
+    Q_EMIT shortCodeChanged();
+}
+
+void OrderDetailMainLogic::setPhone(const QString &text)
+{
+    if (text == _phone)
+        return;
+    _phone = text;
+    _phoneQuiet->start();
+    Q_EMIT phoneChanged();
+}
+
+bool OrderDetailMainLogic::dataValidity()
+{
+    if (CommonUtils::twoDateStrGap(_endTimeStr, _starTimeStr) >= 0)
+        return true;
+    AppToast::showToastCenter(Messages::text("endTimeCannotBeEarlierThanBeginTime"));
+    return false;
+}
+
+void OrderDetailMainLogic::load(bool isRefresh, bool showLoading) { fetchApi(isRefresh, showLoading); }
+
+QCoro::Task<> OrderDetailMainLogic::fetchApi(bool isRefresh, bool showLoading)
+{
+    if (!dataValidity())
+        co_return;
+    QPointer<OrderDetailMainLogic> self(this);
+    QPointer<JRefresherControlHelp> help(_refresherHelp);
+    const quint64 sequence = ++_loadSequence;
+    if (isRefresh)
+        _latestRefresh = sequence;
+    co_await help->requestData(isRefresh);
+    if (!self)
+        co_return;
+    std::optional<QStringList> sources;
+    if (isDineInTab())
+        sources = _orderSourceIds.contains(QString(OrderSourceTypes::value(OrderSourceType::all)))
+                      ? QStringList{QString(OrderSourceTypes::value(OrderSourceType::all))}
+                      : _orderSourceIds;
+    std::optional<OrderDetailMainEntity> reply = co_await NetworkRepository::instance().listCashierOrder(
+        _starTimeStr, *eatType, _endTimeStr, help->pageSize(), help->offset(), orderStatus, _paymentNames,
+        _phone.trimmed(), queryTimeType, queryType, _shortCode.trimmed(), showLoading, sources);
+    if (!self)
+        co_return;
+    // A reply overtaken by a newer first page would put back the list the user has left.
+    if (sequence < _latestRefresh) {
+        LogWork::writeLog(QStringLiteral("OrderDetailMainLogic: stale reply of load %1 dropped").arg(sequence),
+                          LogErrorType::logic);
+        help->abandonLoad();
+        co_return;
+    }
+    if (!reply) {
+        help->requestDataFail();
+        co_return;
+    }
+    applyReply(isRefresh, *reply);
+    // Without rows too, so that the pull or load indicator ends.
+    help->requestDataSuccess(isRefresh, int(reply->total.value_or(0)));
+    _signalDetailUpdate();
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::applyReply(bool isRefresh, const OrderDetailMainEntity &reply)
+{
+    _summary = reply.detail;
+    if (reply.rows) {
+        if (isRefresh) {
+            _orderList.clear();
+            _select(nullptr);
+        }
+        _orderList.append(*reply.rows);
+        if (isRefresh && !_orderList.isEmpty()) {
+            _select(&_orderList.first());
+            _loadDetail();
+        }
+    } else if (isRefresh) {
+        _orderList.clear();
+        _select(nullptr);
+    }
+}
+
+void OrderDetailMainLogic::_select(const DetailMainEntity *row)
+{
+    if (!row) {
+        _selectedOrder.reset();
+        _selectedOrderNo.clear();
+        return;
+    }
+    _selectedOrder = *row;
+    _selectedOrderNo = row->goodOrderNo.value_or(QString());
+}
+
+void OrderDetailMainLogic::_loadDetail()
+{
+    QObject *detail = ControllerRegistry::instance().find(kDetailController);
+    if (!detail)
+        return;
+    if (!QMetaObject::invokeMethod(detail, "fetchApi", Qt::DirectConnection, Q_ARG(QString, _selectedOrderNo)))
+        UnsetSeamLog::once(kDetailController + QStringLiteral(".fetchApi"));
+}
+
+void OrderDetailMainLogic::_signalDetailUpdate()
+{
+    QObject *detail = ControllerRegistry::instance().find(kDetailController);
+    if (detail && !QMetaObject::invokeMethod(detail, "update", Qt::DirectConnection))
+        UnsetSeamLog::once(kDetailController + QStringLiteral(".update"));
+}
+
+void OrderDetailMainLogic::refreshData() { refreshDataTask(); }
+
+QCoro::Task<> OrderDetailMainLogic::refreshDataTask()
+{
+    QPointer<OrderDetailMainLogic> self(this);
+    co_await AppClock::sleep(refreshDelayMs);
+    if (self)
+        co_await fetchApi(true);
+}
+
+void OrderDetailMainLogic::setStarAndEndTime(const QString &start, const QString &end)
+{
+    _starTimeStr = start;
+    _endTimeStr = end;
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::updateStarAndEndTime(const QString &start, const QString &end)
+{
+    setStarAndEndTime(start, end);
+    load(true, true);
+}
+
+void OrderDetailMainLogic::setSourceAndPaymentName(const QStringList &paymentNames, const QStringList &sourceIds)
+{
+    _paymentNames = paymentNames;
+    _orderSourceIds = sourceIds;
+    Q_EMIT updated();
+    load(true);
+}
+
+void OrderDetailMainLogic::showSelectDateDialog()
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("dateType"),
+                       queryTimeType == OrderQueryTimeTypes::businessDate ? int(DateType::yymmdd) : int(DateType::yymmddhhmmss));
+    DialogUtils::showOrderSelectDateDialog(std::move(args));
+}
+
+void OrderDetailMainLogic::showScreenDialog() { DialogUtils::showOrderScreenDialog(); }
+
+void OrderDetailMainLogic::setEatType(const QStringList &list)
+{
+    for (const QStringList *known :
+         {&OrderEatTypes::tangShiDingDanList, &OrderEatTypes::waiMaiDingDanList, &OrderEatTypes::ziQuDingDanList})
+        if (&list == known)
+            eatType = known;
+    Q_EMIT updated();
+}
+
+QList<SelectedItemInfo> OrderDetailMainLogic::orderSourceList() const
+{
+    QList<SelectedItemInfo> out;
+    if (!isDineInTab())
+        return out;
+    for (const OrderSourceType type : {OrderSourceType::all, OrderSourceType::cashier, OrderSourceType::cashierMini,
+                                       OrderSourceType::dinnerScan, OrderSourceType::zzOrder})
+        out << choice(QString(OrderSourceTypes::value(type)), Messages::text(OrderSourceTypes::translationKey(type)));
+    return out;
+}
+
+OrderStateInfo OrderDetailMainLogic::getOrderState(const std::optional<QString> &status)
+{
+    const OrderStatusLook look = OrderStatusCodes::lookOf(status);
+    OrderStateInfo info;
+    switch (look) {
+    case OrderStatusLook::missing:
+        info.backgroundColor = Theme::orderStatusUnknownBackground();
+        info.textColor = Theme::orderStatusUnknownText();
+        break;
+    case OrderStatusLook::unpaid:
+        info.backgroundColor = Theme::orderStatusUnpaidBackground();
+        info.textColor = Theme::orderStatusUnpaidText();
+        break;
+    case OrderStatusLook::cancelled:
+        info.backgroundColor = Theme::orderStatusCancelledBackground();
+        info.textColor = Theme::orderStatusCancelledText();
+        break;
+    case OrderStatusLook::paid:
+        info.backgroundColor = Theme::orderStatusPaidBackground();
+        info.textColor = Theme::orderStatusPaidText();
+        break;
+    case OrderStatusLook::refunded:
+        info.backgroundColor = Theme::orderStatusRefundedBackground();
+        info.textColor = Theme::orderStatusRefundedText();
+        break;
+    case OrderStatusLook::delivered:
+    case OrderStatusLook::completed:
+        info.backgroundColor = Theme::orderStatusDoneBackground();
+        info.textColor = Theme::orderStatusDoneText();
+        break;
+    case OrderStatusLook::other:
+        info.backgroundColor = Theme::orderStatusOtherBackground();
+        info.textColor = Theme::orderStatusOtherText();
+        break;
+    }
+    info.label = Messages::text(OrderStatusCodes::labelKey(look));
+    info.stampIcon = OrderStatusCodes::stampIcon(look);
+    return info;
+}
+
+QVariantMap OrderDetailMainLogic::orderStateOf(const QVariant &status) const
+{
+    const OrderStateInfo info =
+        getOrderState(status.isNull() || !status.isValid() ? std::nullopt : std::optional<QString>(status.toString()));
+    return {{QStringLiteral("backgroundColor"), info.backgroundColor},
+            {QStringLiteral("textColor"), info.textColor},
+            {QStringLiteral("label"), info.label},
+            {QStringLiteral("stampIcon"), info.stampIcon}};
+}
+
+QVariantMap OrderDetailMainLogic::rowAt(int index) const
+{
+    if (index < 0 || index >= _orderList.size())
+        return {};
+    const DetailMainEntity &row = _orderList.at(index);
+    return {{QStringLiteral("goodOrderNo"), textOrNull(row.goodOrderNo)},
+            {QStringLiteral("shortCode"), textOrNull(row.shortCode)},
+            {QStringLiteral("dishCode"), textOrNull(row.dishCode)},
+            {QStringLiteral("orderTime"), textOrNull(row.orderTime)},
+            {QStringLiteral("orderAmount"), textOrNull(row.orderAmount)},
+            {QStringLiteral("status"), textOrNull(row.status)},
+            {QStringLiteral("phoneNum"), textOrNull(row.phoneNum)},
+            {QStringLiteral("selected"), row.goodOrderNo.value_or(QString()) == _selectedOrderNo &&
+                                             !_selectedOrderNo.isEmpty()}};
+}
+
+void OrderDetailMainLogic::selectRow(int index)
+{
+    if (index < 0 || index >= _orderList.size())
+        return;
+    _select(&_orderList.at(index));
+    _loadDetail();
+    _signalDetailUpdate();
+    Q_EMIT updated();
+}
+
+qint64 OrderDetailMainLogic::orderNum() const
+{
+    return _summary && _summary->orderNum ? *_summary->orderNum : -1;
+}
+
+QVariantMap OrderDetailMainLogic::selectedRow() const
+{
+    for (int i = 0; i < _orderList.size(); ++i)
+        if (!_selectedOrderNo.isEmpty() && _orderList.at(i).goodOrderNo.value_or(QString()) == _selectedOrderNo)
+            return rowAt(i);
+    return {};
+}
+
+int OrderDetailMainLogic::tabCount() { return AppEdition::isOMBRIX ? 4 : 3; }
+
+QUrl OrderDetailMainLogic::platformTabUrl() { return Routers::viewUrl(QStringLiteral("TakeAwayDetailMain")); }
+
+void OrderDetailMainLogic::selectTab(int index)
+{
+    const QStringList *lists[] = {&OrderEatTypes::tangShiDingDanList, &OrderEatTypes::waiMaiDingDanList,
+                                  &OrderEatTypes::ziQuDingDanList};
+    if (index < 0 || index >= int(std::size(lists)))
+        return;
+    setEatType(*lists[index]);
+    resetCondition();
+}
+
+void OrderDetailMainLogic::resetCondition()
+{
+    const QString today = CommonUtils::getDayStrByStep(0);
+    _starTimeStr = today + QStringLiteral(" 00:00:00");
+    _endTimeStr = today + QStringLiteral(" 23:59:59");
+    _shortCode.clear();
+    _phone.clear();
+    orderStatus.clear();
+    _orderSourceIds.clear();
+    _paymentNames.clear();
+    _statusController->reset();
+    if (!ShopManager::instance().isNotBeiJinZoneTime)
+        _timeController->reset();
+    queryType.reset();
+    queryTimeType = QStringLiteral("1");
+    _orderStateIndex = 0;
+    for (QList<SelectedItemInfo> *items : {&serviceTypeItems, &orderStateItems, &paymentItems})
+        for (SelectedItemInfo &item : *items)
+            item.selected = false;
+    Q_EMIT shortCodeChanged();
+    Q_EMIT phoneChanged();
+    load(true);
+    Q_EMIT updated();
+}
+
+QString OrderDetailMainLogic::stampPath(const QVariant &status) const
+{
+    const QString icon = getOrderState(status.isNull() ? std::nullopt : std::optional<QString>(status.toString())).stampIcon;
+    return icon.isEmpty() ? QString() : ImageUtils::getIntlImgPath(icon);
+}
+
+#include "moc_order_detail_main_logic.cpp"
