@@ -151,7 +151,7 @@ Item {
             spacing: ScreenScale.w(16)
             PrinterActionButton {
                 objectName: "changePrinterStatusBtn"
-                text: step.form.status === "1" ? qsTrId("tingYong") : qsTrId("qiYong")
+                text: step.form.isEnabled ? qsTrId("tingYong") : qsTrId("qiYong")
                 onTapped: step.page.changeStatus()
             }
             PrinterActionButton {

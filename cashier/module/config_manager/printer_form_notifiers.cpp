@@ -1,6 +1,8 @@
 #include "module/config_manager/printer_form_notifiers.h"
 
 #include "intl/messages.h"
+#include "pub/entity/codes/printer_device_status.h"
+#include "pub/entity/codes/stall_type.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -246,7 +248,7 @@ QList<StallInfo> PrinterStallListNotifier::getStallIdList() const
     const bool label = _type.state() == DeviceType::label;
     QList<StallInfo> out;
     for (const StallInfo &stall : state())
-        if ((stall.stallType == QStringLiteral("2")) == label)
+        if ((stall.stallType == StallType::label) == label)
             out << stall;
     return out;
 }
@@ -280,7 +282,7 @@ void PrinterEditeNotifier::_update(const PrintInfo &info)
     _form.printerBrandProviders.changeBrandByValue(info.brandType.value_or(QString()));
     _form.printerMultiColumnProvider.changeMultiColumnByValue(info.isMultiColumn.value_or(QStringLiteral("1")));
     _form.printerContentTypeProviders.changeTextOrPicByValue(info.contentType.value_or(QStringLiteral("1")));
-    _form.printerPaperDirectionProviders.setState(info.paperDirection == QStringLiteral("1")
+    _form.printerPaperDirectionProviders.setState(info.paperDirection == PrinterPaperDirection::turned180
                                                       ? PaperDirection::direction180
                                                       : PaperDirection::directionNormal);
     _form.printerOffsetXProviders.setState(info.horizontal.value_or(0));

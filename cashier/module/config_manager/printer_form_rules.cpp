@@ -1,18 +1,19 @@
 #include "module/config_manager/printer_form_rules.h"
 
 #include "intl/messages.h"
+#include "pub/entity/codes/stall_type.h"
 
 #include <algorithm>
 
 namespace {
 
-QString typeOf(const StallInfo &stall) { return stall.stallType.value_or(QStringLiteral("0")); }
+QString typeOf(const StallInfo &stall) { return stall.stallType.value_or(QString(StallType::cashier)); }
 
 QString groupTitle(const QString &type)
 {
-    if (type == QLatin1String("1"))
+    if (type == StallType::kitchen)
         return Messages::text("print_kitchenSlot");
-    if (type == QLatin1String("2"))
+    if (type == StallType::label)
         return Messages::text("print_labelSlot");
     return Messages::text("print_cashierSlot");
 }

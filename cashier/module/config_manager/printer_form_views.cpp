@@ -1,6 +1,7 @@
 #include "module/config_manager/printer_form_views.h"
 
 #include "intl/messages.h"
+#include "pub/entity/codes/printer_device_status.h"
 #include "module/config_manager/printer_form_notifiers.h"
 #include "pub/printer/printer_codes.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -149,6 +150,7 @@ bool PrinterFormState::isPicture() const
     return formHolder().printerContentTypeProviders.state() == PrintContentType::pic;
 }
 QString PrinterFormState::status() const { return formHolder().printerEditeProviders.state().status.value_or(QString()); }
+bool PrinterFormState::isEnabled() const { return status() == PrinterDeviceStatus::enabled; }
 QString PrinterFormState::typeName() const { return PrinterTypeNotifier::nameOf(formHolder().printerTypeProviders.state()); }
 QString PrinterFormState::brandName() const { return PrinterBrandNotifier::nameOf(formHolder().printerBrandProviders.state()); }
 QString PrinterFormState::paperName() const

@@ -84,6 +84,8 @@ class PrinterFormState : public QObject {
     Q_PROPERTY(bool isLabel READ isLabel NOTIFY changed)
     Q_PROPERTY(bool isPicture READ isPicture NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
+    // The printer being edited is in use (its status is "enabled").
+    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed)
     Q_PROPERTY(QString typeName READ typeName NOTIFY changed)
     Q_PROPERTY(QString brandName READ brandName NOTIFY changed)
     Q_PROPERTY(QString paperName READ paperName NOTIFY changed)
@@ -110,6 +112,7 @@ public:
     bool isLabel() const;
     bool isPicture() const;
     QString status() const;
+    bool isEnabled() const;
     QString typeName() const;
     QString brandName() const;
     QString paperName() const;

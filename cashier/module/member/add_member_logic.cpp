@@ -5,9 +5,11 @@
 #include "module/member/member_list_reload.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/member_password_set.h"
 #include "pub/entity/member/detail_member_entity.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/country_code_notifier.h"
+#include "pub/provider/phone_number_rule.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -19,11 +21,6 @@
 
 namespace {
 
-// The dial codes whose phone numbers have a fixed length.
-bool addMemberChecksPhoneLength(const QString &dialCode)
-{
-    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
-}
 
 // An optional text: none when empty.
 std::optional<QString> addMemberText(const QString &text)
@@ -97,7 +94,7 @@ void AddMemberLogic::open(const QVariantMap &args)
     _memberId = text("memberId");
     if (_memberId && _memberId->isEmpty())
         _memberId.reset();
-    _usePassword = text("isSetPwd") == QStringLiteral("1");
+    _usePassword = text("isSetPwd") == MemberPasswordSet::yes;
     if (const auto v = text("address"))
         address = *v;
     if (const auto v = text("name"))
@@ -222,7 +219,7 @@ void AddMemberLogic::confirm()
 {
     unFocus();
     const bool anonymous = _cardType == anonymousCard;
-    if (!isEdit() && !anonymous && addMemberChecksPhoneLength(_countryDialCode) && tel.size() != _phoneNumLength) {
+    if (!isEdit() && !anonymous && PhoneNumberRule::lengthRuleApplies(_countryDialCode) && tel.size() != _phoneNumLength) {
         AppToast::showToastCenter(Messages::text("inputMaxPhoneNumToast", {QString::number(_phoneNumLength)}));
         return;
     }

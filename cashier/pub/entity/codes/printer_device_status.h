@@ -17,3 +17,8 @@ inline constexpr QLatin1StringView offline{"0"};
 namespace PrinterPrintType {
 inline constexpr QLatin1StringView label{"1"};
 } // namespace PrinterPrintType
+
+// The way a printer's paper runs ("paperDirection"): anything else, or none, is the normal way.
+namespace PrinterPaperDirection {
+inline constexpr QLatin1StringView turned180{"1"};
+} // namespace PrinterPaperDirection

@@ -124,12 +124,6 @@ void JRefresherControlHelp::requestDataFail()
     _finishLoad(LoadResult::success);
 }
 
-void JRefresherControlHelp::abandonLoad()
-{
-    _loadEnded();
-    Q_EMIT indicatorChanged();
-}
-
 bool JRefresherControlHelp::beginRefresh()
 {
     if (busy())

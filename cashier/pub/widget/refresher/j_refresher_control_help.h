@@ -68,9 +68,6 @@ public:
     void finishLoadData();
     // The rows a page asks for (a list that takes all in one page sets more than the default).
     void setPageSize(int pageSize);
-    // A load whose reply the list drops (a later refresh replaced it): it no longer keeps the
-    // list busy, and the position stays as the loads still running left it.
-    void abandonLoad();
 
     // The list's own gestures: a pull marks its indicator busy and may start its load (true), unless
     // a load of the list runs already, so no page is asked for twice; a load also waits for the
