@@ -495,8 +495,9 @@ static void slideOverABlackDesktop(bool replaceAll)
         }
         EXPECT_GE(frames, 1) << "the first frame is drawn while the page slides";
         ASSERT_TRUE(harness.settleScene());
-        if (!replaceAll)
+        if (!replaceAll) {
             EXPECT_FALSE(below->isVisible()) << "once covered, the page below is no longer drawn";
+        }
         EXPECT_EQ(blackSquares(harness.window()->grabWindow()), 0);
     }
 }

@@ -162,8 +162,10 @@ void AddNetworkPrinterState::testPrint() { _testPrint(); }
 
 QCoro::Task<> AddNetworkPrinterState::_testPrint()
 {
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerPintTest"),
-                                                              StaffPermissionType::printerPintTest))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = netText("account_authorization_printerPintTest");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerPintTest);
+    if (!allowed)
         co_return;
     const PrinterFormProviders &f = netForm();
     PrinterTestParameter p;
@@ -186,8 +188,10 @@ void AddNetworkPrinterState::changeStatus() { _changeStatus(); }
 
 QCoro::Task<> AddNetworkPrinterState::_changeStatus()
 {
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerOnoff"),
-                                                              StaffPermissionType::printerOnoff))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = netText("account_authorization_printerOnoff");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerOnoff);
+    if (!allowed)
         co_return;
     const PrintInfo record = netForm().printerEditeProviders.getUpdatePrinterInfo();
     // The status is saved with the rest of the record: an edited printer never goes to the server
@@ -196,15 +200,19 @@ QCoro::Task<> AddNetworkPrinterState::_changeStatus()
         AppToast::showToast(netText("print_IPAddressIsIllegalToast"));
         co_return;
     }
-    const auto confirmed = co_await DialogUtils::showAlertDialog(
-        netText("print_confirmToDisableOrEnableThePrinter"), [record](const DialogHandle &h) {
-            if (PrintManagerLogic::isRegistered())
-                PrintManagerLogic::to()->activePrintDevice(record, [](QString status) {
-                    PrinterFormProviders::instance().printerEditeProviders.updatePrinterState(status);
-                });
-            // The confirmation goes at once, without waiting for the server.
-            h.close(true);
-        });
+    // The action is named before the co_await: g++ 12 destroys a capturing lambda made inside the
+    // awaited call's arguments twice.
+    const QString message = netText("print_confirmToDisableOrEnableThePrinter");
+    DialogAction onConfirm = [record](const DialogHandle &h) {
+        if (PrintManagerLogic::isRegistered())
+            PrintManagerLogic::to()->activePrintDevice(record, [](QString status) {
+                PrinterFormProviders::instance().printerEditeProviders.updatePrinterState(status);
+            });
+        // The confirmation goes at once, without waiting for the server.
+        h.close(true);
+    };
+    DialogUtils::AlertOptions options;
+    const auto confirmed = co_await DialogUtils::showAlertDialog(message, std::move(onConfirm), std::move(options));
     Q_UNUSED(confirmed)
 }
 
@@ -213,11 +221,15 @@ void AddNetworkPrinterState::deletePrinter() { _deletePrinter(); }
 QCoro::Task<> AddNetworkPrinterState::_deletePrinter()
 {
     QPointer<AddNetworkPrinterState> self(this);
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(netText("account_authorization_printerDelete"),
-                                                              StaffPermissionType::printerDelete))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = netText("account_authorization_printerDelete");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerDelete);
+    if (!allowed)
         co_return;
     const QString deviceId = netForm().printerEditeProviders.state().deviceId.value_or(QString());
-    (void)co_await DialogUtils::showAlertDialog(netText("print_confirmDeletionOfPrinter"), [self, deviceId](const DialogHandle &h) {
+    // The action is named before the co_await (see _changeStatus).
+    const QString message = netText("print_confirmDeletionOfPrinter");
+    DialogAction onConfirm = [self, deviceId](const DialogHandle &h) {
         if (deviceId.isEmpty())
             return; // nothing to delete: the confirmation stays
         [](QString id, DialogHandle confirm, QPointer<AddNetworkPrinterState> state) -> QCoro::Task<> {
@@ -230,5 +242,7 @@ QCoro::Task<> AddNetworkPrinterState::_deletePrinter()
                     state->_closeDialog();
             }
         }(deviceId, h, self);
-    });
+    };
+    DialogUtils::AlertOptions options;
+    (void)co_await DialogUtils::showAlertDialog(message, std::move(onConfirm), std::move(options));
 }

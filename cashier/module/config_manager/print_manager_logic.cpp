@@ -344,15 +344,20 @@ void PrintManagerLogic::loadMore() { getPrintDevices(false); }
 QCoro::Task<> PrintManagerLogic::_changeStatus(PrintInfo info)
 {
     QPointer<PrintManagerLogic> self(this);
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerOnoff"),
-                                                              StaffPermissionType::printerOnoff))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = text("account_authorization_printerOnoff");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerOnoff);
+    if (!allowed)
         co_return;
     if (isBuiltIn(info)) {
         AppToast::showToast(text("builtInPrinterEditTips"));
         co_return;
     }
-    const auto confirmed = co_await DialogUtils::showAlertDialog(
-        text("print_confirmToDisableOrEnableThePrinter"), [](const DialogHandle &h) { h.close(true); });
+    // Named before the co_await: g++ 12 destroys the temporaries of an awaited call's arguments twice.
+    const QString message = text("print_confirmToDisableOrEnableThePrinter");
+    DialogAction onConfirm = [](const DialogHandle &h) { h.close(true); };
+    DialogUtils::AlertOptions options;
+    const auto confirmed = co_await DialogUtils::showAlertDialog(message, std::move(onConfirm), std::move(options));
     if (!self || !confirmed || !confirmed->toBool())
         co_return;
     co_await self->activePrintDevice(info);
@@ -361,8 +366,10 @@ QCoro::Task<> PrintManagerLogic::_changeStatus(PrintInfo info)
 QCoro::Task<> PrintManagerLogic::_edit(PrintInfo info)
 {
     PrinterFormProviders::instance().printerEditeProviders.updatePrintInfo(info);
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerUpdate"),
-                                                              StaffPermissionType::printerUpdate))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = text("account_authorization_printerUpdate");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerUpdate);
+    if (!allowed)
         co_return;
     if (isBuiltIn(info)) {
         AppToast::showToast(text("builtInPrinterEditTips"));
@@ -384,8 +391,10 @@ QCoro::Task<> PrintManagerLogic::_edit(PrintInfo info)
 
 QCoro::Task<> PrintManagerLogic::_testPrint(PrintInfo info)
 {
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerPintTest"),
-                                                              StaffPermissionType::printerPintTest))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString gateTitle = text("account_authorization_printerPintTest");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(gateTitle, StaffPermissionType::printerPintTest);
+    if (!allowed)
         co_return;
     if (isBuiltIn(info)) {
         AppToast::showToast(text("builtInPrinterEditTips"));
@@ -394,14 +403,18 @@ QCoro::Task<> PrintManagerLogic::_testPrint(PrintInfo info)
     // Without a paper width or a connection kind there is no test ticket to lay out.
     if (info.paperWidth.value_or(QString()).isEmpty() || info.connectType.value_or(QString()).isEmpty())
         co_return;
-    co_await PrinterTestPrint::testPrint(testParameter(info));
+    const auto parameter = testParameter(info);
+    co_await PrinterTestPrint::testPrint(parameter);
 }
 
 QCoro::Task<> PrintManagerLogic::_addPrinter()
 {
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(text("account_authorization_printerSave"),
-                                                              StaffPermissionType::printerSave))
+    // Named before the co_await: g++ 12 mishandles a temporary inside a co_await condition.
+    const QString title = text("account_authorization_printerSave");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::printerSave);
+    if (!allowed)
         co_return;
     PrinterFormProviders::instance().printerEditeProviders.reset();
-    co_await DialogUtils::showAddPrinterSelectTypeDialog();
+    DialogArgs args;
+    co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args));
 }

@@ -162,8 +162,9 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         EXPECT_EQ(QCoro::waitFor(logic->getGoodListInfo()), c.ok);
         clock.advance(NetStateViewLogic::loadedDelayMs + 1);
         EXPECT_EQ(state(), int(c.state));
-        if (c.state == StateType::error)
+        if (c.state == StateType::error) {
             EXPECT_EQ(logic->netState()->errorTypeValue(), int(c.error));
+        }
     }
     // init shows loading at once, then loads.
     answerGroups(Json::array({group("G1", "热菜")}));

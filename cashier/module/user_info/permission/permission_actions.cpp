@@ -71,7 +71,10 @@ QCoro::Task<PermissionAnswer> PermissionListActions::request(QList<Permission> p
 
 QCoro::Task<std::expected<PermissionStatus, QString>> PermissionActions::request(Permission permission)
 {
-    const PermissionAnswer answer = co_await PermissionListActions::request({permission});
+    // The list is made before the co_await: g++ 12 rejects a braced list inside one.
+    QList<Permission> one;
+    one << permission;
+    const PermissionAnswer answer = co_await PermissionListActions::request(std::move(one));
     if (!answer)
         co_return std::unexpected(answer.error());
     co_return answer->value(permission, PermissionStatus::denied);

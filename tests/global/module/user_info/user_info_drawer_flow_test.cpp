@@ -23,7 +23,9 @@
 #include "pub/manager/user_info_manager.h"
 #include "utils/app_clock.h"
 #include "utils/deployment_config.h"
+#include "utils/package_info_utils.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
