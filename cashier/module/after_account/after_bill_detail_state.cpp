@@ -94,13 +94,14 @@ QCoro::Task<> AfterBillDetailState::wipeTask(QPointer<QQuickItem> context, QPoin
     const bool allowed = co_await askReduceRight();
     if (!self || !checkout || !allowed)
         co_return;
-    co_await manual_wipe::showManualWipeOptionPopup(
-        context, position,
-        [checkout](const QString &kind, qint64 fen) {
-            if (checkout)
-                checkout->operateManualWipe(kind, fen);
-        },
-        billWipeBase());
+    // The callback and the base are named before the co_await: g++ 12 destroys a capturing lambda
+    // made inside an awaited call's arguments twice.
+    std::function<void(const QString &, qint64)> onWipe = [checkout](const QString &kind, qint64 fen) {
+        if (checkout)
+            checkout->operateManualWipe(kind, fen);
+    };
+    const auto base = billWipeBase();
+    co_await manual_wipe::showManualWipeOptionPopup(context, position, std::move(onWipe), base);
 }
 
 void AfterBillDetailState::cancelDeposit(int index) { cancelDepositTask(index); }

@@ -198,21 +198,26 @@ QCoro::Task<> PayOrderCrashDialogState::_customAlert()
 {
     const DialogHandle keypad = _dialog();
     const std::optional<QString> memberId = _in.memberId;
-    co_await DialogUtils::showCustomAlertDialog(
-        Messages::text(QStringLiteral("insufficientBalanceWouldYouLikeToRecharge")),
-        QStringLiteral("assets/images/balance_Insufficient_icon.png"),
-        [keypad, memberId](const DialogHandle &alert) {
-            alert.close();
-            keypad.close();
-            if (memberId && !memberId->isEmpty()) {
-                DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), *memberId}, {QStringLiteral("isBackOffice"), false}};
-                DialogUtils::showMemberRechargeDialog(args);
-            } else {
-                keypadToast("notSearchMember");
-            }
-        },
-        Messages::text(QStringLiteral("vip_recharge")), Messages::text(QStringLiteral("memberPayment")));
+    // The texts and the action are named before the co_await: g++ 12 destroys a capturing lambda
+    // made inside an awaited call's arguments twice.
+    const QString message = Messages::text(QStringLiteral("insufficientBalanceWouldYouLikeToRecharge"));
+    const QString image = QStringLiteral("assets/images/balance_Insufficient_icon.png");
+    DialogAction onRecharge = [keypad, memberId](const DialogHandle &alert) {
+        alert.close();
+        keypad.close();
+        if (memberId && !memberId->isEmpty()) {
+            DialogArgs args;
+            args.values = {{QStringLiteral("memberId"), *memberId}, {QStringLiteral("isBackOffice"), false}};
+            DialogUtils::showMemberRechargeDialog(args);
+        } else {
+            keypadToast("notSearchMember");
+        }
+    };
+    const QString confirmLabel = Messages::text(QStringLiteral("vip_recharge"));
+    const QString title = Messages::text(QStringLiteral("memberPayment"));
+    DialogUtils::CustomAlertOptions options;
+    co_await DialogUtils::showCustomAlertDialog(message, image, std::move(onRecharge), confirmLabel, title,
+                                                std::move(options));
 }
 
 // ---- whole-order discount and reduction ----
