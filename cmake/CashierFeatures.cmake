@@ -226,8 +226,6 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
   FOLDERS module/commodity_manager
   USES intl kit selling_core cashier
   SUMMARY "goods management: goods groups, goods tiles, the goods and set-meal editors, sorting and import")
-# The back office: print settings (printers, stalls, print records).
-cashier_feature(config_manager URI Cashier.ConfigManager FOLDERS module/config_manager USES intl kit selling_core printer_print app_bar SUMMARY "print settings: printers, stalls, print records")
 # The personal centre: the end drawer's views, the in-app web page and the platform's permission
 # answers. Only this feature shows web pages, so only it links Qt WebEngine; the camera and
 # microphone answers look for the devices through Qt Multimedia.
@@ -236,6 +234,12 @@ cashier_feature(user_info URI Cashier.UserInfo
   USES intl kit selling_core app_bar advance_payment_home quick_meal
   QT_LIBS Multimedia WebEngineQuick
   SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
+# The back office: print settings (printers, stalls, print records). The printers tab carries the
+# personal centre's main-cashier switch.
+cashier_feature(config_manager URI Cashier.ConfigManager
+  FOLDERS module/config_manager
+  USES intl kit selling_core printer_print app_bar user_info
+  SUMMARY "print settings: printers, stalls, print records")
 cashier_feature(access URI Cashier.Access
   FOLDERS module/access
   USES intl kit selling_core cashier operation_panel_widget app_bar

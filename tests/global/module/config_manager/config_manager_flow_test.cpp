@@ -76,6 +76,9 @@ TEST_F(ConfigManagerFlowTest, PrinterGridInBothLanguages)
         ASSERT_TRUE(shown("printerCard_4"));
         EXPECT_EQ(textOf("printerCardName_3"), Messages::text("hc_future_not__text"));
         EXPECT_EQ(textOf("printerCardCornerText_1"), Messages::text("print_deactivated"));
+        // The main-cashier switch heads the printers tab.
+        ASSERT_TRUE(shown("printManagerBindStrip"));
+        EXPECT_EQ(textOf("bindPrintLabel"), Messages::text("useThisPrint"));
         snapshotIn("module/config_manager", "printer_grid", language, country);
         closePage();
     }
