@@ -1,7 +1,10 @@
 # CTest runs the test cases of a test program in jobs of a few suites each. The program's main
 # (tests/support/test_main.cpp) starts once per job and forks one child per case, so each case still
 # runs in a process of its own (singletons start fresh) while the dear start of a sanitized test
-# program is paid once per job instead of once per case.
+# program is paid once per job instead of once per case. What a case still pays for its process
+# (the fork, its own application, the exit) is some 30-50 ms of CPU, most of it in the kernel:
+# about a tenth of the cases' CPU time. Running several cases of a suite in one child would save
+# part of it, but only for suites that do not depend on a fresh process.
 #
 # The jobs are made when CTest starts, from the program's `--gtest_list_tests` (again only when the
 # program changed): its suites, in order, are cut into jobs of about CASHIER_TEST_JOB_CASES enabled
