@@ -111,8 +111,8 @@ QCoro::Task<std::expected<int, QString>> runProcess(UpdateInstaller::Launch laun
         co_return std::unexpected(process->errorString());
     if (process->state() != QProcess::NotRunning) {
         // The end is reported by the event loop, so nothing is missed between the check and the wait.
-        const auto finished = co_await qCoro(process.get(), &QProcess::finished,
-                                             milliseconds(SignedUpdateInstaller::runLimitMs));
+        const milliseconds limit(SignedUpdateInstaller::runLimitMs);
+        const auto finished = co_await qCoro(process.get(), &QProcess::finished, limit);
         if (!finished) {
             process->kill();
             process->waitForFinished(5000);
