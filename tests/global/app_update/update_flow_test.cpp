@@ -183,8 +183,9 @@ TEST_F(UpdateFlowTest, everyFailureToastsWhyAndKeepsTheProgramRunning)
         EXPECT_FALSE(QFile::exists(installed));
         EXPECT_EQ(continued, 0);
         // An installer that failed its check is gone; one that passed may stay for a later try.
-        if (c.reason.startsWith(QStringLiteral("安装程序签名")))
+        if (c.reason.startsWith(QStringLiteral("安装程序签名"))) {
             EXPECT_FALSE(QFile::exists(installerFile));
+        }
         QFile::remove(installerFile);
     }
 }
