@@ -1,5 +1,6 @@
 #include "global/seam_manifest.h"
 
+#include "global/app_update/update_installer.h"
 #include "global/app_channel_manager.h"
 #include "global/app_start.h"
 #include "global/global.h"
@@ -278,6 +279,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     // ---- personal centre ----
     {"PermissionPlatform", SeamState::installed, "user_info", "the machine's camera and microphone permission answers"},
     {"UserInfoServices", SeamState::installed, "shell", "the personal centre's end of the program"},
+    {"UpdateInstaller", SeamState::installed, "shell", "the self-update's signature check and installer launch"},
     };
     return table;
 }
@@ -349,6 +351,7 @@ SeamEntries SeamManifest::liveEntries()
     // ---- personal centre ----
     add(PermissionPlatform::seamEntries());
     add(UserInfoServices::seamEntries());
+    add(UpdateInstaller::seamEntries());
     // ---- shell ----
     add(CommonUtils::screenSeamEntries());
     add(MobileMonitor::seamEntries());

@@ -1,5 +1,6 @@
 #include "global/shell_wiring.h"
 
+#include "global/app_update/update_installer.h"
 #include "global/common_logic.h"
 #include "global/global.h"
 #include "global/login_app_services.h"
@@ -208,6 +209,8 @@ void ShellWiring::installLogin()
     LoginServices::setDefault(&appLoginServices());
     // The personal centre's "close" ends the program the shell's way.
     UserInfoServices::setDefault(&appUserInfoServices());
+    // The self-update runs only installers signed by the configured publisher.
+    UpdateInstaller::setDefault(std::make_shared<SignedUpdateInstaller>());
 }
 
 void ShellWiring::registerControllers()

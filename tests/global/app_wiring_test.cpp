@@ -286,9 +286,11 @@ TEST_F(ProgramWiringTest, aForcedUpdateAlwaysShowsTheUpdateDialog)
         EXPECT_EQ(shown, c.dialog) << c.forceUpdate;
         // Without a dialog the login goes on at once; a forced update holds it.
         EXPECT_EQ(done, c.dialog ? 0 : 1) << c.forceUpdate;
-        if (shown) { // the update dialog (its own view shows its name until it lands)
-            EXPECT_EQ(stack.back().arguments.value(QStringLiteral("dialogTitle")),
-                      QVariant(QStringLiteral("UpdateManagerDialog")));
+        if (shown) { // the update dialog with the record's values
+            EXPECT_TRUE(stack.back().source.path().endsWith(QStringLiteral("/UpdateManagerDialog.qml")))
+                << stack.back().source.toString().toStdString();
+            EXPECT_EQ(stack.back().arguments.value(QStringLiteral("newUrl")),
+                      QVariant(QStringLiteral("https://dl.example/x.exe")));
         }
     }
 }

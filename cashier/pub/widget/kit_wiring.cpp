@@ -20,10 +20,13 @@
 
 namespace {
 
-// Runs the version check's next step once the update dialog has closed.
+// Runs the version check's next step once the update dialog has closed with "not now"; a dialog
+// closed with true started the download, which ends the program or fails on its own.
 QCoro::Task<> kitAfterUpdateDialog(DialogHandle handle, std::function<void()> onDone)
 {
-    co_await handle.result();
+    const std::optional<QVariant> result = co_await handle.result();
+    if (result && result->toBool())
+        co_return;
     if (onDone)
         onDone();
 }

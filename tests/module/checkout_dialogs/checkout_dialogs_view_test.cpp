@@ -136,6 +136,16 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     EXPECT_FALSE(custom->done);
     tap("manualWipeOption4");
     ASSERT_TRUE(shown("manualWipeKey_determine"));
+    // The menu lies under the keypad's dimmed mask, not drawn over it.
+    {
+        ASSERT_TRUE(harness->settleScene());
+        const QImage frame = harness->grab();
+        QQuickItem *row = harness->find(QStringLiteral("manualWipeOption4"));
+        ASSERT_NE(row, nullptr);
+        const QPoint inRow = row->mapToScene(QPointF(2, row->height() / 2)).toPoint();
+        const QColor seen = frame.pixelColor(inRow);
+        EXPECT_LT(seen.lightness(), 200) << "the menu row is drawn undimmed: " << seen.name().toStdString();
+    }
     // The confirm key answers every tap, so it never takes a disabled look: blue with a white
     // label also while the entry is empty.
     {

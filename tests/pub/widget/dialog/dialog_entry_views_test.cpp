@@ -78,6 +78,7 @@ const OpenedEntry kOpened[] = {
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
+    {"showUpdateVersionDialog", {"forceUpdate", "newUrl", "updateDesc"}},
     {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
     {"showVouchesVerifyConfirmView", {"code"}},
     {"showVouchersListSelectDateDialog", {}},
@@ -87,7 +88,7 @@ const OpenedEntry kOpened[] = {
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showUpdateVersionDialog", "showMemberRechargeDialog",
+const char *const kStillPending[] = {"showMemberRechargeDialog",
                                      "showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
                                      "showGoodsBatchSortDialog", "showAddEditCategory",
