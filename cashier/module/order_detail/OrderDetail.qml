@@ -40,12 +40,25 @@ Rectangle {
         anchors.fill: parent
         visible: !detail.empty
         // The head block: "  #" and the daily number, the stamp of the status at its right.
+        // The kind of order, when the loaded detail names it, above the number.
+        Text {
+            id: kind
+            objectName: "orderDetailKind"
+            x: ScreenScale.w(16)
+            y: ScreenScale.w(16)
+            visible: text !== ""
+            text: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : ""
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: Theme.textSecondary
+        }
         Text {
             id: number
             objectName: "orderDetailNumber"
             x: ScreenScale.w(16)
-            y: ScreenScale.w(20)
-            text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.shortCode)
+            y: kind.visible ? kind.y + kind.height + ScreenScale.w(4) : ScreenScale.w(20)
+            text: "  #" + detail.shown(detail.order.shortCode)
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(24)
@@ -106,10 +119,10 @@ Rectangle {
             }
             Row {
                 anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
-                spacing: ScreenScale.w(12)
+                spacing: ScreenScale.w(10)
                 Repeater {
                     model: detail.goodsLogic ? [
-                        { name: "orderDetailInvoice", text: qsTrId("open_invoice"), shown: detail.goodsLogic.isShowInvoiceButton, main: false },
+                        { name: "orderDetailInvoice", text: qsTrId("order_detail_invoice"), shown: detail.goodsLogic.isShowInvoiceButton, main: false },
                         { name: "orderDetailRight", text: detail.goodsLogic.rightButtonDesc, shown: detail.goodsLogic.showRightButton, main: false },
                         { name: "orderDetailLeft", text: detail.goodsLogic.leftButtonDesc, shown: detail.goodsLogic.showLeftBtn, main: true }
                     ] : []
@@ -118,7 +131,7 @@ Rectangle {
                         required property var modelData
                         objectName: modelData.name
                         visible: modelData.shown
-                        width: Math.max(ScreenScale.w(88), label.implicitWidth + ScreenScale.w(32))
+                        width: Math.max(ScreenScale.w(80), label.implicitWidth + ScreenScale.w(28))
                         height: ScreenScale.w(44)
                         radius: ScreenScale.w(4)
                         color: modelData.main ? Theme.brandBlue : Theme.white

@@ -10,7 +10,7 @@ Item {
     id: page
     objectName: "partRefundPage"
     property RefundDialogLogic logic: Controllers.find("RefundDialogLogic")
-    readonly property var rows: logic ? (logic.revision, logic.pageRows()) : []
+    readonly property var rows: logic ? logic.pageRows(logic.revision) : []
     readonly property real rowHeight: ScreenScale.w(52)
 
     component Cell: Text {
@@ -65,11 +65,14 @@ Item {
         anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: footer.top }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: page.rows.length > 0 ? page.rows : [{ kind: "none" }]
+        // A count, not the rows themselves: the rows stay while their content follows each update.
+        model: Math.max(page.rows.length, 1)
         delegate: Item {
             id: row
-            required property var modelData
             required property int index
+            readonly property var modelData: page.rows.length > 0 ? page.rows[index] : { kind: "none" }
+            // A tap flips the box itself; every update shows the row's state again.
+            onModelDataChanged: box.value = !!modelData.checked
             objectName: modelData.kind === "none" ? "partRefundNothing" : "partRefundRow" + index
             width: list.width
             height: page.rowHeight
@@ -83,11 +86,12 @@ Item {
             }
             RowLayout {
                 visible: row.modelData.kind !== "none"
-                anchors { fill: parent; leftMargin: ScreenScale.w(row.modelData.kind === "sup" ? 40 : 20); rightMargin: ScreenScale.w(20) }
+                anchors { fill: parent; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(20) }
                 spacing: ScreenScale.w(8)
                 Cell {
                     objectName: "partRefundName" + row.index
                     text: row.modelData.name || ""
+                    leftPadding: row.modelData.kind === "sup" ? ScreenScale.w(20) : 0
                     color: row.modelData.kind === "sup" ? Theme.textSecondary : Theme.textPrimary
                     font.pixelSize: ScreenScale.w(row.modelData.kind === "sup" ? 13 : 15)
                 }
@@ -151,6 +155,7 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.fillHeight: true
                     RoundCheckBox {
+                        id: box
                         objectName: "partRefundBox" + row.index
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         visible: !!row.modelData.offered

@@ -503,8 +503,9 @@ void RefundDialogLogic::setSupBySelectedAll(AddOn &addOn) const
     addOn.selectedNum = addOn.refundableNum();
 }
 
-QVariantList RefundDialogLogic::pageRows()
+QVariantList RefundDialogLogic::pageRows(int revision)
 {
+    Q_UNUSED(revision)
     QVariantList rows;
     const auto row = [](const char *kind, int goods, int sup, int fee, const QString &name, qint64 refundable,
                         qint64 count, bool checked) {

@@ -113,8 +113,9 @@ public:
     void setSupBySelectedAll(OrderDetailGoods::Supplies &addOn) const;
     // The rows of the partial page, in order: each goods line followed by its add-ons, then the
     // fees. Applies the select-all state first while it is set. Each row: kind ("goods", "sup",
-    // "fee"), goods, sup, fee (indices), name, refundable ("*n" or ""), count, stepper, box, checked.
-    Q_INVOKABLE QVariantList pageRows();
+    // "fee"), goods, sup, fee (indices), name, refundable ("*n" or ""), count, offered, checked.
+    // A view passes the revision it builds for, so that its rows follow every update.
+    Q_INVOKABLE QVariantList pageRows(int revision = 0);
 
     Q_INVOKABLE void changeSelectedRefundReason(const QString &title);
     Q_INVOKABLE void changePrintRefundGoods(bool print);

@@ -87,7 +87,7 @@ protected:
 
 Json goodsWithAddOn()
 {
-    return Json::array({{{"goodsId", "G1"}, {"spuName", "红烧牛肉面 Braised beef noodles"}, {"skuNum", 3},
+    return Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面 Beef noodles"}, {"skuNum", 3},
                          {"refundNum", 1}, {"payPrice", "500"},
                          {"supplies", Json::array({{{"goodsId", "A1"}, {"spuName", "加蛋"}, {"skuNum", 2}, {"payPrice", 100}}})}},
                         {{"goodsId", "G2"}, {"spuName", "可乐"}, {"skuNum", 1}, {"refundNum", 1}, {"payPrice", "300"},

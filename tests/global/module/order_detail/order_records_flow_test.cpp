@@ -68,7 +68,8 @@ struct OrderRecordsFlowTest : DialogStageTest {
     {
         return harness->waitFor([&] {
             OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
-            return detail && detail->shownBusiOrderId() == QStringLiteral("D%1").arg(detailRequests);
+            return detail && detail->shownBusiOrderId() == QStringLiteral("D%1").arg(detailRequests)
+                   && !harness->find(QStringLiteral("requestLoading"));
         });
     }
     int detailRequests = 0;

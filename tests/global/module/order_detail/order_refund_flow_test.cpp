@@ -111,15 +111,16 @@ TEST_F(OrderRefundFlowTest, RefundTwoUnitsOfALineAndTheListReloads)
     auto *refund = qobject_cast<RefundDialogLogic *>(registry.find(QString::fromLatin1(RefundDialogLogic::typeName)));
     ASSERT_NE(refund, nullptr);
     refund->onInit(arguments);
+    // The dialog's partial tab, on top of the dialog's stand-in.
     QQmlComponent component(&harness->engine());
     component.setData(R"(import QtQuick
 import Cashier.OrderDetail
-PartRefundPage { width: 760; height: 420 })",
+PartRefundPage { width: 760; height: 420; z: 1000 })",
                       QUrl());
     part.reset(qobject_cast<QQuickItem *>(component.create()));
     ASSERT_NE(part, nullptr) << component.errorString().toStdString();
-    part->setParentItem(qobject_cast<QQuickItem *>(harness->rootObject()));
-    part->setZ(100);
+    part->setParentItem(harness->window()->contentItem());
+    ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
     ASSERT_TRUE(shown("partRefundRow0"));
     EXPECT_EQ(textOf("partRefundCount0"), QStringLiteral("3"));
 
