@@ -137,11 +137,13 @@ TEST_F(OrderDetailGoodsTest, TheButtonsFollowTheKindAndStatusOfTheOrder)
         OrderDetailGoodsLogic &l = show(order(c.type, c.status, c.flag));
         EXPECT_EQ(l.showBottomBtn(), c.bar);
         EXPECT_EQ(l.showLeftBtn(), c.left != nullptr);
-        if (c.left)
+        if (c.left) {
             EXPECT_EQ(l.leftButtonDesc(), Messages::text(c.left));
+        }
         EXPECT_EQ(l.showRightButton(), c.right != nullptr);
-        if (c.right)
+        if (c.right) {
             EXPECT_EQ(l.rightButtonDesc(), Messages::text(c.right));
+        }
     }
     EXPECT_DOUBLE_EQ(logic->canRefundAmount(), 2500);
     EXPECT_EQ(logic->serviceTypeStr(), Messages::text("tangShiDingDan"));
