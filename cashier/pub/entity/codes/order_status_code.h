@@ -57,3 +57,10 @@ inline OrderStatusLook lookOf(const std::optional<QString> &status)
 inline const char *labelKey(OrderStatusLook look) { return detail::looks[std::size_t(look)].labelKey; }
 inline QString stampIcon(OrderStatusLook look) { return QString(detail::looks[std::size_t(look)].stampIcon); }
 } // namespace OrderStatusCodes
+
+// The status codes the order operations test for.
+namespace OrderStatusCodes::values {
+inline constexpr QLatin1StringView unpaidNew{"0"}; // placed, not paid
+inline constexpr QLatin1StringView unpaid{"1"};    // not paid yet
+inline constexpr QLatin1StringView paid{"3"};
+} // namespace OrderStatusCodes::values

@@ -5,6 +5,7 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
+#include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -54,7 +55,25 @@ struct OrderRecordsFlowTest : DialogStageTest {
         cash->id = QStringLiteral("P1");
         cash->paymentName = QStringLiteral("Cash");
         payments->append(cash);
+        // Each selected order's detail, its id numbered by the request, so that a test sees that
+        // the reply of the latest request has been shown (and its loading indicator is gone).
+        server.setResponder([this](const CapturedRequest &request) -> std::optional<FakeReply> {
+            if (!request.path.endsWith(QLatin1String("orderH5Detail")))
+                return std::nullopt;
+            const std::string id = "D" + std::to_string(++detailRequests);
+            return FakeReply::envelope("00", "ok", {{"detail", {{"busiOrderId", id}}}});
+        });
     }
+    bool latestDetailShown()
+    {
+        return harness->waitFor([&] {
+            OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
+            return detail && detail->shownBusiOrderId() == QStringLiteral("D%1").arg(detailRequests)
+                   && !harness->find(QStringLiteral("requestLoading"));
+        });
+    }
+    int detailRequests = 0;
+    int listRequests() const { return int(server.requestsTo(kRecordsListPath).size()); }
     void TearDown() override
     {
         KeyboardProviders::instance().visibility()->hide();
@@ -118,6 +137,7 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     ASSERT_TRUE(harness->waitFor([&] { return textOf("orderDetailNumber") == QLatin1String("  #100"); }));
     EXPECT_EQ(logic->selectedOrderNo(), "NO0");
     EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
+    ASSERT_TRUE(latestDetailShown());
 
     // Another row; the tap also puts the on-screen keyboard away.
     KeyboardProviders::instance().visibility()->show();
@@ -125,23 +145,24 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible());
     EXPECT_EQ(logic->selectedOrderNo(), "NO1");
     EXPECT_EQ(textOf("orderDetailNumber"), "  #101");
+    ASSERT_TRUE(latestDetailShown());
 
     // Scrolled to the end with 20 of 25 loaded: the next page; at 25 of 25 nothing more.
     answer(20, 5, 25);
     auto *list = qobject_cast<QQuickItem *>(harness->find(QStringLiteral("orderRecordList")));
     ASSERT_NE(list, nullptr);
-    const int before = server.requestCount();
+    const int before = listRequests();
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 25; }));
     const nlohmann::ordered_json second = lastBody("shop/tessaryBusi/v1/listCashierOrder");
     EXPECT_EQ(second["offset"], 20);
-    EXPECT_EQ(server.requestCount(), before + 1);
+    EXPECT_EQ(listRequests(), before + 1);
     harness->processEvents();
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     harness->processEvents();
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     harness->processEvents();
-    EXPECT_EQ(server.requestCount(), before + 1) << "every order is loaded";
+    EXPECT_EQ(listRequests(), before + 1) << "every order is loaded";
 
     // The last seven days, from the head bar's range.
     answer(0, 2, 2);
@@ -151,6 +172,7 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     tap("orderSelectDateConfirm");
     ASSERT_TRUE(gone("orderSelectDateDialog"));
     ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 2; }));
+    ASSERT_TRUE(latestDetailShown());
     const nlohmann::ordered_json week = lastBody("shop/tessaryBusi/v1/listCashierOrder");
     EXPECT_EQ(week["offset"], 0);
     EXPECT_EQ(QString::fromStdString(week["beginTime"].get<std::string>()),
@@ -164,6 +186,7 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     tap("orderScreenConfirm");
     ASSERT_TRUE(gone("orderScreenDialog"));
     ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 1; }));
+    ASSERT_TRUE(latestDetailShown());
     EXPECT_EQ(lastBody("shop/tessaryBusi/v1/listCashierOrder")["paymentList"], nlohmann::ordered_json({"Cash"}));
 
     // The delivery tab: its list, from the first page, with the conditions reset.
@@ -200,6 +223,7 @@ TEST_F(OrderRecordsFlowTest, ThePageInBothLanguages)
         OrderDetailMainLogic *logic = OrderDetailMainLogic::to();
         ASSERT_NE(logic, nullptr);
         ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 3; }));
+        ASSERT_TRUE(latestDetailShown());
         snapshot("order_records_page", language, country);
         // The pick-up tab without orders: the empty detail.
         answer(0, 0, 0);

@@ -3,6 +3,7 @@
 #include "pub/entity/coupon/verification_coupon_first.h"
 #include "pub/entity/goods/booth_edit_menu_detail.h"
 #include "pub/entity/goods/goods_spu_entity.h"
+#include "pub/entity/order/refund_fees.h"
 #include "pub/entity/order/refund_goods.h"
 #include "pub/entity/table/selected_item_info.h"
 
@@ -32,6 +33,9 @@ TEST(RecordTextForms, GoodsAreasAndRefundedLines)
     const part_refund::RefundGoods refunded{QStringLiteral("G1"), 2, std::nullopt};
     EXPECT_EQ(refunded.toString(), "RefundGoods{goodsId: G1, num: 2, itemId: null}");
     EXPECT_EQ(refunded.toJson().dump(), R"({"goodsId":"G1","num":2,"itemId":null})");
+    const part_refund::RefundFees fee{QStringLiteral("F1"), 1};
+    EXPECT_EQ(fee.toString(), "RefundFees{feeId: F1, num: 1}");
+    EXPECT_EQ(fee.toJson().dump(), R"({"feeId":"F1","num":1})");
 }
 
 TEST(RecordTextForms, VoucherVerifications)

@@ -1,0 +1,330 @@
+// The refund controller on the fake merchant server: what it offers, how the selection is counted
+// and priced, the steppers' limits, the three refund bodies, the reason and print flags, and one
+// request at a time.
+#include "golden_file.h"
+#include "net/net_test_fixture.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+
+#include "intl/messages.h"
+#include "module/order_detail/refund_dialog_logic.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "pub/get_logic/local_remark_logic.h"
+#include "pub/widget/text_editing_controller.h"
+
+#include <QCoro/QCoroTask>
+
+namespace refund_logic_test {
+
+using Json = nlohmann::ordered_json;
+const QString kGoods = QStringLiteral("shop/tessaryBusi/v1/goodDetailsH5");
+const QString kFees = QStringLiteral("shop/tessaryBusi/v1/orderFee");
+const QString kFull = QStringLiteral("shop/tessaryBusi/v1/orderRefund");
+const QString kPart = QStringLiteral("shop/tessaryBusi/v1/partRefund");
+const QString kDelivery = QStringLiteral("/shop/tessaryBusi/v1/JDPartRefundOrder");
+const QString kRemarks = QStringLiteral("shop/shopManage/v1/shopRemarkList");
+
+// Two units of 650 with one add-on of which one unit of 150 is left, and a fee of 300.
+Json standardGoods()
+{
+    return Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面"}, {"skuNum", 2}, {"payPrice", "650"},
+                         {"supplies", Json::array({{{"goodsId", "A1"}, {"spuName", "加蛋"}, {"skuNum", 2},
+                                                    {"refundNum", 1}, {"payPrice", 150}}})}}});
+}
+Json standardFees()
+{
+    return Json::array({{{"feeId", "F1"}, {"remark", "餐位费"}, {"feeNum", 1}, {"payPrice", "300"}}});
+}
+
+struct RefundLogicTest : PipelineTest {
+    TempHome home;
+    RecordingToastPresenter toasts;
+    std::unique_ptr<RefundDialogLogic> logic;
+
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    }
+    void TearDown() override
+    {
+        logic.reset();
+        PipelineTest::TearDown();
+    }
+    void answer(const Json &goods, const std::optional<Json> &fees = standardFees())
+    {
+        server.setReply(kGoods, FakeReply::envelope("00", QString(), Json{{"rows", goods}}));
+        if (fees)
+            server.setReply(kFees, FakeReply::envelope("00", QString(), Json{{"detail", {{"orderFeeItemVOList", *fees}}}}));
+    }
+    void reasons(const Json &presets)
+    {
+        server.setReply(kRemarks, FakeReply::envelope("00", QString(),
+                                                      Json{{"rows", {{{"remarkTypeId", "SRT2022030700000007"},
+                                                                      {"shopRemarks", presets}}}}}));
+        QCoro::waitFor(LocalRemarkLogic::to()->getRemark());
+    }
+    RefundDialogLogic &open(QVariantMap arguments = {})
+    {
+        if (!arguments.contains(QStringLiteral("orderNo")))
+            arguments.insert(QStringLiteral("orderNo"), QStringLiteral("BO1"));
+        logic = std::make_unique<RefundDialogLogic>();
+        logic->onInit(arguments);
+        const int expected = arguments.value(QStringLiteral("deliveryType")).toString().isEmpty() ? 2 : 1;
+        EXPECT_TRUE(until([&] {
+            return int(server.requestsTo(kGoods).size() + server.requestsTo(kFees).size()) >= expected
+                   && logic->revision() >= expected;
+        }));
+        return *logic;
+    }
+    // Confirms tab `tab`; the number of completions it reported.
+    int commit(int tab)
+    {
+        int successes = 0;
+        QCoro::waitFor(logic->commitRefundInfo([&successes](bool ok) { successes += ok ? 1 : 0; }, tab));
+        return successes;
+    }
+    Json lastBody(const QString &path) const
+    {
+        const auto sent = server.requestsTo(path);
+        return sent.isEmpty() ? Json() : Json::parse(sent.last().bodyText().toStdString());
+    }
+    QStringList toastTexts() const
+    {
+        QStringList out;
+        for (const auto &t : toasts.toasts)
+            out << t.message;
+        return out;
+    }
+};
+
+
+// Select-all takes every line, add-on and fee at full quantity: 2×650 + 150 + 300 = 1750 and
+// "allSelected" "1"; one unit fewer of the line sends 1100 and "0". Unticking select-all leaves
+// every row unticked at its full quantity.
+TEST_F(RefundLogicTest, SelectAllPricesEverythingAndLoweringALineClearsAllSelected)
+{
+    answer(standardGoods());
+    open();
+    EXPECT_EQ(logic->totalNum(), 4) << "the add-ons' refundable units count whether shown or not";
+    EXPECT_FALSE(logic->allSelected());
+    logic->selectedAll(true);
+    EXPECT_EQ(logic->amount(), 1750);
+    EXPECT_TRUE(logic->allSelected());
+    EXPECT_EQ(logic->amountText(), QStringLiteral("17.50"));
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_EQ(lastBody(kPart)["allSelected"], "1");
+    EXPECT_EQ(lastBody(kPart)["amount"], 1750);
+
+    logic->reduceGoodsBtn(0);
+    EXPECT_FALSE(logic->selectedAllFlag());
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_EQ(lastBody(kPart)["allSelected"], "0");
+    EXPECT_EQ(lastBody(kPart)["amount"], 1100);
+    EXPECT_EQ(lastBody(kPart)["refundGoods"], Json::parse(R"([{"goodsId":"G1","num":1,"itemId":null},
+                                                              {"goodsId":"A1","num":1,"itemId":null}])"));
+
+    logic->selectedAll(false);
+    const QVariantList rows = logic->pageRows();
+    ASSERT_EQ(rows.size(), 3);
+    for (const QVariant &row : rows) {
+        EXPECT_FALSE(row.toMap().value(QStringLiteral("checked")).toBool());
+        EXPECT_NE(row.toMap().value(QStringLiteral("count")).toString(), QStringLiteral("0"));
+    }
+    EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("count")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("name")).toString(), Messages::text("flavouring") + "-加蛋");
+}
+
+// How lines are priced: a weighed line adds its price once, a line of 500 at count 3 adds 1500, a
+// line offered only for its add-ons is neither sent nor priced, and a price that is no number
+// counts 0.
+TEST_F(RefundLogicTest, LinesArePricedByKindAndOnlyFromOneUnit)
+{
+    struct Case {
+        const char *name;
+        Json line;
+        qint64 amount;
+        int sentLines;
+    };
+    const Case cases[] = {
+        {"weighed", {{"goodsId", "W1"}, {"skuNum", 1}, {"spuType", "2"}, {"payPrice", "1280"}}, 1280, 1},
+        {"three of 500", {{"goodsId", "N1"}, {"skuNum", 3}, {"payPrice", "500"}}, 1500, 1},
+        {"refunded weighed line with an add-on left",
+         {{"goodsId", "W2"}, {"skuNum", 1}, {"refundNum", 1}, {"spuType", "2"}, {"payPrice", "1280"},
+          {"supplies", Json::array({{{"goodsId", "A2"}, {"skuNum", 1}, {"payPrice", 100}}})}},
+         100, 1},
+        {"price not a number", {{"goodsId", "X1"}, {"skuNum", 2}, {"payPrice", "abc"}}, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        answer(Json::array({c.line}), Json::array());
+        open();
+        ASSERT_EQ(logic->refundGoods().size(), 1);
+        logic->selectedAll(true);
+        EXPECT_EQ(logic->amount(), c.amount);
+        EXPECT_EQ(logic->selectedRefundGoods().size(), c.sentLines);
+    }
+}
+
+// The three requests, each with its body in order: the whole order, a part with a padded reason
+// text and the print flags, and a delivery order's part (no fees loaded, no print flags).
+TEST_F(RefundLogicTest, TheThreeRefundBodies)
+{
+    reasons(Json::array({{{"remark", "菜品问题"}}, {{"remark", ""}}}));
+    QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spRefundPrintGoods), QStringLiteral("1")));
+    QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::spRefundPrintOrder), true));
+    answer(standardGoods());
+    open({{QStringLiteral("canRefundAmount"), 2050.0},
+          {QStringLiteral("isShowPrintRefund"), true},
+          {QStringLiteral("isSelectRefundGoods"), false}});
+    ASSERT_EQ(logic->refundReasons().size(), 2);
+    EXPECT_EQ(logic->refundReasons().at(1).title, QStringLiteral("--"));
+    EXPECT_EQ(logic->selectedReason(), QStringLiteral("菜品问题"));
+    EXPECT_EQ(logic->printRefundGoods(), std::optional<bool>(true)) << "the stored choice wins";
+    EXPECT_EQ(logic->getRefundAmount(), QStringLiteral("￥20.5"));
+    logic->remarkController()->setText(QStringLiteral("  客人不要了 "));
+    EXPECT_EQ(commit(0), 1);
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("module/order_detail/refund_full_body.json"),
+                                    QString::fromStdString(lastBody(kFull).dump(2))));
+
+    logic->selectedGoodsItem(true, 0);
+    logic->selectedOrderFeeItem(true, 0);
+    logic->changePrintRefundGoods(false);
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("module/order_detail/refund_part_body.json"),
+                                    QString::fromStdString(lastBody(kPart).dump(2))));
+    EXPECT_EQ(LocalRepository::instance().readRefundPrintGoodsTicketFlag(), QStringLiteral("0"));
+
+    server.clearRequests();
+    answer(standardGoods(), std::nullopt);
+    open({{QStringLiteral("orderNo"), QStringLiteral("JD9")}, {QStringLiteral("deliveryType"), QStringLiteral("4")}});
+    EXPECT_TRUE(server.requestsTo(kFees).isEmpty());
+    logic->selectedSupItem(true, 0, 0);
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_TRUE(GoldenFile::compare(QStringLiteral("module/order_detail/refund_delivery_body.json"),
+                                    QString::fromStdString(lastBody(kDelivery).dump(2))));
+    // The whole-order tab of a delivery order refunds everything that is left.
+    EXPECT_EQ(commit(0), 1);
+    EXPECT_EQ(lastBody(kDelivery)["allSelected"], "1");
+    EXPECT_EQ(lastBody(kDelivery)["amount"], 1450);
+    EXPECT_TRUE(toastTexts().isEmpty()) << "the dialog, not the controller, says the refund went through";
+}
+
+// Print flags: with the switches not offered nothing is printed whatever is stored; offered
+// without a stored choice the order's default holds.
+TEST_F(RefundLogicTest, PrintFlagsFollowTheOfferTheStoreAndTheDefault)
+{
+    struct Case {
+        const char *name;
+        QVariantMap arguments;
+        const char *stored;
+        const char *sent;
+    };
+    const Case cases[] = {
+        {"not offered", {{QStringLiteral("isSelectRefundGoods"), true}}, "1", "0"},
+        {"offered as false", {{QStringLiteral("isShowPrintRefund"), false}, {QStringLiteral("isSelectRefundGoods"), true}}, "1", "0"},
+        {"offered, nothing stored", {{QStringLiteral("isShowPrintRefund"), true}, {QStringLiteral("isSelectRefundGoods"), true}}, "", "1"},
+        {"offered, stored no", {{QStringLiteral("isShowPrintRefund"), true}, {QStringLiteral("isSelectRefundGoods"), true}}, "0", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spRefundPrintGoods), QString::fromLatin1(c.stored)));
+        server.clearRequests();
+        answer(standardGoods());
+        open(c.arguments);
+        EXPECT_EQ(commit(0), 1);
+        EXPECT_EQ(lastBody(kFull)["isPrintRefundGoods"], c.sent);
+        EXPECT_EQ(lastBody(kFull)["isPrintRefundOrder"], "0");
+        EXPECT_EQ(lastBody(kFull)["remark"], "") << "no reasons, no text";
+    }
+}
+
+// Every stepper stops at its limit with its own toast and keeps the count; a fee-only order
+// leaves select-all disabled, and an empty selection is refused without a request.
+TEST_F(RefundLogicTest, SteppersStopAtTheirLimitsAndEmptySelectionsAreRefused)
+{
+    answer(standardGoods());
+    open();
+    struct Case {
+        const char *name;
+        std::function<void()> step;
+        std::function<qint64()> count;
+        qint64 expected;
+        const char *toast;
+    };
+    RefundDialogLogic &l = *logic;
+    const auto goods = [&l] { return l.refundGoods().at(0).selectedNum; };
+    const auto addOn = [&l] { return l.refundGoods().at(0).refundSupplies->at(0).selectedNum; };
+    const auto fee = [&l] { return l.orderFeeList().at(0).selectedNum; };
+    const Case cases[] = {
+        {"goods above", [&l] { l.addGoodsBtn(0); }, goods, 2, "alreadyTheMore"},
+        {"goods down", [&l] { l.reduceGoodsBtn(0); }, goods, 1, nullptr},
+        {"goods below", [&l] { l.reduceGoodsBtn(0); }, goods, 1, "alreadyTheFewest"},
+        {"add-on above", [&l] { l.addSupBtn(0, 0); }, addOn, 1, "noMoreTips"},
+        {"add-on below", [&l] { l.reduceSupBtn(0, 0); }, addOn, 1, "noLessTips"},
+        {"fee above", [&l] { l.addFeeItemBtn(0); }, fee, 1, "alreadyTheMore"},
+        {"fee below", [&l] { l.reduceFeeItemBtn(0); }, fee, 1, "alreadyTheFewest"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.toasts.clear();
+        c.step();
+        EXPECT_EQ(c.count(), c.expected);
+        EXPECT_EQ(toastTexts(), c.toast ? QStringList{Messages::text(c.toast)} : QStringList());
+    }
+    EXPECT_TRUE(logic->hasGoods());
+
+    toasts.toasts.clear();
+    EXPECT_EQ(commit(1), 0);
+    EXPECT_TRUE(server.requestsTo(kPart).isEmpty());
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("refund_choose_what_to_refund")});
+
+    server.clearRequests();
+    answer(Json::array());
+    open();
+    EXPECT_FALSE(logic->hasGoods());
+    EXPECT_EQ(logic->orderFeeList().size(), 1);
+    EXPECT_EQ(logic->totalNum(), 1);
+}
+
+// Choosing a reason moves the tick; choosing the chosen one changes nothing.
+TEST_F(RefundLogicTest, ChoosingAReasonMovesTheTick)
+{
+    reasons(Json::array({{{"remark", "A"}}, {{"remark", "B"}}}));
+    answer(standardGoods());
+    open();
+    const int before = logic->revision();
+    logic->changeSelectedRefundReason(QStringLiteral("A"));
+    EXPECT_EQ(logic->revision(), before);
+    logic->changeSelectedRefundReason(QStringLiteral("B"));
+    EXPECT_EQ(logic->selectedReason(), QStringLiteral("B"));
+    EXPECT_FALSE(logic->refundReasons().at(0).isSelect);
+    EXPECT_TRUE(logic->refundReasons().at(1).isSelect);
+}
+
+// A confirm while a refund is under way sends nothing more; a failed one calls no completion and
+// can be confirmed again.
+TEST_F(RefundLogicTest, OneRefundAtATime)
+{
+    answer(standardGoods());
+    open();
+    logic->selectedAll(true);
+    server.setReply(kPart, FakeReply::held(FakeReply::envelope("E9", "busy")));
+    int successes = 0;
+    QCoro::Task<> first = logic->commitRefundInfo([&successes](bool) { ++successes; }, 1);
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    QCoro::waitFor(logic->commitRefundInfo([&successes](bool) { ++successes; }, 1));
+    server.releaseHeld();
+    QCoro::waitFor(std::move(first));
+    EXPECT_EQ(server.requestsTo(kPart).size(), 1);
+    EXPECT_EQ(successes, 0);
+    server.setReply(kPart, FakeReply::envelope("00", "ok"));
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_EQ(server.requestsTo(kPart).size(), 2);
+}
+
+} // namespace refund_logic_test
