@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier.Kit
+import Cashier.CommodityManager
 
 // A right-aligned text input bound to one of the controller's text models and focus nodes. Typed
 // or pasted characters outside `allowed` are dropped, and with `limit` the two-decimal number limit
@@ -45,6 +46,9 @@ TextField {
             }
         }
         _last = text
+        // The controller holds the edit before the controller's rules see it.
+        if (controller)
+            controller.setValue(text, cursorPosition, cursorPosition)
         edited(text)
         _last = text
     }

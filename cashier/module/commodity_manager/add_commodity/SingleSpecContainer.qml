@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.CommodityManager
 
 // The fields of the single variant: price and member price, crossed-out price and stock, barcode.
 Column {
