@@ -75,6 +75,7 @@ FocusScope {
         id: body
         objectName: "addCommodityBody"
         anchors { top: titleRow.bottom; bottom: bottomRow.top; left: parent.left; right: parent.right }
+        anchors.bottomMargin: ScreenScale.w(12)
         anchors.leftMargin: ScreenScale.w(24)
         anchors.rightMargin: ScreenScale.w(24)
         contentHeight: column.height

@@ -31,7 +31,7 @@ TextField {
     font.family: Theme.fontFamily
     font.pixelSize: ScreenScale.w(14)
     background: Rectangle {
-        color: Theme.white
+        color: input.boxed ? Theme.white : Theme.transparent
         radius: input.boxed ? ScreenScale.w(4) : 0
         border.width: input.boxed ? 1 : 0
         border.color: input.activeFocus ? Theme.brandBlue : Theme.borderInput

@@ -72,7 +72,7 @@ Column {
             logic: single.logic
             refreshKey: "latestStockNum"
             labelKey: "stock"
-            shown: { revision; return single.logic ? single.logic.stockText() : "" }
+            shown: { revision; const v = single.logic ? single.logic.stockNumber() : ""; return v.length > 0 ? v : qsTrId("commodity_noLimit") }
             onTapped: single.logic.openStock()
         }
     }

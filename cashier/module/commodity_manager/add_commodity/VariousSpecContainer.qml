@@ -35,8 +35,8 @@ Rectangle {
             model: various.rows
             AddCommodityPropertyItem {
                 required property var modelData
-                texts: [modelData.name, modelData.price, modelData.vipPrice, modelData.crossedPrice, modelData.stock,
-                        modelData.barcode]
+                texts: [modelData.name, modelData.price, modelData.vipPrice, modelData.crossedPrice,
+                        modelData.stock.length > 0 ? modelData.stock : qsTrId("commodity_noLimit"), modelData.barcode]
             }
         }
     }

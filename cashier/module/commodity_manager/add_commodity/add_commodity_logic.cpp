@@ -669,8 +669,14 @@ QVariant AddCommodityLogic::field(const QString &name) const
 
 QString AddCommodityLogic::stockText() const
 {
+    const QString stock = stockNumber();
+    return stock.isEmpty() ? Messages::text("commodity_noLimit") : stock;
+}
+
+QString AddCommodityLogic::stockNumber() const
+{
     const std::optional<entity::Number> &stock = _state.spec0().latestStockNum;
-    return stock ? numberText(*stock) : Messages::text("commodity_noLimit");
+    return stock ? numberText(*stock) : QString();
 }
 
 QVariantList AddCommodityLogic::specRows() const
@@ -683,8 +689,7 @@ QVariantList AddCommodityLogic::specRows() const
             {QStringLiteral("price"), symbol + IntFormating::currencyFormatWithDef(spec.salePrice)},
             {QStringLiteral("vipPrice"), symbol + IntFormating::currencyFormatWithDef(spec.vipPrice)},
             {QStringLiteral("crossedPrice"), symbol + IntFormating::currencyFormatWithDef(spec.crossedPrice)},
-            {QStringLiteral("stock"), spec.latestStockNum ? numberText(*spec.latestStockNum)
-                                                          : Messages::text("commodity_noLimit")},
+            {QStringLiteral("stock"), spec.latestStockNum ? numberText(*spec.latestStockNum) : QString()},
             {QStringLiteral("barcode"), spec.skuBarcode.value_or(QString())},
         };
     return rows;

@@ -141,7 +141,10 @@ public:
     Q_INVOKABLE QVariant field(const QString &name) const;
     // The first variant's stock as text, or "commodity_noLimit" translated.
     Q_INVOKABLE QString stockText() const;
-    // The several-variants table: {name, price, vipPrice, crossedPrice, stock, barcode} per variant.
+    // The first variant's stock as text; empty when it has no limit (the view shows "commodity_noLimit").
+    Q_INVOKABLE QString stockNumber() const;
+    // The several-variants table: {name, price, vipPrice, crossedPrice, stock, barcode} per variant
+    // (stock empty when it has no limit).
     Q_INVOKABLE QVariantList specRows() const;
     // The edits of the inputs (texts as typed).
     Q_INVOKABLE void inputSalePrice(const QString &text);

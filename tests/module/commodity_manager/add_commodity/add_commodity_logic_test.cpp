@@ -595,7 +595,7 @@ TEST_F(AddCommodityLogicTest, LoadingAGoodsFillsTheStateAndItsFields)
     const QVariantList rows = logic->specRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("vipPrice")).toString(), QStringLiteral("￥") + IntFormating::currencyFormatWithDef(0));
-    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("stock")).toString(), text("commodity_noLimit"));
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("stock")).toString(), QString()) << "no limit: the view says so";
 
     // An absent type loads as weighed and keeps the unit; the minimum weight shows as a real.
     logic = std::make_unique<AddCommodityLogic>();
