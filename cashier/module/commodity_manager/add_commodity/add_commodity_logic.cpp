@@ -359,7 +359,8 @@ void AddCommodityLogic::onClose() { _state.close(); }
 QCoro::Task<> AddCommodityLogic::queryGoodsDetail(QString spuId)
 {
     QPointer<AddCommodityLogic> self(this);
-    const std::optional<QueryGoodsDetailEntity> reply = co_await NetworkRepository::instance().queryGoodsDetail(spuId);
+    const NetworkRepository::Text id = spuId;
+    const std::optional<QueryGoodsDetailEntity> reply = co_await NetworkRepository::instance().queryGoodsDetail(id);
     if (!self || !reply || !reply->detail)
         co_return;
     const QueryGoodsDetailEntityDetail &d = *reply->detail;
@@ -577,7 +578,8 @@ QCoro::Task<bool> AddCommodityLogic::modifyGoods()
         toastCenter("commodity_croessedPriceNotBelowBasePrice");
         co_return false;
     }
-    if (!co_await NetworkRepository::instance().modifyGoods(body))
+    const bool saved = co_await NetworkRepository::instance().modifyGoods(body);
+    if (!saved)
         co_return false;
     if (ListGoodsSpuController *browser = ListGoodsSpuController::to())
         browser->refreshApi();
@@ -623,7 +625,8 @@ QCoro::Task<> AddCommodityLogic::_save(QString spuId)
         done = co_await modifyGoods();
         if (done) {
             // The selling screens show the new values from the goods cache.
-            const std::optional<GoodsSpuEntity> spu = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+            const NetworkRepository::Text id = spuId;
+            const std::optional<GoodsSpuEntity> spu = co_await NetworkRepository::instance().queryGoodsSpu(id);
             if (spu && spu->detail)
                 CacheService::instance().addGoodsDetailByMap(spuId, *spu->detail);
             toastCenter("commodity_editCommoditySuccess");
@@ -770,14 +773,12 @@ QVariantMap AddCommodityLogic::filterEdit(const QString &allowed, bool limit, co
     return {{QStringLiteral("text"), value.text}, {QStringLiteral("caret"), value.caret}};
 }
 
-void AddCommodityLogic::openStock() { _openStock(); }
-
-QCoro::Task<> AddCommodityLogic::_openStock()
+void AddCommodityLogic::openStock()
 {
     unFocus();
     if (_state.name.isEmpty()) {
         AppToast::showToast(Messages::text("commodity_firstInputCommodityName"));
-        co_return;
+        return;
     }
     DialogArgs args;
     args.values = {
@@ -789,9 +790,7 @@ QCoro::Task<> AddCommodityLogic::_openStock()
     DialogUtils::showStockEditNewDialog(std::move(args));
 }
 
-void AddCommodityLogic::openChooser(const QString &kind) { _openChooser(kind); }
-
-QCoro::Task<> AddCommodityLogic::_openChooser(QString kind)
+void AddCommodityLogic::openChooser(const QString &kind)
 {
     unFocus();
     DialogArgs args;
@@ -799,7 +798,6 @@ QCoro::Task<> AddCommodityLogic::_openChooser(QString kind)
     if (kind == QLatin1String("unitType") && _state.spuType)
         args.values.insert(QStringLiteral("spuType"), *_state.spuType);
     DialogUtils::showCommoditySelectTypeDialog(std::move(args));
-    co_return;
 }
 
 void AddCommodityLogic::openSpecifications()
@@ -837,7 +835,8 @@ void AddCommodityLogic::scanBarcode() { _scanBarcode(); }
 QCoro::Task<> AddCommodityLogic::_scanBarcode()
 {
     QPointer<AddCommodityLogic> self(this);
-    const std::optional<QVariant> scanned = co_await AppNavigator::instance().pushForResult(QStringLiteral("/managerQrScan"));
+    const QString route = QStringLiteral("/managerQrScan");
+    const std::optional<QVariant> scanned = co_await AppNavigator::instance().pushForResult(route);
     if (!self || !scanned || scanned->toString().isEmpty())
         co_return;
     const QString code = scanned->toString();

@@ -184,8 +184,6 @@ private:
     void setFieldText(TextEditingController *field, const QString &text);
     bool checkSaleMinWeight();
     QCoro::Task<> _save(QString spuId);
-    QCoro::Task<> _openStock();
-    QCoro::Task<> _openChooser(QString kind);
     QCoro::Task<> _checkCamera();
     QCoro::Task<> _scanBarcode();
 

@@ -613,6 +613,31 @@ TEST_F(AddCommodityLogicTest, LoadingAGoodsFillsTheStateAndItsFields)
     EXPECT_FALSE(st().spuType);
 }
 
+TEST_F(AddCommodityLogicTest, ASecondSaveWhileOneRunsSendsNothingAndTheStockRowWantsAName)
+{
+    fillRequired();
+    server.setReply(logicCreatePath, FakeReply::held(FakeReply::envelope("00", "ok", {{"detail", "P9"}})));
+    server.setReply(logicListPath, FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
+    QSignalSpy closed(logic.get(), &AddCommodityLogic::closeRequested);
+    logic->save();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(logic->saving());
+    logic->save();
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] { return closed.count() == 1; }));
+    EXPECT_FALSE(logic->saving());
+    EXPECT_EQ(server.requestsTo(logicCreatePath).size(), 1);
+    EXPECT_TRUE(toasts.messages().contains(text("commodity_addCommoditySuccess")));
+
+    // Without a name the stock row only says so.
+    logic = std::make_unique<AddCommodityLogic>();
+    toasts.toasts.clear();
+    const int entries = int(AppNavigator::instance().stack().size());
+    logic->openStock();
+    EXPECT_EQ(toasts.messages(), QStringList{text("commodity_firstInputCommodityName")});
+    EXPECT_EQ(int(AppNavigator::instance().stack().size()), entries);
+}
+
 TEST_F(AddCommodityLogicTest, UnfocusAndCloseTakeTheFocusFromEveryField)
 {
     st().saleMaxNumFocusNode->setHasFocus(true);

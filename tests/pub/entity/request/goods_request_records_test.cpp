@@ -257,12 +257,12 @@ TEST_F(GoodsRequestRecords, AVariantOfTheGoodsDetailAlwaysHasAPriceAndNumericFla
         {"flags as texts", R"({"salePrice": 1200, "isAutoLoad": "1", "isDefault": "0", "skuBarcode": "690"})",
          R"({"propertyName":null,"salePrice":1200,"vipPrice":null,"basePrice":null,"spuBarcode":null,"propertyId":null,)"
          R"("valueId":null,"latestStockNum":null,"isAutoLoad":1,"isDefault":0,"crossedPrice":null,"latestAutoLoadNum":null,)"
-         R"("autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":null,"isRegularReleaseStock":null,)"
+         R"("autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":[],"isRegularReleaseStock":null,)"
          R"("isVariablePrice":null,"skuBarcode":"690"})"},
         {"no price, no flags, a flag that is no number", R"({"propertyName": "小", "isDefault": "x", "latestStockNum": 2.5})",
          R"({"propertyName":"小","salePrice":0,"vipPrice":null,"basePrice":null,"spuBarcode":null,"propertyId":null,)"
          R"("valueId":null,"latestStockNum":2.5,"isAutoLoad":null,"isDefault":null,"crossedPrice":null,)"
-         R"("latestAutoLoadNum":null,"autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":null,)"
+         R"("latestAutoLoadNum":null,"autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":[],)"
          R"("isRegularReleaseStock":null,"isVariablePrice":null,"skuBarcode":null})"},
     };
     for (const Case &c : cases) {
