@@ -12,20 +12,11 @@ reading. The letter is the reading's first letter without its tone mark, in uppe
 Usage: make_pinyin_initials.py <Unihan_Readings> <output.cpp>
 """
 
-import bz2
 import sys
 import unicodedata
 
-
-def read_lines(path):
-    opener = bz2.open if path.endswith(".bz2") else open
-    with opener(path, "rt", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) >= 3:
-                yield parts[0], parts[1], parts[2]
+# The Unihan files are read as the keyboard's dictionary reads them.
+from make_pinyin_dict import read_lines
 
 
 def initial(reading):
