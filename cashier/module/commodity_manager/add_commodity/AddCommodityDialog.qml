@@ -20,7 +20,7 @@ FocusScope {
     width: ScreenScale.w(703)
     height: ScreenScale.w(540)
 
-    Component.onCompleted: if (logic) logic.open(groupId, groupName, isGroup, spuId, spuType)
+    Component.onCompleted: if (logic) logic.open(spuId, spuType)
 
     Connections {
         target: dialog.logic

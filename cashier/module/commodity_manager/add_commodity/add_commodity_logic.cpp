@@ -590,16 +590,13 @@ QCoro::Task<bool> AddCommodityLogic::modifyGoods()
 
 // ---- the dialog ----
 
-void AddCommodityLogic::open(const QString &groupId, const QString &groupName, const QString &isGroup,
-                             const QString &spuId, const QVariant &spuType)
+void AddCommodityLogic::open(const QString &spuId, const QVariant &spuType)
 {
     _openedSpuId = spuId;
     if (!spuId.isEmpty())
         queryGoodsDetail(spuId);
     if (spuType.isValid() && !spuType.isNull() && spuType.toInt() == int(AddCommodityState::weighedType))
         setSpuType(AddCommodityState::weighedType, true);
-    if (isGroup == QLatin1String("1"))
-        setGroupId(groupId, groupName);
 }
 
 void AddCommodityLogic::save()

@@ -131,10 +131,9 @@ public:
     SpuList browserRecord(const QString &spuId) const;
 
     // ---- what the dialog calls ----
-    // Opening: loads `spuId` when given, switches to weighed goods for type 2, presets the
-    // classification for a group of kind "1".
-    Q_INVOKABLE void open(const QString &groupId, const QString &groupName, const QString &isGroup,
-                          const QString &spuId, const QVariant &spuType);
+    // Opening: loads `spuId` when given (not awaited), switches to weighed goods for type 2. The
+    // basic information section presets the classification itself.
+    Q_INVOKABLE void open(const QString &spuId, const QVariant &spuType);
     // "save": create or change, then the success toast and `closeRequested`.
     Q_INVOKABLE void save();
     // What the regions show: a state value by its field name (absent values as undefined).
