@@ -15,6 +15,7 @@
 #include "temp_home.h"
 
 #include <QCoro/QCoroTask>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 namespace {
@@ -109,8 +110,11 @@ struct CommodityManagerMainLogicTest : PipelineTest {
     {
         QStringList out;
         for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog)
-                out << e.arguments.value(QStringLiteral("dialogTitle")).toString();
+            if (e.dialog) {
+                // A built dialog is named by its view's file.
+                const QString title = e.arguments.value(QStringLiteral("dialogTitle")).toString();
+                out << (title.isEmpty() ? QFileInfo(e.source.path()).baseName() : title);
+            }
         return out;
     }
     static QString text(const char *key) { return Messages::text(key); }

@@ -22,6 +22,39 @@ CreateGoodsRequestEntity::CreateGoodsRequestEntity(std::optional<QString> spuNam
     shopId = login ? login->shopId.value_or(QString()) : QString();
 }
 
+namespace {
+std::optional<qint64> flagNumber(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text->trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+} // namespace
+
+RequestSaleProperty RequestSaleProperty::fromGoods(const query_goods_detail::SalePropertyList &sku)
+{
+    RequestSaleProperty p(sku.salePrice.value_or(0));
+    p.propertyName = sku.propertyName;
+    p.vipPrice = sku.vipPrice;
+    p.basePrice = sku.basePrice;
+    p.spuBarcode = sku.spuBarcode;
+    p.propertyId = sku.propertyId;
+    p.valueId = sku.valueId;
+    p.latestStockNum = sku.latestStockNum;
+    p.isAutoLoad = flagNumber(sku.isAutoLoad);
+    p.isDefault = flagNumber(sku.isDefault);
+    p.crossedPrice = sku.crossedPrice;
+    p.latestAutoLoadNum = sku.latestAutoLoadNum;
+    p.autoLoadTime = sku.autoLoadTime;
+    p.regularReleaseStockTime = sku.regularReleaseStockTime;
+    p.packageStrList = sku.packageStrList;
+    p.isRegularReleaseStock = sku.isRegularReleaseStock;
+    p.skuBarcode = sku.skuBarcode;
+    return p;
+}
+
 RequestMethodGroup::Method RequestMethodGroup::Method::fromGoods(const query_goods_detail::MethodLists &practice)
 {
     Method m;

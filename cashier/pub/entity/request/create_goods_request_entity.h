@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace query_goods_detail {
+struct SalePropertyList;
 struct AttachSpuList;
 struct AttachVos;
 struct MethodGroupList;
@@ -24,18 +25,19 @@ namespace list_goods_method_group {
 struct MethodLists;
 } // namespace list_goods_method_group
 
-// One variant (SKU) of the goods; "isVariablePrice" is always written as null.
+// One variant (SKU) of the goods; "isVariablePrice" is always written as null. The sale price is
+// never absent (0 when nothing gave one); the refill and default flags are 1 or 0.
 struct RequestSaleProperty {
     std::optional<QString> propertyName;
-    std::optional<qint64> salePrice;
+    std::optional<qint64> salePrice = 0;
     std::optional<qint64> vipPrice;
     std::optional<qint64> basePrice;
     std::optional<QString> spuBarcode;
     std::optional<QString> propertyId;
     std::optional<QString> valueId;
     std::optional<entity::Number> latestStockNum;
-    std::optional<QString> isAutoLoad;
-    std::optional<QString> isDefault;
+    std::optional<qint64> isAutoLoad;
+    std::optional<qint64> isDefault;
     std::optional<qint64> crossedPrice;
     std::optional<entity::Number> latestAutoLoadNum;
     std::optional<QString> autoLoadTime;
@@ -43,6 +45,12 @@ struct RequestSaleProperty {
     std::optional<QStringList> packageStrList;
     std::optional<QString> isRegularReleaseStock;
     std::optional<QString> skuBarcode;
+
+    RequestSaleProperty() = default;
+    explicit RequestSaleProperty(qint64 salePrice_) : salePrice(salePrice_) {}
+    // A variant of the goods detail: no sale price is 0, the flags' texts "1"/"0" read as numbers
+    // (a text that is no number counts as absent).
+    static RequestSaleProperty fromGoods(const query_goods_detail::SalePropertyList &sku);
 
     CASHIER_RECORD(RequestSaleProperty)
 };

@@ -85,6 +85,8 @@ QList<DialogEntry> buildTable()
     row("deleteGoodsGroup").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("deleteGoodsDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
+    // The goods editor: a fresh controller per opening, released with the dialog.
+    row("showAddCommodityDialog").createsController = QStringLiteral("AddCommodityLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

@@ -40,12 +40,12 @@ protected:
 
 RequestSaleProperty largePortion()
 {
-    RequestSaleProperty sku;
+    RequestSaleProperty sku(2800);
     sku.propertyName = QStringLiteral("大份");
-    sku.salePrice = 2800;
     sku.vipPrice = 2600;
     sku.latestStockNum = entity::Number(qint64(12));
-    sku.isDefault = QStringLiteral("1");
+    sku.isDefault = 1;
+    sku.isAutoLoad = 0;
     sku.packageStrList = QStringList{QStringLiteral("双人套餐")};
     sku.skuBarcode = QStringLiteral("690001");
     return sku;
@@ -244,4 +244,31 @@ TEST_F(GoodsRequestRecords, WithoutALoginTheIdsAreEmptyTextsOrNull)
     const CreateGoodsRequestEntity before(QStringLiteral("面"), std::nullopt, std::nullopt, std::nullopt);
     logIn(true);
     EXPECT_EQ(before.toJson()["merchId"], "");
+}
+
+TEST_F(GoodsRequestRecords, AVariantOfTheGoodsDetailAlwaysHasAPriceAndNumericFlags)
+{
+    struct Case {
+        const char *what;
+        const char *reply;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"flags as texts", R"({"salePrice": 1200, "isAutoLoad": "1", "isDefault": "0", "skuBarcode": "690"})",
+         R"({"propertyName":null,"salePrice":1200,"vipPrice":null,"basePrice":null,"spuBarcode":null,"propertyId":null,)"
+         R"("valueId":null,"latestStockNum":null,"isAutoLoad":1,"isDefault":0,"crossedPrice":null,"latestAutoLoadNum":null,)"
+         R"("autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":[],"isRegularReleaseStock":null,)"
+         R"("isVariablePrice":null,"skuBarcode":"690"})"},
+        {"no price, no flags, a flag that is no number", R"({"propertyName": "小", "isDefault": "x", "latestStockNum": 2.5})",
+         R"({"propertyName":"小","salePrice":0,"vipPrice":null,"basePrice":null,"spuBarcode":null,"propertyId":null,)"
+         R"("valueId":null,"latestStockNum":2.5,"isAutoLoad":null,"isDefault":null,"crossedPrice":null,)"
+         R"("latestAutoLoadNum":null,"autoLoadTime":null,"regularReleaseStockTime":null,"packageStrList":[],)"
+         R"("isRegularReleaseStock":null,"isVariablePrice":null,"skuBarcode":null})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto sku = query_goods_detail::SalePropertyList::fromJson(Json::parse(c.reply)).value();
+        EXPECT_EQ(RequestSaleProperty::fromGoods(sku).toJson().dump(), c.written);
+    }
+    EXPECT_EQ(RequestSaleProperty().toJson()["salePrice"], 0) << "a new variant's price is 0, never null";
 }

@@ -85,6 +85,8 @@ const OpenedEntry kOpened[] = {
     // The order records' head bar.
     {"showOrderSelectDateDialog", {"dateType"}},
     {"showOrderScreenDialog", {}},
+    // The goods editor: a tile's "edit" and the goods type chooser's cards.
+    {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -92,9 +94,12 @@ const char *const kStillPending[] = {"showMemberRechargeDialog",
                                      "showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
                                      "showGoodsBatchSortDialog", "showAddEditCategory",
-                                     "showCreateGoodTypeSelectionDialog", "showAddCommodityDialog",
+                                     "showCreateGoodTypeSelectionDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
+                                     // the goods editor's pickers and its stock dialog
+                                     "showSelectSpecificationsDialog", "showCommoditySelectTypeDialog",
+                                     "showSelectAttachDialog", "showSelectMethodDialog", "showStockEditNewDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage"};

@@ -218,8 +218,10 @@ void CommodityManagerMainLogic::selectedPopupMenu(const QString &value, int row)
 QCoro::Task<> CommodityManagerMainLogic::selectedPopupMenu(QString value, BoothMenuGoodList group)
 {
     if (value == popupEdit) {
-        if (co_await allowed(StaffPermissionType::goodsClassUpdate))
-            co_await DialogUtils::showAddEditCategory(editGroupArgs(group));
+        if (co_await allowed(StaffPermissionType::goodsClassUpdate)) {
+            DialogArgs args = editGroupArgs(group);
+            co_await DialogUtils::showAddEditCategory(std::move(args));
+        }
     } else if (value == popupDelete) {
         if (co_await allowed(StaffPermissionType::goodsClassDelete))
             co_await DialogUtils::deleteGoodsGroup();
@@ -316,7 +318,8 @@ QCoro::Task<> CommodityManagerMainLogic::_addGoods()
     QPointer<CommodityManagerMainLogic> self(this);
     if (!co_await allowed(StaffPermissionType::goodsSave) || !self)
         co_return;
-    co_await DialogUtils::showCreateGoodTypeSelectionDialog(addGoodsArgs());
+    DialogArgs args = addGoodsArgs();
+    co_await DialogUtils::showCreateGoodTypeSelectionDialog(std::move(args));
 }
 
 // ---- a tile's buttons ----
@@ -352,10 +355,13 @@ QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
 {
     if (!co_await allowed(StaffPermissionType::goodsUpdate))
         co_return;
+    // The dialog's values are named before the awaited call (g++ 12 destroys such a temporary
+    // twice when the dialog closes).
+    DialogArgs args = editGoodsArgs(goods);
     if (goods.spuType && *goods.spuType == SpuType::setMeal)
-        co_await DialogUtils::showAddPackageCommodityDialog(editGoodsArgs(goods));
+        co_await DialogUtils::showAddPackageCommodityDialog(std::move(args));
     else
-        co_await DialogUtils::showAddCommodityDialog(editGoodsArgs(goods));
+        co_await DialogUtils::showAddCommodityDialog(std::move(args));
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_removeGoods(QString spuId)

@@ -1,0 +1,306 @@
+// The goods editor in the program's own root view, through the program's wiring with only the
+// merchant server faked: a manager adds an ordinary goods in a classification, edits it, is
+// refused a save that misses a value, and looks at the editor for new ordinary and weighed goods
+// and for a goods of three variants, in both languages.
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+
+#include "intl/messages.h"
+#include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "screenshot.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString editorDetailPath = QStringLiteral("shop/goodsManage/v1/queryGoodsDetail");
+const QString editorCreatePath = QStringLiteral("shop/goodsManage/v1/createGoodsNew");
+const QString editorModifyPath = QStringLiteral("shop/goodsManage/v1/modifyGoods");
+const QString editorSpuPath = QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu");
+const QString editorListPath = QStringLiteral("shop/goodsManage/v1/listGoodsNew");
+const QString editorPageRoute = QStringLiteral("/commodityManagerMainPage");
+
+TableJson editorCatalogue()
+{
+    return TableJson::array({{{"groupId", "G1"},
+                              {"groupName", "热菜 Hot dishes"},
+                              {"goodsLists", TableJson::array({{{"spuId", "P1"}, {"spuName", "红烧肉 Braised pork"},
+                                                                {"priceRange", "28.50"}, {"unitName", "份"},
+                                                                {"saleStatus", "1"}, {"spuType", "0"}}})}}});
+}
+
+TableJson editorDetailOf(TableJson skus)
+{
+    return {{"spuId", "P1"}, {"spuName", "红烧肉 Braised pork"}, {"groupId", "G1"}, {"groupName", "热菜 Hot dishes"},
+            {"goodsUnitId", "U1"}, {"goodsUnitName", "份"}, {"spuType", "0"}, {"status", "1"}, {"isPrint", "1"},
+            {"isShowInPhone", "1"}, {"changeDiscount", "1"}, {"isVariablePrice", "0"}, {"spuPinyinCode", "HSR"},
+            {"spuBoxNum", "1"}, {"printArea", TableJson::array({{{"stallId", "S1"}, {"stallName", "热厨 Hot kitchen"}}})},
+            {"salePropertyList", std::move(skus)}};
+}
+
+struct AddCommodityFlowTest : TableRootViewTest {
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        startSignedIn({"goodsQuery", "goodsUpdate", "goodsAdd"});
+        server.setReply(editorListPath, FakeReply::envelope("00", "ok", {{"rows", editorCatalogue()}}));
+    }
+
+    // The page, as the More page opens it.
+    CommodityManagerMainLogic *openPage()
+    {
+        loadRoot();
+        AppNavigator::instance().push(editorPageRoute);
+        EXPECT_TRUE(until([&] { return onScreen(QStringLiteral("commodityManagerMainPage")) != nullptr; }));
+        auto *page = qobject_cast<CommodityManagerMainLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
+        EXPECT_TRUE(page && until([&] { return !page->groups().isEmpty(); }));
+        settle();
+        return page;
+    }
+    // The editor as the goods type chooser's cards open it.
+    AddCommodityLogic *openNew(std::optional<int> spuType)
+    {
+        DialogArgs args;
+        args.values = {{QStringLiteral("groupId"), QStringLiteral("G1")},
+                       {QStringLiteral("groupName"), QStringLiteral("热菜 Hot dishes")},
+                       {QStringLiteral("isGroup"), QStringLiteral("1")}};
+        if (spuType)
+            args.values.insert(QStringLiteral("spuType"), *spuType);
+        DialogUtils::showAddCommodityDialog(std::move(args));
+        return shownEditor();
+    }
+    AddCommodityLogic *shownEditor()
+    {
+        if (!until([&] { return onScreen(QStringLiteral("addCommodityDialog")) != nullptr; }))
+            return nullptr;
+        settle();
+        QQuickItem *dialog = onScreen(QStringLiteral("addCommodityDialog"));
+        auto *editor = qobject_cast<AddCommodityLogic *>(dialog->property("logic").value<QObject *>());
+        EXPECT_EQ(editor, ControllerRegistry::instance().find(QStringLiteral("AddCommodityLogic")))
+            << "the dialog shows the controller its entry registered";
+        return editor;
+    }
+    // The goods on the server: its detail, the change accepted, its record fetched again.
+    void answerEdit()
+    {
+        server.setReply(editorDetailPath,
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail", editorDetailOf(TableJson::array({{{"salePrice", 2850}, {"skuBarcode", "6901"}}}))}}));
+        server.setReply(editorModifyPath, FakeReply::envelope("00", "ok"));
+        server.setReply(editorSpuPath, FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "P1"}, {"spuName", "红烧肉 新"}}}}));
+    }
+    bool editorOpen() const { return onScreen(QStringLiteral("addCommodityDialog")) != nullptr; }
+    // Scrolls the editor's body until the item of that name shows.
+    void reveal(const char *name)
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(name));
+        QQuickItem *body = harness->find(QStringLiteral("addCommodityBody"));
+        if (!item || !body)
+            return;
+        auto *content = body->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
+        body->setProperty("contentY", std::clamp(top - body->height() / 2, 0.0, most));
+        settle();
+    }
+    // The item exists in the editor and is not hidden (wherever the body is scrolled).
+    bool shown(const char *name) const
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
+    void type(const char *field, const QString &text)
+    {
+        reveal(field);
+        QQuickItem *input = onScreen(QString::fromLatin1(field));
+        ASSERT_NE(input, nullptr) << field;
+        ASSERT_TRUE(harness->click(input));
+        ASSERT_TRUE(harness->typeText(input, text));
+        settle();
+    }
+    QString fieldText(const char *field) const
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(field));
+        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
+    }
+    QString toastAfter(const std::function<void()> &act)
+    {
+        ToastOverlay::instance().dismiss();
+        act();
+        if (!until([] { return ToastOverlay::instance().visible(); }))
+            return QStringLiteral("<no toast>");
+        return ToastOverlay::instance().text();
+    }
+    TableJson lastBody(const QString &path) const
+    {
+        const auto sent = server.requestsTo(path);
+        return sent.isEmpty() ? TableJson() : TableJson::parse(sent.last().body.toStdString());
+    }
+    void pictures(const char *name)
+    {
+        for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+            language(lang, country);
+            settle();
+            EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                            QStringLiteral("module/commodity_manager/editor_%1_%2_%3.png")
+                                                .arg(QString::fromLatin1(name), QString::fromLatin1(lang),
+                                                     QString::fromLatin1(country)),
+                                            0.01))
+                << name;
+        }
+        language("zh", "CN");
+    }
+};
+
+TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
+{
+    language("zh", "CN");
+    CommodityManagerMainLogic *page = openPage();
+    ASSERT_TRUE(page);
+
+    // A new goods in the page's classification.
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(fieldText("addCommodityTitle"), Messages::text("commodity_addCommodity"));
+    EXPECT_EQ(fieldText("groupChooserText"), QStringLiteral("热菜 Hot dishes")) << "preset from the classification";
+    EXPECT_TRUE(server.requestsTo(editorDetailPath).isEmpty());
+    type("nameInput", QStringLiteral("红烧肉"));
+    EXPECT_EQ(fieldText("pinyinInput"), QStringLiteral("HSR"));
+    type("salePriceInput", QStringLiteral("28.505"));
+    EXPECT_EQ(fieldText("salePriceInput"), QStringLiteral("28.50")) << "two decimals at most";
+    type("saleMaxInput", QStringLiteral("0"));
+    EXPECT_EQ(fieldText("saleMaxInput"), QString()) << "\"0\" is no limit";
+
+    // No unit yet: refused, nothing sent, everything typed stays.
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_setMustInput"));
+    EXPECT_TRUE(server.requestsTo(editorCreatePath).isEmpty());
+    EXPECT_TRUE(editorOpen());
+    EXPECT_EQ(fieldText("nameInput"), QStringLiteral("红烧肉"));
+    EXPECT_EQ(fieldText("salePriceInput"), QStringLiteral("28.50"));
+
+    // The unit chooser is still to come; its choice arrives through the controller's setter.
+    reveal("unitChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("unitChooserTap")));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("PendingDialog")).isEmpty(); }));
+    AppNavigator::instance().remove(dialogs(QStringLiteral("PendingDialog")).first().id);
+    editor->setGoodsUnitId(QStringLiteral("U1"), QStringLiteral("份"));
+    settle();
+    EXPECT_EQ(fieldText("unitChooserText"), QStringLiteral("份"));
+
+    server.setReply(editorCreatePath, FakeReply::envelope("00", "ok", {{"detail", "P1"}}));
+    const int loads = int(server.requestsTo(editorListPath).size());
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_addCommoditySuccess"));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    ASSERT_EQ(server.requestsTo(editorCreatePath).size(), 1);
+    const TableJson created = lastBody(editorCreatePath);
+    EXPECT_EQ(created["spuName"], "红烧肉");
+    EXPECT_EQ(created["groupId"], "G1");
+    EXPECT_EQ(created["goodsUnitId"], "U1");
+    EXPECT_EQ(created["spuPinyinCode"], "HSR");
+    EXPECT_EQ(created["salePropertyList"][0]["salePrice"], 2850);
+    EXPECT_TRUE(created["saleMaxNum"].is_null());
+    EXPECT_TRUE(until([&] { return int(server.requestsTo(editorListPath).size()) > loads; })) << "the page reloads";
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddCommodityLogic")))
+        << "the controller goes with its dialog";
+
+    // Editing it from its tile: the detail once, the change, the cache entry renewed.
+    answerEdit();
+    ToastOverlay::instance().dismiss();
+    settle();
+    page->editGoods(0);
+    editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(until([&] { return fieldText("nameInput") == QStringLiteral("红烧肉 Braised pork"); }));
+    settle();
+    EXPECT_EQ(server.requestsTo(editorDetailPath).size(), 1);
+    EXPECT_EQ(fieldText("addCommodityTitle"), Messages::text("commodity_editCommodity"));
+    EXPECT_EQ(fieldText("salePriceInput"), QStringLiteral("28.50"));
+    type("descriptionInput", QStringLiteral("慢炖"));
+    const int loadsBeforeEdit = int(server.requestsTo(editorListPath).size());
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_editCommoditySuccess"));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    const TableJson changed = lastBody(editorModifyPath);
+    EXPECT_EQ(changed["spuId"], "P1");
+    EXPECT_EQ(changed["description"], "慢炖");
+    EXPECT_EQ(changed["spuPinyinCode"], "HSR") << "a loaded value is sent unchanged";
+    EXPECT_EQ(server.requestsTo(editorSpuPath).size(), 1);
+    const CacheService::DetailPtr cached = CacheService::instance().queryGoodsDetailByMap(QStringLiteral("P1"));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->spuName, QStringLiteral("红烧肉 新"));
+    EXPECT_TRUE(until([&] { return int(server.requestsTo(editorListPath).size()) > loadsBeforeEdit; }));
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLanguages)
+{
+    language("zh", "CN");
+    loadRoot();
+
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(shown("addSpecLink"));
+    EXPECT_TRUE(shown("saleMaxInput"));
+    pictures("new_ordinary");
+    // Cancel closes without a request.
+    const int requests = int(server.requests().size());
+    ASSERT_TRUE(tap(QStringLiteral("addCommodityCancel")));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    EXPECT_EQ(int(server.requests().size()), requests);
+
+    // Weighed: no variants link, a minimum weight that takes a point, no maximum.
+    editor = openNew(2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(shown("addSpecLink"));
+    EXPECT_FALSE(shown("saleMaxInput"));
+    pictures("new_weighed");
+    type("saleMinInput", QStringLiteral("0.5"));
+    EXPECT_EQ(fieldText("saleMinInput"), QStringLiteral("0.5"));
+    pictures("new_weighed_purchase");
+    reveal("weighedSwitchButton");
+    // Switching weighed off brings them back.
+    ASSERT_TRUE(tap(QStringLiteral("weighedSwitchButton")));
+    EXPECT_EQ(editor->state().spuType, 0);
+    EXPECT_TRUE(shown("addSpecLink"));
+    EXPECT_TRUE(shown("saleMaxInput"));
+    // A status of neither code shows off; a tap sets on sale.
+    editor->setStatus(5);
+    reveal("statusSwitchButton");
+    EXPECT_FALSE(harness->find(QStringLiteral("statusSwitchButton"))->property("value").toBool());
+    ASSERT_TRUE(tap(QStringLiteral("statusSwitchButton")));
+    EXPECT_EQ(editor->state().status, 1);
+    reveal("nameInput");
+    ASSERT_TRUE(tap(QStringLiteral("addCommodityClose")));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+
+    // A goods of three variants: the read-only table.
+    server.setReply(editorDetailPath,
+                    FakeReply::envelope("00", "ok",
+                                        {{"detail", editorDetailOf(TableJson::array(
+                                                        {{{"propertyName", "小份 Small"}, {"salePrice", 1800}, {"vipPrice", 1600},
+                                                          {"latestStockNum", 20}, {"skuBarcode", "6901"}},
+                                                         {{"propertyName", "中份 Medium"}, {"salePrice", 2400}},
+                                                         {{"propertyName", "大份 Large"}, {"salePrice", 2850},
+                                                          {"crossedPrice", 3200}, {"skuBarcode", "6903"}}}))}}));
+    DialogArgs args;
+    args.values = {{QStringLiteral("spuId"), QStringLiteral("P1")}};
+    DialogUtils::showAddCommodityDialog(std::move(args));
+    editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(until([&] { return editor->state().salePropertyList.size() == 3; }));
+    settle();
+    EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
+    pictures("edit_three_variants");
+    harness->pressKey(Qt::Key_Escape);
+    noWarnings();
+    closeRoot();
+}
+
+} // namespace
