@@ -163,6 +163,8 @@ Item {
                 CustomSwitchButton {
                     objectName: "quickPayMethodSwitch"
                     anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
+                    width: ScreenScale.w(64)
+                    height: ScreenScale.w(26)
                     value: method.modelData.selected
                     text: value ? qsTrId("switch_open") : qsTrId("switch_close")
                     onTapped: logic.toggle(method.index)

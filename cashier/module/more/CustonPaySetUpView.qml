@@ -29,10 +29,11 @@ Item {
                 width: parent.width
                 title: qsTrId("quick_pay_setting")
                 description: qsTrId("quick_pay_setting_desc")
+                tappable: true
+                onTapped: logic.openQuickPaySetting()
                 AppIcon {
                     name: "assets/images/next_gray_icon.png"
                 }
-                TapHandler { onTapped: logic.openQuickPaySetting() }
             }
             SetUpSettingsRow {
                 objectName: "autoPayRow"

@@ -79,7 +79,7 @@ Item {
     Rectangle {
         id: sectionPanel
         anchors { left: parent.left; top: headerLine.bottom; bottom: parent.bottom }
-        width: ScreenScale.w(280)
+        width: ScreenScale.w(320)
         color: Theme.white
         ListView {
             id: sectionList

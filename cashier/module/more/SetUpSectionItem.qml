@@ -10,7 +10,7 @@ Rectangle {
     required property bool chosen
     signal tapped()
 
-    implicitHeight: column.implicitHeight + ScreenScale.w(32)
+    implicitHeight: column.implicitHeight + ScreenScale.w(28)
     color: row.chosen ? Theme.brandBlueTint : Theme.white
 
     Rectangle {

@@ -9,10 +9,17 @@ Item {
     required property string title
     property string description: ""
     property bool showDivider: true
+    // The whole row takes the tap (an entry row); a row of a switch leaves it to its control.
+    property bool tappable: false
     default property alias control: holder.data
+    signal tapped()
 
     implicitHeight: Math.max(texts.implicitHeight, holder.childrenRect.height) + ScreenScale.w(36)
 
+    TapHandler {
+        enabled: row.tappable
+        onTapped: row.tapped()
+    }
     Column {
         id: texts
         anchors { left: parent.left; right: holder.left; rightMargin: ScreenScale.w(24)

@@ -9,7 +9,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-namespace {
+namespace back_office_test {
 
 TEST(BackOffice, theLanguageParameterFollowsTheInterfaceLanguage)
 {
@@ -64,4 +64,4 @@ TEST(BackOffice, theAddressCarriesTheThreeParametersInOrder)
     EXPECT_FALSE(address.endsWith(QLatin1Char('&')));
 }
 
-} // namespace
+} // namespace back_office_test

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace more_tiles_test {
 
 QStringList titles(const MoreTileConditions &c)
 {
@@ -120,4 +120,4 @@ TEST(MoreTiles, eachTileAsksItsGateAndOpensItsTarget)
     EXPECT_EQ(rows, expected);
 }
 
-} // namespace
+} // namespace more_tiles_test

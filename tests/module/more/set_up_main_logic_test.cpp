@@ -16,7 +16,7 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
-namespace {
+namespace set_up_main_logic_test {
 
 QString key(const char *k) { return QString::fromLatin1(k); }
 
@@ -166,4 +166,4 @@ TEST_F(SetUpMainLogicTest, theSectionsKeepTheirIndicesInEveryEdition)
     EXPECT_TRUE(logic.sectionUrl(4).isEmpty()) << "the TV screens' page has not landed";
 }
 
-} // namespace
+} // namespace set_up_main_logic_test

@@ -70,6 +70,8 @@ protected:
         QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(language)));
         QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        // A second load in one case starts from the splash again, as the program does.
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness = std::make_unique<QmlHarness>();
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize({1920, 1080});

@@ -13,7 +13,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
-namespace {
+namespace more_view_flow_test {
 
 // Stands in for the system browser.
 class StandInBrowser : public QObject {
@@ -63,7 +63,7 @@ TEST_F(MoreViewFlowTest, aManagerSeesTheShopAndAllEighteenTilesInBothLanguages)
         EXPECT_EQ(titles.last(), Messages::text("set_setup"));
         // Three rows: 7, 7 and 4 tiles.
         QQuickItem *first = onScreen(QStringLiteral("moreTile_orderForm"));
-        QQuickItem *eighth = onScreen(QStringLiteral("moreTile_printerManage"));
+        QQuickItem *eighth = onScreen(QStringLiteral("moreTile_aggregatedTakeout"));
         QQuickItem *fifteenth = onScreen(QStringLiteral("moreTile_earnest_money_deposit_title"));
         ASSERT_TRUE(first && eighth && fifteenth);
         EXPECT_EQ(eighth->x(), first->x());
@@ -164,11 +164,11 @@ TEST_F(MoreViewFlowTest, theCallNumberTileRespectsTheShopsSwitch)
     SellingShellHooks::install(hooks);
     ASSERT_TRUE(tapOnScreen("moreTile_call_food_pick_up_logo_title"));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/moreView"));
-    ASSERT_FALSE(toasts.toasts.isEmpty());
-    EXPECT_EQ(toasts.toasts.last().message, Messages::text("call_food_pick_up_setup_switch_close_tips"));
-    EXPECT_TRUE(toasts.toasts.last().center);
+    ASSERT_FALSE(toasts.toasts.empty());
+    EXPECT_EQ(toasts.toasts.back().message, Messages::text("call_food_pick_up_setup_switch_close_tips"));
+    EXPECT_TRUE(toasts.toasts.back().center);
 }
 
-} // namespace
+} // namespace more_view_flow_test
 
 #include "more_view_flow_test.moc"

@@ -6,9 +6,11 @@
 #include "module/more/set_up_main_logic.h"
 #include "module/peripheral/scale/physics_devices_logic.h"
 #include "net/local/sp_keys.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 
-namespace {
+namespace set_up_main_flow_test {
 
 class SetUpMainFlowTest : public MoreFlowTest {
 protected:
@@ -42,12 +44,19 @@ TEST_F(SetUpMainFlowTest, theBindingMakesTheRealControllersAndEverySectionShowsI
         EXPECT_EQ(logic->currentIndex(), 0);
         for (int index = 0; index <= 8; ++index) {
             SCOPED_TRACE(index);
+            // The list scrolls: the row is brought into view first, as a finger would.
+            QMetaObject::invokeMethod(onScreen(QStringLiteral("setUpSectionList")), "positionViewAtIndex",
+                                      Q_ARG(int, index), Q_ARG(int, 4)); // ListView.Contain
             ASSERT_TRUE(tapOnScreen(QStringLiteral("setUpSection_%1").arg(index).toLatin1().constData()));
             EXPECT_EQ(logic->currentIndex(), index);
             if (logic->sectionUrl(index).isEmpty()) {
                 EXPECT_EQ(pendingView(), logic->sectionView(index));
+            } else {
+                picture(QStringLiteral("set_up_section_%1").arg(index).toLatin1().constData(), language, country);
             }
         }
+        QMetaObject::invokeMethod(onScreen(QStringLiteral("setUpSectionList")), "positionViewAtIndex", Q_ARG(int, 0),
+                                  Q_ARG(int, 0));
         ASSERT_TRUE(tapOnScreen("setUpSection_0"));
         picture("set_up_main", language, country);
         // Nothing changed: the back control closes the page at once.
@@ -66,7 +75,12 @@ TEST_F(SetUpMainFlowTest, leavingWithAnUnsavedCardStyleAsksWhetherToSave)
 {
     loadRoot();
     openSettings();
-    logic->changeCardStyle(2);
+    ASSERT_TRUE(tapOnScreen("setUpSection_3"));
+    ASSERT_TRUE(showsNow("productCardSetView"));
+    ASSERT_TRUE(tapOnScreen("cardItem_2"));
+    EXPECT_EQ(logic->cardStyle(), 2);
+    EXPECT_EQ(onScreen(QStringLiteral("cardItem_2"))->property("image").toString(),
+              QStringLiteral("assets/images/card_noImage_6_select_icon.png"));
     ASSERT_TRUE(tapOnScreen("setUpBack"));
     ASSERT_TRUE(showsNow("alertDialog"));
     EXPECT_EQ(onScreen(QStringLiteral("alertContent"))->property("text").toString(), Messages::text("set_whether_save"));
@@ -100,4 +114,101 @@ TEST_F(SetUpMainFlowTest, leavingWithAnUnsavedCardStyleAsksWhetherToSave)
     EXPECT_EQ(SpManager::getBool(QString::fromLatin1(SpKeys::productCardShow)), std::optional<bool>(false));
 }
 
-} // namespace
+// The goods-card section's own buttons: "save" behind the gate with the saved toast, and
+// "set_default" storing four cards without pictures with its own toast only.
+TEST_F(SetUpMainFlowTest, theCardSectionSavesAndGoesBackToTheDefault)
+{
+    QCoro::waitFor(SpManager::putInt(QString::fromLatin1(SpKeys::productCardLine), 4));
+    QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::productCardShow), true));
+    loadRoot();
+    openSettings();
+    ASSERT_TRUE(tapOnScreen("setUpSection_3"));
+    ASSERT_TRUE(showsNow("productCardSetView"));
+    EXPECT_EQ(onScreen(QStringLiteral("cardItem_3"))->property("image").toString(),
+              QStringLiteral("assets/images/card_Image_4_select_icon.png"));
+    EXPECT_EQ(onScreen(QStringLiteral("cardItem_0"))->property("image").toString(),
+              QStringLiteral("assets/images/card_noImage_4_normal_icon.png"));
+
+    ASSERT_TRUE(tapOnScreen("cardItem_1"));
+    gate.grant = false;
+    ASSERT_TRUE(tapOnScreen("cardSetSave"));
+    EXPECT_EQ(logic->savedCardStyle(), 3) << "refused: nothing saved";
+    gate.grant = true;
+    ASSERT_TRUE(tapOnScreen("cardSetSave"));
+    ASSERT_TRUE(until([&] { return logic->savedCardStyle() == 1; }));
+    EXPECT_EQ(SpManager::getInt(QString::fromLatin1(SpKeys::productCardLine)), 5);
+    ASSERT_EQ(toasts.toasts.size(), 1);
+    EXPECT_EQ(toasts.toasts[0].message, Messages::text("print_successfullySavedToast"));
+
+    ASSERT_TRUE(tapOnScreen("cardSetDefault"));
+    ASSERT_TRUE(until([] { return SpManager::getInt(QString::fromLatin1(SpKeys::productCardLine)) == 4; }));
+    EXPECT_EQ(SpManager::getBool(QString::fromLatin1(SpKeys::productCardShow)), std::optional<bool>(false));
+    ASSERT_EQ(toasts.toasts.size(), 2);
+    EXPECT_EQ(toasts.toasts[1].message, Messages::text("set_default_toast"));
+    EXPECT_EQ(gate.asked.size(), 3);
+    // Saved: the back control leaves without asking.
+    ASSERT_TRUE(tapOnScreen("setUpBack"));
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/moreView"));
+}
+
+// The quick-pay selection: the gate opens it, switches pick methods in order (one switched off
+// and on again moves last), the automatic-checkout switch stores at once, and leaving stores the
+// list.
+TEST_F(SetUpMainFlowTest, aManagerPicksTheQuickPayMethodsAndLeaves)
+{
+    const auto method = [](const char *id, const char *type, const char *name) {
+        auto m = std::make_shared<PayTypeInfo>();
+        m->id = QString::fromLatin1(id);
+        m->paymentType = QString::fromLatin1(type);
+        m->source = QStringLiteral("3");
+        m->paymentName = QString::fromUtf8(name);
+        m->cashierShow = QStringLiteral("1");
+        return m;
+    };
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
+        method("c1", "1", "现金"), method("s1", "2", "扫码支付"), method("m1", "3", "会员支付"), method("v5", "5", "美团券")});
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        loadRoot(language, country);
+        openSettings();
+        ASSERT_TRUE(tapOnScreen("setUpSection_1"));
+        ASSERT_TRUE(showsNow("custonPaySetUpView"));
+        ASSERT_TRUE(tapOnScreen("autoPaySwitch"));
+        EXPECT_EQ(logic->autoPay(), QStringLiteral("0"));
+        ASSERT_TRUE(tapOnScreen("quickPaySettingRow"));
+        ASSERT_FALSE(gate.asked.isEmpty());
+        EXPECT_EQ(gate.asked.last(), StaffPermissionType::settingPayWayUpdate);
+        ASSERT_TRUE(showsNow("custonPaySetUpDetailView"));
+        ASSERT_TRUE(harness->settleScene());
+        QStringList names;
+        for (QQuickItem *name : harness->findAll(QStringLiteral("quickPayMethodName")))
+            names << name->property("text").toString();
+        EXPECT_EQ(names, (QStringList{Messages::text("hc_xian_jin_t__good"), "现金", "扫码支付", "会员支付"}));
+        // Exact cash, scan, member; then scan off and on again.
+        for (const char *row : {"quickPayMethod_0", "quickPayMethod_2", "quickPayMethod_3", "quickPayMethod_2", "quickPayMethod_2"}) {
+            QQuickItem *rowItem = onScreen(QString::fromLatin1(row));
+            ASSERT_NE(rowItem, nullptr) << row;
+            QQuickItem *sw = QmlHarness::findIn(rowItem, QStringLiteral("quickPayMethodSwitch"));
+            ASSERT_TRUE(sw && harness->click(sw)) << row;
+            harness->processEvents();
+        }
+        picture("quick_pay_detail", language, country);
+        ASSERT_TRUE(tapOnScreen("quickPayBack"));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/setUpMain"));
+        QStringList kept;
+        for (const PayTypeInfo &m : QuickPayQuickPaymentListNotifier::instance().state())
+            kept << m.id.value_or(QString());
+        EXPECT_EQ(kept, (QStringList{"898989", "m1", "s1"}));
+        ASSERT_TRUE(until([] { return SpManager::getStringList(QStringLiteral("QuickPaymentList")).has_value(); }));
+        EXPECT_EQ(SpManager::getStringList(QStringLiteral("QuickPaymentList"))->size(), 3);
+        EXPECT_EQ(SpManager::getString(QString::fromLatin1(SpKeys::spAutoPayType)), QStringLiteral("0"));
+        // Pictures of the second language start from the same list.
+        QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList({});
+        QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        harness->processEvents();
+        harness.reset();
+    }
+}
+
+} // namespace set_up_main_flow_test
