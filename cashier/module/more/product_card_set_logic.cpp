@@ -13,13 +13,14 @@ using more_tasks::detach;
 struct CardTexts {
     const char *title;
     const char *content;
-    const char *image;
+    const char *chosen;
+    const char *normal;
 };
 const CardTexts cards[CardStyle::count] = {
-    {"set_big_no_image", "set_card_show4", "card_noImage_4"},
-    {"set_medium_no_image", "set_card_show5", "card_noImage_5"},
-    {"set_small_no_image", "set_card_show6", "card_noImage_6"},
-    {"set_card_image", "set_card_image_desc", "card_Image_4"},
+    {"set_big_no_image", "set_card_show4", "card_noImage_4_select_icon.png", "card_noImage_4_normal_icon.png"},
+    {"set_medium_no_image", "set_card_show5", "card_noImage_5_select_icon.png", "card_noImage_5_normal_icon.png"},
+    {"set_small_no_image", "set_card_show6", "card_noImage_6_select_icon.png", "card_noImage_6_normal_icon.png"},
+    {"set_card_image", "set_card_image_desc", "card_Image_4_select_icon.png", "card_Image_4_normal_icon.png"},
 };
 const CardTexts &card(int style) { return cards[style >= 0 && style < CardStyle::count ? style : 0]; }
 
@@ -35,8 +36,8 @@ QString CardItem::getTitle(int style) { return QString::fromLatin1(card(style).t
 QString CardItem::getContent(int style) { return QString::fromLatin1(card(style).content); }
 QString CardItem::getImage(int style, bool chosen)
 {
-    return QStringLiteral("assets/images/") + QString::fromLatin1(card(style).image)
-           + (chosen ? QStringLiteral("_select_icon.png") : QStringLiteral("_normal_icon.png"));
+    const CardTexts &c = card(style);
+    return QStringLiteral("assets/images/") + QString::fromLatin1(chosen ? c.chosen : c.normal);
 }
 
 void ProductCardSetLogic::choose(int style)

@@ -160,8 +160,10 @@ QCoro::Task<> SetUpMainLogic::saveTask(bool showToast)
     QPointer<SetUpMainLogic> self(this);
     const int style = _cardStyle;
     const CardStyle::Stored stored = CardStyle::stored(style);
-    co_await SpManager::putInt(QString::fromLatin1(SpKeys::productCardLine), stored.cardLine);
-    co_await SpManager::putBool(QString::fromLatin1(SpKeys::productCardShow), stored.showImage);
+    const QString lineKey = QString::fromLatin1(SpKeys::productCardLine);
+    const QString showKey = QString::fromLatin1(SpKeys::productCardShow);
+    co_await SpManager::putInt(lineKey, stored.cardLine);
+    co_await SpManager::putBool(showKey, stored.showImage);
     if (self) {
         self->_savedCardStyle = style;
         Q_EMIT self->updated();

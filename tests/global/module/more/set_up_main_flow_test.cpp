@@ -7,8 +7,11 @@
 #include "module/peripheral/scale/physics_devices_logic.h"
 #include "net/local/sp_keys.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/provider/table_remain_amount_notifier.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
+
+#include <QSignalSpy>
 
 namespace set_up_main_flow_test {
 
@@ -205,6 +208,41 @@ TEST_F(SetUpMainFlowTest, aManagerPicksTheQuickPayMethodsAndLeaves)
         // Pictures of the second language start from the same list.
         QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList({});
         QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("1")));
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        harness->processEvents();
+        harness.reset();
+    }
+}
+
+// The table section: its switch stores the remaining-amount setting through the shared notifier,
+// and the tips dialog behind the title stays until its button or close mark closes it.
+TEST_F(SetUpMainFlowTest, theTableSectionSwitchesTheRemainingAmountAndExplainsIt)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        loadRoot(language, country);
+        openSettings();
+        QMetaObject::invokeMethod(onScreen(QStringLiteral("setUpSectionList")), "positionViewAtIndex", Q_ARG(int, 7),
+                                  Q_ARG(int, 4));
+        ASSERT_TRUE(tapOnScreen("setUpSection_7"));
+        ASSERT_TRUE(showsNow("tableSetupMain"));
+        QSignalSpy changed(&TableRemainAmountNotifier::instance(), &TableRemainAmountNotifier::changed);
+        const bool before = TableRemainAmountNotifier::instance().isOn();
+        ASSERT_TRUE(tapOnScreen("tableRemainSwitch"));
+        EXPECT_EQ(TableRemainAmountNotifier::instance().isOn(), !before);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(SpManager::getBool(QString::fromLatin1(SpKeys::tableRemainAmountSwitch)), std::optional<bool>(!before));
+
+        ASSERT_TRUE(tapOnScreen("tableSetupTitle"));
+        ASSERT_TRUE(showsNow("tableSetupTipsDialog"));
+        picture("table_setup_tips", language, country);
+        // A tap outside the dialog does not close it.
+        harness->click(onScreen(QStringLiteral("setUpBack")));
+        harness->processEvents();
+        EXPECT_NE(onScreen(QStringLiteral("tableSetupTipsDialog")), nullptr);
+        ASSERT_TRUE(tapOnScreen(language == std::string("zh") ? "tableSetupTipsOk" : "tableSetupTipsClose"));
+        ASSERT_TRUE(harness->waitFor([&] { return !onScreen(QStringLiteral("tableSetupTipsDialog")); }));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/setUpMain"));
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         harness->processEvents();
         harness.reset();
