@@ -6,6 +6,7 @@
 // mixed shop with handover and deposits on, so that every tile shows.
 
 #include "dialog_stage_fixture.h"
+#include "recording_permission_gate.h"
 
 #include "global/app_start.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -18,18 +19,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-
-// Grants or refuses every question and remembers what was asked.
-class RecordingMoreGate final : public StaffPermissionGate {
-public:
-    bool grant = true;
-    QList<StaffPermissionType> asked;
-    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType type) override
-    {
-        asked << type;
-        co_return grant;
-    }
-};
 
 class MoreFlowTest : public DialogStageTest {
 protected:
@@ -136,5 +125,5 @@ protected:
                                         0.01));
     }
 
-    RecordingMoreGate gate;
+    RecordingPermissionGate gate;
 };
