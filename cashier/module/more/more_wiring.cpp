@@ -1,5 +1,6 @@
 #include "module/more/more_wiring.h"
 
+#include "module/more/peripheral_manager_logic.h"
 #include "module/more/set_up_main_logic.h"
 #include "module/more/store_operation_setup_logic.h"
 
@@ -7,6 +8,7 @@ void MoreWiring::registerControllers()
 {
     SetUpMainLogic::registerType();
     StoreOperationSetupLogic::registerType();
+    PeripheralManagerLogic::registerType();
 }
 
 void MoreWiring::install()

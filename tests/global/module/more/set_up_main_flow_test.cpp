@@ -3,6 +3,7 @@
 // and the leave question for an unsaved goods-card style.
 #include "more_flow_fixture.h"
 
+#include "module/config/customer_screen_port.h"
 #include "module/more/set_up_main_logic.h"
 #include "module/peripheral/scale/physics_devices_logic.h"
 #include "net/local/sp_keys.h"
@@ -247,6 +248,68 @@ TEST_F(SetUpMainFlowTest, theTableSectionSwitchesTheRemainingAmountAndExplainsIt
         harness->processEvents();
         harness.reset();
     }
+}
+
+// Stands in for the customer window: what the settings page asked of it.
+class RecordingCustomerWindow final : public CustomerScreenPort {
+public:
+    QStringList calls;
+    void showSubBannerPage() override {}
+    void showSubPayPage() override {}
+    void showSubOrderPage(const std::optional<entity::Json> &) override {}
+    void sendSelectedGoodsIndex(int) override {}
+    void sendOrderRemark(const QString &) override {}
+    void openSubScreen() override { calls << QStringLiteral("open"); }
+    void closeSubScreen() override { calls << QStringLiteral("close"); }
+};
+
+// The peripheral section: the saved scale shown, every row behind its gate, and the camera and
+// customer-screen switches through the settings page's controller (the window opened and closed).
+TEST_F(SetUpMainFlowTest, thePeripheralSectionShowsTheScaleAndSwitchesBehindTheGate)
+{
+    nlohmann::ordered_json scale{{"name", "大华"}, {"type", "1"}, {"select", true}, {"com", "COM2"}, {"baudRate", "4800"}};
+    QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::electronicScaleSaveKey), scale));
+    RecordingCustomerWindow window;
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        loadRoot(language, country);
+        openSettings();
+        ASSERT_TRUE(tapOnScreen("setUpSection_2"));
+        ASSERT_TRUE(showsNow("peripheralManagerView"));
+        EXPECT_EQ(onScreen(QStringLiteral("peripheralScaleText"))->property("text").toString(), QStringLiteral("大华、COM2、4800"));
+        picture("set_up_peripherals", language, country);
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        harness->processEvents();
+        harness.reset();
+    }
+    loadRoot();
+    openSettings();
+    ASSERT_TRUE(tapOnScreen("setUpSection_2"));
+    ASSERT_TRUE(showsNow("peripheralManagerView"));
+    CustomerScreenPort::install(&window);
+
+    gate.grant = false;
+    ASSERT_TRUE(tapOnScreen("subScreenSwitch"));
+    ASSERT_TRUE(tapOnScreen("frontCameraSwitch"));
+    ASSERT_TRUE(tapOnScreen("peripheralScaleRow"));
+    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::settingDeviceSecondaryScreenUpdate,
+                                                      StaffPermissionType::settingDeviceCameraUpdate,
+                                                      StaffPermissionType::settingDeviceCashRegisterScaleUpdate}));
+    EXPECT_TRUE(window.calls.isEmpty());
+    EXPECT_EQ(logic->frontCamera(), QString());
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/setUpMain")) << "refused: no setup dialog";
+
+    gate.grant = true;
+    ASSERT_TRUE(tapOnScreen("subScreenSwitch"));
+    EXPECT_EQ(logic->subScreen(), QStringLiteral("1"));
+    ASSERT_TRUE(tapOnScreen("subScreenSwitch"));
+    EXPECT_EQ(logic->subScreen(), QStringLiteral("0"));
+    EXPECT_EQ(window.calls, (QStringList{"open", "close"}));
+    ASSERT_TRUE(tapOnScreen("frontCameraSwitch"));
+    EXPECT_EQ(logic->frontCamera(), QStringLiteral("1"));
+    EXPECT_EQ(ShopManager::instance()._frontOpen, QStringLiteral("1"));
+    ASSERT_TRUE(until([] { return SpManager::getString(QString::fromLatin1(SpKeys::frontCamera)) == QStringLiteral("1"); }));
+    CustomerScreenPort::install(nullptr);
 }
 
 } // namespace set_up_main_flow_test

@@ -7,6 +7,7 @@
 #include "module/more/store_operation_setup_logic.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "net/local/sp_keys.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 namespace store_operation_flow_test {
 
