@@ -4,7 +4,9 @@
 #include "more_flow_fixture.h"
 
 #include "module/config/customer_screen_port.h"
+#include "module/more/blind_scan_setup_notifier.h"
 #include "module/more/set_up_main_logic.h"
+#include "module/scanner/blind_scan_manager.h"
 #include "module/peripheral/scale/physics_devices_logic.h"
 #include "net/local/sp_keys.h"
 #include "pub/manager/common_data_manager.h"
@@ -248,6 +250,55 @@ TEST_F(SetUpMainFlowTest, theTableSectionSwitchesTheRemainingAmountAndExplainsIt
         harness->processEvents();
         harness.reset();
     }
+}
+
+// The blind-scan section: the kinds show only under the master switch, the payment mode only under
+// payment; saving with the master switch off writes all seven settings as they stand and closes
+// the settings page.
+TEST_F(SetUpMainFlowTest, blindScanSettingsAreSavedTogetherAndCloseTheSettingsPage)
+{
+    loadRoot();
+    openSettings();
+    QMetaObject::invokeMethod(onScreen(QStringLiteral("setUpSectionList")), "positionViewAtIndex", Q_ARG(int, 8),
+                              Q_ARG(int, 4));
+    ASSERT_TRUE(tapOnScreen("setUpSection_8"));
+    ASSERT_TRUE(showsNow("blindScanSetupView"));
+    EXPECT_EQ(BlindScanSetupNotifier::instance().paymentMode(), QStringLiteral("confirm"));
+    ASSERT_TRUE(tapOnScreen("blindScanPaymentSwitch"));
+    ASSERT_TRUE(showsNow("blindScanPaymentModes"));
+    ASSERT_TRUE(tapOnScreen("blindScanMode_direct"));
+    // The section scrolls: down to its end, as a finger would.
+    const auto scrollToEnd = [&] {
+        QQuickItem *view = onScreen(QStringLiteral("blindScanSetupView"));
+        ASSERT_NE(view, nullptr);
+        view->setProperty("contentY", std::max<qreal>(0, view->property("contentHeight").toReal() - view->height()));
+        harness->processEvents();
+    };
+    scrollToEnd();
+    ASSERT_TRUE(tapOnScreen("blindScanGroupSwitch"));
+    picture("blind_scan_payment_modes", "zh", "CN");
+    QQuickItem *view = onScreen(QStringLiteral("blindScanSetupView"));
+    ASSERT_NE(view, nullptr);
+    view->setProperty("contentY", 0);
+    harness->processEvents();
+    ASSERT_TRUE(tapOnScreen("blindScanEnabledSwitch"));
+    ASSERT_TRUE(harness->waitFor([&] { return !onScreen(QStringLiteral("blindScanKinds")); }));
+    scrollToEnd();
+    EXPECT_FALSE(BlindScanSettings::instance().isPaymentEnabled()) << "nothing stored before the save";
+
+    ASSERT_TRUE(tapOnScreen("blindScanSave"));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/moreView"); }));
+    const BlindScanSettings &stored = BlindScanSettings::instance();
+    EXPECT_FALSE(stored.isBlindScanEnabled());
+    EXPECT_TRUE(stored.isTakeoutReportEnabled());
+    EXPECT_TRUE(stored.isPaymentEnabled());
+    EXPECT_EQ(stored.paymentMode(), QStringLiteral("direct"));
+    EXPECT_FALSE(stored.isMemberLoginEnabled());
+    EXPECT_TRUE(stored.isGroupVerifyEnabled());
+    EXPECT_TRUE(stored.isProductBarcodeEnabled());
+    for (const char *key : {"blindScanEnabled", "blindScanTakeoutReport", "blindScanPayment", "blindScanPaymentMode",
+                            "blindScanMemberLogin", "blindScanGroupVerify", "blindScanProductBarcode"})
+        EXPECT_TRUE(SpManager::contains(QString::fromLatin1(key))) << key;
 }
 
 // Stands in for the customer window: what the settings page asked of it.
