@@ -59,13 +59,48 @@ void BlindScanSetupNotifier::_set(const BlindScanSetupState::Changes &changes)
     Q_EMIT stateChanged();
 }
 
-void BlindScanSetupNotifier::toggleBlindScan(bool on) { _set({.blindScanEnabled = on}); }
-void BlindScanSetupNotifier::toggleTakeoutReport(bool on) { _set({.takeoutReportEnabled = on}); }
-void BlindScanSetupNotifier::togglePayment(bool on) { _set({.paymentEnabled = on}); }
-void BlindScanSetupNotifier::toggleMemberLogin(bool on) { _set({.memberLoginEnabled = on}); }
-void BlindScanSetupNotifier::toggleGroupVerify(bool on) { _set({.groupVerifyEnabled = on}); }
-void BlindScanSetupNotifier::toggleProductBarcode(bool on) { _set({.productBarcodeEnabled = on}); }
-void BlindScanSetupNotifier::setPaymentMode(const QString &mode) { _set({.paymentMode = mode}); }
+void BlindScanSetupNotifier::toggleBlindScan(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.blindScanEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::toggleTakeoutReport(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.takeoutReportEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::togglePayment(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.paymentEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::toggleMemberLogin(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.memberLoginEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::toggleGroupVerify(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.groupVerifyEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::toggleProductBarcode(bool on)
+{
+    BlindScanSetupState::Changes c;
+    c.productBarcodeEnabled = on;
+    _set(c);
+}
+void BlindScanSetupNotifier::setPaymentMode(const QString &mode)
+{
+    BlindScanSetupState::Changes c;
+    c.paymentMode = mode;
+    _set(c);
+}
 
 void BlindScanSetupNotifier::save() { more_tasks::detach(saveSettings()); }
 

@@ -27,7 +27,10 @@ TEST(BlindScanSetupState, opensFromTheStoredSettingsWithTheirDefaults)
     EXPECT_EQ(stored.paymentMode, QStringLiteral("confirm")) << "an empty stored mode opens as confirm";
     EXPECT_TRUE(stored.memberLoginEnabled);
 
-    const BlindScanSetupState copy = stored.copyWith({.paymentEnabled = true, .paymentMode = QStringLiteral("direct")});
+    BlindScanSetupState::Changes changes;
+    changes.paymentEnabled = true;
+    changes.paymentMode = QStringLiteral("direct");
+    const BlindScanSetupState copy = stored.copyWith(changes);
     EXPECT_TRUE(copy.paymentEnabled);
     EXPECT_EQ(copy.paymentMode, QStringLiteral("direct"));
     EXPECT_TRUE(copy.memberLoginEnabled) << "fields not given keep their values";
