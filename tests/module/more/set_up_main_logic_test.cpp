@@ -3,6 +3,7 @@
 #include "module/more/set_up_main_logic.h"
 
 #include "event_wait.h"
+#include "recording_customer_screen.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 
@@ -19,18 +20,6 @@
 namespace set_up_main_logic_test {
 
 QString key(const char *k) { return QString::fromLatin1(k); }
-
-class RecordingCustomerScreen final : public CustomerScreenPort {
-public:
-    QStringList calls;
-    void showSubBannerPage() override {}
-    void showSubPayPage() override {}
-    void showSubOrderPage(const std::optional<entity::Json> &) override {}
-    void sendSelectedGoodsIndex(int) override {}
-    void sendOrderRemark(const QString &) override {}
-    void openSubScreen() override { calls << QStringLiteral("open"); }
-    void closeSubScreen() override { calls << QStringLiteral("close"); }
-};
 
 class SetUpMainLogicTest : public ::testing::Test {
 protected:

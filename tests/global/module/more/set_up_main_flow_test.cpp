@@ -2,6 +2,7 @@
 // real controllers, its sections in both languages (the pages not built yet on their stand-in),
 // and the leave question for an unsaved goods-card style.
 #include "more_flow_fixture.h"
+#include "recording_customer_screen.h"
 
 #include "module/config/customer_screen_port.h"
 #include "module/more/blind_scan_setup_notifier.h"
@@ -301,26 +302,13 @@ TEST_F(SetUpMainFlowTest, blindScanSettingsAreSavedTogetherAndCloseTheSettingsPa
         EXPECT_TRUE(SpManager::contains(QString::fromLatin1(key))) << key;
 }
 
-// Stands in for the customer window: what the settings page asked of it.
-class RecordingCustomerWindow final : public CustomerScreenPort {
-public:
-    QStringList calls;
-    void showSubBannerPage() override {}
-    void showSubPayPage() override {}
-    void showSubOrderPage(const std::optional<entity::Json> &) override {}
-    void sendSelectedGoodsIndex(int) override {}
-    void sendOrderRemark(const QString &) override {}
-    void openSubScreen() override { calls << QStringLiteral("open"); }
-    void closeSubScreen() override { calls << QStringLiteral("close"); }
-};
-
 // The peripheral section: the saved scale shown, every row behind its gate, and the camera and
 // customer-screen switches through the settings page's controller (the window opened and closed).
 TEST_F(SetUpMainFlowTest, thePeripheralSectionShowsTheScaleAndSwitchesBehindTheGate)
 {
     nlohmann::ordered_json scale{{"name", "大华"}, {"type", "1"}, {"select", true}, {"com", "COM2"}, {"baudRate", "4800"}};
     QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::electronicScaleSaveKey), scale));
-    RecordingCustomerWindow window;
+    RecordingCustomerScreen window;
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(language);
         loadRoot(language, country);
