@@ -16,6 +16,7 @@
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
+#include "module/more/more_wiring.h"
 #include "module/order_detail/order_detail_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
@@ -74,6 +75,7 @@ void AppServiceHooks::install()
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     AccessWiring::install(); // access: goods-storage dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
+    MoreWiring::install(); // more: the settings page's controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -103,5 +105,6 @@ void AppServiceHooks::registerControllers()
     UserInfoWiring::registerControllers();
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
+    MoreWiring::registerControllers();
     ShellWiring::registerControllers();
 }

@@ -195,7 +195,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
     {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
     {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
-    {"CustomerScreenPort", SeamState::installed, "shell", "the selling screens' customer-screen pages, cart line and remark"},
+    {"CustomerScreenPort", SeamState::installed, "shell", "the selling screens' customer-screen pages, cart line and remark; the settings page opens and closes its window"},
     {"SplashStart.whenInitFinished", SeamState::installed, "shell", "the splash page waits for the process-wide start-up"},
     {"SplashStart.lazyAuthorInit", SeamState::installed, "shell", "the late start-up the splash page runs"},
     {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},

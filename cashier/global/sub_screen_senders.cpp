@@ -221,6 +221,8 @@ public:
     void showSubOrderPage(const std::optional<entity::Json> &detail) override { sub_screen::showSubOrderPage(detail); }
     void sendSelectedGoodsIndex(int index) override { sub_screen::sendSelectedGoodsIndex(index); }
     void sendOrderRemark(const QString &remark) override { sub_screen::sendOrderRemark(remark); }
+    void openSubScreen() override { sub_screen::openSubScreen(); }
+    void closeSubScreen() override { detach(sub_screen::closeSubScreen()); }
 };
 } // namespace
 

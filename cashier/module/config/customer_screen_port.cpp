@@ -56,4 +56,16 @@ void sendOrderRemark(const QString &remark)
         p->sendOrderRemark(remark);
 }
 
+void openSubScreen()
+{
+    if (CustomerScreenPort *p = customerScreen())
+        p->openSubScreen();
+}
+
+void closeSubScreen()
+{
+    if (CustomerScreenPort *p = customerScreen())
+        p->closeSubScreen();
+}
+
 } // namespace customer_screen

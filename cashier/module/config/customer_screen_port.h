@@ -8,7 +8,7 @@
 #include <optional>
 
 // The customer screen as the selling screens drive it: its banner, pay and order pages, the
-// selected cart line and the order remark. The shell installs the program's senders (the customer
+// selected cart line and the order remark; the settings page opens and closes its window. The shell installs the program's senders (the customer
 // window's channel) at start; with none installed nothing is shown and the unset-seam line is
 // written once.
 class CustomerScreenPort {
@@ -20,6 +20,9 @@ public:
     virtual void showSubOrderPage(const std::optional<entity::Json> &detail) = 0;
     virtual void sendSelectedGoodsIndex(int index) = 0;
     virtual void sendOrderRemark(const QString &remark) = 0;
+    // The settings page's switch: the customer window opens (with two or more displays) or closes.
+    virtual void openSubScreen() = 0;
+    virtual void closeSubScreen() = 0;
 
     static void install(CustomerScreenPort *port);
     // Each entry of this seam with whether it is set (for the seam manifest).
@@ -33,4 +36,6 @@ void showSubPayPage();
 void showSubOrderPage(const std::optional<entity::Json> &detail = std::nullopt);
 void sendSelectedGoodsIndex(int index);
 void sendOrderRemark(const QString &remark);
+void openSubScreen();
+void closeSubScreen();
 } // namespace customer_screen

@@ -6,23 +6,14 @@
 
 #include "dialog_stage_fixture.h"
 #include "idle_clock.h"
+#include "recording_permission_gate.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 
 #include <QQuickItem>
 
-// Grants or refuses every question, and remembers what was asked.
-class RecordingPrinterGate final : public StaffPermissionGate {
-public:
-    bool grant = true;
-    QList<StaffPermissionType> asked;
-    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType type) override
-    {
-        asked << type;
-        co_return grant;
-    }
-};
+using RecordingPrinterGate = RecordingPermissionGate;
 
 class PrintSettingsStageTest : public DialogStageTest {
 protected:

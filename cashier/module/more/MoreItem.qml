@@ -1,0 +1,30 @@
+import QtQuick
+import Cashier.Kit
+
+// One tile of the More page: the icon above the title (one line). The whole tile takes the tap.
+Item {
+    id: tile
+    required property string title
+    required property string icon
+    signal tapped()
+
+    AppIcon {
+        id: picture
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: ScreenScale.w(16) }
+        name: tile.icon
+        size: 40
+    }
+    Text {
+        objectName: "moreItemTitle"
+        anchors { left: parent.left; right: parent.right; top: picture.bottom; topMargin: ScreenScale.w(10)
+                  leftMargin: ScreenScale.w(4); rightMargin: ScreenScale.w(4) }
+        horizontalAlignment: Text.AlignHCenter
+        text: tile.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+    TapHandler { onTapped: tile.tapped() }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.More
+
+// The store operation section of the settings page: the three business modes as cards, the link
+// to the back office for the shop's other parameters, and "save".
+Item {
+    id: section
+    objectName: "storeOperationSetupView"
+
+    StoreOperationSetupScope { id: scope }
+    readonly property var logic: scope.logic
+
+    Rectangle {
+        id: card
+        x: ScreenScale.w(24)
+        y: ScreenScale.w(24)
+        width: parent.width - 2 * x
+        height: other.y + other.height + ScreenScale.w(24)
+        radius: ScreenScale.w(8)
+        color: Theme.white
+        border.color: Theme.borderLight
+
+        Text {
+            id: heading
+            x: ScreenScale.w(24)
+            y: ScreenScale.w(20)
+            text: qsTrId("set_store_operation_type")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
+            color: Theme.textPrimary
+        }
+        Row {
+            id: choices
+            x: ScreenScale.w(24)
+            y: heading.y + heading.height + ScreenScale.w(16)
+            spacing: ScreenScale.w(16)
+            readonly property real cardWidth: (card.width - 2 * x - 2 * spacing) / 3
+            Repeater {
+                model: section.logic ? section.logic.cards : []
+                delegate: AppIcon {
+                    id: choice
+                    required property var modelData
+                    readonly property bool chosen: section.logic.choice === modelData.type
+                    objectName: "storeOperationCard_" + modelData.titleKey
+                    width: choices.cardWidth
+                    height: ScreenScale.w(120)
+                    name: chosen ? "assets/images/store_operation_setup_select.png"
+                                 : "assets/images/store_operation_setup_unselect.png"
+                    Column {
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
+                        spacing: ScreenScale.w(8)
+                        Text {
+                            width: parent.width - ScreenScale.w(24)
+                            text: qsTrId(choice.modelData.titleKey)
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(16)
+                            font.bold: true
+                            color: choice.chosen ? Theme.brandBlue : Theme.textSecondary
+                        }
+                        Text {
+                            width: parent.width
+                            text: qsTrId(choice.modelData.descKey)
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(12)
+                            color: choice.chosen ? Theme.brandBlue : Theme.textHint
+                        }
+                    }
+                    AppIcon {
+                        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(8) }
+                        name: choice.chosen ? "assets/images/store_operation_setup_select_check.png"
+                                            : "assets/images/store_operation_setup_unselect_check.png"
+                    }
+                    TapHandler { onTapped: section.logic.changeOperationType(choice.modelData.type) }
+                }
+            }
+        }
+        Row {
+            id: other
+            x: ScreenScale.w(24)
+            y: choices.y + choices.height + ScreenScale.w(20)
+            spacing: ScreenScale.w(4)
+            Text {
+                text: qsTrId("set_store_operation_other_param_set")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(13)
+                color: Theme.textHint
+            }
+            Text {
+                objectName: "storeOperationBackOffice"
+                visible: section.logic !== null && section.logic.showBackOfficeLink
+                text: qsTrId("set_store_operation_other_param_to_set")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(13)
+                color: Theme.brandBlue
+                TapHandler { onTapped: section.logic.openBackOffice(section) }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "storeOperationSave"
+        anchors { right: card.right; top: card.bottom; topMargin: ScreenScale.w(20) }
+        width: Math.max(ScreenScale.w(140), saveText.implicitWidth + ScreenScale.w(32))
+        height: ScreenScale.w(52)
+        radius: ScreenScale.w(6)
+        color: Theme.brandBlue
+        Text {
+            id: saveText
+            anchors.centerIn: parent
+            text: qsTrId("save")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.white
+        }
+        TapHandler { onTapped: section.logic.save() }
+    }
+}
