@@ -7,6 +7,7 @@
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
+#include "module/call_food_pick_up/call_food_pick_up_wiring.h"
 #include "module/vouches_verify/vouches_verify_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
@@ -74,6 +75,7 @@ void AppServiceHooks::install()
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     AccessWiring::install(); // access: goods-storage dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
+    CallFoodPickUpWiring::install(); // call_food_pick_up: list and keypad controllers, the title bar's switch
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -103,5 +105,6 @@ void AppServiceHooks::registerControllers()
     UserInfoWiring::registerControllers();
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
+    CallFoodPickUpWiring::registerControllers();
     ShellWiring::registerControllers();
 }
