@@ -3,6 +3,7 @@
 // (no goods, buttons still there), the typed number with its clear icon, and the empty list.
 // References in zh_CN and en_US.
 #include "dialog_stage_fixture.h"
+#include "pub/widget/dialog/request_loading.h"
 
 #include "pub/widget/navigation/controller_registry.h"
 
@@ -15,6 +16,7 @@ const QUrl kPanels = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/
 
 class CallFoodPickUpListViewTest : public DialogStageTest {
 protected:
+    int pageDepth = 0;
     static Json row(const char *number, const char *id, const char *serviceType, Json callDetail)
     {
         return {{"busiOrderId", std::string("B") + id}, {"callDetail", callDetail}, {"callNumber", number},
@@ -33,10 +35,19 @@ protected:
         server.setReply(kList, FakeReply::envelope("00", "", {{"detail", rows}}));
         load(language, country);
         AppNavigator::instance().push(QStringLiteral("/callFoodPickUpMain"));
+        pageDepth = AppNavigator::instance().depth();
         harness->processEvents();
         harness->rootObject()->setProperty("pageSource", kPanels);
         ASSERT_TRUE(shown("callFoodPickUpListView"));
         ASSERT_TRUE(server.waitForRequests(1));
+    }
+    // The first fetch's loading cover is gone.
+    bool uncovered()
+    {
+        return harness->waitFor([this] {
+            return !RequestLoading::isShown() && AppNavigator::instance().depth() == pageDepth
+                && OverlayManager::instance().count() == 0;
+        });
     }
     void listWithRows(const char *language, const char *country)
     {
@@ -47,6 +58,7 @@ protected:
         });
         showPanels(rows, language, country);
         ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("callFoodPickUpRow:2")) != nullptr; }));
+        ASSERT_TRUE(uncovered());
         QQuickItem *unreadable = harness->find(QStringLiteral("callFoodPickUpRow:2"));
         EXPECT_EQ(QmlHarness::findIn(unreadable, QStringLiteral("callRowGoods"))->property("text").toString(), QString());
         EXPECT_TRUE(QmlHarness::findIn(unreadable, QStringLiteral("callRowCall"))->isVisible());
@@ -67,6 +79,7 @@ protected:
             QQuickItem *empty = harness->find(QStringLiteral("callFoodPickUpListEmpty"));
             return empty && empty->isVisible();
         }));
+        ASSERT_TRUE(uncovered());
         EXPECT_FALSE(harness->find(QStringLiteral("callFoodPickUpListTitle"))->isVisible());
         snapshotIn("module/call_food_pick_up", "call_list_empty", language, country);
     }

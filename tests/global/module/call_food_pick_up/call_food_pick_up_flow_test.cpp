@@ -3,6 +3,7 @@
 // button, part of another number typed and called from the keypad, a row marked collected with the
 // title's count following; and the login filling both configuration caches.
 #include "dialog_stage_fixture.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "login_form.h"
 #include "test_rsa_key_pair.h"
 
@@ -56,6 +57,7 @@ struct CallNumberServer {
 class CallFoodPickUpFlowTest : public DialogStageTest {
 protected:
     CallNumberServer callNumbers;
+    int pageDepth = 0;
 
     void SetUp() override
     {
@@ -86,6 +88,14 @@ protected:
     }
     Json lastUpdate() const { return Json::parse(server.requestsTo(kUpdate).last().bodyText().toStdString()); }
     int listRequests() const { return int(server.requestsTo(kList).size()); }
+    // The loading cover of a fetch is gone, as a cashier waits for it before the next tap.
+    bool uncovered()
+    {
+        return harness->waitFor([this] {
+            return !RequestLoading::isShown() && AppNavigator::instance().depth() == pageDepth
+                && OverlayManager::instance().count() == 0;
+        });
+    }
     QQuickItem *rowPart(int row, const char *part) const
     {
         QQuickItem *item = harness->find(QStringLiteral("callFoodPickUpRow:%1").arg(row));
@@ -97,10 +107,12 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
 {
     load("zh", "CN");
     AppNavigator::instance().push(QStringLiteral("/callFoodPickUpMain"));
+    pageDepth = AppNavigator::instance().depth();
     harness->processEvents();
     harness->rootObject()->setProperty("pageSource", kPanels);
     ASSERT_TRUE(shown("callFoodPickUpListView"));
     ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(3); }));
+    ASSERT_TRUE(uncovered());
     EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CallFoodPickUpListViewLogic")));
     const QString success = Messages::text("call_food_pick_up_call_number_success");
 
@@ -108,6 +120,7 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
     int fetched = listRequests();
     ASSERT_TRUE(harness->click(rowPart(0, "callRowCall")));
     ASSERT_TRUE(harness->waitFor([&] { return listRequests() == fetched + 1; }));
+    ASSERT_TRUE(uncovered());
     EXPECT_EQ(toastTexts(), QStringList{success});
     EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN1"}, {"callStatus", "1"}}));
     EXPECT_EQ(callNumbers.records["CN1"].status, "1");
@@ -120,6 +133,7 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
     fetched = listRequests();
     tap("callSearchNumberButton");
     ASSERT_TRUE(harness->waitFor([&] { return listRequests() == fetched + 2; }));
+    ASSERT_TRUE(uncovered());
     EXPECT_EQ(toastTexts(), (QStringList{success, success}));
     EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN2"}, {"callStatus", "1"}}));
     EXPECT_EQ(textOf("callSearchNumberText"), QStringLiteral("35"));
@@ -128,6 +142,7 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
     tap("callSearchNumberClear");
     clock.advance(300);
     ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(3); }));
+    ASSERT_TRUE(uncovered());
     fetched = listRequests();
     ASSERT_TRUE(harness->click(rowPart(2, "callRowCollect")));
     ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(2); }));
