@@ -41,8 +41,9 @@ TEST(CallNumberRecordsTest, TheListReplyReadsOrFailsAsAWhole)
         if (!c.reads)
             continue;
         ASSERT_EQ(model->detail.has_value(), c.rows >= 0);
-        if (c.rows >= 0)
+        if (c.rows >= 0) {
             EXPECT_EQ(model->detail->size(), c.rows);
+        }
     }
     const auto paged = Model::fromJson({{"total", -2.9}});
     ASSERT_TRUE(paged);

@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
+#include "pub/entity/order/practice_line_fields.h"
 #include "utils/json_guard.h"
 
 using DetailModel = CallFoodPickUpCallNumberDetailModel;
@@ -24,14 +25,7 @@ CASHIER_RECORD_IMPL(DetailModel::Supplies)
 
 CASHIER_RECORD_IMPL(DetailModel::MethodList)
 {
-    static const entity::RecordMeta m("MethodList", entity::Style::generated, {
-        CASHIER_FIELD(busiOrderId), CASHIER_FIELD(busiSubOrderId), CASHIER_FIELD(createTime),
-        CASHIER_FIELD(goodsId),     CASHIER_FIELD(isAttact),       CASHIER_FIELD(masterGoodsId),
-        CASHIER_FIELD(merchId),     CASHIER_FIELD(payAmount),      CASHIER_FIELD(payPrice),
-        CASHIER_FIELD(remark),      CASHIER_FIELD(salePrice),      CASHIER_FIELD(shopId),
-        CASHIER_FIELD(skuId),       CASHIER_FIELD(skuName),        CASHIER_FIELD(skuNum),
-        CASHIER_FIELD(spuId),       CASHIER_FIELD(spuName),        CASHIER_FIELD(updateTime),
-    });
+    static const entity::RecordMeta m("MethodList", entity::Style::generated, practiceLineFields<RecordSelf>());
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/base/reply_shapes.h"
+#include "pub/entity/order/practice_line.h"
 
 // The call-number rows of a shop as the server keeps them, the order behind each row and the
 // numbers still in the making. Every key is written, empty ones as null; integer fields take any
@@ -43,26 +44,8 @@ struct CallFoodPickUpCallNumberDetailModel {
         CASHIER_RECORD(Supplies)
     };
 
-    // One practice (cooking method) of a goods line.
-    struct MethodList {
-        std::optional<QString> busiOrderId;
-        std::optional<QString> busiSubOrderId;
-        std::optional<qint64> createTime;
-        std::optional<QString> goodsId;
-        std::optional<QString> isAttact;
-        std::optional<QString> masterGoodsId;
-        std::optional<QString> merchId;
-        std::optional<qint64> payAmount;
-        std::optional<qint64> payPrice;
-        std::optional<QString> remark;
-        std::optional<qint64> salePrice;
-        std::optional<QString> shopId;
-        std::optional<QString> skuId;
-        std::optional<QString> skuName;
-        std::optional<qint64> skuNum;
-        std::optional<QString> spuId;
-        std::optional<QString> spuName;
-        std::optional<qint64> updateTime;
+    // One practice (cooking method) of a goods line: the fields of every practice line.
+    struct MethodList : PracticeLine {
         CASHIER_RECORD(MethodList)
     };
 
