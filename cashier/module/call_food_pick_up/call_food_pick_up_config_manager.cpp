@@ -2,6 +2,7 @@
 
 #include "module/call_food_pick_up/call_food_pick_up_login_ids.h"
 #include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/call_number_codes.h"
 
 CallFoodPickUpConfigManager &CallFoodPickUpConfigManager::_manager()
@@ -38,7 +39,7 @@ QCoro::Task<> CallFoodPickUpConfigManager::_queryDefault()
 
 bool CallFoodPickUpConfigManager::voiceCallFlag() const
 {
-    return shopConfig && shopConfig->voiceCallFlag == QStringLiteral("1");
+    return shopConfig && shopConfig->voiceCallFlag == Flag::yes;
 }
 
 std::optional<QStringList> CallFoodPickUpConfigManager::callTermTypes() const

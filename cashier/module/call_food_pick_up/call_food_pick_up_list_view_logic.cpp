@@ -80,7 +80,7 @@ QCoro::Task<> CallFoodPickUpListViewLogic::fetchListCallNumber(bool showLoading)
     const quint64 seq = ++_fetchSeq;
     const CallFoodPickUpLoginIds ids = CallFoodPickUpLoginIds::current();
     const QStringList statuses{QString(CallNumberCodes::statusWaiting), QString(CallNumberCodes::statusCalled)};
-    const QString sortType = QStringLiteral("0");
+    const QString sortType(CallNumberCodes::sortCurrent);
     const std::optional<CallFoodPickUpCallNumberModel> reply =
         co_await NetworkRepository::instance().listCallNumber(ids.shopId, ids.merchId, statuses, sortType, showLoading);
     if (!self || seq != _fetchSeq)

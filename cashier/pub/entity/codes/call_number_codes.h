@@ -43,6 +43,10 @@ inline constexpr QLatin1StringView statusCalled("1");
 inline constexpr QLatin1StringView statusPickedUp("2");
 inline constexpr QLatin1StringView statusFinished("3");
 
+// The list order asked for: the current lists' own ("2" is the history's).
+inline constexpr QLatin1StringView sortCurrent("0");
+inline constexpr QLatin1StringView sortHistory("2");
+
 // The names of the service types on a call-number row.
 inline constexpr std::array<Row, 5> serviceTypes{{
     {QLatin1StringView("1"), "hc_dine_in"},
