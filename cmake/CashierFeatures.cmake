@@ -245,6 +245,11 @@ cashier_feature(access URI Cashier.Access
   USES intl kit selling_core cashier operation_panel_widget app_bar
   SUMMARY "goods storage: customers' stored goods, take-out, renewal, clean-up and locations")
 
+# Call numbers: the configuration cache, the voice and TV triggers, the current list and its keypad.
+cashier_feature(call_food_pick_up URI Cashier.CallFoodPickUp
+  FOLDERS module/call_food_pick_up
+  USES intl kit selling_core voice_play app_bar
+  SUMMARY "call numbers: configuration, lists, keypad, triggers, TV screens")
 # The More page and the settings page with its sections. Its tiles open other features' pages by
 # route name and its panes load their views by name, so those features need no place below it.
 cashier_feature(more URI Cashier.More
@@ -260,7 +265,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access more
+       config_manager user_info access call_food_pick_up more
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

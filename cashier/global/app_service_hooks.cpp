@@ -7,6 +7,7 @@
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
+#include "module/call_food_pick_up/call_food_pick_up_wiring.h"
 #include "module/vouches_verify/vouches_verify_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
@@ -76,6 +77,7 @@ void AppServiceHooks::install()
     AccessWiring::install(); // access: goods-storage dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     MoreWiring::install(); // more: the settings page's controllers
+    CallFoodPickUpWiring::install(); // call_food_pick_up: list and keypad controllers, the title bar's switch
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -106,5 +108,6 @@ void AppServiceHooks::registerControllers()
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
     MoreWiring::registerControllers();
+    CallFoodPickUpWiring::registerControllers();
     ShellWiring::registerControllers();
 }

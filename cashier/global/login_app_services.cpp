@@ -7,6 +7,7 @@
 #include "global/clean_shop_data.h"
 #include "global/global.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
 #include "module/login/login_services.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/payment_recovery/payment_recovery.h"
@@ -158,7 +159,13 @@ public:
     {
         UsageReportManager::instance().client().setUser(shopId, PackageInfoUtils::version);
     }
-    void queryCallNumberConfig() override { notInstalled("queryCallNumberConfig"); }
+    // Neither query is awaited: the home screen may open before the replies fill the caches.
+    void queryCallNumberConfig() override
+    {
+        CallFoodPickUpConfigManager &config = CallFoodPickUpConfigManager::_manager();
+        config.queryDefaultCallNumberConfig();
+        config.queryCallNumberConfig();
+    }
     void fetchMakingNumber() override { notInstalled("fetchMakingNumber"); }
     void startConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().start(); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }

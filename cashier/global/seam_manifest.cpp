@@ -177,7 +177,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.fetchUnReadNoticeList", SeamState::installed, "shell", "the message centre's unread notices"},
     {"SellingShellHooks.verifyFirstInProgress", SeamState::installed, "shell", "the voucher-first flow is in progress"},
     {"SellingShellHooks.closeAttachedPopups", SeamState::notBuilt, "vouches_verify", "the verify-first flow's attached pop-ups"},
-    {"SellingShellHooks.callNumberFlag", SeamState::notBuilt, "call number", "the call-number configuration's flag"},
+    {"SellingShellHooks.callNumberFlag", SeamState::installed, "call_food_pick_up", "the call-number configuration's flag"},
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::notBuilt, "call number", "the call dialog"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},

@@ -1,6 +1,7 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
 #include "utils/json_guard.h"
+#include "pub/entity/call_number/call_food_pick_up_config.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
@@ -1078,16 +1079,18 @@ QCoro::Task<std::optional<QuerySecondaryScreenConfig>> NetworkRepository::queryS
     return recordOrNull<QuerySecondaryScreenConfig>(op::querySecondaryScreenConfig, RequestBody());
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryCallNumberConfig(Text merchId, Text shopId, bool showLoading)
+QCoro::Task<std::optional<CallFoodPickUpConfig>> NetworkRepository::queryCallNumberConfig(Text merchId, Text shopId,
+                                                                                        bool showLoading)
 {
-    return recordOrNull<Json>(op::queryCallNumberConfig,
+    return recordOrNull<CallFoodPickUpConfig>(op::queryCallNumberConfig,
                                           Body().text("shopId", shopId).text("merchId", merchId),
                                           withLoading(op::queryCallNumberConfig, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryDefaultCallNumberConfig(Text merchId, Text shopId)
+QCoro::Task<std::optional<CallFoodPickUpDefaultConfig>> NetworkRepository::queryDefaultCallNumberConfig(Text merchId,
+                                                                                                      Text shopId)
 {
-    return recordOrNull<Json>(op::queryDefaultCallNumberConfig,
+    return recordOrNull<CallFoodPickUpDefaultConfig>(op::queryDefaultCallNumberConfig,
                                           Body().text("shopId", shopId).text("merchId", merchId));
 }
 

@@ -22,6 +22,10 @@ struct BeginHandoverShiftEntity;
 struct BusinessCompositionEntity;
 struct BusinessOverviewEntity;
 struct CalculateMemberScoreAmt;
+struct CallFoodPickUpCallNumberModel;
+struct CallFoodPickUpConfig;
+struct CallFoodPickUpDefaultConfig;
+struct CallFoodPickUpMakingNumberModel;
 struct CashierActListEntity;
 struct CheckPasswordResult;
 struct CollectionStatisticsEntity;
@@ -439,8 +443,10 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> shopRemarkAdd(Text remark, Text remarkTypeId);
     virtual QCoro::Task<std::optional<QuerySecondaryScreenConfig>> querySecondaryScreenConfig();
     // Replies: CallFoodPickUpConfig, CallFoodPickUpDefaultConfig.
-    virtual QCoro::Task<std::optional<Json>> queryCallNumberConfig(Text merchId, Text shopId, bool showLoading);
-    virtual QCoro::Task<std::optional<Json>> queryDefaultCallNumberConfig(Text merchId, Text shopId);
+    virtual QCoro::Task<std::optional<CallFoodPickUpConfig>> queryCallNumberConfig(Text merchId, Text shopId,
+                                                                                   bool showLoading);
+    virtual QCoro::Task<std::optional<CallFoodPickUpDefaultConfig>> queryDefaultCallNumberConfig(Text merchId,
+                                                                                                 Text shopId);
     virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallNumberConfig(Text callNumberFlag, Text callTermTypes,
                                                                            Text callTimes, Text merchId,
                                                                            Text miniNotifyFlag, Text orderExpireTime,
@@ -618,10 +624,12 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> optKdsItem(Text optKdsDeviceId, Text optType,
                                                                Json optKdsItemDTOList, Text optKdsUser);
     // sortType: "0" the current lists, "2" the history. Reply: CallFoodPickUpCallNumberModel.
-    virtual QCoro::Task<std::optional<Json>> listCallNumber(Text shopId, Text merchId, QStringList callStatusList,
-                                                            Text sortType, bool showLoading);
+    virtual QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> listCallNumber(Text shopId, Text merchId,
+                                                                                     QStringList callStatusList,
+                                                                                     Text sortType, bool showLoading);
     // Reply: CallFoodPickUpMakingNumberModel.
-    virtual QCoro::Task<std::optional<Json>> listMakingCallNumber(Text shopId, Text merchId);
+    virtual QCoro::Task<std::optional<CallFoodPickUpMakingNumberModel>> listMakingCallNumber(Text shopId,
+                                                                                             Text merchId);
     virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallStatus(Text callNumberId, Text callStatus,
                                                                      bool showLoading);
 

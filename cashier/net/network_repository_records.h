@@ -4,6 +4,8 @@
 // (and the fakes that stand in for it): callers include only the records they use.
 
 #include "net/network_repository.h"
+#include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
+#include "pub/entity/call_number/call_food_pick_up_config.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/coupon/verification_coupon_first_list.h"
 #include "pub/entity/device/add_device_entity.h"

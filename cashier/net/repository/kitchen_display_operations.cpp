@@ -1,5 +1,6 @@
 #include "net/network_repository.h"
 #include "net/repository/repository_support.h"
+#include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
 
 using namespace netrepo;
 
@@ -31,11 +32,11 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::optKdsItem(Text optKd
                                                      .text("optKdsUser", optKdsUser));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listCallNumber(Text shopId, Text merchId,
+QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> NetworkRepository::listCallNumber(Text shopId, Text merchId,
                                                                    QStringList callStatusList, Text sortType,
                                                                    bool showLoading)
 {
-    return recordOrNull<Json>(op::listCallNumber,
+    return recordOrNull<CallFoodPickUpCallNumberModel>(op::listCallNumber,
                               Body()
                                   .text("shopId", shopId)
                                   .text("merchId", merchId)
@@ -47,9 +48,10 @@ QCoro::Task<std::optional<Json>> NetworkRepository::listCallNumber(Text shopId, 
                               withLoading(op::listCallNumber, showLoading));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listMakingCallNumber(Text shopId, Text merchId)
+QCoro::Task<std::optional<CallFoodPickUpMakingNumberModel>> NetworkRepository::listMakingCallNumber(Text shopId,
+                                                                                                  Text merchId)
 {
-    return recordOrNull<Json>(op::listMakingCallNumber, Body().text("shopId", shopId).text("merchId", merchId));
+    return recordOrNull<CallFoodPickUpMakingNumberModel>(op::listMakingCallNumber, Body().text("shopId", shopId).text("merchId", merchId));
 }
 
 QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::updateCallStatus(Text callNumberId, Text callStatus,

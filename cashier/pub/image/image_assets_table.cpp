@@ -326,6 +326,8 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "member_dial_code_arrow", .kind = K::Glyph, .glyph = "arrow_drop_down", .codePoint = 0xe5c5, .color = 0xFF666666, .size = 18},
     // the order records' filter dialog: its confirm outside Chinese
     {.name = "keyboard_return_icon", .kind = K::Glyph, .glyph = "keyboard_return", .codePoint = 0xe31b, .color = 0xFFFFFFFF, .size = 45},
+    // the call-number keypad: the typed number's clear icon
+    {.name = "call_food_pick_up_clear_input_icon", .kind = K::Glyph, .glyph = "cancel", .codePoint = 0xe5c9, .color = 0xFFCCCCCC, .size = 30},
 };
 // clang-format on
 } // namespace

@@ -1,0 +1,160 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.CallFoodPickUp
+
+// The number keypad: the typed number with its clear icon, the twelve keys and the call button,
+// on a white panel that scrolls when the space is short. Its controller and sizes are inputs, so
+// the history tab and the pop-up reuse it.
+Rectangle {
+    id: pad
+    objectName: "callFoodPickUpNumberSearch"
+
+    required property CallFoodPickUpNumberSearchLogic logic
+    property real margin: 16
+    property real keyWidth: 113
+    property real keyHeight: 68
+    property real numberSize: 34
+    property real u: ScreenScale.factor
+
+    readonly property var keys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0", "back"]
+
+    color: Theme.white
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: pad.margin * pad.u
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            width: parent.width
+
+            Rectangle {
+                objectName: "callSearchNumberBox"
+                width: parent.width
+                height: Math.max(125 * pad.u, boxContent.implicitHeight + 24 * pad.u)
+                radius: 8 * pad.u
+                color: Theme.white
+                border.color: Theme.borderLight
+                border.width: Math.max(1, pad.u)
+                Column {
+                    id: boxContent
+                    anchors.centerIn: parent
+                    spacing: 6 * pad.u
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTrId("call_food_pick_up_number_search_input_hint")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 17 * pad.u
+                        color: Theme.textHint
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: Math.max(typed.implicitHeight, 40 * pad.u)
+                        Text {
+                            id: typed
+                            objectName: "callSearchNumberText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: pad.logic ? pad.logic.inputNumber : ""
+                            font.family: Theme.fontFamily
+                            font.pixelSize: pad.numberSize * pad.u
+                            font.weight: Font.ExtraBold
+                            color: Theme.textStrong
+                        }
+                        Item {
+                            objectName: "callSearchNumberClear"
+                            visible: pad.logic ? pad.logic.clearVisible : false
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 40 * pad.u
+                            height: 40 * pad.u
+                            AppIcon {
+                                anchors.centerIn: parent
+                                name: "assets/images/call_food_pick_up_clear_input_icon.png"
+                                size: 30
+                                u: pad.u
+                            }
+                            TapHandler { onTapped: pad.logic.clearInputNumber() }
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 17 * pad.u }
+
+            Grid {
+                id: keypad
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 3
+                Repeater {
+                    model: pad.keys
+                    delegate: Item {
+                        id: key
+                        required property int index
+                        required property string modelData
+                        objectName: "callSearchKey:" + modelData
+                        width: (pad.keyWidth + (index % 3 < 2 ? 6 : 0)) * pad.u
+                        height: pad.keyHeight * pad.u
+                        Rectangle {
+                            x: 0
+                            y: 2 * pad.u
+                            width: pad.keyWidth * pad.u
+                            height: parent.height - 6 * pad.u
+                            radius: 5 * pad.u
+                            color: Theme.black08
+                        }
+                        Rectangle {
+                            width: pad.keyWidth * pad.u
+                            height: parent.height - 6 * pad.u
+                            radius: 5 * pad.u
+                            color: Theme.white
+                            border.color: Theme.dividerFaint
+                            border.width: Math.max(1, pad.u / 2)
+                            Text {
+                                anchors.centerIn: parent
+                                visible: key.modelData !== "back"
+                                text: key.modelData
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 25 * pad.u
+                                font.bold: true
+                                color: Theme.textPrimary
+                            }
+                            AppIcon {
+                                anchors.centerIn: parent
+                                visible: key.modelData === "back"
+                                name: "assets/images/keyboard_backspace_outlined.png"
+                                size: 29
+                                u: pad.u
+                            }
+                        }
+                        TapHandler {
+                            onTapped: key.modelData === "back" ? pad.logic.numberBackSpace()
+                                                               : pad.logic.numberInput(key.modelData)
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 15 * pad.u }
+
+            Rectangle {
+                objectName: "callSearchNumberButton"
+                width: parent.width
+                height: 45 * pad.u
+                radius: 6 * pad.u
+                color: pad.logic ? pad.logic.callButtonColor : Theme.borderMedium
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("call_food_pick_up_number_search_call_search_number")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17 * pad.u
+                    font.bold: true
+                    color: Theme.white
+                }
+                TapHandler { onTapped: pad.logic.callSearchNumberTapped() }
+            }
+        }
+    }
+}

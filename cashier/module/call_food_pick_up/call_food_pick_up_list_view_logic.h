@@ -1,0 +1,92 @@
+#pragma once
+
+#include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class AppTimer;
+
+// The current call list: the shop's rows that wait to be called or were called and not collected
+// yet, as the server lists them, refreshed every minute and after every change of a row, with the
+// numbers pushed as newly made appended. The keypad narrows it to the rows whose number holds the
+// typed characters. Its views rebuild on listViewChanged ("listView").
+class CallFoodPickUpListViewLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the call-number page's binding")
+    // The shown rows as the view draws them (rowAt of each).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY listViewChanged)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY listViewChanged)
+    // The keys of the service types' names, for the view to measure the widest row head.
+    Q_PROPERTY(QStringList serviceTypeKeys READ serviceTypeKeys CONSTANT)
+public:
+    using Detail = CallFoodPickUpCallNumberModel::Detail;
+    using GoodsLine = CallFoodPickUpCallNumberDetailModel::GoodsDetailVOList;
+
+    static constexpr const char *typeName = "CallFoodPickUpListViewLogic";
+    static constexpr int refreshPeriodMs = 60 * 1000;
+
+    explicit CallFoodPickUpListViewLogic(QObject *parent = nullptr);
+    ~CallFoodPickUpListViewLogic() override;
+    static void registerType();
+    // The controller of the open call-number page; none while the page is closed.
+    static CallFoodPickUpListViewLogic *to();
+
+    const QList<Detail> &callNumberList() const { return _callNumberList; }
+    const QList<Detail> &searchList() const { return _searchList; }
+    bool isSearch() const { return _isSearch; }
+    const QList<Detail> &shownRows() const { return _isSearch ? _searchList : _callNumberList; }
+    int shownCount() const { return int(shownRows().size()); }
+    QVariantList rows() const;
+    static QStringList serviceTypeKeys();
+    bool refreshing() const;
+
+    void onInit();
+    void queryCallNumberList();
+    void onClose();
+
+    QCoro::Task<> fetchListCallNumber(bool showLoading = false);
+    void searchCallNumber(const QString &text);
+    void refreshListCallNumber(const Detail &row);
+    bool sourceDetailIsExist(const QString &busiOrderId) const;
+    QCoro::Task<bool> startCallNumber(Detail row);
+    QCoro::Task<> updateCallStatus(QString callNumberId, QString callStatus);
+    QCoro::Task<> finishPickUpFood(QString callNumber, QString callNumberId, QString callStatus);
+    QCoro::Task<bool> callSearchNumber(QString input);
+    std::optional<Detail> _verifySearchNumberIsCanCall(const QString &input) const;
+
+    static QString goodsTotalDesc(const std::optional<QList<GoodsLine>> &lines);
+    static QString goodsDetailDesc(const std::optional<QList<GoodsLine>> &lines);
+    static QString createTimeDesc(std::optional<qint64> epochMs);
+    static QString serviceTypeDesc(const std::optional<QString> &code);
+
+    // The view's first setup: a fetch with the loading indicator.
+    Q_INVOKABLE void viewReady();
+    // The buttons of a shown row, behind the staff permission gate.
+    Q_INVOKABLE void callRow(int index);
+    Q_INVOKABLE void collectRow(int index);
+    // The tasks of the buttons, for the tests that await them.
+    QCoro::Task<> callRowTask(int index);
+    QCoro::Task<> collectRowTask(int index);
+
+Q_SIGNALS:
+    void listViewChanged();
+
+private:
+    QList<Detail> _callNumberList;
+    bool _isSearch = false;
+    QList<Detail> _searchList;
+    AppTimer *_refreshTimer = nullptr;
+    // Every fetch takes the next number; a reply counts only when no later fetch was sent, so a
+    // slow reply cannot bring back rows a newer one no longer lists.
+    quint64 _fetchSeq = 0;
+    int _inFlight = 0;
+};

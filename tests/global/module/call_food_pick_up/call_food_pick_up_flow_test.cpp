@@ -1,0 +1,225 @@
+// The call numbers through the program's wiring against the fake merchant server, as a cashier
+// works them: the list opened through the call-number route and its binding, a row called from its
+// button, part of another number typed and called from the keypad, a row marked collected with the
+// title's count following; and the login filling both configuration caches.
+#include "dialog_stage_fixture.h"
+#include "pub/widget/dialog/request_loading.h"
+#include "login_form.h"
+#include "test_rsa_key_pair.h"
+
+#include "global/app_start.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
+#include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
+#include "module/login/login_logic.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/navigation/controller_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace call_food_pick_up_flow_test {
+
+const QString kList = QStringLiteral("shop/busiConfig/v1/listCallNumber");
+const QString kUpdate = QStringLiteral("shop/busiConfig/v1/updateCallStatus");
+const QUrl kPanels = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/CallNumberPanels.qml"));
+
+// The server's call-number records: the list answers the waiting and called ones, a status update
+// changes one.
+struct CallNumberServer {
+    struct Record {
+        std::string number;
+        std::string status;
+    };
+    std::map<std::string, Record> records; // by call-number id, in id order
+
+    std::optional<FakeReply> answer(const CapturedRequest &request)
+    {
+        using Json = nlohmann::ordered_json;
+        if (request.path.endsWith(kUpdate)) {
+            const Json body = Json::parse(request.bodyText().toStdString());
+            records[body["callNumberId"].get<std::string>()].status = body["callStatus"].get<std::string>();
+            return FakeReply::envelope(QStringLiteral("00"));
+        }
+        if (!request.path.endsWith(kList))
+            return std::nullopt;
+        Json rows = Json::array();
+        for (const auto &[id, record] : records)
+            if (record.status == "0" || record.status == "1")
+                rows.push_back({{"busiOrderId", "B" + id}, {"callNumber", record.number}, {"callNumberId", id},
+                                {"callStatus", record.status}, {"orderTime", 1767241800000}, {"serviceType", "2"}});
+        return FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", rows}});
+    }
+};
+
+class CallFoodPickUpFlowTest : public DialogStageTest {
+protected:
+    CallNumberServer callNumbers;
+    int pageDepth = 0;
+
+    void SetUp() override
+    {
+        DialogStageTest::SetUp();
+        callNumbers.records = {{"CN1", {"A012", "0"}}, {"CN2", {"B350", "0"}}, {"CN3", {"C777", "1"}}};
+        server.setResponder([this](const CapturedRequest &r) { return callNumbers.answer(r); });
+        LoginResponseEntity record;
+        record.userId = QStringLiteral("U1");
+        record.merchId = QStringLiteral("M1");
+        record.shopId = QStringLiteral("S1");
+        UserInfoManager::instance().saveLoginInfo(record);
+        QList<ResourceList> resources;
+        for (const char *code : {"callNum", "callNumTakeOut"}) {
+            ResourceList r;
+            r.menuId = QStringLiteral("M1");
+            r.resourceCode = QString::fromLatin1(code);
+            r.resourceId = QStringLiteral("R-") + r.resourceCode.value_or(QString());
+            r.resourceName = r.resourceCode;
+            r.resourceType = QStringLiteral("2");
+            resources << r;
+        }
+        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(resources);
+    }
+    QString title() const { return textOf("callFoodPickUpListTitle"); }
+    static QString titleFor(int count)
+    {
+        return Messages::text("call_food_pick_up_total_order_title").replace(QStringLiteral("%s"), QString::number(count));
+    }
+    Json lastUpdate() const { return Json::parse(server.requestsTo(kUpdate).last().bodyText().toStdString()); }
+    int listRequests() const { return int(server.requestsTo(kList).size()); }
+    // The loading cover of a fetch is gone, as a cashier waits for it before the next tap.
+    bool uncovered()
+    {
+        return harness->waitFor([this] {
+            return !RequestLoading::isShown() && AppNavigator::instance().depth() == pageDepth
+                && OverlayManager::instance().count() == 0;
+        });
+    }
+    QQuickItem *rowPart(int row, const char *part) const
+    {
+        QQuickItem *item = harness->find(QStringLiteral("callFoodPickUpRow:%1").arg(row));
+        return item ? QmlHarness::findIn(item, QString::fromLatin1(part)) : nullptr;
+    }
+};
+
+TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneCollected)
+{
+    load("zh", "CN");
+    AppNavigator::instance().push(QStringLiteral("/callFoodPickUpMain"));
+    pageDepth = AppNavigator::instance().depth();
+    harness->processEvents();
+    harness->rootObject()->setProperty("pageSource", kPanels);
+    ASSERT_TRUE(shown("callFoodPickUpListView"));
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(3); }));
+    ASSERT_TRUE(uncovered());
+    EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CallFoodPickUpListViewLogic")));
+    const QString success = Messages::text("call_food_pick_up_call_number_success");
+
+    // The first row from its button.
+    int fetched = listRequests();
+    ASSERT_TRUE(harness->click(rowPart(0, "callRowCall")));
+    ASSERT_TRUE(harness->waitFor([&] { return listRequests() == fetched + 1; }));
+    ASSERT_TRUE(uncovered());
+    EXPECT_EQ(toastTexts(), QStringList{success});
+    EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN1"}, {"callStatus", "1"}}));
+    EXPECT_EQ(callNumbers.records["CN1"].status, "1");
+
+    // Part of another number from the keypad.
+    tap("callSearchKey:3");
+    tap("callSearchKey:5");
+    clock.advance(300);
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(1); }));
+    fetched = listRequests();
+    tap("callSearchNumberButton");
+    ASSERT_TRUE(harness->waitFor([&] { return listRequests() == fetched + 2; }));
+    ASSERT_TRUE(uncovered());
+    EXPECT_EQ(toastTexts(), (QStringList{success, success}));
+    EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN2"}, {"callStatus", "1"}}));
+    EXPECT_EQ(textOf("callSearchNumberText"), QStringLiteral("35"));
+
+    // Back to the whole list; one row collected, and the count follows.
+    tap("callSearchNumberClear");
+    clock.advance(300);
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(3); }));
+    ASSERT_TRUE(uncovered());
+    fetched = listRequests();
+    ASSERT_TRUE(harness->click(rowPart(2, "callRowCollect")));
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(2); }));
+    EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN3"}, {"callStatus", "2"}}));
+    EXPECT_EQ(listRequests(), fetched + 1);
+    EXPECT_EQ(toastTexts().size(), 2) << "no toast after a collection";
+}
+
+// The login through the program's start-up wiring asks the default configuration first, then the
+// shop's, and the title bar's seam reads the shop's switch; a failed shop query empties its cache.
+struct CallFoodPickUpLoginTest : PipelineTest {
+    TempHome home;
+    RecordingToastPresenter toasts;
+
+    void SetUp() override
+    {
+        AppStart::installServices();
+        PipelineTest::SetUp();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        const TestRsaKeyPair &key = TestRsaKeyPair::shared();
+        server.setDefaultReply(FakeReply::envelope("00", "ok"));
+        server.setReply("shop/userLogin/v1/genKeyAndRandom",
+                        FakeReply::envelope("00", "ok",
+                                            {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
+                                             {"randomNum", "R1"}}));
+        server.setReply("shop/userLogin/v1/login",
+                        FakeReply::envelope("00", "ok", {{"accessToken", "tok-1"}, {"shopId", "1001"},
+                                                         {"merchId", "m-1"}, {"userName", "13800138000"}}));
+        server.setReply("shop/shopManage/v1/shopOrderDetail",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail", {{"shopBusiConfigDto", {{"businessModel", "3"}}},
+                                                         {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+        server.setReply("shop/busiConfig/v1/listPrintDevice",
+                        FakeReply::envelope("00", "ok", {{"rows", nlohmann::ordered_json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
+        server.setReply("shop/shopManage/v1/queryDefaultCallNumberConfig",
+                        FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"callTimes", 1}}}}));
+    }
+    void TearDown() override
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        PipelineTest::TearDown();
+    }
+    void logIn()
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+        LoginLogic *logic = LoginLogic::to();
+        ASSERT_NE(logic, nullptr);
+        fillLoginForm(*logic);
+        ASSERT_TRUE(runLoginAttempt(*logic, clock, 30000));
+    }
+};
+
+TEST_F(CallFoodPickUpLoginTest, TheLoginFillsBothCachesAndAFailedShopQueryEmptiesItsOwn)
+{
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "0"}, {"voiceCallFlag", "1"}}}}));
+    CallFoodPickUpConfigManager &config = CallFoodPickUpConfigManager::_manager();
+    logIn();
+    ASSERT_TRUE(until([&] { return config.shopConfig && config.defaultConfig; }));
+    QStringList order;
+    for (const CapturedRequest &r : server.requests())
+        if (r.path.contains(QStringLiteral("CallNumberConfig")))
+            order << r.path.section(u'/', -1);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("queryDefaultCallNumberConfig"), QStringLiteral("queryCallNumberConfig")}));
+    const auto body = nlohmann::ordered_json::parse(server.requestsTo("shop/shopManage/v1/queryCallNumberConfig")
+                                                        .last()
+                                                        .bodyText()
+                                                        .toStdString());
+    EXPECT_EQ(body.dump(), R"({"shopId":"1001","merchId":"m-1"})");
+    EXPECT_EQ(SellingShellHooks::current().callNumberFlag(), QStringLiteral("0"));
+    EXPECT_TRUE(config.voiceCallFlag());
+
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig", FakeReply::envelope("E1", "refused"));
+    logIn();
+    ASSERT_TRUE(until([&] { return !config.shopConfig; }));
+    EXPECT_TRUE(config.defaultConfig.has_value());
+    EXPECT_EQ(SellingShellHooks::current().callNumberFlag(), std::nullopt);
+}
+
+} // namespace call_food_pick_up_flow_test
