@@ -10,6 +10,7 @@
 #include "module/vouches_verify/vouches_verify_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
+#include "module/change_shift/change_shift_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
 #include "module/config_manager/config_manager_wiring.h"
@@ -74,6 +75,7 @@ void AppServiceHooks::install()
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     AccessWiring::install(); // access: goods-storage dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
+    ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -103,5 +105,6 @@ void AppServiceHooks::registerControllers()
     UserInfoWiring::registerControllers();
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
+    ChangeShiftWiring::registerControllers();
     ShellWiring::registerControllers();
 }
