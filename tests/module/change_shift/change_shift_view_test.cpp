@@ -181,3 +181,21 @@ TEST_F(ChangeShiftViewTest, PicturesOfBothCards)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChangeShiftViewTest, TheHandoverExplanationClosesOnATapOutside)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        load(lang, country);
+        auto outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(OpenShiftDialogUtils::showChangeShiftDescDialog(), outcome);
+        ASSERT_TRUE(shown("changeShiftDescDialog"));
+        snapshotIn("module/change_shift", "change_shift_desc_dialog", lang, country);
+        QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 1040));
+        ASSERT_TRUE(closed(outcome));
+        noWarnings();
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "counter_devices.h"
 #include "module/change_shift/open_shift_dialog_logic.h"
+#include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
 
@@ -124,7 +125,7 @@ TEST_F(OpenShiftDialogTest, TheShopsDrawerOpensForPettyCashOnly)
     tap("openShiftSubmit");
     ASSERT_TRUE(gone("openShiftDialog"));
     const QByteArray pulse("\x1b\x70\x30\x33\x30", 5);
-    ASSERT_TRUE(sink.waitForBytes(pulse.size()));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return sink.connectionCount() > 0 && sink.connectionBytes(0).contains(pulse); }));
     EXPECT_EQ(sink.connectionCount(), 1) << "only the opening with petty cash opened the drawer";
     EXPECT_TRUE(sink.connectionBytes(0).contains(pulse));
     PrinterManager::instance().resetPrinterList({});

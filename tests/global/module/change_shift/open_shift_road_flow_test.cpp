@@ -31,6 +31,8 @@ TEST_F(OpenShiftRoadFlowTest, ARoadWithoutAnOpenShiftOffersTheDialog)
     EXPECT_FALSE(**answer);
     ASSERT_TRUE(shown("openShiftDialog"));
     EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")));
+    ASSERT_TRUE(harness->waitFor([&] { return logic()->property("shiftsAnswered").toBool(); }));
+    harness->processEvents();
     tap("openShiftClose");
     ASSERT_TRUE(gone("openShiftDialog"));
 
