@@ -99,7 +99,8 @@ TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
         "operation_panel_widget", "app_bar", "message_center", "connection_monitor", "login", "splash",
         "payment_recovery", "take_order", "ticket_template", "get_logic", "printer_print", "after_payment_home",
         "after_account", "advance_payment_home", "quick_meal", "shell",
-        "user_info"};
+        "user_info",
+        "change_shift"};
     ASSERT_FALSE(SeamManifest::rows().empty());
     for (const SeamRow &row : SeamManifest::rows()) {
         const QString feature = QString::fromUtf8(row.feature);
