@@ -256,6 +256,11 @@ cashier_feature(more URI Cashier.More
   FOLDERS module/more
   USES intl kit selling_core peripheral cashier scanner product_search member app_bar quick_meal login user_info
   SUMMARY "the More page and the settings pages")
+# Shifts: the shift page, opening a shift, the handover's figures and the shift history.
+cashier_feature(change_shift URI Cashier.ChangeShift
+  FOLDERS module/change_shift
+  USES intl kit selling_core app_bar
+  SUMMARY "shifts: opening, handover, figures, statistics board, history")
 
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
@@ -265,7 +270,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access call_food_pick_up more
+       config_manager user_info access call_food_pick_up more change_shift
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -11,6 +11,7 @@
 #include "module/vouches_verify/vouches_verify_wiring.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
+#include "module/change_shift/change_shift_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
 #include "module/config_manager/config_manager_wiring.h"
@@ -78,6 +79,7 @@ void AppServiceHooks::install()
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     MoreWiring::install(); // more: the settings page's controllers
     CallFoodPickUpWiring::install(); // call_food_pick_up: list and keypad controllers, the title bar's switch
+    ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -109,5 +111,6 @@ void AppServiceHooks::registerControllers()
     OrderDetailWiring::registerControllers();
     MoreWiring::registerControllers();
     CallFoodPickUpWiring::registerControllers();
+    ChangeShiftWiring::registerControllers();
     ShellWiring::registerControllers();
 }

@@ -15,6 +15,7 @@
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/network_repository.h"
+#include "utils/common_utils.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
@@ -169,7 +170,11 @@ public:
     void fetchMakingNumber() override { notInstalled("fetchMakingNumber"); }
     void startConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().start(); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
-    void isOpenShift() override { notInstalled("isOpenShift"); }
+    void isOpenShift() override
+    {
+        // Not awaited: without an open shift the check opens the open-shift dialog itself.
+        []() -> QCoro::Task<> { co_await CommonUtils::isOpenShift(); }();
+    }
     void resumePendingPayments() override { PaymentRecovery::resume(); }
     void fetchUnReadNoticeList() override
     {

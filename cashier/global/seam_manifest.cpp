@@ -240,7 +240,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CommonUtils.clearSteps.dismissAllDialogs", SeamState::installed, "kit", "logout: every dialog closed"},
     {"CommonUtils.clearSteps.disposeDeviceRegistration", SeamState::installed, "services", "logout: the device registration"},
     {"CommonUtils.clearSteps.clearGoodsCache", SeamState::installed, "services", "logout: the goods cache"},
-    {"CommonUtils.openShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
+    {"CommonUtils.openShiftDialog", SeamState::installed, "change_shift", "the open-shift dialog"},
     {"MobileMonitor.reportSink", SeamState::notBuilt, "usage reports", "where the error filter's reports go"},
     {"MobileMonitor.initializer", SeamState::notBuilt, "usage reports", "the usage-report service's start"},
     {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
@@ -273,7 +273,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceBillServices.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
     {"AdvanceBillServices.depositRefundMethod", SeamState::notBuilt, "deposits", "the refund method chosen"},
     {"AdvanceBillServices.printEarnestRefundTicket", SeamState::notBuilt, "deposits", "whether the refund ticket is printed"},
-    {"AdvanceBillServices.showOpenShiftDialog", SeamState::notBuilt, "open shift", "the open-shift dialog"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
     // ---- personal centre ----

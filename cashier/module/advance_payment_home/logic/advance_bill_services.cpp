@@ -56,8 +56,6 @@ QCoro::Task<bool> AdvanceBillServices::earnestMoneyConsumptionRefund(QList<Tessa
 std::optional<QString> AdvanceBillServices::depositRefundMethod() { return std::nullopt; }
 std::optional<bool> AdvanceBillServices::printEarnestRefundTicket() { return std::nullopt; }
 
-void AdvanceBillServices::showOpenShiftDialog() { notOwned("showOpenShiftDialog"); }
-
 void AdvanceBillServices::cardTerminalPay(const QString &amount)
 {
     (void)amount;
@@ -73,7 +71,7 @@ SeamEntries AdvanceBillServices::seamEntries()
     const bool owned = installed() != nullptr;
     SeamEntries out;
     for (const char *call : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
-                             "depositRefundMethod", "printEarnestRefundTicket", "showOpenShiftDialog"})
+                             "depositRefundMethod", "printEarnestRefundTicket"})
         out.append({QStringLiteral("AdvanceBillServices.") + QLatin1String(call), owned});
     out.append({QStringLiteral("AdvanceBillServices.cardTerminalPay"), true});
     out.append({QStringLiteral("AdvanceBillServices.cardTerminalClean"), true});

@@ -40,8 +40,7 @@ public:
     virtual std::optional<QString> depositRefundMethod();
     virtual std::optional<bool> printEarnestRefundTicket();
 
-    // ---- shift, card terminal ----
-    virtual void showOpenShiftDialog();
+    // ---- card terminal ----
     virtual void cardTerminalPay(const QString &amount);
     virtual void cardTerminalClean() {}
 

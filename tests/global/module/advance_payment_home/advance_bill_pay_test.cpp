@@ -587,11 +587,9 @@ TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
         EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumptionRefund({})));
         EXPECT_FALSE(services.depositRefundMethod().has_value());
         EXPECT_FALSE(services.printEarnestRefundTicket().has_value());
-        services.showOpenShiftDialog();
         services.cardTerminalPay(QStringLiteral("100"));
     }
-    for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
-                             "showOpenShiftDialog"}) {
+    for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund"}) {
         SCOPED_TRACE(seam);
         EXPECT_EQ(log.matching(QStringLiteral("未安装: AdvanceBillServices.") + QString::fromLatin1(seam)
                                + QStringLiteral("，使用默认实现")).size(), 1);

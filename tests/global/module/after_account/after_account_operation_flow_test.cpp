@@ -378,6 +378,15 @@ TEST_F(OperationFlowTest, TheWeightGoesAsTypedWithTheKitchenTicketChoice)
     ASSERT_TRUE(until([&] { return !server.requestsTo(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus")).isEmpty() && !panel->busy(); }));
     settle();
     EXPECT_EQ(onScreen(QStringLiteral("accountCheckoutModifyWeighDialog")), nullptr);
+    // The open-shift dialog is offered instead; the cashier closes it.
+    ASSERT_TRUE(until([&] {
+        QQuickItem *offered = onScreen(QStringLiteral("openShiftDialog"));
+        QObject *state = offered ? offered->property("logic").value<QObject *>() : nullptr;
+        return state && state->property("shiftsAnswered").toBool();
+    }));
+    settle();
+    ASSERT_TRUE(tapButton("openShiftClose"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("openShiftDialog")) == nullptr; }));
     shifts.handoverShiftFlag = QStringLiteral("0");
     UserInfoManager::instance().setShopBusiConfigDto(shifts);
     // The close icon sends nothing.

@@ -437,7 +437,8 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     AppNavigator::instance().closeDialog(dialogs(QStringLiteral("WaitPayDialog2")).first().id);
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
 
-    // The shop hands over shifts and none is open: a cash tap opens no amount dialog.
+    // The shop hands over shifts and none is open: a cash tap opens no amount dialog but the
+    // open-shift dialog.
     ShopBusiConfigDto config;
     config.handoverShiftFlag = QStringLiteral("1");
     UserInfoManager::instance().setShopBusiConfigDto(config);
@@ -446,7 +447,8 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     QQuickItem *cash = payTile(QStringLiteral("现金"));
     ASSERT_TRUE(cash);
     ASSERT_TRUE(harness->click(cash));
-    ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")); }));
+    // The open-shift dialog is offered instead.
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("OpenShiftDialog")).isEmpty(); }));
     settle();
     EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
     EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "only the scanned code was sent";

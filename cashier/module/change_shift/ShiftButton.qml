@@ -1,0 +1,28 @@
+import QtQuick
+import Cashier.Kit
+
+// One shift of the open-shift dialog: its name on one line, highlighted when chosen.
+Rectangle {
+    id: button
+    property string text: ""
+    property bool chosen: false
+    signal tapped()
+    height: ScreenScale.w(40)
+    radius: ScreenScale.w(4)
+    color: chosen ? Theme.brandBlueTint : Theme.white
+    border.width: 1
+    border.color: chosen ? Theme.brandBlue : Theme.borderLight
+    Text {
+        anchors.fill: parent
+        anchors.margins: ScreenScale.w(6)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: button.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: button.chosen ? Theme.brandBlue : Theme.textPrimary
+    }
+    TapHandler { onTapped: button.tapped() }
+}

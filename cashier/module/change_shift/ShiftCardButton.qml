@@ -1,0 +1,25 @@
+import QtQuick
+import Cashier.Kit
+
+// A button of the shift cards: filled blue, or white with a blue border.
+Rectangle {
+    id: button
+    property string text: ""
+    property bool filled: true
+    signal tapped()
+    width: Math.max(ScreenScale.w(160), label.implicitWidth + ScreenScale.w(32))
+    height: ScreenScale.w(44)
+    radius: ScreenScale.w(4)
+    color: filled ? Theme.brandBlue : Theme.white
+    border.width: filled ? 0 : 1
+    border.color: Theme.brandBlue
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: button.text
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(16)
+        color: button.filled ? Theme.white : Theme.brandBlue
+    }
+    TapHandler { onTapped: button.tapped() }
+}

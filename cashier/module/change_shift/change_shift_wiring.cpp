@@ -1,0 +1,14 @@
+#include "module/change_shift/change_shift_wiring.h"
+
+#include "module/change_shift/open_shift_dialog_utils.h"
+#include "module/change_shift/open_shift_logic.h"
+#include "utils/common_utils.h"
+
+void ChangeShiftWiring::install()
+{
+    registerControllers();
+    // Opened without waiting: the road that asked stops at once and asks again later.
+    CommonUtils::openShiftDialog() = [] { OpenShiftDialogUtils::showOpenShiftDialog(); };
+}
+
+void ChangeShiftWiring::registerControllers() { OpenShiftLogic::registerType(); }

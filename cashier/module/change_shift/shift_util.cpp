@@ -1,0 +1,38 @@
+#include "module/change_shift/shift_util.h"
+
+#include "intl/messages.h"
+#include "utils/app_clock.h"
+
+#include <QDateTime>
+
+namespace {
+QString localTimeText(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+} // namespace
+
+QString ShiftUtil::getHandoverModel(const std::optional<QString> &handoverModel)
+{
+    if (handoverModel == QLatin1String("0"))
+        return Messages::text("ming_shifts");
+    if (handoverModel == QLatin1String("1"))
+        return Messages::text("blind_shifts");
+    return QStringLiteral("-");
+}
+
+QString ShiftUtil::getHandoverTime(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime)
+{
+    const QString start = handoverStartTime ? localTimeText(*handoverStartTime) : QString();
+    const QString end = localTimeText(handoverEndTime.value_or(AppClock::currentMSecsSinceEpoch()));
+    return start + QStringLiteral(" ~ ") + end;
+}
+
+QString ShiftUtil::getRefundType(const std::optional<QString> &refundType)
+{
+    if (refundType == QLatin1String("0"))
+        return Messages::text("refund_orders_other_shifts");
+    if (refundType == QLatin1String("1"))
+        return Messages::text("order_refunded_this_shift");
+    return {};
+}
