@@ -70,7 +70,7 @@ Rectangle {
                 objectName: "accessOrderCard_" + index
                 x: ScreenScale.w(10)
                 width: list.width - 2 * ScreenScale.w(10)
-                height: ScreenScale.w(88)
+                height: lines.implicitHeight + 2 * ScreenScale.w(10)
                 radius: ScreenScale.w(6)
                 color: chosen ? Theme.quickRangeChosenFill : Theme.white
                 border.width: 1
@@ -95,6 +95,7 @@ Rectangle {
                     }
                 }
                 Column {
+                    id: lines
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
                     spacing: ScreenScale.w(6)
                     Text {
@@ -114,20 +115,18 @@ Rectangle {
                         font.pixelSize: ScreenScale.w(11)
                         color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
                     }
-                    Row {
-                        width: parent.width
-                        Repeater {
-                            model: [qsTrId("access_saveTime") + ":" + card.modelData.createTime,
-                                    qsTrId("access_expiredTime") + ":" + card.modelData.expireTime]
-                            Text {
-                                required property string modelData
-                                width: parent.width / 2
-                                text: modelData
-                                elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(10)
-                                color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
-                            }
+                    // The two dates one under the other, so that neither is cut in a narrow column.
+                    Repeater {
+                        model: [qsTrId("access_saveTime") + ":" + card.modelData.createTime,
+                                qsTrId("access_expiredTime") + ":" + card.modelData.expireTime]
+                        Text {
+                            required property string modelData
+                            width: lines.width
+                            text: modelData
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(10)
+                            color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
                         }
                     }
                 }

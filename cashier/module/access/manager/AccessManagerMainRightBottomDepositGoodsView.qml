@@ -34,15 +34,15 @@ Item {
     Rectangle {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
-        height: view.rowH
+        height: Math.max(view.rowH, titles.implicitHeight + ScreenScale.w(8))
         color: Theme.dialogHeadGrey
         Row {
-            anchors.fill: parent
+            id: titles
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
             Repeater {
                 model: view.columns
                 AccessTableCell {
                     required property var modelData
-                    height: head.height
                     header: true
                     flex: modelData.flex
                     totalFlex: 13
@@ -52,14 +52,14 @@ Item {
             }
         }
     }
-    JRefresher {
+    // All lines of the order come in one reply, so the table offers no further page.
+    Item {
         anchors { left: head.left; right: head.right; top: head.bottom; bottom: actions.top
                   bottomMargin: ScreenScale.w(8) }
-        controller: view.manager.skuRefreshHelp
-        onRefreshRequested: view.manager.fetchListStoreSkuAgain()
         ListView {
             objectName: "accessDepositGoodsList"
             anchors.fill: parent
+            clip: true
             model: view.rows
             delegate: Rectangle {
                 id: row

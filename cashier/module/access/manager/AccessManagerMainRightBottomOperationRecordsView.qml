@@ -13,12 +13,13 @@ Item {
     property int revision: 0
     readonly property var rows: revision >= 0 && manager ? manager.recordRows() : []
     readonly property var columns: [
-        { key: "access_operationTime", field: "createTime", flex: 136 },
-        { key: "access_operationType", field: "optType", flex: 57 },
+        // Wide enough for each column's title in either language.
+        { key: "access_operationTime", field: "createTime", flex: 120 },
+        { key: "access_operationType", field: "optType", flex: 70 },
         { key: "access_goods", field: "goods", flex: 171 },
-        { key: "access_operator", field: "createUser", flex: 54 },
-        { key: "access_waiter", field: "staffName", flex: 54 },
-        { key: "access_remark", field: "remark", flex: 206 }
+        { key: "access_operator", field: "createUser", flex: 66 },
+        { key: "access_waiter", field: "staffName", flex: 60 },
+        { key: "access_remark", field: "remark", flex: 191 }
     ]
     readonly property real totalFlex: 678
 
@@ -33,15 +34,15 @@ Item {
     Rectangle {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
-        height: ScreenScale.w(36.5)
+        height: Math.max(ScreenScale.w(36.5), titles.implicitHeight + ScreenScale.w(8))
         color: Theme.dialogHeadGrey
         Row {
-            anchors.fill: parent
+            id: titles
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
             Repeater {
                 model: view.columns
                 AccessTableCell {
                     required property var modelData
-                    height: head.height
                     header: true
                     flex: modelData.flex
                     totalFlex: view.totalFlex

@@ -29,6 +29,22 @@ Rectangle {
         }
     }
 
+    // The date kinds measured, never shown.
+    Column {
+        id: kindWidths
+        opacity: 0
+        enabled: false
+        Repeater {
+            model: bar.manager ? bar.manager.dateKindTitles : []
+            Text {
+                required property string modelData
+                text: modelData
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(12)
+            }
+        }
+    }
+
     component Box: Rectangle {
         height: bar._boxH
         radius: ScreenScale.w(4)
@@ -49,8 +65,8 @@ Rectangle {
                 id: searchType
                 objectName: "accessSearchType"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                width: ScreenScale.w(90)
                 defaultText: qsTrId("quanBu")
+                textStyle: ({ pixelSize: ScreenScale.w(12) })
                 menuItems: bar.manager ? bar.manager.searchTypeTitles : []
                 controller: bar.manager ? bar.manager.statusController : null
                 selectedAction: function(i) { bar.manager.changeQueryType(i) }
@@ -69,7 +85,7 @@ Rectangle {
                           rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                 clip: true
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textPrimary
                 onTextEdited: bar.manager.searchText = text
                 Text {
@@ -90,8 +106,10 @@ Rectangle {
                 id: dateKind
                 objectName: "accessDateKind"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                width: ScreenScale.w(110)
+                // As wide as the longest kind needs, so that no kind is cut.
+                width: Math.max(implicitWidth, kindWidths.implicitWidth + ScreenScale.w(36))
                 defaultText: qsTrId("access_saveTime")
+                textStyle: ({ pixelSize: ScreenScale.w(12) })
                 menuItems: bar.manager ? bar.manager.dateKindTitles : []
                 controller: bar.manager ? bar.manager.dateStatusController : null
                 selectedAction: function(i) { bar.manager.changeDateTimeType(i) }
@@ -110,7 +128,7 @@ Rectangle {
                 text: bar.revision >= 0 && bar.manager ? bar.manager.getAccessSaveTime() : ""
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                font.pixelSize: ScreenScale.w(12)
                 color: Theme.textPrimary
                 TapHandler {
                     onTapped: {

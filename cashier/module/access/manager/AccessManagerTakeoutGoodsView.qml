@@ -12,7 +12,8 @@ Item {
     property int revision: 0
     readonly property var rows: revision >= 0 && manager ? manager.takeOutRows() : []
     readonly property real _margin: ScreenScale.w(20)
-    readonly property var flexes: [71, 136, 133, 60]
+    // Wide enough for each column title in either language.
+    readonly property var flexes: [82, 118, 120, 80]
     readonly property real _rowW: width - 2 * _margin
 
     implicitWidth: ScreenScale.w(441)
@@ -80,15 +81,18 @@ Item {
             }
             Rectangle {
                 width: parent.width
-                height: ScreenScale.w(32)
+                height: Math.max(ScreenScale.w(32), titles.implicitHeight + ScreenScale.w(8))
                 color: Theme.dialogHeadGrey
                 Row {
-                    anchors.fill: parent
+                    id: titles
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     Item {
                         width: dialog.cellW(0)
-                        height: parent.height
+                        height: selectAll.height
+                        anchors.verticalCenter: parent.verticalCenter
                         CustomCheckBox {
                             id: selectAll
+                            labelBold: false
                             objectName: "accessTakeoutSelectAll"
                             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                             label: qsTrId("quanXuan")
@@ -96,9 +100,9 @@ Item {
                             onChanged: (value) => dialog.manager.takeOutGoodsCheckBoxRefreshStatus(value)
                         }
                     }
-                    AccessTableCell { height: parent.height; header: true; width: dialog.cellW(1); text: qsTrId("access_goodsName") }
-                    AccessTableCell { height: parent.height; header: true; width: dialog.cellW(2); text: qsTrId("access_takeOutNum") }
-                    AccessTableCell { height: parent.height; header: true; width: dialog.cellW(3); text: qsTrId("access_remainNum") }
+                    AccessTableCell { header: true; width: dialog.cellW(1); text: qsTrId("access_goodsName") }
+                    AccessTableCell { header: true; width: dialog.cellW(2); text: qsTrId("access_takeOutNum") }
+                    AccessTableCell { header: true; width: dialog.cellW(3); text: qsTrId("access_remainNum") }
                 }
             }
             Column {
@@ -113,8 +117,10 @@ Item {
                         width: parent.width
                         height: ScreenScale.w(30)
                         color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
-                        TapHandler {
-                            onTapped: dialog.manager.takeOutGoodsItemChangeCheckBoxRefreshStatus(!row.modelData.selected, row.index)
+                        // A tap on the row outside its controls switches its tick.
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: dialog.manager.takeOutGoodsItemChangeCheckBoxRefreshStatus(!row.modelData.selected, row.index)
                         }
                         Row {
                             anchors.fill: parent
@@ -141,7 +147,7 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: on ? "assets/images/access_reduce_available_icon.png" : "assets/images/access_reduce_disabled_icon.png"
                                         size: 20
-                                        TapHandler { onTapped: dialog.manager.takeoutGddosItemMinimize(row.modelData.count, row.index) }
+                                        MouseArea { anchors.fill: parent; onClicked: dialog.manager.takeoutGddosItemMinimize(row.modelData.count, row.index) }
                                     }
                                     Rectangle {
                                         anchors.verticalCenter: parent.verticalCenter
@@ -160,7 +166,7 @@ Item {
                                             font.pixelSize: ScreenScale.w(12)
                                             color: Theme.textPrimary
                                         }
-                                        TapHandler { onTapped: dialog.manager.openCountKeypad(row.index) }
+                                        MouseArea { anchors.fill: parent; onClicked: dialog.manager.openCountKeypad(row.index) }
                                     }
                                     AppIcon {
                                         objectName: "accessTakeoutPlus_" + row.index
@@ -168,7 +174,7 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: on ? "assets/images/access_add_available_icon.png" : "assets/images/access_add_disabled_icon.png"
                                         size: 20
-                                        TapHandler { onTapped: dialog.manager.takeoutGoodsItemAdd(row.modelData.count, row.index) }
+                                        MouseArea { anchors.fill: parent; onClicked: dialog.manager.takeoutGoodsItemAdd(row.modelData.count, row.index) }
                                     }
                                 }
                             }

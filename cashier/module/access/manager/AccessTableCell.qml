@@ -8,11 +8,11 @@ Text {
     property real rowWidth: 0
     property bool header: false
     width: rowWidth * flex / totalFlex
-    leftPadding: ScreenScale.w(12)
-    rightPadding: ScreenScale.w(6)
+    leftPadding: ScreenScale.w(10)
+    rightPadding: ScreenScale.w(4)
     verticalAlignment: Text.AlignVCenter
     // A header's title wraps rather than being cut; a value is cut at its cell's edge.
-    wrapMode: header ? Text.Wrap : Text.NoWrap
+    wrapMode: header ? Text.WordWrap : Text.NoWrap
     elide: header ? Text.ElideNone : Text.ElideRight
     font.family: Theme.fontFamily
     font.pixelSize: ScreenScale.w(header ? 13 : 12)

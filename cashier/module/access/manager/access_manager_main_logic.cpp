@@ -244,9 +244,7 @@ QCoro::Task<> AccessManagerMainLogic::fetchListStoreSku(bool refresh)
         paging->requestDataFail();
     } else {
         // Each load replaces the lines; there is no further page of them.
-        _orderSkuList = *reply->rows;
-        for (AccessManagerSingleStoreSku &line : _orderSkuList)
-            line.canTakeOutNum = line.surplusNum;
+        replaceOrderSkuList(*reply->rows);
         paging->requestDataSuccess(refresh, int(reply->total.value_or(0)));
     }
     _update({kListStoreSku});
@@ -279,6 +277,13 @@ QCoro::Task<> AccessManagerMainLogic::fetchListOperateRecord(bool refresh)
         paging->requestDataSuccess(refresh, int(reply->total.value_or(0)));
     }
     _update({kListOperateRecord, kRecordGoodsDetail});
+}
+
+void AccessManagerMainLogic::replaceOrderSkuList(QList<AccessManagerSingleStoreSku> rows)
+{
+    _orderSkuList = std::move(rows);
+    for (AccessManagerSingleStoreSku &line : _orderSkuList)
+        line.canTakeOutNum = line.surplusNum;
 }
 
 void AccessManagerMainLogic::updateStarAndEndTime(const QString &start, const QString &end)

@@ -101,6 +101,8 @@ public:
     // The lines of the selected order; the take-out and clean-up lists index into them, so the two
     // dialogs share each line's tick and count.
     const QList<AccessManagerSingleStoreSku> &orderSkuList() const { return _orderSkuList; }
+    // A reply's lines become the order's lines, each count starting at what remains.
+    void replaceOrderSkuList(QList<AccessManagerSingleStoreSku> rows);
     QList<AccessManagerSingleStoreSku> takeOutGoodsList() const;
     QList<AccessManagerSingleStoreSku> expiredCleanGoodsList() const;
     const QList<AccessManagerSingleOperateRecord> &operateRecordList() const { return _operateRecordList; }
@@ -140,7 +142,6 @@ public:
     Q_INVOKABLE void refreshOrders();
     Q_INVOKABLE void loadMoreOrders(bool showLoading);
     Q_INVOKABLE void loadMoreRecords();
-    Q_INVOKABLE void fetchListStoreSkuAgain() { fetchListStoreSku(true); }
     Q_INVOKABLE void fetchListOperateRecordAgain() { fetchListOperateRecord(true); }
 
     // ---- the guarded openers of the page's buttons ----

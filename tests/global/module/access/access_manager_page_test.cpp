@@ -10,7 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char *kFolder = "module/access";
 
 Json manyGoodsRecord(int lines)
 {
@@ -74,7 +73,7 @@ TEST_F(AccessManagerPageTest, TheManagementTabOpensBehindItsGateAndShowsTheOrder
         closePage();
         openManagement(language, country);
         ASSERT_TRUE(shown("accessOrderCard_2"));
-        snapshotIn(kFolder, "access_management_expired", language, country);
+        snapshotIn(kPictures, "access_management_expired", language, country);
     }
 }
 
@@ -110,12 +109,12 @@ TEST_F(AccessManagerPageTest, ARecordOfFourteenLinesShowsTenAndTheLinkWhoseDetai
         EXPECT_EQ(textOf("accessRecordCell_0_2").split(u'\n').size(), 10);
         EXPECT_TRUE(visible("accessRecordSeeAll_0"));
         EXPECT_FALSE(visible("accessRecordSeeAll_1"));
-        snapshotIn(kFolder, "access_records", language, country);
+        snapshotIn(kPictures, "access_records", language, country);
 
         tap("accessRecordSeeAll_0");
         ASSERT_TRUE(shown("accessRecordGoodsDetail"));
         EXPECT_EQ(manager()->recordDetailRows().size(), 14);
-        snapshotIn(kFolder, "access_record_detail", language, country);
+        snapshotIn(kPictures, "access_record_detail", language, country);
         tap("accessRecordGoodsDetailIKnow");
         ASSERT_TRUE(gone("accessRecordGoodsDetail"));
     }
@@ -131,7 +130,7 @@ TEST_F(AccessManagerPageTest, TheDateDialogRecognisesPresetsRefusesAnEndBeforeTh
         QQuickItem *six = harness->find(QStringLiteral("accessDatePreset_6"));
         ASSERT_NE(six, nullptr);
         EXPECT_TRUE(six->property("chosen").toBool());
-        snapshotIn(kFolder, "access_date_select", language, country);
+        snapshotIn(kPictures, "access_date_select", language, country);
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
     }
@@ -171,5 +170,5 @@ TEST_F(AccessManagerPageTest, TheDateDialogRecognisesPresetsRefusesAnEndBeforeTh
     tap("accessDateConfirm");
     EXPECT_TRUE(toastTexts().contains(Messages::text("endTimeCannotBeEarlierThanBeginTime")));
     EXPECT_TRUE(visible("accessDateSelectView"));
-    snapshotIn(kFolder, "access_date_select_picker", "zh", "CN");
+    snapshotIn(kPictures, "access_date_select_picker", "zh", "CN");
 }

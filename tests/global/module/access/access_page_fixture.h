@@ -83,12 +83,19 @@ protected:
                 && harness->settleEvents();
         });
     }
+    // No request's loading indicator covers the page (it takes the taps while it is up).
+    bool noLoading()
+    {
+        return harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")) && harness->settleEvents(); });
+    }
     int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
     bool visible(const char *name) const
     {
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->isVisible();
     }
+
+    static constexpr const char *kPictures = "module/access";
 
     FakeStorageReplies storage;
 };

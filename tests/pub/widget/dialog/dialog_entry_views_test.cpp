@@ -84,6 +84,10 @@ const OpenedEntry kOpened[] = {
     // The order records' head bar.
     {"showOrderSelectDateDialog", {"dateType"}},
     {"showOrderScreenDialog", {}},
+    // The goods-storage page: settings, renewal period and take-out count.
+    {"showAccessSetDialog", {}},
+    {"showSelectAccessDayDialog", {"dayType", "dayNum"}},
+    {"showAccessNumDialog", {"skuName", "num", "maxNum"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -96,7 +100,9 @@ const char *const kStillPending[] = {"showUpdateVersionDialog", "showMemberRecha
                                      "changeGoodStatusDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
-                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage"};
+                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
+                                     // the goods-storage page's location and staff dialogs
+                                     "showAccessLocationManagerDialog", "showSelectStaffLocationDialog"};
 
 QStringList featureEntryNamesInTable()
 {
