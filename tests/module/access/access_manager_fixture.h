@@ -4,7 +4,6 @@
 // with a shop logged in: the server's orders, their goods lines and records are set per test,
 // and every call of the manager can be run to its end.
 
-#include "global/app_service_hooks.h"
 #include "intl/messages.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "net/local/local_repository.h"
@@ -38,7 +37,6 @@ protected:
         clock.setNow(QDateTime(QDate(2025, 8, 20), QTime(10, 0, 0)));
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
-        AppServiceHooks::install();
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
         LoginResponseEntity record;
         record.shopId = QStringLiteral("S1");
