@@ -79,8 +79,9 @@ protected:
         };
         auto task = run(logic, refresh, showLoading, &done);
         ASSERT_TRUE(until([&] { return done; }));
-        if (refresh && !logic->storeOrderList().isEmpty())
+        if (refresh && !logic->storeOrderList().isEmpty()) {
             ASSERT_TRUE(settled(before + 1));
+        }
     }
     // The lines and records asked for `linesSent` times have come back.
     bool settled(int linesSent)
