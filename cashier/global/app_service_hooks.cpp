@@ -75,7 +75,7 @@ void AppServiceHooks::install()
     CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
     ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
-    AccessWiring::install(); // access: goods-storage dialog controllers
+    AccessWiring::install(); // access: goods-storage page and dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     MoreWiring::install(); // more: the settings page's controllers
     CallFoodPickUpWiring::install(); // call_food_pick_up: list and keypad controllers, the title bar's switch

@@ -2,9 +2,13 @@
 
 #include "module/access/dialog/access_num_dialog_logic.h"
 #include "module/access/dialog/select_access_day_logic.h"
+#include "module/access/manager/access_manager_main_logic.h"
+#include "module/access/setting/access_set_logic.h"
 
 void AccessWiring::install()
 {
     AccessNumDialogLogic::registerType();
     SelectAccessDayLogic::registerType();
+    AccessManagerMainLogic::registerType();
+    AccessSetLogic::registerType();
 }

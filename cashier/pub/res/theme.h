@@ -184,7 +184,12 @@
     /* The order records' dialogs */ \
     X(dialogHeadGrey, 0xFFF2F5F9) \
     X(quickRangeChosenFill, 0xFFCBDFF8) \
-    X(filterChipChosenText, 0xFF387BF6)
+    X(filterChipChosenText, 0xFF387BF6) \
+    /* The goods-storage orders' states */ \
+    X(accessStatusInStorage, 0xFF05CDAA) \
+    X(accessStatusDone, 0xFF8DA2BC) \
+    X(accessStatusExpired, 0xFFEF4F39) \
+    X(accessDialogBarrier, 0xA8000000)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

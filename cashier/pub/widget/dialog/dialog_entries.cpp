@@ -63,6 +63,8 @@ QList<DialogEntry> buildTable()
     row("showAccessNumDialog").createsController = QStringLiteral("AccessNumDialogLogic");
     // The storage period: a fresh controller per opening, released with its dialog.
     row("showSelectAccessDayDialog").createsController = QStringLiteral("SelectAccessDayLogic");
+    // The storage settings load once per opening and are released with their dialog.
+    row("showAccessSetDialog").createsController = QStringLiteral("AccessSetLogic");
     row("showReturnDishesDialog").createsController = QStringLiteral("ReturnDishesDialogLogic");
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");

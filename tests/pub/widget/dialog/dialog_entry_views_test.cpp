@@ -87,6 +87,10 @@ const OpenedEntry kOpened[] = {
     {"showOrderScreenDialog", {}},
     // The goods editor: a tile's "edit" and the goods type chooser's cards.
     {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
+    // The goods-storage page: settings, renewal period and take-out count.
+    {"showAccessSetDialog", {}},
+    {"showSelectAccessDayDialog", {"dayType", "dayNum"}},
+    {"showAccessNumDialog", {"skuName", "num", "maxNum"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -102,7 +106,9 @@ const char *const kStillPending[] = {"showMemberRechargeDialog",
                                      "showSelectAttachDialog", "showSelectMethodDialog", "showStockEditNewDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
-                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage"};
+                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
+                                     // the goods-storage page's location and staff dialogs
+                                     "showAccessLocationManagerDialog", "showSelectStaffLocationDialog"};
 
 QStringList featureEntryNamesInTable()
 {

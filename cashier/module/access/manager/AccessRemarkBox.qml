@@ -1,0 +1,58 @@
+import QtQuick
+import Cashier.Kit
+
+// The remark of the take-out and clean-up dialogs: several lines, at most `maxLength` characters,
+// a hint while empty and the count under it at the right ("12/50").
+Item {
+    id: box
+    property string text: ""
+    property int maxLength: 50
+    signal edited(string text)
+    implicitHeight: frame.height + counter.implicitHeight + ScreenScale.w(4)
+
+    Rectangle {
+        id: frame
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: ScreenScale.w(61)
+        radius: ScreenScale.w(4)
+        border.width: 1
+        border.color: Theme.borderLight
+        color: Theme.white
+        TextEdit {
+            id: input
+            objectName: "accessRemarkInput"
+            anchors { fill: parent; margins: ScreenScale.w(8) }
+            wrapMode: TextEdit.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(13)
+            color: Theme.textPrimary
+            text: box.text
+            onTextChanged: {
+                if (length > box.maxLength) {
+                    const kept = text.substring(0, box.maxLength)
+                    text = kept
+                    cursorPosition = kept.length
+                    return
+                }
+                if (text !== box.text)
+                    box.edited(text)
+            }
+            Text {
+                anchors.fill: parent
+                visible: input.length === 0
+                text: qsTrId("access_inputRemark")
+                font: input.font
+                color: Theme.textHint
+            }
+        }
+    }
+    Text {
+        id: counter
+        objectName: "accessRemarkCounter"
+        anchors { right: parent.right; top: frame.bottom; topMargin: ScreenScale.w(4) }
+        text: box.text.length + "/" + box.maxLength
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textHint
+    }
+}
