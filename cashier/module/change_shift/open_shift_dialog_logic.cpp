@@ -1,4 +1,5 @@
 #include "module/change_shift/open_shift_dialog_logic.h"
+#include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -160,7 +161,7 @@ QCoro::Task<> OpenShiftDialogLogic::runSubmit()
         co_return;
     }
     const auto &config = UserInfoManager::instance().shopBusiConfigDto();
-    if (config && config->autoCashBoxFlag == QLatin1String("1") && fen > 0)
+    if (config && config->autoCashBoxFlag == Flag::yes && fen > 0)
         openDrawerLater();
     close();
 }

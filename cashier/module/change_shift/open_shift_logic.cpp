@@ -1,4 +1,5 @@
 #include "module/change_shift/open_shift_logic.h"
+#include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
 #include "module/change_shift/open_shift_data_view.h"
@@ -160,7 +161,7 @@ QCoro::Task<> OpenShiftLogic::runBeginHandover()
         co_return;
     }
     const QString count = QString::number(unsettled);
-    if (reply->detail->notFinishedOrderFlag == QLatin1String("1")) {
+    if (reply->detail->notFinishedOrderFlag == Flag::yes) {
         DialogUtils::NewAlertOptions options;
         options.positiveDes = Messages::text("hc_continue_jiao_ban");
         options.negativeDes = Messages::text("hc_shao_back_jiao_ban");

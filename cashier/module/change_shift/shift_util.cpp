@@ -1,4 +1,5 @@
 #include "module/change_shift/shift_util.h"
+#include "pub/entity/codes/shift_codes.h"
 
 #include "intl/messages.h"
 #include "utils/app_clock.h"
@@ -14,9 +15,9 @@ QString localTimeText(qint64 msecs)
 
 QString ShiftUtil::getHandoverModel(const std::optional<QString> &handoverModel)
 {
-    if (handoverModel == QLatin1String("0"))
+    if (handoverModel == HandoverModel::ming)
         return Messages::text("ming_shifts");
-    if (handoverModel == QLatin1String("1"))
+    if (handoverModel == HandoverModel::blind)
         return Messages::text("blind_shifts");
     return QStringLiteral("-");
 }
@@ -30,9 +31,9 @@ QString ShiftUtil::getHandoverTime(std::optional<qint64> handoverEndTime, std::o
 
 QString ShiftUtil::getRefundType(const std::optional<QString> &refundType)
 {
-    if (refundType == QLatin1String("0"))
+    if (refundType == ShiftRefundType::otherShift)
         return Messages::text("refund_orders_other_shifts");
-    if (refundType == QLatin1String("1"))
+    if (refundType == ShiftRefundType::thisShift)
         return Messages::text("order_refunded_this_shift");
     return {};
 }

@@ -43,8 +43,8 @@ Item {
                 showDivider: false
                 CustomWithTextSwitchButton {
                     objectName: "autoPaySwitch"
-                    value: section.setUp !== null && section.setUp.autoPay === "1"
-                    onChanged: section.setUp.changeAutoPay(section.setUp.autoPay === "1" ? "0" : "1")
+                    value: section.setUp !== null && section.setUp.autoPay === Flags.yes
+                    onChanged: section.setUp.changeAutoPay(section.setUp.autoPay === Flags.yes ? Flags.no : Flags.yes)
                 }
             }
         }

@@ -70,7 +70,7 @@ Item {
                 description: qsTrId("set_used_front_camera_tips")
                 CustomWithTextSwitchButton {
                     objectName: "frontCameraSwitch"
-                    value: section.setUp !== null && section.setUp.frontCamera === "1"
+                    value: section.setUp !== null && section.setUp.frontCamera === Flags.yes
                     onChanged: section.logic.toggleFrontCamera()
                 }
             }
@@ -81,7 +81,7 @@ Item {
                 showDivider: false
                 CustomWithTextSwitchButton {
                     objectName: "subScreenSwitch"
-                    value: section.setUp !== null && section.setUp.subScreen === "1"
+                    value: section.setUp !== null && section.setUp.subScreen === Flags.yes
                     onChanged: section.logic.toggleSubScreen()
                 }
             }

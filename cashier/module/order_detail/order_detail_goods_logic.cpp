@@ -1,4 +1,5 @@
 #include "module/order_detail/order_detail_goods_logic.h"
+#include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
@@ -166,7 +167,7 @@ bool OrderDetailGoodsLogic::showLeftBtn() const
     if (type == OrderCheckoutType::table)
         return true;
     const QString flag = field(&OrderDetail::Detail::orderFlag);
-    return flag == QLatin1String("1") || flag == QLatin1String("2");
+    return OrderFlag::allowsPayingFromDetail(flag);
 }
 
 std::optional<QString> OrderDetailGoodsLogic::leftButtonDesc() const
@@ -246,7 +247,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_refund()
 QCoro::Task<> OrderDetailGoodsLogic::_payCounterOrder()
 {
     const QString flag = field(&OrderDetail::Detail::orderFlag);
-    if (flag != QLatin1String("1") && flag != QLatin1String("2"))
+    if (!OrderFlag::allowsPayingFromDetail(flag))
         co_return;
     QPointer<OrderDetailGoodsLogic> self(this);
     const QString title = Messages::text("account_authorization_finishOrder");
@@ -258,7 +259,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_payCounterOrder()
         co_return;
     OrderDetailMainLogic *records = recordsController();
     const bool reverse = records && records->selectedOrder()
-                         && records->selectedOrder()->reverseOrderFlag == std::optional<QString>(QStringLiteral("1"));
+                         && records->selectedOrder()->reverseOrderFlag.value_or(QString()) == Flag::yes;
     DialogArgs args;
     args.values.insert(QStringLiteral("isReverse"), reverse);
     args.values.insert(QStringLiteral("orderDetail"), variantOf(_orderDetail->toJson()));
@@ -367,7 +368,7 @@ QList<OrderDetail::PaymentNameVoList> OrderDetailGoodsLogic::refundPayments() co
 
 bool OrderDetailGoodsLogic::isShowInvoiceButton() const
 {
-    return field(&OrderDetail::Detail::electronicInvoice) == QLatin1String("1");
+    return field(&OrderDetail::Detail::electronicInvoice) == Flag::yes;
 }
 
 void OrderDetailGoodsLogic::tapInvoice() { openInvoice(); }

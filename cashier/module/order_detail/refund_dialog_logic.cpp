@@ -1,4 +1,5 @@
 #include "module/order_detail/refund_dialog_logic.h"
+#include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
@@ -93,7 +94,7 @@ void RefundDialogLogic::onInit(const QVariantMap &arguments)
     _printRefundGoods.reset();
     if (_isShowPrintRefund == std::optional<bool>(true) && _isSelectRefundGoods) {
         const QString stored = LocalRepository::instance().readRefundPrintGoodsTicketFlag();
-        _printRefundGoods = stored.isEmpty() ? *_isSelectRefundGoods : stored == QLatin1String("1");
+        _printRefundGoods = stored.isEmpty() ? *_isSelectRefundGoods : stored == Flag::yes;
     }
     _printRefundOrder = LocalRepository::instance().readRefundPrintOrderTicketFlag();
     fetch();

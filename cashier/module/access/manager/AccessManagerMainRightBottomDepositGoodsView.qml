@@ -91,9 +91,9 @@ Item {
         anchors { right: parent.right; rightMargin: ScreenScale.w(12); bottom: parent.bottom; bottomMargin: ScreenScale.w(12) }
         height: visible ? ScreenScale.w(36) : 0
         spacing: ScreenScale.w(12)
-        visible: view.status === "1" || view.status === "3"
+        visible: view.status === view.manager.statusInStorage || view.status === view.manager.statusExpired
         Repeater {
-            model: view.status === "3"
+            model: view.status === view.manager.statusExpired
                    ? [{ name: "accessExpiredCleanButton", key: "access_expiredClean", filled: false, act: "clean" },
                       { name: "accessRenewalButton", key: "access_allRenewal", filled: true, act: "renew" }]
                    : [{ name: "accessTakeOutButton", key: "access_takeOut", filled: true, act: "takeOut" }]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/access/access_manager_list_store_order.h"
+#include "pub/entity/codes/access_store_codes.h"
 #include "pub/entity/access/access_manager_list_store_sku.h"
 #include "pub/entity/access/access_manager_operate_record.h"
 #include "pub/entity/store/query_store_entity.h"
@@ -219,6 +220,11 @@ public:
     Q_INVOKABLE bool expiredCleanAllSelected() const { return _isExpiredCleanAllSelected; }
     Q_INVOKABLE QString takeOutRemarkText() const { return _takeOutRemark; }
     Q_INVOKABLE QString expiredCleanRemarkText() const { return _expiredCleanRemark; }
+    // The store statuses the views compare with.
+    Q_PROPERTY(QString statusInStorage READ statusInStorage CONSTANT)
+    Q_PROPERTY(QString statusExpired READ statusExpired CONSTANT)
+    static QString statusInStorage() { return AccessStoreStatus::inStorage; }
+    static QString statusExpired() { return AccessStoreStatus::expired; }
     Q_INVOKABLE QString selectedStatus() const { return _selectStoreOrder ? _selectStoreOrder->status.value_or(QString()) : QString(); }
 
     // The decimal value of a quantity text: 0 when it is missing, empty or not a number.

@@ -13,7 +13,7 @@ Column {
 
     // A new goods opened from a classification starts in it.
     Component.onCompleted: {
-        if (basic.logic && basic.isGroup === "1")
+        if (basic.logic && basic.isGroup === Flags.yes)
             basic.logic.setGroupId(basic.groupId, basic.groupName)
     }
 

@@ -728,19 +728,21 @@ void AddCommodityLogic::inputSaleMin(const QString &text)
         setSaleMinWeight(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
         return;
     }
-    // Six digits at most (999999); "0" is no minimum.
-    if (text.isEmpty() || text == QLatin1String("0"))
+    // Six digits at most (999999); a zero is no minimum.
+    const qint64 minimum = text.left(6).toLongLong();
+    if (minimum == 0)
         setSaleMinNum(std::nullopt);
     else
-        setSaleMinNum(text.left(6).toLongLong());
+        setSaleMinNum(minimum);
 }
 
 void AddCommodityLogic::inputSaleMax(const QString &text)
 {
-    if (text.isEmpty() || text == QLatin1String("0"))
+    const qint64 maximum = text.left(6).toLongLong();
+    if (maximum == 0)
         setSaleMaxNum(std::nullopt);
     else
-        setSaleMaxNum(text.left(6).toLongLong());
+        setSaleMaxNum(maximum);
 }
 
 void AddCommodityLogic::inputBoxNum(const QString &text)

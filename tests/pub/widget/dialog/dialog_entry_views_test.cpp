@@ -85,6 +85,8 @@ const OpenedEntry kOpened[] = {
     // The order records' head bar.
     {"showOrderSelectDateDialog", {"dateType"}},
     {"showOrderScreenDialog", {}},
+    // The order detail's close-order button.
+    {"showCloseOrderDialog", {}},
     // The goods editor: a tile's "edit" and the goods type chooser's cards.
     {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
     // The goods-storage page: settings, renewal period and take-out count.
@@ -108,7 +110,9 @@ const char *const kStillPending[] = {"showMemberRechargeDialog",
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
                                      // the goods-storage page's location and staff dialogs
-                                     "showAccessLocationManagerDialog", "showSelectStaffLocationDialog"};
+                                     "showAccessLocationManagerDialog", "showSelectStaffLocationDialog",
+                                     // the order detail's pay, reprint and refund dialogs
+                                     "showOrderPayDialog", "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 
 QStringList featureEntryNamesInTable()
 {
