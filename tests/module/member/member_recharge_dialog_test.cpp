@@ -7,9 +7,13 @@
 #include "fake_clock.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/member/member_details_state.h"
 #include "module/member/member_rechange_logic.h"
 #include "module/member/member_recharge_state.h"
 #include "module/member/member_wiring.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/res/screen_scale.h"
@@ -416,6 +420,33 @@ TEST_F(MemberRechargeDialogTest, bothTabsAsTheCashierSeesThem)
         settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/recharge_custom_%1.png").arg(name), 0.02));
     }
+    noWarnings();
+}
+
+// The back office's member details open the recharge of the member they show, flagged as the back
+// office's, and a recharge there reloads the back-office list instead of the bill's member.
+TEST_F(MemberRechargeDialogTest, theMemberDetailsOpenTheRechargeOfTheirMember)
+{
+    StaffPermissionHelper::setGate(nullptr);
+    ResourceList right;
+    right.resourceCode = QStringLiteral("vipRecharge");
+    StaffPermissionManager::instance().clearData();
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({right});
+    MemberDetailsState details;
+    details.setMemberId(QStringLiteral("VM8"));
+    details.setProperty("rowIndex", 3);
+    details.loadMember();
+    ASSERT_TRUE(harness->waitFor([&] { return details.loaded(); }));
+    details.recharge();
+    ASSERT_TRUE(harness->waitFor([&] { return isOpen(); }));
+    settle();
+    QQuickItem *dialog = harness->find(QStringLiteral("memberRechargeDialog"));
+    EXPECT_EQ(dialog->property("memberId").toString(), QStringLiteral("VM8"));
+    EXPECT_TRUE(dialog->property("isBackOffice").toBool());
+    EXPECT_EQ(dialog->property("rowIndex").toInt(), 3);
+    EXPECT_EQ(dialog->property("tableId").toString(), QString());
+    ASSERT_TRUE(tap("memberRechargeCancel"));
+    EXPECT_FALSE(isOpen());
     noWarnings();
 }
 
