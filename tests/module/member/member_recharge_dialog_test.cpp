@@ -108,6 +108,7 @@ protected:
     // Opens the dialog and waits until the member and the rules have answered.
     MemberRechargeState *open(bool backOffice = false)
     {
+        const qsizetype asked = server.requestsTo(kDialogRulesPath).size();
         DialogArgs args;
         args.values = {{QStringLiteral("memberId"), QStringLiteral("VM8")},
                        {QStringLiteral("tableId"), QString()},
@@ -119,7 +120,7 @@ protected:
             return nullptr;
         auto *state = qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>());
         if (!state || !harness->waitFor([&] {
-                return state->hasMember() && server.requestsTo(kDialogRulesPath).size() == 1
+                return state->hasMember() && server.requestsTo(kDialogRulesPath).size() > asked
                        && (state->hasRules() || state->tabIndex() == 2);
             }))
             return nullptr;
