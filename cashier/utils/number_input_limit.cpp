@@ -104,3 +104,9 @@ bool NumberInputLimit::accepts(const QString &oldText, const QString &newText, c
         return false;
     return true;
 }
+
+QString NumberInputLimit::keptAmount(const QString &oldText, const QString &newText)
+{
+    NumberInputLimit limit;
+    return limit.formatEditUpdate({oldText, int(oldText.size())}, {newText, int(newText.size())}).text;
+}

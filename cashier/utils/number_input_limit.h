@@ -14,6 +14,8 @@ public:
     explicit NumberInputLimit(QString allowedChars = QStringLiteral("-.0123456789"));
 
     TextEditValue formatEditUpdate(const TextEditValue &oldValue, const TextEditValue &newValue);
+    // What an amount field keeps when its whole text goes from `oldText` to `newText`.
+    static QString keptAmount(const QString &oldText, const QString &newText);
 
     // Decimal places: 0 without "."; else the length between the first "." and the next one (or
     // the end).

@@ -211,8 +211,7 @@ void AddMemberLogic::selectBirthday()
 
 QString AddMemberLogic::filterAmount(const QString &oldText, const QString &newText) const
 {
-    NumberInputLimit limit;
-    return limit.formatEditUpdate({oldText, int(oldText.size())}, {newText, int(newText.size())}).text;
+    return NumberInputLimit::keptAmount(oldText, newText);
 }
 
 void AddMemberLogic::confirm()

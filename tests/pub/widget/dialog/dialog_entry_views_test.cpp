@@ -73,6 +73,7 @@ const OpenedEntry kOpened[] = {
     {"showAddMemberDialog",
      {"address", "birthday", "cardNo", "cardType", "isLogin", "isSetPwd", "levelId", "levelName", "memberId", "name",
       "remark", "sex", "tel"}},
+    {"showMemberRechargeDialog", {"isBackOffice", "memberId", "rowIndex", "tableId"}},
     {"showAddPrinterSelectTypeDialog", {}},
     {"showAddNetworkPrinterPage", {"printInfo"}},
     // personal centre
@@ -96,8 +97,7 @@ const OpenedEntry kOpened[] = {
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showMemberRechargeDialog",
-                                     "showSellClearDetailDialog",
+const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
                                      "showGoodsBatchSortDialog", "showAddEditCategory",
                                      "showCreateGoodTypeSelectionDialog",
