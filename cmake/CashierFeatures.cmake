@@ -73,7 +73,7 @@ cashier_feature(printer_print URI Cashier.PrinterPrint
 
 cashier_feature(ticket_template URI Cashier.TicketTemplate
   FOLDERS module/ticket_template
-  USES kit
+  USES intl kit selling_core
   SUMMARY "the ticket templates of the shop's printers")
 
 cashier_feature(take_order URI Cashier.TakeOrder

@@ -184,7 +184,10 @@
     /* The order records' dialogs */ \
     X(dialogHeadGrey, 0xFFF2F5F9) \
     X(quickRangeChosenFill, 0xFFCBDFF8) \
-    X(filterChipChosenText, 0xFF387BF6)
+    X(filterChipChosenText, 0xFF387BF6) \
+    /* The ticket template editor: selected and plain preview texts, chips of shown elements */ \
+    X(ticketTextSelected, 0xFF1577F1) \
+    X(ticketTextPlain, 0xFF333333)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
