@@ -2,6 +2,7 @@
 
 #include "pub/entity/print/ticket_content.h"
 #include "pub/printer/printer_pos.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
 
 #include <QList>
 #include <QObject>
@@ -11,8 +12,6 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
-
-class NetStateViewLogic;
 
 // The controller of the ticket template tab of the print settings. It loads the shop's ticket
 // kinds and, for the chosen kind, the template (groups of elements) and the server's preview
