@@ -289,8 +289,9 @@ QCoro::Task<> TicketManagerLogic::_queryTicketInfoByTicketId(bool showLoading)
     const QString ticketId = _curTicketId;
     // Both requests are under way before either is awaited.
     NetworkRepository &repository = NetworkRepository::instance();
-    QCoro::Task<NetResult<TicketContent>> templateTask = repository.ticketTemplateMap(ticketId, showLoading);
-    QCoro::Task<NetResult<TicketPreview>> previewTask = repository.templatePreview(ticketId, showLoading);
+    const NetworkRepository::Text requestedId = ticketId;
+    QCoro::Task<NetResult<TicketContent>> templateTask = repository.ticketTemplateMap(requestedId, showLoading);
+    QCoro::Task<NetResult<TicketPreview>> previewTask = repository.templatePreview(requestedId, showLoading);
     NetResult<TicketContent> templateReply = co_await std::move(templateTask);
     NetResult<TicketPreview> previewReply = co_await std::move(previewTask);
     // A reply for a kind the user has left since is dropped: it would show another kind's elements.
@@ -776,7 +777,7 @@ QCoro::Task<> TicketManagerLogic::updateTicketTemplate()
     body.reserve(std::size_t(_templateList.size()));
     for (const ConfigList &element : std::as_const(_templateList))
         body.push_back(element.toJson());
-    const QString ticketId = _curTicketId;
+    const NetworkRepository::Text ticketId = _curTicketId;
     auto reply = co_await NetworkRepository::instance().updateTicketTemplate(ticketId, std::move(body));
     if (!self)
         co_return;
@@ -803,7 +804,7 @@ QCoro::Task<> TicketManagerLogic::saveWithPermission()
 QCoro::Task<> TicketManagerLogic::resetTicket()
 {
     QPointer<TicketManagerLogic> self(this);
-    const QString ticketId = _curTicketId;
+    const NetworkRepository::Text ticketId = _curTicketId;
     auto reply = co_await NetworkRepository::instance().resetTicketTemplate(ticketId);
     if (!self || !reply)
         co_return;

@@ -287,10 +287,13 @@ TEST_F(TicketManagerServerTest, StylesFollowTheGoodsNameAndTheRowsALineLeads)
     logic->changeCurColumnsName(QStringLiteral("skuName"), QStringLiteral("2"));
     ASSERT_EQ(logic->selectedElement(), nullptr);
     logic->changeCurPrinterItemFontSize(QStringLiteral("2"));
-    for (const auto &row : *logic->previewRows())
-        if (!row.isEmpty() && row.first().columnName == QLatin1String("skuName"))
-            for (const ContentList &e : row)
+    for (const auto &row : *logic->previewRows()) {
+        if (!row.isEmpty() && row.first().columnName == QLatin1String("skuName")) {
+            for (const ContentList &e : row) {
                 EXPECT_EQ(e.fontSize, QStringLiteral("2")) << e.columnName->toStdString();
+            }
+        }
+    }
     EXPECT_EQ(logic->selectedConfig()->fontSize, QStringLiteral("2"));
     const auto [g, i] = at("skuNum");
     EXPECT_EQ(logic->templateGroups()[g].configList->at(i).fontSize, QStringLiteral("2"));

@@ -166,8 +166,9 @@ TEST(TicketUtilRules, QuantitiesAndAmountsGetTheirUnitOrSymbol)
     for (const Case &c : cases) {
         EXPECT_EQ(TicketUtil::canShowUnitOrMoneyUnit(txt(c.column), c.currencyShown, txt(c.text), c.unitShown), c.decorated)
             << c.what;
-        if (!c.shown.isNull())
+        if (!c.shown.isNull()) {
             EXPECT_EQ(TicketUtil::getUnit(c.decorated, txt(c.column), txt(c.text)), c.shown) << c.what;
+        }
     }
     EXPECT_EQ(TicketUtil::getAmountWithCurrencySymbol(txt("Total:8"), true, QStringLiteral("HK$")), QStringLiteral("Total:HK$8"));
     EXPECT_EQ(TicketUtil::getSkuNumWithUnit(std::nullopt, false), QString());
