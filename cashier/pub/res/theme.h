@@ -187,7 +187,9 @@
     X(filterChipChosenText, 0xFF387BF6) \
     /* The ticket template editor: selected and plain preview texts, chips of shown elements */ \
     X(ticketTextSelected, 0xFF1577F1) \
-    X(ticketTextPlain, 0xFF333333)
+    X(ticketTextPlain, 0xFF333333) \
+    X(ticketRowSelected, 0xFFE7F1FD) \
+    X(ticketFrameInactive, 0xFFDDDDDD)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
