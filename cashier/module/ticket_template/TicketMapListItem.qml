@@ -25,7 +25,7 @@ Column {
             text: item.group.name
             font.pixelSize: ScreenScale.w(17)
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: ScreenScale.w(12)
+            minimumPixelSize: Theme.smallestTextSize
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textPrimary
@@ -57,7 +57,7 @@ Column {
                 text: row.modelData.name
                 font.pixelSize: ScreenScale.w(17)
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ScreenScale.w(12)
+                minimumPixelSize: Theme.smallestTextSize
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: row.modelData.current ? Theme.white : Theme.textPrimary

@@ -18,7 +18,7 @@ Rectangle {
         spacing: 4
         Repeater {
             model: Math.ceil(parent ? parent.width / 8 : 0)
-            Rectangle { width: 4; height: 1; color: "black" }
+            Rectangle { width: 4; height: 1; color: Theme.black }
         }
     }
 
@@ -57,9 +57,9 @@ Rectangle {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: row.r.barcode || ""
-                        font.family: "monospace"
+                        font.family: Theme.monoFontFamily
                         font.pixelSize: ScreenScale.w(15)
-                        color: row.r.selected ? Theme.ticketTextSelected : "black"
+                        color: row.r.selected ? Theme.ticketTextSelected : Theme.black
                     }
                     TicketItem { width: parent.width; entry: row.r; highlighted: false }
                 }

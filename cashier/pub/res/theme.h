@@ -212,6 +212,8 @@ public:
     // The family of every text of the screens. The design's family (AlibabaPuHuiTiRegular) is not
     // shipped; the program falls back to this one (Debian's fonts-noto-cjk).
     static QString fontFamily() { return QStringLiteral("Noto Sans CJK SC"); }
+    // The monospaced family of the human-readable text under a bar code (Debian's fonts-dejavu-core).
+    static QString monoFontFamily() { return QStringLiteral("DejaVu Sans Mono"); }
     // The family list five kit controls were drawn with (their text buttons and the quick-pay and
     // remark items): the design's family, then fontFamily().
     static QString designFontFamilies() { return QStringLiteral("AlibabaPuHuiTiRegular, ") + fontFamily(); }
