@@ -73,7 +73,7 @@ cashier_feature(printer_print URI Cashier.PrinterPrint
 
 cashier_feature(ticket_template URI Cashier.TicketTemplate
   FOLDERS module/ticket_template
-  USES kit
+  USES intl kit selling_core
   SUMMARY "the ticket templates of the shop's printers")
 
 cashier_feature(take_order URI Cashier.TakeOrder
@@ -238,7 +238,7 @@ cashier_feature(user_info URI Cashier.UserInfo
 # personal centre's main-cashier switch.
 cashier_feature(config_manager URI Cashier.ConfigManager
   FOLDERS module/config_manager
-  USES intl kit selling_core printer_print app_bar user_info
+  USES intl kit selling_core printer_print app_bar user_info ticket_template
   SUMMARY "print settings: printers, stalls, print records")
 cashier_feature(access URI Cashier.Access
   FOLDERS module/access

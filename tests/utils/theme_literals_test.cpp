@@ -23,7 +23,7 @@ QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
         *error = themeHeader + QStringLiteral(": cannot be read");
         return {};
     }
-    QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha"),
+    QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("monoFontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha"),
                          QStringLiteral("smallestTextSize")};
     const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),)"), QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll()));

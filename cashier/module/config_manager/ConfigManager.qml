@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Cashier.AppBar
 import Cashier.ConfigManager
 import Cashier.Kit
+import Cashier.TicketTemplate
 
 // The page of route "/configManager": the header (back arrow, the four tabs, the personal-centre
 // button), a divider and the tabs below it. Tabs change only through the tab bar, after the
@@ -131,14 +132,14 @@ Item {
         id: printersTab
         PrintManagerPage {}
     }
-    // The stall, ticket template and print record tabs, until they are built.
+    // The stall and print record tabs, until they are built.
     Component {
         id: boothTab
         ConfigManagerPendingTab { title: "BoothManager" }
     }
     Component {
         id: ticketTab
-        ConfigManagerPendingTab { title: "TicketManager" }
+        TicketManager {}
     }
     Component {
         id: recordTab

@@ -69,6 +69,7 @@ QString code(PaperWidth v) { return QString::number(int(v)); }
 QString code(BrandType v) { return QString::number(int(v), 16); }
 QString code(MultiColumn v) { return v == MultiColumn::yes ? QStringLiteral("1") : QStringLiteral("0"); }
 QString code(PrintContentType v) { return v == PrintContentType::pic ? QStringLiteral("2") : QStringLiteral("1"); }
+QString code(TicketFontBold v) { return v == TicketFontBold::bold ? QStringLiteral("1") : QStringLiteral("0"); }
 
 } // namespace PrinterCodes
 

@@ -39,6 +39,8 @@ QString code(PaperWidth v);
 QString code(BrandType v);
 QString code(MultiColumn v);
 QString code(PrintContentType v);
+// "fontBold": "1" bold, "0" normal.
+QString code(TicketFontBold v);
 }
 
 // Display names: translation keys resolved through the installed translator.

@@ -17,6 +17,7 @@ ThemeQml::ThemeQml(QObject *parent) : QQmlPropertyMap(this, parent)
     CASHIER_THEME_FRACTIONAL_COLOURS(CASHIER_THEME_INSERT_COLOUR)
 #undef CASHIER_THEME_INSERT_COLOUR
     insert(QStringLiteral("fontFamily"), Theme::fontFamily());
+    insert(QStringLiteral("monoFontFamily"), Theme::monoFontFamily());
     insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
     insert(QStringLiteral("smallestTextSize"), Theme::smallestTextSize());
     freeze();

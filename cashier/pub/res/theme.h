@@ -189,7 +189,12 @@
     X(accessStatusInStorage, 0xFF05CDAA) \
     X(accessStatusDone, 0xFF8DA2BC) \
     X(accessStatusExpired, 0xFFEF4F39) \
-    X(accessDialogBarrier, 0xA8000000)
+    X(accessDialogBarrier, 0xA8000000) \
+    /* The ticket template editor: selected and plain preview texts, chips of shown elements */ \
+    X(ticketTextSelected, 0xFF1577F1) \
+    X(ticketTextPlain, 0xFF333333) \
+    X(ticketRowSelected, 0xFFE7F1FD) \
+    X(ticketFrameInactive, 0xFFDDDDDD)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
@@ -212,6 +217,8 @@ public:
     // The family of every text of the screens. The design's family (AlibabaPuHuiTiRegular) is not
     // shipped; the program falls back to this one (Debian's fonts-noto-cjk).
     static QString fontFamily() { return QStringLiteral("Noto Sans CJK SC"); }
+    // The monospaced family of the human-readable text under a bar code (Debian's fonts-dejavu-core).
+    static QString monoFontFamily() { return QStringLiteral("DejaVu Sans Mono"); }
     // The family list five kit controls were drawn with (their text buttons and the quick-pay and
     // remark items): the design's family, then fontFamily().
     static QString designFontFamilies() { return QStringLiteral("AlibabaPuHuiTiRegular, ") + fontFamily(); }

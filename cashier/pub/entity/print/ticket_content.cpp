@@ -136,6 +136,8 @@ QString groupIdText(const entity::Number &id)
 }
 } // namespace
 
+QString TicketContentDetail::configGroupIdText() const { return configGroupId ? groupIdText(*configGroupId) : QString(); }
+
 bool TicketContent::isElementActive(const ContentList &element) const
 {
     if (!detail)

@@ -52,6 +52,10 @@ struct TicketContentDetail {
     std::optional<bool> encryptFlag;
     std::optional<entity::Number> logBeginTime;
 
+    // The group id as the preview elements name it in `elementType` (2 for an integer, 2.0 for a
+    // real number); empty without an id.
+    QString configGroupIdText() const;
+
     CASHIER_RECORD(TicketContentDetail)
 };
 
