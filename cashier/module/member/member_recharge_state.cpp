@@ -114,7 +114,7 @@ QVariantList MemberRechargeState::rules() const
     QVariantList out;
     for (const RechargeRule &rule : _opening.ruleList)
         out.append(QVariantMap{{QStringLiteral("label"), getGiveStr(rule)},
-                               {QStringLiteral("deactivated"), rule.status == QLatin1String("1")}});
+                               {QStringLiteral("deactivated"), rule.status == RechargeRuleStatus::stopped}});
     return out;
 }
 
@@ -166,7 +166,7 @@ void MemberRechargeState::tapRule(int index)
     if (index < 0 || index >= _opening.ruleList.size())
         return;
     const RechargeRule &rule = _opening.ruleList.at(index);
-    if (rule.status == QLatin1String("1")) {
+    if (rule.status == RechargeRuleStatus::stopped) {
         AppToast::showToast(rechargeText("tips_activity_stop"));
         return;
     }

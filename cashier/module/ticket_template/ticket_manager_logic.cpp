@@ -1,4 +1,6 @@
 #include "module/ticket_template/ticket_manager_logic.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/ticket_config_status.h"
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -355,11 +357,11 @@ QList<TicketMapV2::TicketInfoVOS> TicketManagerLogic::getTicketList(const Ticket
     if (!group.ticketInfoVOS)
         return out;
     const QStringList *ids = nullptr;
-    if (group.ticketTypeId == QLatin1String("0"))
+    if (group.ticketTypeId == TicketTypeCode::cashier)
         ids = &cashier;
-    else if (group.ticketTypeId == QLatin1String("1"))
+    else if (group.ticketTypeId == TicketTypeCode::kitchen)
         ids = &kitchen;
-    else if (group.ticketTypeId == QLatin1String("2"))
+    else if (group.ticketTypeId == TicketTypeCode::tag)
         ids = &label;
     if (!ids)
         return out;
@@ -612,9 +614,9 @@ bool TicketManagerLogic::addBottomDivideLine(const QString &caption) const
         return false;
     const ConfigList *config = selectedConfig();
     if (config && config->columnName == kSkuName)
-        return config->divideLine == QLatin1String("1");
+        return config->divideLine == Flag::yes;
     const ConfigList *make = makeGoodsNameConfig();
-    return make && make->divideLine == QLatin1String("1");
+    return make && make->divideLine == Flag::yes;
 }
 
 // ---- element editor ---------------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "module/ticket_template/ticket_manager_view.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/ticket_config_status.h"
 
 #include "intl/messages.h"
 #include "module/ticket_template/ticket_manager_logic.h"
@@ -236,15 +238,15 @@ void TicketManagerView::_buildEditor()
     const TicketUtil::PreviewRows rows = _logic->previewRows().value_or(TicketUtil::PreviewRows{});
     const bool makeGoods = _logic->makeGoodsNameConfig() != nullptr;
     const QString caption = code(element->elementName);
-    _editor[QStringLiteral("customText")] = styles && code(config->elementType) == QLatin1String("5");
+    _editor[QStringLiteral("customText")] = styles && code(config->elementType) == TicketElementType::customText;
     _editor[QStringLiteral("customCaption")] = caption.isEmpty() ? Messages::text("input_custom_text") : caption;
     _editor[QStringLiteral("fontSize")] = styles && TicketUtil::canFontSizeModify(config, &rows);
     const QString size = code(element->fontSize);
-    _editor[QStringLiteral("fontSizeCode")] = size == QLatin1String("3") ? QStringLiteral("2") : size;
+    _editor[QStringLiteral("fontSizeCode")] = size == TicketFontSizeCode::largeToo ? QString(TicketFontSizeCode::large) : size;
     _editor[QStringLiteral("textAlign")] = styles && TicketUtil::canTextAlignModify(config, &rows);
     _editor[QStringLiteral("textAlignCode")] = code(element->textAlign);
     _editor[QStringLiteral("fontBold")] = styles && TicketUtil::canFontBoldModify(config, &rows);
-    _editor[QStringLiteral("fontBoldOn")] = code(element->fontBold) == QLatin1String("1");
+    _editor[QStringLiteral("fontBoldOn")] = code(element->fontBold) == Flag::yes;
     _editor[QStringLiteral("topSpace")] = styles && makeGoods && TicketUtil::canAddTopSpace(config->columnName);
     _editor[QStringLiteral("topSpaceValue")] = int(config->topSpace.value_or(0));
     _editor[QStringLiteral("divideLine")] = styles && makeGoods && config->divideLineAdd.value_or(false) && !barCode;

@@ -1,4 +1,5 @@
 #include "pub/printer/ticket_util.h"
+#include "pub/constants/flag_codes.h"
 
 #include "pub/entity/codes/ticket_config_status.h"
 #include "pub/entity/codes/ticket_content_type.h"
@@ -54,7 +55,7 @@ bool TicketUtil::isConfigActive(const Text &status) { return status && *status =
 
 bool TicketUtil::isDivideLine(const Text &divideLine)
 {
-    return divideLine && !divideLine->isEmpty() && *divideLine != QLatin1String("0");
+    return divideLine && !divideLine->isEmpty() && *divideLine != Flag::no;
 }
 
 bool TicketUtil::canAddTopSpace(const Text &columnName) { return columnName && *columnName == kSkuName; }

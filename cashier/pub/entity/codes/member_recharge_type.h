@@ -14,3 +14,8 @@ namespace MemberRechargeCashierType {
 inline constexpr qint64 cash = 1;
 inline constexpr qint64 scan = 2;
 } // namespace MemberRechargeCashierType
+
+// Whether a recharge rule still runs ("status"): "1" is a stopped activity.
+namespace RechargeRuleStatus {
+inline constexpr QLatin1StringView stopped{"1"};
+} // namespace RechargeRuleStatus

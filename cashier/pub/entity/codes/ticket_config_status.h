@@ -22,3 +22,17 @@ inline constexpr QLatin1StringView cashier{"00"};
 inline constexpr QLatin1StringView vip{"01"};
 inline constexpr QLatin1StringView report{"02"};
 } // namespace TicketSubTypeCode
+
+// The template element that holds the shop's own text ("elementType").
+namespace TicketElementType {
+inline constexpr QLatin1StringView customText{"5"};
+} // namespace TicketElementType
+
+// The editor's size codes ("fontSize"): it offers normal, medium and large, and shows the engine's
+// other large code as large.
+namespace TicketFontSizeCode {
+inline constexpr QLatin1StringView normal{"0"};
+inline constexpr QLatin1StringView medium{"1"};
+inline constexpr QLatin1StringView large{"2"};
+inline constexpr QLatin1StringView largeToo{"3"};
+} // namespace TicketFontSizeCode
