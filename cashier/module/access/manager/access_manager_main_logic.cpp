@@ -514,18 +514,28 @@ void AccessManagerMainLogic::confirmCleanup()
 
 QCoro::Task<> AccessManagerMainLogic::takeOut()
 {
+    co_await runLineAction(StaffPermissionType::goodsStoreTakeOut, "account_authorization_goodsStoreTakeOut",
+                           "access_noAvailableRetrievalProduct", &AccessManagerDialogUtils::showTakeOutGoods,
+                           &AccessManagerMainLogic::clearTakeOutInput);
+}
+
+// The take-out and the clean-up: behind their right, only for an order with something left, then
+// their dialog, whose inputs go when it closes.
+QCoro::Task<> AccessManagerMainLogic::runLineAction(StaffPermissionType right, const char *gateKey, const char *emptyKey,
+                                                    QCoro::Task<std::optional<QVariant>> (*dialog)(),
+                                                    void (AccessManagerMainLogic::*clear)())
+{
     QPointer<AccessManagerMainLogic> self(this);
-    const bool allowed = co_await permitted(StaffPermissionType::goodsStoreTakeOut,
-                                            "account_authorization_goodsStoreTakeOut");
+    const bool allowed = co_await permitted(right, gateKey);
     if (!allowed || !self)
         co_return;
     if (!isExistExpiredGoods()) {
-        showNothingToDo("access_noAvailableRetrievalProduct");
+        showNothingToDo(emptyKey);
         co_return;
     }
-    co_await AccessManagerDialogUtils::showTakeOutGoods();
+    co_await dialog();
     if (self)
-        self->clearTakeOutInput();
+        (self->*clear)();
 }
 
 QCoro::Task<> AccessManagerMainLogic::renewal()
@@ -548,18 +558,9 @@ QCoro::Task<> AccessManagerMainLogic::renewal()
 
 QCoro::Task<> AccessManagerMainLogic::expiredClean()
 {
-    QPointer<AccessManagerMainLogic> self(this);
-    const bool allowed = co_await permitted(StaffPermissionType::goodsStoreDelete,
-                                            "account_authorization_goodsStoreDelete");
-    if (!allowed || !self)
-        co_return;
-    if (!isExistExpiredGoods()) {
-        showNothingToDo("access_noNumClean");
-        co_return;
-    }
-    co_await AccessManagerDialogUtils::showExpiredCleanGoods();
-    if (self)
-        self->clearExpiredCleanInput();
+    co_await runLineAction(StaffPermissionType::goodsStoreDelete, "account_authorization_goodsStoreDelete",
+                           "access_noNumClean", &AccessManagerDialogUtils::showExpiredCleanGoods,
+                           &AccessManagerMainLogic::clearExpiredCleanInput);
 }
 
 // ---- actions -----------------------------------------------------------------------------------

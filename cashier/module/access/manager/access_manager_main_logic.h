@@ -8,6 +8,7 @@
 #include "pub/entity/store/staff_list_entity.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/selected_menu_controller.h"
+#include "module/staff_permission/model/staff_permission_type.h"
 
 #include <QColor>
 #include <QList>
@@ -166,6 +167,8 @@ public:
     QCoro::Task<> takeOut();
     QCoro::Task<> renewal();
     QCoro::Task<> expiredClean();
+    QCoro::Task<> runLineAction(StaffPermissionType right, const char *gateKey, const char *emptyKey,
+                                QCoro::Task<std::optional<QVariant>> (*dialog)(), void (AccessManagerMainLogic::*clear)());
 
     // ---- actions; each completes when its reply was handled and tells whether it succeeded ----
     QCoro::Task<bool> fetchFullRenewalStoreOrder();
