@@ -238,8 +238,9 @@ TEST_F(MemberRechargeDialogTest, theCashRoadSendsTheChargeAndOnlyACustomAmountCa
         EXPECT_TRUE(body["paymentNameId"].is_null() && body["paymentName"].is_null());
         EXPECT_EQ(body["countryDialCode"], "86");
         ASSERT_EQ(body["couponList"].size(), c.coupons);
-        if (c.coupons)
+        if (c.coupons) {
             EXPECT_EQ(body["couponList"][0]["couponTemplateId"], "T1");
+        }
         server.clearRequests();
         ownToasts.toasts.clear();
     }
@@ -340,8 +341,9 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeIsPolledUntilPaidFailedOrGivenUp)
             EXPECT_EQ(sent(kDialogClosePayPath)["busiOrderId"], "BO1");
             EXPECT_EQ(sent(kDialogClosePayPath)["payId"], "PY1");
         }
-        if (!c.queries)
+        if (!c.queries) {
             EXPECT_EQ(sent(kDialogRechargePath)["tel"], "13800138000");
+        }
     }
     AppClock::setSource(nullptr);
     noWarnings();
