@@ -59,42 +59,19 @@ void BlindScanSetupNotifier::_set(const BlindScanSetupState::Changes &changes)
     Q_EMIT stateChanged();
 }
 
-void BlindScanSetupNotifier::toggleBlindScan(bool on)
+void BlindScanSetupNotifier::_toggle(std::optional<bool> BlindScanSetupState::Changes::*field, bool on)
 {
     BlindScanSetupState::Changes c;
-    c.blindScanEnabled = on;
+    c.*field = on;
     _set(c);
 }
-void BlindScanSetupNotifier::toggleTakeoutReport(bool on)
-{
-    BlindScanSetupState::Changes c;
-    c.takeoutReportEnabled = on;
-    _set(c);
-}
-void BlindScanSetupNotifier::togglePayment(bool on)
-{
-    BlindScanSetupState::Changes c;
-    c.paymentEnabled = on;
-    _set(c);
-}
-void BlindScanSetupNotifier::toggleMemberLogin(bool on)
-{
-    BlindScanSetupState::Changes c;
-    c.memberLoginEnabled = on;
-    _set(c);
-}
-void BlindScanSetupNotifier::toggleGroupVerify(bool on)
-{
-    BlindScanSetupState::Changes c;
-    c.groupVerifyEnabled = on;
-    _set(c);
-}
-void BlindScanSetupNotifier::toggleProductBarcode(bool on)
-{
-    BlindScanSetupState::Changes c;
-    c.productBarcodeEnabled = on;
-    _set(c);
-}
+
+void BlindScanSetupNotifier::toggleBlindScan(bool on) { _toggle(&BlindScanSetupState::Changes::blindScanEnabled, on); }
+void BlindScanSetupNotifier::toggleTakeoutReport(bool on) { _toggle(&BlindScanSetupState::Changes::takeoutReportEnabled, on); }
+void BlindScanSetupNotifier::togglePayment(bool on) { _toggle(&BlindScanSetupState::Changes::paymentEnabled, on); }
+void BlindScanSetupNotifier::toggleMemberLogin(bool on) { _toggle(&BlindScanSetupState::Changes::memberLoginEnabled, on); }
+void BlindScanSetupNotifier::toggleGroupVerify(bool on) { _toggle(&BlindScanSetupState::Changes::groupVerifyEnabled, on); }
+void BlindScanSetupNotifier::toggleProductBarcode(bool on) { _toggle(&BlindScanSetupState::Changes::productBarcodeEnabled, on); }
 void BlindScanSetupNotifier::setPaymentMode(const QString &mode)
 {
     BlindScanSetupState::Changes c;

@@ -76,6 +76,8 @@ Q_SIGNALS:
 private:
     BlindScanSetupNotifier();
     void _set(const BlindScanSetupState::Changes &changes);
+    // One switch of the changes set, the others kept.
+    void _toggle(std::optional<bool> BlindScanSetupState::Changes::*field, bool on);
     BlindScanSetupState _state;
 };
 
