@@ -61,7 +61,7 @@ struct OrderRecordsFlowTest : DialogStageTest {
             if (!request.path.endsWith(QLatin1String("orderH5Detail")))
                 return std::nullopt;
             const std::string id = "D" + std::to_string(++detailRequests);
-            return FakeReply::envelope("00", "ok", {{"detail", {{"busiOrderId", id}}}});
+            return FakeReply::envelope("00", "ok", {{"detail", {{"busiOrderId", id}, {"no", id}}}});
         });
     }
     bool latestDetailShown()
@@ -133,19 +133,19 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(tabs(), OrderDetailMainLogic::tabCount());
 
-    // The first order is selected and shown.
-    ASSERT_TRUE(harness->waitFor([&] { return textOf("orderDetailNumber") == QLatin1String("  #100"); }));
-    EXPECT_EQ(logic->selectedOrderNo(), "NO0");
-    EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
+    // The first order is selected and its detail shown.
     ASSERT_TRUE(latestDetailShown());
+    EXPECT_EQ(logic->selectedOrderNo(), "NO0");
+    EXPECT_EQ(textOf("orderDetailNumber"), "  #D1");
+    EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
 
     // Another row; the tap also puts the on-screen keyboard away.
     KeyboardProviders::instance().visibility()->show();
     tap("orderRecordRow_1");
     EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible());
     EXPECT_EQ(logic->selectedOrderNo(), "NO1");
-    EXPECT_EQ(textOf("orderDetailNumber"), "  #101");
     ASSERT_TRUE(latestDetailShown());
+    EXPECT_EQ(textOf("orderDetailNumber"), "  #D2");
 
     // Scrolled to the end with 20 of 25 loaded: the next page; at 25 of 25 nothing more.
     answer(20, 5, 25);
