@@ -6,7 +6,9 @@ Column {
     id: view
     objectName: "orderDetailAddress"
     property var detail: ({})
-    readonly property var customer: detail.userDeliveryVO || ({})
+    // A detail that went away while the pane closes reads as none.
+    readonly property var d: detail || ({})
+    readonly property var customer: d.userDeliveryVO || ({})
     width: parent ? parent.width : 0
     spacing: ScreenScale.w(4)
     OrderDetailSectionTitle { text: qsTrId("deliveryInformation") }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Cashier.Kit
 import Cashier.OrderDetail
 
@@ -56,7 +57,8 @@ Rectangle {
             width: scroller.width
 
             // The head block: the kind of order, "  #" and the pick-up number; the table, the
-            // order id and time; the stamp of the status over the lines at the right.
+            // order id and time; the stamp of the status at the right of these lines, under the
+            // first one so that a long kind and number stay whole.
             Item {
                 width: parent.width
                 height: head.height + ScreenScale.w(32)
@@ -67,11 +69,12 @@ Rectangle {
                     width: parent.width - ScreenScale.w(32)
                     spacing: ScreenScale.w(10)
                     Text {
+                        id: headTitle
                         objectName: "orderDetailNumber"
                         text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(20)
+                        font.pixelSize: ScreenScale.w(18)
                         font.bold: true
                         color: Theme.textPrimary
                     }
@@ -95,36 +98,22 @@ Rectangle {
                 }
                 AppIcon {
                     objectName: "orderDetailStamp"
-                    anchors { right: parent.right; rightMargin: ScreenScale.w(16); top: parent.top; topMargin: ScreenScale.w(10) }
+                    anchors { right: parent.right; rightMargin: ScreenScale.w(16); top: head.top; topMargin: headTitle.height + ScreenScale.w(8) }
                     size: 68
                     name: detail.empty || !detail.logic ? "" : detail.logic.stampPath(detail.order.status === undefined ? null : detail.order.status)
                     visible: name !== ""
                 }
             }
 
-            Repeater {
-                model: detail.empty ? [] : (detail.text(detail.order.serviceType) === "3"
-                                            ? ["amount", "goods", "base", "address"] : ["amount", "goods", "base"])
-                Column {
-                    id: section
-                    required property string modelData
-                    width: sections.width
-                    Rectangle {
-                        width: parent.width
-                        height: ScreenScale.w(6)
-                        color: Theme.pageBackground
-                    }
-                    Item { width: 1; height: ScreenScale.w(12) }
-                    Loader {
-                        x: ScreenScale.w(16)
-                        width: parent.width - ScreenScale.w(32)
-                        sourceComponent: section.modelData === "amount" ? amountSection
-                                         : section.modelData === "goods" ? goodsSection
-                                         : section.modelData === "base" ? baseSection : addressSection
-                        height: item ? item.implicitHeight : 0
-                    }
-                    Item { width: 1; height: ScreenScale.w(12) }
-                }
+            // The sections, each under a grey band; the delivery one only for takeaway orders.
+            OrderDetailSection { AmountInfoView { detail: detail.order } }
+            OrderDetailSection { ProductInfoView { detail: detail.order } }
+            OrderDetailSection {
+                BaseInfoView { detail: detail.order; serviceText: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "" }
+            }
+            OrderDetailSection {
+                visible: detail.text(detail.order.serviceType) === "3"
+                AddressView { detail: detail.order }
             }
 
             // The operation log, only when there is one.
@@ -177,23 +166,6 @@ Rectangle {
         }
     }
 
-    Component {
-        id: amountSection
-        AmountInfoView { detail: detail.order }
-    }
-    Component {
-        id: goodsSection
-        ProductInfoView { detail: detail.order }
-    }
-    Component {
-        id: baseSection
-        BaseInfoView { detail: detail.order; serviceText: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "" }
-    }
-    Component {
-        id: addressSection
-        AddressView { detail: detail.order }
-    }
-
     // The operations on the shown order, fixed under the scrolling sections.
     Rectangle {
         id: bar
@@ -209,28 +181,20 @@ Rectangle {
         }
         Column {
             id: barColumn
-            x: ScreenScale.w(16)
+            x: ScreenScale.w(12)
             y: ScreenScale.w(12)
-            width: parent.width - ScreenScale.w(32)
+            width: parent.width - ScreenScale.w(24)
             spacing: ScreenScale.w(10)
             // The first row and, when reverse and invoice are both offered, the second; each
-            // spreads its buttons over the width, sharing out what their texts leave equally.
+            // spreads its buttons over the width, none narrower than its text.
             Repeater {
                 model: detail.barShown ? [detail.goodsLogic.firstRowButtons, detail.goodsLogic.secondRowButtons] : []
-                Row {
+                RowLayout {
                     id: buttonRow
                     required property var modelData
                     required property int index
                     objectName: "orderDetailRow_" + index
                     readonly property var kinds: modelData
-                    readonly property real natural: {
-                        let sum = 0
-                        for (let i = 0; i < buttons.count; ++i)
-                            sum += buttons.itemAt(i) ? buttons.itemAt(i).implicitWidth : 0
-                        return sum
-                    }
-                    readonly property real extra: kinds.length
-                        ? Math.max(0, (width - natural - detail.gap * (kinds.length - 1)) / kinds.length) : 0
                     width: barColumn.width
                     visible: kinds.length > 0
                     spacing: detail.gap
@@ -245,13 +209,15 @@ Rectangle {
                             objectName: kind === "invoice" ? "orderDetailInvoice" : kind === "left" ? "orderDetailLeft"
                                         : kind === "reverse" ? "orderDetailReverse" : "orderDetailRight"
                             readonly property bool main: kind === "right"
-                            readonly property string title: kind === "invoice" ? qsTrId("open_invoice")
+                            readonly property string title: kind === "invoice" ? qsTrId("order_detail_invoice")
                                                             : kind === "left" ? detail.goodsLogic.leftButtonDesc
                                                             : kind === "reverse" ? qsTrId("reverse_btn_title")
                                                             : detail.goodsLogic.rightButtonDesc
-                            implicitWidth: Math.max(label.implicitWidth, sub.visible ? sub.implicitWidth : 0) + ScreenScale.w(24)
-                            width: implicitWidth + buttonRow.extra
-                            height: ScreenScale.w(48)
+                            implicitWidth: Math.max(label.implicitWidth, sub.visible ? sub.implicitWidth : 0) + ScreenScale.w(16)
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: implicitWidth
+                            Layout.preferredWidth: implicitWidth
+                            Layout.preferredHeight: ScreenScale.w(48)
                             radius: ScreenScale.w(4)
                             color: main ? Theme.brandBlue : Theme.white
                             border.width: main ? 0 : 1
@@ -263,7 +229,7 @@ Rectangle {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: button.title
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(button.kind === "reverse" ? 14 : 16)
+                                    font.pixelSize: ScreenScale.w(button.kind === "reverse" ? 13 : 15)
                                     color: button.main ? Theme.white : Theme.textPrimary
                                 }
                                 Text {

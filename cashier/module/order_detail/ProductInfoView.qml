@@ -6,11 +6,13 @@ Column {
     id: view
     objectName: "orderDetailProductInfo"
     property var detail: ({})
+    // A detail that went away while the pane closes reads as none.
+    readonly property var d: detail || ({})
     width: parent ? parent.width : 0
     spacing: ScreenScale.w(4)
     OrderDetailSectionTitle { text: qsTrId("commodityInformation") }
     Repeater {
-        model: view.detail.goodsDetailVOList || []
+        model: view.d.goodsDetailVOList || []
         OrderDetailInfoRow {
             required property var modelData
             label: modelData.languageSpuName || modelData.spuName || ""

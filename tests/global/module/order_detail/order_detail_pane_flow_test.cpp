@@ -123,6 +123,14 @@ struct OrderDetailPaneFlowTest : DialogStageTest {
                 names << item->objectName();
         return names;
     }
+    // The detail scrolled to its end, where the log and the delivery section are.
+    void scrollDetailToEnd()
+    {
+        QQuickItem *content = harness->find(QStringLiteral("orderDetailContent"));
+        ASSERT_NE(content, nullptr);
+        const qreal end = content->property("contentHeight").toReal() - content->height();
+        content->setProperty("contentY", std::max<qreal>(0, end));
+    }
     void snapshot(const char *name, const char *language, const char *country)
     {
         ASSERT_TRUE(harness->settleScene());
@@ -155,8 +163,10 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
         EXPECT_TRUE(visible("orderDetailLog"));
         EXPECT_TRUE(visible("orderDetailLogRow_1"));
         EXPECT_TRUE(visible("orderDetailBaseInfo"));
-        EXPECT_FALSE(harness->find(QStringLiteral("orderDetailAddress")));
+        EXPECT_FALSE(visible("orderDetailAddress"));
         snapshot("order_detail_dine_in_reverse", language, country);
+        scrollDetailToEnd();
+        snapshot("order_detail_dine_in_log", language, country);
 
         // The takeaway order: its delivery section, reverse between refund and reprint, no log.
         tap("orderRecordRow_1");
@@ -172,6 +182,8 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
         tap("orderDetailReverse");
         EXPECT_EQ(reverse.count(), 1);
         snapshot("order_detail_takeaway", language, country);
+        scrollDetailToEnd();
+        snapshot("order_detail_takeaway_address", language, country);
 
         // A cancelled order offers nothing, not even its invoice.
         tap("orderRecordRow_2");
