@@ -112,7 +112,7 @@ Rectangle {
                 BaseInfoView { detail: detail.order; serviceText: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "" }
             }
             OrderDetailSection {
-                visible: detail.text(detail.order.serviceType) === "3"
+                visible: !!detail.goodsLogic && detail.goodsLogic.isTakeaway
                 AddressView { detail: detail.order }
             }
 

@@ -447,6 +447,11 @@ QVariantMap OrderDetailGoodsLogic::detailData() const
     return d ? variantOf(d->toJson()).toMap() : QVariantMap();
 }
 
+bool OrderDetailGoodsLogic::isTakeaway() const
+{
+    return field(&OrderDetail::Detail::serviceType) == ServiceTypes::code(ServiceType::wm);
+}
+
 void OrderDetailGoodsLogic::setOpen(bool open)
 {
     _isOpen = open;

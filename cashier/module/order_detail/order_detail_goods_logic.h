@@ -39,6 +39,8 @@ class OrderDetailGoodsLogic : public QObject {
     Q_PROPERTY(QStringList secondRowButtons READ secondRowButtons NOTIFY updated)
     // The loaded order's detail as the reply gave it (an empty map when none), for the sections.
     Q_PROPERTY(QVariantMap detailData READ detailData NOTIFY updated)
+    // A takeaway order also shows where it goes.
+    Q_PROPERTY(bool isTakeaway READ isTakeaway NOTIFY updated)
     // Each log line as {optTime, optUser, optDevice, optContent}, texts ("" when missing).
     Q_PROPERTY(QVariantList operationLogRows READ operationLogRows NOTIFY updated)
     // The discount summary: whether it shows, its total text, and its rows {name, amount}.
@@ -112,6 +114,7 @@ public:
     // The reverse checkout of the shown order is asked for; the reverse flow answers it.
     Q_INVOKABLE void tapReverse();
     QVariantMap detailData() const;
+    bool isTakeaway() const;
 
     Q_INVOKABLE void setOpen(bool open);
     bool hasDiscounts() const;

@@ -223,6 +223,8 @@ TEST_F(OrderDetailGoodsTest, TheSectionsReadTheLoadedDetail)
     EXPECT_EQ(data.value(QStringLiteral("userDeliveryVO")).toMap().value(QStringLiteral("address")).toString(),
               QStringLiteral("1 Road"));
     EXPECT_EQ(data.value(QStringLiteral("totalAmount")).toLongLong(), 3000);
+    EXPECT_TRUE(logic->isTakeaway());
+    EXPECT_FALSE(show(order("1", "3")).isTakeaway());
 }
 
 // In fast-food mode the order that the counter still holds offers no left button: in a pay-first

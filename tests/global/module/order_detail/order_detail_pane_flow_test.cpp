@@ -4,6 +4,7 @@
 // takeaway order (its delivery section, reverse between refund and reprint), a cancelled order
 // without operations, and a reload that finds nothing, which leaves the empty state.
 #include "dialog_stage_fixture.h"
+#include "order_records_pictures.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/order_detail/order_detail_goods_logic.h"
@@ -133,18 +134,9 @@ struct OrderDetailPaneFlowTest : DialogStageTest {
     }
     void snapshot(const char *name, const char *language, const char *country)
     {
-        ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/order_detail/%1_%2_%3.png")
-                                            .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                 QString::fromLatin1(country)),
-                                        0.01));
+        order_records_pictures::snapshot(*harness, name, language, country);
     }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
+    void noWarnings() const { order_records_pictures::noWarnings(*harness); }
 };
 
 TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperations)
