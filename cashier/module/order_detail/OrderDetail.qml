@@ -1,21 +1,27 @@
 import QtQuick
+import QtQuick.Layouts
 import Cashier.Kit
 import Cashier.OrderDetail
 
-// The selected order of the records list: its daily number and status stamp, and what the list
-// row holds about it, the loaded detail's kind of order and, at the bottom, the operations the
-// detail controller offers for it. Without a selected order it shows the empty state.
+// The selected order of the records list, as the detail controller loaded it: the head block with
+// its status stamp, the amount, goods, basic and (for takeaway) delivery sections, the operation
+// log and, fixed at the bottom, the operations offered for it. Without a selected, loaded order
+// it shows the empty state.
 Rectangle {
     id: detail
     objectName: "orderDetail"
     required property OrderDetailMainLogic logic
     property OrderDetailGoodsLogic goodsLogic: Controllers.find("OrderDetailGoodsLogic")
-    readonly property bool barShown: !empty && !!goodsLogic && goodsLogic.hasOrder && goodsLogic.showBottomBtn
-    readonly property var order: logic ? logic.selectedRow : ({})
-    readonly property bool empty: !order || order.goodOrderNo === undefined
+    readonly property var order: goodsLogic ? goodsLogic.detailData : ({})
+    // A list reload that found no rows clears the selection: the stale order is not shown.
+    readonly property bool empty: !goodsLogic || !goodsLogic.hasOrder || !logic || logic.selectedOrderNo === ""
+    readonly property bool barShown: !empty && goodsLogic.showBottomBtn
+    readonly property var logRows: goodsLogic ? goodsLogic.operationLogRows : []
+    readonly property real gap: ScreenScale.w(11)
     color: Theme.white
 
-    function shown(value) { return value === null || value === undefined || value === "" ? "--" : value }
+    function shown(value) { return value === null || value === undefined || value === "" ? "--" : String(value) }
+    function text(value) { return value === null || value === undefined ? "" : String(value) }
 
     Column {
         objectName: "orderDetailEmpty"
@@ -24,6 +30,7 @@ Rectangle {
         spacing: ScreenScale.w(12)
         AppIcon {
             anchors.horizontalCenter: parent.horizontalCenter
+            size: 56
             name: "assets/images/no_data_icon.png"
         }
         Text {
@@ -35,129 +42,232 @@ Rectangle {
         }
     }
 
-    Item {
+    Flickable {
+        id: scroller
         objectName: "orderDetailContent"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.visible ? bar.top : parent.bottom }
         visible: !detail.empty
-        // The head block: "  #" and the daily number, the stamp of the status at its right.
-        // The kind of order, when the loaded detail names it, above the number.
-        Text {
-            id: kind
-            objectName: "orderDetailKind"
-            x: ScreenScale.w(16)
-            y: ScreenScale.w(16)
-            visible: text !== ""
-            text: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
-            font.bold: true
-            color: Theme.textSecondary
-        }
-        Text {
-            id: number
-            objectName: "orderDetailNumber"
-            x: ScreenScale.w(16)
-            y: kind.visible ? kind.y + kind.height + ScreenScale.w(4) : ScreenScale.w(20)
-            text: "  #" + detail.shown(detail.order.shortCode)
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(24)
-            font.bold: true
-            color: Theme.textPrimary
-        }
-        AppIcon {
-            objectName: "orderDetailStamp"
-            anchors { right: parent.right; rightMargin: ScreenScale.w(16); top: parent.top; topMargin: ScreenScale.w(10) }
-            size: 68
-            name: detail.empty || !detail.logic ? "" : detail.logic.stampPath(detail.order.status)
-            visible: name !== ""
-        }
+        clip: true
+        contentWidth: width
+        contentHeight: sections.height
+        boundsBehavior: Flickable.StopAtBounds
+
         Column {
-            anchors { left: parent.left; right: parent.right; top: number.bottom; margins: ScreenScale.w(16) }
-            spacing: ScreenScale.w(10)
-            Repeater {
-                model: [["orderNumber", "goodOrderNo"], ["orderTime", "orderTime"]]
-                Item {
-                    required property var modelData
-                    width: parent.width
-                    height: ScreenScale.w(24)
+            id: sections
+            width: scroller.width
+
+            // The head block: the kind of order, "  #" and the pick-up number; the table, the
+            // order id and time; the stamp of the status at the right of these lines, under the
+            // first one so that a long kind and number stay whole.
+            Item {
+                width: parent.width
+                height: head.height + ScreenScale.w(32)
+                Column {
+                    id: head
+                    x: ScreenScale.w(16)
+                    y: ScreenScale.w(16)
+                    width: parent.width - ScreenScale.w(32)
+                    spacing: ScreenScale.w(10)
                     Text {
-                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        text: qsTrId(modelData[0])
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
-                        color: Theme.textSecondary
-                    }
-                    Text {
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        text: detail.shown(detail.order[modelData[1]])
+                        id: headTitle
+                        objectName: "orderDetailNumber"
+                        text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        font.pixelSize: ScreenScale.w(18)
+                        font.bold: true
                         color: Theme.textPrimary
                     }
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: Theme.divider
+                    }
+                    Repeater {
+                        model: [["tableNumberOrPlateNumber", "tableCode"], ["orderNumber", "busiOrderId"], ["orderTime", "orderTime"]]
+                        Text {
+                            required property var modelData
+                            objectName: "orderDetailHead_" + modelData[1]
+                            text: qsTrId(modelData[0]) + ":" + detail.text(detail.order[modelData[1]])
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(14)
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+                AppIcon {
+                    objectName: "orderDetailStamp"
+                    anchors { right: parent.right; rightMargin: ScreenScale.w(16); top: head.top; topMargin: headTitle.height + ScreenScale.w(8) }
+                    size: 68
+                    name: detail.empty || !detail.logic ? "" : detail.logic.stampPath(detail.order.status === undefined ? null : detail.order.status)
+                    visible: name !== ""
                 }
             }
-            OrderDetailAmountItem {
-                objectName: "orderDetailAmount"
+
+            // The sections, each under a grey band; the delivery one only for takeaway orders.
+            OrderDetailSection { AmountInfoView { detail: detail.order } }
+            OrderDetailSection { ProductInfoView { detail: detail.order } }
+            OrderDetailSection {
+                BaseInfoView { detail: detail.order; serviceText: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "" }
+            }
+            OrderDetailSection {
+                visible: !!detail.goodsLogic && detail.goodsLogic.isTakeaway
+                AddressView { detail: detail.order }
+            }
+
+            // The operation log, only when there is one.
+            Column {
+                objectName: "orderDetailLog"
+                visible: !detail.empty && detail.logRows.length > 0
                 width: parent.width
-                label: qsTrId("order_records_amount")
-                amount: detail.empty ? "" : detail.shown(detail.order.orderAmount)
-            }
-        }
-            // The operations on the shown order: invoice, the right button and the left one.
-        Rectangle {
-            objectName: "orderDetailBottomBar"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: ScreenScale.w(72)
-            visible: detail.barShown
-            color: Theme.white
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 1
-                color: Theme.divider
-            }
-            Row {
-                anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
-                spacing: ScreenScale.w(10)
-                Repeater {
-                    model: detail.goodsLogic ? [
-                        { name: "orderDetailInvoice", text: qsTrId("order_detail_invoice"), shown: detail.goodsLogic.isShowInvoiceButton, main: false },
-                        { name: "orderDetailRight", text: detail.goodsLogic.rightButtonDesc, shown: detail.goodsLogic.showRightButton, main: false },
-                        { name: "orderDetailLeft", text: detail.goodsLogic.leftButtonDesc, shown: detail.goodsLogic.showLeftBtn, main: true }
-                    ] : []
-                    Rectangle {
-                        id: button
-                        required property var modelData
-                        objectName: modelData.name
-                        visible: modelData.shown
-                        width: Math.max(ScreenScale.w(80), label.implicitWidth + ScreenScale.w(28))
-                        height: ScreenScale.w(44)
-                        radius: ScreenScale.w(4)
-                        color: modelData.main ? Theme.brandBlue : Theme.white
-                        border.width: modelData.main ? 0 : 1
-                        border.color: Theme.borderStrong
-                        Text {
-                            id: label
-                            anchors.centerIn: parent
-                            text: button.modelData.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(16)
-                            color: button.modelData.main ? Theme.white : Theme.textPrimary
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                if (button.modelData.name === "orderDetailLeft")
-                                    detail.goodsLogic.tapLeft()
-                                else if (button.modelData.name === "orderDetailRight")
-                                    detail.goodsLogic.tapRight(button)
-                                else
-                                    detail.goodsLogic.tapInvoice()
+                Rectangle {
+                    width: parent.width
+                    height: ScreenScale.w(6)
+                    color: Theme.pageBackground
+                }
+                Column {
+                    x: ScreenScale.w(16)
+                    width: parent.width - ScreenScale.w(32)
+                    topPadding: ScreenScale.w(12)
+                    bottomPadding: ScreenScale.w(16)
+                    spacing: ScreenScale.w(10)
+                    OrderDetailSectionTitle { text: qsTrId("operationLog") }
+                    Repeater {
+                        model: detail.logRows
+                        Column {
+                            required property var modelData
+                            required property int index
+                            objectName: "orderDetailLogRow_" + index
+                            width: parent.width
+                            spacing: ScreenScale.w(4)
+                            Text {
+                                width: parent.width
+                                text: modelData.optTime + "  " + modelData.optUser + "  " + modelData.optDevice
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: ScreenScale.w(14)
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                width: parent.width
+                                text: modelData.optContent
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.family: Theme.fontFamily
+                                font.pixelSize: ScreenScale.w(12)
+                                color: Theme.textSecondary
                             }
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // The operations on the shown order, fixed under the scrolling sections.
+    Rectangle {
+        id: bar
+        objectName: "orderDetailBottomBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: barColumn.height + ScreenScale.w(24)
+        visible: detail.barShown
+        color: Theme.white
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Theme.divider
+        }
+        Column {
+            id: barColumn
+            x: ScreenScale.w(12)
+            y: ScreenScale.w(12)
+            width: parent.width - ScreenScale.w(24)
+            spacing: ScreenScale.w(10)
+            // The first row and, when reverse and invoice are both offered, the second; each
+            // spreads its buttons over the width, none narrower than its text.
+            Repeater {
+                model: detail.barShown ? [detail.goodsLogic.firstRowButtons, detail.goodsLogic.secondRowButtons] : []
+                RowLayout {
+                    id: buttonRow
+                    required property var modelData
+                    required property int index
+                    objectName: "orderDetailRow_" + index
+                    readonly property var kinds: modelData
+                    width: barColumn.width
+                    visible: kinds.length > 0
+                    spacing: detail.gap
+                    Repeater {
+                        id: buttons
+                        model: buttonRow.kinds
+                        // One operation; the right one is the filled one.
+                        Rectangle {
+                            id: button
+                            required property string modelData
+                            readonly property string kind: modelData
+                            objectName: kind === "invoice" ? "orderDetailInvoice" : kind === "left" ? "orderDetailLeft"
+                                        : kind === "reverse" ? "orderDetailReverse" : "orderDetailRight"
+                            readonly property bool main: kind === "right"
+                            readonly property string title: kind === "invoice" ? qsTrId("order_detail_invoice")
+                                                            : kind === "left" ? detail.goodsLogic.leftButtonDesc
+                                                            : kind === "reverse" ? qsTrId("reverse_btn_title")
+                                                            : detail.goodsLogic.rightButtonDesc
+                            implicitWidth: Math.max(label.implicitWidth, sub.visible ? sub.implicitWidth : 0) + ScreenScale.w(16)
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: implicitWidth
+                            Layout.preferredWidth: implicitWidth
+                            Layout.preferredHeight: ScreenScale.w(48)
+                            radius: ScreenScale.w(4)
+                            color: main ? Theme.brandBlue : Theme.white
+                            border.width: main ? 0 : 1
+                            border.color: Theme.borderStrong
+                            Column {
+                                anchors.centerIn: parent
+                                Text {
+                                    id: label
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: button.title
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: ScreenScale.w(button.kind === "reverse" ? 13 : 15)
+                                    color: button.main ? Theme.white : Theme.textPrimary
+                                }
+                                Text {
+                                    id: sub
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: button.kind === "reverse"
+                                    text: qsTrId("reverse_modify_order_title")
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: ScreenScale.w(11)
+                                    color: Theme.textSecondary
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    if (button.kind === "left")
+                                        detail.goodsLogic.tapLeft()
+                                    else if (button.kind === "right")
+                                        detail.goodsLogic.tapRight(button)
+                                    else if (button.kind === "reverse")
+                                        detail.goodsLogic.tapReverse()
+                                    else
+                                        detail.goodsLogic.tapInvoice()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Text {
+                objectName: "orderDetailReverseTip"
+                width: parent.width
+                visible: detail.barShown && detail.goodsLogic.isShowReverseButton
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("reverse_modify_order_tips")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(12)
+                color: Theme.textSecondary
             }
         }
     }

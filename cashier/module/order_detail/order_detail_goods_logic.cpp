@@ -410,6 +410,48 @@ bool OrderDetailGoodsLogic::isShowReverseButton() const
     return ShopManager::instance().isEnableReverseOrder() && field(&OrderDetail::Detail::status) == DetailStatus::paid;
 }
 
+QStringList OrderDetailGoodsLogic::firstRowButtons() const
+{
+    QStringList row;
+    if (!showBottomBtn())
+        return row;
+    const bool reverse = isShowReverseButton();
+    const bool invoice = isShowInvoiceButton();
+    if (invoice && !reverse)
+        row << QStringLiteral("invoice");
+    if (showLeftBtn() && !leftButtonText().isEmpty())
+        row << QStringLiteral("left");
+    if (reverse && !invoice)
+        row << QStringLiteral("reverse");
+    if (showRightButton())
+        row << QStringLiteral("right");
+    return row;
+}
+
+QStringList OrderDetailGoodsLogic::secondRowButtons() const
+{
+    if (showBottomBtn() && isShowReverseButton() && isShowInvoiceButton())
+        return {QStringLiteral("invoice"), QStringLiteral("reverse")};
+    return {};
+}
+
+void OrderDetailGoodsLogic::tapReverse()
+{
+    if (isShowReverseButton())
+        Q_EMIT reverseRequested();
+}
+
+QVariantMap OrderDetailGoodsLogic::detailData() const
+{
+    const OrderDetail::Detail *d = detail();
+    return d ? variantOf(d->toJson()).toMap() : QVariantMap();
+}
+
+bool OrderDetailGoodsLogic::isTakeaway() const
+{
+    return field(&OrderDetail::Detail::serviceType) == ServiceTypes::code(ServiceType::wm);
+}
+
 void OrderDetailGoodsLogic::setOpen(bool open)
 {
     _isOpen = open;

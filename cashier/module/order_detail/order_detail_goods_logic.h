@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <QVariantList>
 #include <QCoro/QCoroTask>
 
@@ -32,6 +34,13 @@ class OrderDetailGoodsLogic : public QObject {
     Q_PROPERTY(QString rightButtonDesc READ rightButtonText NOTIFY updated)
     Q_PROPERTY(bool isShowInvoiceButton READ isShowInvoiceButton NOTIFY updated)
     Q_PROPERTY(bool isShowReverseButton READ isShowReverseButton NOTIFY updated)
+    // The bottom bar's rows, as button names ("invoice", "left", "reverse", "right") in their order.
+    Q_PROPERTY(QStringList firstRowButtons READ firstRowButtons NOTIFY updated)
+    Q_PROPERTY(QStringList secondRowButtons READ secondRowButtons NOTIFY updated)
+    // The loaded order's detail as the reply gave it (an empty map when none), for the sections.
+    Q_PROPERTY(QVariantMap detailData READ detailData NOTIFY updated)
+    // A takeaway order also shows where it goes.
+    Q_PROPERTY(bool isTakeaway READ isTakeaway NOTIFY updated)
     // Each log line as {optTime, optUser, optDevice, optContent}, texts ("" when missing).
     Q_PROPERTY(QVariantList operationLogRows READ operationLogRows NOTIFY updated)
     // The discount summary: whether it shows, its total text, and its rows {name, amount}.
@@ -98,6 +107,14 @@ public:
     Q_INVOKABLE void tapInvoice();
     QCoro::Task<> openInvoice();
     bool isShowReverseButton() const;
+    // First row: invoice (only without reverse), left, reverse (only without invoice), right.
+    QStringList firstRowButtons() const;
+    // With both reverse and invoice offered, they share a second row.
+    QStringList secondRowButtons() const;
+    // The reverse checkout of the shown order is asked for; the reverse flow answers it.
+    Q_INVOKABLE void tapReverse();
+    QVariantMap detailData() const;
+    bool isTakeaway() const;
 
     Q_INVOKABLE void setOpen(bool open);
     bool hasDiscounts() const;
@@ -109,6 +126,7 @@ Q_SIGNALS:
     void updated();
     // Only the discount summary rebuilds.
     void discountUpdated();
+    void reverseRequested();
 
 private:
     const OrderDetail::Detail *detail() const;

@@ -9,7 +9,10 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/shop_type.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/entity/shop_config/shop_order_detail.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QQmlComponent>
@@ -149,6 +152,79 @@ TEST_F(OrderDetailGoodsTest, TheButtonsFollowTheKindAndStatusOfTheOrder)
     EXPECT_EQ(logic->serviceTypeStr(), Messages::text("tangShiDingDan"));
     EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("3")), Messages::text("waiMaiDingDan"));
     EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("4")), QString());
+}
+
+// The bottom bar's rows by kind, status, flag, whether the shop allows reverse checkout and the
+// invoice flag: the invoice and reverse buttons share the first row only one at a time, both
+// together move to a second row; the reverse tip shows whenever the reverse button does.
+TEST_F(OrderDetailGoodsTest, TheBottomBarRowsFollowReverseAndInvoice)
+{
+    struct Case {
+        const char *name;
+        const char *type;
+        const char *status;
+        const char *flag;
+        bool reverse;
+        bool invoice;
+        QStringList first;
+        QStringList second;
+    };
+    const QString inv = QStringLiteral("invoice"), left = QStringLiteral("left"), rev = QStringLiteral("reverse"),
+                  right = QStringLiteral("right");
+    const Case cases[] = {
+        {"counter placed", "1", "0", "1", true, true, {inv, right}, {}},
+        {"counter unpaid, payable flag", "1", "1", "2", false, false, {left, right}, {}},
+        {"counter unpaid, other flag", "1", "1", "3", true, false, {right}, {}},
+        {"counter paid", "1", "3", "1", false, false, {left, right}, {}},
+        {"counter paid, invoice", "1", "3", "1", false, true, {inv, left, right}, {}},
+        {"counter paid, reverse", "1", "3", "1", true, false, {left, rev, right}, {}},
+        {"counter paid, reverse and invoice", "1", "3", "1", true, true, {left, right}, {inv, rev}},
+        {"table placed", "2", "0", "1", true, false, {right}, {}},
+        {"table unpaid", "2", "1", "9", false, true, {inv, left, right}, {}},
+        {"table paid, reverse and invoice", "2", "3", "1", true, true, {left, right}, {inv, rev}},
+        {"no kind, paid, reverse", nullptr, "3", "1", true, false, {rev}, {}},
+        {"no kind, unpaid", nullptr, "1", "1", true, true, {inv}, {}},
+        {"cancelled", "2", "2", "1", true, true, {}, {}},
+        {"refunded", "1", "4", "1", true, true, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopBusiConfigDto config;
+        config.reverseFlag = QString(c.reverse ? Flag::yes : Flag::no);
+        UserInfoManager::instance().setShopBusiConfigDto(config);
+        Json detail = order(c.type, c.status, c.flag);
+        if (c.invoice)
+            detail["electronicInvoice"] = "1";
+        OrderDetailGoodsLogic &l = show(detail);
+        EXPECT_EQ(l.firstRowButtons(), c.first);
+        EXPECT_EQ(l.secondRowButtons(), c.second);
+        EXPECT_EQ(l.showBottomBtn() && l.isShowReverseButton(), c.first.contains(rev) || c.second.contains(rev));
+        int asked = 0;
+        QMetaObject::Connection counting =
+            QObject::connect(&l, &OrderDetailGoodsLogic::reverseRequested, [&asked] { ++asked; });
+        l.tapReverse();
+        QObject::disconnect(counting);
+        EXPECT_EQ(asked, l.isShowReverseButton() ? 1 : 0);
+    }
+    UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+}
+
+// The sections read the loaded detail as the reply gave it; without an order there is none.
+TEST_F(OrderDetailGoodsTest, TheSectionsReadTheLoadedDetail)
+{
+    logic = std::make_unique<OrderDetailGoodsLogic>();
+    EXPECT_TRUE(logic->detailData().isEmpty());
+    Json takeaway = order("1", "3");
+    takeaway["serviceType"] = "3";
+    takeaway["no"] = "A12";
+    takeaway["userDeliveryVO"] = {{"userName", "Li"}, {"address", "1 Road"}};
+    const QVariantMap data = show(takeaway).detailData();
+    EXPECT_EQ(data.value(QStringLiteral("no")).toString(), QStringLiteral("A12"));
+    EXPECT_EQ(data.value(QStringLiteral("userDeliveryVO")).toMap().value(QStringLiteral("address")).toString(),
+              QStringLiteral("1 Road"));
+    EXPECT_EQ(data.value(QStringLiteral("totalAmount")).toLongLong(), 3000);
+    EXPECT_TRUE(logic->isTakeaway());
+    EXPECT_FALSE(show(order("1", "3")).isTakeaway());
 }
 
 // In fast-food mode the order that the counter still holds offers no left button: in a pay-first

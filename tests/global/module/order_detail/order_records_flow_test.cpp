@@ -3,6 +3,7 @@
 // right is granted, the first order selected and shown, another row tapped, the tabs, scrolling to
 // the next page and not past the last one, and the page's pictures.
 #include "dialog_stage_fixture.h"
+#include "order_records_pictures.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/order_detail/order_detail_goods_logic.h"
@@ -61,7 +62,7 @@ struct OrderRecordsFlowTest : DialogStageTest {
             if (!request.path.endsWith(QLatin1String("orderH5Detail")))
                 return std::nullopt;
             const std::string id = "D" + std::to_string(++detailRequests);
-            return FakeReply::envelope("00", "ok", {{"detail", {{"busiOrderId", id}}}});
+            return FakeReply::envelope("00", "ok", {{"detail", {{"busiOrderId", id}, {"no", id}}}});
         });
     }
     bool latestDetailShown()
@@ -102,18 +103,9 @@ struct OrderRecordsFlowTest : DialogStageTest {
     }
     void snapshot(const char *name, const char *language, const char *country)
     {
-        ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/order_detail/%1_%2_%3.png")
-                                            .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                 QString::fromLatin1(country)),
-                                        0.01));
+        order_records_pictures::snapshot(*harness, name, language, country);
     }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
+    void noWarnings() const { order_records_pictures::noWarnings(*harness); }
 };
 
 TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextPage)
@@ -133,19 +125,19 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(tabs(), OrderDetailMainLogic::tabCount());
 
-    // The first order is selected and shown.
-    ASSERT_TRUE(harness->waitFor([&] { return textOf("orderDetailNumber") == QLatin1String("  #100"); }));
-    EXPECT_EQ(logic->selectedOrderNo(), "NO0");
-    EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
+    // The first order is selected and its detail shown.
     ASSERT_TRUE(latestDetailShown());
+    EXPECT_EQ(logic->selectedOrderNo(), "NO0");
+    EXPECT_EQ(textOf("orderDetailNumber"), "  #D1");
+    EXPECT_FALSE(harness->find(QStringLiteral("orderDetailEmpty"))->isVisible());
 
     // Another row; the tap also puts the on-screen keyboard away.
     KeyboardProviders::instance().visibility()->show();
     tap("orderRecordRow_1");
     EXPECT_FALSE(KeyboardProviders::instance().visibility()->isVisible());
     EXPECT_EQ(logic->selectedOrderNo(), "NO1");
-    EXPECT_EQ(textOf("orderDetailNumber"), "  #101");
     ASSERT_TRUE(latestDetailShown());
+    EXPECT_EQ(textOf("orderDetailNumber"), "  #D2");
 
     // Scrolled to the end with 20 of 25 loaded: the next page; at 25 of 25 nothing more.
     answer(20, 5, 25);

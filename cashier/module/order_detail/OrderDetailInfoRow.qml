@@ -1,0 +1,31 @@
+import QtQuick
+import Cashier.Kit
+
+// A line of an order detail section: the caption in grey at the left, the value at the right
+// ("--" when it has none).
+Item {
+    id: row
+    property string label: ""
+    property var value
+    readonly property string shownValue: value === null || value === undefined || value === "" ? "--" : String(value)
+    width: parent ? parent.width : 0
+    implicitHeight: ScreenScale.w(30)
+    Text {
+        id: caption
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        text: row.label
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textSecondary
+    }
+    Text {
+        anchors { left: caption.right; leftMargin: ScreenScale.w(12); right: parent.right; verticalCenter: parent.verticalCenter }
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
+        text: row.shownValue
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+}
