@@ -4,6 +4,7 @@ import Cashier.Kit
 // One row of a call list on a pale panel: service type and order time over the pick-up number,
 // the goods lines, the goods total, and the collected and call buttons at the right end. The
 // cells share the width by `cellShares`; the buttons' cell never gets less than its buttons need.
+// A history row has the one call-again button in their place.
 Rectangle {
     id: row
 
@@ -18,6 +19,7 @@ Rectangle {
     property real u: ScreenScale.factor
     property real headTextSize: 12
     property real buttonTextSize: 13
+    property bool history: false
     signal callTapped()
     signal collectTapped()
 
@@ -66,7 +68,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.entry.goodsDetail
         font.family: Theme.fontFamily
-        font.pixelSize: 13 * row.u
+        font.pixelSize: row.buttonTextSize * row.u
         lineHeight: 1.2
         color: Theme.textHint
         wrapMode: Text.Wrap
@@ -78,7 +80,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", row.entry.goodsTotal)
         font.family: Theme.fontFamily
-        font.pixelSize: 13 * row.u
+        font.pixelSize: row.buttonTextSize * row.u
         color: Theme.textPrimary
     }
     Row {
@@ -89,6 +91,7 @@ Rectangle {
         spacing: 11 * row.u
         Rectangle {
             objectName: "callRowCollect"
+            visible: !row.history
             width: Math.max(68 * row.u, collectLabel.implicitWidth + 20 * row.u)
             height: 34 * row.u
             radius: 4 * row.u
@@ -114,7 +117,7 @@ Rectangle {
             Text {
                 id: callLabel
                 anchors.centerIn: parent
-                text: qsTrId("call_food_pick_up_call_number")
+                text: row.history ? qsTrId("call_food_pick_up_call_number_again") : qsTrId("call_food_pick_up_call_number")
                 font.family: Theme.fontFamily
                 font.pixelSize: row.buttonTextSize * row.u
                 color: Theme.white
