@@ -26,6 +26,7 @@ Item {
         height: tab.height
         logic: Controllers.find(tab.listType)
         history: tab.history
+        stackButtons: tab.compact
         u: tab.u
         margin: tab.compact ? 10 : 16
         rowGap: tab.compact ? 6 : 10
@@ -49,7 +50,7 @@ Item {
         height: tab.height
         logic: Controllers.find(tab.searchType)
         u: tab.u
-        margin: tab.compact ? 8 : 16
+        margin: tab.compact ? 4 : 16
         keyWidth: tab.compact ? 65 : 113
         keyHeight: tab.compact ? 48 : 68
         keyGap: tab.compact ? 4 : 6

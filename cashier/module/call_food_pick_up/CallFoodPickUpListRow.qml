@@ -20,6 +20,8 @@ Rectangle {
     property real headTextSize: 12
     property real buttonTextSize: 13
     property bool history: false
+    // The pop-up's narrow rows put the call button under the collected one.
+    property bool stackButtons: false
     signal callTapped()
     signal collectTapped()
 
@@ -29,7 +31,9 @@ Rectangle {
     readonly property real shareSum: cellShares[0] + cellShares[1] + cellShares[2] + cellShares[3]
     readonly property real firstWidth: Math.max(inner * cellShares[0] / shareSum, headWidth)
     readonly property real thirdWidth: Math.max(inner * cellShares[2] / shareSum, totalWidth)
-    readonly property real fourthWidth: Math.max(inner * cellShares[3] / shareSum, buttonsWidth, buttons.implicitWidth)
+    // Stacked buttons need less than their share: the goods take the rest.
+    readonly property real fourthWidth: stackButtons ? Math.max(buttonsWidth, buttons.implicitWidth)
+                                                     : Math.max(inner * cellShares[3] / shareSum, buttonsWidth, buttons.implicitWidth)
     readonly property real goodsWidth: Math.max(0, inner - firstWidth - thirdWidth - fourthWidth)
 
     color: Theme.fillLight
@@ -83,16 +87,17 @@ Rectangle {
         font.pixelSize: row.buttonTextSize * row.u
         color: Theme.textPrimary
     }
-    Row {
+    Grid {
         id: buttons
+        columns: row.stackButtons ? 1 : 2
         anchors.right: parent.right
         anchors.rightMargin: row.pad
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 11 * row.u
+        spacing: (row.stackButtons ? 6 : 11) * row.u
         Rectangle {
             objectName: "callRowCollect"
             visible: !row.history
-            width: Math.max(68 * row.u, collectLabel.implicitWidth + 20 * row.u)
+            width: Math.max(68 * row.u, collectLabel.implicitWidth + 20 * row.u, row.stackButtons ? row.buttonsWidth : 0)
             height: 34 * row.u
             radius: 4 * row.u
             color: Theme.white
@@ -110,7 +115,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "callRowCall"
-            width: Math.max(68 * row.u, callLabel.implicitWidth + 20 * row.u)
+            width: Math.max(68 * row.u, callLabel.implicitWidth + 20 * row.u, row.stackButtons ? row.buttonsWidth : 0)
             height: 34 * row.u
             radius: 4 * row.u
             color: Theme.brandBlue

@@ -19,6 +19,7 @@ Rectangle {
     property real headTextSize: 12
     property real bodyTextSize: 13
     property bool history: false
+    property bool stackButtons: false
     property real u: ScreenScale.factor
 
     readonly property int shownCount: view.logic ? view.logic.shownCount : 0
@@ -37,6 +38,9 @@ Rectangle {
         Math.ceil(bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", "999"))) + 2
     readonly property real buttonsWidth: view.history
         ? Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number_again")) + 20 * view.u)
+        : view.stackButtons
+        ? Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_already_picked_up")) + 20 * view.u,
+                   bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number")) + 20 * view.u)
         : Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_already_picked_up")) + 20 * view.u)
           + Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number")) + 20 * view.u)
           + 11 * view.u
@@ -87,6 +91,7 @@ Rectangle {
                 headTextSize: view.headTextSize
                 buttonTextSize: view.bodyTextSize
                 history: view.history
+                stackButtons: view.stackButtons
                 u: view.u
                 onCallTapped: view.logic.callRow(index)
                 onCollectTapped: view.logic.collectRow(index)
