@@ -78,7 +78,7 @@ void AppServiceHooks::install()
     AccessWiring::install(); // access: goods-storage page and dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     MoreWiring::install(); // more: the settings page's controllers
-    CallFoodPickUpWiring::install(); // call_food_pick_up: list and keypad controllers, the title bar's switch
+    CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps

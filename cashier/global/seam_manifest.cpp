@@ -178,7 +178,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.verifyFirstInProgress", SeamState::installed, "shell", "the voucher-first flow is in progress"},
     {"SellingShellHooks.closeAttachedPopups", SeamState::notBuilt, "vouches_verify", "the verify-first flow's attached pop-ups"},
     {"SellingShellHooks.callNumberFlag", SeamState::installed, "call_food_pick_up", "the call-number configuration's flag"},
-    {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::notBuilt, "call number", "the call dialog"},
+    {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::installed, "call_food_pick_up", "the title bar's call-number pop-up"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
     {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},

@@ -4,6 +4,7 @@ import Cashier.Kit
 // One row of a call list on a pale panel: service type and order time over the pick-up number,
 // the goods lines, the goods total, and the collected and call buttons at the right end. The
 // cells share the width by `cellShares`; the buttons' cell never gets less than its buttons need.
+// A history row has the one call-again button in their place.
 Rectangle {
     id: row
 
@@ -18,6 +19,9 @@ Rectangle {
     property real u: ScreenScale.factor
     property real headTextSize: 12
     property real buttonTextSize: 13
+    property bool history: false
+    // The pop-up's narrow rows put the call button under the collected one.
+    property bool stackButtons: false
     signal callTapped()
     signal collectTapped()
 
@@ -27,7 +31,9 @@ Rectangle {
     readonly property real shareSum: cellShares[0] + cellShares[1] + cellShares[2] + cellShares[3]
     readonly property real firstWidth: Math.max(inner * cellShares[0] / shareSum, headWidth)
     readonly property real thirdWidth: Math.max(inner * cellShares[2] / shareSum, totalWidth)
-    readonly property real fourthWidth: Math.max(inner * cellShares[3] / shareSum, buttonsWidth, buttons.implicitWidth)
+    // Stacked buttons need less than their share: the goods take the rest.
+    readonly property real fourthWidth: stackButtons ? Math.max(buttonsWidth, buttons.implicitWidth)
+                                                     : Math.max(inner * cellShares[3] / shareSum, buttonsWidth, buttons.implicitWidth)
     readonly property real goodsWidth: Math.max(0, inner - firstWidth - thirdWidth - fourthWidth)
 
     color: Theme.fillLight
@@ -66,7 +72,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.entry.goodsDetail
         font.family: Theme.fontFamily
-        font.pixelSize: 13 * row.u
+        font.pixelSize: row.buttonTextSize * row.u
         lineHeight: 1.2
         color: Theme.textHint
         wrapMode: Text.Wrap
@@ -78,18 +84,20 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", row.entry.goodsTotal)
         font.family: Theme.fontFamily
-        font.pixelSize: 13 * row.u
+        font.pixelSize: row.buttonTextSize * row.u
         color: Theme.textPrimary
     }
-    Row {
+    Grid {
         id: buttons
+        columns: row.stackButtons ? 1 : 2
         anchors.right: parent.right
         anchors.rightMargin: row.pad
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 11 * row.u
+        spacing: (row.stackButtons ? 6 : 11) * row.u
         Rectangle {
             objectName: "callRowCollect"
-            width: Math.max(68 * row.u, collectLabel.implicitWidth + 20 * row.u)
+            visible: !row.history
+            width: Math.max(68 * row.u, collectLabel.implicitWidth + 20 * row.u, row.stackButtons ? row.buttonsWidth : 0)
             height: 34 * row.u
             radius: 4 * row.u
             color: Theme.white
@@ -107,14 +115,14 @@ Rectangle {
         }
         Rectangle {
             objectName: "callRowCall"
-            width: Math.max(68 * row.u, callLabel.implicitWidth + 20 * row.u)
+            width: Math.max(68 * row.u, callLabel.implicitWidth + 20 * row.u, row.stackButtons ? row.buttonsWidth : 0)
             height: 34 * row.u
             radius: 4 * row.u
             color: Theme.brandBlue
             Text {
                 id: callLabel
                 anchors.centerIn: parent
-                text: qsTrId("call_food_pick_up_call_number")
+                text: row.history ? qsTrId("call_food_pick_up_call_number_again") : qsTrId("call_food_pick_up_call_number")
                 font.family: Theme.fontFamily
                 font.pixelSize: row.buttonTextSize * row.u
                 color: Theme.white

@@ -3,7 +3,8 @@ import Cashier.Kit
 import Cashier.CallFoodPickUp
 
 // The current call list: a white panel with the count of the shown rows over the rows, or the
-// empty picture. Its controller and sizes are inputs, so the history tab and the pop-up reuse it.
+// empty picture. Its controller and sizes are inputs, so the history tab and the pop-up reuse it;
+// a history row has the one call-again button.
 Rectangle {
     id: view
     objectName: "callFoodPickUpListView"
@@ -14,13 +15,18 @@ Rectangle {
     property real rowGap: 10
     property var cellShares: [164, 183, 80, 180]
     property real numberSize: 34
+    property real titleSize: 18
+    property real headTextSize: 12
+    property real bodyTextSize: 13
+    property bool history: false
+    property bool stackButtons: false
     property real u: ScreenScale.factor
 
     readonly property int shownCount: view.logic ? view.logic.shownCount : 0
 
     // The widest texts a row can hold, so that every row's cells line up in either language.
-    FontMetrics { id: headFont; font.family: Theme.fontFamily; font.pixelSize: 12 * view.u }
-    FontMetrics { id: bodyFont; font.family: Theme.fontFamily; font.pixelSize: 13 * view.u }
+    FontMetrics { id: headFont; font.family: Theme.fontFamily; font.pixelSize: view.headTextSize * view.u }
+    FontMetrics { id: bodyFont; font.family: Theme.fontFamily; font.pixelSize: view.bodyTextSize * view.u }
     readonly property real headWidth: {
         let widest = 0
         const keys = view.logic ? view.logic.serviceTypeKeys : []
@@ -30,10 +36,14 @@ Rectangle {
     }
     readonly property real totalWidth:
         Math.ceil(bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", "999"))) + 2
-    readonly property real buttonsWidth:
-        Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_already_picked_up")) + 20 * view.u)
-        + Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number")) + 20 * view.u)
-        + 11 * view.u
+    readonly property real buttonsWidth: view.history
+        ? Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number_again")) + 20 * view.u)
+        : view.stackButtons
+        ? Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_already_picked_up")) + 20 * view.u,
+                   bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number")) + 20 * view.u)
+        : Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_already_picked_up")) + 20 * view.u)
+          + Math.max(68 * view.u, bodyFont.advanceWidth(qsTrId("call_food_pick_up_call_number")) + 20 * view.u)
+          + 11 * view.u
 
     color: Theme.white
     Component.onCompleted: if (view.logic) view.logic.viewReady()
@@ -49,9 +59,10 @@ Rectangle {
             objectName: "callFoodPickUpListTitle"
             anchors.left: parent.left
             anchors.top: parent.top
-            text: qsTrId("call_food_pick_up_total_order_title").replace("%s", view.shownCount)
+            text: (view.history ? qsTrId("call_food_pick_up_history_total_order_title")
+                                : qsTrId("call_food_pick_up_total_order_title")).replace("%s", view.shownCount)
             font.family: Theme.fontFamily
-            font.pixelSize: 18 * view.u
+            font.pixelSize: view.titleSize * view.u
             font.bold: true
             color: Theme.textPrimary
         }
@@ -77,6 +88,10 @@ Rectangle {
                 totalWidth: view.totalWidth
                 buttonsWidth: view.buttonsWidth
                 numberSize: view.numberSize
+                headTextSize: view.headTextSize
+                buttonTextSize: view.bodyTextSize
+                history: view.history
+                stackButtons: view.stackButtons
                 u: view.u
                 onCallTapped: view.logic.callRow(index)
                 onCollectTapped: view.logic.collectRow(index)

@@ -14,6 +14,15 @@ Rectangle {
     property real keyWidth: 113
     property real keyHeight: 68
     property real numberSize: 34
+    property real hintSize: 17
+    property real buttonHeight: 45
+    property real boxHeight: 125
+    property real keyGap: 6
+    property real keyTextSize: 25
+    property real keysGap: 17
+    property real buttonGap: 15
+    // The pop-up's smaller keypad fits without scrolling.
+    property bool scrolls: true
     property real u: ScreenScale.factor
 
     readonly property var keys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0", "back"]
@@ -25,6 +34,7 @@ Rectangle {
         anchors.margins: pad.margin * pad.u
         contentWidth: width
         contentHeight: content.implicitHeight
+        interactive: pad.scrolls
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -35,7 +45,7 @@ Rectangle {
             Rectangle {
                 objectName: "callSearchNumberBox"
                 width: parent.width
-                height: Math.max(125 * pad.u, boxContent.implicitHeight + 24 * pad.u)
+                height: Math.max(pad.boxHeight * pad.u, boxContent.implicitHeight + 24 * pad.u)
                 radius: 8 * pad.u
                 color: Theme.white
                 border.color: Theme.borderLight
@@ -48,7 +58,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTrId("call_food_pick_up_number_search_input_hint")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 17 * pad.u
+                        font.pixelSize: pad.hintSize * pad.u
                         color: Theme.textHint
                     }
                     Row {
@@ -82,7 +92,7 @@ Rectangle {
                 }
             }
 
-            Item { width: 1; height: 17 * pad.u }
+            Item { width: 1; height: pad.keysGap * pad.u }
 
             Grid {
                 id: keypad
@@ -95,7 +105,7 @@ Rectangle {
                         required property int index
                         required property string modelData
                         objectName: "callSearchKey:" + modelData
-                        width: (pad.keyWidth + (index % 3 < 2 ? 6 : 0)) * pad.u
+                        width: (pad.keyWidth + (index % 3 < 2 ? pad.keyGap : 0)) * pad.u
                         height: pad.keyHeight * pad.u
                         Rectangle {
                             x: 0
@@ -117,7 +127,7 @@ Rectangle {
                                 visible: key.modelData !== "back"
                                 text: key.modelData
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 25 * pad.u
+                                font.pixelSize: pad.keyTextSize * pad.u
                                 font.bold: true
                                 color: Theme.textPrimary
                             }
@@ -137,19 +147,19 @@ Rectangle {
                 }
             }
 
-            Item { width: 1; height: 15 * pad.u }
+            Item { width: 1; height: pad.buttonGap * pad.u }
 
             Rectangle {
                 objectName: "callSearchNumberButton"
                 width: parent.width
-                height: 45 * pad.u
+                height: pad.buttonHeight * pad.u
                 radius: 6 * pad.u
                 color: pad.logic ? pad.logic.callButtonColor : Theme.borderMedium
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("call_food_pick_up_number_search_call_search_number")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17 * pad.u
+                    font.pixelSize: pad.hintSize * pad.u
                     font.bold: true
                     color: Theme.white
                 }

@@ -21,8 +21,15 @@ void toastCenter(const char *key) { AppToast::showToastCenter(Messages::text(key
 
 } // namespace
 
-CallFoodPickUpListViewLogic::CallFoodPickUpListViewLogic(QObject *parent)
+CallFoodPickUpListViewLogic::CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set, QObject *parent)
+    : CallFoodPickUpListViewLogic(set, false, parent)
+{
+}
+
+CallFoodPickUpListViewLogic::CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set, bool history, QObject *parent)
     : QObject(parent)
+    , _set(set)
+    , _history(history)
 {
 }
 
@@ -31,19 +38,27 @@ CallFoodPickUpListViewLogic::~CallFoodPickUpListViewLogic() { onClose(); }
 void CallFoodPickUpListViewLogic::registerType()
 {
     static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new CallFoodPickUpListViewLogic();
-            logic->onInit();
-            return logic;
-        });
+        for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()})
+            ControllerRegistry::registerFactory(QString::fromLatin1(set->listType), [set] {
+                auto *logic = new CallFoodPickUpListViewLogic(*set);
+                logic->onInit();
+                return logic;
+            });
         return true;
     }();
     Q_UNUSED(done)
 }
 
-CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::to()
+CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::to() { return find(typeName); }
+
+CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::find(const char *type)
 {
-    return qobject_cast<CallFoodPickUpListViewLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+    return qobject_cast<CallFoodPickUpListViewLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(type)));
+}
+
+CallFoodPickUpNumberSearchLogic *CallFoodPickUpListViewLogic::_keypad() const
+{
+    return CallFoodPickUpNumberSearchLogic::of(_history ? _set.historySearchType : _set.searchType);
 }
 
 void CallFoodPickUpListViewLogic::onInit()
@@ -79,8 +94,10 @@ QCoro::Task<> CallFoodPickUpListViewLogic::fetchListCallNumber(bool showLoading)
     QPointer<CallFoodPickUpListViewLogic> self(this);
     const quint64 seq = ++_fetchSeq;
     const CallFoodPickUpLoginIds ids = CallFoodPickUpLoginIds::current();
-    const QStringList statuses{QString(CallNumberCodes::statusWaiting), QString(CallNumberCodes::statusCalled)};
-    const QString sortType(CallNumberCodes::sortCurrent);
+    const QStringList statuses =
+        _history ? QStringList{QString(CallNumberCodes::statusPickedUp), QString(CallNumberCodes::statusFinished)}
+                 : QStringList{QString(CallNumberCodes::statusWaiting), QString(CallNumberCodes::statusCalled)};
+    const QString sortType(_history ? CallNumberCodes::sortHistory : CallNumberCodes::sortCurrent);
     const std::optional<CallFoodPickUpCallNumberModel> reply =
         co_await NetworkRepository::instance().listCallNumber(ids.shopId, ids.merchId, statuses, sortType, showLoading);
     if (!self || seq != _fetchSeq)
@@ -88,7 +105,7 @@ QCoro::Task<> CallFoodPickUpListViewLogic::fetchListCallNumber(bool showLoading)
     if (reply && reply->detail) {
         _callNumberList = *reply->detail;
         if (_isSearch) {
-            CallFoodPickUpNumberSearchLogic *keypad = CallFoodPickUpNumberSearchLogic::to();
+            CallFoodPickUpNumberSearchLogic *keypad = _keypad();
             searchCallNumber(keypad ? keypad->inputNumber() : QString());
             co_return;
         }
@@ -139,10 +156,33 @@ QCoro::Task<> CallFoodPickUpListViewLogic::updateCallStatus(QString callNumberId
     QPointer<CallFoodPickUpListViewLogic> self(this);
     const std::optional<QString> id = callNumberId;
     const std::optional<QString> status = callStatus;
-    const auto result = co_await NetworkRepository::instance().updateCallStatus(id, status, true);
+    const bool loading = !_history;
+    const auto result = co_await NetworkRepository::instance().updateCallStatus(id, status, loading);
     if (!self || !result)
         co_return;
+    if (_history) {
+        fetchListCallNumber(false);
+        co_return;
+    }
     co_await fetchListCallNumber(true);
+}
+
+// The success toast, and the row set called: on the current list at once, on the history only
+// when the toast has gone.
+QCoro::Task<> CallFoodPickUpListViewLogic::_announceCalled(Detail row)
+{
+    const QString id = row.callNumberId.value_or(QString());
+    const QString status(CallNumberCodes::statusCalled);
+    if (_history) {
+        QPointer<CallFoodPickUpListViewLogic> self(this);
+        AppToast::showToastCenter(Messages::text("call_food_pick_up_call_number_success"), std::nullopt, [self, id, status] {
+            if (self)
+                self->updateCallStatus(id, status);
+        });
+        co_return;
+    }
+    toastCenter("call_food_pick_up_call_number_success");
+    co_await updateCallStatus(id, status);
 }
 
 QCoro::Task<> CallFoodPickUpListViewLogic::finishPickUpFood(QString callNumber, QString callNumberId, QString callStatus)
@@ -166,15 +206,10 @@ QCoro::Task<bool> CallFoodPickUpListViewLogic::callSearchNumber(QString input)
     }
     QPointer<CallFoodPickUpListViewLogic> self(this);
     const Detail called = *row;
-    if (!co_await startCallNumber(called))
+    if (!co_await startCallNumber(called) || !self)
         co_return false;
-    toastCenter("call_food_pick_up_call_number_success");
-    if (!self)
-        co_return true;
-    const QString id = called.callNumberId.value_or(QString());
-    const QString status(CallNumberCodes::statusCalled);
-    co_await updateCallStatus(id, status);
-    co_return true;
+    co_await _announceCalled(called);
+    co_return !_history;
 }
 
 std::optional<CallFoodPickUpListViewLogic::Detail>
@@ -258,17 +293,13 @@ QCoro::Task<> CallFoodPickUpListViewLogic::callRowTask(int index)
         co_return;
     QPointer<CallFoodPickUpListViewLogic> self(this);
     const Detail row = shownRows().at(index);
-    const QString title = Messages::text("account_authorization_callNum");
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::callNum) || !self)
+    const QString title = Messages::text(_history ? "account_authorization_callNumAgain" : "account_authorization_callNum");
+    const StaffPermissionType right = _history ? StaffPermissionType::callNumAgain : StaffPermissionType::callNum;
+    if (!co_await StaffPermissionHelper::staffPermissionQuery(title, right) || !self)
         co_return;
-    if (!co_await startCallNumber(row))
+    if (!co_await startCallNumber(row) || !self)
         co_return;
-    toastCenter("call_food_pick_up_call_number_success");
-    if (!self)
-        co_return;
-    const QString id = row.callNumberId.value_or(QString());
-    const QString status(CallNumberCodes::statusCalled);
-    co_await updateCallStatus(id, status);
+    co_await _announceCalled(row);
 }
 
 QCoro::Task<> CallFoodPickUpListViewLogic::collectRowTask(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/call_food_pick_up/call_food_pick_up_list_set.h"
 #include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
 
 #include <QList>
@@ -13,11 +14,13 @@
 #include <optional>
 
 class AppTimer;
+class CallFoodPickUpNumberSearchLogic;
 
 // The current call list: the shop's rows that wait to be called or were called and not collected
 // yet, as the server lists them, refreshed every minute and after every change of a row, with the
 // numbers pushed as newly made appended. The keypad narrows it to the rows whose number holds the
-// typed characters. Its views rebuild on listViewChanged ("listView").
+// typed characters. Its views rebuild on listViewChanged ("listView"). The page and the pop-up
+// each run their own instance, found under the names of their `CallFoodPickUpListSet`.
 class CallFoodPickUpListViewLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,11 +37,18 @@ public:
     static constexpr const char *typeName = "CallFoodPickUpListViewLogic";
     static constexpr int refreshPeriodMs = 60 * 1000;
 
-    explicit CallFoodPickUpListViewLogic(QObject *parent = nullptr);
+    explicit CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set = CallFoodPickUpListSet::page(),
+                                         QObject *parent = nullptr);
     ~CallFoodPickUpListViewLogic() override;
+    // The factories of the page's and the pop-up's current lists.
     static void registerType();
     // The controller of the open call-number page; none while the page is closed.
     static CallFoodPickUpListViewLogic *to();
+    // The current list registered under `type` (the page's or the pop-up's); none when absent.
+    static CallFoodPickUpListViewLogic *find(const char *type);
+
+    const CallFoodPickUpListSet &names() const { return _set; }
+    bool isHistory() const { return _history; }
 
     const QList<Detail> &callNumberList() const { return _callNumberList; }
     const QList<Detail> &searchList() const { return _searchList; }
@@ -58,8 +68,12 @@ public:
     void refreshListCallNumber(const Detail &row);
     bool sourceDetailIsExist(const QString &busiOrderId) const;
     QCoro::Task<bool> startCallNumber(Detail row);
+    // The current list sends `callStatus` with the loading indicator and awaits its refresh with
+    // it; the history sends it quietly and starts a quiet refresh.
     QCoro::Task<> updateCallStatus(QString callNumberId, QString callStatus);
     QCoro::Task<> finishPickUpFood(QString callNumber, QString callNumberId, QString callStatus);
+    // True when the current list called a row; the history always yields false (it refreshes
+    // itself once the status went through).
     QCoro::Task<bool> callSearchNumber(QString input);
     std::optional<Detail> _verifySearchNumberIsCanCall(const QString &input) const;
 
@@ -70,7 +84,8 @@ public:
 
     // The view's first setup: a fetch with the loading indicator.
     Q_INVOKABLE void viewReady();
-    // The buttons of a shown row, behind the staff permission gate.
+    // The buttons of a shown row, behind the staff permission gate; on the history `callRow` is
+    // its one button, the call again.
     Q_INVOKABLE void callRow(int index);
     Q_INVOKABLE void collectRow(int index);
     // The tasks of the buttons, for the tests that await them.
@@ -80,7 +95,15 @@ public:
 Q_SIGNALS:
     void listViewChanged();
 
+protected:
+    CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set, bool history, QObject *parent);
+
 private:
+    CallFoodPickUpNumberSearchLogic *_keypad() const;
+    QCoro::Task<> _announceCalled(Detail row);
+
+    const CallFoodPickUpListSet &_set;
+    const bool _history;
     QList<Detail> _callNumberList;
     bool _isSearch = false;
     QList<Detail> _searchList;

@@ -1,6 +1,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_number_search_logic.h"
 
 #include "intl/messages.h"
+#include "module/call_food_pick_up/call_food_pick_up_history_order_list_view_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
 #include "pub/res/theme.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -10,8 +11,16 @@
 
 #include <QPointer>
 
-CallFoodPickUpNumberSearchLogic::CallFoodPickUpNumberSearchLogic(QObject *parent)
+CallFoodPickUpNumberSearchLogic::CallFoodPickUpNumberSearchLogic(const CallFoodPickUpListSet &set, QObject *parent)
+    : CallFoodPickUpNumberSearchLogic(set, false, parent)
+{
+}
+
+CallFoodPickUpNumberSearchLogic::CallFoodPickUpNumberSearchLogic(const CallFoodPickUpListSet &set, bool history,
+                                                                 QObject *parent)
     : QObject(parent)
+    , _set(set)
+    , _history(history)
 {
 }
 
@@ -20,19 +29,41 @@ CallFoodPickUpNumberSearchLogic::~CallFoodPickUpNumberSearchLogic() { onClose();
 void CallFoodPickUpNumberSearchLogic::registerType()
 {
     static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new CallFoodPickUpNumberSearchLogic();
-            logic->onInit();
-            return logic;
-        });
+        for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()}) {
+            ControllerRegistry::registerFactory(QString::fromLatin1(set->searchType), [set] {
+                auto *logic = new CallFoodPickUpNumberSearchLogic(*set);
+                logic->onInit();
+                return logic;
+            });
+            ControllerRegistry::registerFactory(QString::fromLatin1(set->historySearchType), [set] {
+                auto *logic = new CallFoodPickUpHistoryOrderNumberSearchLogic(*set);
+                logic->onInit();
+                return logic;
+            });
+        }
         return true;
     }();
     Q_UNUSED(done)
 }
 
-CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::to()
+CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::to() { return of(typeName); }
+
+CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::of(const char *type)
 {
-    return findPageController<CallFoodPickUpNumberSearchLogic>();
+    registerType();
+    return qobject_cast<CallFoodPickUpNumberSearchLogic *>(findOrRegisterPageController(QString::fromLatin1(type)));
+}
+
+CallFoodPickUpHistoryOrderNumberSearchLogic *CallFoodPickUpHistoryOrderNumberSearchLogic::to()
+{
+    return qobject_cast<CallFoodPickUpHistoryOrderNumberSearchLogic *>(of(typeName));
+}
+
+CallFoodPickUpListViewLogic *CallFoodPickUpNumberSearchLogic::_list() const
+{
+    if (_history)
+        return CallFoodPickUpHistoryOrderListViewLogic::of(_set.historyListType);
+    return CallFoodPickUpListViewLogic::find(_set.listType);
 }
 
 QColor CallFoodPickUpNumberSearchLogic::callButtonColor() const
@@ -56,7 +87,7 @@ void CallFoodPickUpNumberSearchLogic::_workerTask()
     _searchWorker->setSingleShot(true);
     _searchWorker->setInterval(searchDelayMs);
     connect(_searchWorker, &AppTimer::timeout, this, [this] {
-        if (CallFoodPickUpListViewLogic *list = CallFoodPickUpListViewLogic::to())
+        if (CallFoodPickUpListViewLogic *list = _list())
             list->searchCallNumber(_inputNumber);
     });
 }
@@ -116,7 +147,7 @@ QCoro::Task<> CallFoodPickUpNumberSearchLogic::callSearchNumber()
 {
     if (_inputNumber.isEmpty())
         co_return;
-    CallFoodPickUpListViewLogic *list = CallFoodPickUpListViewLogic::to();
+    CallFoodPickUpListViewLogic *list = _list();
     if (!list)
         co_return;
     QPointer<CallFoodPickUpListViewLogic> listAlive(list);
@@ -124,6 +155,6 @@ QCoro::Task<> CallFoodPickUpNumberSearchLogic::callSearchNumber()
     const bool called = co_await list->callSearchNumber(input);
     if (!called || !listAlive)
         co_return;
-    if (CallFoodPickUpListViewLogic *current = CallFoodPickUpListViewLogic::to())
+    if (CallFoodPickUpListViewLogic *current = _list())
         co_await current->fetchListCallNumber(false);
 }

@@ -1,18 +1,29 @@
 #include "module/call_food_pick_up/call_food_pick_up_wiring.h"
 
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/call_food_pick_up/call_food_pick_up_alert_dialog_utils.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
+#include "module/call_food_pick_up/call_food_pick_up_history_order_list_view_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
+#include "module/call_food_pick_up/call_food_pick_up_main_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_number_search_logic.h"
+#include "module/call_food_pick_up/call_food_pick_up_setup_main_logic.h"
+#include "module/call_food_pick_up/call_food_pick_up_setup_voice_play_number_logic.h"
 
 void CallFoodPickUpWiring::install()
 {
     registerControllers();
     SellingShellHooks::current().callNumberFlag = [] { return CallFoodPickUpConfigManager::_manager().callNumberFlag(); };
+    SellingShellHooks::current().showCallPickUpAlertDialog = [] { CallFoodPickUpAlertDialogUtils::showCallPickUpAlertDialog(); };
 }
 
+// The page's and the pop-up's five controllers each, and the settings panel's.
 void CallFoodPickUpWiring::registerControllers()
 {
+    CallFoodPickUpSetupMainLogic::registerType();
+    CallFoodPickUpSetupVoicePlayNumberLogic::registerType();
+    CallFoodPickUpMainLogic::registerType();
     CallFoodPickUpListViewLogic::registerType();
     CallFoodPickUpNumberSearchLogic::registerType();
+    CallFoodPickUpHistoryOrderListViewLogic::registerType();
 }

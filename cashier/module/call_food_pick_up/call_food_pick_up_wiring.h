@@ -1,8 +1,8 @@
 #pragma once
 
-// What the call numbers provide at start: the list and keypad controllers' factories, and the
-// title bar's call-number switch read from the cached configuration. Called once by the
-// composition root.
+// What the call numbers provide at start: the factories of the page's and the pop-up's
+// controllers, the title bar's call-number switch read from the cached configuration and its
+// pop-up. Called once by the composition root.
 class CallFoodPickUpWiring {
 public:
     static void install();

@@ -194,7 +194,10 @@
     X(ticketTextSelected, 0xFF1577F1) \
     X(ticketTextPlain, 0xFF333333) \
     X(ticketRowSelected, 0xFFE7F1FD) \
-    X(ticketFrameInactive, 0xFFDDDDDD)
+    X(ticketFrameInactive, 0xFFDDDDDD) \
+    /* The call-number screens: the pop-up's panel and the divider between a list and its keypad */ \
+    X(callPanelBackground, 0xFFF9FCFE) \
+    X(callListDivider, 0xFFDCE1E5)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

@@ -1,13 +1,17 @@
 // The call numbers through the program's wiring against the fake merchant server, as a cashier
 // works them: the list opened through the call-number route and its binding, a row called from its
 // button, part of another number typed and called from the keypad, a row marked collected with the
-// title's count following; and the login filling both configuration caches.
+// title's count following; the call-number page itself with its history behind the gate and a call
+// again; the pop-up opened from the fast-food title bar through the program's seam and closed; and
+// the call-number settings switched on, edited through their dialogs and saved; and the login
+// filling both configuration caches.
 #include "dialog_stage_fixture.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "login_form.h"
 #include "test_rsa_key_pair.h"
 
 #include "global/app_start.h"
+#include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace call_food_pick_up_flow_test {
@@ -26,8 +31,8 @@ const QString kList = QStringLiteral("shop/busiConfig/v1/listCallNumber");
 const QString kUpdate = QStringLiteral("shop/busiConfig/v1/updateCallStatus");
 const QUrl kPanels = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/CallNumberPanels.qml"));
 
-// The server's call-number records: the list answers the waiting and called ones, a status update
-// changes one.
+// The server's call-number records: the list answers the ones in the asked states, a status
+// update changes one.
 struct CallNumberServer {
     struct Record {
         std::string number;
@@ -45,9 +50,10 @@ struct CallNumberServer {
         }
         if (!request.path.endsWith(kList))
             return std::nullopt;
+        const Json asked = Json::parse(request.bodyText().toStdString())["callStatusList"];
         Json rows = Json::array();
         for (const auto &[id, record] : records)
-            if (record.status == "0" || record.status == "1")
+            if (std::find(asked.begin(), asked.end(), record.status) != asked.end())
                 rows.push_back({{"busiOrderId", "B" + id}, {"callNumber", record.number}, {"callNumberId", id},
                                 {"callStatus", record.status}, {"orderTime", 1767241800000}, {"serviceType", "2"}});
         return FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", rows}});
@@ -70,7 +76,8 @@ protected:
         record.shopId = QStringLiteral("S1");
         UserInfoManager::instance().saveLoginInfo(record);
         QList<ResourceList> resources;
-        for (const char *code : {"callNum", "callNumTakeOut"}) {
+        for (const char *code :
+             {"callNum", "callNumTakeOut", "callNumHistoryOrderRecord", "callNumAgain", "settingCallNumUpdate"}) {
             ResourceList r;
             r.menuId = QStringLiteral("M1");
             r.resourceCode = QString::fromLatin1(code);
@@ -149,6 +156,138 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
     EXPECT_EQ(lastUpdate(), Json({{"callNumberId", "CN3"}, {"callStatus", "2"}}));
     EXPECT_EQ(listRequests(), fetched + 1);
     EXPECT_EQ(toastTexts().size(), 2) << "no toast after a collection";
+}
+
+TEST_F(CallFoodPickUpFlowTest, ACashierWorksThePageAndItsHistoryThenThePopUpFromTheTitleBar)
+{
+    callNumbers.records["CN4"] = {"D810", "3"};
+    load("zh", "CN");
+    AppNavigator::instance().push(QStringLiteral("/callFoodPickUpMain"));
+    pageDepth = AppNavigator::instance().depth();
+    harness->processEvents();
+    harness->rootObject()->setProperty(
+        "pageSource", QUrl(QStringLiteral("qrc:/Cashier/CallFoodPickUp/module/call_food_pick_up/CallFoodPickUpMain.qml")));
+    ASSERT_TRUE(shown("callFoodPickUpMain"));
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(3); }));
+    ASSERT_TRUE(uncovered());
+
+    // A number called from its row.
+    ASSERT_TRUE(harness->click(rowPart(0, "callRowCall")));
+    ASSERT_TRUE(harness->waitFor([&] { return callNumbers.records["CN1"].status == "1"; }));
+    ASSERT_TRUE(uncovered());
+
+    // The history through the gate: it shows the finished number.
+    const int before = listRequests();
+    tap("callFoodPickUpTab_1");
+    ASSERT_TRUE(harness->waitFor([&] {
+        QQuickItem *history = harness->find(QStringLiteral("callFoodPickUpHistoryListView"));
+        return history && history->isVisible() && listRequests() >= before + 1;
+    }));
+    ASSERT_TRUE(uncovered());
+    QQuickItem *history = harness->find(QStringLiteral("callFoodPickUpHistoryListView"));
+    QQuickItem *again = nullptr;
+    ASSERT_TRUE(harness->waitFor([&] {
+        for (QQuickItem *row : harness->findAll(QStringLiteral("callFoodPickUpRow:0")))
+            if (history->isAncestorOf(row))
+                again = QmlHarness::findIn(row, QStringLiteral("callRowCall"));
+        return again != nullptr;
+    }));
+    EXPECT_EQ(QmlHarness::findIn(history, QStringLiteral("callFoodPickUpListTitle"))->property("text").toString(),
+              Messages::text("call_food_pick_up_history_total_order_title").replace(QStringLiteral("%s"), QStringLiteral("1")));
+
+    // Called again: the number is set called once its toast goes, and leaves the history.
+    const int updates = int(server.requestsTo(kUpdate).size());
+    ASSERT_TRUE(harness->click(again));
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().size() == 2; }));
+    EXPECT_EQ(int(server.requestsTo(kUpdate).size()), updates);
+    toasts.dismissAll();
+    ASSERT_TRUE(harness->waitFor([&] { return callNumbers.records["CN4"].status == "1"; }));
+    ASSERT_TRUE(harness->waitFor([&] {
+        return QmlHarness::findIn(history, QStringLiteral("callFoodPickUpListEmpty"))->isVisible();
+    }));
+
+    // Leaving the page releases its controllers.
+    tap("callFoodPickUpBack");
+    ASSERT_TRUE(harness->waitFor([&] { return AppNavigator::instance().depth() == pageDepth - 1; }));
+    harness->rootObject()->setProperty("pageSource", QUrl());
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("CallFoodPickUpListViewLogic")));
+
+    // The fast-food title bar's button opens the pop-up through the installed seam; its list fetches.
+    CashierMainTitleBarLogic bar;
+    const int beforePopUp = listRequests();
+    bar.tap(QStringLiteral("callNumber"));
+    ASSERT_TRUE(shown("callFoodPickUpAlertMain"));
+    ASSERT_TRUE(harness->waitFor([&] { return listRequests() == beforePopUp + 1; }));
+    ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown(); }));
+    ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(4); }));
+    EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CallFoodPickUpAlertListViewLogic")));
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("CallFoodPickUpListViewLogic")));
+
+    // Closed by its cross: its controllers go, and two minutes later nothing was asked for it.
+    tap("callFoodPickUpAlertClose");
+    ASSERT_TRUE(gone("callFoodPickUpAlertMain"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("CallFoodPickUpAlertListViewLogic")));
+    const int afterClose = listRequests();
+    clock.advance(120 * 1000);
+    harness->processEvents();
+    EXPECT_EQ(listRequests(), afterClose);
+
+    // With calling switched off the button only says so.
+    CallFoodPickUpConfig::Detail off;
+    off.callNumberFlag = QStringLiteral("0");
+    CallFoodPickUpConfigManager::_manager().shopConfig = off;
+    const int depth = AppNavigator::instance().depth();
+    bar.tap(QStringLiteral("callNumber"));
+    harness->processEvents();
+    EXPECT_EQ(toastTexts().last(), Messages::text("call_food_pick_up_setup_switch_close_tips"));
+    EXPECT_EQ(AppNavigator::instance().depth(), depth);
+    EXPECT_EQ(harness->find(QStringLiteral("callFoodPickUpAlertMain")), nullptr);
+}
+
+TEST_F(CallFoodPickUpFlowTest, AManagerSwitchesCallingOnChoosesTwoSourcesSetsTheExpiryAndSaves)
+{
+    const QString save = QStringLiteral("shop/shopManage/v1/updateCallNumberConfig");
+    server.setReply(save, FakeReply::envelope("00", "保存成功"));
+    load("zh", "CN");
+    harness->rootObject()->setProperty(
+        "pageSource", QUrl(QStringLiteral("qrc:/Cashier/CallFoodPickUp/module/call_food_pick_up/CallFoodPickUpSetupMain.qml")));
+    ASSERT_TRUE(shown("callFoodPickUpSetupMain"));
+    EXPECT_FALSE(harness->find(QStringLiteral("callFoodPickUpSetupOrderSources"))->isVisible());
+
+    tap("callFoodPickUpSetupSwitch");
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("callFoodPickUpSetupOrderSources"))->isVisible(); }));
+
+    // Two sources: cash registers and Meituan.
+    tap("callFoodPickUpSetupOrderSources");
+    ASSERT_TRUE(shown("callFoodPickUpSetupOrderSource"));
+    tap("callFoodPickUpSetupChoice_0");
+    tap("callFoodPickUpSetupChoice_5");
+    tap("callFoodPickUpSetupChoiceConfirm");
+    ASSERT_TRUE(gone("callFoodPickUpSetupOrderSource"));
+    EXPECT_EQ(textOf("callFoodPickUpSetupOrderSourcesValue"),
+              Messages::text("call_food_pick_up_setup_order_source_cashier") + QStringLiteral("、")
+                  + Messages::text("call_food_pick_up_setup_order_source_mei_tuan"));
+
+    // 45 minutes.
+    tap("callFoodPickUpSetupTimeout");
+    ASSERT_TRUE(shown("callFoodPickUpSetupTimeoutDialog"));
+    tap("callFoodPickUpSetupTimeoutClear");
+    tap("callFoodPickUpSetupTimeoutKey:4");
+    tap("callFoodPickUpSetupTimeoutKey:5");
+    tap("callFoodPickUpSetupTimeoutConfirm");
+    ASSERT_TRUE(gone("callFoodPickUpSetupTimeoutDialog"));
+    EXPECT_EQ(textOf("callFoodPickUpSetupTimeoutValue"),
+              QStringLiteral("45") + Messages::text("call_food_pick_up_setup_timeout_minutes_desc"));
+
+    tap("callFoodPickUpSetupSave");
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(save).size() == 1; }));
+    EXPECT_EQ(lastBody("shop/shopManage/v1/updateCallNumberConfig"),
+              Json({{"shopId", "S1"}, {"merchId", "M1"}, {"callNumberFlag", "1"}, {"voiceCallFlag", "1"},
+                    {"orderSources", "2|4"}, {"orderExpireTime", "2700"}, {"miniNotifyFlag", "1"},
+                    {"callContent", nullptr}, {"callTimes", "1"}, {"callTermTypes", nullptr}}));
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("保存成功")); }));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QStringLiteral("shop/shopManage/v1/queryCallNumberConfig")).size() == 1; }));
 }
 
 // The login through the program's start-up wiring asks the default configuration first, then the

@@ -8,6 +8,7 @@
 #include "module/more/back_office.h"
 #include "module/more/more_view_logic.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/widget/dialog/request_loading.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -156,6 +157,8 @@ TEST_F(MoreViewFlowTest, theCallNumberTileRespectsTheShopsSwitch)
     openMore();
     ASSERT_TRUE(tapOnScreen("moreTile_call_food_pick_up_logo_title"));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/callFoodPickUpMain")) << "no configuration yet";
+    // The call-number page's first fetch covers the screen until its reply is in.
+    ASSERT_TRUE(harness->waitFor([] { return !RequestLoading::isShown(); }));
     ASSERT_TRUE(AppNavigator::instance().pop());
     ASSERT_TRUE(showsNow("moreView"));
 
