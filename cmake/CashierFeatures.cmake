@@ -176,12 +176,13 @@ cashier_feature(app_bar URI Cashier.AppBar
   USES intl kit selling_core connection_monitor message_center product_search
   SUMMARY "the selling pages' title bar, the data-sync dialog and the quick-pay list")
 
-# Scanning a voucher with the camera will add QT_LIBS Multimedia here; the code entry needs none.
-# The verification page carries the title bar's personal-centre button and end drawer.
+# The verification page carries the title bar's personal-centre button and end drawer; its camera
+# scan page links Qt Multimedia (and the bar-code reader, see cashier/CMakeLists.txt).
 cashier_feature(vouches_verify URI Cashier.VouchesVerify
   FOLDERS module/vouches_verify
   USES intl kit selling_core app_bar
-  SUMMARY "group-buy vouchers: the code entry and the platforms' verification")
+  QT_LIBS Multimedia
+  SUMMARY "group-buy vouchers: the code entry, the platforms' verification and the camera scan page")
 
 # The selling roads, bottom to top.
 cashier_feature(after_payment_home URI Cashier.DineIn

@@ -33,6 +33,8 @@
 #include "module/take_order/take_order_logic.h"
 #include "module/user_info/permission/permission_actions.h"
 #include "module/user_info/user_info_services.h"
+#include "module/vouches_verify/mobile_scan_camera.h"
+#include "module/vouches_verify/orientation_service.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/net_ui_hooks.h"
 #include "net/network_health_interceptor.h"
@@ -279,6 +281,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"PermissionPlatform", SeamState::installed, "user_info", "the machine's camera and microphone permission answers"},
     {"UserInfoServices", SeamState::installed, "shell", "the personal centre's end of the program"},
     {"UpdateInstaller", SeamState::installed, "shell", "the self-update's signature check and installer launch"},
+    // ---- camera scan page ----
+    {"MobileScanCamera.frameSource", SeamState::installed, "vouches_verify", "the camera scan page's camera (a QCamera into a QVideoSink)"},
+    {"OrientationService.setPreferred", SeamState::installed, "vouches_verify", "the preferred screen orientations, kept and logged"},
     };
     return table;
 }
@@ -357,6 +362,9 @@ SeamEntries SeamManifest::liveEntries()
     add(AppChannelManager::seamEntries());
     add(Global::instance().seamEntries());
     add(AppStart::seamEntries());
+    // ---- camera scan page ----
+    add(MobileScanCamera::seamEntries());
+    add(OrientationService::seamEntries());
     return out;
 }
 

@@ -241,6 +241,8 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "vouches_verify_add_gray_icon", .kind = K::Glyph, .glyph = "add_circle", .codePoint = 0xe147, .color = 0xFFD9D9D9, .size = 24},
     {.name = "vouches_verify_reduce_blue_icon", .kind = K::Glyph, .glyph = "remove_circle_outline", .codePoint = 0xe15d, .color = 0xFF1678F2, .size = 24},
     {.name = "vouches_verify_reduce_gray_icon", .kind = K::Glyph, .glyph = "remove_circle_outline", .codePoint = 0xe15d, .color = 0xFFD9D9D9, .size = 24},
+    {.name = "mobile_scan_rotate_icon", .kind = K::Glyph, .glyph = "rotate_left", .codePoint = 0xe419, .color = 0xFFFFFFFF, .size = 28},
+    {.name = "mobile_scan_error_icon", .kind = K::Glyph, .glyph = "error", .codePoint = 0xe000, .color = 0xFFFFFFFF, .size = 48},
     {.name = "printer_add_printer_icon", .kind = K::Glyph, .glyph = "add", .codePoint = 0xe145, .color = 0xFF1678F2, .size = 48},
     {.name = "delete_icon", .kind = K::Glyph, .glyph = "cancel", .codePoint = 0xe5c9, .color = 0xFFEF4F39, .size = 18},
     {.name = "delete_blue_icon", .kind = K::Glyph, .glyph = "delete_outline", .codePoint = 0xe92e, .color = 0xFF1678F2, .size = 18},
