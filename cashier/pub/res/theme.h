@@ -194,7 +194,12 @@
     X(ticketTextSelected, 0xFF1577F1) \
     X(ticketTextPlain, 0xFF333333) \
     X(ticketRowSelected, 0xFFE7F1FD) \
-    X(ticketFrameInactive, 0xFFDDDDDD)
+    X(ticketFrameInactive, 0xFFDDDDDD) \
+    /* The print records: the header band, the odd rows' stripe, the print states */ \
+    X(printRecordHeaderBand, 0xFF1678F2) \
+    X(printRecordStripe, 0xFFF7F8FA) \
+    X(printRecordStatusPrinted, 0xFF333333) \
+    X(printRecordStatusAlert, 0xFFF53F3F)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
