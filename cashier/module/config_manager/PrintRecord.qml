@@ -55,7 +55,7 @@ Item {
             elide: Text.ElideRight
             text: qsTrId(key)
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.white
         }
         Component { id: dateTitle; Caption { key: "form_date" } }

@@ -10,6 +10,17 @@ Item {
     objectName: "printRecordListWidget"
     required property PrintRecordController controller
 
+    component CellText: Text {
+        property string value: ""
+        verticalAlignment: Text.AlignVCenter
+        text: value
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textPrimary
+    }
+
     JRefresher {
         objectName: "printRecordRefresher"
         anchors.fill: parent
@@ -31,7 +42,7 @@ Item {
                 readonly property bool last: index === rows.count - 1
                 objectName: "printRecordRow_" + index
                 width: rows.width
-                height: Math.max(ScreenScale.w(48), flex.tallestCell)
+                height: Math.max(ScreenScale.w(40), flex.tallestCell)
 
                 // Striped rows; the last one closes the table with rounded bottom corners.
                 Rectangle {
@@ -43,17 +54,6 @@ Item {
                         height: parent.radius
                         color: parent.color
                     }
-                }
-
-                component CellText: Text {
-                    property string value: ""
-                    verticalAlignment: Text.AlignVCenter
-                    text: value
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
-                    color: Theme.textPrimary
                 }
 
                 RecordFlexRowWidget {
@@ -93,7 +93,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("buDa")
                             font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            font.pixelSize: ScreenScale.w(12)
                             color: Theme.brandBlue
                             TapHandler { onTapped: list.controller.reprint(record.index) }
                         }

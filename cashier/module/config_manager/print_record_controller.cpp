@@ -5,6 +5,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/codes/print_flow_status.h"
 #include "pub/entity/print/ticket_content.h"
+#include "pub/entity/stall/edit_booth_entity.h"
 #include "pub/log/log_work.h"
 #include "pub/printer/printer_codes.h"
 #include "pub/printer/printer_manager.h"
@@ -22,14 +23,15 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVariantMap>
 
 namespace {
 
-QString text(const char *key) { return Messages::text(key); }
-QString textOf(const std::optional<QString> &value) { return value.value_or(QString()); }
+QString recordText(const char *key) { return Messages::text(key); }
+QString recordValue(const std::optional<QString> &value) { return value.value_or(QString()); }
 
-void logPrintFailure(const char *reason, const ListPrintFlow::Rows &row)
+void logReprintFailure(const char *reason, const ListPrintFlow::Rows &row)
 {
     LogWork::writeLog(QString::fromUtf8(reason) + PrintRecordController::rowText(row), LogErrorType::printerError);
 }
@@ -58,20 +60,20 @@ void PrintRecordState::setTicketNameOptions(const QStringList &options)
 
 QString PrintRecordState::resolvePrintState(const std::optional<QString> &status)
 {
-    const QString code = textOf(status);
+    const QString code = recordValue(status);
     if (code == PrintFlowStatus::sent)
-        return text("print_sent");
+        return recordText("print_sent");
     if (code == PrintFlowStatus::printed)
-        return text("print_printSuccessfully");
+        return recordText("print_printSuccessfully");
     if (code == PrintFlowStatus::failed)
-        return text("print_printFailed");
-    return text("print_notPrinted");
+        return recordText("print_printFailed");
+    return recordText("print_notPrinted");
 }
 
 QColor PrintRecordState::resolvePrintStateColor(const std::optional<QString> &status)
 {
     // Every record that did not print stands out.
-    return textOf(status) == PrintFlowStatus::printed ? Theme::printRecordStatusPrinted()
+    return recordValue(status) == PrintFlowStatus::printed ? Theme::printRecordStatusPrinted()
                                                       : Theme::printRecordStatusAlert();
 }
 
@@ -108,7 +110,12 @@ PrintRecordController::PrintRecordController(QObject *parent)
 {
 }
 
-PrintRecordController::~PrintRecordController() { onClose(); }
+PrintRecordController::~PrintRecordController()
+{
+    // The views go with the controller: nothing is told of the release any more.
+    const QSignalBlocker quiet(_state);
+    onClose();
+}
 
 void PrintRecordController::registerType()
 {
@@ -123,8 +130,8 @@ PrintRecordController *PrintRecordController::to() { return findPageController<P
 
 QStringList PrintRecordController::getTicketTypeList()
 {
-    return {text("quanBu"), text("dangKou_shouYinXiaoPiao"), text("daYinJiLu_houChuXiaoPiao"),
-            text("daYinJiLu_biaoQianXiaoPiao")};
+    return {recordText("quanBu"), recordText("dangKou_shouYinXiaoPiao"), recordText("daYinJiLu_houChuXiaoPiao"),
+            recordText("daYinJiLu_biaoQianXiaoPiao")};
 }
 
 QString PrintRecordController::createTimeText(const std::optional<qint64> &createTime)
@@ -145,11 +152,11 @@ QVariantList PrintRecordController::rows() const
     out.reserve(_state->records.size());
     for (const ListPrintFlow::Rows &r : _state->records)
         out << QVariantMap{{QStringLiteral("createTime"), createTimeText(r.createTime)},
-                           {QStringLiteral("orderId"), textOf(r.orderId)},
-                           {QStringLiteral("tableNo"), textOf(r.tableNo)},
-                           {QStringLiteral("shortCode"), textOf(r.shortCode)},
-                           {QStringLiteral("ticketName"), textOf(r.ticketName)},
-                           {QStringLiteral("deviceName"), textOf(r.deviceName)},
+                           {QStringLiteral("orderId"), recordValue(r.orderId)},
+                           {QStringLiteral("tableNo"), recordValue(r.tableNo)},
+                           {QStringLiteral("shortCode"), recordValue(r.shortCode)},
+                           {QStringLiteral("ticketName"), recordValue(r.ticketName)},
+                           {QStringLiteral("deviceName"), recordValue(r.deviceName)},
                            {QStringLiteral("statusText"), PrintRecordState::resolvePrintState(r.status)},
                            {QStringLiteral("statusColor"), PrintRecordState::resolvePrintStateColor(r.status)}};
     return out;
@@ -161,7 +168,7 @@ QCoro::Task<> PrintRecordController::init()
     auto reply = co_await NetworkRepository::instance().getListTicket();
     if (!self)
         co_return;
-    QStringList options{text("quanBu")};
+    QStringList options{recordText("quanBu")};
     if (reply) {
         const std::optional<EditBoothEntity> &page = reply->optional();
         const auto templates = page ? page->rows.value_or(QList<detail_stall::TicketInfos>{})
@@ -225,7 +232,7 @@ QCoro::Task<> PrintRecordController::_query()
     QPointer<PrintRecordController> self(this);
     _state->unFocus();
     DialogHandle loading;
-    DialogUtils::showLoadingDialog(text("daYinJiLu_querying") + QStringLiteral("..."), false, &loading);
+    DialogUtils::showLoadingDialog(recordText("daYinJiLu_querying") + QStringLiteral("..."), false, &loading);
     if (self)
         co_await self->listPrintFlow(true);
     loading.close();
@@ -237,7 +244,7 @@ QCoro::Task<> PrintRecordController::_emptyRefresh()
 {
     QPointer<PrintRecordController> self(this);
     DialogHandle loading;
-    DialogUtils::showLoadingDialog(text("commodity_loading"), true, &loading);
+    DialogUtils::showLoadingDialog(recordText("commodity_loading"), true, &loading);
     if (self)
         co_await self->listPrintFlow(true);
     loading.close();
@@ -272,7 +279,7 @@ void PrintRecordController::reprint(int index)
 QCoro::Task<> PrintRecordController::_reprint(ListPrintFlow::Rows row)
 {
     QPointer<PrintRecordController> self(this);
-    const QString title = text("account_authorization_printRecordReprint");
+    const QString title = recordText("account_authorization_printRecordReprint");
     const bool granted = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::printRecordReprint);
     if (!granted || !self)
         co_return;
@@ -281,37 +288,37 @@ QCoro::Task<> PrintRecordController::_reprint(ListPrintFlow::Rows row)
 
 QCoro::Task<> PrintRecordController::printContent(ListPrintFlow::Rows row)
 {
-    const QString connectType = textOf(row.connectType);
+    const QString connectType = recordValue(row.connectType);
     if (connectType.isEmpty()) {
-        AppToast::showToastCenter(text("print_printFailed"));
-        logPrintFailure("打印失败!connectType 为空，", row);
+        AppToast::showToastCenter(recordText("print_printFailed"));
+        logReprintFailure("打印失败!connectType 为空，", row);
         co_return;
     }
-    if (textOf(row.ticketName).isEmpty()) {
-        AppToast::showToastCenter(text("daYinJiLu_printingFailedBillNameIsEmptyToast"));
-        logPrintFailure("打印失败!票据名称为空!，", row);
+    if (recordValue(row.ticketName).isEmpty()) {
+        AppToast::showToastCenter(recordText("daYinJiLu_printingFailedBillNameIsEmptyToast"));
+        logReprintFailure("打印失败!票据名称为空!，", row);
         co_return;
     }
     if (connectType != PrinterCodes::code(PrinterConnectType::cloud)) {
         // A printer this register drives: its stored job goes to the printing engine once more,
         // which reports the outcome to the server itself.
         DialogHandle loading;
-        DialogUtils::showLoadingDialog(text("daYinJiLu_printingInProgress") + QStringLiteral("..."), false, &loading);
+        DialogUtils::showLoadingDialog(recordText("daYinJiLu_printingInProgress") + QStringLiteral("..."), false, &loading);
         PrinterManager::instance().checkRePrinterContent(row.printContent, rowText(row));
         co_await AppClock::sleep(localPrintDialogMs);
         loading.close();
         co_return;
     }
-    const QString code = TicketPrintH5Value::printCodeForName(textOf(row.ticketName));
+    const QString code = TicketPrintH5Value::printCodeForName(recordValue(row.ticketName));
     if (code.isEmpty()) {
-        AppToast::showToastCenter(text("print_printFailed"));
-        logPrintFailure("打印失败!ticketType 为空，", row);
+        AppToast::showToastCenter(recordText("print_printFailed"));
+        logReprintFailure("打印失败!ticketType 为空，", row);
         co_return;
     }
     const QStringList typeList{code};
     auto reply = co_await NetworkRepository::instance().printH5(row.orderId, typeList);
     if (reply && reply->has_value())
-        AppToast::showToast(text("form_requestSuccess"));
+        AppToast::showToast(recordText("form_requestSuccess"));
 }
 
 void PrintRecordController::closeKeyBoard() { KeyBoardUtils::closeKeyBoard(); }

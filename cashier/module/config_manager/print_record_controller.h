@@ -1,6 +1,9 @@
 #pragma once
 
 #include "pub/entity/print/list_print_flow.h"
+#include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/selected_menu_controller.h"
+#include "pub/widget/text_editing_controller.h"
 
 #include <QColor>
 #include <QList>
@@ -12,10 +15,6 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
-
-class JRefresherControlHelp;
-class SelectedMenuController;
-class TextEditingController;
 
 // What the print records tab shows and filters by: the ticket name choices, the records loaded
 // page after page, the paging position and the five filters (two drop-downs, three text fields).

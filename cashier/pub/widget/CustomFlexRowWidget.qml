@@ -24,8 +24,8 @@ Item {
         var most = 0
         for (var i = 0; i < cellRepeater.count; ++i) {
             var cell = cellRepeater.itemAt(i)
-            if (cell)
-                most = Math.max(most, cell.contentHeight)
+            if (cell && cell.content)
+                most = Math.max(most, cell.content.implicitHeight)
         }
         _tallest = most + cellTopPadding + cellBottomPadding
     }
@@ -41,19 +41,23 @@ Item {
                 id: cell
                 required property var modelData
                 required property int index
-                readonly property real contentHeight: content.item ? content.item.implicitHeight : 0
-                onContentHeightChanged: row._measure()
-                Component.onCompleted: row._measure()
+                // The item's own height follows the row, so its measure is read one step later.
+                readonly property Item content: cellLoader.item
+                Connections {
+                    target: cell.content
+                    function onImplicitHeightChanged() { Qt.callLater(row._measure) }
+                }
                 width: row._total > 0 ? row.width * Math.max(0, modelData.flex) / row._total : 0
                 height: row.height
                 Loader {
-                    id: content
+                    id: cellLoader
                     anchors.fill: parent
                     anchors.topMargin: row.cellTopPadding
                     anchors.bottomMargin: row.cellBottomPadding
                     anchors.leftMargin: cell.index === 0 ? row.firstCellLeftPadding : row.cellLeftPadding
                     anchors.rightMargin: row.cellRightPadding
                     sourceComponent: cell.modelData.component
+                    onLoaded: Qt.callLater(row._measure)
                 }
             }
         }

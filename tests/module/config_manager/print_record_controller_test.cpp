@@ -9,6 +9,7 @@
 #include "module/config_manager/print_record_controller.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
 #include "pub/res/theme.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/text_editing_controller.h"
@@ -21,13 +22,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char *kTickets = "shop/busiConfig/v1/listTicket";
-constexpr const char *kFlows = "shop/busiConfig/v1/listPrintFlow";
-constexpr const char *kPrintH5 = "shop/tessaryBusi/v1/printH5";
+constexpr const char *kRecordTickets = "shop/busiConfig/v1/listTicket";
+constexpr const char *kRecordFlows = "shop/busiConfig/v1/listPrintFlow";
+constexpr const char *kRecordPrintH5 = "shop/tessaryBusi/v1/printH5";
 
-QString t(const char *key) { return Messages::text(key); }
+QString recordKey(const char *key) { return Messages::text(key); }
 
-Json flowRow(int n, Json more = Json::object())
+Json recordRow(int n, Json more = Json::object())
 {
     Json row = {{"flowId", "F-" + std::to_string(n)}, {"orderId", "O-" + std::to_string(n)}, {"connectType", "1"},
                 {"ticketName", "结账单"}, {"status", "2"}, {"createTime", 1765771200000LL + n}};
@@ -42,24 +43,25 @@ protected:
     {
         PipelineTest::SetUp();
         Messages::install();
+        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
         StaffPermissionHelper::setGate(&gate);
         AppToast::setPresenter(&toasts);
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
-            if (r.path.endsWith(QLatin1String(kTickets))) {
+            if (r.path.endsWith(QLatin1String(kRecordTickets))) {
                 if (ticketsFail)
                     return FakeReply::envelope("99", "no tickets");
                 return FakeReply::envelope("00", "ok", {{"total", templates.size()}, {"rows", templates}});
             }
-            if (r.path.endsWith(QLatin1String(kFlows))) {
+            if (r.path.endsWith(QLatin1String(kRecordFlows))) {
                 const Json body = Json::parse(r.bodyText().toStdString());
                 const int offset = body.value("offset", 0);
                 Json rows = Json::array();
                 for (int i = offset; i < std::min(offset + 20, total); ++i)
-                    rows.push_back(flowRow(i));
+                    rows.push_back(recordRow(i));
                 return FakeReply::envelope("00", "ok", {{"total", total}, {"rows", rows}});
             }
-            if (r.path.endsWith(QLatin1String(kPrintH5)))
+            if (r.path.endsWith(QLatin1String(kRecordPrintH5)))
                 return FakeReply::envelope("00", "ok", {{"detail", "done"}});
             return std::nullopt;
         });
@@ -108,9 +110,9 @@ TEST_F(PrintRecordControllerTest, OpeningLoadsTheTicketNamesThenTheFirstPage)
         int flowRequests;
     };
     const Case cases[] = {
-        {"names in reply order, a nameless one as --", templates, false, {t("quanBu"), "结账单", "--"}, 1},
-        {"no template: the empty view, no record request", Json::array(), false, {t("quanBu")}, 0},
-        {"a failed load keeps all alone and still loads", templates, true, {t("quanBu")}, 1},
+        {"names in reply order, a nameless one as --", templates, false, {recordKey("quanBu"), "结账单", "--"}, 1},
+        {"no template: the empty view, no record request", Json::array(), false, {recordKey("quanBu")}, 0},
+        {"a failed load keeps all alone and still loads", templates, true, {recordKey("quanBu")}, 1},
     };
     for (const Case &c : cases) {
         server.clearRequests();
@@ -122,14 +124,14 @@ TEST_F(PrintRecordControllerTest, OpeningLoadsTheTicketNamesThenTheFirstPage)
             co_return true;
         }(&fresh)).wait();
         EXPECT_EQ(fresh.state()->ticketNameOptions(), c.options) << c.what;
-        EXPECT_EQ(server.requestsTo(QString::fromLatin1(kFlows)).size(), c.flowRequests) << c.what;
+        EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRecordFlows)).size(), c.flowRequests) << c.what;
         EXPECT_EQ(fresh.empty(), c.flowRequests == 0) << c.what;
     }
 }
 
 TEST_F(PrintRecordControllerTest, ALoadSendsTheFiltersHeldThenTrimmed)
 {
-    controller.state()->setTicketNameOptions({t("quanBu"), QStringLiteral("结账单"), QStringLiteral("制作单")});
+    controller.state()->setTicketNameOptions({recordKey("quanBu"), QStringLiteral("结账单"), QStringLiteral("制作单")});
     struct Case {
         const char *what;
         int typePosition;
@@ -150,7 +152,7 @@ TEST_F(PrintRecordControllerTest, ALoadSendsTheFiltersHeldThenTrimmed)
         controller.state()->tableNoController()->setText(c.tableNo);
         controller.state()->shortCodeController()->setText(c.shortCode);
         ASSERT_TRUE(load(true)) << c.what;
-        const Json body = bodies(kFlows).last();
+        const Json body = bodies(kRecordFlows).last();
         EXPECT_EQ(body.value("ticketType", std::string("<none>")), c.ticketType) << c.what;
         EXPECT_EQ(body.value("ticketName", std::string("<none>")), c.ticketName) << c.what;
         EXPECT_EQ(body.value("orderId", std::string("<none>")), c.orderSent) << c.what;
@@ -163,13 +165,13 @@ TEST_F(PrintRecordControllerTest, ALoadSendsTheFiltersHeldThenTrimmed)
     // Reset empties every filter but keeps the rows shown until the next load.
     controller.chooseTicketType(2);
     controller.state()->orderIdController()->setText(QStringLiteral("X"));
-    const auto before = server.requestsTo(QString::fromLatin1(kFlows)).size();
+    const auto before = server.requestsTo(QString::fromLatin1(kRecordFlows)).size();
     const qsizetype rows = controller.state()->records.size();
     controller.reset();
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kFlows)).size(), before) << "reset does not reload";
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRecordFlows)).size(), before) << "reset does not reload";
     EXPECT_EQ(controller.state()->records.size(), rows);
     ASSERT_TRUE(load(true));
-    const Json body = bodies(kFlows).last();
+    const Json body = bodies(kRecordFlows).last();
     for (const char *key : {"ticketType", "ticketName", "orderId", "tableNo", "shortCode"})
         EXPECT_EQ(body.value(key, std::string("<none>")), "") << key;
 }
@@ -184,14 +186,14 @@ TEST_F(PrintRecordControllerTest, PagesFollowTheTotalAndARefreshStartsOver)
     ASSERT_TRUE(load(false));
     EXPECT_EQ(controller.state()->records.size(), 45) << "the page past the end appends nothing";
     QList<int> offsets;
-    for (const Json &b : bodies(kFlows))
+    for (const Json &b : bodies(kRecordFlows))
         offsets << b.value("offset", -1);
     EXPECT_EQ(offsets, (QList<int>{0, 20, 40, 60}));
     EXPECT_EQ(controller.rows().size(), 45);
 
     ASSERT_TRUE(load(true));
     EXPECT_EQ(controller.state()->records.size(), 20);
-    EXPECT_EQ(bodies(kFlows).last().value("offset", -1), 0);
+    EXPECT_EQ(bodies(kRecordFlows).last().value("offset", -1), 0);
 
     // A failed page keeps the rows.
     server.setResponder([](const CapturedRequest &) -> std::optional<FakeReply> {
@@ -209,11 +211,11 @@ TEST_F(PrintRecordControllerTest, StatusTextsAndColoursAndTheRowCells)
         QColor colour;
     };
     const Case cases[] = {
-        {QStringLiteral("1"), t("print_sent"), Theme::printRecordStatusAlert()},
-        {QStringLiteral("2"), t("print_printSuccessfully"), Theme::printRecordStatusPrinted()},
-        {QStringLiteral("3"), t("print_printFailed"), Theme::printRecordStatusAlert()},
-        {QStringLiteral("9"), t("print_notPrinted"), Theme::printRecordStatusAlert()},
-        {std::nullopt, t("print_notPrinted"), Theme::printRecordStatusAlert()},
+        {QStringLiteral("1"), recordKey("print_sent"), Theme::printRecordStatusAlert()},
+        {QStringLiteral("2"), recordKey("print_printSuccessfully"), Theme::printRecordStatusPrinted()},
+        {QStringLiteral("3"), recordKey("print_printFailed"), Theme::printRecordStatusAlert()},
+        {QStringLiteral("9"), recordKey("print_notPrinted"), Theme::printRecordStatusAlert()},
+        {std::nullopt, recordKey("print_notPrinted"), Theme::printRecordStatusAlert()},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(PrintRecordState::resolvePrintState(c.status), c.text) << c.status.value_or("none").toStdString();
@@ -224,8 +226,8 @@ TEST_F(PrintRecordControllerTest, StatusTextsAndColoursAndTheRowCells)
     EXPECT_EQ(PrintRecordController::createTimeText(std::nullopt),
               QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     EXPECT_EQ(PrintRecordController::getTicketTypeList(),
-              (QStringList{t("quanBu"), t("dangKou_shouYinXiaoPiao"), t("daYinJiLu_houChuXiaoPiao"),
-                           t("daYinJiLu_biaoQianXiaoPiao")}));
+              (QStringList{recordKey("quanBu"), recordKey("dangKou_shouYinXiaoPiao"), recordKey("daYinJiLu_houChuXiaoPiao"),
+                           recordKey("daYinJiLu_biaoQianXiaoPiao")}));
 }
 
 TEST_F(PrintRecordControllerTest, ReprintRefusalsSendNothingAndLogNoJobContent)
@@ -240,13 +242,13 @@ TEST_F(PrintRecordControllerTest, ReprintRefusalsSendNothingAndLogNoJobContent)
     };
     const Case cases[] = {
         {"no connection kind", {{"flowId", "F-1"}, {"ticketName", "结账单"}, {"printContent", job}},
-         t("print_printFailed"), "打印失败!connectType 为空，"},
+         recordKey("print_printFailed"), "打印失败!connectType 为空，"},
         {"an empty ticket name", {{"flowId", "F-2"}, {"connectType", "1"}, {"ticketName", ""}, {"printContent", job}},
-         t("daYinJiLu_printingFailedBillNameIsEmptyToast"), "打印失败!票据名称为空!，"},
+         recordKey("daYinJiLu_printingFailedBillNameIsEmptyToast"), "打印失败!票据名称为空!，"},
         {"a cloud ticket name of no kind",
          {{"flowId", "F-3"}, {"orderId", "O-3"}, {"connectType", "0"}, {"ticketName", "print_make"},
           {"printContent", job}},
-         t("print_printFailed"), "打印失败!ticketType 为空，"},
+         recordKey("print_printFailed"), "打印失败!ticketType 为空，"},
     };
     for (const Case &c : cases) {
         toasts.toasts.clear();
@@ -259,7 +261,7 @@ TEST_F(PrintRecordControllerTest, ReprintRefusalsSendNothingAndLogNoJobContent)
         ASSERT_EQ(lines.size(), 1) << c.what;
         EXPECT_TRUE(lines[0].contains(QString::fromStdString(c.row["flowId"].get<std::string>()))) << c.what;
     }
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kPrintH5)).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRecordPrintH5)).isEmpty());
     for (const QString &line : log.lines())
         EXPECT_FALSE(line.contains(QStringLiteral("P-secret")) || line.contains(QStringLiteral("13812345678")))
             << line.toStdString();
@@ -267,14 +269,14 @@ TEST_F(PrintRecordControllerTest, ReprintRefusalsSendNothingAndLogNoJobContent)
 
 TEST_F(PrintRecordControllerTest, ACloudRecordAsksTheServerToPrintItsKindAgain)
 {
-    reprint({{"flowId", "F-9"}, {"orderId", "O-9"}, {"connectType", "0"}, {"ticketName", t("print_make").toStdString()}});
-    const auto sent = bodies(kPrintH5);
+    reprint({{"flowId", "F-9"}, {"orderId", "O-9"}, {"connectType", "0"}, {"ticketName", recordKey("print_make").toStdString()}});
+    const auto sent = bodies(kRecordPrintH5);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0]["busiOrderId"], "O-9");
     EXPECT_EQ(sent[0]["typeList"], Json::array({"4"}));
     EXPECT_TRUE(sent[0]["type"].is_null());
     EXPECT_EQ(sent[0]["deviceId"], "c-1");
-    EXPECT_EQ(toasts.messages(), QStringList{t("form_requestSuccess")});
+    EXPECT_EQ(toasts.messages(), QStringList{recordKey("form_requestSuccess")});
 }
 
 TEST_F(PrintRecordControllerTest, TheReprintLinkAsksTheGateFirst)
@@ -285,5 +287,5 @@ TEST_F(PrintRecordControllerTest, TheReprintLinkAsksTheGateFirst)
     ASSERT_TRUE(waitForEvents([&] { return !gate.asked.isEmpty(); }));
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::printRecordReprint});
     EXPECT_TRUE(toasts.toasts.empty());
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kPrintH5)).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRecordPrintH5)).isEmpty());
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr const char *kPrinters = "shop/busiConfig/v1/listPrintDevice";
-constexpr const char *kTickets = "shop/busiConfig/v1/listTicket";
-constexpr const char *kFlows = "shop/busiConfig/v1/listPrintFlow";
+constexpr const char *kReprintPrinters = "shop/busiConfig/v1/listPrintDevice";
+constexpr const char *kReprintTickets = "shop/busiConfig/v1/listTicket";
+constexpr const char *kReprintFlows = "shop/busiConfig/v1/listPrintFlow";
 
 class PrintRecordFlowTest : public PrintSettingsStageTest {
 protected:
@@ -26,12 +26,12 @@ protected:
     {
         PrintSettingsStageTest::SetUp();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
-            if (r.path.endsWith(QLatin1String(kPrinters)))
+            if (r.path.endsWith(QLatin1String(kReprintPrinters)))
                 return FakeReply::envelope("00", "ok", {{"total", printers.size()}, {"rows", printers}});
-            if (r.path.endsWith(QLatin1String(kTickets)))
+            if (r.path.endsWith(QLatin1String(kReprintTickets)))
                 return FakeReply::envelope("00", "ok", {{"total", 2}, {"rows", Json::array({{{"ticketName", "结账单"}},
                                                                                           {{"ticketName", "制作单"}}})}});
-            if (r.path.endsWith(QLatin1String(kFlows))) {
+            if (r.path.endsWith(QLatin1String(kReprintFlows))) {
                 const Json body = Json::parse(r.bodyText().toStdString());
                 const std::string orderId = body.value("orderId", std::string());
                 Json rows = Json::array();
@@ -60,7 +60,7 @@ protected:
         tap("configManagerTab_3");
         ASSERT_TRUE(shown("printRecord"));
     }
-    int flowRequests() const { return requests(kFlows); }
+    int flowRequests() const { return requests(kReprintFlows); }
 
     Json printers = Json::array();
     Json records = Json::array({record("O-1001", "A08", "012", "结账单", "前台小票机", "1"),
@@ -93,7 +93,8 @@ TEST_F(PrintRecordFlowTest, RecordsOfEveryStatusAndTheEmptyViewInBothLanguages)
         snapshotIn("module/config_manager", "print_records_empty", language, country);
         tap("printRecordReset");
         const int before = flowRequests();
-        tap("emptyRefresh");
+        ASSERT_TRUE(harness->click(QmlHarness::findIn(harness->find(QStringLiteral("printRecordEmpty")),
+                                                      QStringLiteral("emptyRefresh"))));
         ASSERT_TRUE(until([&] { return harness->find(QStringLiteral("printRecordRow_3")) != nullptr; }));
         EXPECT_EQ(flowRequests(), before + 1);
         closePage();
@@ -118,11 +119,21 @@ TEST_F(PrintRecordFlowTest, FilteringQueryingAndReprintingOnThisRegistersPrinter
     ASSERT_TRUE(until([&] { return harness->find(QStringLiteral("printRecordRow_3")) != nullptr; }));
 
     // The kitchen kind and a padded order number, then the query.
-    ASSERT_TRUE(harness->click(QQuickItem::findChild<QQuickItem>(harness->find(QStringLiteral("printRecordTicketTypeMenu")),
-                                                                 QStringLiteral("menuButtonFace"))));
-    const QByteArray kitchen = "menuItem_" + Messages::text("daYinJiLu_houChuXiaoPiao").toUtf8();
-    ASSERT_TRUE(shown(kitchen.constData()));
-    tap(kitchen.constData());
+    ASSERT_TRUE(harness->click(QStringLiteral("printRecordTicketTypeMenu")));
+    // The kitchen ticket is the third choice (after all and the cashier receipt).
+    const auto kitchenChoice = [&]() -> QQuickItem * {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("menuItem_2")))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(harness->waitFor([&] { return kitchenChoice() != nullptr; }));
+    ASSERT_TRUE(harness->settleScene());
+    ASSERT_TRUE(harness->click(kitchenChoice()));
+    ASSERT_TRUE(until([&] {
+        return harness->find(QStringLiteral("printRecordTicketTypeMenu"))->property("shownText").toString()
+               == Messages::text("daYinJiLu_houChuXiaoPiao");
+    }));
     typeKeys("printRecordOrderIdInput", QStringLiteral(" O-1002 "));
     tap("printRecordQuery");
     ASSERT_TRUE(until([&] {
