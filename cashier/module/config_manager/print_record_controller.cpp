@@ -195,11 +195,12 @@ QCoro::Task<bool> PrintRecordController::listPrintFlow(bool isRefresh)
         co_return false;
     const qint64 offset = paging->offset();
     const qint64 limit = pageSize;
-    const QString orderId = _state->orderIdController()->text().trimmed();
-    const QString shortCode = _state->shortCodeController()->text().trimmed();
-    const QString tableNo = _state->tableNoController()->text().trimmed();
-    const QString ticketName = _state->ticketName.trimmed();
-    const QString ticketType = _state->ticketType.trimmed();
+    // The filters as they stand now, named before the call (nothing built inside an awaited call).
+    const NetworkRepository::Text orderId = _state->orderIdController()->text().trimmed();
+    const NetworkRepository::Text shortCode = _state->shortCodeController()->text().trimmed();
+    const NetworkRepository::Text tableNo = _state->tableNoController()->text().trimmed();
+    const NetworkRepository::Text ticketName = _state->ticketName.trimmed();
+    const NetworkRepository::Text ticketType = _state->ticketType.trimmed();
     auto reply = co_await NetworkRepository::instance().listPrintFlow(offset, limit, orderId, shortCode, tableNo,
                                                                       ticketName, ticketType);
     if (!self)

@@ -1,6 +1,7 @@
 // The print records' controller on the fake merchant server: the ticket names, the filters a load
 // sends, paging, the status texts, and the reprint roads with what they refuse.
 
+#include "idle_clock.h"
 #include "net/net_test_fixture.h"
 #include "recording_permission_gate.h"
 #include "recording_toast_presenter.h"
@@ -287,5 +288,28 @@ TEST_F(PrintRecordControllerTest, TheReprintLinkAsksTheGateFirst)
     ASSERT_TRUE(waitForEvents([&] { return !gate.asked.isEmpty(); }));
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::printRecordReprint});
     EXPECT_TRUE(toasts.toasts.empty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRecordPrintH5)).isEmpty());
+}
+
+TEST_F(PrintRecordControllerTest, AnUnreadableStoredJobIsLoggedByItsRecordNotItsContent)
+{
+    LogCapture log;
+    const std::string job = R"({"printId":"P-secret","contentList":"顾客 13812345678"})";
+    auto record = ListPrintFlow::Rows::fromJson(
+        {{"flowId", "F-5"}, {"orderId", "O-5"}, {"connectType", "1"}, {"ticketName", "结账单"}, {"printContent", job}});
+    ASSERT_TRUE(record.has_value());
+    // The printing dialog stays its 1.2 s on the fake clock, whatever the engine made of the job.
+    auto pending = start([](PrintRecordController *c, ListPrintFlow::Rows r) -> QCoro::Task<bool> {
+        co_await c->printContent(std::move(r));
+        co_return true;
+    }(&controller, *record));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return pending.done(); }));
+    const QStringList parsed = log.matching(QStringLiteral("补打印：解析异常"));
+    ASSERT_EQ(parsed.size(), 1);
+    EXPECT_TRUE(parsed[0].contains(QStringLiteral("F-5")) && parsed[0].contains(QStringLiteral("结账单")))
+        << parsed[0].toStdString();
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("P-secret")) || line.contains(QStringLiteral("13812345678")))
+            << line.toStdString();
     EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRecordPrintH5)).isEmpty());
 }
