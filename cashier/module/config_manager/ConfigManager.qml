@@ -132,7 +132,7 @@ Item {
         id: printersTab
         PrintManagerPage {}
     }
-    // The stall and print record tabs, until they are built.
+    // The stall tab, until it is built.
     Component {
         id: boothTab
         ConfigManagerPendingTab { title: "BoothManager" }
@@ -143,7 +143,7 @@ Item {
     }
     Component {
         id: recordTab
-        ConfigManagerPendingTab { title: "PrintRecord" }
+        PrintRecord {}
     }
 
     EndDrawerHost {

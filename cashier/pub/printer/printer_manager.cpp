@@ -385,7 +385,8 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
     }
     auto read = printContentFromJson(*printContent);
     if (!read) {
-        printLog(QStringLiteral("补打印：解析异常:") + read.error().message + QStringLiteral(",\n推送报文:") + *printContent);
+        // The job holds the guest's order: the line names the record, not its content.
+        printLog(QStringLiteral("补打印：解析异常:") + read.error().message + QStringLiteral("，记录:") + rowText);
         if (const auto job = unreadableJob(*printContent))
             _reportPrinterResult(*job, PrintResult::failed);
         return;

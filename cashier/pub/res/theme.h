@@ -197,7 +197,12 @@
     X(ticketFrameInactive, 0xFFDDDDDD) \
     /* The call-number screens: the pop-up's panel and the divider between a list and its keypad */ \
     X(callPanelBackground, 0xFFF9FCFE) \
-    X(callListDivider, 0xFFDCE1E5)
+    X(callListDivider, 0xFFDCE1E5) \
+    /* The print records: the header band, the odd rows' stripe, the print states */ \
+    X(printRecordHeaderBand, 0xFF1678F2) \
+    X(printRecordStripe, 0xFFF7F8FA) \
+    X(printRecordStatusPrinted, 0xFF333333) \
+    X(printRecordStatusAlert, 0xFFF53F3F)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
