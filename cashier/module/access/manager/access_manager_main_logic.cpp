@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/access/manager/access_manager_dialog_utils.h"
+#include "module/access/location/select_staff_location_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -488,9 +489,15 @@ void AccessManagerMainLogic::openCountKeypad(int index)
 void AccessManagerMainLogic::openWaiterPicker()
 {
     DialogArgs args;
-    args.values.insert(QStringLiteral("type"), QStringLiteral("0"));
-    if (_takeOutStaff)
-        args.values.insert(QStringLiteral("staffId"), _takeOutStaff->staffId.value_or(QString()));
+    args.values.insert(QStringLiteral("selectType"), QString(StaffLocationSelectType::staff));
+    if (_takeOutStaff) {
+        QVariantMap staff;
+        if (_takeOutStaff->staffId)
+            staff.insert(QStringLiteral("staffId"), *_takeOutStaff->staffId);
+        if (_takeOutStaff->staffName)
+            staff.insert(QStringLiteral("staffName"), *_takeOutStaff->staffName);
+        args.values.insert(QStringLiteral("staffInfo"), staff);
+    }
     DialogUtils::showSelectStaffLocationDialog(std::move(args));
 }
 
