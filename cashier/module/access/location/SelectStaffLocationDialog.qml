@@ -11,7 +11,7 @@ Item {
     property var staffInfo: undefined
     property var storeInfo: undefined
     property QtObject logic: Controllers.find("SelectStaffLocationLogic")
-    readonly property bool _staff: logic ? selectType === logic.staffType : selectType === "0"
+    readonly property bool _staff: !logic || selectType === logic.staffType
     readonly property var _rows: logic ? (_staff ? logic.staffRows : logic.storeRows) : []
 
     implicitWidth: ScreenScale.w(496)
