@@ -51,8 +51,9 @@ protected:
     {
         const int before = notified;
         run(locations->getQueryStoreList());
-        if (!stores.empty())
+        if (!stores.empty()) {
             ASSERT_TRUE(until([&] { return notified >= before + 2; }));
+        }
     }
     int goodsRequests() const
     {
