@@ -171,3 +171,50 @@ int yuanIntegerDigits(const QString &text)
     const qsizetype point = trimmed.indexOf(u'.');
     return static_cast<int>(point < 0 ? trimmed.size() : point);
 }
+
+QString addDecimalTexts(const QString &a, const QString &b, int places)
+{
+    constexpr int scale = 18;
+    // A decimal scaled to 10^18; none when it does not fit (more than 19 digits before the point).
+    const auto scaled = [](const QString &text) -> std::optional<__int128> {
+        const auto d = parse(text);
+        if (!d)
+            return __int128(0);
+        QString digits = d->digits;
+        int fraction = d->scale;
+        if (fraction > scale) {
+            digits.chop(fraction - scale);
+            fraction = scale;
+        }
+        digits += QString(scale - fraction, u'0');
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        if (digits.size() > 37)
+            return std::nullopt;
+        __int128 value = 0;
+        for (const QChar c : digits)
+            value = value * 10 + (c.unicode() - u'0');
+        return d->negative ? -value : value;
+    };
+    const auto x = scaled(a);
+    const auto y = scaled(b);
+    if (!x || !y)
+        return QStringLiteral("0");
+    const __int128 sum = *x + *y;
+    const int kept = qBound(0, places, scale);
+    __int128 unit = 1;
+    for (int i = kept; i < scale; ++i)
+        unit *= 10;
+    const bool negative = sum < 0;
+    const __int128 magnitude = negative ? -sum : sum;
+    const __int128 rounded = (magnitude + unit / 2) / unit;
+    DecimalDigits out;
+    out.negative = negative && rounded != 0;
+    __int128 rest = rounded;
+    do {
+        out.digits.prepend(QChar(static_cast<char16_t>(u'0' + int(rest % 10))));
+        rest /= 10;
+    } while (rest != 0);
+    out.scale = kept;
+    return format(out);
+}

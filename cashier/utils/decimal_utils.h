@@ -33,3 +33,8 @@ std::optional<qint64> yuanTextToFen(const QString &text);
 QString fenToYuanText(qint64 fen);
 // The number of digits before the point of a typed yuan amount ("0012.5" counts 4).
 int yuanIntegerDigits(const QString &text);
+
+// The exact sum of two decimal texts rounded to `places` decimals, halves away from zero, as the
+// shortest text ("1.5" + "2" -> "3.5", "0.125" + "0" -> "0.13"). A text that is not a number counts
+// as 0; digits beyond the eighteenth decimal are dropped before adding.
+QString addDecimalTexts(const QString &a, const QString &b, int places);

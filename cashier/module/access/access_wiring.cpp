@@ -2,6 +2,7 @@
 
 #include "module/access/dialog/access_num_dialog_logic.h"
 #include "module/access/dialog/select_access_day_logic.h"
+#include "module/access/location/select_staff_location_logic.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "module/access/setting/access_set_logic.h"
 
@@ -11,4 +12,5 @@ void AccessWiring::install()
     SelectAccessDayLogic::registerType();
     AccessManagerMainLogic::registerType();
     AccessSetLogic::registerType();
+    SelectStaffLocationLogic::registerType();
 }

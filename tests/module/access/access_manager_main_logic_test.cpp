@@ -378,3 +378,24 @@ TEST(AccessManagerTexts, StatusOperationGoodsAndHintTexts)
     EXPECT_EQ(AccessManagerMainLogic::getHintText(QStringLiteral("2")), Messages::text("access_phone"));
     EXPECT_EQ(AccessManagerMainLogic::getHintText(QStringLiteral("3")), Messages::text("access_order"));
 }
+
+TEST_F(AccessManagerTest, AClosedManagerStartsNoReloadForASearchTypedBeforeItClosed)
+{
+    make();
+    const int before = count(kOrders);
+    logic->setSearchText(QStringLiteral("Wang"));
+    logic->onClose();
+    EXPECT_TRUE(logic->searchText().isEmpty());
+    clock.advance(AccessManagerMainLogic::searchQuietMs);
+    logic->setSearchText(QStringLiteral("Li"));
+    clock.advance(AccessManagerMainLogic::searchQuietMs);
+    logic->onClose();
+    // A request started after the quiet time has reached the server before this later one.
+    bool done = false;
+    auto later = [](AccessManagerMainLogic *l, bool *out) -> QCoro::Task<> {
+        co_await l->fetchLocationList();
+        *out = true;
+    }(logic, &done);
+    ASSERT_TRUE(until([&] { return done; }));
+    EXPECT_EQ(count(kOrders), before);
+}

@@ -40,73 +40,13 @@ Item {
         }
     }
 
-    Rectangle {
+    AccessManagerMainBar {
         id: header
-        objectName: "accessManagerHeader"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: ScreenScale.w(64)
-        color: Theme.white
-
-        Item {
-            id: back
-            objectName: "accessManagerBack"
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: ScreenScale.w(60)
-            AppIcon {
-                anchors.centerIn: parent
-                name: "assets/images/return_icon.png"
-            }
-            TapHandler { onTapped: Navigator.pop() }
-        }
-        Row {
-            anchors { left: back.right; top: parent.top; bottom: parent.bottom }
-            spacing: ScreenScale.w(32)
-            Repeater {
-                model: ["access_new_deposit", "access_management"]
-                delegate: Item {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    readonly property bool chosen: page.currentIndex === index
-                    objectName: "accessManagerTab_" + index
-                    width: tabText.implicitWidth
-                    height: parent.height
-                    Text {
-                        id: tabText
-                        anchors.centerIn: parent
-                        text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
-                        font.bold: tab.chosen
-                        color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
-                    }
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: ScreenScale.w(3)
-                        color: Theme.brandBlue
-                        visible: tab.chosen
-                    }
-                    TapHandler {
-                        onTapped: {
-                            if (!page.manager)
-                                return
-                            if (tab.index === 1)
-                                page.manager.openManagementTab()
-                            else
-                                page.manager.openNewDepositTab()
-                        }
-                    }
-                }
-            }
-        }
-        AppBarButton {
-            objectName: "accessManagerPersonalCenter"
-            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            iconAsset: "assets/images/img_avatar_new.png"
-            label: qsTrId("personalCenter")
-            labelColor: Theme.textPrimary
-            onTapped: page.openEndDrawer()
-        }
+        manager: page.manager
+        currentIndex: page.currentIndex
+        onBackTapped: Navigator.pop()
+        onPersonalCenterTapped: page.openEndDrawer()
     }
     Rectangle {
         id: divider

@@ -110,49 +110,14 @@ Rectangle {
             }
         }
 
-        Row {
+        AccessManagerMainRightBottomBar {
             id: tabBar
-            objectName: "accessManagerRightTabBar"
-            anchors { left: parent.left; leftMargin: ScreenScale.w(12); top: header.bottom; topMargin: ScreenScale.w(6) }
-            height: ScreenScale.w(44)
-            spacing: ScreenScale.w(28)
-            Repeater {
-                model: ["access_depositGoods", "access_operationRecords"]
-                Item {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    readonly property bool chosen: view.tabIndex === index
-                    objectName: "accessManagerRightTab_" + index
-                    width: tabText.implicitWidth
-                    height: tabBar.height
-                    Text {
-                        id: tabText
-                        anchors.centerIn: parent
-                        text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
-                        font.bold: tab.chosen
-                        color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
-                    }
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: ScreenScale.w(2)
-                        color: Theme.brandBlue
-                        visible: tab.chosen
-                    }
-                    TapHandler { onTapped: view.tabIndex = tab.index }
-                }
-            }
-        }
-        Rectangle {
-            id: tabLine
-            anchors { left: parent.left; right: parent.right; top: tabBar.bottom }
-            height: 1
-            color: Theme.divider
+            anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: ScreenScale.w(6) }
+            currentIndex: view.tabIndex
+            onTabTapped: (index) => view.tabIndex = index
         }
         StackLayout {
-            anchors { left: parent.left; right: parent.right; top: tabLine.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: tabBar.bottom; bottom: parent.bottom }
             currentIndex: view.tabIndex
             KeepAliveWrapper {
                 page: Component { AccessManagerMainRightBottomDepositGoodsView { manager: view.manager } }

@@ -2,9 +2,11 @@
 
 #include "intl/messages.h"
 #include "module/access/manager/access_manager_dialog_utils.h"
+#include "module/access/location/select_staff_location_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/access_manager_filters.h"
 #include "pub/entity/codes/access_store_codes.h"
 #include "pub/image/image_utils.h"
 #include "pub/manager/user_info_manager.h"
@@ -20,6 +22,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,7 +84,21 @@ AccessManagerMainLogic::AccessManagerMainLogic(QObject *parent)
     _resetRange();
 }
 
-AccessManagerMainLogic::~AccessManagerMainLogic() = default;
+AccessManagerMainLogic::~AccessManagerMainLogic() { onClose(); }
+
+void AccessManagerMainLogic::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    // In this order: the search text, the paging helpers let go of the lists bound to them, and the
+    // quiet timer of the search, so that no reload starts for a page that is going.
+    _searchText.clear();
+    for (JRefresherControlHelp *paging : {_orderRefreshHelp, _skuRefreshHelp, _recordRefreshHelp})
+        paging->disconnect();
+    delete _searchWorker;
+    _searchWorker = nullptr;
+}
 
 void AccessManagerMainLogic::registerType()
 {
@@ -142,7 +159,8 @@ void AccessManagerMainLogic::setSearchText(const QString &text)
     _searchText = text;
     Q_EMIT searchTextChanged();
     // Every edit starts the quiet second over; only the last one reloads.
-    _searchWorker->start();
+    if (_searchWorker)
+        _searchWorker->start();
 }
 
 void AccessManagerMainLogic::setPrintFlags(bool storeTicket, bool tagStoreTicket, bool takeoutTicket)
@@ -308,31 +326,25 @@ void AccessManagerMainLogic::selectOrder(int index)
 
 void AccessManagerMainLogic::changeQueryType(int index)
 {
-    switch (index) {
-    case 0: _queryType.reset(); break;
-    case 1: _queryType = QString(AccessQueryType::name); break;
-    case 2: _queryType = QString(AccessQueryType::phoneNum); break;
-    case 3: _queryType = QString(AccessQueryType::orderNum); break;
-    default: break;
-    }
+    if (index < 0 || std::size_t(index) >= AccessManagerFilters::queryTypeMenu.size())
+        return;
+    _queryType = AccessManagerFilters::menuCode(AccessManagerFilters::queryTypeMenu, index);
     _update({kMainTop});
 }
 
 void AccessManagerMainLogic::changeQueryStatusType(int index)
 {
-    switch (index) {
-    case 0: _statusType.reset(); break;
-    case 1: _statusType = QString(AccessStoreStatus::inStorage); break;
-    case 2: _statusType = QString(AccessStoreStatus::expired); break;
-    case 3: _statusType = QString(AccessStoreStatus::done); break;
-    default: break;
-    }
+    if (index < 0 || std::size_t(index) >= AccessManagerFilters::statusMenu.size())
+        return;
+    _statusType = AccessManagerFilters::menuCode(AccessManagerFilters::statusMenu, index);
     _reload(true);
 }
 
 void AccessManagerMainLogic::changeDateTimeType(int index)
 {
-    _timeType = index == 0 ? QString(AccessTimeType::storage) : QString(AccessTimeType::expired);
+    const auto &menu = AccessManagerFilters::timeTypeMenu;
+    const std::size_t at = index > 0 ? std::min(std::size_t(index), menu.size() - 1) : 0;
+    _timeType = QString(AccessManagerFilters::code(menu[at]));
     _reload(true);
 }
 
@@ -488,9 +500,15 @@ void AccessManagerMainLogic::openCountKeypad(int index)
 void AccessManagerMainLogic::openWaiterPicker()
 {
     DialogArgs args;
-    args.values.insert(QStringLiteral("type"), QStringLiteral("0"));
-    if (_takeOutStaff)
-        args.values.insert(QStringLiteral("staffId"), _takeOutStaff->staffId.value_or(QString()));
+    args.values.insert(QStringLiteral("selectType"), QString(StaffLocationSelectType::staff));
+    if (_takeOutStaff) {
+        QVariantMap staff;
+        if (_takeOutStaff->staffId)
+            staff.insert(QStringLiteral("staffId"), *_takeOutStaff->staffId);
+        if (_takeOutStaff->staffName)
+            staff.insert(QStringLiteral("staffName"), *_takeOutStaff->staffName);
+        args.values.insert(QStringLiteral("staffInfo"), staff);
+    }
     DialogUtils::showSelectStaffLocationDialog(std::move(args));
 }
 

@@ -72,6 +72,8 @@ public:
     static AccessManagerMainLogic *to();
 
     void onInit();
+    // Called once when the page's controllers are released (and by the destructor).
+    void onClose();
 
     // ---- state read by the views and the tests ----
     int initialIndex() const { return _initialIndex; }
@@ -291,4 +293,5 @@ private:
     std::optional<int> _renewalDays;
     bool _isPrintTakeoutTicket = true;
     bool _actionRunning = false;
+    bool _closed = false;
 };

@@ -65,6 +65,11 @@ QList<DialogEntry> buildTable()
     row("showSelectAccessDayDialog").createsController = QStringLiteral("SelectAccessDayLogic");
     // The storage settings load once per opening and are released with their dialog.
     row("showAccessSetDialog").createsController = QStringLiteral("AccessSetLogic");
+    // The location and staff dialogs share the page's controller; opened without the page, the
+    // first of them makes one that lives as long as it does.
+    for (const char *name : {"showSelectStaffLocationDialog", "showAccessLocationManagerDialog",
+                             "showAccessLocationDetailDialog", "showAddLocationDialog"})
+        row(name).createsController = QStringLiteral("SelectStaffLocationLogic");
     row("showReturnDishesDialog").createsController = QStringLiteral("ReturnDishesDialogLogic");
     row("showUpdateDishesDialog").createsController = QStringLiteral("UpdateDishesDialogLogic");
     row("showChangeGoodsList").createsController = QStringLiteral("GoodsInfoChangeList");

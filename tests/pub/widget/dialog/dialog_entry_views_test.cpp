@@ -94,6 +94,11 @@ const OpenedEntry kOpened[] = {
     {"showAccessSetDialog", {}},
     {"showSelectAccessDayDialog", {"dayType", "dayNum"}},
     {"showAccessNumDialog", {"skuName", "num", "maxNum"}},
+    // The goods-storage page's staff and location choice and the location dialogs it opens.
+    {"showSelectStaffLocationDialog", {"selectType", "staffInfo"}},
+    {"showAccessLocationManagerDialog", {}},
+    {"showAccessLocationDetailDialog", {}},
+    {"showAddLocationDialog", {"storeInfo"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -109,8 +114,6 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
-                                     // the goods-storage page's location and staff dialogs
-                                     "showAccessLocationManagerDialog", "showSelectStaffLocationDialog",
                                      // the order detail's pay, reprint and refund dialogs
                                      "showOrderPayDialog", "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 

@@ -1,0 +1,19 @@
+import QtQuick
+import Cashier.Kit
+
+// The add icon with its label; tapping opens the add-location dialog.
+Row {
+    id: action
+    property string label: qsTrId("access_addStorageLocation")
+    signal tapped()
+    spacing: ScreenScale.w(6)
+    AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/access_add_icon.png"; size: 18 }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: action.label
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.brandBlue
+    }
+    TapHandler { onTapped: action.tapped() }
+}
