@@ -263,6 +263,12 @@ cashier_feature(change_shift URI Cashier.ChangeShift
   USES intl kit selling_core app_bar
   SUMMARY "shifts: opening, handover, figures, statistics board, history")
 
+# The reports: business analysis, goods, stalls, areas and tables.
+cashier_feature(management URI Cashier.Management
+  FOLDERS module/management
+  USES intl kit selling_core
+  SUMMARY "the reports: business analysis, goods, stalls, areas and tables")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -271,7 +277,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access call_food_pick_up more change_shift
+       config_manager user_info access call_food_pick_up more change_shift management
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

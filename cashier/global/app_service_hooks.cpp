@@ -12,6 +12,7 @@
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
 #include "module/change_shift/change_shift_wiring.h"
+#include "module/management/management_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
 #include "module/config_manager/config_manager_wiring.h"
@@ -80,6 +81,7 @@ void AppServiceHooks::install()
     MoreWiring::install(); // more: the settings page's controllers
     CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
+    ManagementWiring::install(); // management: the report tabs' controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -112,5 +114,6 @@ void AppServiceHooks::registerControllers()
     MoreWiring::registerControllers();
     CallFoodPickUpWiring::registerControllers();
     ChangeShiftWiring::registerControllers();
+    ManagementWiring::registerControllers();
     ShellWiring::registerControllers();
 }

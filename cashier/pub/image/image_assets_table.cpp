@@ -317,6 +317,10 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "icon_business_amount_pic", .kind = K::Glyph, .glyph = "payments", .codePoint = 0xef63, .color = 0xFF1678F2, .size = 40},
     {.name = "icon_discount_amount_pic", .kind = K::Glyph, .glyph = "local_offer", .codePoint = 0xe54e, .color = 0xFFFF8E3D, .size = 40},
     {.name = "icon_refund_amount_pic", .kind = K::Glyph, .glyph = "currency_exchange", .codePoint = 0xeb70, .color = 0xFFEF4F39, .size = 40},
+    // the reports
+    {.name = "report_time_arrow_icon", .kind = K::Glyph, .glyph = "arrow_drop_down", .codePoint = 0xe5c5, .color = 0xFF666666, .size = 20},
+    {.name = "report_page_previous_icon", .kind = K::Glyph, .glyph = "fast_rewind", .codePoint = 0xe020, .color = 0xFF1678F2, .size = 24},
+    {.name = "report_page_next_icon", .kind = K::Glyph, .glyph = "fast_forward", .codePoint = 0xe01f, .color = 0xFF1678F2, .size = 24},
     // title bar and goods search box
     {.name = "title_bar_wifi_icon", .kind = K::Glyph, .glyph = "wifi", .codePoint = 0xe63e, .color = 0xFFFFFFFF, .size = 24},
     {.name = "search_keyboard_icon", .kind = K::Glyph, .glyph = "keyboard", .codePoint = 0xe312, .color = 0xFF666666, .size = 22},

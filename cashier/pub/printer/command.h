@@ -1,12 +1,13 @@
 #pragma once
 
+#include "pub/constants/shared_enums.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
 
-// What a message between the main thread and a printer worker is. The index order is fixed: the
-// worker compares indices.
-enum class Codes { init = 0, sendData = 1, printResult = 2, rootIsolateToken = 3 };
+// What a message between the main thread and a printer worker is: `Codes`, declared once with the
+// program's other shared enumerations. The index order is fixed: the worker compares indices.
 
 // The one structured message on the worker ports; everything it holds is copied.
 struct Command {
