@@ -6,6 +6,7 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -183,12 +184,14 @@ TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
     EXPECT_EQ(fieldText("nameInput"), QStringLiteral("红烧肉"));
     EXPECT_EQ(fieldText("salePriceInput"), QStringLiteral("28.50"));
 
-    // The unit chooser is still to come; its choice arrives through the controller's setter.
+    // The unit chooser lists the shop's counted units; a tap chooses and closes it.
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsUnit"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"unitId", "U1"}, {"unitName", "份"}}})}}));
     reveal("unitChooserTap");
     ASSERT_TRUE(tap(QStringLiteral("unitChooserTap")));
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("PendingDialog")).isEmpty(); }));
-    AppNavigator::instance().remove(dialogs(QStringLiteral("PendingDialog")).first().id);
-    editor->setGoodsUnitId(QStringLiteral("U1"), QStringLiteral("份"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRow0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commoditySelectTypeDialog")) == nullptr; }));
     settle();
     EXPECT_EQ(fieldText("unitChooserText"), QStringLiteral("份"));
 
@@ -298,6 +301,89 @@ TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLang
     settle();
     EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
     pictures("edit_three_variants");
+    harness->pressKey(Qt::Key_Escape);
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
+{
+    language("zh", "CN");
+    loadRoot();
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    const auto variantsOpen = [&] { return onScreen(QStringLiteral("selectSpecificationsDialog")) != nullptr; };
+    const auto openVariants = [&] {
+        reveal("addSpecLink");
+        ASSERT_TRUE(tap(QStringLiteral("addSpecLink")));
+        ASSERT_TRUE(until(variantsOpen));
+        settle();
+    };
+
+    // One variant: no name row, no delete marks; the stock row asks for the goods' name first.
+    openVariants();
+    EXPECT_FALSE(shown("specNameInput"));
+    EXPECT_FALSE(shown("specificationDelete0"));
+    EXPECT_EQ(fieldText("specStockText"), Messages::text("commodity_noLimit"));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("specStockTap"))); }),
+              Messages::text("commodity_firstInputCommodityName"));
+    EXPECT_TRUE(dialogs(QStringLiteral("StockEditNewDialog")).isEmpty());
+    // An added variant and a changed price are dropped by the back arrow.
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    type("specSalePriceInput", QStringLiteral("9"));
+    ASSERT_TRUE(tap(QStringLiteral("selectSpecificationsBack")));
+    ASSERT_TRUE(until([&] { return !variantsOpen(); }));
+    EXPECT_EQ(editor->state().salePropertyList.size(), 1);
+    EXPECT_EQ(editor->state().spec0().salePrice, 0);
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(AddSpecificationsLogic::typeName)))
+        << "the controller goes with its dialog";
+
+    // Three variants with names and prices; the second one the default.
+    type("nameInput", QStringLiteral("奶茶"));
+    openVariants();
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    EXPECT_TRUE(shown("specNameInput"));
+    EXPECT_TRUE(shown("specificationDelete0") && shown("specificationDelete2"));
+    const std::pair<const char *, const char *> typed[] = {{"小杯 Small", "12.5"}, {"中杯 Medium", "15"}, {"大杯 Large", "18"}};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tap(QStringLiteral("specificationTile%1").arg(i)));
+        type("specNameInput", QString::fromUtf8(typed[i].first));
+        type("specSalePriceInput", QString::fromLatin1(typed[i].second));
+    }
+    // Saving with the third's name erased refuses and selects it.
+    QQuickItem *nameField = onScreen(QStringLiteral("specNameInput"));
+    ASSERT_NE(nameField, nullptr);
+    nameField->forceActiveFocus();
+    for (qsizetype i = QString::fromUtf8(typed[2].first).size(); i > 0; --i)
+        harness->pressKey(Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(fieldText("specNameInput"), QString());
+    ASSERT_TRUE(tap(QStringLiteral("specificationTile0")));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("specSaveBack"))); }),
+              Messages::text("commodity_formNameNotEmpty"));
+    EXPECT_TRUE(variantsOpen());
+    EXPECT_EQ(AddSpecificationsLogic::to()->selectIndex(), 2);
+    type("specNameInput", QString::fromUtf8(typed[2].first));
+    ASSERT_TRUE(tap(QStringLiteral("specificationTile1")));
+    ASSERT_TRUE(tap(QStringLiteral("specDefaultSwitch")));
+    type("specVipPriceInput", QStringLiteral("13"));
+    ToastOverlay::instance().dismiss();
+    settle();
+    pictures("variants_three");
+
+    ASSERT_TRUE(tap(QStringLiteral("specSaveBack")));
+    ASSERT_TRUE(until([&] { return !variantsOpen(); }));
+    const QList<RequestSaleProperty> &specs = editor->state().salePropertyList;
+    ASSERT_EQ(specs.size(), 3);
+    EXPECT_TRUE(editor->state().isVariousSpec);
+    EXPECT_EQ(specs[0].propertyName, QStringLiteral("小杯 Small"));
+    EXPECT_EQ(specs[0].salePrice, 1250);
+    EXPECT_EQ(specs[1].salePrice, 1500);
+    EXPECT_EQ(specs[1].vipPrice, 1300);
+    EXPECT_EQ(specs[1].isDefault, 1);
+    EXPECT_EQ(specs[2].propertyName, QStringLiteral("大杯 Large"));
+    EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
     harness->pressKey(Qt::Key_Escape);
     noWarnings();
     closeRoot();

@@ -94,6 +94,9 @@ const OpenedEntry kOpened[] = {
     {"showAccessSetDialog", {}},
     {"showSelectAccessDayDialog", {"dayType", "dayNum"}},
     {"showAccessNumDialog", {"skuName", "num", "maxNum"}},
+    // The goods editor's variants editor.
+    {"showSelectSpecificationsDialog", {}},
+    {"showCommoditySelectTypeDialog", {"seclectType", "spuType"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -104,7 +107,6 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showSelectSpecificationsDialog", "showCommoditySelectTypeDialog",
                                      "showSelectAttachDialog", "showSelectMethodDialog", "showStockEditNewDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "module/commodity_manager/add_commodity/options/goods_option_groups.h"
+#include "module/commodity_manager/add_commodity/options/goods_option_sides.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QCoro/QCoroTask>
+
+// What the add-on and practice controllers share: the operations their dialogs call. Every
+// operation that changes the selection announces `updated`.
+class GoodsOptionsLogic : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Copies of the goods editor's groups, then the library fetch (not awaited).
+    Q_INVOKABLE virtual void initData() = 0;
+    // Loads the library and marks the goods' groups in it; a failure keeps the library as it was.
+    virtual QCoro::Task<> fetchApi() = 0;
+    Q_INVOKABLE virtual void changeSelected(int index) = 0;
+    Q_INVOKABLE virtual void allSelected() = 0;
+    Q_INVOKABLE virtual void save() = 0;
+    Q_INVOKABLE virtual void saveAndback() = 0;
+    Q_INVOKABLE virtual void deleteItem(int index) = 0;
+    Q_INVOKABLE virtual void deleteGroup() = 0;
+    Q_INVOKABLE virtual void setIsRequired() = 0;
+    // The second rule: repeat selection of add-ons, multiple selection of practices.
+    Q_INVOKABLE virtual void switchSecondRule() = 0;
+    Q_INVOKABLE virtual void toggleDefault(int index) = 0;
+    // A long-press drag of the current group's option from one place to another.
+    Q_INVOKABLE virtual void moveOption(int from, int to) = 0;
+    Q_INVOKABLE virtual void setGoodsGroupIndex(int index) = 0;
+    Q_INVOKABLE virtual void setLibraryGroupIndex(int index) = 0;
+
+    // ---- what the views show ----
+    // The goods' group names, in order.
+    Q_INVOKABLE virtual QStringList goodsGroupNames() const = 0;
+    Q_INVOKABLE virtual int goodsGroupIndex() const = 0;
+    // The current goods group: {name, isRequired, secondRule, options: [{name, price, isDefault}]};
+    // empty without groups.
+    Q_INVOKABLE virtual QVariantMap currentGoodsGroup() const = 0;
+    // The library's group names, in order (none before the library arrived).
+    Q_INVOKABLE virtual QStringList libraryGroupNames() const = 0;
+    Q_INVOKABLE virtual int libraryGroupIndex() const = 0;
+    // The current library group: {name, allSelected, hasOptions, options: [{name, chosen}]}; empty
+    // without groups.
+    Q_INVOKABLE virtual QVariantMap currentLibraryGroup() const = 0;
+
+Q_SIGNALS:
+    void updated();
+};
+
+// The shared operations over one side's records.
+template <class Side>
+class GoodsOptionsLogicOf : public GoodsOptionsLogic {
+public:
+    using GoodsOptionsLogic::GoodsOptionsLogic;
+    using Goods = typename Side::Goods;
+    using Library = typename Side::Library;
+
+    GoodsOptionGroups<Side> groups;
+
+    void initData() override
+    {
+        groups.initData(editorGroups());
+        fetchApi();
+        Q_EMIT updated();
+    }
+    QCoro::Task<> fetchApi() override
+    {
+        QPointer<GoodsOptionsLogic> self(this);
+        const std::optional<Library> reply = co_await fetchLibrary();
+        if (!self || !reply)
+            co_return;
+        groups.libraryArrived(*reply);
+        Q_EMIT updated();
+    }
+    void changeSelected(int index) override { groups.changeSelected(index); Q_EMIT updated(); }
+    void allSelected() override
+    {
+        if (!groups.allSelected())
+            emptyGroupToast();
+        Q_EMIT updated();
+    }
+    void save() override { groups.save(); Q_EMIT updated(); }
+    void saveAndback() override
+    {
+        const QList<Goods> handed = groups.goodsList;
+        handOver(handed);
+    }
+    void deleteItem(int index) override { groups.deleteItem(index); Q_EMIT updated(); }
+    void deleteGroup() override { groups.deleteGroup(); Q_EMIT updated(); }
+    void setIsRequired() override { groups.setIsRequired(); Q_EMIT updated(); }
+    void switchSecondRule() override { groups.switchSecondRule(); Q_EMIT updated(); }
+    void toggleDefault(int index) override { groups.toggleDefault(index); Q_EMIT updated(); }
+    void moveOption(int from, int to) override { groups.moveOption(from, to); Q_EMIT updated(); }
+    void setGoodsGroupIndex(int index) override
+    {
+        if (index >= 0 && index < groups.goodsList.size())
+            groups.goodsGroupIndex = index;
+        Q_EMIT updated();
+    }
+    void setLibraryGroupIndex(int index) override
+    {
+        const auto *library = groups.libraryGroups();
+        if (library && index >= 0 && index < library->size())
+            groups.libraryGroupIndex = index;
+        Q_EMIT updated();
+    }
+
+    QStringList goodsGroupNames() const override
+    {
+        QStringList out;
+        for (const Goods &g : groups.goodsList)
+            out << (g.*Side::goodsGroupName).value_or(QString());
+        return out;
+    }
+    int goodsGroupIndex() const override { return groups.goodsGroupIndex; }
+    QVariantMap currentGoodsGroup() const override
+    {
+        if (groups.goodsGroupIndex < 0 || groups.goodsGroupIndex >= groups.goodsList.size())
+            return {};
+        const Goods &g = groups.goodsList.at(groups.goodsGroupIndex);
+        QVariantList options;
+        for (const auto &o : (g.*Side::goodsOptions).value_or(QList<typename Side::Option>()))
+            options << QVariantMap{{QStringLiteral("name"), Side::optionName(o)},
+                                   {QStringLiteral("price"), Side::priceText(o)},
+                                   {QStringLiteral("isDefault"), GoodsOptionGroups<Side>::on(o.isDefault)}};
+        return {{QStringLiteral("name"), (g.*Side::goodsGroupName).value_or(QString())},
+                {QStringLiteral("isRequired"), GoodsOptionGroups<Side>::on(g.isRequired)},
+                {QStringLiteral("secondRule"), GoodsOptionGroups<Side>::on(g.*Side::secondRule)},
+                {QStringLiteral("options"), options}};
+    }
+    QStringList libraryGroupNames() const override
+    {
+        QStringList out;
+        if (const auto *library = groups.libraryGroups())
+            for (const auto &g : *library)
+                out << (g.*Side::libraryGroupName).value_or(QString());
+        return out;
+    }
+    int libraryGroupIndex() const override { return groups.libraryGroupIndex; }
+    QVariantMap currentLibraryGroup() const override
+    {
+        const auto *library = groups.libraryGroups();
+        if (!library || groups.libraryGroupIndex < 0 || groups.libraryGroupIndex >= library->size())
+            return {};
+        const auto &g = library->at(groups.libraryGroupIndex);
+        QVariantList options;
+        if (const auto &list = g.*Side::libraryOptions)
+            for (const auto &o : *list)
+                options << QVariantMap{{QStringLiteral("name"), Side::libraryOptionName(o)},
+                                       {QStringLiteral("chosen"), GoodsOptionGroups<Side>::on(o.status)}};
+        return {{QStringLiteral("name"), (g.*Side::libraryGroupName).value_or(QString())},
+                {QStringLiteral("allSelected"), GoodsOptionGroups<Side>::on(g.allSelected)},
+                {QStringLiteral("hasOptions"), bool(g.*Side::libraryOptions)},
+                {QStringLiteral("options"), options}};
+    }
+
+protected:
+    virtual std::optional<QList<Goods>> editorGroups() const = 0;
+    virtual void handOver(const QList<Goods> &handed) = 0;
+    virtual QCoro::Task<std::optional<Library>> fetchLibrary() = 0;
+    virtual void emptyGroupToast() = 0;
+};
