@@ -93,6 +93,9 @@ QList<DialogEntry> buildTable()
     row("showSelectSpecificationsDialog").createsController = QStringLiteral("AddSpecificationsLogic");
     // The goods editor's list chooser: a fresh controller per opening.
     row("showCommoditySelectTypeDialog").createsController = QStringLiteral("CommoditySelectTypeLogic");
+    // The goods' add-on and practice tabs: their library and creation dialogs find the same one.
+    row("showSelectAttachDialog").createsController = QStringLiteral("AddAttachLogic");
+    row("showSelectMethodDialog").createsController = QStringLiteral("AddMethodLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

@@ -6,6 +6,7 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/service/cache_service.h"
@@ -384,6 +385,83 @@ TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
     EXPECT_EQ(specs[1].isDefault, 1);
     EXPECT_EQ(specs[2].propertyName, QStringLiteral("大杯 Large"));
     EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
+    harness->pressKey(Qt::Key_Escape);
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
+{
+    language("zh", "CN");
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listAttachGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"attachGroupId", "A1"}, {"attachGroupName", "小料 Toppings"},
+                                                                     {"attachVos", TableJson::array(
+                                                                                       {{{"attachName", "珍珠 Pearls"}, {"attachPrice", "0"},
+                                                                                         {"attachSpuId", "P1"}, {"attachSkuId", "K1"}},
+                                                                                        {{"attachName", "椰果 Coconut"}, {"attachPrice", "150"},
+                                                                                         {"attachSpuId", "P2"}, {"attachSkuId", "K2"}}})}}})}}));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}}})}}));
+    loadRoot();
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    RequestAttachSpu addOns;
+    addOns.attachGroupId = QStringLiteral("A1");
+    addOns.attachGroupName = QStringLiteral("小料 Toppings");
+    addOns.isRequired = QStringLiteral("0");
+    addOns.isRepeatSelection = QStringLiteral("1");
+    RequestAttachSpu::Attach pearls;
+    pearls.attachName = QStringLiteral("珍珠 Pearls");
+    pearls.attachPrice = QStringLiteral("0");
+    pearls.attachSpuId = QStringLiteral("P1");
+    pearls.sortNum = QStringLiteral("K1");
+    pearls.isDefault = QStringLiteral("0");
+    RequestAttachSpu::Attach coconut = pearls;
+    coconut.attachName = QStringLiteral("椰果 Coconut");
+    coconut.attachPrice = QStringLiteral("150");
+    coconut.attachSpuId = QStringLiteral("P2");
+    coconut.sortNum = QStringLiteral("K2");
+    addOns.attachVos = QList<RequestAttachSpu::Attach>{pearls, coconut};
+    editor->setAttach(QList<RequestAttachSpu>{addOns});
+
+    // The add-on tab: the goods' group, prices, a default mark and the order changed, then saved.
+    reveal("attachChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("attachChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectAttachDialogOption1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), Messages::text("commodity_free"));
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice1"), QStringLiteral("￥1.5"));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogOptionDefault1")));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogRequiredSwitch")));
+    pictures("attach_tab");
+    // A long-press drag of the first row onto the second (the press is held for real time, so the
+    // drop is handed to the controller as the row's drop does).
+    AddAttachLogic::to()->moveOption(0, 1);
+    settle();
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), QStringLiteral("￥1.5"));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogSaveBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectAttachDialog")) == nullptr; }));
+    const QList<RequestAttachSpu> saved = editor->state().attachSpuList.value_or(QList<RequestAttachSpu>());
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].isRequired, QStringLiteral("1"));
+    ASSERT_EQ(saved[0].attachVos->size(), 2);
+    EXPECT_EQ(saved[0].attachVos->at(0).attachName, QStringLiteral("椰果 Coconut")) << "dragged below";
+    EXPECT_EQ(saved[0].attachVos->at(0).isDefault, QStringLiteral("1"));
+
+    // The practice tab without groups: only the add tile; the back arrow hands nothing over.
+    reveal("methodChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("methodChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogAdd")) != nullptr; }));
+    settle();
+    EXPECT_FALSE(shown("selectMethodDialogPanel"));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
+    EXPECT_FALSE(editor->state().methodGroupList);
     harness->pressKey(Qt::Key_Escape);
     noWarnings();
     closeRoot();

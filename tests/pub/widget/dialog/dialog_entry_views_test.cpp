@@ -97,6 +97,8 @@ const OpenedEntry kOpened[] = {
     // The goods editor's variants editor.
     {"showSelectSpecificationsDialog", {}},
     {"showCommoditySelectTypeDialog", {"seclectType", "spuType"}},
+    {"showSelectAttachDialog", {}},
+    {"showSelectMethodDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -107,7 +109,7 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showSelectAttachDialog", "showSelectMethodDialog", "showStockEditNewDialog",
+                                     "showStockEditNewDialog", "showAddAttachDialog", "showAddMethodDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "net/network_repository.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
@@ -19,6 +20,8 @@ void AddAttachLogic::registerType()
 AddAttachLogic *AddAttachLogic::to() { return findPageController<AddAttachLogic>(); }
 
 std::optional<QList<AddAttachLogic::Goods>> AddAttachLogic::editorGroups() const { return AddCommodityLogic::to()->state().attachSpuList; }
+
+void AddAttachLogic::openLibrary() { DialogUtils::showAddAttachDialog(); }
 
 void AddAttachLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setAttach(handed); }
 

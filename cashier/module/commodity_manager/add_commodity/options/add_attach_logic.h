@@ -19,6 +19,8 @@ public:
     // The registered controller; made and registered (with a log line) when none is.
     static AddAttachLogic *to();
 
+    void openLibrary() override;
+
 protected:
     std::optional<QList<Goods>> editorGroups() const override;
     void handOver(const QList<Goods> &handed) override;

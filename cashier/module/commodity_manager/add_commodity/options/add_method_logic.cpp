@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "net/network_repository.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
@@ -19,6 +20,8 @@ void AddMethodLogic::registerType()
 AddMethodLogic *AddMethodLogic::to() { return findPageController<AddMethodLogic>(); }
 
 std::optional<QList<AddMethodLogic::Goods>> AddMethodLogic::editorGroups() const { return AddCommodityLogic::to()->state().methodGroupList; }
+
+void AddMethodLogic::openLibrary() { DialogUtils::showAddMethodDialog(); }
 
 void AddMethodLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setMethod(handed); }
 

@@ -4,7 +4,6 @@
 #include "pub/entity/goods/list_goods_method_group_entity.h"
 #include "pub/entity/request/create_goods_request_entity.h"
 
-#include "intl/messages.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
@@ -48,12 +47,12 @@ struct AttachSide {
     }
     static QString optionName(const Option &option) { return option.attachName.value_or(QString()); }
     static QString libraryOptionName(const LibraryOption &option) { return option.attachName.value_or(QString()); }
-    // "free" for "0", else the fen text in yuan after the currency symbol.
-    static QString priceText(const Option &option)
+    // None for "0" (the view says "free"), else the fen text in yuan after the currency symbol.
+    static std::optional<QString> priceText(const Option &option)
     {
         const QString fen = option.attachPrice.value_or(QString());
         if (fen == QLatin1String("0"))
-            return Messages::text("commodity_free");
+            return std::nullopt;
         return CurrencySymbol::instance().symbol() + StringExt::moneyFormatWithDef(fen);
     }
     static void afterSecondRule(Goods &) {}
@@ -97,10 +96,10 @@ struct MethodSide {
     static bool isDefault(const Option &option) { return option.isDefault == GoodsOptionRule::on; }
     static QString optionName(const Option &option) { return option.methodName.value_or(QString()); }
     static QString libraryOptionName(const LibraryOption &option) { return option.methodName.value_or(QString()); }
-    static QString priceText(const Option &option)
+    static std::optional<QString> priceText(const Option &option)
     {
         if (option.price.value_or(0) == 0)
-            return Messages::text("commodity_free");
+            return std::nullopt;
         return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(option.price);
     }
     // A single-choice group keeps at most one default: two or more are all cleared.

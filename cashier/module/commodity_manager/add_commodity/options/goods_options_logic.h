@@ -34,12 +34,14 @@ public:
     Q_INVOKABLE virtual void moveOption(int from, int to) = 0;
     Q_INVOKABLE virtual void setGoodsGroupIndex(int index) = 0;
     Q_INVOKABLE virtual void setLibraryGroupIndex(int index) = 0;
+    // The add tile: the library dialog of this side.
+    Q_INVOKABLE virtual void openLibrary() = 0;
 
     // ---- what the views show ----
     // The goods' group names, in order.
     Q_INVOKABLE virtual QStringList goodsGroupNames() const = 0;
     Q_INVOKABLE virtual int goodsGroupIndex() const = 0;
-    // The current goods group: {name, isRequired, secondRule, options: [{name, price, isDefault}]};
+    // The current goods group: {name, isRequired, secondRule, options: [{name, free, price, isDefault}]};
     // empty without groups.
     Q_INVOKABLE virtual QVariantMap currentGoodsGroup() const = 0;
     // The library's group names, in order (none before the library arrived).
@@ -125,10 +127,13 @@ public:
             return {};
         const Goods &g = groups.goodsList.at(groups.goodsGroupIndex);
         QVariantList options;
-        for (const auto &o : (g.*Side::goodsOptions).value_or(QList<typename Side::Option>()))
+        for (const auto &o : (g.*Side::goodsOptions).value_or(QList<typename Side::Option>())) {
+            const std::optional<QString> price = Side::priceText(o);
             options << QVariantMap{{QStringLiteral("name"), Side::optionName(o)},
-                                   {QStringLiteral("price"), Side::priceText(o)},
+                                   {QStringLiteral("free"), !price},
+                                   {QStringLiteral("price"), price.value_or(QString())},
                                    {QStringLiteral("isDefault"), GoodsOptionGroups<Side>::on(o.isDefault)}};
+        }
         return {{QStringLiteral("name"), (g.*Side::goodsGroupName).value_or(QString())},
                 {QStringLiteral("isRequired"), GoodsOptionGroups<Side>::on(g.isRequired)},
                 {QStringLiteral("secondRule"), GoodsOptionGroups<Side>::on(g.*Side::secondRule)},
