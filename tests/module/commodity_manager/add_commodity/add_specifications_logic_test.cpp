@@ -134,7 +134,7 @@ TEST_F(AddSpecificationsLogicTest, AtMostOneVariantIsTheDefault)
     };
     logic->toggleDefault();
     EXPECT_EQ(defaults(), (QList<qint64>{1, 0, 0, 0}));
-    EXPECT_EQ(logic->field(QStringLiteral("isDefault")).toLongLong(), 1);
+    EXPECT_TRUE(logic->field(QStringLiteral("isDefault")).toBool());
     logic->changeSelectIndex(3);
     QSignalSpy updates(logic.get(), &AddSpecificationsLogic::updated);
     logic->toggleDefault();

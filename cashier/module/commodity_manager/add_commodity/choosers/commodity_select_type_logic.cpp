@@ -2,6 +2,7 @@
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/stall_type.h"
 #include "pub/entity/goods/list_goods_box_entity.h"
 #include "pub/entity/goods/list_goods_group_entity.h"
 #include "pub/entity/goods/list_goods_tag_entity.h"
@@ -20,7 +21,7 @@ constexpr qint64 countedUnits = 1;
 constexpr qint64 weightUnits = 2;
 constexpr qint64 weighedGoods = 2;
 // The stall list of kitchen stalls.
-const QString kitchenStalls = QStringLiteral("1");
+const QString kitchenStalls = QString(StallType::kitchen);
 
 struct KindInfo {
     CommoditySelectType kind;

@@ -51,7 +51,8 @@ struct AttachSide {
     static std::optional<QString> priceText(const Option &option)
     {
         const QString fen = option.attachPrice.value_or(QString());
-        if (fen == QLatin1String("0"))
+        bool whole = false;
+        if (fen.toLongLong(&whole) == 0 && whole)
             return std::nullopt;
         return CurrencySymbol::instance().symbol() + StringExt::moneyFormatWithDef(fen);
     }

@@ -249,7 +249,7 @@ FocusScope {
             CustomSwitchButton {
                 objectName: "specDefaultSwitch"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                value: { dialog.revision; return dialog.logic ? dialog.logic.field("isDefault") === 1 : false }
+                value: { dialog.revision; return dialog.logic ? dialog.logic.field("isDefault") === true : false }
                 onTapped: { dialog.logic.unFocus(); dialog.logic.toggleDefault() }
             }
         }

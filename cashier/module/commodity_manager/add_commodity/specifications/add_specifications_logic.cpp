@@ -151,7 +151,7 @@ QVariant AddSpecificationsLogic::field(const QString &name) const
     if (name == QLatin1String("propertyName"))
         return spec.propertyName.value_or(QString());
     if (name == QLatin1String("isDefault"))
-        return QVariant(spec.isDefault.value_or(specDefaultOff));
+        return QVariant(spec.isDefault == specDefaultOn);
     // Empty without a limit: the view shows "commodity_noLimit" in the current language.
     if (name == QLatin1String("stock"))
         return AddCommodityLogic::stockNumberText(spec.latestStockNum);
