@@ -462,6 +462,30 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogBack")));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
     EXPECT_FALSE(editor->state().methodGroupList);
+
+    // From the library: one practice of the shop's group, ticked and saved, then handed over.
+    ASSERT_TRUE(tap(QStringLiteral("methodChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogAdd")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogAdd")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("addMethodDialogWholeGroupText"), Messages::text("commodity_thisGroupAllSelected"));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption1")));
+    pictures("method_library");
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogSave")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialog")) == nullptr; }));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogOption0")) != nullptr; }));
+    EXPECT_EQ(fieldText("selectMethodDialogOptionPrice0"), QStringLiteral("￥3.75"));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogSaveBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
+    const QList<RequestMethodGroup> practices = editor->state().methodGroupList.value_or(QList<RequestMethodGroup>());
+    ASSERT_EQ(practices.size(), 1);
+    EXPECT_EQ(practices[0].methodGroupId, QStringLiteral("M1"));
+    EXPECT_EQ(practices[0].isRequired, QStringLiteral("1")) << "a group new to the goods is required";
+    EXPECT_EQ(practices[0].isMultipleSelection, QStringLiteral("0"));
+    ASSERT_EQ(practices[0].methodLists->size(), 1);
+    EXPECT_EQ(practices[0].methodLists->at(0).methodId, QStringLiteral("m2"));
+    EXPECT_EQ(practices[0].methodLists->at(0).price, 375);
     harness->pressKey(Qt::Key_Escape);
     noWarnings();
     closeRoot();

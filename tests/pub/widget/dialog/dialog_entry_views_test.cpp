@@ -99,6 +99,8 @@ const OpenedEntry kOpened[] = {
     {"showCommoditySelectTypeDialog", {"seclectType", "spuType"}},
     {"showSelectAttachDialog", {}},
     {"showSelectMethodDialog", {}},
+    {"showAddAttachDialog", {}},
+    {"showAddMethodDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -109,7 +111,10 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog", "showAddAttachDialog", "showAddMethodDialog",
+                                     "showStockEditNewDialog",
+                                     // the library dialogs' creation dialogs
+                                     "showAddAttachGroupDialog", "showAddMethodGroupDialog",
+                                     "showAddAttachOptionDialog", "showAddMethodOptionDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",

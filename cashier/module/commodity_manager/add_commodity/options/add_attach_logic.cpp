@@ -23,6 +23,10 @@ std::optional<QList<AddAttachLogic::Goods>> AddAttachLogic::editorGroups() const
 
 void AddAttachLogic::openLibrary() { DialogUtils::showAddAttachDialog(); }
 
+void AddAttachLogic::openNewGroup() { DialogUtils::showAddAttachGroupDialog(); }
+
+void AddAttachLogic::openNewOption() { DialogUtils::showAddAttachOptionDialog(); }
+
 void AddAttachLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setAttach(handed); }
 
 QCoro::Task<std::optional<AddAttachLogic::Library>> AddAttachLogic::fetchLibrary()

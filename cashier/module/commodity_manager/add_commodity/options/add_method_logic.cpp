@@ -23,6 +23,10 @@ std::optional<QList<AddMethodLogic::Goods>> AddMethodLogic::editorGroups() const
 
 void AddMethodLogic::openLibrary() { DialogUtils::showAddMethodDialog(); }
 
+void AddMethodLogic::openNewGroup() { DialogUtils::showAddMethodGroupDialog(); }
+
+void AddMethodLogic::openNewOption() { DialogUtils::showAddMethodOptionDialog(); }
+
 void AddMethodLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setMethod(handed); }
 
 QCoro::Task<std::optional<AddMethodLogic::Library>> AddMethodLogic::fetchLibrary()

@@ -20,6 +20,8 @@ public:
     static AddMethodLogic *to();
 
     void openLibrary() override;
+    void openNewGroup() override;
+    void openNewOption() override;
 
 protected:
     std::optional<QList<Goods>> editorGroups() const override;

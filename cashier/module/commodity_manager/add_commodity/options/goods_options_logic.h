@@ -36,6 +36,14 @@ public:
     Q_INVOKABLE virtual void setLibraryGroupIndex(int index) = 0;
     // The add tile: the library dialog of this side.
     Q_INVOKABLE virtual void openLibrary() = 0;
+    // The library dialog's new tiles: a new group, a new option in the current library group.
+    Q_INVOKABLE virtual void openNewGroup() = 0;
+    Q_INVOKABLE virtual void openNewOption() = 0;
+    // The library has arrived once (its "save" waits for it); the last fetch failed before it did.
+    Q_INVOKABLE bool libraryLoaded() const { return _libraryLoaded; }
+    Q_INVOKABLE bool libraryFailed() const { return _libraryFailed; }
+    // The library dialog's retry.
+    Q_INVOKABLE void refresh() { fetchApi(); }
 
     // ---- what the views show ----
     // The goods' group names, in order.
@@ -53,6 +61,10 @@ public:
 
 Q_SIGNALS:
     void updated();
+
+protected:
+    bool _libraryLoaded = false;
+    bool _libraryFailed = false;
 };
 
 // The shared operations over one side's records.
@@ -75,8 +87,16 @@ public:
     {
         QPointer<GoodsOptionsLogic> self(this);
         const std::optional<Library> reply = co_await fetchLibrary();
-        if (!self || !reply)
+        if (!self)
             co_return;
+        if (!reply) {
+            // The library stays as it was; before it ever came the dialog offers a retry.
+            this->_libraryFailed = !this->_libraryLoaded;
+            Q_EMIT updated();
+            co_return;
+        }
+        this->_libraryLoaded = true;
+        this->_libraryFailed = false;
         groups.libraryArrived(*reply);
         Q_EMIT updated();
     }
@@ -87,7 +107,14 @@ public:
             emptyGroupToast();
         Q_EMIT updated();
     }
-    void save() override { groups.save(); Q_EMIT updated(); }
+    // Nothing is rebuilt from a library that never arrived: that would empty the goods' groups.
+    void save() override
+    {
+        if (!this->_libraryLoaded)
+            return;
+        groups.save();
+        Q_EMIT updated();
+    }
     void saveAndback() override
     {
         const QList<Goods> handed = groups.goodsList;
