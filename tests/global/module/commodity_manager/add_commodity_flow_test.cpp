@@ -472,6 +472,68 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     EXPECT_EQ(fieldText("addMethodDialogWholeGroupText"), Messages::text("commodity_thisGroupAllSelected"));
     ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption1")));
     pictures("method_library");
+
+    // A new practice group: an empty name is refused; the library is fetched before it closes.
+    const QString groupPath = QStringLiteral("shop/goodsManage/v1/createGoodsMethod");
+    const QString optionPath = QStringLiteral("shop/goodsManage/v1/createMethodOption");
+    server.setReply(groupPath, FakeReply::envelope("00", "ok"));
+    server.setReply(optionPath, FakeReply::envelope("00", "ok"));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogNewGroup")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodGroupDialogName")) != nullptr; }));
+    settle();
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addMethodGroupDialogDetermine"))); }),
+              Messages::text("commodity_inputMethodOptionalName"));
+    EXPECT_TRUE(server.requestsTo(groupPath).isEmpty());
+    type("addMethodGroupDialogName", QStringLiteral("Sauce"));
+    ToastOverlay::instance().dismiss();
+    settle();
+    pictures("method_new_group");
+    const TableJson sauceGroup = {{"methodGroupId", "M2"}, {"methodGroupName", "Sauce"}, {"methodLists", TableJson::array()}};
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}},
+                                                                    sauceGroup})}}));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodGroupDialogDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodGroupDialog")) == nullptr; }));
+    ASSERT_EQ(server.requestsTo(groupPath).size(), 1);
+    EXPECT_EQ(lastBody(groupPath)["methodGroupName"], "Sauce");
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogGroup1")) != nullptr; }));
+
+    // A practice priced 3.75 in the new group goes out in fen, as text.
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogGroup1")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogNewOption")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogNewOption")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodOptionDialogName")) != nullptr; }));
+    settle();
+    type("addMethodOptionDialogName", QStringLiteral("Soy"));
+    type("addMethodOptionDialogPrice", QStringLiteral("3.755"));
+    EXPECT_EQ(fieldText("addMethodOptionDialogPrice"), QStringLiteral("3.75")) << "two decimals at most";
+    pictures("method_new_option");
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}},
+                                                                    {{"methodGroupId", "M2"}, {"methodGroupName", "Sauce"},
+                                                                     {"methodLists", TableJson::array({{{"methodId", "s1"}, {"methodName", "Soy"},
+                                                                                                         {"methodPrice", "375"}}})}}})}}));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodOptionDialogDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodOptionDialog")) == nullptr; }));
+    ASSERT_EQ(server.requestsTo(optionPath).size(), 1);
+    const TableJson option = lastBody(optionPath);
+    EXPECT_EQ(option["methodGroupId"], "M2");
+    EXPECT_EQ(option["methodName"], "Soy");
+    EXPECT_EQ(option["methodPrice"], "375");
+    // The refresh re-marked the library: the earlier tick is gone; tick both again.
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption0")));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogGroup0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption1")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption1")));
     ASSERT_TRUE(tap(QStringLiteral("addMethodDialogSave")));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialog")) == nullptr; }));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogOption0")) != nullptr; }));
@@ -479,13 +541,16 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogSaveBack")));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
     const QList<RequestMethodGroup> practices = editor->state().methodGroupList.value_or(QList<RequestMethodGroup>());
-    ASSERT_EQ(practices.size(), 1);
+    ASSERT_EQ(practices.size(), 2) << "in library order";
     EXPECT_EQ(practices[0].methodGroupId, QStringLiteral("M1"));
     EXPECT_EQ(practices[0].isRequired, QStringLiteral("1")) << "a group new to the goods is required";
     EXPECT_EQ(practices[0].isMultipleSelection, QStringLiteral("0"));
     ASSERT_EQ(practices[0].methodLists->size(), 1);
     EXPECT_EQ(practices[0].methodLists->at(0).methodId, QStringLiteral("m2"));
     EXPECT_EQ(practices[0].methodLists->at(0).price, 375);
+    EXPECT_EQ(practices[1].methodGroupId, QStringLiteral("M2"));
+    ASSERT_EQ(practices[1].methodLists->size(), 1);
+    EXPECT_EQ(practices[1].methodLists->at(0).methodName, QStringLiteral("Soy"));
     harness->pressKey(Qt::Key_Escape);
     noWarnings();
     closeRoot();

@@ -101,6 +101,10 @@ const OpenedEntry kOpened[] = {
     {"showSelectMethodDialog", {}},
     {"showAddAttachDialog", {}},
     {"showAddMethodDialog", {}},
+    {"showAddAttachGroupDialog", {}},
+    {"showAddMethodGroupDialog", {}},
+    {"showAddAttachOptionDialog", {}},
+    {"showAddMethodOptionDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -112,9 +116,6 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
-                                     // the library dialogs' creation dialogs
-                                     "showAddAttachGroupDialog", "showAddMethodGroupDialog",
-                                     "showAddAttachOptionDialog", "showAddMethodOptionDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/network_repository.h"
 #include "pub/entity/goods/list_attach_group_entity.h"
 #include "pub/entity/goods/list_goods_method_group_entity.h"
 #include "pub/entity/request/create_goods_request_entity.h"
@@ -30,6 +31,19 @@ struct AttachSide {
     static constexpr auto libraryGroupId = &LibraryGroup::attachGroupId;
     static constexpr auto libraryGroupName = &LibraryGroup::attachGroupName;
     static constexpr const char *emptyGroupToast = "commodity_attachNotEmpty";
+    static constexpr const char *emptyNameToast = "commodity_inputAttachGroupName";
+    static constexpr bool awaitRefreshAfterGroup = false;
+
+    static QCoro::Task<NetResult<PlainBaseResult>> createGroup(std::optional<QString> name)
+    {
+        return NetworkRepository::instance().createAttachGroup(std::move(name));
+    }
+    static QCoro::Task<NetResult<PlainBaseResult>> createOption(std::optional<QString> groupId,
+                                                               std::optional<QString> name,
+                                                               std::optional<QString> price)
+    {
+        return NetworkRepository::instance().createAttachOption(std::move(groupId), std::move(name), std::move(price));
+    }
 
     // The library marks the add-on the goods carries under its SKU id ("sortNum").
     static bool fetchMatches(const LibraryOption &library, const Option &chosen)
@@ -80,6 +94,19 @@ struct MethodSide {
     static constexpr auto libraryGroupId = &LibraryGroup::methodGroupId;
     static constexpr auto libraryGroupName = &LibraryGroup::methodGroupName;
     static constexpr const char *emptyGroupToast = "commodity_methodNotEmpty";
+    static constexpr const char *emptyNameToast = "commodity_inputMethodOptionalName";
+    static constexpr bool awaitRefreshAfterGroup = true;
+
+    static QCoro::Task<NetResult<PlainBaseResult>> createGroup(std::optional<QString> name)
+    {
+        return NetworkRepository::instance().createGoodsMethod(std::move(name));
+    }
+    static QCoro::Task<NetResult<PlainBaseResult>> createOption(std::optional<QString> groupId,
+                                                               std::optional<QString> name,
+                                                               std::optional<QString> price)
+    {
+        return NetworkRepository::instance().createMethodOption(std::move(groupId), std::move(name), std::move(price));
+    }
 
     static bool fetchMatches(const LibraryOption &library, const Option &chosen)
     {

@@ -13,8 +13,21 @@
 // operation that changes the selection announces `updated`.
 class GoodsOptionsLogic : public QObject {
     Q_OBJECT
+    // A creation is on its way: the creation dialogs' "determine" waits for it.
+    Q_PROPERTY(bool creating READ creating NOTIFY creatingChanged)
 public:
     using QObject::QObject;
+
+    bool creating() const { return _creating; }
+    // The creation dialogs' "determine": an empty name is refused with a toast; after the request
+    // the library is fetched again whatever the answer, and `created` tells a success.
+    Q_INVOKABLE void createGroup(const QString &name) { createGroupTask(name); }
+    // `price` as typed, in yuan; empty sends an empty price.
+    Q_INVOKABLE void createOption(const QString &name, const QString &price) { createOptionTask(name, price); }
+    // The price field's filter (digits and a point, two decimals).
+    Q_INVOKABLE QVariantMap filterPrice(const QString &oldText, const QString &newText, int caret) const;
+    // A typed yuan amount as whole fen in digits; empty for an empty text.
+    static QString fenText(const QString &yuan);
 
     // Copies of the goods editor's groups, then the library fetch (not awaited).
     Q_INVOKABLE virtual void initData() = 0;
@@ -61,8 +74,22 @@ public:
 
 Q_SIGNALS:
     void updated();
+    void creatingChanged();
+    void created();
 
 protected:
+    virtual QCoro::Task<> createGroupTask(QString name) = 0;
+    virtual QCoro::Task<> createOptionTask(QString name, QString price) = 0;
+    void setCreating(bool creating)
+    {
+        if (_creating == creating)
+            return;
+        _creating = creating;
+        Q_EMIT creatingChanged();
+    }
+    static void centerToast(const char *key);
+
+    bool _creating = false;
     bool _libraryLoaded = false;
     bool _libraryFailed = false;
 };
@@ -193,6 +220,58 @@ public:
     }
 
 protected:
+    QCoro::Task<> createGroupTask(QString name) override
+    {
+        if (this->_creating)
+            co_return;
+        if (name.isEmpty()) {
+            centerToast(Side::emptyNameToast);
+            co_return;
+        }
+        QPointer<GoodsOptionsLogic> self(this);
+        setCreating(true);
+        const std::optional<QString> groupName = name;
+        const NetResult<PlainBaseResult> result = co_await Side::createGroup(groupName);
+        const bool done = result.has_value();
+        if (!self)
+            co_return;
+        // The practice side waits for the refreshed library before it closes; the add-on side
+        // does not.
+        if constexpr (Side::awaitRefreshAfterGroup)
+            co_await fetchApi();
+        else
+            fetchApi();
+        if (!self)
+            co_return;
+        setCreating(false);
+        if (done)
+            Q_EMIT created();
+    }
+    QCoro::Task<> createOptionTask(QString name, QString price) override
+    {
+        if (this->_creating)
+            co_return;
+        if (name.isEmpty()) {
+            centerToast(Side::emptyNameToast);
+            co_return;
+        }
+        const auto *library = groups.libraryGroups();
+        std::optional<QString> groupId;
+        if (library && groups.libraryGroupIndex >= 0 && groups.libraryGroupIndex < library->size())
+            groupId = library->at(groups.libraryGroupIndex).*Side::libraryGroupId;
+        QPointer<GoodsOptionsLogic> self(this);
+        setCreating(true);
+        const std::optional<QString> optionName = name;
+        const std::optional<QString> fen = fenText(price);
+        const NetResult<PlainBaseResult> result = co_await Side::createOption(groupId, optionName, fen);
+        const bool done = result.has_value();
+        if (!self)
+            co_return;
+        fetchApi();
+        setCreating(false);
+        if (done)
+            Q_EMIT created();
+    }
     virtual std::optional<QList<Goods>> editorGroups() const = 0;
     virtual void handOver(const QList<Goods> &handed) = 0;
     virtual QCoro::Task<std::optional<Library>> fetchLibrary() = 0;
