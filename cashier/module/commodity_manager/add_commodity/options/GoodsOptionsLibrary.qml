@@ -179,7 +179,7 @@ FocusScope {
                         text: optionRow.modelData.name
                         elide: library.shrinkNames ? Text.ElideNone : Text.ElideRight
                         fontSizeMode: library.shrinkNames ? Text.HorizontalFit : Text.FixedSize
-                        minimumPixelSize: ScreenScale.w(9)
+                        minimumPixelSize: Theme.smallestTextSize
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(14)
