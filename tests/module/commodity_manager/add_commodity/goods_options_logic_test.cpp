@@ -14,6 +14,7 @@
 #include "recording_toast_presenter.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 
 namespace {
 
@@ -26,6 +27,10 @@ struct AttachCase {
     using Goods = RequestAttachSpu;
     static constexpr const char *path = "shop/goodsManage/v1/listAttachGroup";
     static constexpr const char *emptyToast = "commodity_attachNotEmpty";
+    static constexpr const char *groupPath = "shop/goodsManage/v1/createAttachGroup";
+    static constexpr const char *optionPath = "shop/goodsManage/v1/createAttachOption";
+    static constexpr const char *keys[4] = {"attachGroupName", "attachGroupId", "attachName", "attachPrice"};
+    static constexpr const char *nameToast = "commodity_inputAttachGroupName";
     // The rules of a group new to the goods: required, second rule.
     static constexpr const char *newRules[2] = {"0", "1"};
 
@@ -97,6 +102,10 @@ struct MethodCase {
     using Goods = RequestMethodGroup;
     static constexpr const char *path = "shop/goodsManage/v1/listGoodsMethodGroup";
     static constexpr const char *emptyToast = "commodity_methodNotEmpty";
+    static constexpr const char *groupPath = "shop/goodsManage/v1/createGoodsMethod";
+    static constexpr const char *optionPath = "shop/goodsManage/v1/createMethodOption";
+    static constexpr const char *keys[4] = {"methodGroupName", "methodGroupId", "methodName", "methodPrice"};
+    static constexpr const char *nameToast = "commodity_inputMethodOptionalName";
     static constexpr const char *newRules[2] = {"1", "0"};
 
     static Json libraryOption(int n)
@@ -344,6 +353,59 @@ TYPED_TEST(GoodsOptionsLogicTest, RuleSwitchesAndDefaultMarks)
         << "one default stays";
     // Leaving without save and back leaves the editor as it was.
     EXPECT_EQ(Case::defaults(Case::editorGroups(this->editor)->at(0)), (QStringList{"0", "0", "0"}));
+}
+
+TYPED_TEST(GoodsOptionsLogicTest, CreatingSendsOneRequestATapAndRefreshesTheLibraryAnyway)
+{
+    using Case = TypeParam;
+    auto &l = *this->logic;
+    this->openOn({});
+    const QString groupPath = QString::fromLatin1(Case::groupPath);
+    const QString optionPath = QString::fromLatin1(Case::optionPath);
+    const QString libraryPath = QString::fromLatin1(Case::path);
+    const auto bodyOf = [&](const QString &path) {
+        const auto sent = this->server.requestsTo(path);
+        return sent.isEmpty() ? Json() : Json::parse(sent.last().body.toStdString());
+    };
+    QSignalSpy created(&l, &GoodsOptionsLogic::created);
+
+    l.createGroup(QString());
+    EXPECT_EQ(this->toasts.messages(), QStringList{Messages::text(Case::nameToast)});
+    EXPECT_TRUE(this->server.requestsTo(groupPath).isEmpty());
+
+    // A name of one blank is sent as typed; a second tap meanwhile sends nothing more.
+    this->server.setReply(groupPath, FakeReply::envelope("00", "ok"));
+    const auto fetches = this->server.requestsTo(libraryPath).size();
+    l.createGroup(QStringLiteral(" "));
+    l.createGroup(QStringLiteral(" "));
+    ASSERT_TRUE(waitForEvents([&] { return created.size() == 1 && !l.creating(); }));
+    EXPECT_EQ(this->server.requestsTo(groupPath).size(), 1);
+    EXPECT_EQ(bodyOf(groupPath)[Case::keys[0]], " ");
+    EXPECT_TRUE(waitForEvents([&] { return this->server.requestsTo(libraryPath).size() > fetches; }));
+
+    // Options go to the library's current group, their price in fen as text; a refusal keeps the
+    // dialog (no `created`) and still refreshes the library.
+    struct PriceCase {
+        const char *typed;
+        const char *sent;
+        bool accepted;
+    };
+    for (const PriceCase &c : {PriceCase{"2.5", "250", true}, PriceCase{".", "0", true}, PriceCase{"", "", true},
+                               PriceCase{"12", "1200", false}}) {
+        this->server.setReply(optionPath, c.accepted ? FakeReply::envelope("00", "ok") : FakeReply::envelope("E1", "refused"));
+        const auto before = created.size();
+        const auto sentBefore = this->server.requestsTo(optionPath).size();
+        const auto fetchesBefore = this->server.requestsTo(libraryPath).size();
+        l.createOption(QStringLiteral("新"), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(waitForEvents([&] { return this->server.requestsTo(optionPath).size() > sentBefore && !l.creating(); }))
+            << c.typed;
+        const Json body = bodyOf(optionPath);
+        EXPECT_EQ(body[Case::keys[1]], "A") << c.typed;
+        EXPECT_EQ(body[Case::keys[2]], "新") << c.typed;
+        EXPECT_EQ(body[Case::keys[3]], c.sent) << c.typed;
+        EXPECT_EQ(created.size(), before + (c.accepted ? 1 : 0)) << c.typed;
+        EXPECT_TRUE(waitForEvents([&] { return this->server.requestsTo(libraryPath).size() > fetchesBefore; })) << c.typed;
+    }
 }
 
 } // namespace
