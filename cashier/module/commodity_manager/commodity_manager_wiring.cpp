@@ -1,10 +1,18 @@
 #include "module/commodity_manager/commodity_manager_wiring.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
+#include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
+#include "module/commodity_manager/add_commodity/options/add_method_logic.h"
+#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 
 void CommodityManagerWiring::install()
 {
     CommodityManagerMainLogic::registerType();
     AddCommodityLogic::registerType();
+    AddSpecificationsLogic::registerType();
+    CommoditySelectTypeLogic::registerType();
+    AddAttachLogic::registerType();
+    AddMethodLogic::registerType();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // What goods management provides: the controller factories of the commodity management page (made
-// by the page's route binding and by the goods editors) and of the goods editor (made by its dialog
-// entry). Called once by the composition root.
+// by the page's route binding and by the goods editors), of the goods editor and of its pickers (the
+// variants editor, the list chooser, the add-on and practice tabs; made by their dialog entries).
+// Called once by the composition root.
 class CommodityManagerWiring {
 public:
     static void install();

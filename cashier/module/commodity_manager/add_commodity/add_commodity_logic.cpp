@@ -673,9 +673,10 @@ QString AddCommodityLogic::stockText() const
     return stock.isEmpty() ? Messages::text("commodity_noLimit") : stock;
 }
 
-QString AddCommodityLogic::stockNumber() const
+QString AddCommodityLogic::stockNumber() const { return stockNumberText(_state.spec0().latestStockNum); }
+
+QString AddCommodityLogic::stockNumberText(const std::optional<entity::Number> &stock)
 {
-    const std::optional<entity::Number> &stock = _state.spec0().latestStockNum;
     return stock ? numberText(*stock) : QString();
 }
 
@@ -752,6 +753,12 @@ void AddCommodityLogic::inputBoxNum(const QString &text)
 
 QVariantMap AddCommodityLogic::filterEdit(const QString &allowed, bool limit, const QString &oldText,
                                           const QString &newText, int caret) const
+{
+    return filterText(allowed, limit, oldText, newText, caret);
+}
+
+QVariantMap AddCommodityLogic::filterText(const QString &allowed, bool limit, const QString &oldText,
+                                          const QString &newText, int caret)
 {
     const QRegularExpression pattern(allowed);
     QString kept;

@@ -169,6 +169,11 @@ public:
     // The scan button: the scanning page; a text it hands back becomes the barcode as read.
     Q_INVOKABLE void scanBarcode();
 
+    // The edit filter itself, for the editor's pickers.
+    static QVariantMap filterText(const QString &allowed, bool limit, const QString &oldText, const QString &newText,
+                                  int caret);
+    // A variant's stock as its shown number; empty when it has no limit.
+    static QString stockNumberText(const std::optional<entity::Number> &stock);
     // A typed amount in yuan as fen: trimmed, times 100 exactly, cut towards zero (not a number: 0).
     static qint64 yuanToFen(const QString &text);
 

@@ -94,6 +94,13 @@ QList<DialogEntry> buildTable()
     row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
     // The goods editor: a fresh controller per opening, released with the dialog.
     row("showAddCommodityDialog").createsController = QStringLiteral("AddCommodityLogic");
+    // The variants editor: a registered controller stays in use (the stock dialog works on it).
+    row("showSelectSpecificationsDialog").createsController = QStringLiteral("AddSpecificationsLogic");
+    // The goods editor's list chooser: a fresh controller per opening.
+    row("showCommoditySelectTypeDialog").createsController = QStringLiteral("CommoditySelectTypeLogic");
+    // The goods' add-on and practice tabs: their library and creation dialogs find the same one.
+    row("showSelectAttachDialog").createsController = QStringLiteral("AddAttachLogic");
+    row("showSelectMethodDialog").createsController = QStringLiteral("AddMethodLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

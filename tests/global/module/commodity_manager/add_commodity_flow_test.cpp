@@ -6,6 +6,8 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
+#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -183,12 +185,14 @@ TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
     EXPECT_EQ(fieldText("nameInput"), QStringLiteral("红烧肉"));
     EXPECT_EQ(fieldText("salePriceInput"), QStringLiteral("28.50"));
 
-    // The unit chooser is still to come; its choice arrives through the controller's setter.
+    // The unit chooser lists the shop's counted units; a tap chooses and closes it.
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsUnit"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"unitId", "U1"}, {"unitName", "份"}}})}}));
     reveal("unitChooserTap");
     ASSERT_TRUE(tap(QStringLiteral("unitChooserTap")));
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("PendingDialog")).isEmpty(); }));
-    AppNavigator::instance().remove(dialogs(QStringLiteral("PendingDialog")).first().id);
-    editor->setGoodsUnitId(QStringLiteral("U1"), QStringLiteral("份"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRow0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commoditySelectTypeDialog")) == nullptr; }));
     settle();
     EXPECT_EQ(fieldText("unitChooserText"), QStringLiteral("份"));
 
@@ -298,6 +302,255 @@ TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLang
     settle();
     EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
     pictures("edit_three_variants");
+    harness->pressKey(Qt::Key_Escape);
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
+{
+    language("zh", "CN");
+    loadRoot();
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    const auto variantsOpen = [&] { return onScreen(QStringLiteral("selectSpecificationsDialog")) != nullptr; };
+    const auto openVariants = [&] {
+        reveal("addSpecLink");
+        ASSERT_TRUE(tap(QStringLiteral("addSpecLink")));
+        ASSERT_TRUE(until(variantsOpen));
+        settle();
+    };
+
+    // One variant: no name row, no delete marks; the stock row asks for the goods' name first.
+    openVariants();
+    EXPECT_FALSE(shown("specNameInput"));
+    EXPECT_FALSE(shown("specificationDelete0"));
+    EXPECT_EQ(fieldText("specStockText"), Messages::text("commodity_noLimit"));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("specStockTap"))); }),
+              Messages::text("commodity_firstInputCommodityName"));
+    EXPECT_TRUE(dialogs(QStringLiteral("StockEditNewDialog")).isEmpty());
+    // An added variant and a changed price are dropped by the back arrow.
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    type("specSalePriceInput", QStringLiteral("9"));
+    ASSERT_TRUE(tap(QStringLiteral("selectSpecificationsBack")));
+    ASSERT_TRUE(until([&] { return !variantsOpen(); }));
+    EXPECT_EQ(editor->state().salePropertyList.size(), 1);
+    EXPECT_EQ(editor->state().spec0().salePrice, 0);
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(AddSpecificationsLogic::typeName)))
+        << "the controller goes with its dialog";
+
+    // Three variants with names and prices; the second one the default.
+    type("nameInput", QStringLiteral("奶茶"));
+    openVariants();
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    ASSERT_TRUE(tap(QStringLiteral("specificationAdd")));
+    EXPECT_TRUE(shown("specNameInput"));
+    EXPECT_TRUE(shown("specificationDelete0") && shown("specificationDelete2"));
+    const std::pair<const char *, const char *> typed[] = {{"小杯 Small", "12.5"}, {"中杯 Medium", "15"}, {"大杯 Large", "18"}};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tap(QStringLiteral("specificationTile%1").arg(i)));
+        type("specNameInput", QString::fromUtf8(typed[i].first));
+        type("specSalePriceInput", QString::fromLatin1(typed[i].second));
+    }
+    // Saving with the third's name erased refuses and selects it.
+    QQuickItem *nameField = onScreen(QStringLiteral("specNameInput"));
+    ASSERT_NE(nameField, nullptr);
+    nameField->forceActiveFocus();
+    for (qsizetype i = QString::fromUtf8(typed[2].first).size(); i > 0; --i)
+        harness->pressKey(Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(fieldText("specNameInput"), QString());
+    ASSERT_TRUE(tap(QStringLiteral("specificationTile0")));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("specSaveBack"))); }),
+              Messages::text("commodity_formNameNotEmpty"));
+    EXPECT_TRUE(variantsOpen());
+    EXPECT_EQ(AddSpecificationsLogic::to()->selectIndex(), 2);
+    type("specNameInput", QString::fromUtf8(typed[2].first));
+    ASSERT_TRUE(tap(QStringLiteral("specificationTile1")));
+    ASSERT_TRUE(tap(QStringLiteral("specDefaultSwitch")));
+    type("specVipPriceInput", QStringLiteral("13"));
+    ToastOverlay::instance().dismiss();
+    settle();
+    pictures("variants_three");
+
+    ASSERT_TRUE(tap(QStringLiteral("specSaveBack")));
+    ASSERT_TRUE(until([&] { return !variantsOpen(); }));
+    const QList<RequestSaleProperty> &specs = editor->state().salePropertyList;
+    ASSERT_EQ(specs.size(), 3);
+    EXPECT_TRUE(editor->state().isVariousSpec);
+    EXPECT_EQ(specs[0].propertyName, QStringLiteral("小杯 Small"));
+    EXPECT_EQ(specs[0].salePrice, 1250);
+    EXPECT_EQ(specs[1].salePrice, 1500);
+    EXPECT_EQ(specs[1].vipPrice, 1300);
+    EXPECT_EQ(specs[1].isDefault, 1);
+    EXPECT_EQ(specs[2].propertyName, QStringLiteral("大杯 Large"));
+    EXPECT_FALSE(shown("salePriceInput")) << "several variants show the table";
+    harness->pressKey(Qt::Key_Escape);
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
+{
+    language("zh", "CN");
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listAttachGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"attachGroupId", "A1"}, {"attachGroupName", "小料 Toppings"},
+                                                                     {"attachVos", TableJson::array(
+                                                                                       {{{"attachName", "珍珠 Pearls"}, {"attachPrice", "0"},
+                                                                                         {"attachSpuId", "P1"}, {"attachSkuId", "K1"}},
+                                                                                        {{"attachName", "椰果 Coconut"}, {"attachPrice", "150"},
+                                                                                         {"attachSpuId", "P2"}, {"attachSkuId", "K2"}}})}}})}}));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}}})}}));
+    loadRoot();
+    AddCommodityLogic *editor = openNew(std::nullopt);
+    ASSERT_NE(editor, nullptr);
+    RequestAttachSpu addOns;
+    addOns.attachGroupId = QStringLiteral("A1");
+    addOns.attachGroupName = QStringLiteral("小料 Toppings");
+    addOns.isRequired = QStringLiteral("0");
+    addOns.isRepeatSelection = QStringLiteral("1");
+    RequestAttachSpu::Attach pearls;
+    pearls.attachName = QStringLiteral("珍珠 Pearls");
+    pearls.attachPrice = QStringLiteral("0");
+    pearls.attachSpuId = QStringLiteral("P1");
+    pearls.sortNum = QStringLiteral("K1");
+    pearls.isDefault = QStringLiteral("0");
+    RequestAttachSpu::Attach coconut = pearls;
+    coconut.attachName = QStringLiteral("椰果 Coconut");
+    coconut.attachPrice = QStringLiteral("150");
+    coconut.attachSpuId = QStringLiteral("P2");
+    coconut.sortNum = QStringLiteral("K2");
+    addOns.attachVos = QList<RequestAttachSpu::Attach>{pearls, coconut};
+    editor->setAttach(QList<RequestAttachSpu>{addOns});
+
+    // The add-on tab: the goods' group, prices, a default mark and the order changed, then saved.
+    reveal("attachChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("attachChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectAttachDialogOption1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), Messages::text("commodity_free"));
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice1"), QStringLiteral("￥1.5"));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogOptionDefault1")));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogRequiredSwitch")));
+    pictures("attach_tab");
+    // A long-press drag of the first row onto the second (the press is held for real time, so the
+    // drop is handed to the controller as the row's drop does).
+    AddAttachLogic::to()->moveOption(0, 1);
+    settle();
+    EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), QStringLiteral("￥1.5"));
+    ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogSaveBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectAttachDialog")) == nullptr; }));
+    const QList<RequestAttachSpu> saved = editor->state().attachSpuList.value_or(QList<RequestAttachSpu>());
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].isRequired, QStringLiteral("1"));
+    ASSERT_EQ(saved[0].attachVos->size(), 2);
+    EXPECT_EQ(saved[0].attachVos->at(0).attachName, QStringLiteral("椰果 Coconut")) << "dragged below";
+    EXPECT_EQ(saved[0].attachVos->at(0).isDefault, QStringLiteral("1"));
+
+    // The practice tab without groups: only the add tile; the back arrow hands nothing over.
+    reveal("methodChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("methodChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogAdd")) != nullptr; }));
+    settle();
+    EXPECT_FALSE(shown("selectMethodDialogPanel"));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
+    EXPECT_FALSE(editor->state().methodGroupList);
+
+    // From the library: one practice of the shop's group, ticked and saved, then handed over.
+    ASSERT_TRUE(tap(QStringLiteral("methodChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogAdd")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogAdd")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("addMethodDialogWholeGroupText"), Messages::text("commodity_thisGroupAllSelected"));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption1")));
+    pictures("method_library");
+
+    // A new practice group: an empty name is refused; the library is fetched before it closes.
+    const QString groupPath = QStringLiteral("shop/goodsManage/v1/createGoodsMethod");
+    const QString optionPath = QStringLiteral("shop/goodsManage/v1/createMethodOption");
+    server.setReply(groupPath, FakeReply::envelope("00", "ok"));
+    server.setReply(optionPath, FakeReply::envelope("00", "ok"));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogNewGroup")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodGroupDialogName")) != nullptr; }));
+    settle();
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addMethodGroupDialogDetermine"))); }),
+              Messages::text("commodity_inputMethodOptionalName"));
+    EXPECT_TRUE(server.requestsTo(groupPath).isEmpty());
+    type("addMethodGroupDialogName", QStringLiteral("Sauce"));
+    ToastOverlay::instance().dismiss();
+    settle();
+    pictures("method_new_group");
+    const TableJson sauceGroup = {{"methodGroupId", "M2"}, {"methodGroupName", "Sauce"}, {"methodLists", TableJson::array()}};
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}},
+                                                                    sauceGroup})}}));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodGroupDialogDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodGroupDialog")) == nullptr; }));
+    ASSERT_EQ(server.requestsTo(groupPath).size(), 1);
+    EXPECT_EQ(lastBody(groupPath)["methodGroupName"], "Sauce");
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogGroup1")) != nullptr; }));
+
+    // A practice priced 3.75 in the new group goes out in fen, as text.
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogGroup1")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogNewOption")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogNewOption")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodOptionDialogName")) != nullptr; }));
+    settle();
+    type("addMethodOptionDialogName", QStringLiteral("Soy"));
+    type("addMethodOptionDialogPrice", QStringLiteral("3.755"));
+    EXPECT_EQ(fieldText("addMethodOptionDialogPrice"), QStringLiteral("3.75")) << "two decimals at most";
+    pictures("method_new_option");
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsMethodGroup"),
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"methodGroupId", "M1"}, {"methodGroupName", "辣度 Spice"},
+                                                                     {"methodLists", TableJson::array(
+                                                                                         {{{"methodId", "m1"}, {"methodName", "微辣 Mild"}, {"methodPrice", "0"}},
+                                                                                          {{"methodId", "m2"}, {"methodName", "特辣 Hot"}, {"methodPrice", "375"}}})}},
+                                                                    {{"methodGroupId", "M2"}, {"methodGroupName", "Sauce"},
+                                                                     {"methodLists", TableJson::array({{{"methodId", "s1"}, {"methodName", "Soy"},
+                                                                                                         {"methodPrice", "375"}}})}}})}}));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodOptionDialogDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodOptionDialog")) == nullptr; }));
+    ASSERT_EQ(server.requestsTo(optionPath).size(), 1);
+    const TableJson option = lastBody(optionPath);
+    EXPECT_EQ(option["methodGroupId"], "M2");
+    EXPECT_EQ(option["methodName"], "Soy");
+    EXPECT_EQ(option["methodPrice"], "375");
+    // The refresh re-marked the library: the earlier tick is gone; tick both again.
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption0")));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogGroup0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialogOption1")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogOption1")));
+    ASSERT_TRUE(tap(QStringLiteral("addMethodDialogSave")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addMethodDialog")) == nullptr; }));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialogOption0")) != nullptr; }));
+    EXPECT_EQ(fieldText("selectMethodDialogOptionPrice0"), QStringLiteral("￥3.75"));
+    ASSERT_TRUE(tap(QStringLiteral("selectMethodDialogSaveBack")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectMethodDialog")) == nullptr; }));
+    const QList<RequestMethodGroup> practices = editor->state().methodGroupList.value_or(QList<RequestMethodGroup>());
+    ASSERT_EQ(practices.size(), 2) << "in library order";
+    EXPECT_EQ(practices[0].methodGroupId, QStringLiteral("M1"));
+    EXPECT_EQ(practices[0].isRequired, QStringLiteral("1")) << "a group new to the goods is required";
+    EXPECT_EQ(practices[0].isMultipleSelection, QStringLiteral("0"));
+    ASSERT_EQ(practices[0].methodLists->size(), 1);
+    EXPECT_EQ(practices[0].methodLists->at(0).methodId, QStringLiteral("m2"));
+    EXPECT_EQ(practices[0].methodLists->at(0).price, 375);
+    EXPECT_EQ(practices[1].methodGroupId, QStringLiteral("M2"));
+    ASSERT_EQ(practices[1].methodLists->size(), 1);
+    EXPECT_EQ(practices[1].methodLists->at(0).methodName, QStringLiteral("Soy"));
     harness->pressKey(Qt::Key_Escape);
     noWarnings();
     closeRoot();

@@ -99,6 +99,17 @@ const OpenedEntry kOpened[] = {
     {"showAccessLocationManagerDialog", {}},
     {"showAccessLocationDetailDialog", {}},
     {"showAddLocationDialog", {"storeInfo"}},
+    // The goods editor's variants editor.
+    {"showSelectSpecificationsDialog", {}},
+    {"showCommoditySelectTypeDialog", {"seclectType", "spuType"}},
+    {"showSelectAttachDialog", {}},
+    {"showSelectMethodDialog", {}},
+    {"showAddAttachDialog", {}},
+    {"showAddMethodDialog", {}},
+    {"showAddAttachGroupDialog", {}},
+    {"showAddMethodGroupDialog", {}},
+    {"showAddAttachOptionDialog", {}},
+    {"showAddMethodOptionDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -109,8 +120,7 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showSelectSpecificationsDialog", "showCommoditySelectTypeDialog",
-                                     "showSelectAttachDialog", "showSelectMethodDialog", "showStockEditNewDialog",
+                                     "showStockEditNewDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QVariantList>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The kinds of the goods editor's list chooser: three single choices (classification, unit,
+// packing box) and two multiple ones (kitchen stalls, labels).
+enum class CommoditySelectType { groupType, unitType, boxType, aredType, tagType };
+
+// The controller of the goods editor's list chooser: it fetches the shop's list of its kind,
+// marks the goods' current choice and hands a choice to the goods editor. A single choice is handed
+// on the tap; a multiple one collects its marks until "determine", and hands them in the list's
+// order. A list that failed to arrive offers a retry and hands nothing.
+class CommoditySelectTypeLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the chooser's dialog entry")
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY updated)
+    Q_PROPERTY(bool multiple READ multiple NOTIFY updated)
+    // The list has arrived (the multiple kinds' "determine" waits for it).
+    Q_PROPERTY(bool loaded READ loaded NOTIFY updated)
+    // The list failed to arrive: the dialog shows a retry.
+    Q_PROPERTY(bool failed READ failed NOTIFY updated)
+    // {text, marked} per row, in the reply's order.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY updated)
+public:
+    // One row of the list, whatever the kind: its id, its shown text and the name handed on.
+    struct Row {
+        std::optional<QString> id;
+        QString text;
+        QString name;
+    };
+
+    explicit CommoditySelectTypeLogic(QObject *parent = nullptr);
+
+    static constexpr const char *typeName = "CommoditySelectTypeLogic";
+    static void registerType();
+    static CommoditySelectTypeLogic *to();
+    // The kind of its name ("groupType", ...); none for another text.
+    static std::optional<CommoditySelectType> kindOf(const QString &name);
+
+    CommoditySelectType seclectType = CommoditySelectType::groupType;
+    // The goods type the unit field passes (2: weighed).
+    std::optional<qint64> spuType;
+    QStringList selectedTagIds;
+    QStringList selectedStallIds;
+
+    QString titleKey() const;
+    bool multiple() const;
+    bool loaded() const { return _loaded; }
+    bool failed() const { return _failed; }
+    QVariantList rows() const;
+    const QList<Row> &listRows() const { return _rows; }
+
+    // The selections start as copies of the goods editor's labels and stalls.
+    void initData();
+    // Fetches the kind's list; not awaited by the dialog.
+    QCoro::Task<> fetchApi();
+    // A tap on that row: a single kind hands it to the goods editor, a multiple kind toggles it.
+    // True when the dialog is to close.
+    Q_INVOKABLE bool changeSelected(int index);
+    // "determine": the marked rows go to the goods editor, in the list's order.
+    Q_INVOKABLE void save();
+
+    // ---- what the dialog calls ----
+    // Opening: the kind by its name and the goods type, then the fetch and the selections.
+    Q_INVOKABLE void open(const QString &kind, const QVariant &spuType);
+    Q_INVOKABLE void retry();
+
+Q_SIGNALS:
+    void updated();
+
+private:
+    QStringList &selection();
+    bool marked(const Row &row) const;
+    QCoro::Task<> _fetch();
+
+    QList<Row> _rows;
+    bool _loaded = false;
+    bool _failed = false;
+    bool _fetching = false;
+};

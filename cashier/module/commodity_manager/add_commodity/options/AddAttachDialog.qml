@@ -1,0 +1,11 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.CommodityManager
+
+// The shop's add-on library for the goods being edited.
+GoodsOptionsLibrary {
+    objectName: "addAttachDialog"
+    logic: Controllers.find("AddAttachLogic")
+    titleKey: "commodity_addAttach"
+    newTileKey: "commodity_newBuild"
+}

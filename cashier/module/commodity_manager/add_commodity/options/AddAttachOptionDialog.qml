@@ -1,0 +1,12 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.CommodityManager
+
+// The library's creation dialog of a new add-on in the library's current group.
+GoodsOptionCreate {
+    objectName: "addAttachOptionDialog"
+    logic: Controllers.find("AddAttachLogic")
+    titleKey: "commodity_newAddAttachOption"
+    nameKey: "commodity_attachOptionName"
+    priceKey: "commodity_attachPrice"
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.CommodityManager
+
+// The shop's practice library for the goods being edited.
+GoodsOptionsLibrary {
+    objectName: "addMethodDialog"
+    logic: Controllers.find("AddMethodLogic")
+    titleKey: "commodity_addMethod"
+    newTileKey: "product_cook_add"
+    shrinkNames: true
+}
