@@ -110,7 +110,7 @@ Item {
                     spacing: ScreenScale.w(6)
                     AppIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "assets/images/shift_refund_warn_icon.png"
+                        name: "assets/images/access_manager_takeout_warn_icon.png"
                         size: 16
                     }
                     Text {
@@ -120,6 +120,16 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(14)
                         color: Theme.warningOrange
+                    }
+                    Text {
+                        objectName: "refundWarningLink_" + parent.index
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("vip_details")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(14)
+                        font.underline: true
+                        color: Theme.brandBlue
+                        TapHandler { onTapped: page.logic.openRefundOrders(parent.parent.index) }
                     }
                 }
             }

@@ -200,6 +200,13 @@ QList<RefundOrderStatisticsTipsItem> ChangeShiftMingDetailLogic::getRefundOrderS
     return items;
 }
 
+void ChangeShiftMingDetailLogic::openRefundOrders(int row) const
+{
+    const QList<RefundOrderStatisticsTipsItem> items = getRefundOrderStatisticsTipsItem();
+    if (row >= 0 && row < items.size())
+        OpenShiftDialogUtils::showRefundOrderShiftDetailDialog(items[row].shiftListId, items[row].type);
+}
+
 QStringList ChangeShiftMingDetailLogic::titleValues() const
 {
     const QueryHandoverShiftList::HandoverShiftList *shift =

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void showChangeShiftDesc() const;
 
     QList<RefundOrderStatisticsTipsItem> getRefundOrderStatisticsTipsItem() const;
+    // "vip_details" of a warning row: that kind's refunded orders.
+    Q_INVOKABLE void openRefundOrders(int row) const;
 
     // For the views, read again on their refresh id.
     // "handoverShiftDetail": shift, person, handover mode and the period counted.

@@ -310,7 +310,6 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "huiyuantongji_icon", .kind = K::Glyph, .glyph = "card_membership", .codePoint = 0xe8f7, .color = 0xFF1678F2, .size = 20},
     {.name = "youhuitongji_icon", .kind = K::Glyph, .glyph = "local_offer", .codePoint = 0xe54e, .color = 0xFF1678F2, .size = 20},
     {.name = "reverse_statistics_logo", .kind = K::Glyph, .glyph = "undo", .codePoint = 0xe166, .color = 0xFF1678F2, .size = 20},
-    {.name = "shift_refund_warn_icon", .kind = K::Glyph, .glyph = "warning", .codePoint = 0xe002, .color = 0xFFFF8E3D, .size = 16},
     {.name = "icon_business_income_pic", .kind = K::Glyph, .glyph = "trending_up", .codePoint = 0xe8e5, .color = 0xFF05CDAA, .size = 40},
     {.name = "icon_order_count_pic", .kind = K::Glyph, .glyph = "receipt_long", .codePoint = 0xef6e, .color = 0xFF1678F2, .size = 40},
     {.name = "icon_business_amount_pic", .kind = K::Glyph, .glyph = "payments", .codePoint = 0xef63, .color = 0xFF1678F2, .size = 40},
