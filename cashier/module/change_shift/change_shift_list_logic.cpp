@@ -156,7 +156,8 @@ QCoro::Task<> ChangeShiftListLogic::runPickTime()
     const int day = _dayIndex;
     const QString end = _endTimeStr;
     const QString start = _starTimeStr;
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start);
+    DialogArgs named;
+    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, named);
     if (!self || !picked || !picked->canConvert<SelectDateResult>())
         co_return;
     const SelectDateResult result = picked->value<SelectDateResult>();

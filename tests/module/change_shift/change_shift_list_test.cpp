@@ -99,6 +99,26 @@ TEST_F(ChangeShiftListTest, EachTabAsksForItsShifts)
         << "the picker's values are sent unchanged";
 }
 
+TEST_F(ChangeShiftListTest, APickedRangeIsSentUnchanged)
+{
+    at(10, 0);
+    load();
+    openList();
+    tap("shiftListTimeBox");
+    ASSERT_TRUE(shown("customDatePicker"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("quickRange_1");
+    tap("datePickerConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return pages().size() == 2 && !logic()->controlHelp()->busy(); }));
+    const Json sent = pageBody(1);
+    EXPECT_EQ(sent["beginTime"], "2026-12-27 00:00:00");
+    EXPECT_EQ(sent["endTime"], "2026-12-27 23:59:59");
+    EXPECT_EQ(logic()->dayIndex(), 1);
+    harness->processEvents();
+    EXPECT_EQ(textOf("shiftListTimeText"), "2026/12/27 00:00~2026/12/27 23:59");
+    noWarnings();
+}
+
 TEST_F(ChangeShiftListTest, TheStaffFilterSendsTheChosenStaffId)
 {
     server.setReply(QString::fromLatin1(kHistoryStaffPath),
