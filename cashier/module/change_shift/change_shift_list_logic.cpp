@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/change_shift/shift_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/change_shift/shift_page_rows.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/manager/user_info_manager.h"
@@ -101,20 +102,8 @@ QCoro::Task<> ChangeShiftListLogic::runFetch(bool isRefresh)
     if (!self)
         co_return;
     // A first page asked later decides the rows: this older reply is dropped.
-    if (sequence < _lastRefresh) {
-        _controlHelp->abandonLoad();
-        co_return;
-    }
-    if (isRefresh)
-        _dataList.clear();
-    if (page && page->rows)
-        _dataList.append(*page->rows);
-    Q_EMIT updated();
-    if (!page) {
-        _controlHelp->requestDataFail();
-        co_return;
-    }
-    _controlHelp->requestDataSuccess(isRefresh, int(page->total.value_or(0)));
+    if (takeShiftPage(_dataList, page, isRefresh, sequence < _lastRefresh, *_controlHelp))
+        Q_EMIT updated();
 }
 
 QCoro::Task<> ChangeShiftListLogic::getStaffList()

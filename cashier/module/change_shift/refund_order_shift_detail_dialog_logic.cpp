@@ -2,6 +2,7 @@
 
 #include "module/change_shift/change_shift_list_logic.h"
 #include "module/change_shift/shift_util.h"
+#include "module/change_shift/shift_page_rows.h"
 #include "net/network_repository.h"
 #include "pub/provider/currency_symbol.h"
 
@@ -41,20 +42,8 @@ QCoro::Task<> RefundOrderShiftDetailDialogLogic::runFetch(bool isRefresh)
         co_await NetworkRepository::instance().pageShiftRefundOrder(limit, offset, id, type);
     if (!self)
         co_return;
-    if (sequence < _lastRefresh) {
-        _controlHelp->abandonLoad();
-        co_return;
-    }
-    if (isRefresh)
-        _dataList.clear();
-    if (page && page->rows)
-        _dataList.append(*page->rows);
-    Q_EMIT updated();
-    if (!page) {
-        _controlHelp->requestDataFail();
-        co_return;
-    }
-    _controlHelp->requestDataSuccess(isRefresh, int(page->total.value_or(0)));
+    if (takeShiftPage(_dataList, page, isRefresh, sequence < _lastRefresh, *_controlHelp))
+        Q_EMIT updated();
 }
 
 void RefundOrderShiftDetailDialogLogic::close()
