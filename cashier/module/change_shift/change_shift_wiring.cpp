@@ -1,5 +1,7 @@
 #include "module/change_shift/change_shift_wiring.h"
 
+#include "module/change_shift/change_shift_list_logic.h"
+#include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/change_shift/open_shift_dialog_utils.h"
 #include "module/change_shift/open_shift_logic.h"
 #include "utils/common_utils.h"
@@ -11,4 +13,9 @@ void ChangeShiftWiring::install()
     CommonUtils::openShiftDialog() = [] { OpenShiftDialogUtils::showOpenShiftDialog(); };
 }
 
-void ChangeShiftWiring::registerControllers() { OpenShiftLogic::registerType(); }
+void ChangeShiftWiring::registerControllers()
+{
+    OpenShiftLogic::registerType();
+    ChangeShiftMingDetailLogic::registerType();
+    ChangeShiftListLogic::registerType();
+}

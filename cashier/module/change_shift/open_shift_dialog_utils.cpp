@@ -1,6 +1,7 @@
 #include "module/change_shift/open_shift_dialog_utils.h"
 
 #include "module/change_shift/open_shift_dialog_logic.h"
+#include "module/change_shift/refund_order_shift_detail_dialog_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QQmlEngine>
@@ -28,4 +29,20 @@ QCoro::Task<> OpenShiftDialogUtils::showChangeShiftDescDialog()
     const DialogHandle handle =
         DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("ChangeShiftDescDialog")), {}, options);
     co_await handle.result();
+}
+
+void OpenShiftDialogUtils::showRefundOrderShiftDetailDialog(const QString &shiftListId, const QString &shiftRefundOrderType)
+{
+    // Each opening starts again from the first page; the rows go with the dialog.
+    auto *logic = new RefundOrderShiftDetailDialogLogic(shiftListId, shiftRefundOrderType);
+    QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.name = QStringLiteral("RefundOrderShiftDetailDialog");
+    const DialogHandle handle =
+        DialogUtils::openRoute(DialogUtils::viewUrl(QStringLiteral("RefundOrderShiftDetailDialog")),
+                               {{QStringLiteral("logic"), QVariant::fromValue(logic)}}, options);
+    DialogUtils::releaseWith(handle, logic);
+    logic->closeDialog = [handle] { handle.close(); };
+    logic->fetchApi(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 // The shift dialogs: opening a shift and the explanation of the handover.
 class OpenShiftDialogUtils {
@@ -12,4 +13,7 @@ public:
     static QCoro::Task<> showOpenShiftDialog();
     // What the handover counts; a tap outside closes it.
     static QCoro::Task<> showChangeShiftDescDialog();
+    // The refunded orders of a shift of one kind ("0" other shifts' orders, "1" this shift's);
+    // returns at once. A tap outside does not close it.
+    static void showRefundOrderShiftDetailDialog(const QString &shiftListId, const QString &shiftRefundOrderType);
 };

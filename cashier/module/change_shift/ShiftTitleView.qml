@@ -1,0 +1,52 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.ChangeShift
+
+// The shift's head: its name, who opened it, the handover mode and the period counted, in widths
+// 3 : 3 : 3 : 4. Redrawn when the shift's header arrives.
+Item {
+    id: view
+    objectName: "shiftTitleView"
+    property ChangeShiftMingDetailLogic logic: null
+    property var values: ["-", "-", "-", "-"]
+    function refresh() { if (logic) values = logic.titleValues() }
+    Component.onCompleted: refresh()
+    Connections {
+        target: view.logic
+        function onUpdated(id) { if (id === "handoverShiftDetail") view.refresh() }
+    }
+    readonly property var _labels: [qsTrId("shift_number"), qsTrId("shift_person") + ":", qsTrId("shift_mode"),
+                                    qsTrId("shift_statistics_time")]
+    readonly property var _weights: [3, 3, 3, 4]
+    height: row.height
+    Row {
+        id: row
+        width: parent.width
+        Repeater {
+            model: 4
+            delegate: Column {
+                required property int index
+                width: row.width * view._weights[index] / 13
+                spacing: ScreenScale.w(8)
+                Text {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: view._labels[parent.index]
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(14)
+                    color: Theme.textSecondary
+                }
+                Text {
+                    objectName: "shiftTitleValue_" + parent.index
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: view.values[parent.index]
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(14)
+                    font.bold: true
+                    color: Theme.textPrimary
+                }
+            }
+        }
+    }
+}
