@@ -145,6 +145,29 @@ protected:
         for (const QString &w : harness->takeWarnings())
             ADD_FAILURE() << w.toStdString();
     }
+    // A member card view (`view`, given `cells`) alone, as wide as the member details show it.
+    void showCard(const char *view, const QVariantMap &cells)
+    {
+        const QByteArray host = QByteArrayLiteral(R"(import QtQuick
+import Cashier
+import Cashier.Kit
+import Cashier.Intl
+import Cashier.Member
+Rectangle {
+    width: 1920; height: 1080; color: "#F5F6F7"
+    property var cells
+    Rectangle {
+        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
+        )") + QByteArray(view) + QByteArrayLiteral(R"( { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
+    }
+})");
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        harness->setInitialProperties({{QStringLiteral("cells"), cells}});
+        ASSERT_TRUE(harness->loadData(host)) << harness->lastErrors().join('\n').toStdString();
+        settle();
+    }
 
     LogCapture logs;
     FakeDineInSale *sale = nullptr;
@@ -369,26 +392,7 @@ TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)
     info.shopName = QStringLiteral("一号店");
     info.inviterTel = QStringLiteral("13800000009");
     info.createTime = QDateTime(QDate(2026, 3, 5), QTime(9, 30, 0)).toMSecsSinceEpoch();
-    const QByteArray host = R"(import QtQuick
-import Cashier
-import Cashier.Kit
-import Cashier.Intl
-import Cashier.Member
-Rectangle {
-    width: 1920; height: 1080; color: "#F5F6F7"
-    property var cells
-    // As wide as the member details dialog gives its member summary.
-    Rectangle {
-        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
-        MemberAnonymousView { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
-    }
-})";
-    harness = std::make_unique<QmlHarness>();
-    MessagesController::instance().addEngine(&harness->engine());
-    harness->setWindowSize({1920, 1080});
-    harness->setInitialProperties({{QStringLiteral("cells"), memberAnonymousCells(info)}});
-    ASSERT_TRUE(harness->loadData(host)) << harness->lastErrors().join('\n').toStdString();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(showCard("MemberAnonymousView", memberAnonymousCells(info)));
     ASSERT_NE(harness->find(QStringLiteral("anonymousShowMore")), nullptr);
     ASSERT_NE(harness->find(QStringLiteral("anonymousSource")), nullptr);
     EXPECT_FALSE(harness->find(QStringLiteral("anonymousSource"))->isVisible()) << "the registration rows start hidden";
@@ -436,26 +440,7 @@ TEST_F(MemberPayFlowTest, theRealNameCardShowsItsRegistrationRowsOnRequest)
     info.birthday = QStringLiteral("1996-08-01");
     info.address = QStringLiteral("上海市徐汇区漕溪北路88号");
     info.remark = QStringLiteral("老顾客，喜欢靠窗座位");
-    const QByteArray host = R"(import QtQuick
-import Cashier
-import Cashier.Kit
-import Cashier.Intl
-import Cashier.Member
-Rectangle {
-    width: 1920; height: 1080; color: "#F5F6F7"
-    property var cells
-    // As wide as the member details dialog gives its member summary.
-    Rectangle {
-        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
-        MemberRealNameView { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
-    }
-})";
-    harness = std::make_unique<QmlHarness>();
-    MessagesController::instance().addEngine(&harness->engine());
-    harness->setWindowSize({1920, 1080});
-    harness->setInitialProperties({{QStringLiteral("cells"), memberRealNameCells(info)}});
-    ASSERT_TRUE(harness->loadData(host)) << harness->lastErrors().join('\n').toStdString();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(showCard("MemberRealNameView", memberRealNameCells(info)));
     const auto text = [&](const char *name) {
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item ? item->property("text").toString() : QStringLiteral("<none>");
