@@ -24,6 +24,7 @@
 #include "module/scanner/scan_routing_hooks.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -143,6 +144,29 @@ protected:
     {
         for (const QString &w : harness->takeWarnings())
             ADD_FAILURE() << w.toStdString();
+    }
+    // A member card view (`view`, given `cells`) alone, as wide as the member details show it.
+    void showCard(const char *view, const QVariantMap &cells)
+    {
+        const QByteArray host = QByteArrayLiteral(R"(import QtQuick
+import Cashier
+import Cashier.Kit
+import Cashier.Intl
+import Cashier.Member
+Rectangle {
+    width: 1920; height: 1080; color: "#F5F6F7"
+    property var cells
+    Rectangle {
+        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
+        )") + QByteArray(view) + QByteArrayLiteral(R"( { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
+    }
+})");
+        harness = std::make_unique<QmlHarness>();
+        MessagesController::instance().addEngine(&harness->engine());
+        harness->setWindowSize({1920, 1080});
+        harness->setInitialProperties({{QStringLiteral("cells"), cells}});
+        ASSERT_TRUE(harness->loadData(host)) << harness->lastErrors().join('\n').toStdString();
+        settle();
     }
 
     LogCapture logs;
@@ -368,26 +392,7 @@ TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)
     info.shopName = QStringLiteral("一号店");
     info.inviterTel = QStringLiteral("13800000009");
     info.createTime = QDateTime(QDate(2026, 3, 5), QTime(9, 30, 0)).toMSecsSinceEpoch();
-    const QByteArray host = R"(import QtQuick
-import Cashier
-import Cashier.Kit
-import Cashier.Intl
-import Cashier.Member
-Rectangle {
-    width: 1920; height: 1080; color: "#F5F6F7"
-    property var cells
-    // As wide as the member details dialog gives its member summary.
-    Rectangle {
-        x: 200; y: 400; width: 1520; height: card.height + 80; radius: 12; color: "#FFFFFF"
-        MemberAnonymousView { id: card; x: 40; y: 40; width: 1440; cells: parent.parent.cells }
-    }
-})";
-    harness = std::make_unique<QmlHarness>();
-    MessagesController::instance().addEngine(&harness->engine());
-    harness->setWindowSize({1920, 1080});
-    harness->setInitialProperties({{QStringLiteral("cells"), memberAnonymousCells(info)}});
-    ASSERT_TRUE(harness->loadData(host)) << harness->lastErrors().join('\n').toStdString();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(showCard("MemberAnonymousView", memberAnonymousCells(info)));
     ASSERT_NE(harness->find(QStringLiteral("anonymousShowMore")), nullptr);
     ASSERT_NE(harness->find(QStringLiteral("anonymousSource")), nullptr);
     EXPECT_FALSE(harness->find(QStringLiteral("anonymousSource"))->isVisible()) << "the registration rows start hidden";
@@ -414,6 +419,75 @@ Rectangle {
     const QVariantMap cells = memberAnonymousCells(unknown);
     for (const char *key : {"registerMethod", "registerSource", "createTime", "cardNo"})
         EXPECT_EQ(cells.value(QString::fromLatin1(key)).toString(), QString()) << key;
+}
+
+// The real-name card's two lines, its registration rows on "zhanKai" and back on "shouQi"; the
+// texts of the codes it shows.
+TEST_F(MemberPayFlowTest, theRealNameCardShowsItsRegistrationRowsOnRequest)
+{
+    MemberInfo info;
+    info.name = QStringLiteral("韩梅梅");
+    info.tel = QStringLiteral("13900000005");
+    info.cardNo = QStringLiteral("NO.1024");
+    info.sex = QStringLiteral("2");
+    info.levelName = QStringLiteral("金卡会员");
+    info.registerResource = QStringLiteral("4");
+    info.registerType = QStringLiteral("3");
+    info.inviter = QStringLiteral("王芳");
+    info.shopName = QStringLiteral("一号店");
+    info.inviterTel = QStringLiteral("13800000009");
+    info.createTime = QDateTime(QDate(2026, 3, 5), QTime(9, 30, 7)).toMSecsSinceEpoch();
+    info.birthday = QStringLiteral("1996-08-01");
+    info.address = QStringLiteral("上海市徐汇区漕溪北路88号");
+    info.remark = QStringLiteral("老顾客，喜欢靠窗座位");
+    ASSERT_NO_FATAL_FAILURE(showCard("MemberRealNameView", memberRealNameCells(info)));
+    const auto text = [&](const char *name) {
+        QQuickItem *item = harness->find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    };
+    ASSERT_NE(harness->find(QStringLiteral("realNameSource")), nullptr);
+    EXPECT_FALSE(harness->find(QStringLiteral("realNameSource"))->isVisible()) << "the registration rows start hidden";
+    EXPECT_EQ(text("realNameGenderValue"), flowText("vip_female"));
+    EXPECT_EQ(text("realNameCardTypeValue"), flowText("vip_real_name_card"));
+    ASSERT_TRUE(tap("realNameShowMore"));
+    EXPECT_TRUE(harness->find(QStringLiteral("realNameSource"))->isVisible());
+    QQuickItem *more = harness->find(QStringLiteral("realNameShowMore"));
+    EXPECT_TRUE(!more || !more->isVisible()) << "the link gives way to the rows";
+    EXPECT_EQ(text("realNameSourceValue"), flowText("merchant_manager"));
+    EXPECT_EQ(text("realNameMethodValue"), flowText("vip_merchant_import_register"));
+    EXPECT_EQ(text("realNameOwnStoreValue"), flowText("vip_yes"));
+    EXPECT_EQ(text("realNameTimeValue"), QStringLiteral("2026-03-05 09:30:07"));
+    language("zh", "CN");
+    shot(QStringLiteral("real_name_expanded_zh_CN"));
+    language("en", "US");
+    shot(QStringLiteral("real_name_expanded_en_US"));
+    ASSERT_TRUE(tap("realNameShowLess"));
+    EXPECT_FALSE(harness->find(QStringLiteral("realNameSource"))->isVisible());
+    EXPECT_TRUE(harness->find(QStringLiteral("realNameShowMore"))->isVisible());
+    noWarnings();
+
+    // The gender by its code, and the codes no text is known for.
+    struct Case {
+        std::optional<QString> sex, resource, method;
+        const char *gender, *source, *way;
+    } const cases[] = {
+        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), "vip_male", "wechat_demo", "vip_self_register"},
+        {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("4"), nullptr, nullptr, nullptr},
+        {std::nullopt, std::nullopt, QString(), nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        MemberInfo member;
+        member.sex = c.sex;
+        member.registerResource = c.resource;
+        member.registerType = c.method;
+        const QVariantMap cells = memberRealNameCells(member);
+        SCOPED_TRACE(c.sex.value_or(QStringLiteral("none")).toStdString());
+        const auto word = [](const char *key) { return key ? flowText(key) : QString(); };
+        EXPECT_EQ(cells.value(QStringLiteral("gender")).toString(), word(c.gender));
+        EXPECT_EQ(cells.value(QStringLiteral("registerSource")).toString(), word(c.source));
+        EXPECT_EQ(cells.value(QStringLiteral("registerMethod")).toString(), word(c.way));
+        EXPECT_EQ(cells.value(QStringLiteral("createTime")).toString(), QString()) << "no time recorded";
+    }
 }
 
 // ---- the member details, the level benefits and the coupon rules ----------------------------------
@@ -706,12 +780,12 @@ TEST_F(MemberPayFlowTest, anUnknownPhoneOffersToRegisterAMemberOnceTheGateAllows
 }
 
 // A shop manager's day with one member, through the real views as a cashier taps them: the back
-// office's add (a real-name member with a pay password), the points adjustment and the
-// cancellation from the member details.
-TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
+// office's add (a real-name member with a pay password), then from the member details the points
+// adjustment, a custom recharge in cash with a gift coupon, and the cancellation.
+TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCancelsIt)
 {
     QList<ResourceList> rights;
-    for (const char *code : {"vipSave", "vipUpdate", "vipAdjustPoints", "vipDestroy"}) {
+    for (const char *code : {"vipSave", "vipUpdate", "vipAdjustPoints", "vipRecharge", "vipDestroy"}) {
         ResourceList right;
         right.resourceCode = QString::fromLatin1(code);
         rights.push_back(right);
@@ -759,14 +833,28 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
 
     // The member's details: add 30 points for an in-store activity.
     server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                                    json{{"data", {{"memberId", "VM5"}, {"tel", "13900000005"},
-                                                                   {"countryDialCode", "86"}, {"score", 0}}}}));
+                                                    json{{"data", {{"memberId", "VM5"}, {"tel", "13900000005"}, {"name", "韩梅梅"},
+                                                                   {"countryDialCode", "86"}, {"cardType", "0"}, {"score", 0}}}}));
+    server.setReply(kCouponsPath, flowCoupons());
     server.setReply(QStringLiteral("vip/memberMgt/v1/updateMemberScore"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
-    MemberDetailsState details;
-    details.setMemberId(QStringLiteral("VM5"));
-    details.loadMember();
-    ASSERT_TRUE(until([&] { settle(); return details.loaded(); }));
-    details.exchangePoints();
+    // Opens the member's details and runs one of its four actions, as its button does, once its
+    // member and coupons are in.
+    const auto fromDetails = [&](const char *action) {
+        DialogArgs args;
+        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM5")}};
+        DialogUtils::showMemberDetailsDialog(std::move(args));
+        QQuickItem *dialog = nullptr;
+        ASSERT_TRUE(until([&] {
+            settle();
+            dialog = harness->find(QStringLiteral("memberDetailsDialog"));
+            return dialog && harness->findIn(dialog, QStringLiteral("memberCoupon_2")) != nullptr;
+        }));
+        auto *details = dialog->findChild<MemberDetailsState *>();
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(details, action));
+        ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailsDialog")) == nullptr; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(fromDetails("exchangePoints"));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("editScoreDialog")) != nullptr; }));
     ASSERT_TRUE(tap("editScoreAdd"));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("editScoreInput")), QStringLiteral("30")));
@@ -780,9 +868,48 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     EXPECT_EQ(score["optType"], "1");
     EXPECT_EQ(score["score"], "30");
 
+    // A custom recharge of 36.8 in cash, with 5 given and a gift coupon: the shop has no rules.
+    server.setReply(QStringLiteral("vip/memberMgt/v1/getMemberRecharge"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", {{"rechargeRuleDTOList", json::array()}}}}));
+    server.setReply(QStringLiteral("marketing/market-coupon/v1/listCouponTemplate"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"data", {{"items", json::array({json{{"couponTemplateId", "T1"}, {"couponName", "满50减5"}}})}}}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/vipRecharge"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"detail", {{"payStatus", "2"}}}}));
+    auto cash = std::make_shared<PayTypeInfo>();
+    cash->id = QStringLiteral("P1");
+    cash->paymentType = QStringLiteral("1");
+    cash->paymentName = QStringLiteral("现金");
+    CommonDataManager::instance().updateShopRechargeList(CommonDataManager::PayTypeList{cash});
+    ownToasts.toasts.clear();
+    ASSERT_NO_FATAL_FAILURE(fromDetails("recharge"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customRechangeView")) != nullptr
+                                              && harness->find(QStringLiteral("customRechangeView"))->isVisible(); }));
+    ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeAmountInput")), QStringLiteral("36.8")));
+    ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeGiftAmountInput")), QStringLiteral("5")));
+    settle();
+    ASSERT_TRUE(tap("rechargeCouponBox"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("rechargeCouponTemplate0")) != nullptr; }));
+    ASSERT_TRUE(tap("rechargeCouponTemplate0"));
+    ASSERT_NE(harness->find(QStringLiteral("rechargeCouponChip0")), nullptr);
+    ASSERT_TRUE(tap("memberRechargeMethod0"));
+    ASSERT_TRUE(tap("memberRechargeConfirm"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberRechargeDialog")) == nullptr; }));
+    const auto recharges = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/vipRecharge"));
+    ASSERT_EQ(recharges.size(), 1);
+    const json charged = json::parse(recharges[0].bodyText().toStdString());
+    EXPECT_EQ(charged["tel"], "13900000005");
+    EXPECT_EQ(charged["chargeAmt"], 3680);
+    EXPECT_EQ(charged["presentAmount"], "500");
+    EXPECT_EQ(charged["rechargeType"], "2");
+    EXPECT_EQ(charged["payType"], "1");
+    ASSERT_EQ(charged["couponList"].size(), 1u);
+    EXPECT_EQ(charged["couponList"][0]["couponTemplateId"], "T1");
+    EXPECT_EQ(ownToasts.messages(), QStringList{flowText("vip_rechargedSuccessfullyToast")});
+
     // Then the member is cancelled.
     server.setReply(QStringLiteral("vip/memberMgt/v1/cancelMember"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
-    details.cancelMembership();
+    ASSERT_NO_FATAL_FAILURE(fromDetails("cancelMembership"));
     ASSERT_TRUE(until([&] {
         settle();
         QQuickItem *row = harness->find(QStringLiteral("memberCancelRow0"));
@@ -793,5 +920,98 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsAndCancelsIt)
     EXPECT_EQ(json::parse(server.requestsTo(QStringLiteral("vip/memberMgt/v1/cancelMember")).back().bodyText().toStdString())["memberId"],
               "VM5");
     EXPECT_EQ(ownToasts.messages().last(), flowText("vip_loggedOutSuccessfullyToast"));
+    noWarnings();
+}
+
+// A member attached to the table pays with all three switches on, tops up the card from the pay
+// view's recharge link (the right granted) with an activity rule in cash, and the pay view shows
+// the balance read again.
+TEST_F(MemberPayFlowTest, thePayViewsRechargeLinkTopsUpTheTablesMemberAndShowsTheNewBalance)
+{
+    ResourceList pay;
+    pay.resourceCode = QStringLiteral("finishOrderVipPay");
+    ResourceList recharge;
+    recharge.resourceCode = QStringLiteral("vipRecharge");
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({pay, recharge});
+    json member = flowMember("0");
+    member["memberLevel"] = {{"discountType", "2"}, {"discount", 85}, {"discountable", "1"},
+                             {"discountBalanceScore", 100}, {"discountAmount", 100}};
+    member["score"] = 5000;
+    server.setReply(kListPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                   json{{"data", json::array({flowMatch("VM1", "13800000001")})}}));
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", member}}));
+    server.setReply(kCouponsPath, flowCoupons());
+    server.setReply(kScoreAmtPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                       json{{"data", {{"score", 5000}, {"maxUseScore", 1000},
+                                                                      {"useScore", 1000}, {"scoreToAmt", 1000}}}}));
+    DiscountInfo memberPrice;
+    memberPrice.discountType = QStringLiteral("1");
+    memberPrice.discountPrice = 750;
+    sale->discounts = {memberPrice};
+    search("13800000001");
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    EXPECT_EQ(harness->find(QStringLiteral("memberPayBalance"))->property("text").toString(),
+              flowText("vip_balance") + QStringLiteral("：￥120"));
+
+    // Each switch is tapped once the points worked out for the one before have come back.
+    ASSERT_TRUE(tap("memberPayUseBenefits"));
+    ASSERT_TRUE(until([&] {
+        settle();
+        return MemberBenefitsLogic::to()->useVipBenefitsOn() && server.requestsTo(kScoreAmtPath).size() == 2;
+    }));
+    settle();
+    ASSERT_TRUE(tap("memberPayUsePoints"));
+    ASSERT_TRUE(until([&] { settle(); return MemberBenefitsLogic::to()->useDiscountable() && MemberBenefitsLogic::to()->scoreToAmt() == 1000; }));
+    EXPECT_TRUE(MemberBenefitsLogic::to()->useVipBenefitsOn());
+    EXPECT_TRUE(MemberBenefitsLogic::to()->usePay());
+    EXPECT_EQ(harness->find(QStringLiteral("memberPayPoints"))->property("text").toString(), QStringLiteral("1000"));
+    EXPECT_EQ(MemberBenefitsLogic::to()->getPayAmt(), 4000);
+    EXPECT_EQ(harness->find(QStringLiteral("memberPayAmount"))->property("text").toString(), MemberBenefitsLogic::to()->getPayAmtStr())
+        << "the due less the points";
+    EXPECT_EQ(harness->find(QStringLiteral("memberPayBenefitValue"))->property("text").toString(), QStringLiteral("-￥7.5"));
+    language("zh", "CN");
+    shot(QStringLiteral("pay_view_all_on_zh_CN"));
+    language("en", "US");
+    shot(QStringLiteral("pay_view_all_on_en_US"));
+    noWarnings();
+
+    // The recharge: one activity rule, cash.
+    server.setReply(QStringLiteral("vip/memberMgt/v1/getMemberRecharge"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        json{{"data", {{"rechargeRuleDTOList", json::array({json{{"rechargeRuleId", "R1"},
+                                                                                                 {"rechargeActual", 10000},
+                                                                                                 {"rechargePresent", 1000},
+                                                                                                 {"status", "0"}}})}}}}));
+    server.setReply(QStringLiteral("marketing/market-coupon/v1/listCouponTemplate"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", {{"items", json::array()}}}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/vipRecharge"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"detail", {{"payStatus", "2"}}}}));
+    auto cash = std::make_shared<PayTypeInfo>();
+    cash->id = QStringLiteral("P1");
+    cash->paymentType = QStringLiteral("1");
+    cash->paymentName = QStringLiteral("现金");
+    CommonDataManager::instance().updateShopRechargeList(CommonDataManager::PayTypeList{cash});
+    ASSERT_TRUE(tap("memberPayRecharge"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberRechargeRule0")) != nullptr; }));
+    QQuickItem *dialog = harness->find(QStringLiteral("memberRechargeDialog"));
+    EXPECT_EQ(dialog->property("memberId").toString(), QStringLiteral("VM1"));
+    EXPECT_EQ(dialog->property("tableId").toString(), QStringLiteral("T7"));
+    EXPECT_FALSE(dialog->property("isBackOffice").toBool());
+    member["balanceSum"] = 23000;
+    server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", member}}));
+    ASSERT_TRUE(tap("memberRechargeRule0"));
+    ASSERT_TRUE(tap("memberRechargeMethod0"));
+    ASSERT_TRUE(tap("memberRechargeConfirm"));
+    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberRechargeDialog")) == nullptr; }));
+    const json charged =
+        json::parse(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/vipRecharge")).back().bodyText().toStdString());
+    EXPECT_EQ(charged["ruleId"], "R1");
+    EXPECT_EQ(charged["chargeAmt"], 10000);
+    EXPECT_TRUE(until([&] {
+        settle();
+        QQuickItem *balance = harness->find(QStringLiteral("memberPayBalance"));
+        return balance && balance->property("text").toString() == flowText("vip_balance") + QStringLiteral("：￥230");
+    })) << harness->find(QStringLiteral("memberPayBalance"))->property("text").toString().toStdString();
+    EXPECT_NE(harness->find(QStringLiteral("memberDetailPayDialog")), nullptr);
     noWarnings();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/navigation/app_navigator.h"
 
 #include <QCoreApplication>
@@ -26,4 +27,30 @@ QVariantMap propertiesOfTheDialogOpenedBy(QCoro::Task<T> task)
     nav.closeDialog(entry->id);
     QCoro::waitFor(std::move(task));
     return properties;
+}
+
+// The arguments of the open dialog whose view file is `view` (without ".qml"), waiting up to five
+// seconds for it to open; empty when none came.
+inline QVariantMap argumentsOfOpenDialog(const QString &view)
+{
+    AppNavigator &nav = AppNavigator::instance();
+    const auto find = [&]() -> const NavEntry * {
+        for (const NavEntry &e : nav.stack())
+            if (e.dialog && e.source.fileName().section(u'.', 0, 0) == view)
+                return &e;
+        return nullptr;
+    };
+    const QDeadlineTimer deadline(5000);
+    while (!find() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const NavEntry *entry = find();
+    return entry ? entry->arguments : QVariantMap();
+}
+
+// Taps `button` of the open kit dialog `view` as its view would (the dialog's DialogActions);
+// false when the dialog or the button is not there.
+inline bool pressDialogButton(const QString &view, const QString &button)
+{
+    auto *actions = qobject_cast<DialogActions *>(argumentsOfOpenDialog(view).value(QStringLiteral("actions")).value<QObject *>());
+    return actions && actions->trigger(button);
 }

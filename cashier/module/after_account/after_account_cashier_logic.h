@@ -105,6 +105,7 @@ public:
     qint64 unpaidAmount() const { return totalAmount - paidAmount - depositDeductAmount; }
     // What the member benefits may pay of the order.
     qint64 getRemainMoney() const override { return unpaidAmount(); }
+    QList<DiscountInfo> payDiscountEntries() const override { return payDiscountList; }
 
     // --- the pre-settlement statement ---
     QCoro::Task<> printPreOrder();

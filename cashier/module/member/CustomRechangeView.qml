@@ -132,7 +132,8 @@ Column {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: arrow.left; rightMargin: ScreenScale.w(8); top: parent.top; bottom: parent.bottom }
                 contentWidth: chips.width
                 contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
+                // The whole box is the picker's button: a tap anywhere on it opens or closes the list.
+                interactive: false
                 clip: true
                 Row {
                     id: chips
@@ -180,7 +181,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/member_dial_code_arrow.png"
             }
-            TapHandler { onTapped: couponBox.open = !couponBox.open }
+            MouseArea { anchors.fill: parent; onClicked: couponBox.open = !couponBox.open }
         }
         Rectangle {
             objectName: "rechargeCouponList"

@@ -22,16 +22,29 @@ Item {
     }
     Component.onCompleted: cancelling.load()
 
-    component Pair: Text {
-        width: parent ? parent.width / 2 - ScreenScale.w(16) : 0
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
-        color: Theme.textPrimary
-        elide: Text.ElideRight
+    // One cell of a row: a label, right-aligned on light grey, or a value, left-aligned after one blank.
+    component Cell: Rectangle {
+        id: cell
+        property string text: ""
+        property bool label: false
+        property string textName: ""
+        width: parent ? parent.width / 4 : 0
+        height: parent ? parent.height : 0
+        color: label ? Theme.fillGrey : Theme.white
+        Text {
+            objectName: cell.textName
+            anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: cell.label ? Text.AlignRight : Text.AlignLeft
+            text: cell.label ? cell.text : " " + cell.text
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(14)
+            color: cell.label ? Theme.textSecondary : Theme.textPrimary
+            elide: Text.ElideRight
+        }
     }
-    // Two label-value pairs side by side, each value after its label.
-    component RowItem: Item {
+    // Four cells of equal width: a label, its value, a second label and its value.
+    component RowItem: Row {
         id: rowItem
         property string label1: ""
         property string value1: ""
@@ -39,16 +52,10 @@ Item {
         property string value2: ""
         width: parent ? parent.width : 0
         height: ScreenScale.w(44)
-        Pair {
-            objectName: "memberCancelValue1"
-            x: ScreenScale.w(16)
-            text: rowItem.label1 + " " + rowItem.value1
-        }
-        Pair {
-            objectName: "memberCancelValue2"
-            x: rowItem.width / 2 + ScreenScale.w(8)
-            text: rowItem.label2 + " " + rowItem.value2
-        }
+        Cell { label: true; text: rowItem.label1; textName: "memberCancelLabel1" }
+        Cell { text: rowItem.value1; textName: "memberCancelValue1" }
+        Cell { label: true; text: rowItem.label2; textName: "memberCancelLabel2" }
+        Cell { text: rowItem.value2; textName: "memberCancelValue2" }
     }
 
     Column {
@@ -93,9 +100,6 @@ Item {
                     // Whole pixels inside the clip, so the right border is drawn.
                     width: Math.floor(parent.width) - 1
                     height: rows.height + 2
-                    radius: ScreenScale.w(6)
-                    border.width: 1
-                    border.color: Theme.borderLight
                     Column {
                         id: rows
                         x: 1
@@ -122,6 +126,13 @@ Item {
                                 }
                             }
                         }
+                    }
+                    // The frame over the cells, so that the grey label cells do not hide it.
+                    Rectangle {
+                        anchors.fill: parent
+                        color: Theme.transparent
+                        border.width: 1
+                        border.color: Theme.borderLight
                     }
                 }
                 Rectangle {

@@ -75,22 +75,16 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(44)
-            Row {
+            RowViewWidget3 {
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    text: qsTrId("order_need_pay") + "："
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
-                    color: Theme.textPrimary
-                }
-                Text {
-                    objectName: "memberPayRemain"
-                    text: pay.remainMoneyText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
-                    font.bold: true
-                    color: Theme.requiredRed
-                }
+                width: implicitWidth
+                label: qsTrId("order_need_pay") + "："
+                value: pay.remainMoneyText
+                valueName: "memberPayRemain"
+                labelSize: ScreenScale.w(15)
+                valueSize: ScreenScale.w(18)
+                valueBold: true
+                valueColor: Theme.requiredRed
             }
             Row {
                 anchors.right: parent.right

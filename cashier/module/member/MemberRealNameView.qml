@@ -83,6 +83,15 @@ Column {
     Component { id: remarkCell; Cell { cellName: "realNameRemark"; label: qsTrId("remark"); value: view.cells.remark } }
     Component {
         id: lessLink
-        Link { objectName: "realNameShowLess"; label: qsTrId("shouQi"); icon: "assets/images/next_upper_icon.png"; onTapped: view.showMore = false }
+        Item {
+            Link {
+                objectName: "realNameShowLess"
+                anchors.right: parent.right
+                height: parent.height
+                label: qsTrId("shouQi")
+                icon: "assets/images/next_upper_icon.png"
+                onTapped: view.showMore = false
+            }
+        }
     }
 }

@@ -59,7 +59,20 @@ AddMemberLogic::AddMemberLogic(QObject *parent)
 AddMemberLogic::~AddMemberLogic()
 {
     // The typed password does not outlive the dialog.
-    wipeAddMemberPassword(payPwd);
+    wipeTexts();
+}
+
+void AddMemberLogic::wipeTexts()
+{
+    for (QString *text : {&payPwd, &tel, &address, &name, &remark, &actualAmount, &presentAmount, &score, &growth, &cardNo})
+        wipeAddMemberPassword(*text);
+}
+
+void AddMemberLogic::onClose()
+{
+    wipeTexts();
+    Q_EMIT textsChanged();
+    Q_EMIT focusCleared();
 }
 
 void AddMemberLogic::onInit()

@@ -49,6 +49,9 @@ public:
 
     // The dial code and phone length of the shop's country: "86" and 11 without one.
     void onInit();
+    // The form's close step (its dialog releases the controller): the ten texts are emptied, the
+    // password overwritten first, then every field gives up the keyboard focus.
+    void onClose();
     // The opening arguments of the dialog (tel, memberId, name, sex, birthday, address, cardNo,
     // remark, isLogin, cardType, levelId, levelName, isSetPwd); starts loading the levels.
     Q_INVOKABLE void open(const QVariantMap &args);
@@ -96,6 +99,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void wipeTexts();
     QCoro::Task<> sendAdd();
     QCoro::Task<> sendUpdate();
 

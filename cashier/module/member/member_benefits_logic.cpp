@@ -1,5 +1,7 @@
 #include "module/member/member_benefits_logic.h"
 
+#include "pub/ext/int_formating.h"
+
 #include "module/config/pay_type.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/member_card_type.h"
@@ -193,7 +195,7 @@ QString MemberBenefitsLogic::getPayAmtStr() const
 {
     if (!_usePay)
         return QStringLiteral("0");
-    return fenToYuanText(getPayAmt());
+    return IntFormating::currencyFormatWithDef(getPayAmt());
 }
 
 void MemberBenefitsLogic::changeAmount(std::optional<qint64> amount, std::optional<bool> isFromQuickMeal)

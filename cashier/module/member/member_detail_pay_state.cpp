@@ -1,6 +1,9 @@
 #include "module/member/member_detail_pay_state.h"
 
+#include "module/config/pay_type.h"
+#include "module/member/member_details_state.h"
 #include "pub/constants/flag_codes.h"
+#include "pub/entity/codes/member_benefit_type.h"
 #include "pub/entity/codes/member_card_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -52,6 +55,8 @@ MemberDetailPayState::MemberDetailPayState(QObject *parent) : QObject(parent), _
 {
     MemberBenefitsLogic *logic = benefits();
     connect(logic, &MemberBenefitsLogic::changed, this, &MemberDetailPayState::changed);
+    // The balance shown is the sale's member's, read again after a recharge.
+    connect(MemberInformationLogic::to(), &MemberInformationLogic::changed, this, &MemberDetailPayState::changed);
     logic->reSet();
     logic->tableId = _opening.tableId;
     logic->entity = _opening.entity;
@@ -97,6 +102,129 @@ QString MemberDetailPayState::remainMoneyText() const
 
 QVariant MemberDetailPayState::isFromQuickMealValue() const { return payDialogFlag(_opening.isFromQuickMeal); }
 QVariant MemberDetailPayState::orderFastFoodPayValue() const { return payDialogFlag(_opening.orderFastFoodPay); }
+
+std::optional<qint64> MemberDetailPayState::getBalanceSum() const
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    if (_opening.orderFastFoodPay.value_or(false)
+        || ShopManager::instance()._shopBusinessModeType == ShopBusinessModeType::fastFood) {
+        const DetailInquiryEntity &current = members->getDetailMemberEntity();
+        return current.info() ? current.info()->balanceSum : std::nullopt;
+    }
+    const MemberSaleCalls *port = MemberBenefitsLogic::portOf(MemberBenefitsLogic::Sale::dineIn);
+    const std::optional<DetailInquiryEntity> table = members->getMemberEntityByTableId(port ? port->memberTableId() : std::nullopt);
+    return table && table->info() ? table->info()->balanceSum : std::nullopt;
+}
+
+std::optional<member_pay_view::BenefitRow> MemberDetailPayState::_benefitRow() const
+{
+    // An unpaid order paid from the order records shows no member benefits.
+    if (_opening.orderFastFoodPay)
+        return std::nullopt;
+    const MemberSaleCalls *port = MemberBenefitsLogic::portOf(MemberBenefitsLogic::saleOf(_opening.isFromQuickMeal, std::nullopt));
+    const std::optional<MemberInfo> &info = benefits()->entity.data;
+    return member_pay_view::getDiscountList(info ? info->memberLevel : std::nullopt,
+                                            port ? port->payDiscountEntries() : QList<DiscountInfo>());
+}
+
+QString MemberDetailPayState::benefitLabel() const
+{
+    const std::optional<member_pay_view::BenefitRow> row = _benefitRow();
+    return row ? row->label : QString();
+}
+
+QString MemberDetailPayState::benefitValue() const
+{
+    const std::optional<member_pay_view::BenefitRow> row = _benefitRow();
+    return row ? row->value : QString();
+}
+
+QString MemberDetailPayState::balanceText() const { return CurrencySymbol::instance().getMoneyStr(getBalanceSum()); }
+
+QString MemberDetailPayState::pointsText() const
+{
+    const MemberBenefitsLogic *logic = benefits();
+    return logic->useDiscountable() ? QString::number(logic->useScore()) : QStringLiteral("0");
+}
+
+QString MemberDetailPayState::deductText() const
+{
+    const MemberBenefitsLogic *logic = benefits();
+    const qint64 deduction = logic->useDiscountable() ? logic->scoreToAmt() : 0;
+    return Messages::text(QStringLiteral("jifen_points_deduct"), {CurrencySymbol::instance().getMoneyStr(deduction)});
+}
+
+QString MemberDetailPayState::scoreLine() const
+{
+    const MemberBenefitsLogic *logic = benefits();
+    return Messages::text("jifen_current_score") + QString::number(logic->score()) + QStringLiteral(",")
+        + Messages::text(QStringLiteral("jifen_max_use_available"), {QString::number(logic->maxUseScore())});
+}
+
+void MemberDetailPayState::openPoints() { pointsDialog(); }
+void MemberDetailPayState::openBalanceKeypad() { balanceKeypad(); }
+void MemberDetailPayState::recharge() { rechargeMember(); }
+
+QCoro::Task<> MemberDetailPayState::pointsDialog()
+{
+    MemberBenefitsLogic *logic = benefits();
+    if (!logic->useDiscountable())
+        co_return;
+    const Opening opening = _opening;
+    const std::optional<MemberInfo> info = logic->entity.data;
+    const std::optional<MemberLevel> level = info ? info->memberLevel : std::nullopt;
+    DialogArgs args;
+    args.values = {{QStringLiteral("discountAmount"), level ? level->discountAmount.value_or(0) : 0},
+                   {QStringLiteral("discountBalanceScore"), level ? level->discountBalanceScore.value_or(0) : 0},
+                   {QStringLiteral("maxUseScore"), logic->maxUseScore()},
+                   {QStringLiteral("memberId"), info ? info->memberId.value_or(QString()) : QString()},
+                   {QStringLiteral("remainMoney"), logic->getRemainMoney(opening.isFromQuickMeal, opening.orderFastFoodPay)},
+                   {QStringLiteral("scoreToAmt"), logic->scoreToAmt()},
+                   {QStringLiteral("useScore"), logic->useScore()}};
+    const std::optional<QString> points = co_await DialogUtils::showPayOrderJFDialog(args);
+    if (!points || points->isEmpty())
+        co_return;
+    // The controller is app-wide: the answer is worked out even if this dialog has gone.
+    co_await MemberBenefitsLogic::to()->calculateMemberScoreAmt(opening.isFromQuickMeal, points, opening.orderFastFoodPay);
+}
+
+QCoro::Task<> MemberDetailPayState::balanceKeypad()
+{
+    MemberBenefitsLogic *logic = benefits();
+    if (!logic->usePay())
+        co_return;
+    const Opening opening = _opening;
+    qint64 due = logic->getRemainMoney(opening.isFromQuickMeal, opening.orderFastFoodPay);
+    if (logic->useDiscountable())
+        due -= logic->scoreToAmt();
+    const std::optional<MemberInfo> info = logic->entity.data;
+    DialogArgs args;
+    args.values = {{QStringLiteral("title"), Messages::text("memberPayment")},
+                   {QStringLiteral("orderAmount"), logic->getPayAmt()},
+                   {QStringLiteral("remainAmount"), due},
+                   {QStringLiteral("vipBalanceSum"), info ? info->balanceSum.value_or(0) : 0},
+                   {QStringLiteral("isVip"), true},
+                   {QStringLiteral("paymentType"), QString(PayTypeCode::memberBalance)},
+                   {QStringLiteral("memberId"), info ? info->memberId.value_or(QString()) : QString()}};
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    MemberBenefitsLogic::to()->changeAmount(amount, opening.isFromQuickMeal);
+}
+
+QCoro::Task<> MemberDetailPayState::rechargeMember()
+{
+    const MemberBenefitsLogic *logic = benefits();
+    const QString memberId = logic->entity.data ? logic->entity.data->memberId.value_or(QString()) : QString();
+    const QString tableId = _opening.tableId;
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(Messages::text("account_authorization_vipRecharge"),
+                                                                              StaffPermissionType::vipRecharge);
+    if (!allowed)
+        co_return;
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), memberId},
+                   {QStringLiteral("tableId"), tableId},
+                   {QStringLiteral("isBackOffice"), false}};
+    DialogUtils::showMemberRechargeDialog(std::move(args));
+}
 
 void MemberDetailPayState::logout()
 {
@@ -187,5 +315,21 @@ QCoro::Task<> MemberDetailPayState::confirmPayment()
     else
         port->memberPayRequest(balanceAmount, method);
 }
+
+namespace member_pay_view {
+
+std::optional<BenefitRow> getDiscountList(const std::optional<MemberLevel> &level, const QList<DiscountInfo> &entries)
+{
+    qint64 sum = 0;
+    for (const DiscountInfo &entry : entries)
+        if (MemberBenefitType::isMemberBenefit(entry.discountType.value_or(QString())))
+            sum += entry.discountPrice.value_or(0);
+    if (sum < 1)
+        return std::nullopt;
+    return BenefitRow{Messages::text("vipDiscount") + QStringLiteral("(") + level_view::benefitText(level) + QStringLiteral(")："),
+                      QStringLiteral("-") + CurrencySymbol::instance().getMoneyStr(sum)};
+}
+
+} // namespace member_pay_view
 
 #include "moc_member_detail_pay_state.cpp"

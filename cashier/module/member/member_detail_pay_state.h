@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pub/entity/cart/goods_info.h"
 #include "pub/entity/member/coupon_entity.h"
 #include "pub/entity/member/detail_member_entity.h"
 
@@ -9,6 +10,16 @@
 #include <QVariantMap>
 
 #include "module/member/member_benefits_logic.h"
+
+namespace member_pay_view {
+struct BenefitRow {
+    QString label; // "vipDiscount(<what the level gives>)："
+    QString value; // "-" and the sum as money
+};
+// The member benefits the bill got: the sum of its member-price, member-discount and member-coupon
+// entries, with what the level gives; none when they sum to less than one fen.
+std::optional<BenefitRow> getDiscountList(const std::optional<MemberLevel> &level, const QList<DiscountInfo> &entries);
+} // namespace member_pay_view
 
 // The balance-payment dialog's state: it opens the member's benefits on the sale (coupons, amount,
 // points, member benefits) and pays through the selling screen. The dialog keeps nothing of its
@@ -25,6 +36,14 @@ class MemberDetailPayState : public QObject {
     Q_PROPERTY(QString remainMoneyText READ remainMoneyText NOTIFY changed)
     Q_PROPERTY(QVariant isFromQuickMeal READ isFromQuickMealValue CONSTANT)
     Q_PROPERTY(QVariant orderFastFoodPay READ orderFastFoodPayValue CONSTANT)
+    // The pay view: the member benefit row (an empty label: none), the balance of the sale's
+    // member, the points box with its deduction and the points line.
+    Q_PROPERTY(QString benefitLabel READ benefitLabel NOTIFY changed)
+    Q_PROPERTY(QString benefitValue READ benefitValue NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(QString pointsText READ pointsText NOTIFY changed)
+    Q_PROPERTY(QString deductText READ deductText NOTIFY changed)
+    Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY changed)
 public:
     struct Opening {
         QString tableId;
@@ -49,6 +68,26 @@ public:
     QVariant isFromQuickMealValue() const;
     QVariant orderFastFoodPayValue() const;
 
+    // The balance of the sale's member: the current member at fast food and for an unpaid order,
+    // the table's member at the dine-in checkout; none without a member record.
+    std::optional<qint64> getBalanceSum() const;
+    QString benefitLabel() const;
+    QString benefitValue() const;
+    QString balanceText() const;
+    QString pointsText() const;
+    QString deductText() const;
+    QString scoreLine() const;
+
+    // The points box (while points deduct): the points dialog, whose answer is worked out by the
+    // server. The balance box (while the balance pays): the amount keypad.
+    Q_INVOKABLE void openPoints();
+    Q_INVOKABLE void openBalanceKeypad();
+    // The recharge link, behind the recharge right: the recharge of this member for the sale.
+    Q_INVOKABLE void recharge();
+    QCoro::Task<> pointsDialog();
+    QCoro::Task<> balanceKeypad();
+    QCoro::Task<> rechargeMember();
+
     Q_INVOKABLE void logout();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void confirm();
@@ -62,5 +101,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    std::optional<member_pay_view::BenefitRow> _benefitRow() const;
+
     Opening _opening;
 };

@@ -98,6 +98,12 @@ QString getLimitStr(const MemberLevel &level)
 
 QString discountText(const std::optional<MemberLevel> &level)
 {
+    const QString benefit = benefitText(level);
+    return benefit.isEmpty() ? Messages::text("not_vip_discount") : benefit;
+}
+
+QString benefitText(const std::optional<MemberLevel> &level)
+{
     if (level && level->discountType == MemberLevelDiscountType::memberPrice)
         return Messages::text("enjoy_vip_price");
     if (level && level->discountType == MemberLevelDiscountType::levelDiscount && level->discount.value_or(0) > 0) {
@@ -107,7 +113,7 @@ QString discountText(const std::optional<MemberLevel> &level)
                                               : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
         return Messages::text("enjoy_vip_discount") + QStringLiteral("(") + rate + Messages::text("fracture") + QStringLiteral(")");
     }
-    return Messages::text("not_vip_discount");
+    return QString();
 }
 
 QVariantList rows(const std::optional<MemberLevel> &level)

@@ -31,7 +31,10 @@ namespace level_view {
 // The points payment rule: "integral_use_money" filled with the points, the currency symbol and the
 // amount, then the cap ("use_per_limit") when the level has one.
 QString getLimitStr(const MemberLevel &level);
-// The discount text: member price, the level discount ("9" for 90, "8.5" for 85) or none.
+// What the level gives: member price, the level discount ("9" for 90, "8.5" for 85), or an empty
+// text when it gives neither.
+QString benefitText(const std::optional<MemberLevel> &level);
+// The discount text: the benefit, or "not_vip_discount" without one.
 QString discountText(const std::optional<MemberLevel> &level);
 // The rows of the level benefits, each {"label", "value"}; an absent level gives no discount and no
 // points.

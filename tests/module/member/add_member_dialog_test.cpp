@@ -26,6 +26,7 @@
 
 #include <QCryptographicHash>
 #include <QJSValue>
+#include <QSignalSpy>
 
 using repotest::json;
 
@@ -459,3 +460,38 @@ TEST_F(AddMemberDialogTest, theMemberDetailsOpenTheEditWithTheMember)
 } // namespace
 
 #include "add_member_dialog_test.moc"
+
+// Both cards start with their optional fields folded; the form's close step empties its ten
+// texts (the password among them) and takes the keyboard focus from every field.
+TEST_F(AddMemberDialogTest, theCardsStartFoldedAndClosingEmptiesTheForm)
+{
+    AddMemberLogic *logic = open();
+    ASSERT_NE(logic, nullptr);
+    struct Card {
+        const char *tab, *view, *folded;
+    } const cards[] = {{"addMemberAnonymousCard", "anonymousView", "addMemberActualAmount"},
+                       {"addMemberRealNameCard", "realNameView", "addMemberBirthday"}};
+    for (const Card &card : cards) {
+        SCOPED_TRACE(card.view);
+        ASSERT_TRUE(tap(card.tab));
+        QQuickItem *view = harness->find(QString::fromLatin1(card.view));
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->property("showMore").toBool());
+        QQuickItem *folded = harness->find(QString::fromLatin1(card.folded));
+        EXPECT_TRUE(!folded || !folded->isVisible());
+    }
+    type("addMemberTel", QStringLiteral("13900000005"));
+    type("addMemberName", QStringLiteral("韩梅梅"));
+    for (QString *text : {&logic->address, &logic->remark, &logic->actualAmount, &logic->presentAmount, &logic->score,
+                          &logic->growth, &logic->cardNo, &logic->payPwd})
+        *text = QStringLiteral("7");
+    QSignalSpy unfocused(logic, &AddMemberLogic::focusCleared);
+    logic->onClose();
+    for (const QString &text : {logic->tel, logic->address, logic->name, logic->remark, logic->actualAmount,
+                                logic->presentAmount, logic->score, logic->growth, logic->cardNo, logic->payPwd})
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_EQ(unfocused.size(), 1);
+    ASSERT_TRUE(tap("addMemberClose"));
+    EXPECT_FALSE(isOpen());
+    noWarnings();
+}

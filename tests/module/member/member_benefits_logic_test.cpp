@@ -7,8 +7,11 @@
 #include "member_sale_fake.h"
 
 #include "intl/messages.h"
+#include "pub/ext/int_formating.h"
+#include "pub/provider/currency_symbol.h"
 
 #include "module/member/member_benefits_logic.h"
+#include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_wiring.h"
 #include "pub/manager/shop_manager.h"
@@ -295,3 +298,84 @@ TEST_F(MemberBenefitsLogicTest, aNewMembersFlagUnderRuleTwoFollowsTheCart)
 }
 
 } // namespace
+
+// The balance box as the cashier works the switches and the keypad: the amount it shows (getPayAmt)
+// for the due, the balance, a points deduction worked out earlier and a typed amount.
+TEST_F(MemberBenefitsLogicTest, theBalanceBoxFollowsTheSwitchesTheKeypadAndThePoints)
+{
+    useMemberDiscountRule("1");
+    struct Case {
+        const char *name;
+        qint64 due, balance, deduction; // deduction: points worth that much, 0 without points
+        std::optional<qint64> typed;
+        bool payOn;
+        qint64 shown;
+    } const cases[] = {
+        {"switching the balance on fills what the balance covers", 8800, 6000, 0, std::nullopt, true, 6000},
+        {"a typed amount that leaves a rest stays", 8800, 50000, 1200, 2500, true, 2500},
+        {"a typed amount past the due less the points is cut to it", 8800, 50000, 1200, 8000, true, 7600},
+        {"a typed amount above the balance is cut to the balance", 8800, 6000, 0, 9000, true, 6000},
+        {"balance pay off shows nothing whatever is stored", 8800, 6000, 0, 3000, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        logic->reSet();
+        logic->entity = benefitsMember(c.balance);
+        sale->due = c.due;
+        logic->changeUsePay(false, std::nullopt, std::nullopt);
+        logic->changeUsePay(true, std::nullopt, std::nullopt);
+        if (c.deduction) {
+            logic->_useDiscountable = true;
+            logic->_scoreToAmt = c.deduction;
+        }
+        logic->changeAmount(c.typed);
+        if (!c.payOn)
+            logic->changeUsePay(false, std::nullopt, std::nullopt);
+        EXPECT_EQ(logic->getPayAmt(), c.shown);
+        EXPECT_EQ(logic->getPayAmtStr(), c.payOn ? IntFormating::currencyFormatWithDef(c.shown) : QStringLiteral("0"));
+    }
+}
+
+// The member benefit row of the pay view: the bill's member-price, member-discount and
+// member-coupon entries summed, named by what the level gives.
+TEST_F(MemberBenefitsLogicTest, theMemberBenefitRowSumsTheBillsMemberEntries)
+{
+    Messages::install();
+    const auto entry = [](const char *type, qint64 fen) {
+        DiscountInfo d;
+        d.discountType = QString::fromLatin1(type);
+        d.discountPrice = fen;
+        return d;
+    };
+    const auto level = [](const char *type, std::optional<qint64> discount) {
+        MemberLevel l;
+        l.discountType = QString::fromLatin1(type);
+        l.discount = discount;
+        return std::optional<MemberLevel>(l);
+    };
+    const QString word = Messages::text("vipDiscount");
+    struct Case {
+        const char *name;
+        std::optional<MemberLevel> level;
+        QList<DiscountInfo> entries;
+        std::optional<QString> label; // none: no row
+        qint64 sum;
+    } const cases[] = {
+        {"a level discount over three member entries", level("2", 85),
+         {entry("0", 300), entry("1", 200), entry("2", 500), entry("8", 1000)},
+         word + "(" + Messages::text("enjoy_vip_discount") + "(8.5" + Messages::text("fracture") + "))：", 1000},
+        {"member prices", level("1", std::nullopt), {entry("0", 1250)}, word + "(" + Messages::text("enjoy_vip_price") + ")：", 1250},
+        {"a level discount of 0 leaves the brackets empty", level("2", 0), {entry("1", 100)}, word + "()：", 100},
+        {"only other discounts: no row", level("2", 90), {entry("8", 1000), entry("9", 500)}, std::nullopt, 0},
+        {"entries summing to nothing: no row", level("2", 90), {entry("1", 0)}, std::nullopt, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<member_pay_view::BenefitRow> row = member_pay_view::getDiscountList(c.level, c.entries);
+        ASSERT_EQ(row.has_value(), c.label.has_value());
+        if (row) {
+            EXPECT_EQ(row->label, *c.label);
+            EXPECT_EQ(row->value, QStringLiteral("-") + CurrencySymbol::instance().getMoneyStr(c.sum));
+        }
+    }
+}

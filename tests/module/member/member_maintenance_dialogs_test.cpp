@@ -159,6 +159,12 @@ TEST_F(MemberMaintenanceTest, thePointsInputTakesSevenDigitsAndNoLeadingZero)
     // Through the view, as typed.
     EditScoreState *state = open(scoreMember(120));
     ASSERT_NE(state, nullptr);
+    // It starts on deduct, empty, with the first of the three reasons chosen.
+    EXPECT_FALSE(state->adding());
+    EXPECT_EQ(state->points(), QString());
+    EXPECT_EQ(state->presets(),
+              (QStringList{scoreText("exchange_goods"), scoreText("instore_activities"), scoreText("negotiate_adjustments")}));
+    EXPECT_EQ(state->reason(), scoreText("exchange_goods"));
     type(QStringLiteral("0"));
     EXPECT_EQ(shown("editScoreInput"), QString());
     type(QStringLiteral("1x0"));

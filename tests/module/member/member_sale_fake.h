@@ -57,6 +57,7 @@ public:
                      .arg(useScore);
     }
     void loginOrOutMember() override { calls << QStringLiteral("loginOrOutMember"); }
+    QList<DiscountInfo> payDiscountEntries() const override { return discounts; }
 
     // Registers a fresh fake as the open dine-in checkout.
     static FakeDineInSale *open()
@@ -72,6 +73,7 @@ public:
     std::optional<QString> tableId;
     std::optional<CouponEntity> coupon;
     bool existBenefits = false;
+    QList<DiscountInfo> discounts;
     QStringList calls;
 };
 

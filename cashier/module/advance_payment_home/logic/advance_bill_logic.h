@@ -36,6 +36,8 @@ struct PayDiscountInfo {
     qint64 amount = 0;
     std::optional<QString> uniqueId;
 };
+// The entries as the checkout ports hand them on (kind, text, amount, id).
+QList<DiscountInfo> discountRowsOf(const QList<PayDiscountInfo> &entries);
 
 class AdvanceBillLogic : public QObject, public AdvanceBillPort {
     Q_OBJECT
@@ -207,6 +209,7 @@ public:
     void takeCartCalculation(const ReturnGoodsCalculateDetail &detail) override;
     void refreshBillView() override { Q_EMIT updated(); }
     std::optional<QList<DiscountInfo>> discountList() const override { return lastDiscounts; }
+    QList<DiscountInfo> payDiscountEntries() const override;
     void clearBill() override { clear(); }
     // The free-order dialog already made the cart's whole order free: price it and settle the 0.
     void finishZeroAmountOrder() override { zeroYuanPayment(); }

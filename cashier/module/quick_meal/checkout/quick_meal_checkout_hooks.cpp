@@ -67,6 +67,11 @@ void QuickMealCheckoutPortImpl::restartOnAccountPay(const PayTypeInfo &method) {
 
 qint64 QuickMealCheckoutPortImpl::getRemainMoney() const { return QuickMealCheckoutPayUtils::getRemainMoney(); }
 QList<PayRowsInfo> QuickMealCheckoutPortImpl::payList() const { return hkCheckout().payList(); }
+
+QList<DiscountInfo> QuickMealCheckoutPortImpl::payDiscountEntries() const
+{
+    return discountRowsOf(hkCart().payDiscountInfoList());
+}
 std::optional<CouponEntity> QuickMealCheckoutPortImpl::selectCouponEntity() const
 {
     return hkCart().couponEntity();

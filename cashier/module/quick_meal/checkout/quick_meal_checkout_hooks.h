@@ -38,6 +38,7 @@ public:
     qint64 getRemainMoney() const override;
     QList<PayRowsInfo> payList() const override;
     std::optional<QString> memberTableId() const override { return std::nullopt; }
+    QList<DiscountInfo> payDiscountEntries() const override;
     std::optional<CouponEntity> selectCouponEntity() const override;
     // The fast-food cart keeps no dine-in cancel mark and takes its member by phone (updateTel).
     QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,

@@ -3,6 +3,7 @@
 // and checks what reached the server, the bill and the screen.
 
 #include "advance_bill_fixture.h"
+#include "dialog_probe.h"
 
 #include "log_capture.h"
 #include "global/get_controller_util.h"
@@ -1033,4 +1034,25 @@ TEST_F(AdvanceBillPayTest, theMemberCallsOfTheSaleReachTheCartAndItsCalculation)
     port->loginOrOutMember();
     stage.processEvents();
     EXPECT_EQ(topView(), QString()) << "the look-up is the cart's button, not the log-out";
+}
+
+// A member whose balance is empty is offered a recharge; taking it opens the recharge of that
+// member, the counter's (the back-office flag left at its default), and nothing is paid.
+TEST_F(AdvanceBillPayTest, anEmptyBalanceOffersTheRechargeOfTheMember)
+{
+    openOrder(3100, 1000);
+    attachMember("VM1", 0);
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", {{"memberId", "VM1"}, {"balanceSum", 0}}}}));
+    auto paying = bill().toPay(method("3", "M1", "Member", false));
+    ASSERT_TRUE(untilTopView(QStringLiteral("CustomAlertDialog")));
+    ASSERT_TRUE(pressDialogButton(QStringLiteral("CustomAlertDialog"), QStringLiteral("confirm")));
+    const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
+    EXPECT_EQ(recharge.value(QStringLiteral("memberId")).toString(), QStringLiteral("VM1"));
+    EXPECT_FALSE(recharge.value(QStringLiteral("isBackOffice")).toBool());
+    QCoro::waitFor(std::move(paying));
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    OverlayManager::instance().closeAll();
+    while (!topView().isEmpty())
+        nav().pop();
 }

@@ -3,6 +3,7 @@
 // status and error, second taps that must not pay twice, the pay list, finishing and its voucher
 // errors, the zero payment, the free order, deposits and the dinner-ready alert.
 #include "checkout_fixture.h"
+#include "dialog_probe.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -770,6 +771,19 @@ TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
     EXPECT_EQ(lookUps, 1);
     EXPECT_TRUE(sent(payPath).isEmpty());
     EXPECT_TRUE(dialogs(QStringLiteral("MemberMemberDetailPayDialog")).isEmpty());
+
+    // Taking the offer opens the recharge of the table's member, for the bill (not the back office).
+    Pending<bool> again = tapMethod(2);
+    ASSERT_TRUE(waitDialog(QStringLiteral("CustomAlertDialog")));
+    ASSERT_TRUE(pressDialogButton(QStringLiteral("CustomAlertDialog"), QStringLiteral("confirm")));
+    const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
+    EXPECT_EQ(recharge.value(QStringLiteral("memberId")).toString(), QStringLiteral("M8"));
+    EXPECT_EQ(recharge.value(QStringLiteral("tableId")).toString(), QStringLiteral("T12"));
+    ASSERT_TRUE(recharge.contains(QStringLiteral("isBackOffice")));
+    EXPECT_FALSE(recharge.value(QStringLiteral("isBackOffice")).toBool());
+    EXPECT_TRUE(dialogs(QStringLiteral("CustomAlertDialog")).isEmpty());
+    again.wait();
+    EXPECT_TRUE(sent(payPath).isEmpty());
 }
 
 // A voucher method asks the group-purchase right, then the voucher code, and hands the method and

@@ -5,6 +5,7 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
+#include "dialog_probe.h"
 #include "log_capture.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 #include "pub/event/event_bus_util.h"
@@ -570,4 +571,24 @@ TEST_F(QuickMealCheckoutPayTest, closingTheScanWaitDialogsOrphanTimeoutReloadsTh
     EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].body.toStdString())["busiOrderId"], "B1");
     checkout().setBusiOrderId(std::nullopt);
     checkout().changePayList({});
+}
+
+// A member whose balance is read as empty is offered a recharge; taking it opens the recharge of
+// that member for the sale, not the back office's, and nothing is paid.
+TEST_F(QuickMealCheckoutPayTest, anEmptyBalanceOffersTheRechargeOfTheMember)
+{
+    openOrder(3000, 1000);
+    attachMember("M1", 5000);
+    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
+                    FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", {{"memberId", "M1"}, {"balanceSum", 0}}}}));
+    auto paying = Pay::toPay(method("3", "M", "Member", false));
+    ASSERT_TRUE(untilTopView(QStringLiteral("CustomAlertDialog")));
+    ASSERT_TRUE(pressDialogButton(QStringLiteral("CustomAlertDialog"), QStringLiteral("confirm")));
+    const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
+    EXPECT_EQ(recharge.value(QStringLiteral("memberId")).toString(), QStringLiteral("M1"));
+    EXPECT_FALSE(recharge.value(QStringLiteral("isBackOffice")).toBool());
+    EXPECT_FALSE(recharge.contains(QStringLiteral("isFromQuickMeal")));
+    QCoro::waitFor(std::move(paying));
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    closeDialogs();
 }

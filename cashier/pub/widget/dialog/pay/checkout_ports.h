@@ -228,6 +228,9 @@ public:
     }
     // Logs the member out of the sale.
     virtual void loginOrOutMember() { notWired("loginOrOutMember"); }
+    // The discount entries of the sale's last calculation (kind and amount), of which the member
+    // payment shows the member benefits' sum.
+    virtual QList<DiscountInfo> payDiscountEntries() const { return notWired("payDiscountEntries"), QList<DiscountInfo>(); }
 
 protected:
     static void notWired(const char *call);

@@ -3,6 +3,8 @@
 
 #include "pay_test_fixture.h"
 
+#include "dialog_probe.h"
+
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
@@ -127,12 +129,19 @@ TEST_F(PayDialogTest, memberBalanceKeypadPrefillsTheBalanceAndOpensTheRechargeAl
     PayOrderCrashInputs in = crashInputs("6", 3000);
     in.isVip = true;
     in.vipBalanceSum = 1200;
+    in.memberId = QStringLiteral("VM3");
     PayOrderCrashDialogState state;
     state.setInputs(in);
     EXPECT_EQ(state.amountText(), "12.0");
     EXPECT_FALSE(state.pressQuick(20));
     ASSERT_TRUE(untilTopView("CustomAlertDialog"));
     EXPECT_EQ(state.amountText(), "12.0");
+    // Taking the offer opens the recharge of the paying member, for the bill (not the back office).
+    ASSERT_TRUE(pressDialogButton(QStringLiteral("CustomAlertDialog"), QStringLiteral("confirm")));
+    const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
+    EXPECT_EQ(recharge.value(QStringLiteral("memberId")).toString(), QStringLiteral("VM3"));
+    ASSERT_TRUE(recharge.contains(QStringLiteral("isBackOffice")));
+    EXPECT_FALSE(recharge.value(QStringLiteral("isBackOffice")).toBool());
 }
 
 TEST_F(PayDialogTest, rateKeypadAppliesThePaidPercentageInEitherLanguage)

@@ -1,0 +1,165 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.Member
+
+// The payment choices of the member on this bill: member benefits (with what the bill got of
+// them), points deduction (when the level allows it) with the points box, balance pay with the
+// amount box and the balance, and the link to recharge.
+Column {
+    id: pay
+    objectName: "memberPayView"
+
+    required property MemberDetailPayState payState
+    readonly property MemberBenefitsLogic benefits: payState.benefits
+    readonly property var member: payState.member
+    // The switch labels share one column, as wide as the longest of them.
+    readonly property real labelWidth: Math.max(benefitsLabel.width, pointsLabel.width, balanceLabel.width) + ScreenScale.w(8)
+
+    spacing: ScreenScale.w(14)
+
+    TextMetrics { id: benefitsLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("use_vip_benefits") + "：" }
+    TextMetrics { id: pointsLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("jifen_use_deduct") + "：" }
+    TextMetrics { id: balanceLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("use_vip_pay") + "：" }
+
+    component Label: Text {
+        width: pay.labelWidth
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+    component Plain: Text {
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+    component Hint: Text {
+        x: pay.labelWidth
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(12)
+        color: Theme.textBodyHint
+    }
+    // A switch that reads "vip_yes" or "vip_no".
+    component YesNo: CustomSwitchButton {
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        implicitWidth: ScreenScale.w(60)
+        implicitHeight: ScreenScale.w(26)
+        text: value ? qsTrId("vip_yes") : qsTrId("vip_no")
+    }
+    // The points or amount box: tappable while its switch is on, "0" greyed while off.
+    component Box: Rectangle {
+        id: box
+        property string text: ""
+        property bool active: false
+        property string textName: ""
+        signal tapped()
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: Math.max(ScreenScale.w(110), boxText.implicitWidth + ScreenScale.w(24))
+        height: ScreenScale.w(34)
+        radius: ScreenScale.w(4)
+        color: active ? Theme.white : Theme.fillDisabled
+        border.width: 1
+        border.color: active ? Theme.brandBlue : Theme.borderLight
+        Text {
+            id: boxText
+            objectName: box.textName
+            anchors.centerIn: parent
+            text: box.text
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            font.bold: box.active
+            color: box.active ? Theme.brandBlue : Theme.textPlaceholder
+        }
+        MouseArea { anchors.fill: parent; enabled: box.active; onClicked: box.tapped() }
+    }
+
+    Row {
+        height: ScreenScale.w(34)
+        spacing: ScreenScale.w(12)
+        Label { text: qsTrId("use_vip_benefits") + "：" }
+        YesNo {
+            objectName: "memberPayUseBenefits"
+            value: pay.benefits.useVipBenefits
+            onTapped: pay.benefits.switchVipBenefits(!value, pay.payState.isFromQuickMeal, pay.payState.orderFastFoodPay)
+        }
+        Item { width: ScreenScale.w(12); height: 1 }
+        Plain {
+            objectName: "memberPayBenefitLabel"
+            visible: pay.payState.benefitLabel !== ""
+            text: pay.payState.benefitLabel
+        }
+        Plain {
+            objectName: "memberPayBenefitValue"
+            visible: pay.payState.benefitLabel !== ""
+            text: pay.payState.benefitValue
+            color: Theme.requiredRed
+        }
+    }
+
+    Column {
+        visible: pay.member.discountable
+        width: pay.width
+        spacing: ScreenScale.w(6)
+        Row {
+            height: ScreenScale.w(34)
+            spacing: ScreenScale.w(12)
+            Label { text: qsTrId("jifen_use_deduct") + "：" }
+            YesNo {
+                objectName: "memberPayUsePoints"
+                value: pay.benefits.useDiscountable
+                onTapped: pay.benefits.switchDiscountable(!value, pay.payState.isFromQuickMeal, pay.payState.orderFastFoodPay)
+            }
+            Item { width: ScreenScale.w(12); height: 1 }
+            Plain { text: qsTrId("use") }
+            Box {
+                objectName: "memberPayPointsBox"
+                textName: "memberPayPoints"
+                active: pay.benefits.useDiscountable
+                text: pay.payState.pointsText
+                onTapped: pay.payState.openPoints()
+            }
+            Plain { objectName: "memberPayDeduct"; text: pay.payState.deductText }
+        }
+        Hint { objectName: "memberPayScoreLine"; text: pay.payState.scoreLine }
+    }
+
+    Column {
+        width: pay.width
+        spacing: ScreenScale.w(6)
+        Row {
+            height: ScreenScale.w(34)
+            spacing: ScreenScale.w(12)
+            Label { text: qsTrId("use_vip_pay") + "：" }
+            YesNo {
+                objectName: "memberPayUseBalance"
+                value: pay.benefits.usePay
+                onTapped: pay.benefits.switchUsePay(!value, pay.payState.isFromQuickMeal, pay.payState.orderFastFoodPay)
+            }
+            Item { width: ScreenScale.w(12); height: 1 }
+            Plain { text: qsTrId("vip_balance_pay") + " " + CurrencySymbol.symbol }
+            Box {
+                objectName: "memberPayAmountBox"
+                textName: "memberPayAmount"
+                active: pay.benefits.usePay
+                text: pay.benefits.payAmtStr
+                onTapped: pay.payState.openBalanceKeypad()
+            }
+        }
+        Item {
+            width: pay.width
+            height: balanceLine.implicitHeight
+            Hint { id: balanceLine; objectName: "memberPayBalance"; text: qsTrId("vip_balance") + "：" + pay.payState.balanceText }
+            Text {
+                objectName: "memberPayRecharge"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("vip_recharge")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.brandBlue
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: pay.payState.recharge() }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Cashier.Kit
+
+// A label and its value on one line; the value ends in "…" when it has no room. With `fillLabel`
+// the label takes the free width and the value keeps its own.
+Item {
+    id: row
+    property string label: ""
+    property string value: ""
+    property string valueName: ""
+    property color labelColor: Theme.textPrimary
+    property color valueColor: Theme.textPrimary
+    property real labelSize: ScreenScale.w(14)
+    property real valueSize: ScreenScale.w(14)
+    property bool valueBold: false
+    property bool fillLabel: false
+
+    implicitWidth: labelText.implicitWidth + valueText.implicitWidth
+    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
+
+    Text {
+        id: labelText
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.fillLabel ? Math.max(0, row.width - valueText.implicitWidth) : Math.min(implicitWidth, row.width)
+        text: row.label
+        font.family: Theme.fontFamily
+        font.pixelSize: row.labelSize
+        color: row.labelColor
+        elide: Text.ElideRight
+    }
+    Text {
+        id: valueText
+        objectName: row.valueName
+        anchors.verticalCenter: parent.verticalCenter
+        x: labelText.width
+        width: Math.max(0, row.width - x)
+        text: row.value
+        font.family: Theme.fontFamily
+        font.pixelSize: row.valueSize
+        font.bold: row.valueBold
+        color: row.valueColor
+        elide: Text.ElideRight
+    }
+}
