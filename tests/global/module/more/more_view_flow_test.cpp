@@ -93,6 +93,8 @@ TEST_F(MoreViewFlowTest, gatedTilesOpenTheirPageOnlyWhenGranted)
     gate.grant = true;
     ASSERT_TRUE(tapOnScreen("moreTile_reportForms"));
     EXPECT_EQ(routes(), (QStringList{"/login", "/moreView", "/managementMain"}));
+    // The reports page asked for its first figures; their loading cover goes with the replies.
+    ASSERT_TRUE(harness->waitFor([] { return !RequestLoading::isShown(); }));
     ASSERT_TRUE(AppNavigator::instance().pop());
     ASSERT_TRUE(showsNow("moreView"));
 
