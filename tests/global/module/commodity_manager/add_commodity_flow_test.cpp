@@ -551,7 +551,51 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     EXPECT_EQ(practices[1].methodGroupId, QStringLiteral("M2"));
     ASSERT_EQ(practices[1].methodLists->size(), 1);
     EXPECT_EQ(practices[1].methodLists->at(0).methodName, QStringLiteral("Soy"));
-    harness->pressKey(Qt::Key_Escape);
+
+    // The goods saved with its name, price, unit and two labels: the new goods' body carries the
+    // add-ons and practices as arranged, in their order.
+    type("nameInput", QStringLiteral("奶茶"));
+    type("salePriceInput", QStringLiteral("12"));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsUnit"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"unitId", "U1"}, {"unitName", "杯"}}})}}));
+    reveal("unitChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("unitChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRow0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commoditySelectTypeDialog")) == nullptr; }));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsTag"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"tagId", "T1"}, {"tagName", "新品"}},
+                                                                               {{"tagId", "T2"}, {"tagName", "辣"}},
+                                                                               {{"tagId", "T3"}, {"tagName", "招牌"}}})}}));
+    settle();
+    reveal("labelChooserTap");
+    ASSERT_TRUE(tap(QStringLiteral("labelChooserTap")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRow2")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow2")));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow0")));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("commoditySelectTypeDialog")) == nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("labelChooserText"), QStringLiteral("新品,招牌"));
+    server.setReply(editorCreatePath, FakeReply::envelope("00", "ok", {{"detail", "P9"}}));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_addCommoditySuccess"));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    ASSERT_EQ(server.requestsTo(editorCreatePath).size(), 1);
+    const TableJson created = lastBody(editorCreatePath);
+    EXPECT_EQ(created["spuName"], "奶茶");
+    EXPECT_EQ(created["goodsUnitId"], "U1");
+    EXPECT_EQ(created["spuTags"], TableJson({"T1", "T3"}));
+    ASSERT_EQ(created["attachSpuList"].size(), 1u);
+    EXPECT_EQ(created["attachSpuList"][0]["isRequired"], "1");
+    ASSERT_EQ(created["attachSpuList"][0]["attachVos"].size(), 2u);
+    EXPECT_EQ(created["attachSpuList"][0]["attachVos"][0]["attachName"], "椰果 Coconut");
+    EXPECT_EQ(created["attachSpuList"][0]["attachVos"][1]["attachName"], "珍珠 Pearls");
+    ASSERT_EQ(created["methodGroupList"].size(), 2u);
+    EXPECT_EQ(created["methodGroupList"][0]["methodGroupId"], "M1");
+    EXPECT_EQ(created["methodGroupList"][1]["methodGroupId"], "M2");
+    EXPECT_EQ(created["methodGroupList"][1]["methodLists"][0]["methodName"], "Soy");
     noWarnings();
     closeRoot();
 }
