@@ -134,7 +134,12 @@ TEST_F(NewDepositMainLogicTest, TheChecksBeforeSendingComeOneByOneInTheirOrder)
          Messages::text(QStringLiteral("inputMaxPhoneNumToast"), {QStringLiteral("11")})},
         {[](NewDepositMainLogic &l) { l.setCustomerPhone(QStringLiteral("13800000000")); }, t("tips_deposit_days")},
         {[](NewDepositMainLogic &l) { l.setAccessDay(30); }, t("tips_deposit_position")},
-        {[](NewDepositMainLogic &l) { l.changeSelectStoreInfo(StoreInfo{.storeId = QStringLiteral("st-9")}); }, {}},
+        {[](NewDepositMainLogic &l) {
+             StoreInfo store;
+             store.storeId = QStringLiteral("st-9");
+             l.changeSelectStoreInfo(store);
+         },
+         {}},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
