@@ -4,6 +4,7 @@
 #include "module/access/dialog/select_access_day_logic.h"
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/access/manager/access_manager_main_logic.h"
+#include "module/access/new_deposit/new_deposit_main_logic.h"
 #include "module/access/setting/access_set_logic.h"
 
 void AccessWiring::install()
@@ -13,4 +14,5 @@ void AccessWiring::install()
     AccessManagerMainLogic::registerType();
     AccessSetLogic::registerType();
     SelectStaffLocationLogic::registerType();
+    NewDepositMainLogic::registerType();
 }

@@ -74,10 +74,9 @@ Item {
             }
         }
     }
-    // The new-deposit form, until it is built.
     Component {
         id: depositTab
-        AccessPendingTab { title: "NewDepositMain" }
+        NewDepositMain {}
     }
     Component {
         id: managementTab

@@ -7,20 +7,24 @@ Item {
     id: box
     property string text: ""
     property int maxLength: 50
+    property string hint: qsTrId("access_inputRemark")
+    property real boxHeight: ScreenScale.w(61)
+    property string inputName: "accessRemarkInput"
+    property string counterName: "accessRemarkCounter"
     signal edited(string text)
     implicitHeight: frame.height + counter.implicitHeight + ScreenScale.w(4)
 
     Rectangle {
         id: frame
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: ScreenScale.w(61)
+        height: box.boxHeight
         radius: ScreenScale.w(4)
         border.width: 1
         border.color: Theme.borderLight
         color: Theme.white
         TextEdit {
             id: input
-            objectName: "accessRemarkInput"
+            objectName: box.inputName
             anchors { fill: parent; margins: ScreenScale.w(8) }
             wrapMode: TextEdit.Wrap
             font.family: Theme.fontFamily
@@ -40,7 +44,7 @@ Item {
             Text {
                 anchors.fill: parent
                 visible: input.length === 0
-                text: qsTrId("access_inputRemark")
+                text: box.hint
                 font: input.font
                 color: Theme.textHint
             }
@@ -48,7 +52,7 @@ Item {
     }
     Text {
         id: counter
-        objectName: "accessRemarkCounter"
+        objectName: box.counterName
         anchors { right: parent.right; top: frame.bottom; topMargin: ScreenScale.w(4) }
         text: box.text.length + "/" + box.maxLength
         font.family: Theme.fontFamily

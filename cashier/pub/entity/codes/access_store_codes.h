@@ -37,3 +37,16 @@ namespace AccessFlag {
 inline constexpr QLatin1StringView yes{"1"};
 inline constexpr QLatin1StringView no{"2"};
 } // namespace AccessFlag
+
+// How a deposit line is counted ("storeType").
+namespace AccessStoreType {
+inline constexpr QLatin1StringView whole{"1"};  // whole bottles
+inline constexpr QLatin1StringView opened{"2"}; // part of one opened bottle
+} // namespace AccessStoreType
+
+// The new-deposit form's validity of the chosen period (the request writes a limited one as
+// AccessFlag::no).
+namespace AccessFormValidity {
+inline constexpr QLatin1StringView permanent{"1"};
+inline constexpr QLatin1StringView limited{"0"};
+} // namespace AccessFormValidity

@@ -98,7 +98,7 @@ const OpenedEntry kOpened[] = {
     {"showSelectAccessDayDialog", {"dayType", "dayNum"}},
     {"showAccessNumDialog", {"skuName", "num", "maxNum"}},
     // The goods-storage page's staff and location choice and the location dialogs it opens.
-    {"showSelectStaffLocationDialog", {"selectType", "staffInfo"}},
+    {"showSelectStaffLocationDialog", {"selectType", "staffInfo", "storeInfo"}},
     {"showAccessLocationManagerDialog", {}},
     {"showAccessLocationDetailDialog", {}},
     {"showAddLocationDialog", {"storeInfo"}},

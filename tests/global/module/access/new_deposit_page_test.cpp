@@ -1,0 +1,198 @@
+// The new-deposit tab through the program's wiring, as a shop manager fills it: the empty state
+// behind its right, the picked goods' table with its steppers, the form's rows through their
+// dialogs, and confirming, which empties the form and moves to the management tab when the
+// staff member may open it. Pictures at 1920 x 1080 in both languages.
+
+#include "access_page_fixture.h"
+
+#include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
+#include "net/local/sp_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char *kCreate = "/shop/goodsManage/v1/createStoreOrder";
+
+class NewDepositPageTest : public AccessPageTest {
+protected:
+    void SetUp() override
+    {
+        AccessPageTest::SetUp();
+        ASSERT_TRUE(QCoro::waitFor(SpManager::putObject(QString::fromLatin1(SpKeys::selectCountry),
+                                                        Json{{"countryDialCode", "86"}, {"phoneNumLength", 11}})));
+        storage.storeRows = Json::array({FakeStorageReplies::store("st-1", "吧台"), FakeStorageReplies::store("st-2", "酒柜")});
+        storage.staffRows = Json::array({FakeStorageReplies::staff("s1", "小王"), FakeStorageReplies::staff("s2", "小李")});
+        storage.orderRows = Json::array({FakeStorageReplies::order("o1", "1")});
+    }
+    void openDeposit(const char *language = "zh", const char *country = "CN")
+    {
+        load(language, country);
+        AppNavigator::instance().push(QStringLiteral("/accessManagerMain"));
+        harness->rootObject()->setProperty(
+            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/Access/module/access/manager/AccessManagerMain.qml")));
+        ASSERT_TRUE(shown("newDepositMain"));
+        ASSERT_TRUE(harness->waitFor([&] { return deposit() && deposit()->state().storeInfo.has_value(); }));
+        ASSERT_TRUE(noLoading());
+    }
+    NewDepositMainLogic *deposit() const
+    {
+        return qobject_cast<NewDepositMainLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(NewDepositMainLogic::typeName)));
+    }
+    // What the goods picker hands over: a whole-bottle and an opened-bottle line.
+    void pickTwo()
+    {
+        deposit()->addStoreSkuList(StoreSkuList{QStringLiteral("k1"), QStringLiteral("p1"), QStringLiteral("精酿啤酒"),
+                                                QStringLiteral("瓶"), QStringLiteral("1"), QStringLiteral("2")});
+        deposit()->addStoreSkuList(StoreSkuList{QStringLiteral("k2"), QStringLiteral("p2"), QStringLiteral("威士忌"),
+                                                QStringLiteral("支"), QStringLiteral("2"), QStringLiteral("0.5")});
+        ASSERT_TRUE(shown("productListRow_1"));
+    }
+    void type(const char *name, const QString &text)
+    {
+        QQuickItem *input = harness->find(QString::fromLatin1(name));
+        ASSERT_NE(input, nullptr) << name;
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(harness->window(), c.toLatin1());
+        harness->processEvents();
+    }
+    // Fills the form through its rows: depositor, phone, 30 days, the second location, a waiter.
+    void fillForm()
+    {
+        type("accessInfoName", QStringLiteral("Wang"));
+        type("accessInfoPhone", QStringLiteral("138a0000-0000"));
+        tap("accessInfoDay");
+        ASSERT_TRUE(shown("accessDay_30"));
+        tap("accessDay_30");
+        tap("selectAccessDayConfirm");
+        ASSERT_TRUE(gone("selectAccessDayDialog"));
+        tap("accessInfoLocation");
+        ASSERT_TRUE(shown("selectStaffLocationRow_1"));
+        tap("selectStaffLocationRow_1");
+        tap("selectStaffLocationConfirm");
+        ASSERT_TRUE(gone("selectStaffLocationDialog"));
+        tap("accessInfoWaiter");
+        ASSERT_TRUE(shown("selectStaffLocationRow_1"));
+        tap("selectStaffLocationRow_1");
+        tap("selectStaffLocationConfirm");
+        ASSERT_TRUE(gone("selectStaffLocationDialog"));
+        ASSERT_TRUE(noLoading());
+    }
+};
+
+} // namespace
+
+TEST_F(NewDepositPageTest, TheEmptyTabAndTheFilledFormInBothLanguages)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        closePage();
+        openDeposit(language, country);
+        EXPECT_TRUE(visible("newDepositEmpty"));
+        EXPECT_EQ(textOf("accessInfoLocationValue"), QStringLiteral("吧台"));
+        snapshotIn(kPictures, "new_deposit_empty", language, country);
+
+        pickTwo();
+        fillForm();
+        type("accessInfoRemark", QStringLiteral("Birthday"));
+        ASSERT_TRUE(harness->waitFor([&] { return textOf("accessInfoWaiterValue") == QStringLiteral("小李"); }));
+        EXPECT_FALSE(visible("newDepositEmpty"));
+        EXPECT_EQ(textOf("accessViewCount"), Messages::text("access_depositGoods") + QStringLiteral(":2"));
+        EXPECT_EQ(textOf("accessInfoDayValue"), QStringLiteral("30") + Messages::text("access_day") + "("
+                                                    + Messages::text("access_deadline") + ":2025-09-19)");
+        snapshotIn(kPictures, "new_deposit_filled", language, country);
+        deposit()->clearStoreSkuList();
+    }
+}
+
+TEST_F(NewDepositPageTest, TheTablesSteppersActOnWholeBottlesAndClearBringsBackTheEmptyState)
+{
+    openDeposit();
+    pickTwo();
+    // Top row: the opened bottle, steppers disabled; second row: two whole bottles.
+    EXPECT_FALSE(harness->find(QStringLiteral("productListPlus_0"))->isEnabled());
+    tap("productListPlus_1");
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("productListNum_1") == QStringLiteral("3"); }));
+    EXPECT_EQ(deposit()->totalNum(), QStringLiteral("3.5"));
+    tap("productListMinus_1");
+    tap("productListMinus_1");
+    tap("productListMinus_1");
+    ASSERT_TRUE(gone("productListRow_1"));
+    EXPECT_EQ(deposit()->totalNum(), QStringLiteral("0.5"));
+    tap("accessViewClear");
+    ASSERT_TRUE(harness->waitFor([&] { return visible("newDepositEmpty"); }));
+    EXPECT_EQ(deposit()->totalNum(), QStringLiteral("0"));
+}
+
+TEST_F(NewDepositPageTest, ConfirmingSendsTheDepositEmptiesTheFormAndOpensTheManagementTabWhenAllowed)
+{
+    struct Case {
+        const char *name;
+        std::initializer_list<const char *> rights;
+        int tab;
+    };
+    for (const Case &c : {Case{"with the view right", {"goodsStoreQuery", "goodsStoreOpt"}, 1},
+                          Case{"without it", {"goodsStoreOpt"}, 0}}) {
+        SCOPED_TRACE(c.name);
+        closePage();
+        // Another staff member signs in: the rights asked so far are forgotten.
+        grant(c.rights);
+        StaffPermissionManager::instance().clearData();
+        toasts.toasts.clear();
+        openDeposit();
+        ASSERT_EQ(manager()->initialIndex(), 0);
+        // "access_newAdd" asks the deposit right and opens the picker's route.
+        tap("newDepositNewAdd");
+        ASSERT_TRUE(harness->waitFor(
+            [&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/selectAccessProductView"); }));
+        AppNavigator::instance().pop();
+        harness->processEvents();
+        pickTwo();
+        fillForm();
+        const int ordersBefore = requests(FakeStorageReplies::orders);
+        tap("accessInfoConfirm");
+        ASSERT_TRUE(harness->waitFor([&] { return requests(kCreate) > 0 && deposit()->count() == 0; }));
+        ASSERT_TRUE(noLoading());
+        const Json body = lastBody(kCreate);
+        EXPECT_EQ(body["customerPhone"], "13800000000");
+        EXPECT_EQ(body["storeId"], "st-2");
+        EXPECT_EQ(body["staffId"], "s2");
+        EXPECT_EQ(body["expireTime"], "2025-09-19");
+        EXPECT_EQ(body["storeSkuList"][0]["storeType"], "2");
+        EXPECT_EQ(body["storeSkuList"][1]["storeNum"], "2");
+        EXPECT_TRUE(toastTexts().contains(Messages::text("access_successfully")));
+        ASSERT_TRUE(harness->waitFor([&] { return manager() && manager()->initialIndex() == c.tab; }))
+            << (manager() ? manager()->initialIndex() : -1);
+        if (c.tab == 1)
+            ASSERT_TRUE(harness->waitFor([&] { return requests(FakeStorageReplies::orders) > ordersBefore; }));
+        else
+            ASSERT_TRUE(shown("staffPermissionView")); // another staff member may still authorise the view
+        OverlayManager::instance().closeAll();
+        // The form is emptied but for the location and the switches.
+        EXPECT_TRUE(deposit()->customerPhone().isEmpty());
+        EXPECT_TRUE(deposit()->dayText().isEmpty());
+        EXPECT_TRUE(deposit()->staffName().isEmpty());
+        EXPECT_EQ(deposit()->storeName(), QStringLiteral("酒柜"));
+        EXPECT_TRUE(deposit()->isPrintStoreTicket());
+    }
+}
+
+TEST_F(NewDepositPageTest, ARefusedDepositKeepsEveryValue)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    storage.refuse << QString::fromLatin1(kCreate);
+    openDeposit();
+    pickTwo();
+    fillForm();
+    tap("accessInfoConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return requests(kCreate) == 1; }));
+    ASSERT_TRUE(noLoading());
+    ASSERT_TRUE(harness->waitFor([&] { return !deposit()->submitting(); }));
+    EXPECT_EQ(deposit()->count(), 2);
+    EXPECT_EQ(deposit()->customerPhone(), QStringLiteral("13800000000"));
+    EXPECT_EQ(manager()->initialIndex(), 0);
+    EXPECT_FALSE(toastTexts().contains(Messages::text("access_successfully")));
+}
