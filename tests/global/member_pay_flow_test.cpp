@@ -882,8 +882,13 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
     CommonDataManager::instance().updateShopRechargeList(CommonDataManager::PayTypeList{cash});
     ownToasts.toasts.clear();
     ASSERT_NO_FATAL_FAILURE(fromDetails("memberDetailsRecharge"));
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customRechangeView")) != nullptr
-                                              && harness->find(QStringLiteral("customRechangeView"))->isVisible(); }));
+    // The dialog's member and rules requests cover it with the loading spinner, which takes the
+    // taps, until the first of them answers.
+    ASSERT_TRUE(until([&] {
+        settle();
+        QQuickItem *form = harness->find(QStringLiteral("customRechangeView"));
+        return form && form->isVisible() && !RequestLoading::isShown();
+    }));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeAmountInput")), QStringLiteral("36.8")));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeGiftAmountInput")), QStringLiteral("5")));
     settle();
