@@ -34,7 +34,8 @@ Item {
     Item {
         id: countBox
         anchors { right: unit.left; rightMargin: ScreenScale.w(6); verticalCenter: parent.verticalCenter }
-        width: ScreenScale.w(160)
+        // Wide enough for the hint in either language.
+        width: ScreenScale.w(240)
         height: ScreenScale.w(32)
         TextInput {
             id: count

@@ -422,6 +422,9 @@ TEST_F(MemberRechargeDialogTest, bothTabsAsTheCashierSeesThem)
         QQuickItem *body = harness->find(QStringLiteral("memberRechargeBody"));
         ASSERT_NE(body, nullptr);
         body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        // The second row's count emptied: its hint shows whole.
+        QmlHarness::findIn(harness->find(QStringLiteral("rechargeCouponRow1")), QStringLiteral("couponColumnCount"))
+            ->setProperty("text", QString());
         settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/recharge_custom_%1.png").arg(name), 0.02));
     }
