@@ -62,7 +62,8 @@ void MemberRechangeLogic::deleteCoupon(const CouponList &coupon)
 void MemberRechangeLogic::edit(const CouponList &coupon, const QString &count)
 {
     const QString id = coupon.couponTemplateId.value_or(QString());
-    if (count == QStringLiteral("0")) {
+    // A count of nought gives none of it: the template leaves the choice.
+    if (const bool noneGiven = count.size() == 1 && count.front() == QLatin1Char('0'); noneGiven) {
         drop(id);
         return;
     }
