@@ -535,8 +535,9 @@ TEST_F(MemberRechargeDialogTest, theGiftCouponChipsAndCountRowsChangeWhatTheRech
         field->setProperty("cursorPosition", field->property("text").toString().size());
         for (qsizetype n = field->property("text").toString().size(); n > 0; --n)
             harness->pressKey(Qt::Key_Backspace);
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             ASSERT_TRUE(harness->typeText(field, text));
+        }
         settle();
     };
     const auto chosen = [&] { return logic->selectIdList(); };
