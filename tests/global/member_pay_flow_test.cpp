@@ -29,6 +29,7 @@
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 #include "utils/app_toast.h"
@@ -837,9 +838,9 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
                                                                    {"countryDialCode", "86"}, {"cardType", "0"}, {"score", 0}}}}));
     server.setReply(kCouponsPath, flowCoupons());
     server.setReply(QStringLiteral("vip/memberMgt/v1/updateMemberScore"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
-    // Opens the member's details and runs one of its four actions, as its button does, once its
-    // member and coupons are in.
-    const auto fromDetails = [&](const char *action) {
+    // Opens the member's details and taps one of its four action buttons, once its member and
+    // coupons are in and the loading cover of their requests has gone (it takes the taps).
+    const auto fromDetails = [&](const char *button) {
         DialogArgs args;
         args.values = {{QStringLiteral("memberId"), QStringLiteral("VM5")}};
         DialogUtils::showMemberDetailsDialog(std::move(args));
@@ -847,14 +848,12 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
         ASSERT_TRUE(until([&] {
             settle();
             dialog = harness->find(QStringLiteral("memberDetailsDialog"));
-            return dialog && harness->findIn(dialog, QStringLiteral("memberCoupon_2")) != nullptr;
+            return dialog && harness->findIn(dialog, QStringLiteral("memberCoupon_2")) != nullptr && !RequestLoading::isShown();
         }));
-        auto *details = dialog->findChild<MemberDetailsState *>();
-        ASSERT_NE(details, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(details, action));
+        ASSERT_TRUE(harness->click(harness->findIn(dialog, QString::fromLatin1(button)))) << button;
         ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailsDialog")) == nullptr; }));
     };
-    ASSERT_NO_FATAL_FAILURE(fromDetails("exchangePoints"));
+    ASSERT_NO_FATAL_FAILURE(fromDetails("memberDetailsExchangePoints"));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("editScoreDialog")) != nullptr; }));
     ASSERT_TRUE(tap("editScoreAdd"));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("editScoreInput")), QStringLiteral("30")));
@@ -882,9 +881,14 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
     cash->paymentName = QStringLiteral("现金");
     CommonDataManager::instance().updateShopRechargeList(CommonDataManager::PayTypeList{cash});
     ownToasts.toasts.clear();
-    ASSERT_NO_FATAL_FAILURE(fromDetails("recharge"));
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("customRechangeView")) != nullptr
-                                              && harness->find(QStringLiteral("customRechangeView"))->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(fromDetails("memberDetailsRecharge"));
+    // The dialog's member and rules requests cover it with the loading spinner, which takes the
+    // taps, until the first of them answers.
+    ASSERT_TRUE(until([&] {
+        settle();
+        QQuickItem *form = harness->find(QStringLiteral("customRechangeView"));
+        return form && form->isVisible() && !RequestLoading::isShown();
+    }));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeAmountInput")), QStringLiteral("36.8")));
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("rechargeGiftAmountInput")), QStringLiteral("5")));
     settle();
@@ -909,7 +913,7 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
 
     // Then the member is cancelled.
     server.setReply(QStringLiteral("vip/memberMgt/v1/cancelMember"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
-    ASSERT_NO_FATAL_FAILURE(fromDetails("cancelMembership"));
+    ASSERT_NO_FATAL_FAILURE(fromDetails("memberDetailsCancelMembership"));
     ASSERT_TRUE(until([&] {
         settle();
         QQuickItem *row = harness->find(QStringLiteral("memberCancelRow0"));

@@ -118,70 +118,13 @@ Column {
         spacing: ScreenScale.w(6)
         Caption { text: qsTrId("vip_sendCoupon") }
         // The coupon picker: its face shows the chosen coupons; open, it lists the templates.
-        Rectangle {
+        ToggledChild {
             id: couponBox
             objectName: "rechargeCouponBox"
-            property bool open: false
             width: parent.width
-            height: ScreenScale.w(40)
-            radius: ScreenScale.w(4)
-            color: Theme.white
-            border.width: 1
-            border.color: open ? Theme.accentBlue : Theme.borderLight
-            Flickable {
-                anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: arrow.left; rightMargin: ScreenScale.w(8); top: parent.top; bottom: parent.bottom }
-                contentWidth: chips.width
-                contentHeight: height
-                // The whole box is the picker's button: a tap anywhere on it opens or closes the list.
-                interactive: false
-                clip: true
-                Row {
-                    id: chips
-                    height: parent.height
-                    visible: form.recharge.chosenCoupons.length > 0
-                    spacing: ScreenScale.w(8)
-                    Repeater {
-                        model: form.recharge.chosenCoupons
-                        delegate: Row {
-                            required property int index
-                            required property string modelData
-                            height: chips.height
-                            spacing: ScreenScale.w(8)
-                            Rectangle {
-                                visible: index > 0
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 1
-                                height: ScreenScale.w(16)
-                                color: Theme.borderLight
-                            }
-                            Text {
-                                objectName: "rechargeCouponChip" + index
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
-                                color: Theme.brandBlue
-                            }
-                        }
-                    }
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: form.recharge.chosenCoupons.length === 0
-                    text: qsTrId("vip_selectCoupon")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
-                    color: Theme.textPlaceholder
-                }
-            }
-            AppIcon {
-                id: arrow
-                anchors.right: parent.right
-                anchors.rightMargin: ScreenScale.w(10)
-                anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/member_dial_code_arrow.png"
-            }
-            MouseArea { anchors.fill: parent; onClicked: couponBox.open = !couponBox.open }
+            items: form.recharge.chosenCoupons
+            onToggled: open = !open
+            onChipTapped: (templateId) => form.recharge.deleteCoupon(templateId)
         }
         Rectangle {
             objectName: "rechargeCouponList"
@@ -219,6 +162,34 @@ Column {
                         name: modelData.checked ? "assets/images/check_icon.png" : "assets/images/no_check_icon.png"
                     }
                     TapHandler { onTapped: form.recharge.tapTemplate(index) }
+                }
+            }
+        }
+        // The chosen coupons with their counts, in the order they were chosen.
+        Rectangle {
+            objectName: "rechargeCouponRows"
+            visible: form.recharge.chosenCoupons.length > 0
+            width: parent.width
+            height: countRows.height
+            radius: ScreenScale.w(4)
+            color: Theme.white
+            border.width: 1
+            border.color: Theme.borderLight
+            Column {
+                id: countRows
+                width: parent.width
+                Repeater {
+                    model: form.recharge.chosenCoupons
+                    delegate: CouponColumnItem {
+                        required property int index
+                        required property var modelData
+                        objectName: "rechargeCouponRow" + index
+                        width: countRows.width
+                        coupon: modelData
+                        line: index < form.recharge.chosenCoupons.length - 1
+                        onEdited: (text) => form.recharge.editCoupon(modelData.templateId, text)
+                        onDeleteTapped: form.recharge.deleteCoupon(modelData.templateId)
+                    }
                 }
             }
         }

@@ -47,12 +47,36 @@ QCoro::Task<> MemberRechangeLogic::featApi()
     Q_EMIT changed();
 }
 
+void MemberRechangeLogic::drop(const QString &templateId)
+{
+    _selectCouponList.removeIf([&templateId](const CouponList &c) { return c.couponTemplateId.value_or(QString()) == templateId; });
+    _selectIdList.removeAll(templateId);
+}
+
+void MemberRechangeLogic::deleteCoupon(const CouponList &coupon)
+{
+    drop(coupon.couponTemplateId.value_or(QString()));
+    Q_EMIT changed();
+}
+
+void MemberRechangeLogic::edit(const CouponList &coupon, const QString &count)
+{
+    const QString id = coupon.couponTemplateId.value_or(QString());
+    // A count of nought gives none of it: the template leaves the choice.
+    if (const bool noneGiven = count.size() == 1 && count.front() == QLatin1Char('0'); noneGiven) {
+        drop(id);
+        return;
+    }
+    for (CouponList &chosen : _selectCouponList)
+        if (chosen.couponTemplateId.value_or(QString()) == id)
+            chosen.count = count;
+}
+
 void MemberRechangeLogic::click(const CouponList &coupon)
 {
     const QString id = coupon.couponTemplateId.value_or(QString());
     if (_selectIdList.contains(id)) {
-        _selectCouponList.removeIf([&id](const CouponList &c) { return c.couponTemplateId.value_or(QString()) == id; });
-        _selectIdList.removeAll(id);
+        drop(id);
     } else {
         CouponList chosen = coupon;
         chosen.count = QStringLiteral("1");

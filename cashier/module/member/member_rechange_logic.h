@@ -26,6 +26,11 @@ public:
     QCoro::Task<> featApi();
     // Ticks the template, with count "1", or unticks it when it is chosen.
     void click(const CouponList &coupon);
+    // Drops the chosen template (by its id) and redraws. (`delete` itself is a C++ keyword.)
+    void deleteCoupon(const CouponList &coupon);
+    // A typed count: "0" drops the template, anything else becomes its count; neither redraws, so
+    // the row being typed in keeps its text. A template no longer chosen is left alone.
+    void edit(const CouponList &coupon, const QString &count);
 
     const QList<CouponList> &selectCouponList() const { return _selectCouponList; }
     const QStringList &selectIdList() const { return _selectIdList; }
@@ -37,6 +42,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Drops the template and its id from the choice, without redrawing.
+    void drop(const QString &templateId);
+
     QList<CouponList> _selectCouponList;
     std::optional<ListCouponTemplateEntity> _couponTemplateEntity;
     QStringList _selectIdList;

@@ -140,12 +140,34 @@ QVariantList MemberRechargeState::couponTemplates() const
     return out;
 }
 
-QStringList MemberRechargeState::chosenCoupons() const
+QVariantList MemberRechargeState::getItem() const
 {
-    QStringList out;
+    QVariantList out;
     for (const CouponList &coupon : MemberRechangeLogic::to()->selectCouponList())
-        out << coupon.couponName.value_or(QString()) + QLatin1Char('*') + coupon.count.value_or(QString());
+        out.append(QVariantMap{{QStringLiteral("templateId"), coupon.couponTemplateId.value_or(QString())},
+                               {QStringLiteral("name"), coupon.couponName.value_or(QString())},
+                               {QStringLiteral("count"), coupon.count.value_or(QString())},
+                               {QStringLiteral("first"), out.isEmpty()}});
     return out;
+}
+
+namespace {
+CouponList chosenTemplate(const QString &templateId)
+{
+    CouponList coupon;
+    coupon.couponTemplateId = templateId;
+    return coupon;
+}
+} // namespace
+
+void MemberRechargeState::deleteCoupon(const QString &templateId)
+{
+    MemberRechangeLogic::to()->deleteCoupon(chosenTemplate(templateId));
+}
+
+void MemberRechargeState::editCoupon(const QString &templateId, const QString &count)
+{
+    MemberRechangeLogic::to()->edit(chosenTemplate(templateId), count);
 }
 
 void MemberRechargeState::tapTemplate(int index)

@@ -34,9 +34,10 @@ class MemberRechargeState : public QObject, public QQmlParserStatus {
     // {name, scan} per recharge pay method.
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
     Q_PROPERTY(int payIndex READ payIndex NOTIFY changed)
-    // The gift coupons of the custom form: {name, checked} per template, and the chosen ones' names.
+    // The gift coupons of the custom form: {name, checked} per template, and the chosen ones as
+    // getItem gives them.
     Q_PROPERTY(QVariantList couponTemplates READ couponTemplates NOTIFY couponsChanged)
-    Q_PROPERTY(QStringList chosenCoupons READ chosenCoupons NOTIFY couponsChanged)
+    Q_PROPERTY(QVariantList chosenCoupons READ getItem NOTIFY couponsChanged)
     Q_PROPERTY(QString amount MEMBER amount NOTIFY textsChanged)
     Q_PROPERTY(QString giftAmount MEMBER giftAmount NOTIFY textsChanged)
     Q_PROPERTY(QString points MEMBER points NOTIFY textsChanged)
@@ -70,8 +71,13 @@ public:
     int payIndex() const { return _opening.payIndex; }
 
     QVariantList couponTemplates() const;
-    QStringList chosenCoupons() const;
+    // The chosen templates in choice order, {templateId, name, count, first} each; the chips of the
+    // picker's face and the count rows are drawn from it.
+    QVariantList getItem() const;
     Q_INVOKABLE void tapTemplate(int index);
+    // A chip's or a count row's delete, and a count typed in a row, by the template's id.
+    Q_INVOKABLE void deleteCoupon(const QString &templateId);
+    Q_INVOKABLE void editCoupon(const QString &templateId, const QString &count);
 
     Q_INVOKABLE QString filterAmount(const QString &oldText, const QString &newText) const;
     Q_INVOKABLE void tapRule(int index);

@@ -127,8 +127,10 @@ protected:
         settle();
         return state;
     }
+    // Taps the item as the cashier does, scrolled into the dialog's view first.
     bool tap(const char *name)
     {
+        QmlHarness::scrollIntoView(harness->find(QString::fromLatin1(name)));
         const bool done = harness->click(QString::fromLatin1(name));
         settle();
         return done;
@@ -420,6 +422,9 @@ TEST_F(MemberRechargeDialogTest, bothTabsAsTheCashierSeesThem)
         QQuickItem *body = harness->find(QStringLiteral("memberRechargeBody"));
         ASSERT_NE(body, nullptr);
         body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        // The second row's count emptied: its hint shows whole.
+        QmlHarness::findIn(harness->find(QStringLiteral("rechargeCouponRow1")), QStringLiteral("couponColumnCount"))
+            ->setProperty("text", QString());
         settle();
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/recharge_custom_%1.png").arg(name), 0.02));
     }
@@ -450,6 +455,144 @@ TEST_F(MemberRechargeDialogTest, theMemberDetailsOpenTheRechargeOfTheirMember)
     EXPECT_EQ(dialog->property("tableId").toString(), QString());
     ASSERT_TRUE(tap("memberRechargeCancel"));
     EXPECT_FALSE(isOpen());
+    noWarnings();
+}
+
+// The choice of gift coupons as the picker's face and the count rows change it: a typed count is
+// the template's own, "0" drops the template without redrawing the rows (so the row being typed in
+// keeps its text), and a template dropped so is not brought back by typing in its stale row.
+TEST(MemberRechangeLogicChoice, deleteAndEditChangeTheChosenTemplates)
+{
+    const auto coupon = [](const char *id) {
+        CouponList c;
+        c.couponTemplateId = QString::fromLatin1(id);
+        c.couponName = QStringLiteral("券") + QString::fromLatin1(id);
+        return c;
+    };
+    struct Step {
+        const char *what;
+        const char *id;
+        const char *count; // nullptr: a delete
+        QStringList ids;
+        QStringList counts;
+        bool redrawn;
+    } const steps[] = {
+        {"a typed count", "T1", "12", {"T1", "T2"}, {"12", "1"}, false},
+        {"an emptied field", "T2", "", {"T1", "T2"}, {"12", ""}, false},
+        {"a zero drops it", "T1", "0", {"T2"}, {""}, false},
+        {"typing in the dropped one's row", "T1", "5", {"T2"}, {""}, false},
+        {"a delete", "T2", nullptr, {}, {}, true},
+        {"a delete of one not chosen", "T9", nullptr, {}, {}, true},
+    };
+    MemberRechangeLogic logic;
+    logic.click(coupon("T1"));
+    logic.click(coupon("T2"));
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        int redraws = 0;
+        const QMetaObject::Connection counted = QObject::connect(&logic, &MemberRechangeLogic::changed, [&] { ++redraws; });
+        if (s.count)
+            logic.edit(coupon(s.id), QString::fromLatin1(s.count));
+        else
+            logic.deleteCoupon(coupon(s.id));
+        QObject::disconnect(counted);
+        EXPECT_EQ(logic.selectIdList(), s.ids);
+        QStringList ids, counts;
+        for (const CouponList &c : logic.selectCouponList()) {
+            ids << c.couponTemplateId.value_or(QString());
+            counts << c.count.value_or(QString());
+        }
+        EXPECT_EQ(ids, s.ids);
+        EXPECT_EQ(counts, s.counts);
+        EXPECT_EQ(redraws, s.redrawn ? 1 : 0);
+    }
+    // Chosen again after its removal, a template starts again at one.
+    logic.click(coupon("T1"));
+    ASSERT_EQ(logic.selectCouponList().size(), 1);
+    EXPECT_EQ(logic.selectCouponList().front().count, QStringLiteral("1"));
+}
+
+// The gift coupons as the cashier handles them on the custom form: chosen from the list, shown as
+// chips on the picker's face and as count rows, counted, taken out by a chip, by a row's delete
+// mark and by submitting an empty count; the recharge sends the typed count.
+TEST_F(MemberRechargeDialogTest, theGiftCouponChipsAndCountRowsChangeWhatTheRechargeGives)
+{
+    server.setReply(kDialogRechargePath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                       json{{"detail", {{"payStatus", "2"}}}}));
+    MemberRechargeState *state = open();
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return state->couponTemplates().size() == 2; }));
+    settle();
+    MemberRechangeLogic *logic = MemberRechangeLogic::to();
+    const auto item = [&](const QString &name) { return harness->find(name); };
+    const auto row = [&](int i) { return item(QStringLiteral("rechargeCouponRow%1").arg(i)); };
+    const auto countField = [&](int i) { return QmlHarness::findIn(row(i), QStringLiteral("couponColumnCount")); };
+    // Empties a row's count with one backspace a digit, then types `text`.
+    const auto retype = [&](int i, const QString &text) {
+        QQuickItem *field = countField(i);
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", field->property("text").toString().size());
+        for (qsizetype n = field->property("text").toString().size(); n > 0; --n)
+            harness->pressKey(Qt::Key_Backspace);
+        if (!text.isEmpty()) {
+            ASSERT_TRUE(harness->typeText(field, text));
+        }
+        settle();
+    };
+    const auto chosen = [&] { return logic->selectIdList(); };
+
+    ASSERT_TRUE(item(QStringLiteral("rechargeCouponHint"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("rechargeCouponRows"))->isVisible());
+    ASSERT_TRUE(tap("rechargeCouponBox"));
+    ASSERT_TRUE(tap("rechargeCouponTemplate0"));
+    ASSERT_TRUE(tap("rechargeCouponTemplate1"));
+    EXPECT_EQ(chosen(), (QStringList{"T1", "T2"}));
+    EXPECT_FALSE(item(QStringLiteral("rechargeCouponHint"))->isVisible());
+    ASSERT_NE(item(QStringLiteral("rechargeCouponChip1")), nullptr);
+    EXPECT_FALSE(item(QStringLiteral("rechargeCouponChip0"))->property("divided").toBool());
+    EXPECT_TRUE(item(QStringLiteral("rechargeCouponChip1"))->property("divided").toBool());
+    EXPECT_TRUE(row(0)->property("line").toBool());
+    EXPECT_FALSE(row(1)->property("line").toBool());
+    EXPECT_EQ(countField(0)->property("text").toString(), QStringLiteral("1"));
+
+    // A tap on the first chip takes it out and leaves the list as it was.
+    ASSERT_TRUE(tap("rechargeCouponChip0"));
+    EXPECT_EQ(chosen(), QStringList{"T2"});
+    EXPECT_TRUE(item(QStringLiteral("rechargeCouponList"))->isVisible());
+    EXPECT_EQ(item(QStringLiteral("rechargeCouponRow1")), nullptr);
+    // The row's delete mark, then the last one gone brings the hint back.
+    QmlHarness::scrollIntoView(row(0));
+    ASSERT_TRUE(harness->click(QmlHarness::findIn(row(0), QStringLiteral("couponColumnDelete"))));
+    settle();
+    EXPECT_TRUE(chosen().isEmpty());
+    EXPECT_TRUE(item(QStringLiteral("rechargeCouponHint"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("rechargeCouponRows"))->isVisible());
+
+    // Submitting an emptied count takes the coupon out; a "0" drops it without redrawing its row.
+    ASSERT_TRUE(tap("rechargeCouponTemplate0"));
+    retype(0, QString());
+    harness->pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(chosen().isEmpty());
+    ASSERT_TRUE(tap("rechargeCouponTemplate1"));
+    ASSERT_TRUE(tap("rechargeCouponTemplate0"));
+    retype(0, QStringLiteral("0"));
+    EXPECT_EQ(chosen(), QStringList{"T1"});
+    EXPECT_EQ(countField(0)->property("text").toString(), QStringLiteral("0"));
+    retype(0, QStringLiteral("7"));
+    retype(1, QStringLiteral("3"));
+    EXPECT_EQ(chosen(), QStringList{"T1"});
+
+    state->amount = QStringLiteral("100");
+    Q_EMIT state->textsChanged();
+    settle();
+    ASSERT_TRUE(tap("memberRechargeConfirm"));
+    ASSERT_TRUE(harness->waitFor([&] { return !isOpen(); }));
+    const json body = sent(kDialogRechargePath);
+    ASSERT_EQ(body["couponList"].size(), 1u);
+    EXPECT_EQ(body["couponList"][0]["couponTemplateId"], "T1");
+    EXPECT_EQ(body["couponList"][0]["count"], "3");
     noWarnings();
 }
 

@@ -199,6 +199,32 @@ QQuickItem *QmlHarness::findIn(QQuickItem *root, const QString &name)
     return out.isEmpty() ? nullptr : out.first();
 }
 
+void QmlHarness::scrollIntoView(QQuickItem *item)
+{
+    if (!item)
+        return;
+    // Positions are read once the pending layout pass has placed the rows.
+    if (QQuickWindow *window = item->window(); window && QQuickTest::qIsPolishScheduled(window))
+        QQuickTest::qWaitForPolish(window, 10000);
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const QRectF shown = item->mapRectToItem(up, QRectF(0, 0, item->width(), item->height()));
+        const qreal contentY = up->property("contentY").toReal();
+        const qreal top = up->property("originY").toReal();
+        const qreal last = top + std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+        qreal wanted = contentY;
+        if (shown.bottom() > up->height())
+            wanted += shown.bottom() - up->height();
+        // Taller than the view: its top shows.
+        if (const qreal newTop = shown.top() - (wanted - contentY); newTop < 0)
+            wanted += newTop;
+        wanted = std::clamp(wanted, top, last);
+        if (wanted != contentY)
+            up->setProperty("contentY", wanted);
+    }
+}
+
 bool QmlHarness::click(const QString &name) { return click(find(name)); }
 
 bool QmlHarness::click(QQuickItem *item)

@@ -55,6 +55,9 @@ public:
     // whose parts share names with the other rows' parts.
     static QQuickItem *findIn(QQuickItem *root, const QString &name);
 
+    // Scrolls every vertically scrolling list or page around `item` (innermost first) as far as
+    // needed for the whole item to show, as a cashier scrolls to a row before tapping it.
+    static void scrollIntoView(QQuickItem *item);
     // Left click at the centre of the item named `name`; false when it is missing or invisible.
     bool click(const QString &name);
     bool click(QQuickItem *item);
