@@ -91,6 +91,8 @@ const OpenedEntry kOpened[] = {
     {"showOrderScreenDialog", {}},
     // The order detail's close-order button.
     {"showCloseOrderDialog", {}},
+    // Paying an open order: the wait of a payment whose outcome is not known.
+    {"showWaitPaymentDialog", {"busiOrderId", "requestPayId", "payId"}},
     // The goods editor: a tile's "edit" and the goods type chooser's cards.
     {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
     // The goods-storage page: settings, renewal period and take-out count.
