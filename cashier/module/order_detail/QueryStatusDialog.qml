@@ -38,7 +38,11 @@ Item {
                 width: 68 * dialog.u
                 height: width
                 running: true
+                // The indicator is drawn in the palette's dark and text colours: white on the blue.
                 palette.dark: Theme.white
+                palette.text: Theme.white
+                palette.windowText: Theme.white
+                palette.buttonText: Theme.white
             }
         }
         Text {

@@ -3,7 +3,6 @@
 // each cashier kind, how long a pending payment is polled, and a payment whose reply was lost.
 #include "dialog_probe.h"
 #include "dialog_stage_fixture.h"
-#include "fake_clock.h"
 #include "golden_file.h"
 
 #include "module/order_detail/order_pay_logic.h"
@@ -58,7 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        AppClock::setSource(nullptr);
         ControllerRegistry::instance().releaseOwner(kOwner);
         DialogStageTest::TearDown();
     }
@@ -80,12 +78,11 @@ protected:
     void tick()
     {
         const qsizetype before = server.requestsTo(kStatus).size() + server.requestsTo(kClosePay).size();
-        clock->advance(1000);
+        clock.advance(1000);
         EXPECT_TRUE(until([&] { return server.requestsTo(kStatus).size() + server.requestsTo(kClosePay).size() > before; }));
         harness->processEvents();
     }
     OrderPayLogic *logic = nullptr;
-    std::unique_ptr<FakeClock> clock;
 };
 
 TEST_F(OrderPayLogicTest, DepositsPayWhatTheRowsLeaveOpenInListOrder)
@@ -179,8 +176,6 @@ TEST_F(OrderPayLogicTest, PaymentBodiesOfEachCashierKind)
 TEST_F(OrderPayLogicTest, PollLengthsAfterATimeOutAndAfterAFinalStatus)
 {
     load();
-    clock = std::make_unique<FakeClock>();
-    AppClock::setSource(clock.get());
     server.setReply(kStatus, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "PAY1"}, {"payStatus", "1"}}}}));
     server.setReply(kPay, payReply("1"));
     EXPECT_FALSE(QCoro::waitFor(logic->firstPay(CashierType::cash, 100, method("M1", "1", "现金"), QStringLiteral("R1"))));

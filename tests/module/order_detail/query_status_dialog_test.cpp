@@ -2,7 +2,6 @@
 // fake merchant server and the fake clock: how many ticks ask the server, what a final status and
 // the end of the wait do, the pay id it asks with, and its pictures.
 #include "dialog_stage_fixture.h"
-#include "fake_clock.h"
 
 #include "module/order_detail/order_pay_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -30,7 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        AppClock::setSource(nullptr);
         ControllerRegistry::instance().releaseOwner(kOwner);
         DialogStageTest::TearDown();
     }
@@ -45,27 +43,20 @@ protected:
         EXPECT_TRUE(shown("queryStatusDialog"));
         return handle;
     }
-    void useFakeClock()
-    {
-        clock = std::make_unique<FakeClock>();
-        AppClock::setSource(clock.get());
-    }
     // One fake second; the query it is expected to send reaches the server before the next.
     void tick(bool expectQuery = true)
     {
         const qsizetype before = server.requestsTo(kStatus).size();
-        clock->advance(1000);
+        clock.advance(1000);
         if (expectQuery)
             EXPECT_TRUE(until([&] { return server.requestsTo(kStatus).size() > before; }));
         harness->processEvents();
     }
-    std::unique_ptr<FakeClock> clock;
 };
 
 TEST_F(QueryStatusDialogTest, AnOpenOutcomeIsAskedOn29TicksAndTheDialogClosesOnThe46th)
 {
     load();
-    useFakeClock();
     server.setReply(kStatus, status("1"));
     const DialogHandle handle = open();
     // The count goes 44, 43, ... 0: a tick asks while it stays above 15.
@@ -91,8 +82,7 @@ TEST_F(QueryStatusDialogTest, AFinalStatusClosesTheDialogAndReloadsThePayList)
     for (const Case c : {Case{"2", true}, Case{"3", false}, Case{"6", false}}) {
         SCOPED_TRACE(c.status);
         load();
-        useFakeClock();
-        toasts.toasts.clear();
+            toasts.toasts.clear();
         server.setReply(kStatus, status(c.status));
         const qsizetype lists = server.requestsTo(kList).size();
         const DialogHandle handle = open();
@@ -102,20 +92,21 @@ TEST_F(QueryStatusDialogTest, AFinalStatusClosesTheDialogAndReloadsThePayList)
         ASSERT_TRUE(until([&] { return server.requestsTo(kList).size() > lists; }));
         EXPECT_EQ(toastTexts().contains(Messages::text("paySuccess")), c.toastsSuccess);
         const qsizetype queries = server.requestsTo(kStatus).size();
-        clock->advance(5000);
+        clock.advance(5000);
         harness->processEvents();
         EXPECT_EQ(server.requestsTo(kStatus).size(), queries) << "the poll stops with the outcome";
-        AppClock::setSource(nullptr);
     }
 }
 
 TEST_F(QueryStatusDialogTest, LateAnswersOnlyReloadAndClosingTheDialogStopsThePoll)
 {
     load();
-    useFakeClock();
-    server.setReply(kStatus, FakeReply{.action = FakeReply::Action::Hold});
+    // Held until the dialog has gone, then answered "paid".
+    FakeReply held = status("2");
+    held.action = FakeReply::Action::Hold;
+    server.setReply(kStatus, held);
     DialogHandle handle = open(std::nullopt);
-    clock->advance(1000);
+    clock.advance(1000);
     ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
     EXPECT_EQ(Json::parse(server.requestsTo(kStatus).first().body.toStdString()),
               (Json{{"busiOrderId", "BO7"}, {"payId", nullptr}, {"requestPayId", "REQ1"}}));
@@ -125,13 +116,12 @@ TEST_F(QueryStatusDialogTest, LateAnswersOnlyReloadAndClosingTheDialogStopsThePo
     const DialogHandle other = DialogUtils::showPayFailedDialog(DialogArgs{.values = {{QStringLiteral("reason"), QStringLiteral("x")}}});
     ASSERT_TRUE(other.isOpen());
     const qsizetype lists = server.requestsTo(kList).size();
-    server.setReply(kStatus, status("2"));
     server.releaseHeld(kStatus);
     ASSERT_TRUE(until([&] { return server.requestsTo(kList).size() > lists; }));
     EXPECT_TRUE(other.isOpen());
     EXPECT_FALSE(toastTexts().contains(Messages::text("paySuccess")));
     const qsizetype queries = server.requestsTo(kStatus).size();
-    clock->advance(3000);
+    clock.advance(3000);
     harness->processEvents();
     EXPECT_EQ(server.requestsTo(kStatus).size(), queries);
 }
