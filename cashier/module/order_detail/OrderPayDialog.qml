@@ -212,9 +212,13 @@ Rectangle {
                 title: qsTrId("originalPrice")
                 amountText: payState.originalPriceText
             }
-            FavourableList {
+            // The order's discounts, when the order detail that opened the dialog is there.
+            Loader {
                 objectName: "orderPayFavourable"
                 width: parent.width
+                active: Controllers.find("OrderDetailGoodsLogic") !== null
+                visible: status === Loader.Ready && item.visible
+                sourceComponent: FavourableList { width: parent ? parent.width : 0 }
             }
             BillDetailItem {
                 objectName: "orderPayReceivable"

@@ -14,6 +14,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
+#include <QJSValue>
 #include <QJsonDocument>
 
 namespace {
@@ -24,8 +25,11 @@ int nextOwner()
     return --last;
 }
 
-std::optional<OrderDetail> orderDetailOf(const QVariant &value)
+std::optional<OrderDetail> orderDetailOf(QVariant value)
 {
+    // The view hands its property over as a script value.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
     const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
     const entity::Json json = entity::Json::parse(text.toStdString(), nullptr, false);
     if (json.is_discarded())

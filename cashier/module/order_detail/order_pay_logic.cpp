@@ -17,7 +17,6 @@
 #include "pub/entity/request/request_first_pay.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
@@ -41,7 +40,15 @@ void OrderPayLogic::registerType()
     Q_UNUSED(done)
 }
 
-OrderPayLogic *OrderPayLogic::to() { return findPageController<OrderPayLogic>(); }
+namespace {
+// A controller of another page only while that page has one: nothing is made by asking.
+template <class T> T *registered()
+{
+    return qobject_cast<T *>(ControllerRegistry::instance().find(QString::fromLatin1(T::typeName)));
+}
+} // namespace
+
+OrderPayLogic *OrderPayLogic::to() { return registered<OrderPayLogic>(); }
 
 void OrderPayLogic::_refresh()
 {
@@ -73,7 +80,7 @@ QCoro::Task<> OrderPayLogic::listPayList()
         if (row.payType == PayTypeCode::onAccount)
             hasCreditPay = true;
     }
-    if (OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to())
+    if (OrderDetailGoodsLogic *detail = registered<OrderDetailGoodsLogic>())
         detail->fetchApi(busiOrderId.value_or(QString()));
     _refresh();
 }
@@ -335,7 +342,7 @@ QCoro::Task<> OrderPayLogic::closeOrder()
     if (self)
         _closing = false;
     dialog.close();
-    if (OrderDetailMainLogic *records = OrderDetailMainLogic::to())
+    if (OrderDetailMainLogic *records = registered<OrderDetailMainLogic>())
         co_await records->fetchApi(true, true);
 }
 
@@ -366,7 +373,7 @@ QCoro::Task<bool> OrderPayLogic::finishOrder(QString electronicInvoice, OrderFin
         co_return false;
     AppToast::showToast(Messages::text("successfullySettledTheAccount"));
     dialog.close();
-    if (OrderDetailMainLogic *records = OrderDetailMainLogic::to())
+    if (OrderDetailMainLogic *records = registered<OrderDetailMainLogic>())
         co_await records->fetchApi(true, true);
     co_return true;
 }

@@ -57,6 +57,7 @@ public:
     explicit OrderPayLogic(QObject *parent = nullptr);
     ~OrderPayLogic() override;
     static void registerType();
+    // The controller of the open pay dialog; nullptr while none is open (nothing is made by asking).
     static OrderPayLogic *to();
 
     // ---- state ----

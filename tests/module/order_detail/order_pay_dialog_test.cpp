@@ -14,6 +14,8 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 
+#include <QJsonDocument>
+
 namespace order_pay_dialog_test {
 
 using Json = nlohmann::ordered_json;
@@ -82,6 +84,13 @@ protected:
         ASSERT_TRUE(shown("orderPayDialog"));
         ASSERT_TRUE(until([&] { return server.requestsTo(kList).size() > lists; }));
         ASSERT_TRUE(harness->waitFor([&] { return logic() && logic()->revision() > 0; }));
+        settled();
+    }
+    // The loading barrier of a request is gone and nothing moves: a tap reaches the dialog.
+    void settled()
+    {
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        ASSERT_TRUE(harness->settleScene());
     }
     OrderPayLogic *logic() const { return OrderPayLogic::to(); }
     QObject *item(const char *name) const { return harness->find(QString::fromLatin1(name)); }
@@ -196,6 +205,8 @@ TEST_F(OrderPayDialogTest, Pictures)
         SCOPED_TRACE(language);
         load(language, country);
         open(4200, QStringLiteral("13800001111"));
+        ASSERT_TRUE(until([&] { return !server.requestsTo(kCoupons).isEmpty(); }))
+            << server.requestsTo(kMembers).size() << " " << server.requestsTo(kMember).size();
         ASSERT_TRUE(harness->waitFor([&] { return visible("orderPayMemberCard"); }));
         ASSERT_TRUE(shown("orderPayPendingRow"));
         EXPECT_EQ(logic()->memberCouponCount, 3);

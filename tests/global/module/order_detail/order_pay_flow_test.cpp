@@ -5,6 +5,7 @@
 // reload.
 #include "dialog_stage_fixture.h"
 
+#include "module/checkout_rows/bill_detail_state.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_pay_logic.h"
@@ -85,6 +86,12 @@ struct OrderPayFlowTest : DialogStageTest {
     {
         server.setReply(kPayList, FakeReply::envelope("00", QString(), Json{{"rows", rows}}));
     }
+    // The loading barrier of a request is gone and nothing moves: a tap reaches the dialog.
+    void settled()
+    {
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        ASSERT_TRUE(harness->settleScene());
+    }
     bool visible(const char *name)
     {
         return harness->waitFor([&] {
@@ -113,6 +120,7 @@ TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
     EXPECT_EQ(textOf("orderPayMemberLine0"), Messages::text("phoneNumber") + QStringLiteral(":13800001111"));
     EXPECT_EQ(textOf("orderPayCloseOrCancelText"), Messages::text("cancelOrder"));
 
+    settled();
     // 10.00 in cash, paid at once.
     server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-1"}, {"payStatus", "2"}}}}));
     payList(Json::array({row("现金", "1", 1000, "2")}));
@@ -128,9 +136,10 @@ TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
     EXPECT_EQ(cash["amount"], 1000);
     EXPECT_EQ(cash["cashierType"], "1");
     EXPECT_EQ(cash["busiOrderId"], "B0");
-    ASSERT_TRUE(harness->waitFor([&] { return textOf("orderPaySettleText") == Messages::text("owe") + QStringLiteral("￥20.00"); }));
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("orderPaySettleText") == Messages::text("owe") + BillDetailState::money(2000); }));
     EXPECT_EQ(textOf("orderPayCloseOrCancelText"), Messages::text("close"));
 
+    settled();
     // The rest by scan code: pending first, then paid on the second query.
     server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-2"}, {"payStatus", "1"}}}}));
     server.enqueueReply(kStatus, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-2"}, {"payStatus", "1"}}}}));
@@ -154,6 +163,7 @@ TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
     ASSERT_TRUE(harness->waitFor([&] { return textOf("orderPaySettleText") == Messages::text("paymentCompletedConfirmSettlement"); }));
     ASSERT_TRUE(shown("orderPayDialog")) << "the pay dialog stays while the overlay closes";
 
+    settled();
     // Settle: the order is finished and the records reload.
     const qsizetype records = server.requestsTo(kRecords).size();
     tap("orderPaySettle");
