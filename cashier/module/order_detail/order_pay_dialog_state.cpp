@@ -6,6 +6,7 @@
 #include "module/config/checkout_rules.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
@@ -13,6 +14,7 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
+#include "utils/json_guard.h"
 
 #include <QJSValue>
 #include <QJsonDocument>
@@ -31,7 +33,7 @@ std::optional<OrderDetail> orderDetailOf(QVariant value)
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         value = value.value<QJSValue>().toVariant();
     const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
-    const entity::Json json = entity::Json::parse(text.toStdString(), nullptr, false);
+    const entity::Json json = JsonGuard::parseOrDiscarded(text.toStdString());
     if (json.is_discarded())
         return std::nullopt;
     const auto detail = OrderDetail::fromJson(json);
@@ -137,8 +139,8 @@ QVariant OrderPayDialogState::payRowAt(int index) const
 }
 
 bool OrderPayDialogState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
-bool OrderPayDialogState::invoiceChecked() const { return _logic && _logic->openInvoice == QLatin1String("1"); }
-bool OrderPayDialogState::printChecked() const { return !_logic || _logic->printAccountTicket == QLatin1String("1"); }
+bool OrderPayDialogState::invoiceChecked() const { return _logic && _logic->openInvoice == Flag::yes; }
+bool OrderPayDialogState::printChecked() const { return !_logic || _logic->printAccountTicket == Flag::yes; }
 QString OrderPayDialogState::settleText() const { return BillDetailState::getDescribe(_logic ? _logic->remain() : 0); }
 bool OrderPayDialogState::settleBlue() const { return _logic && _logic->remain() < 1; }
 
@@ -190,7 +192,7 @@ QCoro::Task<> OrderPayDialogState::invoiceTask()
     QPointer<OrderPayLogic> logic = _logic;
     if (!logic)
         co_return;
-    if (logic->openInvoice == QLatin1String("1")) {
+    if (logic->openInvoice == Flag::yes) {
         logic->setOpenInvoice(false);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/member_card_type.h"
+#include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/deposit_pay_type.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/member/detail_member_entity.h"
@@ -384,10 +385,10 @@ void OrderPayLogic::logoutMember()
         members->setDetailMemberEntity();
 }
 
-void OrderPayLogic::setPrintAccountTicket(bool print) { printAccountTicket = print ? QStringLiteral("1") : QStringLiteral("0"); }
+void OrderPayLogic::setPrintAccountTicket(bool print) { printAccountTicket = print ? QString(Flag::yes) : QString(Flag::no); }
 
 void OrderPayLogic::setOpenInvoice(bool open)
 {
-    openInvoice = open ? QStringLiteral("1") : QStringLiteral("0");
+    openInvoice = open ? QString(Flag::yes) : QString(Flag::no);
     _refresh();
 }

@@ -159,7 +159,14 @@ TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
         clock.advance(1000);
         return toastTexts().contains(Messages::text("paySuccess"));
     }));
-    EXPECT_EQ(server.requestsTo(kStatus).size(), 2);
+    // A tick does not wait for the previous answer, so a third query may be on its way; after the
+    // paid answer the poll asks nothing more.
+    EXPECT_GE(server.requestsTo(kStatus).size(), 2);
+    const qsizetype queries = server.requestsTo(kStatus).size();
+    clock.advance(3000);
+    harness->processEvents();
+    EXPECT_LE(server.requestsTo(kStatus).size(), queries + 1);
+    EXPECT_FALSE(OrderPayLogic::to()->isPolling());
     ASSERT_TRUE(harness->waitFor([&] { return textOf("orderPaySettleText") == Messages::text("paymentCompletedConfirmSettlement"); }));
     ASSERT_TRUE(shown("orderPayDialog")) << "the pay dialog stays while the overlay closes";
 
