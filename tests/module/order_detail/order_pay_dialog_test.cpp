@@ -7,6 +7,7 @@
 #include "log_capture.h"
 
 #include "module/checkout_rows/bill_detail_state.h"
+#include "module/member/member_information_logic.h"
 #include "module/order_detail/order_pay_dialog_state.h"
 #include "module/order_detail/order_pay_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -190,6 +191,79 @@ TEST_F(OrderPayDialogTest, PayRoadGuards)
     EXPECT_EQ(log.matching(seam).size(), reportedBefore ? 0 : 1);
     EXPECT_TRUE(logic()->depositList.isEmpty());
     EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
+}
+
+// The member roads: a pay password is asked before every member request, points that leave
+// nothing send one request, points with a rest pay it from the balance; a cash answer of 0 sends
+// nothing.
+TEST_F(OrderPayDialogTest, MemberRequestsAskThePasswordEachTimeAndCashOfZeroSendsNothing)
+{
+    load();
+    open(1000);
+    DetailMemberEntity record;
+    MemberInfo info;
+    info.memberId = QStringLiteral("MB1");
+    info.tel = QStringLiteral("13800001111");
+    info.isSetPwd = QStringLiteral("1");
+    record.data = info;
+    DetailInquiryEntity member;
+    member.entity = record;
+    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "PM"}, {"payStatus", "2"}}}}));
+    PayTypeInfo memberMethod;
+    memberMethod.id = QStringLiteral("M3");
+    memberMethod.paymentType = QStringLiteral("3");
+    memberMethod.paymentName = QStringLiteral("会员支付");
+    AppNavigator &nav = AppNavigator::instance();
+    int passwords = 0;
+    // Answers the password dialog that the running request opens, once it is on top.
+    const auto givePassword = [&] {
+        const bool open = harness->waitFor([&] {
+            return !nav.stack().isEmpty() && nav.stack().last().source.fileName() == QLatin1String("MemberPasswordDialog.qml");
+        });
+        if (open) {
+            ++passwords;
+            nav.closeDialog(nav.stack().last().id, true);
+        }
+        return open;
+    };
+    struct Case {
+        const char *name;
+        qint64 rest;
+        int requests;
+    };
+    for (const Case c : {Case{"points cover the rest", 0, 1}, Case{"points and balance", 200, 2}}) {
+        SCOPED_TRACE(c.name);
+        passwords = 0;
+        const qsizetype before = server.requestsTo(kPay).size();
+        logic()->memberJifenPayRequest(c.rest, memberMethod, 100, 1000);
+        for (int i = 0; i < c.requests; ++i) {
+            ASSERT_TRUE(givePassword());
+            ASSERT_TRUE(until([&] { return server.requestsTo(kPay).size() == before + i + 1; }));
+        }
+        harness->processEvents();
+        EXPECT_EQ(passwords, c.requests);
+        EXPECT_EQ(server.requestsTo(kPay).size(), before + c.requests);
+        const Json points = Json::parse(server.requestsTo(kPay).at(before).bodyText().toStdString());
+        EXPECT_EQ(points["payType"], "s");
+        EXPECT_EQ(points["amount"], 100);
+        EXPECT_EQ(points["score"], 1000);
+        EXPECT_EQ(points["tel"], "13800001111");
+        if (c.requests == 2) {
+            const Json balance = Json::parse(server.requestsTo(kPay).last().bodyText().toStdString());
+            EXPECT_EQ(balance["payType"], "6");
+            EXPECT_EQ(balance["amount"], c.rest);
+        }
+    }
+
+    const qsizetype sent = server.requestsTo(kPay).size();
+    settled();
+    tap("orderPayMethod0");
+    ASSERT_TRUE(shown("payOrderCrashConfirm"));
+    nav.closeDialog(nav.stack().last().id, qint64(0));
+    ASSERT_TRUE(gone("payOrderCrashConfirm"));
+    harness->processEvents();
+    EXPECT_EQ(server.requestsTo(kPay).size(), sent);
 }
 
 TEST_F(OrderPayDialogTest, Pictures)
