@@ -8,6 +8,8 @@
 
 #include "module/checkout_rows/bill_detail_state.h"
 #include "module/member/member_information_logic.h"
+#include "pub/entity/member/member_config_entity.h"
+#include "pub/provider/member_config_notifier.h"
 #include "module/order_detail/order_pay_dialog_state.h"
 #include "module/order_detail/order_pay_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -264,6 +266,43 @@ TEST_F(OrderPayDialogTest, MemberRequestsAskThePasswordEachTimeAndCashOfZeroSend
     ASSERT_TRUE(gone("payOrderCrashConfirm"));
     harness->processEvents();
     EXPECT_EQ(server.requestsTo(kPay).size(), sent);
+}
+
+// Under the member discount rule "2" a member with member prices on is asked before a cash
+// payment; confirming drops the member prices (flag "0") and goes on to the cash dialog.
+TEST_F(OrderPayDialogTest, UnderRuleTwoACashTapAsksFirstAndDropsTheMemberPrices)
+{
+    MemberConfigNotifier &config = MemberConfigNotifier::memberConfigProvider();
+    config.setFetch([]() -> QCoro::Task<std::optional<MemberConfigEntity>> {
+        MemberConfigData data;
+        data.memberDiscountRule = QStringLiteral("2");
+        MemberConfigEntity entity;
+        entity.data = data;
+        co_return entity;
+    });
+    QCoro::waitFor(config.fetchMemberConfig());
+    load();
+    open(1000);
+    DetailMemberEntity record;
+    MemberInfo info;
+    info.memberId = QStringLiteral("MB1");
+    record.data = info;
+    DetailInquiryEntity member;
+    member.entity = record;
+    member.useMemberFlag = QStringLiteral("1");
+    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    settled();
+    tap("orderPayMethod0");
+    AppNavigator &nav = AppNavigator::instance();
+    ASSERT_TRUE(harness->waitFor([&] { return nav.stack().size() >= 2 && nav.stack().last().dialog
+                                              && nav.stack().last().source.fileName() != QLatin1String("OrderPayDialog.qml"); }));
+    EXPECT_FALSE(harness->find(QStringLiteral("payOrderCrashConfirm"))) << "the question comes before the cash dialog";
+    nav.closeDialog(nav.stack().last().id, true);
+    ASSERT_TRUE(shown("payOrderCrashConfirm"));
+    EXPECT_EQ(MemberInformationLogic::to()->getDetailMemberEntity().useMemberFlag, std::optional<QString>(QStringLiteral("0")));
+    ASSERT_TRUE(logic()->orderMember.has_value());
+    EXPECT_EQ(logic()->orderMember->useMemberFlag, std::optional<QString>(QStringLiteral("0")));
+    config.reset();
 }
 
 TEST_F(OrderPayDialogTest, Pictures)
