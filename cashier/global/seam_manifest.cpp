@@ -11,6 +11,7 @@
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -275,6 +276,11 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceBillServices.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
     {"AdvanceBillServices.depositRefundMethod", SeamState::notBuilt, "deposits", "the refund method chosen"},
     {"AdvanceBillServices.printEarnestRefundTicket", SeamState::notBuilt, "deposits", "whether the refund ticket is printed"},
+    // ---- paying an open order: the deposits ----
+    {"OrderDetailDepositHooks.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "binds a customer deposit to an open order"},
+    {"OrderDetailDepositHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinds a deposit from the open order"},
+    {"OrderDetailDepositHooks.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the open order's deposits is refunded"},
+    {"OrderDetailDepositHooks.showOrderRefundAlert", SeamState::notBuilt, "deposits", "confirms revoking a deposit payment"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
     // ---- personal centre ----
@@ -352,6 +358,7 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealOrderCodeHooks::instance().entries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
+    add(OrderDetailDepositHooks::instance().entries());
     // ---- personal centre ----
     add(PermissionPlatform::seamEntries());
     add(UserInfoServices::seamEntries());

@@ -42,6 +42,12 @@ void restart(Checkout checkout, const PayTypeInfo &method)
         else
             UnsetSeamLog::once(QStringLiteral("CheckoutPorts.afterAccountCashier.restartOnAccountPay"));
         return;
+    case Checkout::orderPay:
+        if (OrderPayPort *order = CheckoutPorts::orderPay())
+            order->restartOnAccountPay(method);
+        else
+            UnsetSeamLog::once(QStringLiteral("CheckoutPorts.orderPay.restartOnAccountPay"));
+        return;
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace on_account {
 
-enum class Checkout { dineIn, payFirst, quickMeal };
+enum class Checkout { dineIn, payFirst, quickMeal, orderPay };
 
 struct Choice {
     qint64 amount = 0; // fen

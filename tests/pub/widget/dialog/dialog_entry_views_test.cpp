@@ -91,6 +91,10 @@ const OpenedEntry kOpened[] = {
     {"showOrderScreenDialog", {}},
     // The order detail's close-order button.
     {"showCloseOrderDialog", {}},
+    // Paying an open order: the wait of a payment whose outcome is not known.
+    {"showWaitPaymentDialog", {"busiOrderId", "requestPayId", "payId"}},
+    // The order detail's pay button.
+    {"showOrderPayDialog", {"isReverse", "orderDetail"}},
     // The goods editor: a tile's "edit" and the goods type chooser's cards.
     {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
     // The goods-storage page: settings, renewal period and take-out count.
@@ -127,8 +131,8 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the printer pages still to come
                                      "showAddCloudPrinterPage", "showAddUsbPrinterPage",
                                      "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
-                                     // the order detail's pay, reprint and refund dialogs
-                                     "showOrderPayDialog", "showOrderDetailReprintDialog", "showOrderRefundDialog"};
+                                     // the order detail's reprint and refund dialogs
+                                     "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 
 QStringList featureEntryNamesInTable()
 {

@@ -1,0 +1,348 @@
+// The pay-method roads of an open order: the checks of a tapped tile, then cash, scan code, member
+// balance and points, group-buy vouchers, on account and customer deposits; each ends in one
+// payment request of the controller, a deposit in binding it to the order.
+
+#include "module/order_detail/order_pay_logic.h"
+
+#include "intl/messages.h"
+#include "module/config/checkout_rules.h"
+#include "module/member/member_detail_pay_state.h"
+#include "module/member/member_discount_rule.h"
+#include "module/on_account/on_account_payment.h"
+#include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/voucher_type.h"
+#include "pub/entity/request/request_coupon_prepare_entity.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+bool OrderPayLogic::_isCurrentUseMemberFlagOn() const
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    return members && members->getDetailMemberEntity().useMemberFlag == Flag::yes;
+}
+
+bool OrderPayLogic::_isMemberDiscountRuleSufficient() { return isMemberDiscountRuleSufficient(); }
+
+QCoro::Task<> OrderPayLogic::selectPaymentMethod(PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
+    if (!self || !shiftOpen)
+        co_return;
+    if (remain() <= 0) {
+        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
+        co_return;
+    }
+    const QString kind = method.paymentType.value_or(QString());
+    if (_isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance
+        && (_isCurrentUseMemberFlagOn() || hasMemberPaymentForRows(payRows))) {
+        DialogAlertOptions options;
+        options.title = Messages::text("memberPayment");
+        options.positiveDes = Messages::text("queRen");
+        options.negativeDes = Messages::text("cancel");
+        DialogAction confirm([](const DialogHandle &alert) { alert.close(true); });
+        const QString text = Messages::text("memberDiscountNotSatisfiedToast");
+        const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(text, confirm, options);
+        if (!self || !answer || !answer->toBool())
+            co_return;
+        DetailInquiryEntity withoutBenefits;
+        if (orderMember)
+            withoutBenefits.entity = orderMember->entity;
+        withoutBenefits.useMemberFlag = QString(Flag::no);
+        orderMember = withoutBenefits;
+        if (MemberInformationLogic *members = MemberInformationLogic::to())
+            members->updateMemberEntitySum(withoutBenefits);
+        _refresh();
+    }
+    if (kind == PaymentType::cash)
+        co_await crashPay(std::move(method));
+    else if (kind == PaymentType::scan)
+        co_await scanPay(std::move(method));
+    else if (kind == PaymentType::memberBalance)
+        co_await memberPay();
+    else if (PaymentKinds::isCoupon(kind) || kind == PaymentType::onAccount)
+        co_await _gatedPay(std::move(method));
+    else if (kind == PaymentType::deposit)
+        co_await _depositPay();
+    else
+        AppToast::showToastCenter(Messages::text("nonCurrentVersionPaymentToast"));
+}
+
+QCoro::Task<> OrderPayLogic::_gatedPay(PayTypeInfo method)
+{
+    // A voucher or a credit payment settles part of the order on the cashier's word: it asks the
+    // same right as at the fast-food checkout.
+    QPointer<OrderPayLogic> self(this);
+    const QString kind = method.paymentType.value_or(QString());
+    const bool allowed = co_await CheckoutGate::askForPayment(kind);
+    if (!self || !allowed)
+        co_return;
+    if (kind == PaymentType::onAccount)
+        co_await onAccountPay(std::move(method));
+    else
+        co_await voucherVerificationPay(std::move(method));
+}
+
+// ---- cash and scan ------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderPayLogic::crashPay(PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    DialogArgs args;
+    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
+                   {QStringLiteral("orderAmount"), totalAmount},
+                   {QStringLiteral("remainAmount"), remain()},
+                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())}};
+    if (method.defaultPaymentAmount)
+        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(std::move(args));
+    if (!self || !amount || *amount == 0)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    OrderFirstPayArgs pay;
+    pay.payType = PayType::cash;
+    co_await firstPay(CashierType::cash, *amount, std::move(method), request, std::move(pay));
+}
+
+QCoro::Task<> OrderPayLogic::scanPay(PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    const qint64 due = remain();
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), due},
+                   {QStringLiteral("remainMoney"), due},
+                   {QStringLiteral("orderRealAmt"), totalAmount}};
+    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(std::move(args));
+    if (!self)
+        co_return;
+    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    const QString code = scan ? scan->payCode.trimmed() : QString();
+    if (code.isEmpty()) {
+        AppToast::showToast(Messages::text("vip_scanFailedToast"));
+        co_return;
+    }
+    co_await scanCodePay(code, scan->payMoney, std::move(method));
+}
+
+QCoro::Task<> OrderPayLogic::scanCodePay(QString payCode, qint64 amount, PayTypeInfo method)
+{
+    const QString request = CommonUtils::requestPayId();
+    DialogHandle overlay;
+    const QString waitText = Messages::text("orderPayWait");
+    DialogUtils::showLoadingDialog(waitText, true, &overlay);
+    _scanOverlay = overlay;
+    OrderFirstPayArgs pay;
+    pay.payCode = std::move(payCode);
+    pay.showLoading = false;
+    co_await firstPay(CashierType::scan, amount, std::move(method), request, std::move(pay));
+}
+
+// ---- member ------------------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderPayLogic::memberPay()
+{
+    QPointer<OrderPayLogic> self(this);
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    if (!members)
+        co_return;
+    DetailInquiryEntity member = members->getDetailMemberEntity();
+    if (!member.info() && orderMember)
+        member = *orderMember;
+    if (!member.info()) {
+        if (!payRows.isEmpty()) {
+            AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
+            co_return;
+        }
+        DialogArgs inquiry;
+        inquiry.values = {{QStringLiteral("orderFastFoodPay"), true}};
+        co_await DialogUtils::showMemberInquiryDialog(std::move(inquiry));
+        co_return;
+    }
+    qint64 balance = member.info()->balanceSum.value_or(0);
+    const std::optional<QString> memberId = member.info()->memberId;
+    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    if (!self)
+        co_return;
+    if (reply && *reply && (*reply)->data) {
+        balance = (*reply)->data->balanceSum.value_or(0);
+        DetailInquiryEntity renewed;
+        renewed.entity = **reply;
+        renewed.useMemberFlag = member.useMemberFlag;
+        if (MemberInformationLogic *current = MemberInformationLogic::to())
+            current->updateMemberEntitySum(renewed);
+        member = renewed;
+    }
+    if (balance != 0) {
+        MemberDetailPayState::Opening opening;
+        opening.entity = member.entity.value_or(DetailMemberEntity());
+        opening.orderFastFoodPay = true;
+        MemberDetailPayState::show(std::move(opening));
+        co_return;
+    }
+    const QString id = memberId.value_or(QString());
+    DialogAction recharge([id](const DialogHandle &alert) {
+        alert.close();
+        DialogArgs args;
+        args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isRefresh"), false}};
+        DialogUtils::showMemberRechargeDialog(std::move(args));
+    });
+    const QString text = Messages::text("insufficientBalanceWouldYouLikeToRecharge");
+    const QString picture = QStringLiteral("assets/images/balance_Insufficient_icon.png");
+    const QString button = Messages::text("vip_recharge");
+    const QString title = Messages::text("memberPayment");
+    co_await DialogUtils::showCustomAlertDialog(text, picture, recharge, button, title);
+}
+
+namespace {
+// The member's pay password, asked before every member payment when the member has one.
+QCoro::Task<bool> memberPasswordGiven()
+{
+    MemberInformationLogic *members = MemberInformationLogic::to();
+    const MemberInfo *info = members ? members->getDetailMemberEntity().info() : nullptr;
+    if (!info || info->isSetPwd != Flag::yes)
+        co_return true;
+    DialogArgs args;
+    args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
+    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(std::move(args));
+    co_return ok == true;
+}
+} // namespace
+
+void OrderPayLogic::memberPayRequest(qint64 amount, PayTypeInfo method) { memberBalancePay(amount, std::move(method)); }
+
+void OrderPayLogic::memberJifenPayRequest(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore)
+{
+    memberPointsPay(amount, std::move(method), scoreToAmt, useScore);
+}
+
+QCoro::Task<> OrderPayLogic::memberBalancePay(qint64 amount, PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    const bool given = co_await memberPasswordGiven();
+    if (!self || !given)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    OrderFirstPayArgs pay;
+    pay.payType = PayType::member;
+    pay.showLoading = false;
+    co_await firstPay(CashierType::member, amount, std::move(method), request, std::move(pay));
+}
+
+QCoro::Task<> OrderPayLogic::memberPointsPay(qint64 amount, PayTypeInfo method, qint64 scoreToAmt, qint64 useScore)
+{
+    QPointer<OrderPayLogic> self(this);
+    const bool given = co_await memberPasswordGiven();
+    if (!self || !given)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    OrderFirstPayArgs pay;
+    pay.payType = PayType::jifen;
+    pay.score = useScore;
+    pay.scoreToAmt = scoreToAmt;
+    pay.showLoading = false;
+    co_await firstPay(CashierType::member, amount, std::move(method), request, std::move(pay));
+}
+
+// ---- vouchers -------------------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderPayLogic::voucherVerificationPay(PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    if (!self)
+        co_return;
+    co_await voucherVerification(std::move(method), code);
+}
+
+QCoro::Task<> OrderPayLogic::voucherVerification(PayTypeInfo method, std::optional<QString> code)
+{
+    QPointer<OrderPayLogic> self(this);
+    const QString source = PaymentKinds::couponSource(method.paymentType.value_or(QString()));
+    if (!code || code->trimmed().isEmpty()) {
+        AppToast::showToast(Messages::text("vip_scanFailedToast"));
+        co_return;
+    }
+    // The code goes out as the cashier typed it: the platform decides what blanks mean.
+    const QString body = requestCouponPrepareEntityToJson(RequestCouponPrepareEntity(*code, std::nullopt, source));
+    const NetResult<CouponPrepareEntity> reply = co_await NetworkRepository::instance().couponPrepare(body);
+    if (!self)
+        co_return;
+    if (!reply) {
+        AppToast::showToastCenter(reply.error().retMsg);
+        co_return;
+    }
+    if (!*reply || !(*reply)->detail)
+        co_return;
+    const CouponPrepareDetail detail = *(*reply)->detail;
+    if (detail.type == VoucherType::package && !payRows.isEmpty()) {
+        DialogArgs abnormal;
+        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
+        co_await DialogUtils::showVoucherVerificationAbnormalDialog(std::move(abnormal));
+        co_return;
+    }
+    DialogArgs info;
+    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
+                   {QStringLiteral("payType"), QString::fromStdString(method.toJson().dump())}};
+    co_await DialogUtils::showVoucherInformationDialog(std::move(info));
+}
+
+// ---- on account ---------------------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderPayLogic::onAccountPay(PayTypeInfo method)
+{
+    QPointer<OrderPayLogic> self(this);
+    if (hasCreditPay) {
+        AppToast::showToastCenter(Messages::text("credit_creditHasPayTips"));
+        co_return;
+    }
+    const qint64 due = remain();
+    const std::optional<on_account::Choice> choice = co_await on_account::choose(on_account::Checkout::orderPay, method, due);
+    if (!self || !choice)
+        co_return;
+    const QString request = CommonUtils::requestPayId();
+    OrderFirstPayArgs pay;
+    pay.payType = PayType::onAccount;
+    pay.creditUserId = choice->creditUserId;
+    pay.token = choice->token;
+    co_await firstPay(CashierType::onAccount, choice->amount, std::move(method), request, std::move(pay));
+}
+
+void OrderPayLogic::restartOnAccountPay(const PayTypeInfo &method) { onAccountPay(method); }
+
+// ---- deposits -------------------------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderPayLogic::_depositPay()
+{
+    QPointer<OrderPayLogic> self(this);
+    const QString title = Messages::text("account_authorization_payDeposit");
+    const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::payDeposit);
+    if (!self || !allowed)
+        co_return;
+    const qint64 due = remain();
+    const QString orderId = busiOrderId.value_or(QString());
+    const std::optional<TessaryDepositList> chosen = co_await OrderDetailDepositHooks::consume(due, orderId);
+    if (!self || !chosen)
+        co_return;
+    TessaryDepositList bound = *chosen;
+    bound.deductedAmount = std::min(remain(), bound.remainAmount.value_or(0));
+    depositList.append(bound);
+    _resetExistDepositPayList();
+    _refresh();
+}
+
+void OrderPayLogic::removeDepositPay(const QString &depositId)
+{
+    depositList.removeIf([&](const TessaryDepositList &d) { return d.depositId == depositId; });
+    _resetExistDepositPayList();
+    _refresh();
+}

@@ -1,0 +1,336 @@
+// The pay dialog of an open order, opened through its entry on the dialog stage with the program's
+// wiring and the fake merchant server: the settle button's caption, colour and tap, the change
+// refused on account, the close-or-cancel button, the invoice row, the pay roads' guards and the
+// pictures with a member card, a deposit and a pending payment.
+#include "dialog_probe.h"
+#include "dialog_stage_fixture.h"
+#include "log_capture.h"
+
+#include "module/checkout_rows/bill_detail_state.h"
+#include "module/member/member_information_logic.h"
+#include "pub/entity/member/member_config_entity.h"
+#include "pub/provider/member_config_notifier.h"
+#include "module/order_detail/order_pay_dialog_state.h"
+#include "module/order_detail/order_pay_logic.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/manager/user_info_manager.h"
+
+#include <QJsonDocument>
+
+namespace order_pay_dialog_test {
+
+using Json = nlohmann::ordered_json;
+const QString kList = QStringLiteral("/shop/tessaryBusi/v1/listPayList");
+const QString kPay = QStringLiteral("shop/tessaryBusi/v1/firstPayPay");
+const QString kFinish = QStringLiteral("shop/tessaryBusi/v1/finishOrder");
+const QString kCloseOrder = QStringLiteral("shop/tessaryBusi/v1/closeOrder");
+const QString kMembers = QStringLiteral("vip/memberMgt/v1/listSimpleMember");
+const QString kMember = QStringLiteral("vip/memberMgt/v1/queryMember");
+const QString kCoupons = QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember");
+
+class GrantingGate final : public StaffPermissionGate {
+public:
+    QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override { co_return true; }
+};
+
+Json payRow(const char *name, const char *payType, qint64 amount, const char *status)
+{
+    return {{"busiOrderId", "BO7"}, {"payId", std::string("P-") + name}, {"requestPayId", std::string("R-") + name},
+            {"payType", payType}, {"paymentName", name}, {"amount", amount}, {"status", status}};
+}
+FakeReply listReply(const Json &rows, const Json &deposits = Json::array())
+{
+    return FakeReply::envelope("00", QString(), Json{{"rows", rows}, {"tessaryDepositList", deposits}});
+}
+std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char *name)
+{
+    auto m = std::make_shared<PayTypeInfo>();
+    m->id = QString::fromLatin1(id);
+    m->paymentType = QString::fromLatin1(type);
+    m->paymentName = QString::fromUtf8(name);
+    return m;
+}
+
+class OrderPayDialogTest : public DialogStageTest {
+protected:
+    void SetUp() override
+    {
+        DialogStageTest::SetUp();
+        StaffPermissionHelper::setGate(&gate);
+        CommonDataManager::PayTypeList methods{method("M1", "1", "现金"), method("M2", "2", "扫码支付"),
+                                              method("M3", "3", "会员支付"), method("M8", "8", "挂账"),
+                                              method("M12", "12", "定金")};
+        CommonDataManager::instance().updateShopOrderPayList(methods);
+        server.setReply(kList, listReply(Json::array()));
+    }
+    void TearDown() override
+    {
+        CommonDataManager::instance().updateShopOrderPayList(CommonDataManager::PayTypeList());
+        StaffPermissionHelper::setGate(nullptr);
+        DialogStageTest::TearDown();
+    }
+    // Opens the dialog for an order of that receivable; waits until its pay list is loaded.
+    void open(qint64 totalAmount, std::optional<QString> phone = std::nullopt)
+    {
+        Json detail = {{"busiOrderId", "BO7"}, {"orderAmount", totalAmount + 800}, {"totalAmount", totalAmount}};
+        if (phone)
+            detail["userMobile"] = phone->toStdString();
+        DialogArgs args;
+        args.values = {{QStringLiteral("isReverse"), false},
+                       {QStringLiteral("orderDetail"),
+                        QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"detail", detail}}.dump())).toVariant()}};
+        const qsizetype lists = server.requestsTo(kList).size();
+        outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(DialogUtils::showOrderPayDialog(std::move(args)), outcome);
+        ASSERT_TRUE(shown("orderPayDialog"));
+        ASSERT_TRUE(until([&] { return server.requestsTo(kList).size() > lists; }));
+        ASSERT_TRUE(harness->waitFor([&] { return logic() && logic()->revision() > 0; }));
+        settled();
+    }
+    // The loading barrier of a request is gone and nothing moves: a tap reaches the dialog.
+    void settled()
+    {
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        ASSERT_TRUE(harness->settleScene());
+    }
+    OrderPayLogic *logic() const { return OrderPayLogic::to(); }
+    QObject *item(const char *name) const { return harness->find(QString::fromLatin1(name)); }
+    bool visible(const char *name) const
+    {
+        auto *it = qobject_cast<QQuickItem *>(item(name));
+        return it && it->isVisible();
+    }
+    GrantingGate gate;
+    std::shared_ptr<EntryOutcome> outcome;
+};
+
+TEST_F(OrderPayDialogTest, TheSettleButtonReadsWhatIsDueAndSettlesOnlyWhenNothingIs)
+{
+    struct Case {
+        const char *name;
+        qint64 total;
+        Json rows;
+        QString caption;
+        bool blue;
+        bool finishes;
+        bool tellsNoChange;
+    };
+    const std::vector<Case> cases = {
+        {"overpaid by 0.80", 1000, Json::array({payRow("cash", "1", 1080, "2")}),
+         Messages::text("giveChange") + BillDetailState::money(80), true, true, false},
+        {"paid exactly", 1000, Json::array({payRow("cash", "1", 1000, "2")}),
+         Messages::text("paymentCompletedConfirmSettlement"), true, true, false},
+        {"owing 12.00", 1500, Json::array({payRow("cash", "1", 300, "2")}),
+         Messages::text("owe") + BillDetailState::money(1200), false, false, false},
+        {"change with an on-account row", 1000, Json::array({payRow("credit", "d", 1100, "2")}),
+         Messages::text("giveChange") + BillDetailState::money(100), true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        load();
+        server.setReply(kList, listReply(c.rows));
+        open(c.total);
+        EXPECT_EQ(textOf("orderPaySettleText"), c.caption);
+        EXPECT_EQ(logic()->remain() < 1, c.blue);
+        EXPECT_EQ(item("orderPaySettle")->property("color").value<QColor>(), c.blue ? QColor(0xFF1990FF) : QColor(0xFF757575));
+        EXPECT_EQ(textOf("orderPayCloseOrCancelText"), Messages::text("close"));
+        const qsizetype finishes = server.requestsTo(kFinish).size();
+        tap("orderPaySettle");
+        if (c.tellsNoChange) {
+            const QVariantMap alert = argumentsOfOpenDialog(QStringLiteral("IKnowDialog"));
+            EXPECT_EQ(alert.value(QStringLiteral("message")).toString(), Messages::text("on_account_give_change_tips"));
+        }
+        if (c.finishes) {
+            ASSERT_TRUE(until([&] { return server.requestsTo(kFinish).size() > finishes; }));
+            const Json body = Json::parse(server.requestsTo(kFinish).last().bodyText().toStdString());
+            EXPECT_EQ(body["busiOrderId"], "BO7");
+            EXPECT_EQ(body["isPrintAccountTicket"], "1");
+            EXPECT_EQ(body["electronicInvoice"], "0");
+            ASSERT_TRUE(closed(outcome));
+            EXPECT_TRUE(toastTexts().contains(Messages::text("successfullySettledTheAccount")));
+        } else {
+            harness->processEvents();
+            EXPECT_EQ(server.requestsTo(kFinish).size(), finishes);
+        }
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+}
+
+TEST_F(OrderPayDialogTest, WithoutPaymentsTheButtonCancelsTheOrderOnTheServer)
+{
+    load();
+    open(1000);
+    EXPECT_FALSE(visible("orderPayInvoiceRow")) << "no invoice row without electronic invoices";
+    EXPECT_FALSE(visible("orderPayMemberCard")) << "no member card without a phone number";
+    EXPECT_EQ(textOf("orderPayCloseOrCancelText"), Messages::text("cancelOrder"));
+    tap("orderPayCloseOrCancel");
+    ASSERT_TRUE(until([&] { return server.requestsTo(kCloseOrder).size() == 1; }));
+    EXPECT_EQ(Json::parse(server.requestsTo(kCloseOrder).first().bodyText().toStdString())["busiOrderId"], "BO7");
+    ASSERT_TRUE(closed(outcome));
+    EXPECT_EQ(OrderPayLogic::to(), nullptr) << "the controller goes with its dialog";
+}
+
+TEST_F(OrderPayDialogTest, PayRoadGuards)
+{
+    load();
+    server.setReply(kList, listReply(Json::array({payRow("credit", "d", 300, "2")})));
+    open(1000);
+    LogCapture log;
+    // A second on-account payment is refused before anything is asked.
+    tap("orderPayMethod3");
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("credit_creditHasPayTips")); }));
+    // Without the deposits installed the deposit tile binds nothing and says so once.
+    const QString seam = QStringLiteral("OrderDetailDepositHooks.earnestMoneyConsumption");
+    const bool reportedBefore = UnsetSeamLog::reported(seam);
+    tap("orderPayMethod4");
+    tap("orderPayMethod4");
+    ASSERT_TRUE(harness->waitFor([&] { return UnsetSeamLog::reported(seam); }));
+    harness->processEvents();
+    EXPECT_EQ(log.matching(seam).size(), reportedBefore ? 0 : 1);
+    EXPECT_TRUE(logic()->depositList.isEmpty());
+    EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
+}
+
+// The member roads: a pay password is asked before every member request, points that leave
+// nothing send one request, points with a rest pay it from the balance; a cash answer of 0 sends
+// nothing.
+TEST_F(OrderPayDialogTest, MemberRequestsAskThePasswordEachTimeAndCashOfZeroSendsNothing)
+{
+    load();
+    open(1000);
+    DetailMemberEntity record;
+    MemberInfo info;
+    info.memberId = QStringLiteral("MB1");
+    info.tel = QStringLiteral("13800001111");
+    info.isSetPwd = QStringLiteral("1");
+    record.data = info;
+    DetailInquiryEntity member;
+    member.entity = record;
+    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "PM"}, {"payStatus", "2"}}}}));
+    PayTypeInfo memberMethod;
+    memberMethod.id = QStringLiteral("M3");
+    memberMethod.paymentType = QStringLiteral("3");
+    memberMethod.paymentName = QStringLiteral("会员支付");
+    AppNavigator &nav = AppNavigator::instance();
+    int passwords = 0;
+    // Answers the password dialog that the running request opens, once it is on top.
+    const auto givePassword = [&] {
+        const bool open = harness->waitFor([&] {
+            return !nav.stack().isEmpty() && nav.stack().last().source.fileName() == QLatin1String("MemberPasswordDialog.qml");
+        });
+        if (open) {
+            ++passwords;
+            nav.closeDialog(nav.stack().last().id, true);
+        }
+        return open;
+    };
+    struct Case {
+        const char *name;
+        qint64 rest;
+        int requests;
+    };
+    for (const Case c : {Case{"points cover the rest", 0, 1}, Case{"points and balance", 200, 2}}) {
+        SCOPED_TRACE(c.name);
+        passwords = 0;
+        const qsizetype before = server.requestsTo(kPay).size();
+        logic()->memberJifenPayRequest(c.rest, memberMethod, 100, 1000);
+        for (int i = 0; i < c.requests; ++i) {
+            ASSERT_TRUE(givePassword());
+            ASSERT_TRUE(until([&] { return server.requestsTo(kPay).size() == before + i + 1; }));
+        }
+        harness->processEvents();
+        EXPECT_EQ(passwords, c.requests);
+        EXPECT_EQ(server.requestsTo(kPay).size(), before + c.requests);
+        const Json points = Json::parse(server.requestsTo(kPay).at(before).bodyText().toStdString());
+        EXPECT_EQ(points["payType"], "s");
+        EXPECT_EQ(points["amount"], 100);
+        EXPECT_EQ(points["score"], 1000);
+        EXPECT_EQ(points["tel"], "13800001111");
+        if (c.requests == 2) {
+            const Json balance = Json::parse(server.requestsTo(kPay).last().bodyText().toStdString());
+            EXPECT_EQ(balance["payType"], "6");
+            EXPECT_EQ(balance["amount"], c.rest);
+        }
+    }
+
+    const qsizetype sent = server.requestsTo(kPay).size();
+    settled();
+    tap("orderPayMethod0");
+    ASSERT_TRUE(shown("payOrderCrashConfirm"));
+    nav.closeDialog(nav.stack().last().id, qint64(0));
+    ASSERT_TRUE(gone("payOrderCrashConfirm"));
+    harness->processEvents();
+    EXPECT_EQ(server.requestsTo(kPay).size(), sent);
+}
+
+// Under the member discount rule "2" a member with member prices on is asked before a cash
+// payment; confirming drops the member prices (flag "0") and goes on to the cash dialog.
+TEST_F(OrderPayDialogTest, UnderRuleTwoACashTapAsksFirstAndDropsTheMemberPrices)
+{
+    MemberConfigNotifier &config = MemberConfigNotifier::memberConfigProvider();
+    config.setFetch([]() -> QCoro::Task<std::optional<MemberConfigEntity>> {
+        MemberConfigData data;
+        data.memberDiscountRule = QStringLiteral("2");
+        MemberConfigEntity entity;
+        entity.data = data;
+        co_return entity;
+    });
+    QCoro::waitFor(config.fetchMemberConfig());
+    load();
+    open(1000);
+    DetailMemberEntity record;
+    MemberInfo info;
+    info.memberId = QStringLiteral("MB1");
+    record.data = info;
+    DetailInquiryEntity member;
+    member.entity = record;
+    member.useMemberFlag = QStringLiteral("1");
+    MemberInformationLogic::to()->setDetailMemberEntity(member);
+    settled();
+    tap("orderPayMethod0");
+    AppNavigator &nav = AppNavigator::instance();
+    ASSERT_TRUE(harness->waitFor([&] { return nav.stack().size() >= 2 && nav.stack().last().dialog
+                                              && nav.stack().last().source.fileName() != QLatin1String("OrderPayDialog.qml"); }));
+    EXPECT_FALSE(harness->find(QStringLiteral("payOrderCrashConfirm"))) << "the question comes before the cash dialog";
+    nav.closeDialog(nav.stack().last().id, true);
+    ASSERT_TRUE(shown("payOrderCrashConfirm"));
+    EXPECT_EQ(MemberInformationLogic::to()->getDetailMemberEntity().useMemberFlag, std::optional<QString>(QStringLiteral("0")));
+    ASSERT_TRUE(logic()->orderMember.has_value());
+    EXPECT_EQ(logic()->orderMember->useMemberFlag, std::optional<QString>(QStringLiteral("0")));
+    config.reset();
+}
+
+TEST_F(OrderPayDialogTest, Pictures)
+{
+    server.setReply(kMembers, FakeReply::envelope("00", QString(), Json{{"data", Json::array({{{"memberId", "MB1"}}})}}));
+    server.setReply(kMember, FakeReply::envelope("00", QString(),
+                                                 Json{{"data", {{"memberId", "MB1"}, {"tel", "13800001111"}, {"cardType", "0"},
+                                                                {"levelName", "黄金会员"}, {"balanceSum", 12345}}}}));
+    server.setReply(kCoupons, FakeReply::envelope("00", QString(), Json{{"data", {{"total", 3}}}}));
+    server.setReply(kList, listReply(Json::array({payRow("现金", "1", 1000, "2"), payRow("扫码支付", "3", 1500, "1")}),
+                                     Json::array({{{"depositId", "D1"}, {"depositNo", "DJ0001"}, {"remainAmount", 2000}}})));
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        load(language, country);
+        open(4200, QStringLiteral("13800001111"));
+        ASSERT_TRUE(until([&] { return !server.requestsTo(kCoupons).isEmpty(); }))
+            << server.requestsTo(kMembers).size() << " " << server.requestsTo(kMember).size();
+        ASSERT_TRUE(harness->waitFor([&] { return visible("orderPayMemberCard"); }));
+        ASSERT_TRUE(shown("orderPayPendingRow"));
+        EXPECT_EQ(logic()->memberCouponCount, 3);
+        EXPECT_EQ(textOf("orderPaySettleText"), Messages::text("owe") + BillDetailState::money(1200));
+        snapshotIn("module/order_detail", "order_pay_dialog", language, country);
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << w.toStdString();
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+}
+
+} // namespace order_pay_dialog_test
