@@ -32,8 +32,8 @@ Rectangle {
         anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
         spacing: ScreenScale.w(12)
         Rectangle {
-            width: ScreenScale.w(66)
-            height: width
+            width: ScreenScale.w(80)
+            height: ScreenScale.w(66)
             anchors.verticalCenter: parent.verticalCenter
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
@@ -43,12 +43,12 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("quChanHao")
                     font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    font.pixelSize: ScreenScale.w(11)
                     color: Theme.white
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, ScreenScale.w(62))
+                    width: Math.min(implicitWidth, ScreenScale.w(76))
                     elide: Text.ElideRight
                     text: card.info.shortCodeText ?? "--"
                     textFormat: Text.PlainText
@@ -59,7 +59,7 @@ Rectangle {
                 }
             }
         }
-        readonly property real columnWidth: (width - ScreenScale.w(66) - ScreenScale.w(90) - 4 * spacing) / 3
+        readonly property real columnWidth: (width - ScreenScale.w(80) - ScreenScale.w(120) - 4 * spacing) / 3
         Column {
             width: parent.columnWidth
             anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ Rectangle {
             Line { label: qsTrId("orderRevenue"); value: CurrencySymbol.symbol + " " + (card.info.orderIncomeText ?? "") }
         }
         Column {
-            width: ScreenScale.w(90)
+            width: ScreenScale.w(120)
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenScale.w(6)
             OrderStatusBadge { look: card.look }

@@ -33,7 +33,8 @@ Item {
             visible: input.text.length === 0
             text: input.hint
             elide: Text.ElideRight
-            font: input.font
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
         }
     }
@@ -44,12 +45,12 @@ Item {
     }
 
     Row {
-        anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
-        spacing: ScreenScale.w(10)
+        anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+        spacing: ScreenScale.w(6)
 
         FieldBox {
             objectName: "orderDetailSearchBox"
-            width: ScreenScale.w(330)
+            width: ScreenScale.w(230)
             Row {
                 anchors { fill: parent; leftMargin: ScreenScale.w(2); rightMargin: ScreenScale.w(8) }
                 spacing: ScreenScale.w(6)
@@ -58,6 +59,7 @@ Item {
                     objectName: "orderDetailQueryType"
                     anchors.verticalCenter: parent.verticalCenter
                     defaultText: qsTrId("quanBu")
+                    textStyle: ({ pixelSize: ScreenScale.w(13) })
                     menuItems: head.logic ? head.logic.queryTypeNames : []
                     controller: head.logic ? head.logic.statusController : null
                     selectedAction: function(i) { head.logic.changeQueryType(i) }
@@ -75,7 +77,7 @@ Item {
         }
 
         FieldBox {
-            width: ScreenScale.w(170)
+            width: ScreenScale.w(115)
             Field {
                 objectName: "orderDetailPhone"
                 anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
@@ -100,6 +102,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: periodRow.withMenu
                     defaultText: qsTrId("orderTime")
+                    textStyle: ({ pixelSize: ScreenScale.w(13) })
                     menuItems: head.logic ? (head.logic.isDineInTab ? head.logic.dineInTimeTypeNames : head.logic.timeTypeNames) : []
                     controller: head.logic ? head.logic.timeController : null
                     selectedAction: function(i) { head.logic.changequeryTimeType(head.logic.timeTypeCodeAt(i)) }
@@ -125,7 +128,7 @@ Item {
                         text: head.logic ? head.logic.orderTime : ""
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        font.pixelSize: ScreenScale.w(13)
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -140,7 +143,7 @@ Item {
 
         Rectangle {
             objectName: "orderRecordMoreScreen"
-            width: screenRow.implicitWidth + ScreenScale.w(24)
+            width: screenRow.implicitWidth + ScreenScale.w(16)
             height: ScreenScale.w(36)
             radius: ScreenScale.w(4)
             border.width: 1

@@ -76,7 +76,12 @@ struct OrderRecordsFiltersFlowTest : DialogStageTest {
         if (!shown("orderDetailMain"))
             return nullptr;
         OrderDetailMainLogic *logic = OrderDetailMainLogic::to();
-        if (!logic || !harness->waitFor([&] { return logic->rowCount() == 3 && !logic->refresherHelp()->busy(); }))
+        // The rows, and the first one's detail loaded (its loading indicator gone).
+        if (!logic || !harness->waitFor([&] {
+                return logic->rowCount() == 3 && !logic->refresherHelp()->busy()
+                       && server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderH5Detail")).size() > 0
+                       && !harness->find(QStringLiteral("requestLoading"));
+            }))
             return nullptr;
         return logic;
     }
@@ -91,14 +96,22 @@ struct OrderRecordsFiltersFlowTest : DialogStageTest {
         const QQuickItem *item = harness->find(name);
         return item && item->isVisible();
     }
-    void chooseMenu(const char *menu, const QString &text)
+    void chooseMenu(const char *menu, int position)
     {
         tap(menu);
         QObject *popup = harness->find(QString::fromLatin1(menu))->property("menu").value<QObject *>();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(harness->waitFor([&] { return popup->property("opened").toBool() && popup->property("unroll").toReal() >= 1.0; }));
-        ASSERT_TRUE(harness->click(QStringLiteral("menuItem_") + text));
-        ASSERT_TRUE(harness->waitFor([&] { return !popup->property("opened").toBool(); }));
+        ASSERT_TRUE(harness->click(QStringLiteral("menuItem_%1").arg(position)));
+        // The choice counts once the menu has closed.
+        ASSERT_TRUE(harness->waitFor([&] { return !popup->property("visible").toBool(); }));
+    }
+    // The list loaded and the first order's detail too (its loading indicator, over the page, gone).
+    bool settled(OrderDetailMainLogic *logic, int requests)
+    {
+        return harness->waitFor([&] {
+            return listRequests() == requests && !logic->refresherHelp()->busy() && !harness->find(QStringLiteral("requestLoading"));
+        });
     }
     int listRequests() const { return int(server.requestsTo(kList).size()); }
     void snapshot(const char *name, const char *language, const char *country)
@@ -128,21 +141,21 @@ TEST_F(OrderRecordsFiltersFlowTest, CardsSearchPaidTabAndExport)
     EXPECT_EQ(logic->orderShowType(), QStringLiteral("0"));
 
     // A pick-up number: the menu names the search, the text reloads after its quiet second.
-    chooseMenu("orderDetailQueryType", Messages::text("quChanHao"));
+    chooseMenu("orderDetailQueryType", 1); // the pick-up number
     EXPECT_EQ(harness->find(QStringLiteral("orderDetailSearch"))->property("hint").toString(),
               Messages::text("inputPickupNumber"));
     const int before = listRequests();
     typeKeys("orderDetailSearch", QStringLiteral("101"));
     EXPECT_EQ(logic->shortCode(), QStringLiteral("101"));
     clock.advance(OrderDetailMainLogic::searchQuietMs);
-    ASSERT_TRUE(harness->waitFor([&] { return listRequests() == before + 1 && !logic->refresherHelp()->busy(); }));
+    ASSERT_TRUE(settled(logic, before + 1));
     const nlohmann::ordered_json searched = lastBody("shop/tessaryBusi/v1/listCashierOrder");
     EXPECT_EQ(searched["shortCode"], "101");
     EXPECT_EQ(searched["queryType"], "1");
 
     // The "paid" tab.
     tap("orderStateTab_2");
-    ASSERT_TRUE(harness->waitFor([&] { return listRequests() == before + 2 && !logic->refresherHelp()->busy(); }));
+    ASSERT_TRUE(settled(logic, before + 2));
     const nlohmann::ordered_json paid = lastBody("shop/tessaryBusi/v1/listCashierOrder");
     EXPECT_EQ(paid["orderStatus"], nlohmann::ordered_json({"3"}));
     EXPECT_EQ(paid["shortCode"], "101");
@@ -162,7 +175,8 @@ TEST_F(OrderRecordsFiltersFlowTest, CardsSearchPaidTabAndExport)
 
     // Reset: the menus show their titles again, the "all" tab.
     tap("orderDetailReset");
-    ASSERT_TRUE(harness->waitFor([&] { return logic->orderStateIndex() == 0 && !logic->refresherHelp()->busy(); }));
+    ASSERT_TRUE(settled(logic, before + 3));
+    EXPECT_EQ(logic->orderStateIndex(), 0);
     EXPECT_EQ(harness->find(QStringLiteral("orderDetailQueryType"))->property("shownText").toString(), Messages::text("quanBu"));
     EXPECT_EQ(logic->shortCode(), QString());
     order_records_pictures::noWarnings(*harness);
