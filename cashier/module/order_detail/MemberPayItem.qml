@@ -9,7 +9,7 @@ Rectangle {
     property var actualBalance
     property var giftBalance
     width: parent ? parent.width : 0
-    height: parts.implicitHeight + ScreenScale.w(8)
+    implicitHeight: parts.implicitHeight + ScreenScale.w(8)
     radius: ScreenScale.w(4)
     color: Theme.white
     Column {

@@ -69,7 +69,8 @@ Item {
                 Rectangle {
                     required property string modelData
                     required property int index
-                    readonly property bool chosen: head.logic && head.logic.orderShowType === String(index)
+                    // The table first, the cards second.
+                    readonly property bool chosen: head.logic !== null && head.logic.cardLayout === (index === 1)
                     objectName: "orderDetailShowType_" + index
                     width: Math.max(ScreenScale.w(72), part.implicitWidth + ScreenScale.w(24))
                     height: ScreenScale.w(30)

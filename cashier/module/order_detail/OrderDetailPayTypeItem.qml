@@ -48,7 +48,7 @@ Column {
     }
     function toggleMember(index) {
         var entry = shown[index]
-        if (!entry || entry.payType !== "6")
+        if (!entry || !OrderDetailTexts.isMemberBalance(entry.payType))
             return
         var open = Object.assign({}, memberOpen)
         open[index] = !memberShown(index)
@@ -107,7 +107,7 @@ Column {
                     required property var modelData
                     required property int index
                     readonly property var entry: modelData || ({})
-                    readonly property bool member: entry.payType === "6"
+                    readonly property bool member: OrderDetailTexts.isMemberBalance(entry.payType)
                     readonly property bool unfolded: (item.memberOpen, member && item.memberShown(index))
                     width: lines.width
                     Item {

@@ -32,7 +32,7 @@ Rectangle {
         TimeSelectedView { width: parent.width; height: implicitHeight; logic: record.logic }
     }
 
-    readonly property bool cards: logic !== null && logic.orderShowType === "1"
+    readonly property bool cards: logic !== null && logic.cardLayout
     readonly property bool hasRows: logic !== null && logic.rowCount > 0
 
     component Cell: Text {
@@ -87,7 +87,7 @@ Rectangle {
             spacing: record.cards ? ScreenScale.w(10) : 0
             topMargin: record.cards ? ScreenScale.w(10) : 0
             bottomMargin: record.cards ? ScreenScale.w(10) : 0
-            readonly property bool rowsEndReached: count > 0 && contentY + height >= originY + contentHeight
+            readonly property bool rowsEndReached: count > 0 && contentY + height >= originY + contentHeight - 1
             onRowsEndReachedChanged: if (rowsEndReached) record.reachedEnd()
             delegate: Item {
                 id: row

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "pub/entity/codes/order_pay_source.h"
+#include "pub/entity/codes/order_show_type.h"
 #include "pub/entity/codes/order_source_type.h"
 #include "pub/entity/codes/service_type.h"
 #include "pub/ext/int_formating.h"
@@ -95,6 +96,11 @@ QString OrderDetailTexts::minorText(const QVariant &amount) const { return Strin
 QString OrderDetailTexts::majorText(const QVariant &amount) const
 {
     return StringExt::currencyFormatWithDefYuan(codeOf(amount));
+}
+
+bool OrderDetailTexts::isMemberBalance(const QVariant &payType) const
+{
+    return codeOf(payType) == OrderPayTypes::memberBalance;
 }
 
 #include "moc_order_detail_codes.cpp"

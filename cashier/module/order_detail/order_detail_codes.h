@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE QString minorText(const QVariant &amount) const;
     // A text of the major unit.
     Q_INVOKABLE QString majorText(const QVariant &amount) const;
+    // A payment from a member's balance (its two balance parts can be shown).
+    Q_INVOKABLE bool isMemberBalance(const QVariant &payType) const;
 
 private:
     OrderDetailTexts() = default;

@@ -12,6 +12,7 @@
 #include "pub/entity/codes/order_source_type.h"
 #include "pub/entity/codes/order_state_type.h"
 #include "pub/entity/codes/order_status_code.h"
+#include "pub/entity/codes/order_show_type.h"
 #include "pub/entity/codes/order_status_tab.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -115,7 +116,7 @@ void OrderDetailMainLogic::onInit()
         _statusController = new SelectedMenuController(this);
     if (!_timeController)
         _timeController = new SelectedMenuController(this);
-    _orderShowType = SpManager::getString(QStringLiteral("orderShowType"), QStringLiteral("0"));
+    _orderShowType = SpManager::getString(QStringLiteral("orderShowType"), QString(OrderShowTypes::table));
     if (!_shortCodeQuiet) {
         const auto quiet = [this](AppTimer *&timer) {
             timer = new AppTimer(this);
@@ -507,9 +508,11 @@ int OrderDetailMainLogic::timeTypeCodeAt(int index) const
     return QString(dine ? dineIn[at] : others[at]).toInt();
 }
 
+bool OrderDetailMainLogic::cardLayout() const { return _orderShowType == OrderShowTypes::cards; }
+
 void OrderDetailMainLogic::changeShowType()
 {
-    _orderShowType = _orderShowType == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    _orderShowType = QString(_orderShowType == OrderShowTypes::table ? OrderShowTypes::cards : OrderShowTypes::table);
     SpManager::putString(QStringLiteral("orderShowType"), _orderShowType);
     Q_EMIT updated();
 }

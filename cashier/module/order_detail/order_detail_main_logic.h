@@ -48,6 +48,8 @@ class OrderDetailMainLogic : public QObject {
     Q_PROPERTY(SelectedMenuController *timeController READ timeController CONSTANT)
     Q_PROPERTY(JRefresherControlHelp *refresherHelp READ refresherHelp CONSTANT)
     Q_PROPERTY(QString orderShowType READ orderShowType NOTIFY updated)
+    // The orders as cards rather than as the table.
+    Q_PROPERTY(bool cardLayout READ cardLayout NOTIFY updated)
     Q_PROPERTY(int orderStateIndex READ orderStateIndex NOTIFY updated)
     Q_PROPERTY(QString selectedOrderNo READ selectedOrderNo NOTIFY updated)
     Q_PROPERTY(bool isDineInTab READ isDineInTab NOTIFY updated)
@@ -113,6 +115,7 @@ public:
     // The selected row (a copy); none while nothing is selected.
     const std::optional<DetailMainEntity> &selectedOrder() const { return _selectedOrder; }
     QString orderShowType() const { return _orderShowType; }
+    bool cardLayout() const;
     int orderStateIndex() const { return _orderStateIndex; }
     QString shortCode() const { return _shortCode; }
     QString phone() const { return _phone; }

@@ -4,7 +4,11 @@
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 
+#include "intl/messages.h"
+#include "intl/messages_controller.h"
+#include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 
 #include <QQuickItem>
 
@@ -132,6 +136,55 @@ TEST(OrderDetailAmounts, ANamelessPaymentUnfoldsAnEmptyBox)
     EXPECT_TRUE(s.expanded("orderDetailAmount_paid"));
     EXPECT_EQ(paid->property("shown").toList().size(), 0);
     EXPECT_TRUE(s.harness.warnings().isEmpty()) << s.harness.warnings().join('\n').toStdString();
+}
+
+// The amounts unfolded, with a member balance opened, as a shop manager sees the detail's column.
+TEST(OrderDetailAmounts, TheUnfoldedAmountsInBothLanguages)
+{
+    Messages::install();
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        QmlHarness harness;
+        MessagesController::instance().addEngine(&harness.engine());
+        harness.setWindowSize({1920, 1080});
+        ScreenScale::instance().setWindowWidth(1920);
+        ASSERT_TRUE(harness.loadData(kImports + R"(
+Rectangle {
+    width: 1920; height: 1080; color: Theme.pageBackground
+    Rectangle {
+        x: 1380; width: 540; height: 1080; color: Theme.white
+        AmountInfoView {
+            objectName: "amounts"
+            x: ScreenScale.w(16); y: ScreenScale.w(16); width: parent.width - 2 * x
+            detail: ({ orderAmount: 12800, orderDiscountAmount: 800, totalAmount: 12000, payDiscountAmount: 100,
+                       refundAmount: 0, orderIncome: 11900,
+                       feeList: [{ name: "Goods", amt: 12000 }, { name: "Service fee", amt: 800 }],
+                       discountList: [{ name: "Member price", amt: 500 }, { name: "Coupon", amt: 300 }],
+                       totalAmountList: [], refundList: [],
+                       paymentNameVoList: [
+                           { paymentName: "Cash", paymentAmount: "20.00", payType: "1" },
+                           { paymentName: "Member balance", paymentAmount: "100.00", payType: "6",
+                             payAmount: "80", payDiscountAmount: "20", showMemberPayDetail: true } ] })
+        }
+    }
+}
+)")) << harness.lastErrors().join('\n').toStdString();
+        harness.processEvents();
+        for (const char *row : {"orderDetailAmount_orderAmount", "orderDetailAmount_discount"})
+            ASSERT_TRUE(harness.click(QmlHarness::findIn(harness.find(QString::fromLatin1(row)), QStringLiteral("orderDetailAmountTap"))));
+        ASSERT_TRUE(harness.click(QmlHarness::findIn(harness.find(QStringLiteral("orderDetailAmount_paid")), QStringLiteral("orderDetailPayTap"))));
+        ASSERT_TRUE(harness.waitFor([&] {
+            QQuickItem *member = harness.find(QStringLiteral("memberPayItem_1"));
+            return member && member->isVisible();
+        })) << "sent unfolded, shown unfolded";
+        ASSERT_TRUE(harness.settleScene());
+        EXPECT_TRUE(Screenshot::compare(harness.grab(),
+                                        QStringLiteral("module/order_detail/order_detail_amounts_%1_%2.png")
+                                            .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
+                                        0.01));
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+    }
 }
 
 } // namespace
