@@ -34,77 +34,16 @@ Item {
         color: Theme.pageBackground
     }
 
-    // The top bar: the way back, the tabs and the personal-centre button.
-    Rectangle {
+    OrderDetailManagerMainBar {
         id: bar
-        objectName: "orderDetailManagerMainBar"
         width: page.width
         height: page._barHeight
-        color: Theme.white
-        AppIcon {
-            objectName: "orderDetailBack"
-            anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
-            name: "assets/images/return_icon.png"
-            size: 20
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -ScreenScale.w(12)
-                onClicked: Navigator.pop()
-            }
-        }
-        Row {
-            anchors.centerIn: parent
-            spacing: ScreenScale.w(40)
-            Repeater {
-                model: page.logic ? page.logic.tabCount : 3
-                delegate: Item {
-                    id: tab
-                    required property int index
-                    readonly property bool chosen: page.currentTab === index
-                    objectName: "orderDetailTab_" + index
-                    width: Math.max(ScreenScale.w(100), tabText.implicitWidth)
-                    height: bar.height
-                    Text {
-                        id: tabText
-                        anchors.centerIn: parent
-                        text: qsTrId(["dineInOrder", "takeoutOrder", "pickUpOrder", "order_records_platform_tab"][tab.index])
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
-                        font.bold: tab.chosen
-                        color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
-                    }
-                    Rectangle {
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                        width: ScreenScale.w(40)
-                        height: ScreenScale.w(3)
-                        color: Theme.brandBlue
-                        visible: tab.chosen
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: page.selectTab(tab.index)
-                    }
-                }
-            }
-        }
-        Text {
-            objectName: "orderDetailPersonalCenter"
-            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            text: qsTrId("personalCenter")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
-            color: Theme.textPrimary
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -ScreenScale.w(10)
-                onClicked: page.openEndDrawer()
-            }
-        }
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 1
-            color: Theme.divider
-        }
+        tabCount: page.logic ? page.logic.tabCount : 3
+        currentTab: page.currentTab
+        shopLogo: page.logic ? page.logic.shopLogo : ""
+        onBackRequested: Navigator.pop()
+        onTabRequested: function(index) { page.selectTab(index) }
+        onPersonalCentreRequested: page.openEndDrawer()
     }
 
     Component {

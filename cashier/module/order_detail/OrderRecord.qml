@@ -21,83 +21,52 @@ Rectangle {
             logic.load(false, true)
     }
 
-    // The head bar: the time range (the date range dialog) and the further filters.
-    Item {
+    // The two head rows, a separator bar and the status tabs.
+    Column {
         id: tools
         objectName: "orderRecordTools"
         width: parent.width
-        height: ScreenScale.w(56)
-        Rectangle {
-            objectName: "orderRecordRange"
-            anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            width: rangeText.implicitWidth + ScreenScale.w(24)
-            height: ScreenScale.w(36)
-            radius: ScreenScale.w(4)
-            border.color: Theme.divider
-            color: Theme.white
-            Text {
-                id: rangeText
-                anchors.centerIn: parent
-                text: record.logic ? record.logic.starTimeStr + "  ~  " + record.logic.endTimeStr : ""
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
-                color: Theme.textPrimary
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (record.logic) record.logic.showSelectDateDialog()
-            }
-        }
-        Rectangle {
-            objectName: "orderRecordMoreScreen"
-            anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-            width: moreText.implicitWidth + ScreenScale.w(24)
-            height: ScreenScale.w(36)
-            radius: ScreenScale.w(4)
-            border.color: Theme.divider
-            color: Theme.white
-            Text {
-                id: moreText
-                anchors.centerIn: parent
-                text: qsTrId("moreScreen")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
-                color: Theme.textPrimary
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (record.logic) record.logic.showScreenDialog()
-            }
-        }
+        OrderDetailHeadTime { width: parent.width; height: implicitHeight; logic: record.logic }
+        OrderDetailHeadSelect { width: parent.width; height: implicitHeight; logic: record.logic }
+        Rectangle { width: parent.width; height: ScreenScale.w(8); color: Theme.pageBackground }
+        TimeSelectedView { width: parent.width; height: implicitHeight; logic: record.logic }
     }
 
-    // The column captions.
+    readonly property bool cards: logic !== null && logic.cardLayout
+    readonly property bool hasRows: logic !== null && logic.rowCount > 0
+
+    component Cell: Text {
+        property string value: ""
+        height: parent ? parent.height : 0
+        verticalAlignment: Text.AlignVCenter
+        text: value
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+
+    // The column captions of the table.
     Rectangle {
         id: head
         objectName: "orderRecordHead"
         anchors.top: tools.bottom
         width: parent.width
-        height: ScreenScale.w(48)
+        height: record.cards ? 0 : ScreenScale.w(44)
+        visible: !record.cards
         color: Theme.pageBackground
-        Row {
+        RecordFlexRowWidget {
             anchors.fill: parent
-            anchors.leftMargin: ScreenScale.w(20)
-            Repeater {
-                model: ["orderNumber", "orderTime", "order_records_amount", "order_records_state"]
-                Text {
-                    required property string modelData
-                    required property int index
-                    width: (head.width - ScreenScale.w(20)) * [0.34, 0.3, 0.18, 0.18][index]
-                    height: head.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTrId(modelData)
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
-                    color: Theme.textSecondary
-                }
-            }
+            cellViews: [caption0, caption1, caption2, caption3, caption4, caption5, caption6, caption7]
+            Component { id: caption0; Cell { value: qsTrId("quChanHao"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption1; Cell { value: qsTrId("orderTime"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption2; Cell { value: qsTrId("tableNumberOrPlateNumber"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption3; Cell { value: qsTrId("totalAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption4; Cell { value: qsTrId("totalDiscountAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption5; Cell { value: qsTrId("refundAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption6; Cell { value: qsTrId("incomeAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption7; Cell { value: qsTrId("status"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
         }
     }
 
@@ -115,7 +84,10 @@ Rectangle {
             anchors.fill: parent
             model: record.logic ? record.logic.rowCount : 0
             boundsBehavior: Flickable.DragOverBounds
-            readonly property bool rowsEndReached: count > 0 && contentY + height >= originY + contentHeight
+            spacing: record.cards ? ScreenScale.w(10) : 0
+            topMargin: record.cards ? ScreenScale.w(10) : 0
+            bottomMargin: record.cards ? ScreenScale.w(10) : 0
+            readonly property bool rowsEndReached: count > 0 && contentY + height >= originY + contentHeight - 1
             onRowsEndReachedChanged: if (rowsEndReached) record.reachedEnd()
             delegate: Item {
                 id: row
@@ -125,63 +97,103 @@ Rectangle {
                 readonly property var look: record.logic ? record.logic.orderStateOf(info.status) : ({})
                 objectName: "orderRecordRow_" + index
                 width: list.width
-                height: ScreenScale.w(60)
+                height: record.cards ? ScreenScale.w(90) : ScreenScale.w(52)
                 Rectangle {
+                    objectName: "orderRecordRowFill_" + row.index
                     anchors.fill: parent
-                    color: row.info.selected ? Theme.brandBlueTint : Theme.white
+                    visible: !record.cards
+                    color: row.info.selected ? Theme.brandBlueTint : (row.index % 2 === 0 ? Theme.pageBackground : Theme.white)
                 }
-                Row {
+                Loader {
                     anchors.fill: parent
-                    anchors.leftMargin: ScreenScale.w(20)
-                    Repeater {
-                        model: [row.info.goodOrderNo, row.info.orderTime, row.info.orderAmount]
-                        Text {
-                            required property var modelData
-                            required property int index
-                            width: (row.width - ScreenScale.w(20)) * [0.34, 0.3, 0.18][index]
-                            height: row.height
-                            verticalAlignment: Text.AlignVCenter
-                            text: modelData === null || modelData === undefined ? "--" : modelData
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
-                            color: Theme.textPrimary
+                    active: !record.cards
+                    sourceComponent: RecordFlexRowWidget {
+                        cellViews: [shortCodeCell, timeCell, dishCell, amountCell, discountCell, refundCell, incomeCell, badgeCell]
+                        Component {
+                            id: shortCodeCell
+                            Row {
+                                spacing: ScreenScale.w(4)
+                                layoutDirection: Qt.LeftToRight
+                                Cell {
+                                    width: Math.min(implicitWidth, parent.width - (mark.visible ? mark.width + parent.spacing : 0))
+                                    value: row.info.shortCodeText ?? "--"
+                                }
+                                Rectangle {
+                                    id: mark
+                                    objectName: "orderRecordReverse_" + row.index
+                                    visible: row.info.reversed === true
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: markText.implicitWidth + ScreenScale.w(6)
+                                    height: ScreenScale.w(18)
+                                    radius: ScreenScale.w(2)
+                                    color: Theme.transparent
+                                    border.color: Theme.dangerRed
+                                    border.width: 1
+                                    Text {
+                                        id: markText
+                                        anchors.centerIn: parent
+                                        text: qsTrId("reverse_word_icon")
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: ScreenScale.w(11)
+                                        color: Theme.dangerRed
+                                    }
+                                }
+                            }
                         }
-                    }
-                    Item {
-                        width: (row.width - ScreenScale.w(20)) * 0.18
-                        height: row.height
-                        Rectangle {
-                            objectName: "orderRecordStatus_" + row.index
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: statusText.implicitWidth + ScreenScale.w(16)
-                            height: ScreenScale.w(26)
-                            radius: ScreenScale.w(4)
-                            color: row.look.backgroundColor ?? Theme.white
-                            border.color: row.look.textColor ?? Theme.white
-                            border.width: 1
-                            Text {
-                                id: statusText
-                                anchors.centerIn: parent
-                                text: row.look.label ?? ""
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(13)
-                                color: row.look.textColor ?? Theme.white
+                        Component { id: timeCell; Cell { value: row.info.timeText ?? "-" } }
+                        Component { id: dishCell; Cell { value: row.info.dishCodeText ?? "--" } }
+                        Component { id: amountCell; Cell { value: row.info.orderAmountText ?? "" } }
+                        Component { id: discountCell; Cell { value: row.info.discountAmountText ?? "" } }
+                        Component { id: refundCell; Cell { value: row.info.refundAmtText ?? "" } }
+                        Component { id: incomeCell; Cell { value: row.info.orderIncomeText ?? "" } }
+                        Component {
+                            id: badgeCell
+                            Item {
+                                OrderStatusBadge {
+                                    objectName: "orderRecordStatus_" + row.index
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    look: row.look
+                                }
                             }
                         }
                     }
                 }
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 1
-                    color: Theme.divider
+                Loader {
+                    anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
+                    active: record.cards
+                    sourceComponent: CardItemView {
+                        objectName: "orderRecordCard_" + row.index
+                        info: row.info
+                        look: row.look
+                        onTapped: if (record.logic) record.logic.selectRow(row.index)
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
+                    enabled: !record.cards
                     onClicked: if (record.logic) record.logic.selectRow(row.index)
                 }
             }
+        }
+    }
+
+    // No orders: a picture and a word, in the middle of the list area.
+    Column {
+        objectName: "orderRecordEmpty"
+        visible: !record.hasRows
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: refresher.verticalCenter }
+        spacing: ScreenScale.w(12)
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "assets/images/chaxun_empty_icon.png"
+            size: 120
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("orderNotFoundToast")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.textHint
         }
     }
     Rectangle {

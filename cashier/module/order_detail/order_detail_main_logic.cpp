@@ -1,5 +1,9 @@
 #include "module/order_detail/order_detail_main_logic.h"
 
+#include "module/order_detail/order_detail_codes.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/ext/string_ext.h"
+
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
@@ -8,6 +12,12 @@
 #include "pub/entity/codes/order_source_type.h"
 #include "pub/entity/codes/order_state_type.h"
 #include "pub/entity/codes/order_status_code.h"
+#include "pub/entity/codes/order_show_type.h"
+#include "pub/entity/codes/order_status_tab.h"
+#include "pub/entity/login/login_response_entity.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/cancel_token.h"
+#include "net/repository_hooks.h"
 #include "pub/entity/codes/service_type.h"
 #include "pub/constants/app_edition.h"
 #include "pub/image/image_utils.h"
@@ -16,9 +26,11 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/res/theme.h"
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
@@ -27,7 +39,11 @@
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaObject>
+#include <QRegularExpression>
 
 #include <iterator>
 
@@ -73,7 +89,7 @@ OrderDetailMainLogic::OrderDetailMainLogic(QObject *parent)
     onInit();
 }
 
-OrderDetailMainLogic::~OrderDetailMainLogic() = default;
+OrderDetailMainLogic::~OrderDetailMainLogic() { onClose(); }
 
 void OrderDetailMainLogic::registerType()
 {
@@ -100,7 +116,7 @@ void OrderDetailMainLogic::onInit()
         _statusController = new SelectedMenuController(this);
     if (!_timeController)
         _timeController = new SelectedMenuController(this);
-    _orderShowType = SpManager::getString(QStringLiteral("orderShowType"), QStringLiteral("0"));
+    _orderShowType = SpManager::getString(QStringLiteral("orderShowType"), QString(OrderShowTypes::table));
     if (!_shortCodeQuiet) {
         const auto quiet = [this](AppTimer *&timer) {
             timer = new AppTimer(this);
@@ -142,7 +158,8 @@ void OrderDetailMainLogic::setShortCode(const QString &text)
     if (text == _shortCode)
         return;
     _shortCode = text;
-    _shortCodeQuiet->start();
+    if (_shortCodeQuiet)
+        _shortCodeQuiet->start();
     Q_EMIT shortCodeChanged();
 }
 
@@ -151,7 +168,8 @@ void OrderDetailMainLogic::setPhone(const QString &text)
     if (text == _phone)
         return;
     _phone = text;
-    _phoneQuiet->start();
+    if (_phoneQuiet)
+        _phoneQuiet->start();
     Q_EMIT phoneChanged();
 }
 
@@ -362,11 +380,21 @@ QVariantMap OrderDetailMainLogic::orderStateOf(const QVariant &status) const
             {QStringLiteral("stampIcon"), info.stampIcon}};
 }
 
+QString OrderDetailMainLogic::shortTime(const std::optional<QString> &time)
+{
+    if (!time || time->size() < 16)
+        return QStringLiteral("-");
+    return time->mid(5, 11).replace(QLatin1Char('-'), QLatin1Char('/'));
+}
+
 QVariantMap OrderDetailMainLogic::rowAt(int index) const
 {
     if (index < 0 || index >= _orderList.size())
         return {};
     const DetailMainEntity &row = _orderList.at(index);
+    const auto orDashes = [](const std::optional<QString> &text) {
+        return text && !text->isEmpty() ? *text : QStringLiteral("--");
+    };
     return {{QStringLiteral("goodOrderNo"), textOrNull(row.goodOrderNo)},
             {QStringLiteral("shortCode"), textOrNull(row.shortCode)},
             {QStringLiteral("dishCode"), textOrNull(row.dishCode)},
@@ -375,7 +403,19 @@ QVariantMap OrderDetailMainLogic::rowAt(int index) const
             {QStringLiteral("status"), textOrNull(row.status)},
             {QStringLiteral("phoneNum"), textOrNull(row.phoneNum)},
             {QStringLiteral("selected"), row.goodOrderNo.value_or(QString()) == _selectedOrderNo &&
-                                             !_selectedOrderNo.isEmpty()}};
+                                             !_selectedOrderNo.isEmpty()},
+            // What the table and the cards show.
+            {QStringLiteral("shortCodeText"), orDashes(row.shortCode)},
+            {QStringLiteral("dishCodeText"), orDashes(row.dishCode)},
+            {QStringLiteral("timeText"), shortTime(row.orderTime)},
+            {QStringLiteral("orderAmountText"), StringExt::currencyFormatWithDef(row.orderAmount)},
+            {QStringLiteral("discountAmountText"), StringExt::currencyFormatWithDef(row.discountAmount)},
+            {QStringLiteral("refundAmtText"), StringExt::currencyFormatWithDef(row.refundAmt)},
+            {QStringLiteral("orderIncomeText"), StringExt::currencyFormatWithDef(row.orderIncome)},
+            {QStringLiteral("phoneText"), row.phoneNum.value_or(QStringLiteral("-"))},
+            {QStringLiteral("sourceText"),
+             OrderDetailCodes::getOrderDetailSourceType(row.showOrderSource ? row.showOrderSource : row.source)},
+            {QStringLiteral("reversed"), row.reverseOrderFlag == Flag::yes}};
 }
 
 void OrderDetailMainLogic::selectRow(int index)
@@ -420,24 +460,260 @@ void OrderDetailMainLogic::resetCondition()
     const QString today = CommonUtils::getDayStrByStep(0);
     _starTimeStr = today + QStringLiteral(" 00:00:00");
     _endTimeStr = today + QStringLiteral(" 23:59:59");
-    _shortCode.clear();
-    _phone.clear();
     orderStatus.clear();
     _orderSourceIds.clear();
     _paymentNames.clear();
+    // Each menu shows its title again (a menu not shown now has nothing to reset).
     _statusController->reset();
-    if (!ShopManager::instance().isNotBeiJinZoneTime)
-        _timeController->reset();
+    _timeController->reset();
     queryType.reset();
-    queryTimeType = QStringLiteral("1");
-    _orderStateIndex = 0;
-    for (QList<SelectedItemInfo> *items : {&serviceTypeItems, &orderStateItems, &paymentItems})
-        for (SelectedItemInfo &item : *items)
-            item.selected = false;
-    Q_EMIT shortCodeChanged();
-    Q_EMIT phoneChanged();
+    queryTimeType = QString(OrderQueryTimeTypes::orderTime);
+    changeOrderState(0, false);
+    resetOrderSource();
+    resetOrderState();
+    resetPaymentName();
+    // Emptied through their setters: a text that was there reloads once more after its quiet time.
+    if (!_shortCode.isEmpty())
+        setShortCode(QString());
+    if (!_phone.isEmpty())
+        setPhone(QString());
     load(true);
     Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::changeQueryType(int index)
+{
+    if (index <= 0)
+        queryType.reset();
+    else
+        queryType = QString::number(index);
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::changequeryTimeType(int code)
+{
+    queryTimeType = QString::number(code);
+    Q_EMIT updated();
+}
+
+int OrderDetailMainLogic::timeTypeCodeAt(int index) const
+{
+    // Dine-in: order time, checkout time, business date; the other tabs: order time, business date.
+    const QLatin1StringView dineIn[] = {OrderQueryTimeTypes::orderTime, OrderQueryTimeTypes::checkoutTime,
+                                        OrderQueryTimeTypes::businessDate};
+    const QLatin1StringView others[] = {OrderQueryTimeTypes::orderTime, OrderQueryTimeTypes::businessDate};
+    const bool dine = isDineInTab();
+    const int size = dine ? int(std::size(dineIn)) : int(std::size(others));
+    const int at = index < 0 || index >= size ? 0 : index;
+    return QString(dine ? dineIn[at] : others[at]).toInt();
+}
+
+bool OrderDetailMainLogic::cardLayout() const { return _orderShowType == OrderShowTypes::cards; }
+
+void OrderDetailMainLogic::changeShowType()
+{
+    _orderShowType = QString(_orderShowType == OrderShowTypes::table ? OrderShowTypes::cards : OrderShowTypes::table);
+    SpManager::putString(QStringLiteral("orderShowType"), _orderShowType);
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::changeOrderState(int index, bool refresh)
+{
+    _orderStateIndex = index;
+    if (index >= 0 && index < OrderStatusTabs::count)
+        orderStatus = OrderStatusTabs::codes(index);
+    Q_EMIT updated();
+    if (refresh)
+        load(true);
+}
+
+void OrderDetailMainLogic::resetOrderSource()
+{
+    // The source choices are made afresh for every request, unmarked.
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::resetOrderState()
+{
+    for (SelectedItemInfo &item : orderStateItems)
+        item.selected = false;
+    Q_EMIT updated();
+}
+
+void OrderDetailMainLogic::resetPaymentName()
+{
+    for (SelectedItemInfo &item : paymentItems)
+        item.selected = false;
+    Q_EMIT updated();
+}
+
+QString OrderDetailMainLogic::getHintText(const std::optional<QString> &queryType)
+{
+    if (!queryType)
+        return Messages::text("phoneOrderPickupBrand");
+    static const std::pair<QLatin1StringView, const char *> hints[] = {
+        {QLatin1StringView("1"), "inputPickupNumber"},
+        {QLatin1StringView("2"), "daYinJiLu_enterOrderNumberHint"},
+        {QLatin1StringView("3"), "inputTableCode"},
+        {QLatin1StringView("4"), "inputBrandCode"},
+    };
+    for (const auto &[code, key] : hints)
+        if (*queryType == code)
+            return Messages::text(key);
+    return QString();
+}
+
+QString OrderDetailMainLogic::getOrderTime() const
+{
+    const bool datesOnly = queryTimeType == OrderQueryTimeTypes::businessDate;
+    const auto shown = [datesOnly](const QString &time) {
+        const QString minutes = QString(time).replace(QLatin1Char('-'), QLatin1Char('/')).left(16);
+        return datesOnly ? minutes.left(10) : minutes.mid(5, 11);
+    };
+    return shown(_starTimeStr) + QStringLiteral("~") + shown(_endTimeStr);
+}
+
+QString OrderDetailMainLogic::shopLogo() { return UserInfoManager::instance().getShopLogo(); }
+
+bool OrderDetailMainLogic::overseas() { return ShopManager::instance().isNotBeiJinZoneTime; }
+
+QStringList OrderDetailMainLogic::orderStateNames()
+{
+    QStringList out;
+    for (int i = 0; i < OrderStatusTabs::count; ++i)
+        out << Messages::text(OrderStatusTabs::labelKey(i));
+    return out;
+}
+
+void OrderDetailMainLogic::exportWithPermission() { exportWithPermissionTask(); }
+
+QCoro::Task<> OrderDetailMainLogic::exportWithPermissionTask()
+{
+    QPointer<OrderDetailMainLogic> self(this);
+    const QString title = Messages::text("account_authorization_orderOrderExport");
+    const bool granted = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderOrderExport);
+    if (!granted || !self)
+        co_return;
+    co_await exportListCashierOrder();
+}
+
+QString OrderDetailMainLogic::exportFileName() const
+{
+    const char *titleKey = eatType == &OrderEatTypes::waiMaiDingDanList  ? "takeoutOrder"
+                           : eatType == &OrderEatTypes::ziQuDingDanList ? "pickUpOrder"
+                                                                        : "tangShiDingDan";
+    const QString stamp = AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).remove(QRegularExpression(QStringLiteral("[: -]")));
+    QString name = Messages::text(titleKey) + stamp + QStringLiteral(".xls");
+    // A translation must not be able to lead the path elsewhere.
+    QString safe;
+    for (const QChar c : name)
+        if (c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('-'))
+            safe += c;
+    return safe;
+}
+
+namespace {
+
+// The server's refusal when the saved file is its JSON envelope rather than a spreadsheet.
+std::optional<QString> refusedExport(const NetReply &reply, const QString &path)
+{
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.read(1 << 20).trimmed();
+    const bool envelope = content.startsWith("{\"retCode\"");
+    if (!envelope && !reply.isJson && reply.statusCode < 400)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
+    const QString message = doc.isObject() ? doc.object().value(QStringLiteral("retMsg")).toString() : QString();
+    return message.isEmpty() ? Messages::text("report_export_failed") : message;
+}
+
+} // namespace
+
+QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
+{
+    const qint64 gap = CommonUtils::twoDateStrGap(_endTimeStr, _starTimeStr);
+    if (gap < 0) {
+        AppToast::showToastCenter(Messages::text("endTimeCannotBeEarlierThanBeginTime"));
+        co_return;
+    }
+    if (gap > maxExportRangeMs) {
+        AppToast::showToastCenter(Messages::text("dateRangeCannotExceed31DaysToast"));
+        co_return;
+    }
+    // One export at a time: a second tap while the dialog or the transfer runs starts nothing.
+    if (_exporting)
+        co_return;
+    _exporting = true;
+    QPointer<OrderDetailMainLogic> self(this);
+    const QString dialogTitle = Messages::text("pleaseSelectTheDirectoryToStoreTheFile");
+    const QString proposed = exportFileName();
+    const QStringList filters{QStringLiteral("xls")};
+    const std::optional<QString> path = co_await FileDialogService::save(dialogTitle, proposed, filters);
+    if (!self)
+        co_return;
+    if (!path) {
+        _exporting = false;
+        co_return;
+    }
+    RepositoryHooks &hooks = RepositoryHooks::instance();
+    const std::optional<LoginResponseEntity> login = hooks.loginResponse ? hooks.loginResponse() : std::nullopt;
+    const auto list = [](const QStringList &texts) {
+        entity::Json out = entity::Json::array();
+        for (const QString &text : texts)
+            out.push_back(text.toStdString());
+        return out;
+    };
+    entity::Json body = entity::Json::object();
+    body["shopId"] = login && login->shopId ? entity::Json(login->shopId->toStdString()) : entity::Json(nullptr);
+    body["beginTime"] = _starTimeStr.toStdString();
+    body["endTime"] = _endTimeStr.toStdString();
+    body["shortCode"] = _shortCode.trimmed().toStdString();
+    body["orderStatus"] = list(orderStatus);
+    body["orderSource"] = nullptr;
+    body["showOrderSourceList"] = isDineInTab() ? list(_orderSourceIds) : entity::Json(nullptr);
+    body["eatType"] = list(*eatType);
+    body["paymentList"] = list(_paymentNames);
+    body["isCashier"] = "1";
+    body["queryType"] = queryType ? entity::Json(queryType->toStdString()) : entity::Json(nullptr);
+    body["queryTimeType"] = queryTimeType.toStdString();
+    CancelTokenPtr token = makeCancelToken();
+    NetworkRepository::Progress progress = [token](qint64 received, qint64 total) {
+        // No length given (-1): no fraction to show.
+        if (total <= 0 || token->isCancelled())
+            return;
+        const double ratio = double(received) / double(total);
+        if (ratio == 1.0)
+            AppToast::showToastCenter(Messages::text("downloadComplete"));
+        AppToast::showToastCenter(Messages::text("exportProgress") + QStringLiteral(":")
+                                  + QString::number(ratio * 100, 'f', 2) + QStringLiteral("%"));
+    };
+    const QString exportPath = QStringLiteral("shop/tessaryBusi/v1/exportListCashierOrder");
+    const QString filePath = *path;
+    const std::optional<NetReply> reply =
+        co_await NetworkRepository::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
+    if (!reply) {
+        // Already told; a partial file is no spreadsheet.
+        QFile::remove(filePath);
+    } else if (const std::optional<QString> refused = refusedExport(*reply, filePath)) {
+        QFile::remove(filePath);
+        LogWork::writeLog(QStringLiteral("order export refused by the server: ") + *refused, LogErrorType::netError);
+        AppToast::showToastCenter(*refused);
+    }
+    if (self)
+        _exporting = false;
+}
+
+void OrderDetailMainLogic::onClose()
+{
+    serviceTypeItems.clear();
+    orderStateItems.clear();
+    paymentItems.clear();
+    delete _shortCodeQuiet;
+    _shortCodeQuiet = nullptr;
+    delete _phoneQuiet;
+    _phoneQuiet = nullptr;
 }
 
 QString OrderDetailMainLogic::stampPath(const QVariant &status) const

@@ -48,6 +48,8 @@ class OrderDetailMainLogic : public QObject {
     Q_PROPERTY(SelectedMenuController *timeController READ timeController CONSTANT)
     Q_PROPERTY(JRefresherControlHelp *refresherHelp READ refresherHelp CONSTANT)
     Q_PROPERTY(QString orderShowType READ orderShowType NOTIFY updated)
+    // The orders as cards rather than as the table.
+    Q_PROPERTY(bool cardLayout READ cardLayout NOTIFY updated)
     Q_PROPERTY(int orderStateIndex READ orderStateIndex NOTIFY updated)
     Q_PROPERTY(QString selectedOrderNo READ selectedOrderNo NOTIFY updated)
     Q_PROPERTY(bool isDineInTab READ isDineInTab NOTIFY updated)
@@ -62,6 +64,17 @@ class OrderDetailMainLogic : public QObject {
     Q_PROPERTY(int tabCount READ tabCount CONSTANT)
     // The takeaway-platform tab's view; empty while that view has not landed.
     Q_PROPERTY(QUrl platformTabUrl READ platformTabUrl CONSTANT)
+    // The search field's hint for the chosen query type.
+    Q_PROPERTY(QString hintText READ hintText NOTIFY updated)
+    // The period as the head bar shows it.
+    Q_PROPERTY(QString orderTime READ getOrderTime NOTIFY updated)
+    Q_PROPERTY(QString queryTimeType READ queryTimeTypeText NOTIFY updated)
+    // The shop's country keeps no business date: the other tabs show a plain time label.
+    Q_PROPERTY(bool overseas READ overseas CONSTANT)
+    // The labels of the status tabs, in their order.
+    Q_PROPERTY(QStringList orderStateNames READ orderStateNames CONSTANT)
+    // The picture on the personal-centre button; empty for the default avatar.
+    Q_PROPERTY(QString shopLogo READ shopLogo CONSTANT)
 public:
     static constexpr const char *typeName = "OrderDetailMainLogic";
     static constexpr int searchQuietMs = 1000;
@@ -102,6 +115,7 @@ public:
     // The selected row (a copy); none while nothing is selected.
     const std::optional<DetailMainEntity> &selectedOrder() const { return _selectedOrder; }
     QString orderShowType() const { return _orderShowType; }
+    bool cardLayout() const;
     int orderStateIndex() const { return _orderStateIndex; }
     QString shortCode() const { return _shortCode; }
     QString phone() const { return _phone; }
@@ -142,6 +156,8 @@ public:
     Q_INVOKABLE QVariantMap orderStateOf(const QVariant &status) const;
     // Row `index` as the views show it (its keys as the record's), and a tap on it.
     Q_INVOKABLE QVariantMap rowAt(int index) const;
+    // A time as "MM/dd HH:mm"; "-" for none or a text shorter than "yyyy-MM-dd HH:mm".
+    static QString shortTime(const std::optional<QString> &time);
     Q_INVOKABLE void selectRow(int index);
 
     // The head bar's range text: the date range dialog, dates only when the business date is queried.
@@ -160,6 +176,41 @@ public:
     // The picture of an order status's stamp in the interface language; empty for none.
     Q_INVOKABLE QString stampPath(const QVariant &status) const;
     void setStarAndEndTime(const QString &start, const QString &end);
+
+    // ---- the head bars ---------------------------------------------------------------------------
+    // The query-type menu: 0 all (none), otherwise the position as the query type.
+    Q_INVOKABLE void changeQueryType(int index);
+    // The time type ("1" order time, "2" checkout time, "3" business date).
+    Q_INVOKABLE void changequeryTimeType(int code);
+    // The time-type menu's position on the current tab as its time type.
+    Q_INVOKABLE int timeTypeCodeAt(int index) const;
+    // Table ("0") or cards ("1"), kept for the next start.
+    Q_INVOKABLE void changeShowType();
+    // A status tab; an index outside the tabs keeps the status codes. `refresh` reloads the first
+    // page without the loading indicator.
+    Q_INVOKABLE void changeOrderState(int index, bool refresh = true);
+    void resetOrderSource();
+    void resetOrderState();
+    void resetPaymentName();
+    static QString getHintText(const std::optional<QString> &queryType);
+    QString hintText() const { return getHintText(queryType); }
+    QString getOrderTime() const;
+    QString queryTimeTypeText() const { return queryTimeType; }
+    static bool overseas();
+    static QStringList orderStateNames();
+    static QString shopLogo();
+    // The export button: the permission, then the export.
+    Q_INVOKABLE void exportWithPermission();
+    QCoro::Task<> exportWithPermissionTask();
+    // The filtered orders (without the phone filter) into a spreadsheet the cashier places: at
+    // most 31 days, a save path from the file dialog, then the download. Ends when it is over.
+    QCoro::Task<> exportListCashierOrder();
+    // The export's proposed name: the kind's title, the time (yyyyMMddHHmmss) and ".xls"; only
+    // letters, digits, ".", "_" and "-" are kept.
+    QString exportFileName() const;
+    // Releases the search controllers' watchers and the choices.
+    void onClose();
+    static constexpr qint64 maxExportRangeMs = 31LL * 24 * 60 * 60 * 1000;
 
 Q_SIGNALS:
     void updated();
@@ -194,4 +245,5 @@ private:
     // Every load is numbered; a reply older than the latest first-page request is stale.
     quint64 _loadSequence = 0;
     quint64 _latestRefresh = 0;
+    bool _exporting = false;
 };

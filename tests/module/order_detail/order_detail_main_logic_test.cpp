@@ -5,12 +5,15 @@
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
+#include "fake_file_dialog_service.h"
 
 #include "intl/messages.h"
+#include "module/order_detail/order_detail_codes.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/local/sp_manager.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/codes/order_eat_type.h"
+#include "pub/ext/string_ext.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/manager/common_data_manager.h"
@@ -19,6 +22,8 @@
 #include "pub/widget/refresher/j_refresher_control_help.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -292,6 +297,255 @@ TEST_F(OrderRecordsTest, ChoicesAndCaptions)
     EXPECT_EQ(logic->dineInTimeTypeNames(), (QStringList{Messages::text("orderTime"), Messages::text("checkout_time")}));
     EXPECT_EQ(logic->timeTypeNames(), QStringList{Messages::text("orderTime")});
     ShopManager::instance().isNotBeiJinZoneTime = false;
+}
+
+// After "reset" every filter is back: all six status codes on the "all" tab, no query type, the
+// order time, today's whole day, one reload; the search text that was cleared reloads once more
+// when its quiet second is over.
+TEST_F(OrderRecordsTest, ResetReturnsTheFiltersAndReloads)
+{
+    make();
+    EXPECT_TRUE(logic->orderStatus.isEmpty()) << "no status tab touched yet";
+    logic->changeQueryType(3);
+    EXPECT_EQ(logic->queryType, QStringLiteral("3"));
+    logic->changequeryTimeType(logic->timeTypeCodeAt(2));
+    EXPECT_EQ(logic->queryTimeType, QStringLiteral("3"));
+    logic->changeOrderState(3, false);
+    EXPECT_EQ(logic->orderStatus, QStringList{QStringLiteral("4")});
+    logic->changeOrderState(7, false);
+    EXPECT_EQ(logic->orderStatus, QStringList{QStringLiteral("4")}) << "a tab outside the five keeps the codes";
+    logic->changeOrderState(2, false);
+    logic->setStarAndEndTime(QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("2026-12-02 00:00:00"));
+    logic->setShortCode(QStringLiteral("A7"));
+    clock.advance(OrderDetailMainLogic::searchQuietMs);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
+    server.clearRequests();
+
+    logic->resetCondition();
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
+    const Json reset = bodies().first();
+    const std::string today = clock.now().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    EXPECT_EQ(reset["beginTime"], today + " 00:00:00");
+    EXPECT_EQ(reset["endTime"], today + " 23:59:59");
+    EXPECT_EQ(reset["orderStatus"], Json({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_TRUE(reset["queryType"].is_null());
+    EXPECT_EQ(reset["queryTimeType"], "1");
+    EXPECT_EQ(reset["shortCode"], "");
+    EXPECT_EQ(reset["tel"], "");
+    EXPECT_EQ(logic->orderStateIndex(), 0);
+    clock.advance(OrderDetailMainLogic::searchQuietMs - 1);
+    EXPECT_EQ(server.requestCount(), 1);
+    clock.advance(1);
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
+    clock.advance(5 * OrderDetailMainLogic::searchQuietMs);
+    EXPECT_EQ(server.requestCount(), 2) << "one more reload for the cleared search text";
+
+    // Without texts to clear, a reset reloads just once.
+    server.clearRequests();
+    logic->resetCondition();
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
+    clock.advance(5 * OrderDetailMainLogic::searchQuietMs);
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+// The head bar's period, its search hints, the time-type menus by tab and the kept layout.
+TEST_F(OrderRecordsTest, PeriodTextHintsTimeMenusAndLayout)
+{
+    make();
+    logic->setStarAndEndTime(QStringLiteral("2025-02-03 08:05:09"), QStringLiteral("2025-03-06 23:59:59"));
+    EXPECT_EQ(logic->getOrderTime(), QStringLiteral("02/03 08:05~03/06 23:59"));
+    logic->changequeryTimeType(3);
+    EXPECT_EQ(logic->getOrderTime(), QStringLiteral("2025/02/03~2025/03/06"));
+
+    const std::pair<std::optional<QString>, QString> hints[] = {
+        {std::nullopt, Messages::text("phoneOrderPickupBrand")},
+        {QStringLiteral("1"), Messages::text("inputPickupNumber")},
+        {QStringLiteral("2"), Messages::text("daYinJiLu_enterOrderNumberHint")},
+        {QStringLiteral("3"), Messages::text("inputTableCode")},
+        {QStringLiteral("4"), Messages::text("inputBrandCode")},
+        {QStringLiteral("5"), QString()},
+    };
+    for (const auto &[type, hint] : hints)
+        EXPECT_EQ(OrderDetailMainLogic::getHintText(type), hint) << type.value_or(QStringLiteral("none")).toStdString();
+    logic->changeQueryType(0);
+    EXPECT_FALSE(logic->queryType);
+
+    EXPECT_EQ((QList<int>{logic->timeTypeCodeAt(0), logic->timeTypeCodeAt(1), logic->timeTypeCodeAt(2)}),
+              (QList<int>{1, 2, 3}));
+    logic->setEatType(OrderEatTypes::waiMaiDingDanList);
+    EXPECT_EQ((QList<int>{logic->timeTypeCodeAt(0), logic->timeTypeCodeAt(1)}), (QList<int>{1, 3}));
+
+    EXPECT_EQ(logic->orderShowType(), QStringLiteral("0")) << "nothing stored: the table";
+    logic->changeShowType();
+    EXPECT_EQ(logic->orderShowType(), QStringLiteral("1"));
+    ASSERT_TRUE(until([] { return SpManager::getString(QStringLiteral("orderShowType")) == QLatin1String("1"); }));
+    make();
+    EXPECT_EQ(logic->orderShowType(), QStringLiteral("1")) << "kept for the next page";
+    logic->changeShowType();
+    EXPECT_EQ(logic->orderShowType(), QStringLiteral("0"));
+}
+
+struct OrderRecordsExportTest : OrderRecordsTest {
+    std::shared_ptr<FakeFileDialogService> dialog = std::make_shared<FakeFileDialogService>();
+    const QString exportPath = QStringLiteral("shop/tessaryBusi/v1/exportListCashierOrder");
+    void SetUp() override
+    {
+        OrderRecordsTest::SetUp();
+        FileDialogService::setService(dialog);
+    }
+    void TearDown() override
+    {
+        FileDialogService::setService(nullptr);
+        OrderRecordsTest::TearDown();
+    }
+    QString target() const { return home.path() + QStringLiteral("/orders.xls"); }
+    void exportNow() { QCoro::waitFor(logic->exportListCashierOrder()); }
+};
+
+// 31 days to the millisecond are exported, one second more is not; an end before the start is
+// refused; the pick-up tab proposes its title with the time; a cancelled dialog sends nothing.
+TEST_F(OrderRecordsExportTest, TheRangeTheProposedNameAndACancel)
+{
+    make();
+    struct Case {
+        const char *end;
+        const char *toast;
+    };
+    const Case cases[] = {
+        {"2025-03-06 08:00:00", nullptr},
+        {"2025-03-06 08:00:01", "dateRangeCannotExceed31DaysToast"},
+        {"2025-02-03 07:59:59", "endTimeCannotBeEarlierThanBeginTime"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        toasts.toasts.clear();
+        dialog->calls.clear();
+        logic->setStarAndEndTime(QStringLiteral("2025-02-03 08:00:00"), QString::fromLatin1(c.end));
+        dialog->answerCancel();
+        exportNow();
+        EXPECT_EQ(dialog->calls.size(), c.toast ? 0 : 1);
+        EXPECT_EQ(toasts.messages(), c.toast ? QStringList{Messages::text(c.toast)} : QStringList());
+    }
+    EXPECT_EQ(server.requestsTo(exportPath).size(), 0) << "a cancelled save sends nothing";
+
+    logic->setEatType(OrderEatTypes::ziQuDingDanList);
+    logic->setStarAndEndTime(QStringLiteral("2025-02-03 08:00:00"), QStringLiteral("2025-02-04 08:00:00"));
+    dialog->calls.clear();
+    dialog->answerCancel();
+    exportNow();
+    ASSERT_EQ(dialog->calls.size(), 1);
+    EXPECT_TRUE(dialog->calls.first().save);
+    EXPECT_EQ(dialog->calls.first().title, Messages::text("pleaseSelectTheDirectoryToStoreTheFile"));
+    const QString title = Messages::text("pickUpOrder").remove(QLatin1Char(' '));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("\\d{14}\\.xls$"))
+                    .match(dialog->calls.first().proposedName)
+                    .hasMatch())
+        << dialog->calls.first().proposedName.toStdString();
+    EXPECT_TRUE(dialog->calls.first().proposedName.contains(clock.now().toString(QStringLiteral("yyyyMMddHHmmss"))));
+}
+
+// A reply without a length is saved as it comes, without progress toasts; the body has its twelve
+// keys and no phone. A JSON envelope instead of a spreadsheet leaves no file and says why.
+TEST_F(OrderRecordsExportTest, TheDownloadKeepsOnlyASpreadsheet)
+{
+    make();
+    logic->setPhone(QStringLiteral("138"));
+    logic->setShortCode(QStringLiteral(" 12 "));
+    logic->setSourceAndPaymentName({QStringLiteral("Cash")}, {QStringLiteral("0"), QStringLiteral("3")});
+    ASSERT_TRUE(until([&] { return !logic->refresherHelp()->busy(); }));
+    const QByteArray sheet("\xD0\xCF\x11\xE0 sheet rows");
+    server.setReply(exportPath, FakeReply::closeDelimited(sheet));
+    dialog->answerPath(target());
+    toasts.toasts.clear();
+    exportNow();
+    QFile saved(target());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), sheet);
+    EXPECT_EQ(toasts.messages(), QStringList());
+    ASSERT_EQ(server.requestsTo(exportPath).size(), 1);
+    const Json body = Json::parse(server.requestsTo(exportPath).first().body.toStdString());
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : body.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"shopId", "beginTime", "endTime", "shortCode", "orderStatus", "orderSource",
+                                              "showOrderSourceList", "eatType", "paymentList", "isCashier", "queryType",
+                                              "queryTimeType"}));
+    EXPECT_EQ(body["shopId"], "S1");
+    EXPECT_EQ(body["shortCode"], "12");
+    EXPECT_EQ(body["showOrderSourceList"], Json({"0", "3"})) << "sent as chosen";
+    EXPECT_EQ(body["paymentList"], Json({"Cash"}));
+    EXPECT_EQ(body["isCashier"], "1");
+    EXPECT_EQ(server.requestsTo(exportPath).first().header("accept-encoding"), "*");
+    saved.close();
+    QFile::remove(target());
+
+    server.setReply(exportPath, FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no right to export"), Json::object()));
+    dialog->answerPath(target());
+    toasts.toasts.clear();
+    exportNow();
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(toasts.messages().contains(QStringLiteral("no right to export"))) << toasts.messages().join('|').toStdString();
+}
+
+// What a row shows for its absent texts, its short time and its source; the detail's code texts.
+TEST_F(OrderRecordsTest, RowTextsAndCodeTexts)
+{
+    const std::pair<std::optional<QString>, const char *> times[] = {
+        {QStringLiteral("2024-05-06 12:34:56"), "05/06 12:34"},
+        {QStringLiteral("2024-05-06 12:34"), "05/06 12:34"},
+        {QStringLiteral("2024-05-06 12:3"), "-"},
+        {std::nullopt, "-"},
+    };
+    for (const auto &[time, shown] : times)
+        EXPECT_EQ(OrderDetailMainLogic::shortTime(time), QString::fromLatin1(shown)) << time.value_or("none").toStdString();
+
+    make();
+    Json rows = Json::array({{{"goodOrderNo", "N1"}, {"shortCode", ""}, {"source", "3"}, {"reverseOrderFlag", "1"},
+                              {"orderAmount", "12800"}},
+                             {{"goodOrderNo", "N2"}, {"dishCode", "A1"}, {"showOrderSource", "a"}, {"source", "3"},
+                              {"phoneNum", "138"}}});
+    server.setReply(kList, FakeReply::envelope(QStringLiteral("00"), QString(), {{"rows", rows}, {"total", 2}}));
+    load(true);
+    const QVariantMap first = logic->rowAt(0);
+    EXPECT_EQ(first["shortCodeText"].toString(), "--");
+    EXPECT_EQ(first["dishCodeText"].toString(), "--");
+    EXPECT_EQ(first["phoneText"].toString(), "-");
+    EXPECT_EQ(first["sourceText"].toString(), Messages::text("dinner_scan_order_source")) << "no showOrderSource: the source";
+    EXPECT_EQ(first["reversed"].toBool(), true);
+    EXPECT_EQ(first["orderAmountText"].toString(), StringExt::currencyFormatWithDef(QStringLiteral("12800")));
+    EXPECT_EQ(first["refundAmtText"].toString(), StringExt::currencyFormatWithDef(std::nullopt)) << "absent counts as 0";
+    const QVariantMap second = logic->rowAt(1);
+    EXPECT_EQ(second["dishCodeText"].toString(), "A1");
+    EXPECT_EQ(second["sourceText"].toString(), Messages::text("ravavo_zizhi"));
+    EXPECT_EQ(second["reversed"].toBool(), false);
+
+    using namespace OrderDetailCodes;
+    struct Case {
+        QString (*function)(const std::optional<QString> &);
+        std::optional<QString> code;
+        const char *key; // nullptr: "--"
+    };
+    const Case cases[] = {
+        {getOrderDetailSourceType, QStringLiteral("a"), "ravavo_zizhi"},
+        {getOrderDetailSourceType, QStringLiteral("4"), "in_store_take_away_order_source"},
+        {getOrderDetailSourceType, QStringLiteral("9"), nullptr},
+        {getOrderDetailSourceType, std::nullopt, nullptr},
+        {getOrderDetailPaySourceType, QStringLiteral("0"), "unknown"},
+        {getOrderDetailPaySourceType, QStringLiteral("2"), "shouYinTai"},
+        {getOrderDetailPaySourceType, QStringLiteral("a"), "ravavo_zizhi"},
+        {getOrderDetailPaySourceType, QStringLiteral("4"), nullptr},
+        {getOrderDetailServiceType, QStringLiteral("5"), "tangShiDaBao"},
+        {getOrderDetailServiceType, QStringLiteral("1"), "tangShi"},
+        {getOrderDetailServiceType, QString(), nullptr},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.function(c.code), c.key ? Messages::text(c.key) : QStringLiteral("--"))
+            << c.code.value_or(QStringLiteral("none")).toStdString();
+    EXPECT_EQ(logic->orderSourceList().last().name, Messages::text("tessary_zizhi")) << "the filter's name of it";
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.OrderDetail
+
+// A member-balance payment's two parts: from the actual balance and from the gift balance.
+Rectangle {
+    id: box
+    objectName: "memberPayItem"
+    property var actualBalance
+    property var giftBalance
+    width: parent ? parent.width : 0
+    implicitHeight: parts.implicitHeight + ScreenScale.w(8)
+    radius: ScreenScale.w(4)
+    color: Theme.white
+    Column {
+        id: parts
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
+        Repeater {
+            model: [["actual_balance_pay", box.actualBalance], ["gift_balance_pay", box.giftBalance]]
+            Item {
+                required property var modelData
+                width: parts.width
+                height: ScreenScale.w(24)
+                Text {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: qsTrId(parent.modelData[0])
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(12)
+                    color: Theme.textHint
+                }
+                Text {
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    text: CurrencySymbol.symbol + " " + OrderDetailTexts.majorText(parent.modelData[1])
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(12)
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "module/order_detail/order_detail_codes.h"
+
+#include "intl/messages.h"
+#include "pub/entity/codes/order_pay_source.h"
+#include "pub/entity/codes/order_show_type.h"
+#include "pub/entity/codes/order_source_type.h"
+#include "pub/entity/codes/service_type.h"
+#include "pub/ext/int_formating.h"
+#include "pub/ext/string_ext.h"
+
+namespace {
+const QString kNone = QStringLiteral("--");
+}
+
+namespace OrderDetailCodes {
+
+QString getOrderDetailServiceType(const std::optional<QString> &code)
+{
+    if (code)
+        for (const ServiceType type : ServiceTypes::all)
+            if (*code == ServiceTypes::code(type))
+                return Messages::text(ServiceTypes::labelKey(type));
+    return kNone;
+}
+
+QString getOrderDetailPaySourceType(const std::optional<QString> &code)
+{
+    if (code)
+        for (const OrderPaySources::Row &row : OrderPaySources::rows)
+            if (*code == row.code)
+                return Messages::text(row.labelKey);
+    return kNone;
+}
+
+QString getOrderDetailSourceType(const std::optional<QString> &code)
+{
+    if (!code)
+        return kNone;
+    for (const OrderSourceType type : OrderSourceTypes::all) {
+        if (*code != OrderSourceTypes::value(type))
+            continue;
+        // The filter calls self-service ordering by the mall's name, the detail by its own.
+        return Messages::text(type == OrderSourceType::zzOrder ? "ravavo_zizhi" : OrderSourceTypes::translationKey(type));
+    }
+    return kNone;
+}
+
+} // namespace OrderDetailCodes
+
+namespace {
+std::optional<QString> codeOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+} // namespace
+
+OrderDetailTexts &OrderDetailTexts::instance()
+{
+    static OrderDetailTexts *texts = new OrderDetailTexts(); // lives until the program ends
+    return *texts;
+}
+
+OrderDetailTexts *OrderDetailTexts::create(QQmlEngine *, QJSEngine *)
+{
+    OrderDetailTexts *texts = &instance();
+    QQmlEngine::setObjectOwnership(texts, QQmlEngine::CppOwnership);
+    return texts;
+}
+
+QString OrderDetailTexts::serviceType(const QVariant &code) const
+{
+    return OrderDetailCodes::getOrderDetailServiceType(codeOf(code));
+}
+
+QString OrderDetailTexts::paySource(const QVariant &code) const
+{
+    return OrderDetailCodes::getOrderDetailPaySourceType(codeOf(code));
+}
+
+QString OrderDetailTexts::orderSource(const QVariant &code) const
+{
+    return OrderDetailCodes::getOrderDetailSourceType(codeOf(code));
+}
+
+QString OrderDetailTexts::minorAmount(const QVariant &amount) const
+{
+    bool ok = false;
+    const qint64 value = amount.toLongLong(&ok);
+    return IntFormating::currencyFormatWithDef(ok ? std::optional<qint64>(value) : std::nullopt);
+}
+
+QString OrderDetailTexts::minorText(const QVariant &amount) const { return StringExt::currencyFormatWithDef(codeOf(amount)); }
+
+QString OrderDetailTexts::majorText(const QVariant &amount) const
+{
+    return StringExt::currencyFormatWithDefYuan(codeOf(amount));
+}
+
+bool OrderDetailTexts::isMemberBalance(const QVariant &payType) const
+{
+    return codeOf(payType) == OrderPayTypes::memberBalance;
+}
+
+#include "moc_order_detail_codes.cpp"
