@@ -138,16 +138,38 @@ if(CASHIER_SANITIZE)
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
 endif()
 
-# Every source includes its own header's meta-object code (README, "Building"), so the unit AUTOMOC
-# adds to each target holds only an enum. Loading the precompiled header into it cost more than the
-# rest of it (some 250 such units, half a second each); without the header it compiles in a blink,
-# and a header whose meta-object code does land there still compiles, only slower. Call once, after
-# every target is defined.
-function(cashier_moc_units_without_pch dir)
+# The moc steps, tuned once every target is defined (call once, with the top folder):
+# - Every source includes its own header's meta-object code (README, "Building"), so the unit AUTOMOC
+#   adds to each target holds only an enum. Loading the precompiled header into it cost more than the
+#   rest of it (some 250 such units, half a second each); without the header it compiles in a blink,
+#   and a header whose meta-object code does land there still compiles, only slower.
+# - The QML modules' generated import and compiled-QML targets hold no meta-object class: AUTOMOC is
+#   off for them, which saves some 80 moc steps and units.
+# - moc follows a header's includes into the compiler's own include folders, which are most of what
+#   it reads; it runs through a wrapper that leaves them out (cmake/moc_without_system_headers.sh.in
+#   says why that is safe). Without a POSIX shell moc runs as it is.
+function(cashier_tune_moc_steps dir)
+  if(dir STREQUAL CMAKE_SOURCE_DIR AND CMAKE_HOST_UNIX AND TARGET Qt6::moc)
+    get_target_property(CASHIER_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+    if(CASHIER_REAL_MOC)
+      set(CASHIER_MOC_SKIPPED_INCLUDES "${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}")
+      set(wrapper "${CMAKE_BINARY_DIR}/moc_without_system_headers.sh")
+      configure_file("${CMAKE_SOURCE_DIR}/cmake/moc_without_system_headers.sh.in" "${wrapper}"
+                     @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                     WORLD_READ WORLD_EXECUTE)
+      set_property(GLOBAL PROPERTY CASHIER_MOC_WRAPPER "${wrapper}")
+    endif()
+  endif()
+  get_property(wrapper GLOBAL PROPERTY CASHIER_MOC_WRAPPER)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(automoc ${target} AUTOMOC)
-    if(automoc)
+    if(automoc AND target MATCHES "(plugin_init|_qmlcache)$")
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    elseif(automoc)
+      if(wrapper)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
       get_target_property(binary_dir ${target} BINARY_DIR)
       set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
                                   PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
@@ -155,6 +177,6 @@ function(cashier_moc_units_without_pch dir)
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdir IN LISTS subdirs)
-    cashier_moc_units_without_pch(${subdir})
+    cashier_tune_moc_steps(${subdir})
   endforeach()
 endfunction()
