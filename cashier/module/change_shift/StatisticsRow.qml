@@ -45,7 +45,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
                 font.bold: line.row.bold === true
-                color: line.row.ink === "blue" ? Theme.brandBlue : line.row.ink === "dark" ? Theme.textPrimary : Theme.textSecondary
+                color: line.row.ink === "heading" ? Theme.brandBlue : line.row.ink === "strong" ? Theme.textPrimary : Theme.textSecondary
             }
         }
     }

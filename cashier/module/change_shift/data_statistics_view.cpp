@@ -27,13 +27,13 @@ QString inkName(DataStatisticsView::Ink ink)
 {
     switch (ink) {
     case DataStatisticsView::Ink::blue:
-        return QStringLiteral("blue");
+        return QStringLiteral("heading");
     case DataStatisticsView::Ink::dark:
-        return QStringLiteral("dark");
+        return QStringLiteral("strong");
     case DataStatisticsView::Ink::grey:
         break;
     }
-    return QStringLiteral("grey");
+    return QStringLiteral("plain");
 }
 } // namespace
 

@@ -59,6 +59,6 @@ public:
     static QList<Row> getTreeCurrentItemViews(const Card &card);
 
     // For the card's view: {title, icon, columns, rows: [{texts, fill, ink, bold, first}]}; the
-    // fill and ink are the names of the enumerators.
+    // fill is the name of its enumerator, the ink "heading", "strong" or "plain".
     static QVariantMap toVariant(const Card &card);
 };
