@@ -1,6 +1,7 @@
 #include "module/change_shift/change_shift_dialog_utils.h"
 
 #include "module/change_shift/reverse_data_statistics_detail_view_state.h"
+#include "module/change_shift/reverse_data_statistics_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QQmlEngine>
@@ -19,4 +20,6 @@ QCoro::Task<> ChangeShiftDialogUtils::showReverseStatisticsDetailDialog(ShiftLis
     DialogUtils::releaseWith(handle, state);
     state->closeDialog = [handle] { handle.close(); };
     co_await handle.result();
+    // However it closed, the rows go with it.
+    ReverseDataStatisticsDetailNotifier::to()->resetData();
 }

@@ -36,9 +36,9 @@ QString lineMoney(std::optional<qint64> fen) { return CurrencySymbol::instance()
 // A summary's money: a missing amount is a bare "0".
 QString summaryMoney(std::optional<qint64> fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
 // A count and its unit; the unit alone when the count is missing.
-QString countWith(std::optional<qint64> count, const char *unit)
+QString countWith(std::optional<qint64> count, const QString &unit)
 {
-    return (count ? QString::number(*count) : QString()) + Messages::text(unit);
+    return (count ? QString::number(*count) : QString()) + unit;
 }
 template <std::size_t N>
 QString keyText(const std::array<ShiftStatisticsCodes::TextRow, N> &table, const std::optional<QString> &code)
@@ -301,11 +301,12 @@ QVariantList ChangeShiftMingDetailLogic::refundTips() const
 
 QList<Item> ChangeShiftMingDetailLogic::getPayStatisticsItem() const
 {
+    const QString stroke = Messages::text("stroke");
     QList<Item> items;
     if (!_pay || !_pay->detail)
         return items;
     for (const PayStatisticsEntity::Detail &line : *_pay->detail)
-        items << Item{line.paymentName.value_or(QString()), countWith(line.num, "stroke"), lineMoney(line.actualPayAmount)};
+        items << Item{line.paymentName.value_or(QString()), countWith(line.num, stroke), lineMoney(line.actualPayAmount)};
     return items;
 }
 
@@ -331,13 +332,14 @@ QList<Item> ChangeShiftMingDetailLogic::getOrderStatisticsTitleItem() const
 
 QList<QList<Item>> ChangeShiftMingDetailLogic::getOrderStatisticsItem() const
 {
+    const QString stroke = Messages::text("stroke");
     QList<QList<Item>> groups;
     if (!_order || !_order->detail)
         return groups;
     QList<Item> incomplete;
     QList<Item> others;
     for (const OrderStatistics &line : *_order->detail) {
-        Item item{ShiftUtil::getStatisticsSubType(line.statisticsSubType.value_or(QString())), countWith(line.num, "stroke"),
+        Item item{ShiftUtil::getStatisticsSubType(line.statisticsSubType.value_or(QString())), countWith(line.num, stroke),
                   lineMoney(line.amount)};
         (line.statisticsType == ShiftStatisticsCodes::OrderGroup::incomplete ? incomplete : others) << std::move(item);
     }
@@ -350,11 +352,12 @@ QList<QList<Item>> ChangeShiftMingDetailLogic::getOrderStatisticsItem() const
 
 QList<Item> ChangeShiftMingDetailLogic::getCreditStatisticsItem() const
 {
+    const QString stroke = Messages::text("stroke");
     QList<Item> items;
     if (!_credit || !_credit->detail)
         return items;
     for (const CreditStatistics &line : *_credit->detail)
-        items << Item{keyText(ShiftStatisticsCodes::creditKinds, line.type), countWith(line.num, "stroke"), lineMoney(line.amount)};
+        items << Item{keyText(ShiftStatisticsCodes::creditKinds, line.type), countWith(line.num, stroke), lineMoney(line.amount)};
     return items;
 }
 
@@ -365,16 +368,17 @@ QList<Item> ChangeShiftMingDetailLogic::getDiscountStatisticsTitleItem() const
 
 QList<QList<Item>> ChangeShiftMingDetailLogic::getDiscountStatisticsItem() const
 {
+    const QString stroke = Messages::text("stroke");
     QList<QList<Item>> groups;
     if (!_discount || !_discount->detail)
         return groups;
     for (const DiscountStatisticsEntity::Detail &kind : *_discount->detail) {
         QList<Item> group;
         group << Item{ShiftUtil::getStatisticsType(kind.statisticsType ? int(*kind.statisticsType) : -1),
-                      countWith(kind.num, "stroke"), summaryMoney(kind.discountAmt)};
+                      countWith(kind.num, stroke), summaryMoney(kind.discountAmt)};
         if (kind.discountStatisticsList)
             for (const DiscountStatisticsList &entry : *kind.discountStatisticsList)
-                group << Item{entry.discountContent.value_or(QString()), countWith(entry.num, "stroke"), lineMoney(entry.discountAmt)};
+                group << Item{entry.discountContent.value_or(QString()), countWith(entry.num, stroke), lineMoney(entry.discountAmt)};
         groups << std::move(group);
     }
     return groups;
@@ -382,17 +386,19 @@ QList<QList<Item>> ChangeShiftMingDetailLogic::getDiscountStatisticsItem() const
 
 QList<Item> ChangeShiftMingDetailLogic::getCouponStatisticsTitleItem() const
 {
+    const QString zhang = Messages::text("vip_zhang");
     QList<Item> titles{Item{Messages::text("style"), Messages::text("hexiao_num"), Messages::text("amount_due")}};
     if (!_coupon || !_coupon->detail)
         return titles;
     for (const CouponStatisticsEntity::Detail &source : *_coupon->detail)
         titles << Item{PayUtils::instance().getStatisticsCouponSourceDes(source.couponSource.value_or(QString())),
-                       countWith(source.num, "vip_zhang"), summaryMoney(source.couponBuyPrice)};
+                       countWith(source.num, zhang), summaryMoney(source.couponBuyPrice)};
     return titles;
 }
 
 QList<QList<Item>> ChangeShiftMingDetailLogic::getCouponStatisticsItem() const
 {
+    const QString zhang = Messages::text("vip_zhang");
     // The heading row has no lines of its own.
     QList<QList<Item>> groups{QList<Item>()};
     if (!_coupon || !_coupon->detail)
@@ -401,7 +407,7 @@ QList<QList<Item>> ChangeShiftMingDetailLogic::getCouponStatisticsItem() const
         QList<Item> group;
         if (source.couponStatisticsList)
             for (const CouponStatisticsList &coupon : *source.couponStatisticsList)
-                group << Item{coupon.couponName.value_or(QString()), countWith(coupon.num, "vip_zhang"), lineMoney(coupon.couponBuyPrice)};
+                group << Item{coupon.couponName.value_or(QString()), countWith(coupon.num, zhang), lineMoney(coupon.couponBuyPrice)};
         groups << std::move(group);
     }
     return groups;
@@ -409,11 +415,12 @@ QList<QList<Item>> ChangeShiftMingDetailLogic::getCouponStatisticsItem() const
 
 QList<Item> ChangeShiftMingDetailLogic::getRefundOrderStatisticsTitleItem() const
 {
+    const QString bill = Messages::text("bill");
     QList<Item> titles;
     if (!_refund || !_refund->detail)
         return titles;
     for (const ShiftRefundOrderStatisticsEntity::Detail &kind : *_refund->detail)
-        titles << Item{keyText(ShiftStatisticsCodes::refundKinds, kind.type), countWith(kind.num, "bill"), QString()};
+        titles << Item{keyText(ShiftStatisticsCodes::refundKinds, kind.type), countWith(kind.num, bill), QString()};
     return titles;
 }
 
