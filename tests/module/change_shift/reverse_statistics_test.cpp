@@ -255,6 +255,26 @@ TEST_F(ReverseStatisticsTest, AFailedNextPageStepsBack)
     EXPECT_EQ(rowCount(), 40);
 }
 
+TEST_F(ReverseStatisticsTest, AnOlderFirstPageNeverOverwritesANewerOne)
+{
+    serveKinds({{{"reverseType", "2"}, {"num", 2}}});
+    openBoard(running("SL-1"));
+    ASSERT_TRUE(harness->waitFor([&] { return reverseCard() && reverseCard()->isVisible(); }));
+    server.enqueueReply(QString::fromLatin1(kReversePagePath), FakeReply::held(reversePageOf(100, 1, 1)));
+    server.enqueueReply(QString::fromLatin1(kReversePagePath), reversePageOf(0, 2, 2));
+    tap("reverseStatisticsDetailLink");
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 1; }));
+    // Pulled down again while the first page is on its way.
+    QMetaObject::invokeMethod(viewState(), "_fetchFirstPageData");
+    ASSERT_TRUE(harness->waitFor([&] { return rowCount() == 2; }));
+    server.releaseHeld();
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 0 && !ReverseDataStatisticsDetailViewStateBusy(); }));
+    harness->processEvents();
+    ASSERT_EQ(rowCount(), 2);
+    EXPECT_EQ(ReverseDataStatisticsDetailNotifier::to()->state()[0].oriOutOrderId, "R0") << "the older page was dropped";
+    EXPECT_EQ(ReverseDataStatisticsDetailTotal::to()->value(), 2);
+}
+
 TEST_F(ReverseStatisticsTest, PicturesOfTheDetailDialog)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
