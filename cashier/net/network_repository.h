@@ -122,6 +122,8 @@ struct QueryStoreSmsConfigEntity;
 struct QueryTakeoutShopDetailEntity;
 struct RemarkListEntity;
 struct ReturnGoodsCalculateEntity;
+struct ReverseDataStatisticsDetailModel;
+struct ReverseDataStatisticsListModel;
 struct SearchMemberPageEntity;
 struct SearchShopCreditUserEntity;
 struct ShiftOrderStatisticsEntity;
@@ -842,11 +844,10 @@ public:
     virtual QCoro::Task<std::optional<CreditStatisticsEntity>>
     creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime, Text shiftListId);
     virtual QCoro::Task<std::optional<QueryHandoverShiftList>> queryHandoverShiftList(Text shiftListId);
-    // Replies: ReverseDataStatisticsListModel, ReverseDataStatisticsDetailModel.
-    virtual QCoro::Task<std::optional<Json>> reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime,
-                                                                    Text shiftListId);
-    virtual QCoro::Task<std::optional<Json>> pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime,
-                                                              qint64 limit, qint64 offset, Text shiftListId);
+    virtual QCoro::Task<std::optional<ReverseDataStatisticsListModel>>
+    reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime, Text shiftListId);
+    virtual QCoro::Task<std::optional<ReverseDataStatisticsDetailModel>>
+    pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime, qint64 limit, qint64 offset, Text shiftListId);
     virtual QCoro::Task<std::optional<PageShiftRefundOrderEntity>>
     pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftListId, Text shiftRefundOrderType);
     // handoverEndTime: milliseconds as text. handoverPrintFlag: "1" print the handover ticket, "0" not.

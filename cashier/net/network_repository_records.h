@@ -118,6 +118,8 @@
 #include "pub/entity/shift/query_open_shift_status.h"
 #include "pub/entity/shift/query_shift_data_status.h"
 #include "pub/entity/shift/query_shop_shift.h"
+#include "pub/entity/shift/reverse_data_statistics_detail_model.h"
+#include "pub/entity/shift/reverse_data_statistics_list_model.h"
 #include "pub/entity/shift/shift_order_statistics_entity.h"
 #include "pub/entity/shift/shift_refund_order_statistics_entity.h"
 #include "pub/entity/shop_config/shop_shifts.h"

@@ -82,8 +82,7 @@ Item {
                 width: parent.width
                 logic: page.logic
             }
-            // The statistics board; its cards after the collection table come with the board.
-            AccountCountView {
+            MingCountDataView {
                 width: parent.width
                 logic: page.logic
             }

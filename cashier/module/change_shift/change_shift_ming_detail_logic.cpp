@@ -1,8 +1,13 @@
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "pub/entity/codes/shift_codes.h"
+#include "pub/entity/codes/shift_statistics_codes.h"
 
 #include "intl/messages.h"
 #include "module/change_shift/account_count_view.h"
+#include "module/change_shift/change_shift_dialog_utils.h"
+#include "module/change_shift/ming_count_data_view.h"
+#include "module/config/pay_utils.h"
+#include "pub/ext/int_formating.h"
 #include "module/change_shift/open_shift_dialog_utils.h"
 #include "module/change_shift/shift_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -23,6 +28,25 @@ const QString kHandoverLandingRoute = QStringLiteral("/changeShiftListView");
 
 // The cashier's figures of the running shift are of the moment its page opened.
 qint64 statisticsEndOf(const ShiftList &shift) { return shift.handoverEndTime.value_or(AppClock::currentMSecsSinceEpoch()); }
+
+using Item = ChangeShiftMingDetailLogic::Item;
+
+// A line's money: a missing amount is a formatted zero.
+QString lineMoney(std::optional<qint64> fen) { return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen); }
+// A summary's money: a missing amount is a bare "0".
+QString summaryMoney(std::optional<qint64> fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
+// A count and its unit; the unit alone when the count is missing.
+QString countWith(std::optional<qint64> count, const QString &unit)
+{
+    return (count ? QString::number(*count) : QString()) + unit;
+}
+template <std::size_t N>
+QString keyText(const std::array<ShiftStatisticsCodes::TextRow, N> &table, const std::optional<QString> &code)
+{
+    const char *key = ShiftStatisticsCodes::keyOf(table, code.value_or(QString()));
+    return key ? Messages::text(key) : QString();
+}
+QString points(std::optional<qint64> value) { return QString::number(value.value_or(0)) + Messages::text("vip_points"); }
 } // namespace
 
 ChangeShiftMingDetailLogic::ChangeShiftMingDetailLogic(QObject *parent) : QObject(parent) {}
@@ -41,12 +65,14 @@ ChangeShiftMingDetailLogic *ChangeShiftMingDetailLogic::to() { return findPageCo
 void ChangeShiftMingDetailLogic::onInit(const QVariantMap &arguments)
 {
     setShiftList(arguments.value(QStringLiteral("shiftList")).value<ShiftList>());
+    _hasShift = arguments.contains(QStringLiteral("shiftList"));
     fetchApi();
 }
 
 void ChangeShiftMingDetailLogic::setShiftList(const ShiftList &shift)
 {
     _shiftList = shift;
+    _hasShift = true;
     _endTime = statisticsEndOf(shift);
 }
 
@@ -88,6 +114,10 @@ QCoro::Task<> ChangeShiftMingDetailLogic::queryHandoverShiftList()
         auto reply = co_await NetworkRepository::instance().method(end, start, id);                                   \
         if (!self)                                                                                                    \
             co_return;                                                                                                \
+        store(std::move(reply));                                                                                      \
+    }                                                                                                                 \
+    void ChangeShiftMingDetailLogic::store(decltype(field) reply)                                                     \
+    {                                                                                                                 \
         field = std::move(reply);                                                                                     \
         Q_EMIT updated(QStringLiteral(#method));                                                                      \
     }
@@ -110,6 +140,11 @@ QCoro::Task<> ChangeShiftMingDetailLogic::vipStatistics()
     const std::optional<VipStatisticsEntity> reply = co_await NetworkRepository::instance().vipStatistics(end, start, id);
     if (!self)
         co_return;
+    store(reply);
+}
+
+void ChangeShiftMingDetailLogic::store(const std::optional<VipStatisticsEntity> &reply)
+{
     takeVipStatistics(reply);
     Q_EMIT updated(QStringLiteral("vipStatistics"));
 }
@@ -262,4 +297,224 @@ QVariantList ChangeShiftMingDetailLogic::refundTips() const
                             {QStringLiteral("shiftListId"), item.shiftListId},
                             {QStringLiteral("type"), item.type}};
     return rows;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getPayStatisticsItem() const
+{
+    const QString stroke = Messages::text("stroke");
+    QList<Item> items;
+    if (!_pay || !_pay->detail)
+        return items;
+    for (const PayStatisticsEntity::Detail &line : *_pay->detail)
+        items << Item{line.paymentName.value_or(QString()), countWith(line.num, stroke), lineMoney(line.actualPayAmount)};
+    return items;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getOrderStatisticsTitleItem() const
+{
+    QList<Item> titles;
+    if (!_order || !_order->detail)
+        return titles;
+    bool incomplete = false;
+    bool completed = false;
+    for (const OrderStatistics &line : *_order->detail) {
+        incomplete = incomplete || line.statisticsType == ShiftStatisticsCodes::OrderGroup::incomplete;
+        completed = completed || line.statisticsType == ShiftStatisticsCodes::OrderGroup::completed;
+    }
+    const QString num = Messages::text("stroke_num");
+    const QString money = Messages::text("form_money");
+    if (incomplete)
+        titles << Item{Messages::text("incomplete"), num, money};
+    if (completed)
+        titles << Item{Messages::text("completed"), num, money};
+    return titles;
+}
+
+QList<QList<Item>> ChangeShiftMingDetailLogic::getOrderStatisticsItem() const
+{
+    const QString stroke = Messages::text("stroke");
+    QList<QList<Item>> groups;
+    if (!_order || !_order->detail)
+        return groups;
+    QList<Item> incomplete;
+    QList<Item> others;
+    for (const OrderStatistics &line : *_order->detail) {
+        Item item{ShiftUtil::getStatisticsSubType(line.statisticsSubType.value_or(QString())), countWith(line.num, stroke),
+                  lineMoney(line.amount)};
+        (line.statisticsType == ShiftStatisticsCodes::OrderGroup::incomplete ? incomplete : others) << std::move(item);
+    }
+    if (!incomplete.isEmpty())
+        groups << incomplete;
+    if (!others.isEmpty())
+        groups << others;
+    return groups;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getCreditStatisticsItem() const
+{
+    const QString stroke = Messages::text("stroke");
+    QList<Item> items;
+    if (!_credit || !_credit->detail)
+        return items;
+    for (const CreditStatistics &line : *_credit->detail)
+        items << Item{keyText(ShiftStatisticsCodes::creditKinds, line.type), countWith(line.num, stroke), lineMoney(line.amount)};
+    return items;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getDiscountStatisticsTitleItem() const
+{
+    return {Item{Messages::text("tips_discount_type"), Messages::text("tips_discount_num"), Messages::text("tips_discount_amount")}};
+}
+
+QList<QList<Item>> ChangeShiftMingDetailLogic::getDiscountStatisticsItem() const
+{
+    const QString stroke = Messages::text("stroke");
+    QList<QList<Item>> groups;
+    if (!_discount || !_discount->detail)
+        return groups;
+    for (const DiscountStatisticsEntity::Detail &kind : *_discount->detail) {
+        QList<Item> group;
+        group << Item{ShiftUtil::getStatisticsType(kind.statisticsType ? int(*kind.statisticsType) : -1),
+                      countWith(kind.num, stroke), summaryMoney(kind.discountAmt)};
+        if (kind.discountStatisticsList)
+            for (const DiscountStatisticsList &entry : *kind.discountStatisticsList)
+                group << Item{entry.discountContent.value_or(QString()), countWith(entry.num, stroke), lineMoney(entry.discountAmt)};
+        groups << std::move(group);
+    }
+    return groups;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getCouponStatisticsTitleItem() const
+{
+    const QString zhang = Messages::text("vip_zhang");
+    QList<Item> titles{Item{Messages::text("style"), Messages::text("hexiao_num"), Messages::text("amount_due")}};
+    if (!_coupon || !_coupon->detail)
+        return titles;
+    for (const CouponStatisticsEntity::Detail &source : *_coupon->detail)
+        titles << Item{PayUtils::instance().getStatisticsCouponSourceDes(source.couponSource.value_or(QString())),
+                       countWith(source.num, zhang), summaryMoney(source.couponBuyPrice)};
+    return titles;
+}
+
+QList<QList<Item>> ChangeShiftMingDetailLogic::getCouponStatisticsItem() const
+{
+    const QString zhang = Messages::text("vip_zhang");
+    // The heading row has no lines of its own.
+    QList<QList<Item>> groups{QList<Item>()};
+    if (!_coupon || !_coupon->detail)
+        return groups;
+    for (const CouponStatisticsEntity::Detail &source : *_coupon->detail) {
+        QList<Item> group;
+        if (source.couponStatisticsList)
+            for (const CouponStatisticsList &coupon : *source.couponStatisticsList)
+                group << Item{coupon.couponName.value_or(QString()), countWith(coupon.num, zhang), lineMoney(coupon.couponBuyPrice)};
+        groups << std::move(group);
+    }
+    return groups;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getRefundOrderStatisticsTitleItem() const
+{
+    const QString bill = Messages::text("bill");
+    QList<Item> titles;
+    if (!_refund || !_refund->detail)
+        return titles;
+    for (const ShiftRefundOrderStatisticsEntity::Detail &kind : *_refund->detail)
+        titles << Item{keyText(ShiftStatisticsCodes::refundKinds, kind.type), countWith(kind.num, bill), QString()};
+    return titles;
+}
+
+QList<QList<Item>> ChangeShiftMingDetailLogic::getRefundOrderStatisticsItem() const
+{
+    QList<QList<Item>> groups;
+    if (!_refund || !_refund->detail)
+        return groups;
+    for (const ShiftRefundOrderStatisticsEntity::Detail &kind : *_refund->detail) {
+        QList<Item> group{Item{Messages::text("refund_difference"), summaryMoney(kind.amount), QString()}};
+        if (kind.refundOrderStatisticsList)
+            for (const RefundOrderStatisticsList &line : *kind.refundOrderStatisticsList)
+                group << Item{line.paymentName.value_or(QString()), summaryMoney(line.amount), QString()};
+        groups << std::move(group);
+    }
+    return groups;
+}
+
+QList<Item> ChangeShiftMingDetailLogic::getVipStatisticsTitleItem() const
+{
+    QList<Item> titles;
+    if (_memberPay)
+        titles << Item{Messages::text("members_pay"), {}, {}};
+    if (_memberRecharge)
+        titles << Item{Messages::text("vip_memberRecharge"), {}, {}};
+    if (_rechargeCancel)
+        titles << Item{Messages::text("members_cancel_pay"), {}, {}};
+    if (_cardCancel)
+        titles << Item{Messages::text("cancel_membership_card"), {}, {}};
+    return titles;
+}
+
+QList<QList<Item>> ChangeShiftMingDetailLogic::getVipStatisticsItem() const
+{
+    // A missing count shows "0" here, a missing figure counts 0.
+    const auto count = [](std::optional<qint64> num) { return QString::number(num.value_or(0)) + Messages::text("stroke"); };
+    const auto line = [](const char *key, QString value) { return Item{Messages::text(key), std::move(value), {}}; };
+    QList<QList<Item>> groups;
+    if (const std::optional<VipStatistics> &v = _memberPay)
+        groups << QList<Item>{line("members_pay_num", count(v->num)),
+                              line("actual_balance_pay", summaryMoney(v->rechargeActual)),
+                              line("gift_balance_pay", summaryMoney(v->rechargePresent)),
+                              line("gift_balance_change", QStringLiteral("+") + points(v->scoreAttain)),
+                              line("gift_cash_change", QStringLiteral("-") + points(v->scoreDeduct)),
+                              line("gift_cash_amount", summaryMoney(v->scoreAmount))};
+    if (const std::optional<VipStatistics> &v = _memberRecharge)
+        groups << QList<Item>{line("member_recharge_num", count(v->num)),
+                              line("form_realRechargeAmount", summaryMoney(v->rechargeActual)),
+                              line("vip_giftAmount", summaryMoney(v->rechargePresent)),
+                              line("vip_rewardPoints", points(v->scoreAttain)),
+                              line("vip_giftGrowthValue", QString::number(v->growthAttain.value_or(0)))};
+    if (const std::optional<VipStatistics> &v = _rechargeCancel)
+        groups << QList<Item>{line("cancel_recharge_num", count(v->num)),
+                              line("cancel_realRechargeAmount", summaryMoney(v->rechargeActual)),
+                              line("cancel_gift_amount", summaryMoney(v->rechargePresent)),
+                              line("cancelrewardPoints", points(v->scoreAttain)),
+                              line("cancelgiftGrowthValue", QString::number(v->growthAttain.value_or(0)))};
+    if (const std::optional<VipStatistics> &v = _cardCancel)
+        groups << QList<Item>{line("cancel_card_num", QString::number(v->num.value_or(0))),
+                              line("member_balance_clear", summaryMoney(v->rechargeSum)),
+                              line("member_realRechargeAmount_clear", summaryMoney(v->rechargeActual)),
+                              line("zero_gift_balance", summaryMoney(v->rechargePresent)),
+                              line("zero_points", QStringLiteral("-") + points(v->scoreAttain))};
+    return groups;
+}
+
+QVariantMap ChangeShiftMingDetailLogic::statisticsCard(const QString &id) const
+{
+    const std::optional<DataStatisticsView::Card> card = MingCountDataView::card(*this, id);
+    return card ? DataStatisticsView::toVariant(*card) : QVariantMap();
+}
+
+QVariantList ChangeShiftMingDetailLogic::placeCards(const QVariantList &heights, qreal gap) const
+{
+    QList<double> values;
+    values.reserve(heights.size());
+    for (const QVariant &height : heights)
+        values << height.toDouble();
+    QVariantList places;
+    for (const MingCountDataView::Place &place : MingCountDataView::placeCards(values, gap))
+        places << QVariantMap{{QStringLiteral("column"), place.column}, {QStringLiteral("y"), place.y}};
+    return places;
+}
+
+void ChangeShiftMingDetailLogic::fetchReverseStatistics() const
+{
+    ReverseDataStatisticsNotifier *notifier = ReverseDataStatisticsNotifier::to();
+    notifier->resetData();
+    // The same end as the page's other figures, so a running shift's card is not empty.
+    notifier->fetchReverseDataStatisticsList(_endTime, _shiftList.handoverStartTime.value_or(0),
+                                             _shiftList.shiftListId.value_or(QString()));
+}
+
+void ChangeShiftMingDetailLogic::showReverseStatisticsDetail() const
+{
+    ChangeShiftDialogUtils::showReverseStatisticsDetailDialog(_shiftList, _endTime);
 }

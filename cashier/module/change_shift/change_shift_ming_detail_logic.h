@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/change_shift/data_statistics_view.h"
+#include "module/change_shift/reverse_data_statistics_notifier.h"
 #include "pub/entity/credit/credit_statistics_entity.h"
 #include "pub/entity/member/vip_statistics_entity.h"
 #include "pub/entity/shift/collection_statistics_entity.h"
@@ -37,6 +39,9 @@ class ChangeShiftMingDetailLogic : public QObject {
     // True for a shift already handed over: the page offers the reprint instead of the handover.
     Q_PROPERTY(bool handedOver READ handedOver NOTIFY updated)
     Q_PROPERTY(bool printChangeTicket READ printChangeTicket NOTIFY updated)
+    // The route gave a shift: the board then shows its reverse settlements.
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY updated)
+    Q_PROPERTY(ReverseDataStatisticsNotifier *reverseStatistics READ reverseStatistics CONSTANT)
 public:
     static constexpr const char *typeName = "ChangeShiftMingDetailLogic";
 
@@ -72,6 +77,34 @@ public:
     Q_INVOKABLE void openDrawer();
     // The opener of the handover explanation.
     Q_INVOKABLE void showChangeShiftDesc() const;
+
+    // The rows of the statistics cards, built from the records in the server's order.
+    using Item = DataStatisticsView::Item;
+    QList<Item> getPayStatisticsItem() const;
+    QList<Item> getOrderStatisticsTitleItem() const;
+    QList<QList<Item>> getOrderStatisticsItem() const;
+    QList<Item> getCreditStatisticsItem() const;
+    QList<Item> getDiscountStatisticsTitleItem() const;
+    QList<QList<Item>> getDiscountStatisticsItem() const;
+    QList<Item> getCouponStatisticsTitleItem() const;
+    QList<QList<Item>> getCouponStatisticsItem() const;
+    QList<Item> getRefundOrderStatisticsTitleItem() const;
+    QList<QList<Item>> getRefundOrderStatisticsItem() const;
+    // The membership card: one title row (label only) and one group per member line present.
+    QList<Item> getVipStatisticsTitleItem() const;
+    QList<QList<Item>> getVipStatisticsItem() const;
+    // The statistics card announced under `id` for the board, or an empty map while it has nothing
+    // to show.
+    Q_INVOKABLE QVariantMap statisticsCard(const QString &id) const;
+    // Where the board's cards go: per card height, {column (0 left, 1 right), y}.
+    Q_INVOKABLE QVariantList placeCards(const QVariantList &heights, qreal gap) const;
+
+    // The board's reverse settlements: the app-wide list emptied, then fetched for this shift up
+    // to the page's end; and their detail dialog.
+    Q_INVOKABLE void fetchReverseStatistics() const;
+    Q_INVOKABLE void showReverseStatisticsDetail() const;
+    bool hasShift() const { return _hasShift; }
+    ReverseDataStatisticsNotifier *reverseStatistics() const { return ReverseDataStatisticsNotifier::to(); }
 
     QList<RefundOrderStatisticsTipsItem> getRefundOrderStatisticsTipsItem() const;
     // "vip_details" of a warning row: that kind's refunded orders.
@@ -109,6 +142,16 @@ public:
     const std::optional<DiscountStatisticsEntity> &discountStatisticsEntity() const { return _discount; }
     const std::optional<ShiftRefundOrderStatisticsEntity> &shiftRefundOrderStatisticsEntity() const { return _refund; }
 
+    // Stores a statistics reply (none for a failed one) and announces its id, as its query does.
+    void store(std::optional<CollectionStatisticsEntity> reply);
+    void store(std::optional<PayStatisticsEntity> reply);
+    void store(std::optional<ShiftOrderStatisticsEntity> reply);
+    void store(std::optional<CreditStatisticsEntity> reply);
+    void store(std::optional<CouponStatisticsEntity> reply);
+    void store(std::optional<DiscountStatisticsEntity> reply);
+    void store(std::optional<ShiftRefundOrderStatisticsEntity> reply);
+    void store(const std::optional<VipStatisticsEntity> &reply);
+
     // Puts each line of a member statistics reply of kind "0", "1", "2" or "4" into its field; a
     // later line of a kind wins, other kinds are skipped, kinds that do not come keep their value.
     void takeVipStatistics(const std::optional<VipStatisticsEntity> &reply);
@@ -122,6 +165,7 @@ private:
     const CollectionStatisticsEntity::Detail *collectionDetail() const;
 
     ShiftList _shiftList;
+    bool _hasShift = false;
     qint64 _endTime = 0;
     bool _printChangeTicket = true;
     std::optional<QueryHandoverShiftList> _handoverShiftDetail;

@@ -4,6 +4,7 @@
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/change_shift/open_shift_dialog_utils.h"
 #include "module/change_shift/open_shift_logic.h"
+#include "module/change_shift/reverse_data_statistics_notifier.h"
 #include "utils/common_utils.h"
 
 void ChangeShiftWiring::install()
@@ -18,4 +19,8 @@ void ChangeShiftWiring::registerControllers()
     OpenShiftLogic::registerType();
     ChangeShiftMingDetailLogic::registerType();
     ChangeShiftListLogic::registerType();
+    // The board's reverse settlements, app-wide.
+    ReverseDataStatisticsNotifier::registerType();
+    ReverseDataStatisticsDetailNotifier::registerType();
+    ReverseDataStatisticsDetailTotal::registerType();
 }

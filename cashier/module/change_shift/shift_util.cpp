@@ -1,5 +1,6 @@
 #include "module/change_shift/shift_util.h"
 #include "pub/entity/codes/shift_codes.h"
+#include "pub/entity/codes/shift_statistics_codes.h"
 
 #include "intl/messages.h"
 #include "utils/app_clock.h"
@@ -36,4 +37,28 @@ QString ShiftUtil::getRefundType(const std::optional<QString> &refundType)
     if (refundType == ShiftRefundType::thisShift)
         return Messages::text("order_refunded_this_shift");
     return {};
+}
+
+QString ShiftUtil::getStatisticsType(int statisticsType)
+{
+    const char *key = ShiftStatisticsCodes::keyOf(ShiftStatisticsCodes::discountKinds, statisticsType);
+    return key ? Messages::text(key) : QString();
+}
+
+QString ShiftUtil::getStatisticsSubType(const QString &statisticsSubType)
+{
+    const char *key = ShiftStatisticsCodes::keyOf(ShiftStatisticsCodes::orderSubTypes, statisticsSubType);
+    return key ? Messages::text(key) : QString();
+}
+
+qint64 ShiftUtil::getTotalAccount(const QStringList &values)
+{
+    qint64 total = 0;
+    for (const QString &value : values) {
+        bool ok = false;
+        const qint64 number = value.toLongLong(&ok);
+        if (ok)
+            total += number;
+    }
+    return total;
 }

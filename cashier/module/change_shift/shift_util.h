@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,4 +18,11 @@ public:
     static QString getHandoverTime(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime);
     // "0" refunds of other shifts' orders, "1" refunds of this shift's orders, else empty.
     static QString getRefundType(const std::optional<QString> &refundType);
+
+    // The name of a discount kind, 0 to 8 (a missing kind is -1); empty for any other code.
+    static QString getStatisticsType(int statisticsType);
+    // The name of an order state, "00" "01" "10" "11"; empty for any other code.
+    static QString getStatisticsSubType(const QString &statisticsSubType);
+    // The sum of the texts read as decimal integers; a text that is not one counts 0.
+    static qint64 getTotalAccount(const QStringList &values);
 };

@@ -174,20 +174,21 @@ QCoro::Task<std::optional<QueryHandoverShiftList>> NetworkRepository::queryHando
                                                 Body().text("shiftListId", shiftListId).cashierId("cashierId"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::reverseOrderStatistics(qint64 handoverEndTime,
-                                                                           qint64 handoverStartTime, Text shiftListId)
+QCoro::Task<std::optional<ReverseDataStatisticsListModel>>
+NetworkRepository::reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime, Text shiftListId)
 {
-    return recordOrNull<Json>(op::reverseOrderStatistics, Body()
+    return recordOrNull<ReverseDataStatisticsListModel>(op::reverseOrderStatistics, Body()
                                                               .number("handoverStartTime", handoverStartTime)
                                                               .number("handoverEndTime", handoverEndTime)
                                                               .text("shiftListId", shiftListId)
                                                               .cashierId("cashierId"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime,
-                                                                     qint64 limit, qint64 offset, Text shiftListId)
+QCoro::Task<std::optional<ReverseDataStatisticsDetailModel>>
+NetworkRepository::pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime, qint64 limit, qint64 offset,
+                                    Text shiftListId)
 {
-    return recordOrNull<Json>(op::pageReverseOrder, Body()
+    return recordOrNull<ReverseDataStatisticsDetailModel>(op::pageReverseOrder, Body()
                                                         .number("handoverStartTime", handoverStartTime)
                                                         .number("handoverEndTime", handoverEndTime)
                                                         .text("shiftListId", shiftListId)

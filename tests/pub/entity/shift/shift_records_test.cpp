@@ -15,6 +15,8 @@
 #include "pub/entity/shift/query_open_shift_status.h"
 #include "pub/entity/shift/query_shift_data_status.h"
 #include "pub/entity/shift/query_shop_shift.h"
+#include "pub/entity/shift/reverse_data_statistics_detail_model.h"
+#include "pub/entity/shift/reverse_data_statistics_list_model.h"
 #include "pub/entity/shift/shift_order_statistics_entity.h"
 #include "pub/entity/shift/shift_refund_order_statistics_entity.h"
 
@@ -59,6 +61,8 @@ TEST(ShiftRecords, RecordedRepliesRoundTripThroughTheEnvelope)
         {"ShiftRefundOrderStatisticsEntity", &golden_reply::roundTrip<ShiftRefundOrderStatisticsEntity>},
         {"PageShiftRefundOrderEntity", &golden_reply::roundTrip<PageShiftRefundOrderEntity>},
         {"PayNameStatisticsEntity", &golden_reply::roundTrip<PayNameStatisticsEntity>},
+        {"ReverseDataStatisticsListModel", &golden_reply::roundTrip<ReverseDataStatisticsListModel>},
+        {"ReverseDataStatisticsDetailModel", &golden_reply::roundTrip<ReverseDataStatisticsDetailModel>},
     };
     const QStringList rows = entity::EntityFactory::rowNames();
     for (const auto &c : cases) {
