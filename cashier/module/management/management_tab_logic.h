@@ -70,7 +70,7 @@ public:
     // Checks the range and sends the tab's requests; ends when every reply has been applied.
     virtual QCoro::Task<> fetchApi() = 0;
     // The query button.
-    Q_INVOKABLE void query();
+    Q_INVOKABLE virtual void query();
     QCoro::Task<> queryBusinessTimeRange();
     bool dataValidity();
     QString getSelectTime() const;
@@ -108,6 +108,9 @@ Q_SIGNALS:
 
 protected:
     explicit ManagementTabLogic(Kind kind, QObject *parent = nullptr);
+    // The first requests of onInit, none waiting for another: the query alone unless the tab
+    // says otherwise.
+    virtual void firstRequests();
     // The body of the tab's export, beyond the range and the time type.
     virtual entity::Json exportExtra() const;
     // Each kind of request is numbered; a reply older than the newest of its kind is dropped.
