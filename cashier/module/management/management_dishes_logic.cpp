@@ -13,14 +13,7 @@ ManagementDishesLogic::ManagementDishesLogic(QObject *parent)
 {
 }
 
-void ManagementDishesLogic::registerType()
-{
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ManagementDishesLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
-}
+void ManagementDishesLogic::registerType() { registerFactoryOnce<ManagementDishesLogic>(); }
 
 ManagementDishesLogic *ManagementDishesLogic::to()
 {

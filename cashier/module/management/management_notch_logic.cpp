@@ -16,14 +16,7 @@ ManagementNotchLogic::ManagementNotchLogic(QObject *parent)
 
 ManagementNotchLogic::~ManagementNotchLogic() { onClose(); }
 
-void ManagementNotchLogic::registerType()
-{
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ManagementNotchLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
-}
+void ManagementNotchLogic::registerType() { registerFactoryOnce<ManagementNotchLogic>(); }
 
 ManagementNotchLogic *ManagementNotchLogic::to()
 {

@@ -12,14 +12,7 @@ ManagementRegionLogic::ManagementRegionLogic(QObject *parent)
 {
 }
 
-void ManagementRegionLogic::registerType()
-{
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ManagementRegionLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
-}
+void ManagementRegionLogic::registerType() { registerFactoryOnce<ManagementRegionLogic>(); }
 
 ManagementRegionLogic *ManagementRegionLogic::to() { return findPageController<ManagementRegionLogic>(); }
 

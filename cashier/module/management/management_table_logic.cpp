@@ -17,14 +17,7 @@ ManagementTableLogic::ManagementTableLogic(QObject *parent)
 {
 }
 
-void ManagementTableLogic::registerType()
-{
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ManagementTableLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
-}
+void ManagementTableLogic::registerType() { registerFactoryOnce<ManagementTableLogic>(); }
 
 ManagementTableLogic *ManagementTableLogic::to() { return findPageController<ManagementTableLogic>(); }
 

@@ -1,32 +1,20 @@
 // The area and table tabs' controllers against the fake merchant server: the area lines and their
 // reply-given totals, the table tab's area drop-down and its filter, the table-name search (any
 // case) applied at the next reply with its totals and income per guest, and the table export.
-#include "fake_file_dialog_service.h"
-#include "merchant_replies.h"
-#include "net/net_test_fixture.h"
-#include "recording_toast_presenter.h"
-#include "temp_home.h"
+#include "report_tab_fixture.h"
 
 #include "intl/messages.h"
 #include "module/management/management_region_logic.h"
 #include "module/management/management_table_logic.h"
-#include "net/local/sp_manager.h"
-#include "net/repository_hooks.h"
-#include "pub/entity/login/login_response_entity.h"
-#include "pub/manager/shop_manager.h"
-#include "pub/provider/currency_symbol.h"
-#include "pub/widget/dialog/file_dialog_service.h"
 
-#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 
 namespace area_table_tests {
 
-using Json = nlohmann::ordered_json;
+using Json = ReportTabTest::Json;
 const QString kAreasReport = QStringLiteral("shop/tessaryBusi/v1/areaStatistics");
 const QString kTables = QStringLiteral("shop/tessaryBusi/v1/tableStatistics");
 const QString kAreaList = QStringLiteral("shop/tessaryBusi/v1/listAreaForStatistics");
-const QString kWindow = QStringLiteral("shop/shopManage/v1/queryBusinessTimeRange");
 
 Json table(const char *name, const char *income, const char *guests)
 {
@@ -35,47 +23,12 @@ Json table(const char *name, const char *income, const char *guests)
             {"averagePrice", "10"}, {"storeTaxIncome", "0"}};
 }
 
-struct ManagementAreaTableTest : PipelineTest {
-    TempHome home;
-    RecordingToastPresenter toasts;
-    std::shared_ptr<FakeFileDialogService> files = std::make_shared<FakeFileDialogService>();
-
+struct ManagementAreaTableTest : ReportTabTest {
     void SetUp() override
     {
-        PipelineTest::SetUp();
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        clock.setNow(QDateTime(QDate(2027, 3, 9), QTime(18, 4, 0)));
-        RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.shopId = QStringLiteral("S1");
-            login.merchId = QStringLiteral("M1");
-            return login;
-        };
-        ShopManager::instance().isNotBeiJinZoneTime = false;
-        FileDialogService::setService(files);
-        CurrencySymbol::instance().setCodeEntity(std::nullopt);
+        ReportTabTest::SetUp();
         server.setReply(kAreaList, FakeReply::envelope("00", "", {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "Hall"}},
                                                                                       {{"areaId", "A2"}, {"areaName", "Terrace"}}})}}));
-        server.setReply(kWindow, FakeReply::envelope("00", "", {{"detail", {{"startDateTime", "2027-03-09 05:00:00"},
-                                                                            {"endDateTime", "2027-03-10 04:59:59"}}}}));
-    }
-    void TearDown() override
-    {
-        FileDialogService::setService(nullptr);
-        RepositoryHooks::instance().loginResponse = {};
-        PipelineTest::TearDown();
-    }
-    Json lastBody(const QString &path) const
-    {
-        const QList<CapturedRequest> sent = server.requestsTo(path);
-        return sent.isEmpty() ? Json() : Json::parse(sent.last().body.toStdString());
-    }
-    static QString totalsText(const ManagementTabLogic &logic)
-    {
-        QStringList parts;
-        for (const QVariant &pair : logic.totals())
-            parts << pair.toMap().value(QStringLiteral("label")).toString() + pair.toMap().value(QStringLiteral("value")).toString();
-        return parts.join(QLatin1Char('|'));
     }
     static QStringList names(const QVariantList &rows)
     {

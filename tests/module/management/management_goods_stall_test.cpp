@@ -1,34 +1,21 @@
 // The goods sales and stall tabs' controllers against the fake merchant server: the first
 // requests, the lines and cells each reply gives, the totals with their exact quantity sums, the
 // stall search applied at the next reply, the goods print and the two exports.
-#include "fake_file_dialog_service.h"
-#include "merchant_replies.h"
-#include "net/net_test_fixture.h"
-#include "recording_permission_gate.h"
-#include "recording_toast_presenter.h"
-#include "temp_home.h"
+#include "report_tab_fixture.h"
 
 #include "intl/messages.h"
 #include "module/management/management_dishes_logic.h"
 #include "module/management/management_notch_logic.h"
-#include "net/local/sp_manager.h"
-#include "net/repository_hooks.h"
-#include "pub/entity/login/login_response_entity.h"
-#include "pub/manager/shop_manager.h"
-#include "pub/provider/currency_symbol.h"
-#include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/text_editing_controller.h"
 
-#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 
 namespace goods_stall_tests {
 
-using Json = nlohmann::ordered_json;
+using Json = ReportTabTest::Json;
 const QString kGoods = QStringLiteral("shop/tessaryBusi/v1/spuStatistics");
 const QString kStalls = QStringLiteral("shop/tessaryBusi/v1/stallStatistics");
 const QString kAreas = QStringLiteral("shop/tessaryBusi/v1/listAreaForStatistics");
-const QString kWindow = QStringLiteral("shop/shopManage/v1/queryBusinessTimeRange");
 const QString kPrint = QStringLiteral("shop/tessaryBusi/v1/spuStatisticsPrint");
 
 Json goodsLine(const char *name, const char *sold, const char *income)
@@ -46,50 +33,12 @@ Json stall(const char *name, const char *income, const char *sold, Json goods)
     return s;
 }
 
-struct ManagementGoodsStallTest : PipelineTest {
-    TempHome home;
-    RecordingToastPresenter toasts;
-    RecordingPermissionGate gate;
-    std::shared_ptr<FakeFileDialogService> files = std::make_shared<FakeFileDialogService>();
-
+struct ManagementGoodsStallTest : ReportTabTest {
     void SetUp() override
     {
-        PipelineTest::SetUp();
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        clock.setNow(QDateTime(QDate(2027, 3, 9), QTime(18, 4, 0)));
-        RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.shopId = QStringLiteral("S1");
-            login.merchId = QStringLiteral("M1");
-            return login;
-        };
-        ShopManager::instance().isNotBeiJinZoneTime = false;
-        StaffPermissionHelper::setGate(&gate);
-        FileDialogService::setService(files);
-        CurrencySymbol::instance().setCodeEntity(std::nullopt);
+        ReportTabTest::SetUp();
         server.setReply(kAreas, FakeReply::envelope("00", "", {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "Hall"}}})}}));
-        server.setReply(kWindow, FakeReply::envelope("00", "", {{"detail", {{"startDateTime", "2027-03-09 05:00:00"},
-                                                                            {"endDateTime", "2027-03-10 04:59:59"}}}}));
         server.setReply(kPrint, FakeReply::envelope("00", "ok"));
-    }
-    void TearDown() override
-    {
-        FileDialogService::setService(nullptr);
-        StaffPermissionHelper::setGate(nullptr);
-        RepositoryHooks::instance().loginResponse = {};
-        PipelineTest::TearDown();
-    }
-    Json lastBody(const QString &path) const
-    {
-        const QList<CapturedRequest> sent = server.requestsTo(path);
-        return sent.isEmpty() ? Json() : Json::parse(sent.last().body.toStdString());
-    }
-    static QString totalsText(const ManagementTabLogic &logic)
-    {
-        QStringList parts;
-        for (const QVariant &pair : logic.totals())
-            parts << pair.toMap().value(QStringLiteral("label")).toString() + pair.toMap().value(QStringLiteral("value")).toString();
-        return parts.join(QLatin1Char('|'));
     }
     static QStringList row(const QVariantList &rows, int index) { return rows.value(index).toStringList(); }
     static QStringList stallNames(const ManagementNotchLogic &logic)

@@ -163,7 +163,12 @@ struct ManagementFlowTest : DialogStageTest {
     // The tab at that place of the column, shown once its first figures are in.
     void showTab(int index, const char *view)
     {
+        // The taps before it settled first (a button's press state, a closing menu).
+        ASSERT_TRUE(harness->settleScene());
         tap(QStringLiteral("managementTab_%1").arg(index).toLatin1().constData());
+        QQuickItem *page = harness->find(QStringLiteral("managementMain"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness->waitFor([&] { return page->property("currentTab").toInt() == index; })) << "tab " << index;
         ASSERT_TRUE(shown(view));
         ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0; }));
         ASSERT_TRUE(harness->settleScene());
@@ -291,8 +296,10 @@ TEST_F(ManagementFlowTest, TheFourListTabsWithAPrintAnAreaAndTwoSearches)
     tap("tableAreaMenu");
     QObject *areaMenu = harness->find(QStringLiteral("tableAreaMenu"))->property("menu").value<QObject *>();
     ASSERT_NE(areaMenu, nullptr);
-    ASSERT_TRUE(harness->waitFor([&] { return areaMenu->property("unroll").toReal() >= 1.0; })) << "the areas did not open";
+    // Opened means its unrolling is over.
+    ASSERT_TRUE(harness->waitFor([&] { return areaMenu->property("opened").toBool(); })) << "the areas did not open";
     ASSERT_TRUE(harness->click(harness->find(QStringLiteral("menuItem_2"))));
+    ASSERT_TRUE(harness->waitFor([&] { return !areaMenu->property("visible").toBool(); })) << "the areas did not close";
     ASSERT_TRUE(harness->waitFor([&] {
         return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/tableStatistics")).size() == tableQueries + 1;
     }));
