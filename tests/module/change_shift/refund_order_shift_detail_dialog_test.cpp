@@ -4,6 +4,7 @@
 #include "shift_stage_fixture.h"
 
 #include "module/change_shift/refund_order_shift_detail_dialog_logic.h"
+#include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 
