@@ -24,7 +24,7 @@ void BM_ReadGoodsReplyAndTotals(benchmark::State &state)
     Json rows = Json::array();
     for (int i = 0; i < 5000; ++i)
         rows.push_back(goodsLine(i));
-    const Json reply = {{"rows", rows}, {"total", "5000"}};
+    const Json reply = {{"rows", rows}, {"total", 5000}};
     ManagementDishesLogic logic;
     for (auto _ : state) {
         auto read = ManagementDishesEntity::fromJson(reply);
