@@ -32,6 +32,11 @@ public:
     QString text() const;
 
 private:
+    // Sums of short decimals stay in scaled integers (digits and places); a text that does not fit
+    // moves the sum to exact decimal text addition for good.
+    bool _textual = false;
+    qint64 _digits = 0;
+    int _places = 0;
     QString _exact = QStringLiteral("0");
     double _value = 0;
     bool _summed = false;

@@ -108,6 +108,9 @@ TEST_F(ManagementGoodsStallTest, TheGoodsTotalsAndEmptyFormsFollowTheReply)
     const QList<Case> cases{
         {"whole quantities", Json{{"rows", Json::array({goodsLine("A", "10", "1"), goodsLine("B", "2", "1")})}}, "12.0", false, 2},
         {"halves", Json{{"rows", Json::array({goodsLine("A", "1.5", "1"), goodsLine("B", "2", "1")})}}, "3.5", false, 2},
+        {"more places than the short sum keeps", Json{{"rows", Json::array({goodsLine("A", "1.5", "1"),
+                                                                            goodsLine("B", "0.0000000001", "1")})}},
+         "1.5000000001", false, 2},
         {"empty list", Json{{"rows", Json::array()}}, "0", false, 0},
         {"no list", Json::object(), "0", true, 0},
         {"failed request", std::nullopt, "0", true, 0},
