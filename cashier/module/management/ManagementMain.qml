@@ -11,7 +11,11 @@ Item {
     property int currentTab: 0
     // The report tabs, in the column's order: label key, view and controller type.
     readonly property var tabs: [
-        { key: "form_tradeAnalysis", view: analysisTab, logic: "ManagementAnalysisLogic" }
+        { key: "form_tradeAnalysis", view: analysisTab, logic: "ManagementAnalysisLogic" },
+        { key: "form_productSellStatistics", view: dishesTab, logic: "ManagementDishesLogic" },
+        { key: "form_tableStatistics", view: tableTab, logic: "ManagementTableLogic" },
+        { key: "form_regionStatistics", view: regionTab, logic: "ManagementRegionLogic" },
+        { key: "form_notchStatistics", view: notchTab, logic: "ManagementNotchLogic" }
     ]
 
     focus: true
@@ -104,6 +108,34 @@ Item {
         id: analysisTab
         ManagementAnalysis {
             logic: Controllers.find("ManagementAnalysisLogic")
+            Component.onCompleted: if (logic) logic.start()
+        }
+    }
+    Component {
+        id: dishesTab
+        ManagementDishes {
+            logic: Controllers.find("ManagementDishesLogic")
+            Component.onCompleted: if (logic) logic.start()
+        }
+    }
+    Component {
+        id: notchTab
+        ManagementNotch {
+            logic: Controllers.find("ManagementNotchLogic")
+            Component.onCompleted: if (logic) logic.start()
+        }
+    }
+    Component {
+        id: tableTab
+        ManagementTable {
+            logic: Controllers.find("ManagementTableLogic")
+            Component.onCompleted: if (logic) logic.start()
+        }
+    }
+    Component {
+        id: regionTab
+        ManagementRegion {
+            logic: Controllers.find("ManagementRegionLogic")
             Component.onCompleted: if (logic) logic.start()
         }
     }

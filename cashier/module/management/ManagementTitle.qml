@@ -10,6 +10,8 @@ Rectangle {
     property var logic: null
     // The print button's label key; empty: the tab has no print button.
     property string printKey: ""
+    // The tab's own fields (an area drop-down, a name search), after the range control.
+    property alias fields: fieldRow.data
 
     implicitHeight: ScreenScale.w(64)
     color: Theme.pageBackground
@@ -20,6 +22,12 @@ Rectangle {
         TimeView {
             anchors.verticalCenter: parent.verticalCenter
             logic: bar.logic
+        }
+        Row {
+            id: fieldRow
+            visible: children.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenScale.w(12)
         }
         DialogButton {
             objectName: "reportQuery"

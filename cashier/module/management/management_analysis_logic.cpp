@@ -54,14 +54,7 @@ ManagementAnalysisLogic::ManagementAnalysisLogic(QObject *parent)
 {
 }
 
-void ManagementAnalysisLogic::registerType()
-{
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ManagementAnalysisLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
-}
+void ManagementAnalysisLogic::registerType() { registerFactoryOnce<ManagementAnalysisLogic>(); }
 
 ManagementAnalysisLogic *ManagementAnalysisLogic::to() { return findPageController<ManagementAnalysisLogic>(); }
 

@@ -90,8 +90,10 @@ void ManagementTabLogic::onInit()
     _starTimeStr = today + QStringLiteral(" 00:00:00");
     _endTimeStr = today + QStringLiteral(" 23:59:59");
     Q_EMIT updated();
-    query();
+    firstRequests();
 }
+
+void ManagementTabLogic::firstRequests() { query(); }
 
 void ManagementTabLogic::start()
 {

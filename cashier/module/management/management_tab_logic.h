@@ -4,6 +4,7 @@
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/store/query_business_time_range_entity.h"
 #include "pub/widget/dialog/date_type.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -70,7 +71,7 @@ public:
     // Checks the range and sends the tab's requests; ends when every reply has been applied.
     virtual QCoro::Task<> fetchApi() = 0;
     // The query button.
-    Q_INVOKABLE void query();
+    Q_INVOKABLE virtual void query();
     QCoro::Task<> queryBusinessTimeRange();
     bool dataValidity();
     QString getSelectTime() const;
@@ -108,12 +109,25 @@ Q_SIGNALS:
 
 protected:
     explicit ManagementTabLogic(Kind kind, QObject *parent = nullptr);
+    // The first requests of onInit, none waiting for another: the query alone unless the tab
+    // says otherwise.
+    virtual void firstRequests();
     // The body of the tab's export, beyond the range and the time type.
     virtual entity::Json exportExtra() const;
     // Each kind of request is numbered; a reply older than the newest of its kind is dropped.
     quint64 beginRequest(int kind) { return ++_latest[kind]; }
     bool isLatest(int kind, quint64 sequence) const { return _latest.value(kind) == sequence; }
     static QVariantMap pair(const char *labelKey, const QString &value, const char *colon = ": ");
+    // The factory of tab T under T::typeName, registered once for the process.
+    template <class T>
+    static void registerFactoryOnce()
+    {
+        static const bool done = [] {
+            ControllerRegistry::registerFactory(QString::fromLatin1(T::typeName), [] { return new T(); });
+            return true;
+        }();
+        Q_UNUSED(done)
+    }
     // Request kinds of this class; the tabs number theirs from 1.
     static constexpr int businessTimeRangeRequest = 0;
 

@@ -1,14 +1,20 @@
 // A shop manager on the reports page through the program's wiring and the real page, against the
 // fake merchant server: the page opened from the title bar's reports entry once the right is
 // granted, the business analysis with its cards, a new time kind queried, the payment methods
-// paged, a spreadsheet exported, the way back, and the page's pictures in both languages.
+// paged, a spreadsheet exported, the way back; the four list tabs visited with the goods printed,
+// an area chosen and the table and stall searches; and the page's pictures in both languages.
 #include "dialog_stage_fixture.h"
 #include "fake_file_dialog_service.h"
+#include "merchant_replies.h"
 #include "recording_permission_gate.h"
 
 #include "intl/messages.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/management/management_analysis_logic.h"
+#include "module/management/management_dishes_logic.h"
+#include "module/management/management_notch_logic.h"
+#include "module/management/management_region_logic.h"
+#include "module/management/management_table_logic.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/navigation/routers.h"
@@ -27,6 +33,64 @@ Json payNameRows(int count)
         rows.push_back({{"payName", i == 0 ? "现金" : "支付方式" + std::to_string(i)},
                         {"businessIncome", std::to_string(1000 * (i + 1))}, {"orderCount", std::to_string(i + 1)}});
     return rows;
+}
+
+Json figures(const std::string &name, int income, int guests)
+{
+    return {{"businessIncome", std::to_string(income)}, {"businessAmount", std::to_string(income + 500)},
+            {"discountAmount", "500"}, {"refundAmount", "0"}, {"orderCount", std::to_string(guests / 2 + 1)},
+            {"guestNum", std::to_string(guests)}, {"averagePrice", std::to_string(income / std::max(guests, 1) / 100)},
+            {"storeTaxIncome", std::to_string(income / 20)}, {"tableDesc", name}, {"areaName", name}};
+}
+
+Json goodsLine(const std::string &name, const char *sold, int income, bool addOn = false)
+{
+    Json line = {{"spuName", name}, {"saleNumNew", sold}, {"refundNumNew", "0"}, {"saleAmount", std::to_string(income)},
+                 {"refundAmount", "0"}, {"totalDiscountAmount", "100"}, {"storeTaxIncome", std::to_string(income / 20)},
+                 {"businessIncome", std::to_string(income - 100)}};
+    if (addOn)
+        line["isAttact"] = "1";
+    return line;
+}
+
+Json stall(const std::string &name, const char *sold, int income, Json goods)
+{
+    return {{"stallName", name}, {"saleNumNew", sold}, {"refundNumNew", "0"}, {"saleAmount", std::to_string(income)},
+            {"refundAmount", "0"}, {"discountAmount", "200"}, {"storeTaxIncome", std::to_string(income / 20)},
+            {"businessIncome", std::to_string(income - 200)}, {"spuList", goods}};
+}
+
+// The replies of the four list tabs.
+void serveListTabs(FakeMerchantServer &server)
+{
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/spuStatistics"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({goodsLine("宫保鸡丁", "12", 45600),
+                                                                           goodsLine("米饭", "30", 6000),
+                                                                           goodsLine("蛋", "5.5", 1100, true),
+                                                                           goodsLine("酸梅汤", "8", 6400)})}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/spuStatisticsPrint"), FakeReply::envelope("00", "ok"));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/listAreaForStatistics"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"}},
+                                                                           {{"areaId", "A2"}, {"areaName", "露台"}}})}}));
+    Json tables = Json::array({figures("B07", 240000, 4), figures("SB01", 60000, 2), figures("B10", 88000, 6)});
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/tableStatistics"),
+                    FakeReply::envelope("00", "ok", {{"detail", {{"businessIncome", "388000"}, {"businessAmount", "389500"},
+                                                                 {"discountAmount", "1500"}, {"refundAmount", "0"},
+                                                                 {"orderCount", "8"}, {"guestNum", "10"},
+                                                                 {"tableStatisticsList", tables}}}}));
+    Json areas = Json::array({figures("大厅", 300000, 20), figures("露台", 88000, 6)});
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/areaStatistics"),
+                    FakeReply::envelope("00", "ok", {{"detail", {{"businessIncome", "388000"}, {"businessAmount", "389500"},
+                                                                 {"discountAmount", "1500"}, {"refundAmount", "0"},
+                                                                 {"orderCount", "14"}, {"guestNum", "26"}, {"averagePrice", "149.23"},
+                                                                 {"areaStatisticsList", areas}}}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/stallStatistics"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({stall("Grill 1", "17", 51600,
+                                                                                 Json::array({goodsLine("宫保鸡丁", "12", 45600),
+                                                                                              goodsLine("米饭", "5", 6000)})),
+                                                                           stall("grill", "8", 6400,
+                                                                                 Json::array({goodsLine("酸梅汤", "8", 6400)})),
+                                                                           stall("面点", "3", 900, Json::array())})}}));
 }
 
 struct ManagementFlowTest : DialogStageTest {
@@ -61,6 +125,7 @@ struct ManagementFlowTest : DialogStageTest {
         server.setReply(QStringLiteral("shop/shopManage/v1/queryBusinessTimeRange"),
                         FakeReply::envelope("00", "ok", {{"detail", {{"startDateTime", "2026-12-14 05:00:00"},
                                                                      {"endDateTime", "2026-12-15 04:59:59"}}}}));
+        serveListTabs(server);
     }
     void TearDown() override
     {
@@ -94,6 +159,47 @@ struct ManagementFlowTest : DialogStageTest {
         const qreal end = cards->property("contentHeight").toReal() - cards->height();
         cards->setProperty("contentY", std::clamp<qreal>(payNames->y(), 0, std::max<qreal>(0, end)));
         ASSERT_TRUE(harness->settleScene());
+    }
+    // The tab at that place of the column, shown once its first figures are in.
+    void showTab(int index, const char *view)
+    {
+        // The taps before it settled first (a button's press state, a closing menu).
+        ASSERT_TRUE(harness->settleScene());
+        tap(QStringLiteral("managementTab_%1").arg(index).toLatin1().constData());
+        QQuickItem *page = harness->find(QStringLiteral("managementMain"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness->waitFor([&] { return page->property("currentTab").toInt() == index; })) << "tab " << index;
+        ASSERT_TRUE(shown(view));
+        ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0; }));
+        ASSERT_TRUE(harness->settleScene());
+    }
+    QString cell(int row, int column) const
+    {
+        return textOf(QStringLiteral("reportRow_%1_cell%2").arg(row).arg(column).toLatin1().constData());
+    }
+    int shownRows() const
+    {
+        QQuickItem *list = harness->find(QStringLiteral("reportTableList"));
+        return list ? list->property("count").toInt() : -1;
+    }
+    // The list tabs in one language, each with its figures, and a stall search that finds nothing.
+    void listTabPictures(const char *language, const char *country)
+    {
+        load(language, country);
+        openFromTheTitleBar();
+        const std::pair<const char *, const char *> tabs[] = {
+            {"managementDishes", "management_goods"}, {"managementTable", "management_tables"},
+            {"managementRegion", "management_areas"}, {"managementNotch", "management_stalls"}};
+        int index = 1;
+        for (const auto &[view, picture] : tabs) {
+            showTab(index++, view);
+            snapshotIn("module/management", picture, language, country);
+        }
+        typeKeys("notchSearchInput", QStringLiteral("Nothing"));
+        tap("reportQuery");
+        ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("reportNotFound"))->isVisible(); }));
+        snapshotIn("module/management", "management_stalls_empty", language, country);
+        noWarnings();
     }
     void noWarnings()
     {
@@ -165,6 +271,73 @@ TEST_F(ManagementFlowTest, FromTheTitleBarThroughTheAnalysisToAnExportAndBack)
     ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QLatin1String("/afterPaymentHome"); }));
     noWarnings();
 }
+
+TEST_F(ManagementFlowTest, TheFourListTabsWithAPrintAnAreaAndTwoSearches)
+{
+    load();
+    openFromTheTitleBar();
+
+    // Goods: the lines with the add-on mark, the exact quantity total, the server's print.
+    showTab(1, "managementDishes");
+    EXPECT_EQ(shownRows(), 4);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("蛋(") + Messages::text("form_attach") + QStringLiteral(")"));
+    EXPECT_TRUE(textOf("reportTotalsText").contains(QStringLiteral("55.5")));
+    tap("reportPrint");
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/spuStatisticsPrint")).size() == 1; }));
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::reportPrint);
+    EXPECT_TRUE(lastBody("shop/tessaryBusi/v1/spuStatisticsPrint").contains("deviceId"));
+
+    // Tables: an area chosen in the drop-down queries at once; the search applies at the query.
+    showTab(2, "managementTable");
+    EXPECT_EQ(shownRows(), 3);
+    ManagementTableLogic *tables = ManagementTableLogic::to();
+    ASSERT_NE(tables, nullptr);
+    const qsizetype tableQueries = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/tableStatistics")).size();
+    tap("tableAreaMenu");
+    QObject *areaMenu = harness->find(QStringLiteral("tableAreaMenu"))->property("menu").value<QObject *>();
+    ASSERT_NE(areaMenu, nullptr);
+    // Opened means its unrolling is over.
+    ASSERT_TRUE(harness->waitFor([&] { return areaMenu->property("opened").toBool(); })) << "the areas did not open";
+    ASSERT_TRUE(harness->click(harness->find(QStringLiteral("menuItem_2"))));
+    ASSERT_TRUE(harness->waitFor([&] { return !areaMenu->property("visible").toBool(); })) << "the areas did not close";
+    ASSERT_TRUE(harness->waitFor([&] {
+        return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/tableStatistics")).size() == tableQueries + 1;
+    }));
+    EXPECT_EQ(lastBody("shop/tessaryBusi/v1/tableStatistics")["areaIdList"], Json::array({"A2"}));
+    typeKeys("tableSearchInput", QStringLiteral("b0"));
+    EXPECT_EQ(tables->queryCodeName(), QStringLiteral("b0"));
+    tap("reportQuery");
+    ASSERT_TRUE(harness->waitFor([&] { return shownRows() == 2; }));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("B07"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("SB01"));
+    EXPECT_DOUBLE_EQ(tables->guestAverage(), 50000);
+
+    // Areas: one line per area, the average as sent.
+    showTab(3, "managementRegion");
+    EXPECT_EQ(shownRows(), 2);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("大厅"));
+    EXPECT_EQ(cell(0, 8), QStringLiteral("￥150"));
+
+    // Stalls: "Grill" keeps "Grill 1" with its two goods, not "grill".
+    showTab(4, "managementNotch");
+    EXPECT_EQ(shownRows(), 3 + 3);
+    typeKeys("notchSearchInput", QStringLiteral("Grill"));
+    tap("reportQuery");
+    ASSERT_TRUE(harness->waitFor([&] { return shownRows() == 3; }));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Grill 1"));
+    EXPECT_EQ(ManagementNotchLogic::to()->incomeTotal(), 51400);
+
+    // Back on the goods tab its figures are kept, without a new query.
+    const qsizetype goodsQueries = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/spuStatistics")).size();
+    showTab(1, "managementDishes");
+    EXPECT_EQ(shownRows(), 4);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/spuStatistics")).size(), goodsQueries);
+    noWarnings();
+}
+
+TEST_F(ManagementFlowTest, TheListTabsInChinese) { listTabPictures("zh", "CN"); }
+
+TEST_F(ManagementFlowTest, TheListTabsInEnglish) { listTabPictures("en", "US"); }
 
 TEST_F(ManagementFlowTest, TheAnalysisInChinese)
 {

@@ -1,0 +1,86 @@
+#include "module/management/management_region_logic.h"
+
+#include "module/management/management_list_cells.h"
+#include "net/network_repository.h"
+#include "pub/ext/string_ext.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+
+ManagementRegionLogic::ManagementRegionLogic(QObject *parent)
+    : ManagementTabLogic(Kind{TimeType::other, "shop/tessaryBusi/v1/exportAreaStatistics", "form_regionStatistics"}, parent)
+{
+}
+
+void ManagementRegionLogic::registerType() { registerFactoryOnce<ManagementRegionLogic>(); }
+
+ManagementRegionLogic *ManagementRegionLogic::to() { return findPageController<ManagementRegionLogic>(); }
+
+void ManagementRegionLogic::firstRequests()
+{
+    fetchApi();
+    queryBusinessTimeRange();
+}
+
+QCoro::Task<> ManagementRegionLogic::fetchApi()
+{
+    if (!dataValidity())
+        co_return;
+    QPointer<ManagementRegionLogic> self(this);
+    const quint64 sequence = beginRequest(statistics);
+    const NetworkRepository::Text start = requestStartTime();
+    const NetworkRepository::Text end = requestEndTime();
+    const NetworkRepository::Text type = _queryTimeType;
+    std::optional<ManagementRegionEntity> reply = co_await NetworkRepository::instance().areaStatistics(start, end, type);
+    if (self && isLatest(statistics, sequence))
+        setStatistics(std::move(reply));
+}
+
+void ManagementRegionLogic::setStatistics(std::optional<ManagementRegionEntity> reply)
+{
+    _statistics = std::move(reply);
+    Q_EMIT updated();
+}
+
+QVariantList ManagementRegionLogic::totals() const
+{
+    const std::optional<ManagementRegionEntity::Detail> detail = _statistics ? _statistics->detail : std::nullopt;
+    using D = ManagementRegionEntity::Detail;
+    auto money = [&](std::optional<QString> D::*field) {
+        return detail ? StringExt::formatMoney((*detail).*field) : QStringLiteral("0");
+    };
+    auto plain = [&](std::optional<QString> D::*field) {
+        return detail ? ((*detail).*field).value_or(QString()) : QStringLiteral("0");
+    };
+    return {pair("form_incomeTotal", money(&D::businessIncome)), pair("form_tradeTotal", money(&D::businessAmount)),
+            pair("form_discountTotal", money(&D::discountAmount)), pair("form_refundTotal", money(&D::refundAmount)),
+            pair("form_orderNum", plain(&D::orderCount)), pair("form_peopleNum", plain(&D::guestNum)),
+            pair("form_peopleAverage", plain(&D::averagePrice))};
+}
+
+bool ManagementRegionLogic::showsNotFound() const
+{
+    return !_statistics || !_statistics->detail || !_statistics->detail->areaStatisticsList;
+}
+
+QVariantList ManagementRegionLogic::rows() const
+{
+    if (showsNotFound())
+        return {};
+    const QString symbol = CurrencySymbol::instance().symbol();
+    QList<QStringList> cells;
+    for (const ManagementRegionEntity::AreaStatisticsList &area : *_statistics->detail->areaStatisticsList)
+        cells << QStringList{area.areaName.value_or(QString()),
+                             ManagementCells::money(area.businessIncome, false),
+                             ManagementCells::money(area.businessAmount, false),
+                             ManagementCells::money(area.discountAmount, false),
+                             ManagementCells::money(area.refundAmount, false),
+                             ManagementCells::tax(area.storeTaxIncome, false),
+                             area.orderCount.value_or(QString()),
+                             area.guestNum.value_or(QString()),
+                             // The server's average is already in currency units.
+                             symbol + area.averagePrice.value_or(QString())};
+    return ManagementCells::rows(cells);
+}
+
+#include "moc_management_region_logic.cpp"

@@ -1,0 +1,194 @@
+#include "module/management/management_table_logic.h"
+
+#include "intl/messages.h"
+#include "module/management/management_list_cells.h"
+#include "net/network_repository.h"
+#include "pub/ext/double_formating.h"
+#include "pub/ext/int_formating.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/selected_menu_controller.h"
+
+ManagementTableLogic::ManagementTableLogic(QObject *parent)
+    : ManagementTabLogic(Kind{TimeType::other, "shop/tessaryBusi/v1/exportTableStatistics", "form_tableStatistics", true,
+                              true},
+                         parent)
+{
+}
+
+void ManagementTableLogic::registerType() { registerFactoryOnce<ManagementTableLogic>(); }
+
+ManagementTableLogic *ManagementTableLogic::to() { return findPageController<ManagementTableLogic>(); }
+
+void ManagementTableLogic::firstRequests()
+{
+    _listAreaArray = QStringList{Messages::text("all")};
+    _areaIdList.clear();
+    delete _statusController.data();
+    _statusController = new SelectedMenuController(this);
+    Q_EMIT updated();
+    initData();
+    fetchApi();
+    queryBusinessTimeRange();
+}
+
+void ManagementTableLogic::setQueryCodeName(const QString &text)
+{
+    if (_queryCodeName == text)
+        return;
+    _queryCodeName = text;
+    Q_EMIT updated();
+}
+
+QCoro::Task<> ManagementTableLogic::initData()
+{
+    QPointer<ManagementTableLogic> self(this);
+    const quint64 sequence = beginRequest(areas);
+    std::optional<ManagementListAreaForStatisticsEntity> reply =
+        co_await NetworkRepository::instance().listAreaForStatistics();
+    if (self && isLatest(areas, sequence))
+        setAreaList(std::move(reply));
+}
+
+void ManagementTableLogic::setAreaList(std::optional<ManagementListAreaForStatisticsEntity> reply)
+{
+    _areaList = std::move(reply);
+    _listAreaArray = QStringList{Messages::text("all")};
+    if (_areaList && _areaList->rows)
+        for (const ManagementListAreaForStatisticsEntity::Rows &area : *_areaList->rows)
+            _listAreaArray << area.areaName.value_or(QString());
+    Q_EMIT updated();
+}
+
+void ManagementTableLogic::chooseArea(int position) { chooseAreaTask(position); }
+
+QCoro::Task<> ManagementTableLogic::chooseAreaTask(int position)
+{
+    if (position <= 0) {
+        _areaIdList.clear();
+    } else {
+        const qsizetype index = position - 1;
+        const bool known = _areaList && _areaList->rows && index < _areaList->rows->size();
+        // An entry the list does not hold (the drop-down is never longer) leaves the filter.
+        if (!known)
+            co_return;
+        _areaIdList = QStringList{_areaList->rows->at(index).areaId.value_or(QString())};
+    }
+    co_await fetchApi();
+}
+
+QCoro::Task<> ManagementTableLogic::fetchApi()
+{
+    if (!dataValidity())
+        co_return;
+    QPointer<ManagementTableLogic> self(this);
+    const quint64 sequence = beginRequest(statistics);
+    const NetworkRepository::Text start = requestStartTime();
+    const NetworkRepository::Text end = requestEndTime();
+    const NetworkRepository::Text type = _queryTimeType;
+    const QStringList areaIds = _areaIdList;
+    std::optional<ManagementTableEntity> reply =
+        co_await NetworkRepository::instance().tableStatistics(start, end, type, areaIds);
+    if (self && isLatest(statistics, sequence))
+        setStatistics(std::move(reply));
+}
+
+void ManagementTableLogic::resetTotals()
+{
+    _incomeTotal = _turnoverTotal = _discountTotal = _refundTotal = _orderCountTotal = _guestTotal = 0;
+    _guestAverage = 0;
+}
+
+void ManagementTableLogic::updateAverage()
+{
+    _guestAverage = _guestTotal == 0 ? 0.0 : double(_incomeTotal) / double(_guestTotal);
+}
+
+void ManagementTableLogic::setStatistics(std::optional<ManagementTableEntity> reply)
+{
+    _statistics = std::move(reply);
+    _searchRows.clear();
+    if (!_queryCodeName.isEmpty()) {
+        search();
+        return;
+    }
+    _searchedText.clear();
+    resetTotals();
+    if (_statistics && _statistics->detail) {
+        const ManagementTableEntity::Detail &detail = *_statistics->detail;
+        _incomeTotal = ManagementCells::integer(detail.businessIncome);
+        _turnoverTotal = ManagementCells::integer(detail.businessAmount);
+        _discountTotal = ManagementCells::integer(detail.discountAmount);
+        _refundTotal = ManagementCells::integer(detail.refundAmount);
+        _orderCountTotal = ManagementCells::integer(detail.orderCount);
+        _guestTotal = ManagementCells::integer(detail.guestNum);
+    }
+    updateAverage();
+    Q_EMIT updated();
+}
+
+void ManagementTableLogic::search()
+{
+    _searchRows.clear();
+    _searchedText = _queryCodeName;
+    if (!_queryCodeName.isEmpty()) {
+        resetTotals();
+        const QString wanted = _queryCodeName.toLower();
+        if (_statistics && _statistics->detail && _statistics->detail->tableStatisticsList)
+            for (const ManagementTableEntity::TableStatisticsList &table : *_statistics->detail->tableStatisticsList) {
+                if (!table.tableDesc || !table.tableDesc->toLower().contains(wanted))
+                    continue;
+                _searchRows << table;
+                _incomeTotal += ManagementCells::integer(table.businessIncome);
+                _turnoverTotal += ManagementCells::integer(table.businessAmount);
+                _discountTotal += ManagementCells::integer(table.discountAmount);
+                _refundTotal += ManagementCells::integer(table.refundAmount);
+                _orderCountTotal += ManagementCells::integer(table.orderCount);
+                _guestTotal += ManagementCells::integer(table.guestNum);
+            }
+        updateAverage();
+    }
+    Q_EMIT updated();
+}
+
+QVariantList ManagementTableLogic::totals() const
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    return {pair("form_incomeTotal", symbol + IntFormating::currencyFormatWithDef(_incomeTotal)),
+            pair("form_tradeTotal", symbol + IntFormating::currencyFormatWithDef(_turnoverTotal)),
+            pair("form_discountTotal", symbol + IntFormating::currencyFormatWithDef(_discountTotal)),
+            pair("form_refundTotal", symbol + IntFormating::currencyFormatWithDef(_refundTotal)),
+            pair("form_orderNum", QString::number(_orderCountTotal)),
+            pair("form_peopleNum", QString::number(_guestTotal)),
+            pair("form_peopleAverage", symbol + DoubleFormating::currencyFormatWithDef(_guestAverage), ":")};
+}
+
+bool ManagementTableLogic::showsNotFound() const
+{
+    return !_statistics || !_statistics->detail || !_statistics->detail->tableStatisticsList
+           || (_searchRows.isEmpty() && !_searchedText.isEmpty());
+}
+
+QVariantList ManagementTableLogic::rows() const
+{
+    if (showsNotFound())
+        return {};
+    const QList<ManagementTableEntity::TableStatisticsList> &tables =
+        _searchRows.isEmpty() ? *_statistics->detail->tableStatisticsList : _searchRows;
+    const QString symbol = CurrencySymbol::instance().symbol();
+    QList<QStringList> cells;
+    for (const ManagementTableEntity::TableStatisticsList &table : tables)
+        cells << QStringList{table.tableDesc.value_or(QString()),
+                             ManagementCells::money(table.businessIncome, false),
+                             ManagementCells::money(table.businessAmount, false),
+                             ManagementCells::money(table.discountAmount, false),
+                             ManagementCells::money(table.refundAmount, false),
+                             ManagementCells::tax(table.storeTaxIncome, false),
+                             table.orderCount.value_or(QString()),
+                             table.guestNum.value_or(QString()),
+                             symbol + table.averagePrice.value_or(QString())};
+    return ManagementCells::rows(cells);
+}
+
+#include "moc_management_table_logic.cpp"
