@@ -79,6 +79,9 @@ const OpenedEntry kOpened[] = {
     {"showMemberRechargeDialog", {"isBackOffice", "memberId", "rowIndex", "tableId"}},
     {"showAddPrinterSelectTypeDialog", {}},
     {"showAddNetworkPrinterPage", {"printInfo"}},
+    {"showAddUsbPrinterPage", {"printInfo"}},
+    {"showAddBluetoothPrinterPage", {"printInfo"}},
+    {"showAddCloudPrinterPage", {"printInfo"}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
@@ -124,9 +127,6 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
-                                     // the printer pages still to come
-                                     "showAddCloudPrinterPage", "showAddUsbPrinterPage",
-                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
                                      // the order detail's pay, reprint and refund dialogs
                                      "showOrderPayDialog", "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 
