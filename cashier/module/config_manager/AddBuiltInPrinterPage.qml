@@ -17,6 +17,10 @@ Rectangle {
 
     Component.onCompleted: if (logic) { logic.dialog = dialog; logic.init("") }
 
+    // Takes every press the controls above it let through, so that none reaches the page behind.
+    MouseArea {
+        anchors.fill: parent
+    }
     StackLayout {
         objectName: "addBuiltInPrinterSteps"
         anchors.fill: parent

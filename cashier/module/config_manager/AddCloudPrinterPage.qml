@@ -19,6 +19,10 @@ Rectangle {
 
     Component.onCompleted: if (logic) { logic.dialog = dialog; logic.init(printInfo) }
 
+    // Takes every press the controls above it let through, so that none reaches the page behind.
+    MouseArea {
+        anchors.fill: parent
+    }
     StackLayout {
         objectName: "addCloudPrinterSteps"
         anchors.fill: parent

@@ -20,6 +20,10 @@ Rectangle {
     Component.onCompleted: if (logic) { logic.dialog = dialog; logic.init(printInfo) }
     Component.onDestruction: if (logic) logic.release()
 
+    // Takes every press the controls above it let through, so that none reaches the page behind.
+    MouseArea {
+        anchors.fill: parent
+    }
     StackLayout {
         objectName: "addUsbPrinterSteps"
         anchors.fill: parent
