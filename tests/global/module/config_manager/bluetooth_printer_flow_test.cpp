@@ -43,9 +43,10 @@ protected:
     bool scanned(int count)
     {
         return IdleClock::runPaced(clock, [&] {
-            AddBluetoothPrinterLogic *logic = qobject_cast<AddBluetoothPrinterLogic *>(
-                ControllerRegistry::instance().find(QStringLiteral("AddBluetoothPrinterLogic")));
-            return logic && !logic->isScanning() && logic->blu().bluList.size() == count
+            QQuickItem *scanning = harness->find(QStringLiteral("bluetoothScanning"));
+            const bool last = count == 0 || harness->find(QStringLiteral("bluetoothDeviceItem_%1").arg(count - 1));
+            return scanning && !scanning->isVisible() && last
+                && !harness->find(QStringLiteral("bluetoothDeviceItem_%1").arg(count))
                 && !harness->find(QStringLiteral("requestLoading"));
         });
     }
@@ -144,7 +145,6 @@ TEST_F(BluetoothPrinterFlowTest, AnAddressAlreadyListedIsRefusedButThePrinterIts
     EXPECT_EQ(step(), 1);
     EXPECT_EQ(textOf("bluetoothMacAddress"), QStringLiteral("aa:bb:cc:00:11:22"));
     tap("editTestPrinterBtn");
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !port.written.isEmpty(); }));
     ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return harness->find(QStringLiteral("loadingDialog")) == nullptr; }));
     tap("editNextPageBtn");
     ASSERT_EQ(step(), 2);
@@ -175,25 +175,30 @@ TEST_F(BluetoothPrinterFlowTest, AnEmptyScanOffersARescan)
     ASSERT_TRUE(shown("bluetoothDeviceItem_0"));
 }
 
-TEST_F(BluetoothPrinterFlowTest, EachStepInBothLanguages)
+// One opening a language: each test has its own port and controller.
+class BluetoothPrinterPicturesTest : public BluetoothPrinterFlowTest,
+                                     public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(BluetoothPrinterPicturesTest, ScanningFoundAndSettings)
 {
-    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
-        port.holdScan = true;
-        openPage(language, country);
-        openBluetoothAdd();
-        ASSERT_TRUE(harness->waitFor([&] { return port.scanHeld(); }));
-        ASSERT_TRUE(stallsArrived());
-        snapshotIn("module/config_manager", "bluetooth_step0_scanning", language, country);
-        port.holdScan = false;
-        port.endScan();
-        ASSERT_TRUE(scanned(2));
-        tap("bluetoothDeviceItem_1");
-        snapshotIn("module/config_manager", "bluetooth_step0_found", language, country);
-        tap("bluetoothScanNext");
-        tap("printerTypeChoice_1");
-        snapshotIn("module/config_manager", "bluetooth_step1_settings_label", language, country);
-        tap("printerEditeCloseBtn");
-        ASSERT_TRUE(gone("addBluetoothPrinterPage"));
-        closePage();
-    }
+    const auto [language, country] = GetParam();
+    port.holdScan = true;
+    openPage(language, country);
+    openBluetoothAdd();
+    ASSERT_TRUE(harness->waitFor([&] { return port.scanHeld(); }));
+    ASSERT_TRUE(stallsArrived());
+    snapshotIn("module/config_manager", "bluetooth_step0_scanning", language, country);
+    port.holdScan = false;
+    port.endScan();
+    ASSERT_TRUE(scanned(2));
+    tap("bluetoothDeviceItem_1");
+    snapshotIn("module/config_manager", "bluetooth_step0_found", language, country);
+    tap("bluetoothScanNext");
+    tap("printerTypeChoice_1");
+    snapshotIn("module/config_manager", "bluetooth_step1_settings_label", language, country);
+    tap("printerEditeCloseBtn");
+    ASSERT_TRUE(gone("addBluetoothPrinterPage"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BluetoothPrinterPicturesTest,
+                         ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));

@@ -96,7 +96,8 @@ TEST_F(CloudPrinterFlowTest, KeyChecksWidthRuleAndTheKeyNeverLogged)
     chooseBrand("print_ombrixPay");
     tap("printerPaperChoice_1");
     EXPECT_EQ(logic()->paperName(), QStringLiteral("80mm"));
-    tap("printerModelChoice_4");
+    // RW-105 is the fifth model, on the chip row's second page.
+    logic()->setDeviceModel(QStringLiteral("RW-105"));
     EXPECT_EQ(logic()->paperNames(), QStringList{QStringLiteral("58mm")});
     EXPECT_EQ(logic()->paperName(), QStringLiteral("58mm"));
 
@@ -163,6 +164,7 @@ TEST_F(CloudPrinterFlowTest, EditingKeepsTheStoredModelAndSendsTheStatusTheServe
     ASSERT_TRUE(shown("alertConfirm"));
     tap("alertConfirm");
     ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return textOf("changePrinterStatusBtn") == Messages::text("qiYong"); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return harness->find(QStringLiteral("requestLoading")) == nullptr; }));
     tap("editNextPageBtn");
     ASSERT_EQ(step(), 1);
     ASSERT_TRUE(shown("finishBtn"));

@@ -96,7 +96,7 @@ protected:
                 for (Json &p : printers)
                     if (p["deviceId"] == body["deviceId"])
                         for (auto it = body.begin(); it != body.end(); ++it)
-                            if (it.key() != "stallList")
+                            if (it.key() != "stallList" && !it.value().is_null())
                                 p[it.key()] = it.value();
                 return FakeReply::envelope("00", "ok");
             }

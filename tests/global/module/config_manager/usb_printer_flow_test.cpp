@@ -159,7 +159,7 @@ TEST_F(UsbPrinterFlowTest, AddedWithAStallAndTestPrintedOnTheDevice)
     }));
 }
 
-TEST_F(UsbPrinterFlowTest, EditingKeepsEachTypesWidthAndStallsThenDisablesAndDeletes)
+TEST_F(UsbPrinterFlowTest, EditingKeepsEachTypesWidthAndStallsThenDisablesAndSaves)
 {
     printers = Json::array({{{"deviceId", "u1"}, {"deviceName", "收银USB"}, {"connectType", "2"}, {"status", "1"}, {"bindCashierId", "c-1"},
                              {"connectStatus", "1"}, {"printType", "0"}, {"brandType", "1"}, {"paperWidth", "2"},
@@ -221,9 +221,15 @@ TEST_F(UsbPrinterFlowTest, EditingKeepsEachTypesWidthAndStallsThenDisablesAndDel
     EXPECT_TRUE(saved["deviceKey"].is_null());
     EXPECT_EQ(saved["stallList"], Json::parse(R"(["s-c"])"));
 
-    // Deleting from a fresh opening.
+    ASSERT_TRUE(harness->find(QStringLiteral("printerCard_0")));
+}
+
+TEST_F(UsbPrinterFlowTest, DeletedAfterItsConfirmation)
+{
+    printers = Json::array({{{"deviceId", "u1"}, {"deviceName", "收银USB"}, {"connectType", "2"}, {"status", "1"},
+                             {"bindCashierId", "c-1"}, {"windowsPrintId", nameOf("SN-B").toStdString()}}});
+    openPage();
     ASSERT_TRUE(shown("printerCard_0"));
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return harness->find(QStringLiteral("requestLoading")) == nullptr; }));
     tap("printerEditeBtn_0");
     ASSERT_TRUE(shown("usbPrinterBaseSet"));
     ASSERT_TRUE(stallsArrived());
@@ -232,7 +238,9 @@ TEST_F(UsbPrinterFlowTest, EditingKeepsEachTypesWidthAndStallsThenDisablesAndDel
     tap("alertConfirm");
     ASSERT_TRUE(gone("addUsbPrinterPage"));
     EXPECT_TRUE(toasted("print_successfullyDeletedToast"));
+    EXPECT_EQ(lastBody("/shop/busiConfig/v1/deletePrintDevice").value("deviceId", std::string()), "u1");
     ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return harness->find(QStringLiteral("printerCard_0")) == nullptr; }));
+    EXPECT_TRUE(gate.asked.contains(StaffPermissionType::printerDelete));
 }
 
 TEST_F(UsbPrinterFlowTest, EachStepInBothLanguages)
