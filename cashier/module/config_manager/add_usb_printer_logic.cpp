@@ -10,6 +10,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
+#include "utils/json_guard.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,7 +58,7 @@ QList<USBListEntity> AddUsbPrinterLogic::listedDevices(const QList<QVariantMap> 
     QList<USBListEntity> kept;
     for (const QVariantMap &description : descriptions) {
         const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(description)).toJson(QJsonDocument::Compact);
-        const auto entity = CacheService::generateUSBListEntity(entity::Json::parse(text.toStdString(), nullptr, false));
+        const auto entity = CacheService::generateUSBListEntity(JsonGuard::parseOrDiscarded(text.toStdString()));
         if (!entity)
             continue;
         if (entity->vendorId.value_or(QString()) == excludedVendorId

@@ -12,6 +12,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_toast.h"
+#include "utils/json_guard.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void PrinterPageLogic::init(const QString &printInfoJson)
 {
     std::optional<PrintInfo> info;
     if (!printInfoJson.isEmpty()) {
-        const entity::Json json = entity::Json::parse(printInfoJson.toStdString(), nullptr, false);
+        const entity::Json json = JsonGuard::parseOrDiscarded(printInfoJson);
         if (auto parsed = PrintInfo::fromJson(json))
             info = std::move(*parsed);
     }

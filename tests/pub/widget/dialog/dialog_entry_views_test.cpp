@@ -82,6 +82,7 @@ const OpenedEntry kOpened[] = {
     {"showAddUsbPrinterPage", {"printInfo"}},
     {"showAddBluetoothPrinterPage", {"printInfo"}},
     {"showAddCloudPrinterPage", {"printInfo"}},
+    {"showAddBuiltInPrinterPage", {}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
