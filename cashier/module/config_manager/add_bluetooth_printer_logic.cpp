@@ -188,10 +188,8 @@ PrinterTestParameter AddBluetoothPrinterLogic::testParameter() const
 QCoro::Task<bool> AddBluetoothPrinterLogic::addRequest()
 {
     NetworkRepository::AddPrinterOptions options;
-    options.vertical = _form.offsetY;
-    options.horizontal = _form.offsetX;
-    options.paperDirection = PrinterCodes::code(_form.paperDirection);
-    options.isMultiColumn = PrinterCodes::code(_form.multiColumn);
+    _form.fillLayout(options);
+    // A Bluetooth printer prints text only.
     options.contentType = PrinterCodes::code(PrintContentType::text);
     const QString connect = PrinterCodes::code(PrinterConnectType::blue);
     const QString printType = PrinterCodes::code(_form.deviceType);
@@ -210,10 +208,8 @@ QCoro::Task<bool> AddBluetoothPrinterLogic::updateRequest()
     NetworkRepository::UpdatePrinterOptions options;
     options.deviceIp = record.deviceIp;
     options.deviceKey = std::nullopt;
-    options.vertical = _form.offsetY;
-    options.horizontal = _form.offsetX;
-    options.paperDirection = PrinterCodes::code(_form.paperDirection);
-    options.isMultiColumn = PrinterCodes::code(_form.multiColumn);
+    _form.fillLayout(options);
+    // A Bluetooth printer prints text only.
     options.contentType = PrinterCodes::code(PrintContentType::text);
     const std::optional<QString> name = _form.printerName;
     const std::optional<QString> deviceId = record.deviceId.value_or(QString());

@@ -162,11 +162,7 @@ QCoro::Task<bool> AddUsbPrinterLogic::addRequest()
     options.vendorId = _usb.vendorId.value_or(QString());
     options.productId = _usb.productId.value_or(QString());
     options.windowsPrintId = _usb.windowsPrintId.value_or(QString());
-    options.vertical = _form.offsetY;
-    options.horizontal = _form.offsetX;
-    options.paperDirection = PrinterCodes::code(_form.paperDirection);
-    options.isMultiColumn = PrinterCodes::code(_form.multiColumn);
-    options.contentType = PrinterCodes::code(_form.contentType);
+    _form.fillLayout(options);
     const QString connect = PrinterCodes::code(PrinterConnectType::usb);
     const QString printType = PrinterCodes::code(_form.deviceType);
     const QString brand = PrinterCodes::code(_form.brandType);
@@ -186,11 +182,7 @@ QCoro::Task<bool> AddUsbPrinterLogic::updateRequest()
     options.vendorId = _usb.vendorId.value_or(QString());
     options.productId = _usb.productId.value_or(QString());
     options.windowsPrintId = _usb.windowsPrintId.value_or(QString());
-    options.vertical = _form.offsetY;
-    options.horizontal = _form.offsetX;
-    options.paperDirection = PrinterCodes::code(_form.paperDirection);
-    options.isMultiColumn = PrinterCodes::code(_form.multiColumn);
-    options.contentType = PrinterCodes::code(_form.contentType);
+    _form.fillLayout(options);
     const std::optional<QString> name = _form.printerName;
     const std::optional<QString> deviceId = record.deviceId.value_or(QString());
     const std::optional<QString> printType = PrinterCodes::code(_form.deviceType);

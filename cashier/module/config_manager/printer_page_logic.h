@@ -47,6 +47,15 @@ struct PrinterPageForm {
     const QStringList &stallIds() const { return isLabel() ? labelStallIds : receiptStallIds; }
     const QList<StallInfo> &stallList() const { return isLabel() ? labelStallList : receiptStallList; }
 
+    // The offsets, direction, multi-column and content codes of an add or update request.
+    template <class Options> void fillLayout(Options &options) const
+    {
+        options.vertical = offsetY;
+        options.horizontal = offsetX;
+        options.paperDirection = PrinterCodes::code(paperDirection);
+        options.isMultiColumn = PrinterCodes::code(multiColumn);
+        options.contentType = PrinterCodes::code(contentType);
+    }
     // Fills the form from a stored printer: its type, brand, the stored width for its own type
     // (the other type starts at its default), stalls, offsets, direction and content settings.
     void load(const PrintInfo &info);
