@@ -17,7 +17,7 @@ Rectangle {
 
     Component.onCompleted: if (logic) { logic.dialog = dialog; logic.init("") }
 
-    // Takes every press the controls above it let through, so that none reaches the page behind.
+    // Presses on the empty places of the dialog stop here.
     MouseArea {
         anchors.fill: parent
     }
