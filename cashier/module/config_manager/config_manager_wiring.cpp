@@ -1,5 +1,9 @@
 #include "module/config_manager/config_manager_wiring.h"
 
+#include "module/config_manager/add_bluetooth_printer_logic.h"
+#include "module/config_manager/add_built_in_printer_logic.h"
+#include "module/config_manager/add_cloud_printer_logic.h"
+#include "module/config_manager/add_usb_printer_logic.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "module/config_manager/print_record_controller.h"
 
@@ -7,6 +11,10 @@ void ConfigManagerWiring::registerControllers()
 {
     PrintManagerLogic::registerType();
     PrintRecordController::registerType();
+    AddUsbPrinterLogic::registerType();
+    AddBluetoothPrinterLogic::registerType();
+    AddCloudPrinterLogic::registerType();
+    AddBuiltInPrinterLogic::registerType();
 }
 
 void ConfigManagerWiring::install()

@@ -1,5 +1,7 @@
 #include "pub/printer/blu/blu_printer_manager.h"
 
+#include <QSet>
+
 #include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -339,11 +341,30 @@ void BluPrinterManager::_reportPrinterResult(const PrintContent &content, const 
 QCoro::Task<> BluPrinterService::searchBluetoothDevices(std::function<void(QList<BluetoothDevice>)> onDevices,
                                                         std::function<void()> onDone)
 {
-    const QList<BluetoothDevice> devices = co_await BluetoothPrinterPort::instance().pairedDevices();
+    BluetoothPrinterPort &port = BluetoothPrinterPort::instance();
+    const QList<BluetoothDevice> paired = co_await port.pairedDevices();
+    const QList<BluetoothDevice> found = co_await port.discoverDevices(discoveryMs);
+    const QList<BluetoothDevice> devices = mergeDevices(paired, found);
     if (onDevices)
         onDevices(devices);
     if (onDone)
         onDone();
+}
+
+QList<BluetoothDevice> BluPrinterService::mergeDevices(const QList<BluetoothDevice> &paired,
+                                                       const QList<BluetoothDevice> &found)
+{
+    QList<BluetoothDevice> out;
+    QSet<QString> seen;
+    for (const QList<BluetoothDevice> *list : {&paired, &found})
+        for (const BluetoothDevice &d : *list) {
+            const QString address = d.address.trimmed().toUpper();
+            if (d.name.trimmed().isEmpty() || address.isEmpty() || seen.contains(address))
+                continue;
+            seen.insert(address);
+            out.append(d);
+        }
+    return out;
 }
 
 SeamEntries BluPrinterManager::seamEntries()

@@ -90,6 +90,11 @@ BluPrinterManager &bluPrinterManager();
 // The Bluetooth devices the add-printer page offers.
 class BluPrinterService {
 public:
+    // How long the low-energy scan looks for printers nearby.
+    static constexpr int discoveryMs = 5000;
+    // The paired devices, then those the scan found: one entry an address (letters of any case),
+    // a name of blanks left out.
+    static QList<BluetoothDevice> mergeDevices(const QList<BluetoothDevice> &paired, const QList<BluetoothDevice> &found);
     QCoro::Task<> searchBluetoothDevices(std::function<void(QList<BluetoothDevice>)> onDevices,
                                          std::function<void()> onDone);
 };

@@ -177,6 +177,28 @@ QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::pairedDevices()
     co_return out;
 }
 
+QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::discoverDevices(int discoveryMs)
+{
+    QList<BluetoothDevice> out;
+    if (!_impl->device().isValid())
+        co_return out; // no adapter: nothing to find
+    auto *agent = new QBluetoothDeviceDiscoveryAgent;
+    QPointer<QBluetoothDeviceDiscoveryAgent> guard(agent);
+    agent->setLowEnergyDiscoveryTimeout(discoveryMs);
+    agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    // The agent ends by itself after its window; the deadline only guards a stack that never ends.
+    const qint64 deadline = AppClock::monotonicMs() + discoveryMs + 5000;
+    while (guard && guard->isActive() && AppClock::monotonicMs() < deadline)
+        co_await AppClock::sleep(100);
+    if (guard) {
+        guard->stop();
+        for (const QBluetoothDeviceInfo &info : guard->discoveredDevices())
+            out.append({info.name(), info.address().toString()});
+        guard->deleteLater();
+    }
+    co_return out;
+}
+
 #else
 
 // Built without Qt Bluetooth: no adapter can be reached.
@@ -191,6 +213,7 @@ QCoro::Task<> QtBluetoothPrinterPort::disconnect() { co_return; }
 QCoro::Task<bool> QtBluetoothPrinterPort::connect(QString) { co_return false; }
 QCoro::Task<bool> QtBluetoothPrinterPort::write(QByteArray) { co_return false; }
 QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::pairedDevices() { co_return QList<BluetoothDevice>{}; }
+QCoro::Task<QList<BluetoothDevice>> QtBluetoothPrinterPort::discoverDevices(int) { co_return QList<BluetoothDevice>{}; }
 
 #endif
 

@@ -27,6 +27,13 @@ public:
     // True when every byte was sent; on failure the port disconnects.
     virtual QCoro::Task<bool> write(QByteArray bytes) = 0;
     virtual QCoro::Task<QList<BluetoothDevice>> pairedDevices() = 0;
+    // The devices a low-energy scan of `discoveryMs` finds nearby, as reported (names may be
+    // blank, an address may come twice). A port that cannot scan finds none.
+    virtual QCoro::Task<QList<BluetoothDevice>> discoverDevices(int discoveryMs)
+    {
+        Q_UNUSED(discoveryMs)
+        co_return QList<BluetoothDevice>{};
+    }
     // "Go enable": asks the system to switch Bluetooth on.
     virtual void requestEnable() = 0;
 
@@ -51,6 +58,7 @@ public:
     QCoro::Task<bool> connect(QString address) override;
     QCoro::Task<bool> write(QByteArray bytes) override;
     QCoro::Task<QList<BluetoothDevice>> pairedDevices() override;
+    QCoro::Task<QList<BluetoothDevice>> discoverDevices(int discoveryMs) override;
     void requestEnable() override;
 
     // Whether the program was built with Qt Bluetooth.

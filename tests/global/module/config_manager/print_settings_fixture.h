@@ -62,3 +62,75 @@ protected:
 
     RecordingPrinterGate gate;
 };
+
+// The print settings page over a small merchant server of printers and stalls: added printers
+// join the list, updates change it, deletes take them out.
+class PrinterListServerStageTest : public PrintSettingsStageTest {
+protected:
+    void SetUp() override
+    {
+        PrintSettingsStageTest::SetUp();
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            const Json body = r.body.isEmpty() ? Json::object() : Json::parse(r.bodyText().toStdString());
+            const auto is = [&](const char *path) { return r.path.endsWith(QLatin1String(path)); };
+            if (is("shop/busiConfig/v1/listStall"))
+                return FakeReply::envelope("00", "ok", {{"rows", stalls}});
+            if (is("shop/busiConfig/v1/listPrintDevice"))
+                return FakeReply::envelope("00", "ok", {{"total", printers.size()}, {"rows", printers}});
+            if (is("shop/busiConfig/v1/addPrintDevice")) {
+                Json p = body;
+                p["deviceId"] = "new-" + std::to_string(printers.size() + 1);
+                p["status"] = "1";
+                p["connectStatus"] = "1";
+                // USB and Bluetooth printers are bound to the cashier that added them.
+                if (body.contains("cashierId"))
+                    p["bindCashierId"] = body["cashierId"];
+                Json refs = Json::array();
+                for (const auto &id : body["stallList"])
+                    refs.push_back({{"stallId", id}});
+                p["stallList"] = refs;
+                printers.push_back(p);
+                return FakeReply::envelope("00", "ok");
+            }
+            if (is("shop/busiConfig/v1/updatePrintDevice")) {
+                for (Json &p : printers)
+                    if (p["deviceId"] == body["deviceId"])
+                        for (auto it = body.begin(); it != body.end(); ++it)
+                            if (it.key() != "stallList" && !it.value().is_null())
+                                p[it.key()] = it.value();
+                return FakeReply::envelope("00", "ok");
+            }
+            if (is("shop/busiConfig/v1/deletePrintDevice")) {
+                Json kept = Json::array();
+                for (const Json &p : printers)
+                    if (p["deviceId"] != body["deviceId"])
+                        kept.push_back(p);
+                printers = kept;
+                return FakeReply::envelope("00", "ok");
+            }
+            return std::nullopt;
+        });
+    }
+    // The dialog's stall request has been answered (its loading overlay is gone).
+    bool stallsArrived()
+    {
+        return IdleClock::runPaced(clock, [&] {
+            return requests("shop/busiConfig/v1/listStall") > 0 && !harness->find(QStringLiteral("requestLoading"));
+        });
+    }
+    bool toasted(const char *key)
+    {
+        return harness->waitFor([&] {
+            for (const auto &t : toasts.toasts)
+                if (t.message == Messages::text(key))
+                    return true;
+            return false;
+        });
+    }
+
+    Json printers = Json::array();
+    Json stalls = Json::array({{{"stallId", "s-k"}, {"stallName", "热菜档口"}, {"stallType", "1"}},
+                               {{"stallId", "s-c"}, {"stallName", "前台"}, {"stallType", "0"},
+                                {"areaInfos", {{{"areaName", "大厅"}}}}, {"ticketMaps", {{{"ticketName", "结账单"}}}}},
+                               {{"stallId", "s-l"}, {"stallName", "奶茶标签"}, {"stallType", "2"}}});
+};

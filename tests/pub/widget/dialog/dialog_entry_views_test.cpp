@@ -79,6 +79,10 @@ const OpenedEntry kOpened[] = {
     {"showMemberRechargeDialog", {"isBackOffice", "memberId", "rowIndex", "tableId"}},
     {"showAddPrinterSelectTypeDialog", {}},
     {"showAddNetworkPrinterPage", {"printInfo"}},
+    {"showAddUsbPrinterPage", {"printInfo"}},
+    {"showAddBluetoothPrinterPage", {"printInfo"}},
+    {"showAddCloudPrinterPage", {"printInfo"}},
+    {"showAddBuiltInPrinterPage", {}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
@@ -128,9 +132,6 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
-                                     // the printer pages still to come
-                                     "showAddCloudPrinterPage", "showAddUsbPrinterPage",
-                                     "showAddBluetoothPrinterPage", "showAddBuiltInPrinterPage",
                                      // the order detail's reprint and refund dialogs
                                      "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 
