@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
@@ -69,7 +70,13 @@ QList<USBListEntity> AddUsbPrinterLogic::listedDevices(const QList<QVariantMap> 
     return kept;
 }
 
-void AddUsbPrinterLogic::loadDevices() { refreshDevices(); }
+// The guide asks while its loader builds it: the device list, read at once from the system, would
+// change the page state inside that build (a binding loop on the loader), so it is read on the next
+// turn of the event loop.
+void AddUsbPrinterLogic::loadDevices()
+{
+    QTimer::singleShot(0, this, [this] { refreshDevices(); });
+}
 
 QCoro::Task<> AddUsbPrinterLogic::refreshDevices()
 {

@@ -70,6 +70,13 @@ Item {
                     Navigator.closeDialog(root.entryId)
             }
         }
+        // An accepted press still reaches the tap handlers of the page behind (they watch it
+        // passively), so a tap on a dialog's card that no item takes would also tap the page. The
+        // barrier takes such a press for itself; one that an item took keeps its grab.
+        TapHandler {
+            gesturePolicy: TapHandler.WithinBounds
+            grabPermissions: PointerHandler.TakeOverForbidden
+        }
     }
 
     Rectangle {

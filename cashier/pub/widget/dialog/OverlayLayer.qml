@@ -59,6 +59,13 @@ Item {
                         Qt.callLater(() => Overlays.maskTapped(id))
                     }
                 }
+                // As a dialog's barrier does: a tap on the overlay that no item takes stays off the
+                // page's tap handlers, unless the overlay lets touches through.
+                TapHandler {
+                    enabled: !host.passThrough
+                    gesturePolicy: TapHandler.WithinBounds
+                    grabPermissions: PointerHandler.TakeOverForbidden
+                }
             }
             Rectangle {
                 id: frame

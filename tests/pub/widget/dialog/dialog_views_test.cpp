@@ -3,6 +3,7 @@
 #include "fake_clock.h"
 #include "intl/messages_controller.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "net/net_ui_hooks.h"
 #include "qml/qml_harness.h"
@@ -68,6 +69,33 @@ protected:
     QmlHarness harness;
 };
 } // namespace
+
+// A tap on a dialog's card that only a tap handler watches reaches that card, not the page's tap
+// handlers behind the barrier (an accepted press still passes them by otherwise).
+TEST_F(DialogViewTest, aTapOnTheDialogNeverTapsThePageBehind)
+{
+    load();
+    harness.rootObject()->setProperty(
+        "pageSource", QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/TapCountingPage.qml")));
+    harness.processEvents();
+    QQuickItem *page = harness.find(QStringLiteral("tapCountingPage"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(harness.click(page));
+    ASSERT_EQ(page->property("taps").toInt(), 1) << "the page's own tap is not seen";
+
+    const int dialog = AppNavigator::instance().showDialog(
+        QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/TapCardDialog.qml")));
+    harness.processEvents();
+    QQuickItem *card = harness.find(QStringLiteral("tapCard"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(harness.click(card));
+    EXPECT_EQ(card->property("taps").toInt(), 1);
+    ASSERT_TRUE(tapOutside(harness, "dialogBarrier"));
+    EXPECT_EQ(page->property("taps").toInt(), 1) << "a tap on the dialog tapped the page behind it";
+    AppNavigator::instance().closeDialog(dialog);
+    flush();
+    harness.rootObject()->setProperty("pageSource", QUrl());
+}
 
 TEST_F(DialogViewTest, cancelDialogButtonsGiveTheirResultsThroughTheView)
 {
