@@ -214,7 +214,7 @@ TEST_F(OrderPayLogicTest, PollLengthsAfterATimeOutAndAfterAFinalStatus)
 TEST_F(OrderPayLogicTest, ALostReplyOpensTheWaitDialogUnderThePayFailedDialog)
 {
     load();
-    server.setReply(kPay, FakeReply{.action = FakeReply::Action::Drop});
+    server.setReply(kPay, FakeReply::drop());
     EXPECT_FALSE(QCoro::waitFor(logic->firstPay(CashierType::cash, 100, method("M1", "1", "现金"), QStringLiteral("RL"))));
     const QVariantMap wait = argumentsOfOpenDialog(QStringLiteral("QueryStatusDialog"));
     ASSERT_FALSE(wait.isEmpty());

@@ -8,6 +8,14 @@
 
 namespace query_status_dialog_test {
 
+// A reply kept until the test releases it.
+FakeReply heldReply()
+{
+    FakeReply reply;
+    reply.action = FakeReply::Action::Hold;
+    return reply;
+}
+
 using Json = nlohmann::ordered_json;
 const QString kStatus = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 const QString kList = QStringLiteral("/shop/tessaryBusi/v1/listPayList");
@@ -48,8 +56,9 @@ protected:
     {
         const qsizetype before = server.requestsTo(kStatus).size();
         clock.advance(1000);
-        if (expectQuery)
+        if (expectQuery) {
             EXPECT_TRUE(until([&] { return server.requestsTo(kStatus).size() > before; }));
+        }
         harness->processEvents();
     }
 };
@@ -113,7 +122,9 @@ TEST_F(QueryStatusDialogTest, LateAnswersOnlyReloadAndClosingTheDialogStopsThePo
     // The cashier's own dialog on top is not the wait dialog's to close.
     handle.close();
     ASSERT_TRUE(gone("queryStatusDialog"));
-    const DialogHandle other = DialogUtils::showPayFailedDialog(DialogArgs{.values = {{QStringLiteral("reason"), QStringLiteral("x")}}});
+    DialogArgs failedArgs;
+    failedArgs.values = {{QStringLiteral("reason"), QStringLiteral("x")}};
+    const DialogHandle other = DialogUtils::showPayFailedDialog(failedArgs);
     ASSERT_TRUE(other.isOpen());
     const qsizetype lists = server.requestsTo(kList).size();
     server.releaseHeld(kStatus);
@@ -131,7 +142,7 @@ TEST_F(QueryStatusDialogTest, Pictures)
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(language);
         load(language, country);
-        server.setReply(kStatus, FakeReply{.action = FakeReply::Action::Hold});
+        server.setReply(kStatus, heldReply());
         open();
         snapshotIn("module/order_detail", "query_status_dialog", language, country);
         OverlayManager::instance().closeAll();

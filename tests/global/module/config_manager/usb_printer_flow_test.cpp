@@ -52,6 +52,12 @@ protected:
         QQuickItem *steps = harness->find(QStringLiteral("addUsbPrinterSteps"));
         return steps ? steps->property("currentIndex").toInt() : -1;
     }
+    // False while the card is not there (a guide being rebuilt has none yet).
+    bool cardSelected(const char *name)
+    {
+        QQuickItem *card = harness->find(QString::fromLatin1(name));
+        return card && card->property("selected").toBool();
+    }
     bool devicesListed(int count)
     {
         return IdleClock::runPaced(clock, [&] {
@@ -102,15 +108,15 @@ TEST_F(UsbPrinterFlowTest, TheRegistersOwnDevicesAreLeftOutAndAnAddedOneIsRefuse
         QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         harness->processEvents();
     }
-    ASSERT_TRUE(harness->waitFor(
-        [&] { return harness->find(QStringLiteral("usbPrinterListItem_1"))->property("selected").toBool(); }));
-    EXPECT_FALSE(harness->find(QStringLiteral("usbPrinterListItem_0"))->property("selected").toBool());
+    ASSERT_TRUE(harness->waitFor([&] { return cardSelected("usbPrinterListItem_1"); }));
+    EXPECT_FALSE(cardSelected("usbPrinterListItem_0"));
     tap("usbPrinterGuideNext");
     ASSERT_EQ(step(), 1);
     // Back on the guide, the device chosen earlier stays chosen.
     tap("printerPageBack");
     ASSERT_TRUE(devicesListed(2));
-    EXPECT_TRUE(harness->find(QStringLiteral("usbPrinterListItem_1"))->property("selected").toBool());
+    // The rebuilt guide's cards come with its list's next layout.
+    EXPECT_TRUE(harness->waitFor([&] { return cardSelected("usbPrinterListItem_1"); }));
     tap("printerEditeCloseBtn");
     ASSERT_TRUE(gone("addUsbPrinterPage"));
 }
