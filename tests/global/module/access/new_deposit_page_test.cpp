@@ -6,6 +6,7 @@
 #include "access_page_fixture.h"
 
 #include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/access/picker/access_list_spu_logic.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/sp_keys.h"
 
@@ -195,4 +196,21 @@ TEST_F(NewDepositPageTest, ARefusedDepositKeepsEveryValue)
     EXPECT_EQ(deposit()->customerPhone(), QStringLiteral("13800000000"));
     EXPECT_EQ(manager()->initialIndex(), 0);
     EXPECT_FALSE(toastTexts().contains(Messages::text("access_successfully")));
+}
+
+TEST_F(NewDepositPageTest, ThePagesBindingMakesThePickersCatalogueWhichLoadsTheStorableGoodsOnce)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    storage.selectionGroups = Json::array(
+        {Json{{"groupId", "g1"}, {"groupName", "啤酒"}, {"goodsLists", Json::array({Json{{"skuId", "k1"}, {"spuName", "Abc"}}})}},
+         Json{{"groupId", "g2"}, {"groupName", "洋酒"}, {"goodsLists", Json::array()}}});
+    openDeposit();
+    auto *catalogue = qobject_cast<AccessListSpuLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(AccessListSpuLogic::typeName)));
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return catalogue->tabList().size() == 2; }));
+    EXPECT_EQ(catalogue->tabList().at(0)->name(), QStringLiteral("啤酒"));
+    const auto asked = server.requestsTo(QString::fromLatin1(FakeStorageReplies::selection));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(Json::parse(asked.first().bodyText().toStdString()).value("spuType", Json()), Json::array({"0", "1", "2"}));
 }
