@@ -1,9 +1,15 @@
 #include "module/access/picker/access_list_spu_logic.h"
 
+#include "intl/messages.h"
+#include "module/access/new_deposit/new_deposit_main_logic.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/access_store_codes.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
@@ -186,4 +192,65 @@ bool AccessListSpuLogic::isExistence(const GoodsDetail &goods, const QString &te
     return !pinyin.isEmpty() && pinyin.contains(text, Qt::CaseInsensitive);
 }
 
-void AccessListSpuLogic::_update(const QStringList &ids) { Q_EMIT updated(ids); }
+void AccessListSpuLogic::searchGoods(const QString &text)
+{
+    setSearchText(text);
+    // The goods area switches between search and groups at once; the results follow the rest.
+    _update();
+}
+
+std::optional<AccessListSpuLogic::GoodsDetail> AccessListSpuLogic::goodsAt(int pageIndex, int row) const
+{
+    if (row < 0)
+        return std::nullopt;
+    if (pageIndex < 0)
+        return row < _searchResults.size() ? std::optional<GoodsDetail>(_searchResults.at(row)) : std::nullopt;
+    if (pageIndex >= _groups.size() || !_groups.at(pageIndex).goodsLists)
+        return std::nullopt;
+    const QList<GoodsDetail> &goods = *_groups.at(pageIndex).goodsLists;
+    return row < goods.size() ? std::optional<GoodsDetail>(goods.at(row)) : std::nullopt;
+}
+
+QVariantList AccessListSpuLogic::goodsRows(int pageIndex, int revision) const
+{
+    Q_UNUSED(revision)
+    QVariantList out;
+    const QString pricePrefix = Messages::text(QStringLiteral("price")) + CurrencySymbol::instance().symbol() + u':';
+    for (int row = 0;; ++row) {
+        const std::optional<GoodsDetail> goods = goodsAt(pageIndex, row);
+        if (!goods)
+            break;
+        QVariantMap tile;
+        tile.insert(QStringLiteral("spuName"), goods->spuName.value_or(QString()));
+        tile.insert(QStringLiteral("propValue"), goods->propValue.value_or(QString()));
+        tile.insert(QStringLiteral("priceText"),
+                    pricePrefix + goods->priceRange.value_or(QString()) + u'/' + goods->unitName.value_or(QString()));
+        out << tile;
+    }
+    return out;
+}
+
+void AccessListSpuLogic::pickGoods(int pageIndex, int row)
+{
+    const std::optional<GoodsDetail> goods = goodsAt(pageIndex, row);
+    if (!goods)
+        return;
+    KeyboardProviders::instance().visibility()->hide();
+    DialogArgs args;
+    args.values.insert(QStringLiteral("skuName"), goods->skuName.value_or(QString()));
+    [](GoodsDetail picked, DialogArgs values) -> QCoro::Task<> {
+        const std::optional<QString> num = co_await DialogUtils::showAccessNumDialog(std::move(values));
+        if (!num)
+            co_return;
+        // An opened bottle is the one quantity with a decimal point.
+        StoreSkuList entry{picked.skuId.value_or(QString()), picked.spuId.value_or(QString()), picked.skuName.value_or(QString()),
+                           picked.unitName.value_or(QString()), QString(num->contains(u'.') ? AccessStoreType::opened : AccessStoreType::whole), *num};
+        NewDepositMainLogic::to()->addStoreSkuList(std::move(entry));
+    }(*goods, std::move(args));
+}
+
+void AccessListSpuLogic::_update(const QStringList &ids)
+{
+    ++_revision;
+    Q_EMIT updated(ids);
+}

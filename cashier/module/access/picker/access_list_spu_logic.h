@@ -11,9 +11,11 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
 class AppTimer;
 class NetStateViewLogic;
@@ -28,6 +30,8 @@ class AccessListSpuLogic : public QObject {
     Q_PROPERTY(bool rebuildToggle READ rebuildToggle NOTIFY updated)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString stateTag READ stateTag CONSTANT)
+    // Bumped at every update, so that bindings on the goods pages read them again.
+    Q_PROPERTY(int revision READ revision NOTIFY updated)
 public:
     using GoodsDetail = package_goods_selection::GoodsDetail;
     using GroupRows = package_goods_selection::GroupRows;
@@ -57,6 +61,13 @@ public:
     Q_INVOKABLE void setLine(int line);
     // Fills the search results from the text at once (the search text's own changes wait first).
     void updateSpuList(const QString &text);
+    // The search field's text: shown at once, searched once it rests.
+    Q_INVOKABLE void searchGoods(const QString &text);
+    // The tiles of a group page, or of the search results for page -1.
+    Q_INVOKABLE QVariantList goodsRows(int pageIndex, int revision) const;
+    std::optional<GoodsDetail> goodsAt(int pageIndex, int row) const;
+    // A tapped tile: its quantity through the keypad, then a new line on top of the deposit.
+    Q_INVOKABLE void pickGoods(int pageIndex, int row);
     static bool isExistence(const GoodsDetail &goods, const QString &text);
 
     const QList<GroupRows> &groups() const { return _groups; }
@@ -66,6 +77,7 @@ public:
     int currentIndex() const { return _currentIndex; }
     int labelLine() const { return _labelLine; }
     bool rebuildToggle() const { return _rebuildToggle; }
+    int revision() const { return _revision; }
     QString searchText() const { return _searchText; }
     void setSearchText(const QString &text);
     // The tag its load state is registered under, by which the goods body finds it.
@@ -91,5 +103,6 @@ private:
     int _currentIndex = 0;
     int _labelLine = 1;
     bool _rebuildToggle = false;
+    int _revision = 0;
     bool _closed = false;
 };
