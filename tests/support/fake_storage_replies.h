@@ -31,6 +31,7 @@ struct FakeStorageReplies {
     static constexpr const char *modifyStore = "/shop/goodsManage/v1/modifyStore";
     static constexpr const char *deleteStore = "/shop/goodsManage/v1/deleteStore";
     static constexpr const char *staffList = "/shop/userManage/v1/staffList";
+    static constexpr const char *selection = "shop/goodsManage/v1/listSkuSelection";
 
     Json storeRows = Json::array();
     Json orderRows = Json::array();
@@ -45,6 +46,8 @@ struct FakeStorageReplies {
     std::map<std::string, Json> storeGoods;
     std::string holdGoodsOf;
     Json staffRows = Json::array();
+    // The goods groups the pickers choose from; none answers the catalogue with a failure.
+    std::optional<Json> selectionGroups = Json::array();
     int storesMade = 0;
     // Location changes are kept until the server's held requests are released.
     bool holdStoreChanges = false;
@@ -64,6 +67,9 @@ struct FakeStorageReplies {
         }
         if (r.path.endsWith(QLatin1String(stores)))
             return FakeReply::envelope("00", "ok", {{"total", storeRows.size()}, {"rows", storeRows}});
+        if (r.path.endsWith(QLatin1String(selection)))
+            return selectionGroups ? FakeReply::envelope("00", "ok", {{"total", selectionGroups->size()}, {"rows", *selectionGroups}})
+                                   : FakeReply::envelope("99", "refused");
         if (r.path.endsWith(QLatin1String(staffList)))
             return FakeReply::envelope("00", "ok", {{"total", staffRows.size()}, {"rows", staffRows}});
         if (r.path.endsWith(QLatin1String(createStore))) {

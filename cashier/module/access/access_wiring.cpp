@@ -5,6 +5,7 @@
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/access/picker/access_list_spu_logic.h"
 #include "module/access/setting/access_set_logic.h"
 
 void AccessWiring::install()
@@ -15,4 +16,5 @@ void AccessWiring::install()
     AccessSetLogic::registerType();
     SelectStaffLocationLogic::registerType();
     NewDepositMainLogic::registerType();
+    AccessListSpuLogic::registerType();
 }

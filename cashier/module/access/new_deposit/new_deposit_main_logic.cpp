@@ -440,6 +440,14 @@ void NewDepositMainLogic::openPicker(bool askRight)
     }();
 }
 
+bool NewDepositMainLogic::finishPicking()
+{
+    if (!_storeSkuList.isEmpty())
+        return true;
+    AppToast::showToastCenter(depositText("access_pleaseSelecteAccess"));
+    return false;
+}
+
 void NewDepositMainLogic::editQuantity(int index)
 {
     if (index < 0 || index >= _storeSkuList.size())

@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void confirm();
     // "access_newAdd": the picker opens behind the deposit right; the header's add opens it at once.
     Q_INVOKABLE void openPicker(bool askRight);
+    // "access_selected" on the picker: true when something is picked, else it toasts.
+    Q_INVOKABLE bool finishPicking();
     Q_INVOKABLE void editQuantity(int index);
     Q_INVOKABLE void openDayDialog();
     Q_INVOKABLE void openLocationDialog();

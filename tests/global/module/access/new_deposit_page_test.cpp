@@ -6,6 +6,8 @@
 #include "access_page_fixture.h"
 
 #include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/access/picker/access_list_spu_logic.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/sp_keys.h"
 
@@ -25,6 +27,72 @@ protected:
         storage.storeRows = Json::array({FakeStorageReplies::store("st-1", "吧台"), FakeStorageReplies::store("st-2", "酒柜")});
         storage.staffRows = Json::array({FakeStorageReplies::staff("s1", "小王"), FakeStorageReplies::staff("s2", "小李")});
         storage.orderRows = Json::array({FakeStorageReplies::order("o1", "1")});
+        storage.selectionGroups = Json::array(
+            {Json{{"groupId", "g1"}, {"groupName", "啤酒"},
+                  {"goodsLists", Json::array({tile("k1", "精酿啤酒", "abjnpj", "18.00"), tile("k3", "果汁", "gz", "8.00")})}},
+             Json{{"groupId", "g2"}, {"groupName", "洋酒"},
+                  {"goodsLists", Json::array({tile("k2", "威士忌", "abwsj", "88.00"), tile("k4", "白兰地", "bld", "68.00")})}},
+             Json{{"groupId", "g3"}, {"groupName", "饮料"}, {"goodsLists", Json::array()}}});
+    }
+    AccessListSpuLogic *catalogue() const
+    {
+        return qobject_cast<AccessListSpuLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(AccessListSpuLogic::typeName)));
+    }
+    static Json tile(const char *sku, const char *name, const char *pinyin, const char *price)
+    {
+        return {{"skuId", sku}, {"spuId", std::string("p-") + sku}, {"spuName", name}, {"skuName", name},
+                {"spuPinyinCode", pinyin}, {"priceRange", price}, {"unitName", "瓶"}, {"spuType", "0"}};
+    }
+    // The picker's route is on top: its page is shown, the goods loaded.
+    void showPicker()
+    {
+        ASSERT_TRUE(harness->waitFor(
+            [&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/selectAccessProductView"); }));
+        harness->rootObject()->setProperty(
+            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/Access/module/access/picker/SelectAccessProductView.qml")));
+        ASSERT_TRUE(shown("selectAccessProductView"));
+        // The goods' load state shows them once it has settled.
+        ASSERT_TRUE(harness->waitFor([&] {
+            clock.advance(NetStateViewLogic::loadedDelayMs);
+            return catalogue() && catalogue()->netState()->repositoryState().state == StateType::loaded;
+        }));
+        ASSERT_TRUE(shown("accessSpuTile_0_0"));
+        ASSERT_TRUE(noLoading());
+    }
+    // Types into the search field and lets the text rest until the search runs.
+    void search(const QString &text)
+    {
+        type("accessSearchInput", text);
+        clock.advance(AccessListSpuLogic::searchQuietMs);
+        harness->processEvents();
+    }
+    // Taps a tile and confirms the keypad: `opened` enters part of a bottle, else whole bottles.
+    void pickTile(const char *tileName, bool opened, const char *digit)
+    {
+        tap(tileName);
+        ASSERT_TRUE(shown("accessNumDialog"));
+        if (opened)
+            tap("accessNumKind_1");
+        tap((std::string("accessNumKey_") + digit).c_str());
+        tap("accessNumConfirm");
+        ASSERT_TRUE(gone("accessNumDialog"));
+    }
+    // As a cashier picks on the picker: search "AB", two bottles of the beer, half a whisky, done.
+    void pickTwoThroughPicker()
+    {
+        showPicker();
+        search(QStringLiteral("AB"));
+        ASSERT_TRUE(shown("accessSpuTile_-1_1"));
+        pickTile("accessSpuTile_-1_0", false, "2");
+        pickTile("accessSpuTile_-1_1", true, "5");
+        ASSERT_TRUE(harness->waitFor([&] { return textOf("accessTrolleyTotal").endsWith(QStringLiteral(":2.5")); }));
+        tap("accessSelected");
+        ASSERT_TRUE(harness->waitFor(
+            [&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/accessManagerMain"); }));
+        harness->rootObject()->setProperty(
+            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/Access/module/access/manager/AccessManagerMain.qml")));
+        ASSERT_TRUE(shown("productListRow_1"));
     }
     void openDeposit(const char *language = "zh", const char *country = "CN")
     {
@@ -146,11 +214,7 @@ TEST_F(NewDepositPageTest, ConfirmingSendsTheDepositEmptiesTheFormAndOpensTheMan
         ASSERT_EQ(manager()->initialIndex(), 0);
         // "access_newAdd" asks the deposit right and opens the picker's route.
         tap("newDepositNewAdd");
-        ASSERT_TRUE(harness->waitFor(
-            [&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/selectAccessProductView"); }));
-        AppNavigator::instance().pop();
-        harness->processEvents();
-        pickTwo();
+        pickTwoThroughPicker();
         fillForm();
         const int ordersBefore = requests(FakeStorageReplies::orders);
         tap("accessInfoConfirm");
@@ -162,7 +226,11 @@ TEST_F(NewDepositPageTest, ConfirmingSendsTheDepositEmptiesTheFormAndOpensTheMan
         EXPECT_EQ(body["staffId"], "s2");
         EXPECT_EQ(body["expireTime"], "2025-09-19");
         EXPECT_EQ(body["storeSkuList"][0]["storeType"], "2");
+        EXPECT_EQ(body["storeSkuList"][0]["storeNum"], "0.5");
+        EXPECT_EQ(body["storeSkuList"][0]["skuId"], "k2");
         EXPECT_EQ(body["storeSkuList"][1]["storeNum"], "2");
+        EXPECT_EQ(body["storeSkuList"][1]["skuId"], "k1");
+        EXPECT_EQ(body["storeSkuList"][1]["storeType"], "1");
         EXPECT_TRUE(toastTexts().contains(Messages::text("access_successfully")));
         ASSERT_TRUE(harness->waitFor([&] { return manager() && manager()->initialIndex() == c.tab; }))
             << (manager() ? manager()->initialIndex() : -1);
@@ -195,4 +263,65 @@ TEST_F(NewDepositPageTest, ARefusedDepositKeepsEveryValue)
     EXPECT_EQ(deposit()->customerPhone(), QStringLiteral("13800000000"));
     EXPECT_EQ(manager()->initialIndex(), 0);
     EXPECT_FALSE(toastTexts().contains(Messages::text("access_successfully")));
+}
+
+TEST_F(NewDepositPageTest, ThePickerShowsTheGroupsSearchesAndKeepsItsLinesInBothLanguages)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        closePage();
+        openDeposit(language, country);
+        deposit()->openPicker(false);
+        showPicker();
+        // Nothing picked yet: "access_selected" toasts and stays.
+        toasts.toasts.clear();
+        tap("accessSelected");
+        EXPECT_TRUE(toastTexts().contains(Messages::text("access_pleaseSelecteAccess")));
+        EXPECT_TRUE(harness->find(QStringLiteral("accessCountMinus"))->property("disabled").toBool());
+        EXPECT_TRUE(harness->find(QStringLiteral("accessCountPlus"))->property("disabled").toBool());
+
+        tap("accessGroupChip_1");
+        ASSERT_TRUE(shown("accessSpuTile_1_1"));
+        pickTile("accessSpuTile_1_1", false, "3");
+        pickTile("accessSpuTile_1_0", true, "5");
+        pickTile("accessSpuTile_1_0", false, "1");
+        ASSERT_TRUE(harness->waitFor([&] { return deposit()->count() == 3; }));
+        EXPECT_EQ(textOf("accessTrolleyTotal"), Messages::text("access_total") + QStringLiteral(":4.5"));
+        // The newest line is selected; an opened bottle changes only through the keypad.
+        tap("accessTrolleyRow_1");
+        EXPECT_TRUE(harness->find(QStringLiteral("accessCountPlus"))->property("disabled").toBool());
+        EXPECT_TRUE(harness->find(QStringLiteral("accessCountMinus"))->property("disabled").toBool());
+        tap("accessTrolleyRow_2");
+        EXPECT_FALSE(harness->find(QStringLiteral("accessCountMinus"))->property("disabled").toBool());
+        tap("accessCountPlus");
+        ASSERT_TRUE(harness->waitFor([&] { return deposit()->totalNum() == QStringLiteral("5.5"); }));
+        snapshotIn(kPictures, "select_access_product", language, country);
+
+        search(QStringLiteral("zz"));
+        ASSERT_TRUE(shown("accessSpuNoData"));
+        snapshotIn(kPictures, "select_access_product_no_data", language, country);
+        tap("accessSearchClear");
+        ASSERT_TRUE(shown("accessSpuTile_1_1")); // the group that was current comes back
+
+        tap("accessOperationDelete");
+        ASSERT_TRUE(harness->waitFor([&] { return deposit()->count() == 2; }));
+        deposit()->clearStoreSkuList();
+    }
+}
+
+TEST_F(NewDepositPageTest, ThePagesBindingMakesThePickersCatalogueWhichLoadsTheStorableGoodsOnce)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    storage.selectionGroups = Json::array(
+        {Json{{"groupId", "g1"}, {"groupName", "啤酒"}, {"goodsLists", Json::array({Json{{"skuId", "k1"}, {"spuName", "Abc"}}})}},
+         Json{{"groupId", "g2"}, {"groupName", "洋酒"}, {"goodsLists", Json::array()}}});
+    openDeposit();
+    auto *catalogue = qobject_cast<AccessListSpuLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(AccessListSpuLogic::typeName)));
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return catalogue->tabList().size() == 2; }));
+    EXPECT_EQ(catalogue->tabList().at(0)->name(), QStringLiteral("啤酒"));
+    const auto asked = server.requestsTo(QString::fromLatin1(FakeStorageReplies::selection));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(Json::parse(asked.first().bodyText().toStdString()).value("spuType", Json()), Json::array({"0", "1", "2"}));
 }

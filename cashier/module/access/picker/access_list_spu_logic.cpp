@@ -1,0 +1,256 @@
+#include "module/access/picker/access_list_spu_logic.h"
+
+#include "intl/messages.h"
+#include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "net/local/local_repository.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/entity/codes/access_store_codes.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/virtual_keyboard/keyboard_providers.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
+#include "utils/app_clock.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+constexpr const char *kIndexId = "access_index";
+constexpr int kMinLine = 1;
+constexpr int kMaxLine = 5;
+} // namespace
+
+AccessListSpuLogic::AccessListSpuLogic(QObject *parent)
+    : QObject(parent)
+{
+    // Its own tag: the sold-out page keeps a load state of its own.
+    auto &registry = ControllerRegistry::instance();
+    const QString stateType = QStringLiteral("NetStateViewLogic");
+    registry.put(stateType, stateTag(), ControllerRegistry::appOwner);
+    _netState = qobject_cast<NetStateViewLogic *>(registry.find(stateType, stateTag()));
+}
+
+AccessListSpuLogic::~AccessListSpuLogic() { onClose(); }
+
+QStringList AccessListSpuLogic::storableSpuTypes()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+}
+
+void AccessListSpuLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
+            auto *controller = new AccessListSpuLogic();
+            controller->onInit();
+            return controller;
+        });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+AccessListSpuLogic *AccessListSpuLogic::to() { return findPageController<AccessListSpuLogic>(); }
+
+void AccessListSpuLogic::onInit()
+{
+    _labelLine = int(std::clamp<qint64>(LocalRepository::instance().readManuLabelLine(), kMinLine, kMaxLine));
+    _searchText.clear();
+    fetchApi();
+    _searchWorker = new AppTimer(this);
+    _searchWorker->setSingleShot(true);
+    _searchWorker->setInterval(searchQuietMs);
+    connect(_searchWorker, &AppTimer::timeout, this, [this] { updateSpuList(_searchText); });
+}
+
+void AccessListSpuLogic::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    delete _searchWorker;
+    _searchWorker = nullptr;
+}
+
+QCoro::Task<> AccessListSpuLogic::fetchApi()
+{
+    QPointer<AccessListSpuLogic> self(this);
+    if (_netState)
+        _netState->postRepositoryLoadingState();
+    const QStringList types = storableSpuTypes();
+    std::optional<PackageGoodsSelectionList> reply = co_await NetworkRepository::instance().packageGoodsSelectionList(types);
+    if (!self)
+        co_return;
+    if (!reply) {
+        if (_netState)
+            _netState->postRepositoryErrorState(ErrorType::serverError);
+        _update();
+        co_return;
+    }
+    if (!reply->rows || reply->rows->isEmpty()) {
+        if (_netState)
+            _netState->postRepositoryEmptyState();
+        co_return;
+    }
+    _generalTabInfo(std::move(*reply->rows));
+    if (_netState)
+        _netState->postRepositoryLoadedState();
+    _update();
+}
+
+void AccessListSpuLogic::retry() { fetchApi(); }
+
+void AccessListSpuLogic::_generalTabInfo(QList<GroupRows> groups)
+{
+    _groups = std::move(groups);
+    _buildSellClearTab();
+    // A search typed before the goods arrived applies to them.
+    if (!_searchText.isEmpty())
+        updateSpuList(_searchText);
+}
+
+void AccessListSpuLogic::_buildSellClearTab()
+{
+    _tabs.clear();
+    if (_currentIndex >= _groups.size())
+        _currentIndex = 0;
+    for (int i = 0; i < _groups.size(); ++i) {
+        TabPtr tab(new TabInfo(_groups.at(i).groupName.value_or(QString()), _groups.at(i).groupId.value_or(QString()), 0, 0),
+                   [](TabInfo *t) { t->deleteLater(); });
+        tab->setSelected(i == _currentIndex);
+        _tabs.append(std::move(tab));
+    }
+    _rebuildToggle = !_rebuildToggle;
+}
+
+QList<QObject *> AccessListSpuLogic::tabObjects() const
+{
+    QList<QObject *> out;
+    out.reserve(_tabs.size());
+    for (const TabPtr &tab : _tabs)
+        out.append(tab.get());
+    return out;
+}
+
+void AccessListSpuLogic::setIndex(int index)
+{
+    if (index < 0 || index >= _tabs.size())
+        return;
+    if (_currentIndex >= 0 && _currentIndex < _tabs.size())
+        _tabs.at(_currentIndex)->setSelected(false);
+    _currentIndex = index;
+    _tabs.at(index)->setSelected(true);
+    _update();
+    _update({QString::fromLatin1(kIndexId)});
+}
+
+void AccessListSpuLogic::setLine(int line)
+{
+    if (line == _labelLine || line < kMinLine || line > kMaxLine)
+        return;
+    _labelLine = line;
+    SpManager::putInt(QString::fromLatin1(SpKeys::manuLabelLine), line);
+    _update({QString::fromLatin1(kIndexId)});
+    _update();
+}
+
+void AccessListSpuLogic::setSearchText(const QString &text)
+{
+    if (text == _searchText)
+        return;
+    _searchText = text;
+    Q_EMIT searchTextChanged();
+    if (_searchWorker)
+        _searchWorker->start();
+}
+
+void AccessListSpuLogic::updateSpuList(const QString &text)
+{
+    _searchResults.clear();
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty())
+        for (const GroupRows &group : _groups)
+            for (const GoodsDetail &goods : group.goodsLists.value_or(QList<GoodsDetail>()))
+                if (isExistence(goods, trimmed))
+                    _searchResults.append(goods);
+    _update();
+}
+
+bool AccessListSpuLogic::isExistence(const GoodsDetail &goods, const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QString name = goods.spuName.value_or(QString());
+    if (!name.isEmpty() && name.contains(text, Qt::CaseInsensitive))
+        return true;
+    const QString pinyin = goods.spuPinyinCode.value_or(QString());
+    return !pinyin.isEmpty() && pinyin.contains(text, Qt::CaseInsensitive);
+}
+
+void AccessListSpuLogic::searchGoods(const QString &text)
+{
+    setSearchText(text);
+    // The goods area switches between search and groups at once; the results follow the rest.
+    _update();
+}
+
+std::optional<AccessListSpuLogic::GoodsDetail> AccessListSpuLogic::goodsAt(int pageIndex, int row) const
+{
+    if (row < 0)
+        return std::nullopt;
+    if (pageIndex < 0)
+        return row < _searchResults.size() ? std::optional<GoodsDetail>(_searchResults.at(row)) : std::nullopt;
+    if (pageIndex >= _groups.size() || !_groups.at(pageIndex).goodsLists)
+        return std::nullopt;
+    const QList<GoodsDetail> &goods = *_groups.at(pageIndex).goodsLists;
+    return row < goods.size() ? std::optional<GoodsDetail>(goods.at(row)) : std::nullopt;
+}
+
+QVariantList AccessListSpuLogic::goodsRows(int pageIndex, int revision) const
+{
+    Q_UNUSED(revision)
+    QVariantList out;
+    const QString pricePrefix = Messages::text(QStringLiteral("price")) + CurrencySymbol::instance().symbol() + u':';
+    for (int row = 0;; ++row) {
+        const std::optional<GoodsDetail> goods = goodsAt(pageIndex, row);
+        if (!goods)
+            break;
+        QVariantMap tile;
+        tile.insert(QStringLiteral("spuName"), goods->spuName.value_or(QString()));
+        tile.insert(QStringLiteral("propValue"), goods->propValue.value_or(QString()));
+        tile.insert(QStringLiteral("priceText"),
+                    pricePrefix + goods->priceRange.value_or(QString()) + u'/' + goods->unitName.value_or(QString()));
+        out << tile;
+    }
+    return out;
+}
+
+void AccessListSpuLogic::pickGoods(int pageIndex, int row)
+{
+    const std::optional<GoodsDetail> goods = goodsAt(pageIndex, row);
+    if (!goods)
+        return;
+    KeyboardProviders::instance().visibility()->hide();
+    DialogArgs args;
+    args.values.insert(QStringLiteral("skuName"), goods->skuName.value_or(QString()));
+    [](GoodsDetail picked, DialogArgs values) -> QCoro::Task<> {
+        const std::optional<QString> num = co_await DialogUtils::showAccessNumDialog(std::move(values));
+        if (!num)
+            co_return;
+        // An opened bottle is the one quantity with a decimal point.
+        StoreSkuList entry{picked.skuId.value_or(QString()), picked.spuId.value_or(QString()), picked.skuName.value_or(QString()),
+                           picked.unitName.value_or(QString()), QString(num->contains(u'.') ? AccessStoreType::opened : AccessStoreType::whole), *num};
+        NewDepositMainLogic::to()->addStoreSkuList(std::move(entry));
+    }(*goods, std::move(args));
+}
+
+void AccessListSpuLogic::_update(const QStringList &ids)
+{
+    ++_revision;
+    Q_EMIT updated(ids);
+}
