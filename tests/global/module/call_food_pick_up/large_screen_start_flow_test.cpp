@@ -9,6 +9,7 @@
 #include "test_rsa_key_pair.h"
 
 #include "global/app_start.h"
+#include "global/get_controller_util.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "module/login/login_logic.h"
 #include "net/local/sp_manager.h"
@@ -70,6 +71,8 @@ TEST_F(LargeScreenStartFlowTest, TheLoginSendsTheNumbersInMakingToTheCachedScree
     // Made before any login, the controller's key carries no shop id.
     ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("LargeScreenSaveKey-"), cached)));
 
+    // The program's initial binding, as the navigator runs it at start.
+    GetControllerUtil::initGetController();
     AppNavigator::instance().replaceAll(QStringLiteral("/login"));
     ControllerRegistry &registry = ControllerRegistry::instance();
     ASSERT_TRUE(registry.isCreated(QString::fromLatin1(LargeScreenSocketLogic::typeName)));

@@ -188,7 +188,7 @@ TEST_F(LargeScreenSocketLogicTest, CallNumberContentsReachTheConnectedScreensAsT
             EXPECT_EQ(sent, c.expected.isEmpty() ? QStringList() : QStringList{c.expected});
         }
     }
-    EXPECT_TRUE(toasts.toasts.isEmpty());
+    EXPECT_TRUE(toasts.toasts.empty());
     EXPECT_TRUE(ui.dialogs.isEmpty()) << "a forced logout from a local map is never obeyed";
 }
 
@@ -204,7 +204,7 @@ TEST_F(LargeScreenSocketLogicTest, ADisconnectedScreenStaysDownAndDeletingTheLas
     logic->deviceDisconnect(device);
     ASSERT_TRUE(until([&] { return a.open() == 0; }));
     ASSERT_EQ(toasts.toasts.size(), 1);
-    EXPECT_EQ(toasts.toasts.first().message, Messages::text("tips_disconnect_success"));
+    EXPECT_EQ(toasts.toasts.front().message, Messages::text("tips_disconnect_success"));
     EXPECT_FALSE(device->isConnected());
     ASSERT_TRUE(IdleClock::run(clock, 30000, {}, 500));
     EXPECT_EQ(a.count(), 1) << "no reconnect after a disconnect";
@@ -233,7 +233,7 @@ TEST_F(LargeScreenSocketLogicTest, ReAddingARetryingScreenLeavesItOneConnection)
     ASSERT_TRUE(until([&] { return greeted(a); }));
     EXPECT_EQ(logic->deviceList().size(), 1);
     ASSERT_EQ(toasts.toasts.size(), 1);
-    EXPECT_EQ(toasts.toasts.first().message, Messages::text("large_screen_connect_success"));
+    EXPECT_EQ(toasts.toasts.front().message, Messages::text("large_screen_connect_success"));
     const Json cached = Json::parse(SpManager::getString(logic->saveKey()).toStdString());
     EXPECT_EQ(cached.dump(), R"([{"deviceName":null,"deviceVersion":null,"deviceIp":"127.0.0.1"}])");
 
