@@ -21,6 +21,7 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/device_info_util.h"
+#include "utils/json_guard.h"
 
 #include <QHostAddress>
 
@@ -156,7 +157,7 @@ void LargeScreenSocketLogic::getCacheDevice()
         return;
     const QString text = SpManager::getString(_saveKey);
     try {
-        const MqttJson::Json array = MqttJson::Json::parse(text.toStdString());
+        const MqttJson::Json array = JsonGuard::parse(text);
         if (!array.is_array())
             return;
         for (const MqttJson::Json &item : array) {
