@@ -8,6 +8,7 @@
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "net/local/sp_manager.h"
 #include "net/socket/web_socket_client.h"
+#include "utils/device_info_util.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@ struct Rig {
     {
         if (!QCoro::waitFor(SpManager::getInstance()))
             return;
+        DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_S1_0123456789abcdef");
         const quint16 port = freeTvPort();
         WebSocketClient::setTvPort(port);
         logic = std::make_unique<LargeScreenSocketLogic>();
@@ -49,7 +51,9 @@ struct Rig {
 
 void BM_CallToTenScreens(benchmark::State &state)
 {
-    static Rig rig;
+    // Kept to the end of the process: the screens outlive every case.
+    static Rig *const rigAtStart = new Rig;
+    Rig &rig = *rigAtStart;
     if (!rig.ready) {
         state.SkipWithError("the fake screens did not connect");
         return;
@@ -60,7 +64,7 @@ void BM_CallToTenScreens(benchmark::State &state)
             s->frames.assign(s->frames.size(), QStringList());
         rig.logic->_callNumberPickUpFood(call);
         const bool all = waitForEvents(
-            [] {
+            [&rig] {
                 for (const auto &s : rig.screens)
                     if (s->framesOf("3").isEmpty())
                         return false;

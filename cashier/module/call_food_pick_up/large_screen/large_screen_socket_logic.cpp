@@ -216,15 +216,15 @@ void LargeScreenSocketLogic::initWebSocket(const DevicePtr &device, std::functio
     _clients.insert(device.get(), client);
     auto opened = std::make_shared<bool>(false);
     auto toast = std::make_shared<bool>(showToast);
-    const std::weak_ptr<LargeScreenDevice> weak = device;
+    // The client holds the record until its first open puts it in the list (a screen being added
+    // is nowhere else); the record only points weakly back at the client.
+    const DevicePtr held = device;
     client->initWebSocket(
         device->deviceIp,
         [this] { Q_EMIT deviceListChanged(); },
         [](const QString &) {}, [](const QString &) {},
-        [this, weak, opened, toast, callBack](WebSocketClient *c) {
-            const DevicePtr d = weak.lock();
-            if (!d)
-                return;
+        [this, held, opened, toast, callBack](WebSocketClient *c) {
+            const DevicePtr d = held;
             const bool first = !*opened;
             *opened = true;
             _onOpen(d, c, first, first ? callBack : std::function<void()>(), *toast);

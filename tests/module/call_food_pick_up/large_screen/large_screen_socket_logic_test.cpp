@@ -226,12 +226,17 @@ TEST_F(LargeScreenSocketLogicTest, ReAddingARetryingScreenLeavesItOneConnection)
     ASSERT_TRUE(a.listen());
     start();
     EXPECT_TRUE(logic->deviceList().isEmpty());
-    auto device = std::make_shared<LargeScreenDevice>();
-    device->deviceIp = a.address();
     int callbacks = 0;
-    logic->initWebSocket(device, [&] { ++callbacks; }, true);
+    {
+        // The record being added lives only in the link until its first open lists it.
+        auto added = std::make_shared<LargeScreenDevice>();
+        added->deviceIp = a.address();
+        logic->initWebSocket(added, [&] { ++callbacks; }, true);
+    }
     ASSERT_TRUE(until([&] { return greeted(a); }));
-    EXPECT_EQ(logic->deviceList().size(), 1);
+    ASSERT_EQ(logic->deviceList().size(), 1);
+    const LargeScreenSocketLogic::DevicePtr device = logic->deviceList().first();
+    EXPECT_TRUE(device->isConnected());
     ASSERT_EQ(toasts.toasts.size(), 1);
     EXPECT_EQ(toasts.toasts.front().message, Messages::text("large_screen_connect_success"));
     const Json cached = Json::parse(SpManager::getString(logic->saveKey()).toStdString());
