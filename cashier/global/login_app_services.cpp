@@ -8,6 +8,7 @@
 #include "global/global.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
+#include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "module/login/login_services.h"
 #include "module/message_center/message_center_notifiers.h"
 #include "module/payment_recovery/payment_recovery.h"
@@ -34,11 +35,6 @@
 #include <QHash>
 
 namespace {
-
-void notInstalled(const char *step)
-{
-    LogWork::writeLog(QStringLiteral("login: no service for ") + QString::fromLatin1(step), LogErrorType::logic);
-}
 
 class AppLoginServices final : public LoginServices {
 public:
@@ -167,7 +163,8 @@ public:
         config.queryDefaultCallNumberConfig();
         config.queryCallNumberConfig();
     }
-    void fetchMakingNumber() override { notInstalled("fetchMakingNumber"); }
+    // Not awaited: the screens get the numbers whenever the answer comes.
+    void fetchMakingNumber() override { LargeScreenSocketLogic::to()->fetchMakingNumber(); }
     void startConnectionMonitor() override { ConnectionMonitorOrchestrator::instance().start(); }
     void refreshUsbPrinters() override { CacheService::instance().getUsbPrinter(); }
     void isOpenShift() override

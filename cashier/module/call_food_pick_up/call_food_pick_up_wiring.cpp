@@ -9,6 +9,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_number_search_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_main_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_voice_play_number_logic.h"
+#include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 
 void CallFoodPickUpWiring::install()
 {
@@ -17,7 +18,8 @@ void CallFoodPickUpWiring::install()
     SellingShellHooks::current().showCallPickUpAlertDialog = [] { CallFoodPickUpAlertDialogUtils::showCallPickUpAlertDialog(); };
 }
 
-// The page's and the pop-up's five controllers each, and the settings panel's.
+// The page's and the pop-up's five controllers each, the settings panel's, and the TV-screen link
+// (the permanent app controller "LargeScreenSocketLogic").
 void CallFoodPickUpWiring::registerControllers()
 {
     CallFoodPickUpSetupMainLogic::registerType();
@@ -26,4 +28,5 @@ void CallFoodPickUpWiring::registerControllers()
     CallFoodPickUpListViewLogic::registerType();
     CallFoodPickUpNumberSearchLogic::registerType();
     CallFoodPickUpHistoryOrderListViewLogic::registerType();
+    LargeScreenSocketLogic::registerType();
 }

@@ -3,19 +3,25 @@
 // button, part of another number typed and called from the keypad, a row marked collected with the
 // title's count following; the call-number page itself with its history behind the gate and a call
 // again; the pop-up opened from the fast-food title bar through the program's seam and closed; and
-// the call-number settings switched on, edited through their dialogs and saved; and the login
-// filling both configuration caches.
+// the call-number settings switched on, edited through their dialogs and saved; the login
+// filling both configuration caches; and the TV link of the start-up sending the login's numbers
+// in making to a cached TV screen.
 #include "dialog_stage_fixture.h"
+#include "fake_tv_screen.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "login_form.h"
 #include "test_rsa_key_pair.h"
 
 #include "global/app_start.h"
+#include "global/get_controller_util.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
+#include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "module/login/login_logic.h"
+#include "net/socket/web_socket_client.h"
+#include "utils/device_info_util.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -359,6 +365,57 @@ TEST_F(CallFoodPickUpLoginTest, TheLoginFillsBothCachesAndAFailedShopQueryEmptie
     ASSERT_TRUE(until([&] { return !config.shopConfig; }));
     EXPECT_TRUE(config.defaultConfig.has_value());
     EXPECT_EQ(SellingShellHooks::current().callNumberFlag(), std::nullopt);
+}
+
+// The TV link through the same start-up wiring: the permanent controller of the initial binding
+// reads its cached screen and connects it, and the login's making-numbers step sends the shop's
+// numbers in making to it.
+TEST_F(CallFoodPickUpLoginTest, TheLoginSendsTheNumbersInMakingToTheCachedTvScreen)
+{
+    using Json = nlohmann::ordered_json;
+    server.setReply("shop/shopManage/v1/shopOrderDetail",
+                    FakeReply::envelope("00", "ok",
+                                        {{"detail", {{"shopBusiConfigDto", {{"businessModel", "3"}}},
+                                                     {"shopDetail", {{"shopName", "Noodle Bar"}, {"shopId", "1001"},
+                                                                     {"merchId", "m-1"}, {"countryCode", "CHN"}}}}}}));
+    server.setReply("shop/busiConfig/v1/listMakingCallNumber",
+                    FakeReply::envelope("00", "ok", {{"detail", Json::array({"A07", "A08"})}}));
+    const quint16 port = freeTvPort();
+    ASSERT_NE(port, 0);
+    WebSocketClient::setTvPort(port);
+    DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_1001_0123456789abcdef");
+    UserInfoManager::instance().setShopDetail(std::nullopt);
+    FakeTvScreen tv(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(tv.listen());
+    const QString cached = QStringLiteral(R"([{"deviceName":"Hall-2","deviceVersion":"2.1","deviceIp":"127.0.0.1"}])");
+    // Made before any login, the controller's key carries no shop id.
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("LargeScreenSaveKey-"), cached)));
+
+    // The program's initial binding, as the navigator runs it at start.
+    GetControllerUtil::initGetController();
+    AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    ASSERT_TRUE(registry.isCreated(QString::fromLatin1(LargeScreenSocketLogic::typeName)));
+    auto *logic = qobject_cast<LargeScreenSocketLogic *>(registry.find(QString::fromLatin1(LargeScreenSocketLogic::typeName)));
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(LargeScreenSocketLogic::to(), logic);
+    if (logic->deviceList().isEmpty()) {
+        // The controller lives for the whole process: an earlier case of this process made it
+        // before this case's cache existed.
+        ASSERT_TRUE(QCoro::waitFor(SpManager::putString(logic->saveKey(), cached)));
+        logic->getCacheDevice();
+    }
+    ASSERT_TRUE(until([&] { return !tv.framesOf("6").isEmpty(); }));
+    EXPECT_TRUE(tv.framesOf("5").isEmpty()) << "no shop known before the login";
+
+    logIn();
+    ASSERT_TRUE(until([&] { return !tv.framesOf("5").isEmpty(); }));
+    const Json making = Json::parse(tv.framesOf("5").first().toStdString());
+    EXPECT_EQ(making["data"]["messages"].dump(), R"({"message":["A07","A08"]})");
+    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("shop/busiConfig/v1/listMakingCallNumber"));
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(Json::parse(asked.first().bodyText().toStdString()).dump(), R"({"shopId":"1001","merchId":"m-1"})");
+    QCoro::waitFor(logic->deleteCurrentDevice(logic->deviceList().first()));
 }
 
 } // namespace call_food_pick_up_flow_test
