@@ -9,7 +9,7 @@ Column {
     property var detail: ({})
     // A detail that went away while the pane closes reads as none.
     readonly property var d: detail || ({})
-    readonly property bool dineIn: d.serviceType === "1"
+    readonly property bool dineIn: OrderDetailTexts.isDineIn(d.serviceType)
 
     function present(value) { return value !== undefined && value !== null }
     // A member phone: "+" and its dial code when it has one, a blank, the number.

@@ -43,6 +43,7 @@ Column {
             required property int index
             readonly property var line: modelData || ({})
             readonly property bool missing: !modelData
+            readonly property bool setMeal: OrderDetailTexts.isSetMeal(line.spuType)
             objectName: "orderDetailGoods_" + index
             width: view.width
             topPadding: ScreenScale.w(10)
@@ -67,20 +68,20 @@ Column {
                     spacing: ScreenScale.w(4)
                     Badge {
                         objectName: "orderDetailPackBadge"
-                        visible: entry.line.isPackage === "1"
+                        visible: entry.line.isPackage === Flags.yes
                         label: qsTrId("packIcon")
                         color: Theme.successGreen
                     }
                     Badge {
                         objectName: "orderDetailGiftBadge"
-                        visible: entry.line.isFreeGoods === "1"
+                        visible: entry.line.isFreeGoods === Flags.yes
                         label: qsTrId("giftIcon")
                         fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                         color: Theme.accentBlue
                     }
                     Badge {
                         objectName: "orderDetailRefundBadge"
-                        visible: entry.line.isRefund === "1"
+                        visible: entry.line.isRefund === Flags.yes
                         label: qsTrId("refundIcon")
                         color: Theme.warningOrange
                     }
@@ -103,7 +104,7 @@ Column {
                     Text {
                         id: count
                         objectName: "orderDetailGoodsCount"
-                        text: "*" + (entry.line.spuType === "2" ? (entry.line.skuWeight ?? "")
+                        text: "*" + (OrderDetailTexts.isWeighed(entry.line.spuType) ? (entry.line.skuWeight ?? "")
                                                                 : (view.present(entry.line.skuNum) ? entry.line.skuNum : ""))
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
@@ -173,24 +174,24 @@ Column {
                 width: parent.width - x
                 topPadding: ScreenScale.w(2)
                 PackageListView {
-                    visible: entry.line.spuType === "3"
+                    visible: entry.setMeal
                     line: entry.line
                 }
                 TextView {
                     objectName: "orderDetailGoodsMethod"
-                    visible: entry.line.spuType !== "3" && entry.line.produceMethod !== ""
+                    visible: !entry.setMeal && entry.line.produceMethod !== ""
                     label: qsTrId("methodWork") + "："
                     value: view.present(entry.line.produceMethod) ? String(entry.line.produceMethod) : "--"
                 }
                 TextView {
                     objectName: "orderDetailGoodsSupplies"
-                    visible: entry.line.spuType !== "3" && entry.line.addSupplies !== ""
+                    visible: !entry.setMeal && entry.line.addSupplies !== ""
                     label: qsTrId("flavouring") + "："
                     value: view.present(entry.line.addSupplies) ? String(entry.line.addSupplies) : "--"
                 }
                 TextView {
                     objectName: "orderDetailGoodsRemark"
-                    visible: entry.line.spuType !== "3" && view.present(entry.line.remark)
+                    visible: !entry.setMeal && view.present(entry.line.remark)
                     label: qsTrId("remark") + "："
                     value: entry.line.remark === "" ? "--" : String(entry.line.remark ?? "")
                 }
