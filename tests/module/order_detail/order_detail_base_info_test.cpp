@@ -51,8 +51,9 @@ TEST(OrderDetailBaseInfo, RowsByTheOrdersFacts)
         QQuickItem *checkout = harness.find(QStringLiteral("orderDetailBase_checkout_time"));
         ASSERT_NE(checkout, nullptr);
         EXPECT_EQ(checkout->isVisible(), c.checkoutShown);
-        if (c.checkoutShown)
+        if (c.checkoutShown) {
             EXPECT_EQ(value("checkout_time"), QString::fromUtf8(c.checkout));
+        }
         EXPECT_EQ(value("orderSource"), keyText(c.sourceKey));
         EXPECT_EQ(value("paySource"), keyText(c.paySourceKey));
         EXPECT_EQ(value("storeName"), QStringLiteral("--"));
