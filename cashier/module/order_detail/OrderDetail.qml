@@ -109,7 +109,7 @@ Rectangle {
             OrderDetailSection { AmountInfoView { detail: detail.order } }
             OrderDetailSection { ProductInfoView { detail: detail.order } }
             OrderDetailSection {
-                BaseInfoView { detail: detail.order; serviceText: detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "" }
+                BaseInfoView { detail: detail.order }
             }
             OrderDetailSection {
                 visible: !!detail.goodsLogic && detail.goodsLogic.isTakeaway

@@ -9,7 +9,9 @@ Item {
     id: head
     objectName: "orderDetailHeadTime"
     required property OrderDetailMainLogic logic
-    implicitHeight: ScreenScale.w(56)
+    // One line of boxes when they fit; otherwise the later boxes go on to a second line, so that no
+    // hint is cut.
+    implicitHeight: boxes.height + ScreenScale.w(20)
 
     component FieldBox: Rectangle {
         height: ScreenScale.w(36)
@@ -21,6 +23,8 @@ Item {
     component Field: TextInput {
         id: input
         property string hint: ""
+        // The width the hint needs to show whole; the boxes grow to it.
+        readonly property real hintWidth: hintLine.implicitWidth
         clip: true
         verticalAlignment: TextInput.AlignVCenter
         font.family: Theme.fontFamily
@@ -28,11 +32,12 @@ Item {
         color: Theme.textPrimary
         selectByMouse: true
         Text {
+            id: hintLine
+            objectName: input.objectName + "Hint"
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0
             text: input.hint
-            elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(12)
             color: Theme.textHint
@@ -44,13 +49,16 @@ Item {
         color: Theme.borderLight
     }
 
-    Row {
-        anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+    Flow {
+        id: boxes
+        anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(6)
 
+        // The search box is as wide as its menu and the whole hint of the chosen query type, at
+        // least its usual width; the phone box likewise.
         FieldBox {
             objectName: "orderDetailSearchBox"
-            width: ScreenScale.w(230)
+            width: Math.max(ScreenScale.w(230), queryMenu.width + search.hintWidth + ScreenScale.w(27))
             Row {
                 anchors { fill: parent; leftMargin: ScreenScale.w(2); rightMargin: ScreenScale.w(8) }
                 spacing: ScreenScale.w(6)
@@ -66,6 +74,7 @@ Item {
                 }
                 Divider { anchors.verticalCenter: parent.verticalCenter }
                 Field {
+                    id: search
                     objectName: "orderDetailSearch"
                     width: parent.width - queryMenu.width - ScreenScale.w(13)
                     height: parent.height
@@ -77,8 +86,10 @@ Item {
         }
 
         FieldBox {
-            width: ScreenScale.w(115)
+            objectName: "orderDetailPhoneBox"
+            width: Math.max(ScreenScale.w(115), phone.hintWidth + ScreenScale.w(24))
             Field {
+                id: phone
                 objectName: "orderDetailPhone"
                 anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                 hint: qsTrId("phoneNumberHint")

@@ -1,22 +1,29 @@
 import QtQuick
 import Cashier.Kit
 
-// The goods lines of the shown order: each name with its count.
+// The goods section of an order detail: its title, a thin divider and the goods lines. Framed (the
+// takeaway detail) the lines sit in a rounded grey frame and show their totals; otherwise their
+// income.
 Column {
     id: view
     objectName: "orderDetailProductInfo"
     property var detail: ({})
-    // A detail that went away while the pane closes reads as none.
-    readonly property var d: detail || ({})
+    property bool framed: false
     width: parent ? parent.width : 0
     spacing: ScreenScale.w(4)
     OrderDetailSectionTitle { text: qsTrId("commodityInformation") }
-    Repeater {
-        model: view.d.goodsDetailVOList || []
-        OrderDetailInfoRow {
-            required property var modelData
-            label: modelData.languageSpuName || modelData.spuName || ""
-            value: "*" + (modelData.skuNum === undefined || modelData.skuNum === null ? "" : modelData.skuNum)
+    Rectangle {
+        width: parent.width
+        height: goods.height + (view.framed ? ScreenScale.w(16) : 0)
+        radius: view.framed ? ScreenScale.w(8) : 0
+        color: view.framed ? Theme.pageBackground : Theme.transparent
+        ListViewWidget {
+            id: goods
+            x: view.framed ? ScreenScale.w(12) : 0
+            y: view.framed ? ScreenScale.w(8) : 0
+            width: parent.width - 2 * x
+            detail: view.detail || ({})
+            showTotalPrice: view.framed
         }
     }
 }

@@ -17,7 +17,7 @@ Item {
         x: row.indent
         width: Math.max(0, row.width - row.indent - row.lastWidth)
         height: row.height
-        cellRightPadding: ScreenScale.w(5)
+        cellRightPadding: ScreenScale.w(2)
         cells: {
             var out = []
             for (var i = 0; i < row.widths.length && i < row.cellViews.length; ++i)

@@ -5,6 +5,7 @@
 #include "pub/entity/codes/order_show_type.h"
 #include "pub/entity/codes/order_source_type.h"
 #include "pub/entity/codes/service_type.h"
+#include "pub/entity/codes/spu_type.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
 
@@ -101,6 +102,15 @@ QString OrderDetailTexts::majorText(const QVariant &amount) const
 bool OrderDetailTexts::isMemberBalance(const QVariant &payType) const
 {
     return codeOf(payType) == OrderPayTypes::memberBalance;
+}
+
+bool OrderDetailTexts::isWeighed(const QVariant &spuType) const { return codeOf(spuType) == SpuType::weighed; }
+
+bool OrderDetailTexts::isSetMeal(const QVariant &spuType) const { return codeOf(spuType) == SpuType::setMeal; }
+
+bool OrderDetailTexts::isDineIn(const QVariant &serviceType) const
+{
+    return codeOf(serviceType) == ServiceTypes::code(ServiceType::ts);
 }
 
 #include "moc_order_detail_codes.cpp"

@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE QString majorText(const QVariant &amount) const;
     // A payment from a member's balance (its two balance parts can be shown).
     Q_INVOKABLE bool isMemberBalance(const QVariant &payType) const;
+    // Goods sold by weight, a set meal; an order eaten in the shop.
+    Q_INVOKABLE bool isWeighed(const QVariant &spuType) const;
+    Q_INVOKABLE bool isSetMeal(const QVariant &spuType) const;
+    Q_INVOKABLE bool isDineIn(const QVariant &serviceType) const;
 
 private:
     OrderDetailTexts() = default;

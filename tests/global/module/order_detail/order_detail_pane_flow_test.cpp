@@ -45,7 +45,20 @@ Json detailOf(const std::string &no)
         d.update({{"serviceType", "1"}, {"no", "0012"}, {"status", "3"}, {"checkoutType", "2"}, {"electronicInvoice", "1"}});
     } else if (no == "AWAY") {
         d.update({{"serviceType", "3"}, {"no", "0013"}, {"status", "3"}, {"checkoutType", "1"}, {"electronicInvoice", "0"},
-                  {"userDeliveryVO", {{"userName", "Li Lei"}, {"userPhone", "13800000000"}, {"address", "8 Harbour Road"}}}});
+                  {"userDeliveryVO", {{"userName", "Li Lei"}, {"userPhone", "13800000000"}, {"address", "8 Harbour Road"}}},
+                  {"vipName", "Li Lei"}, {"userMobile", "13800000000"}, {"countryDialCode", "86"}, {"showOrderSource", "a"},
+                  {"paySource", "2"},
+                  // A weighed line with tags and a struck price, a gift, and a set meal with a chosen item.
+                  {"goodsDetailVOList",
+                   Json::array({{{"spuName", "牛肉面"}, {"spuType", "2"}, {"skuNum", 1}, {"skuWeight", "0.5kg"}, {"salePrice", "3000"},
+                                 {"totalPrice", "2500"}, {"incomeAmount", "2500"}, {"tagList", {"招牌", "辣"}}, {"produceMethod", "加辣"}},
+                                {{"spuName", "可乐"}, {"isFreeGoods", "1"}, {"skuNum", 1}, {"salePrice", "500"}, {"totalPrice", "500"},
+                                 {"incomeAmount", "0"}, {"remark", "少冰"}},
+                                {{"spuName", "双人套餐"}, {"spuType", "3"}, {"isPackage", "1"}, {"isRefund", "1"}, {"skuNum", 1},
+                                 {"salePrice", "2000"}, {"totalPrice", "2000"}, {"incomeAmount", "2000"},
+                                 {"fixedSkuList", Json::array({{{"skuName", "汉堡"}, {"num", 2}, {"produceMethod", "不要洋葱"}},
+                                                               {{"skuName", "薯条"}, {"num", 1}}})},
+                                 {"optionalSkuList", Json::array({{{"skuName", "雪碧"}, {"num", 1}, {"remark", "去冰"}}})}}})}});
     } else {
         d.update({{"serviceType", "2"}, {"status", "2"}, {"checkoutType", "1"}, {"electronicInvoice", "1"}});
     }
@@ -174,6 +187,16 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
         tap("orderDetailReverse");
         EXPECT_EQ(reverse.count(), 1);
         snapshot("order_detail_takeaway", language, country);
+        // Its goods lines: the weighed one with tags, the gift, the set meal with its items.
+        {
+            QQuickItem *content = harness->find(QStringLiteral("orderDetailContent"));
+            QQuickItem *goods = harness->find(QStringLiteral("orderDetailProductInfo"));
+            ASSERT_TRUE(content && goods);
+            QQuickItem *sections = content->property("contentItem").value<QQuickItem *>();
+            content->setProperty("contentY", goods->mapToItem(sections, QPointF(0, 0)).y());
+            EXPECT_TRUE(visible("orderDetailPackageItem_2"));
+            snapshot("order_detail_takeaway_goods", language, country);
+        }
         scrollDetailToEnd();
         snapshot("order_detail_takeaway_address", language, country);
 

@@ -182,6 +182,43 @@ TEST_F(OrderRecordsFiltersFlowTest, CardsSearchPaidTabAndExport)
     order_records_pictures::noWarnings(*harness);
 }
 
+// No head text is cut: the hints of every query type and of the phone, the column titles, and the
+// head row within the list, in each language.
+TEST_F(OrderRecordsFiltersFlowTest, EveryHeadTextShowsWholeInBothLanguages)
+{
+    const auto fitsItself = [&](const QString &name) {
+        const QQuickItem *text = harness->find(name);
+        ASSERT_NE(text, nullptr) << name.toStdString();
+        EXPECT_LE(text->implicitWidth(), text->width() + 0.5)
+            << name.toStdString() << ": " << text->property("text").toString().toStdString();
+    };
+    const auto withinList = [&](const char *name) {
+        const QQuickItem *item = harness->find(QString::fromLatin1(name));
+        const QQuickItem *list = harness->find(QStringLiteral("orderRecord"));
+        ASSERT_TRUE(item && list) << name;
+        EXPECT_LE(item->mapToItem(list, QPointF(item->width(), 0)).x(), list->width()) << name;
+    };
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        load(language, country);
+        server.setReply(kList, FakeReply::envelope("00", "ok", ordersPage(3)));
+        ASSERT_NE(openPage(), nullptr);
+        for (int column = 0; column < 8; ++column)
+            fitsItself(QStringLiteral("orderRecordCaption_%1").arg(column));
+        fitsItself(QStringLiteral("orderDetailPhoneHint"));
+        // The menu's own entries, then the title again.
+        for (const int position : {0, 1, 2, 3, 4, 0}) {
+            SCOPED_TRACE(position);
+            chooseMenu("orderDetailQueryType", position);
+            fitsItself(QStringLiteral("orderDetailSearchHint"));
+            withinList("orderDetailPeriodBox");
+            withinList("orderRecordMoreScreen");
+        }
+        order_records_pictures::noWarnings(*harness);
+        closePage();
+    }
+}
+
 // The head rows with the table and the cards with a selection, and the empty list, in each
 // language.
 TEST_F(OrderRecordsFiltersFlowTest, ThePicturesInBothLanguages)
