@@ -117,6 +117,8 @@ const OpenedEntry kOpened[] = {
     {"showAddMethodGroupDialog", {}},
     {"showAddAttachOptionDialog", {}},
     {"showAddMethodOptionDialog", {}},
+    // The set-meal editor's goods picker.
+    {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
