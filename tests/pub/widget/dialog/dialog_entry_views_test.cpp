@@ -119,6 +119,7 @@ const OpenedEntry kOpened[] = {
     {"showAddMethodOptionDialog", {}},
     // The set-meal editor's goods picker.
     {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
+    {"showSelectOptionalCommodityDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
