@@ -6,6 +6,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/decimal_utils.h"
+#include "utils/json_guard.h"
 
 #include <QPointer>
 
@@ -54,7 +55,7 @@ std::optional<QList<SelectFixedCommodityLogic::SkuList>> SelectFixedCommodityLog
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    const entity::Json array = entity::Json::parse(value.toString().toStdString(), nullptr, false);
+    const entity::Json array = JsonGuard::parseOrDiscarded(value.toString());
     if (!array.is_array())
         return std::nullopt;
     QList<SkuList> out;

@@ -7,6 +7,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "utils/json_guard.h"
 
 #include <QPointer>
 
@@ -45,7 +46,7 @@ std::optional<QList<SelectOptionalCommodityLogic::Group>> SelectOptionalCommodit
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    const entity::Json array = entity::Json::parse(value.toString().toStdString(), nullptr, false);
+    const entity::Json array = JsonGuard::parseOrDiscarded(value.toString());
     if (!array.is_array())
         return std::nullopt;
     QList<Group> out;
