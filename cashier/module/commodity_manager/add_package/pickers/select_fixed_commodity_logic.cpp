@@ -115,7 +115,10 @@ QVariantMap SelectFixedCommodityLogic::page() const
 QCoro::Task<> SelectFixedCommodityLogic::fetchApi()
 {
     QPointer<SelectFixedCommodityLogic> self(this);
-    const std::optional<PackageGoodsSelectionList> reply = co_await NetworkRepository::instance().packageGoodsSelectionList();
+    // Every goods type.
+    const std::optional<QStringList> everyType;
+    const std::optional<PackageGoodsSelectionList> reply =
+        co_await NetworkRepository::instance().packageGoodsSelectionList(everyType);
     if (!self || !reply)
         co_return;
     goodsGroupList = reply->rows;
