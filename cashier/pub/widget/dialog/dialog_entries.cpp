@@ -101,6 +101,10 @@ QList<DialogEntry> buildTable()
     // The goods' add-on and practice tabs: their library and creation dialogs find the same one.
     row("showSelectAttachDialog").createsController = QStringLiteral("AddAttachLogic");
     row("showSelectMethodDialog").createsController = QStringLiteral("AddMethodLogic");
+    // The set-meal goods picker: the set-meal editor's controller when it has one, else its own.
+    row("showSelectFixedCommodityDialog").createsController = QStringLiteral("SelectFixedCommodityLogic");
+    // The set-meal group picker: the set-meal editor's controller; opened without one, its own.
+    row("showSelectOptionalCommodityDialog").createsController = QStringLiteral("SelectOptionalCommodityLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

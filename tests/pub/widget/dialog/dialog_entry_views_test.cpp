@@ -121,6 +121,9 @@ const OpenedEntry kOpened[] = {
     {"showAddMethodGroupDialog", {}},
     {"showAddAttachOptionDialog", {}},
     {"showAddMethodOptionDialog", {}},
+    // The set-meal editor's goods picker.
+    {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
+    {"showSelectOptionalCommodityDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

@@ -1,0 +1,145 @@
+#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
+
+#include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
+#include "net/network_repository.h"
+#include "pub/entity/goods/list_package_set_entity.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "utils/json_guard.h"
+
+#include <QPointer>
+
+namespace {
+const QString groupTicked = QStringLiteral("1");
+const QString groupUnticked = QStringLiteral("0");
+} // namespace
+
+SelectOptionalCommodityLogic::SelectOptionalCommodityLogic(QObject *parent) : QObject(parent) { fetchApi(); }
+
+SelectOptionalCommodityLogic::~SelectOptionalCommodityLogic() { onClose(); }
+
+void SelectOptionalCommodityLogic::registerType()
+{
+    static const bool done = [] {
+        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new SelectOptionalCommodityLogic(); });
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+SelectOptionalCommodityLogic *SelectOptionalCommodityLogic::to()
+{
+    return findPageController<SelectOptionalCommodityLogic>();
+}
+
+QVariant SelectOptionalCommodityLogic::variantOf(const QList<Group> &list)
+{
+    entity::Json array = entity::Json::array();
+    for (const Group &group : list)
+        array.push_back(group.toJson());
+    return QString::fromStdString(array.dump());
+}
+
+std::optional<QList<SelectOptionalCommodityLogic::Group>> SelectOptionalCommodityLogic::groupsOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    const entity::Json array = JsonGuard::parseOrDiscarded(value.toString());
+    if (!array.is_array())
+        return std::nullopt;
+    QList<Group> out;
+    for (const entity::Json &item : array)
+        if (const auto group = Group::fromJson(item))
+            out << *group;
+    return out;
+}
+
+QCoro::Task<std::optional<QList<SelectOptionalCommodityLogic::Group>>> SelectOptionalCommodityLogic::pick()
+{
+    DialogArgs args;
+    const std::optional<QVariant> result = co_await DialogUtils::showSelectOptionalCommodityDialog(std::move(args));
+    if (!result)
+        co_return std::nullopt;
+    co_return groupsOf(*result);
+}
+
+QVariantList SelectOptionalCommodityLogic::cards() const
+{
+    QVariantList out;
+    if (!packageSetList)
+        return out;
+    const QString symbol = CurrencySymbol::instance().symbol();
+    for (const Group &group : *packageSetList) {
+        QVariantList goods;
+        if (group.skuList)
+            for (const auto &sku : *group.skuList) {
+                const qint64 fen = sku.addPrice.value_or(0);
+                // An empty price key means "no extra charge", translated by the view.
+                goods << QVariantMap{{QStringLiteral("name"), sku.skuName.value_or(QString())},
+                                     {QStringLiteral("price"), fen == 0 ? QString()
+                                                                        : QStringLiteral("+") + symbol
+                                                                              + SelectFixedCommodityLogic::fenAsDecimalText(fen)}};
+            }
+        out << QVariantMap{{QStringLiteral("name"), group.packageSetName.value_or(QString())},
+                           {QStringLiteral("skuNum"), group.skuNum ? QString::number(*group.skuNum) : QString()},
+                           {QStringLiteral("checkNum"), group.checkNum.value_or(QString())},
+                           {QStringLiteral("ticked"), group.status == groupTicked},
+                           {QStringLiteral("goods"), goods}};
+    }
+    return out;
+}
+
+QCoro::Task<> SelectOptionalCommodityLogic::fetchApi()
+{
+    QPointer<SelectOptionalCommodityLogic> self(this);
+    const std::optional<ListPackageSetEntity> reply = co_await NetworkRepository::instance().listPackageSet();
+    if (!self || !reply)
+        co_return;
+    packageSetList = reply->rows;
+    Q_EMIT updated();
+}
+
+void SelectOptionalCommodityLogic::changeGoodsStatus(int index)
+{
+    if (!packageSetList || index < 0 || index >= packageSetList->size())
+        return;
+    Group &group = (*packageSetList)[index];
+    group.status = group.status == groupTicked ? groupUnticked : groupTicked;
+    Q_EMIT updated();
+}
+
+void SelectOptionalCommodityLogic::setData(const QList<Group> &list)
+{
+    optionalGroupList = list;
+    Q_EMIT changed(QStringLiteral("optionalSkuList"));
+}
+
+void SelectOptionalCommodityLogic::setOptionalData(const std::optional<QList<Group>> &list)
+{
+    if (list)
+        setData(*list);
+}
+
+void SelectOptionalCommodityLogic::resetData()
+{
+    packageSetList = QList<Group>();
+    optionalGroupList = QList<Group>();
+}
+
+void SelectOptionalCommodityLogic::onClose() { resetData(); }
+
+void SelectOptionalCommodityLogic::open() { fetchApi(); }
+
+QVariant SelectOptionalCommodityLogic::save() const
+{
+    QList<Group> chosen;
+    if (packageSetList)
+        for (const Group &group : *packageSetList)
+            if (group.status == groupTicked)
+                chosen << group;
+    return variantOf(chosen);
+}
+
+#include "moc_select_optional_commodity_logic.cpp"

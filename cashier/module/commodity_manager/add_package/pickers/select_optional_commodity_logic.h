@@ -1,0 +1,62 @@
+#pragma once
+
+#include "pub/entity/goods/query_goods_package_entity.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The set-meal optional-group picker's controller. It lists the shop's stored optional groups to
+// tick and copy into the group editor, and, for as long as the set-meal editor is open, holds the
+// set meal's own optional groups (the editor's load fills them, the group editor replaces them).
+class SelectOptionalCommodityLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the set-meal editor")
+    // The stored groups arrived without a list.
+    Q_PROPERTY(bool absent READ absent NOTIFY updated)
+    // {name, badge, ticked, goods: [{name, price}]} per stored group, in the server's order.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY updated)
+public:
+    using Group = query_goods_package::OptionalGroupList;
+
+    explicit SelectOptionalCommodityLogic(QObject *parent = nullptr);
+    ~SelectOptionalCommodityLogic() override;
+
+    static constexpr const char *typeName = "SelectOptionalCommodityLogic";
+    static void registerType();
+    static SelectOptionalCommodityLogic *to();
+
+    // Groups as the dialog gives them (JSON text of the list), and back.
+    static QVariant variantOf(const QList<Group> &list);
+    static std::optional<QList<Group>> groupsOf(const QVariant &value);
+    // Opens the picker; the ticked groups when the manager saves, none on cancel or close.
+    static QCoro::Task<std::optional<QList<Group>>> pick();
+
+    std::optional<QList<Group>> packageSetList = QList<Group>();
+    QList<Group> optionalGroupList;
+
+    bool absent() const { return !packageSetList; }
+    QVariantList cards() const;
+
+    QCoro::Task<> fetchApi();
+    Q_INVOKABLE void changeGoodsStatus(int index);
+    void setData(const QList<Group> &list);
+    void setOptionalData(const std::optional<QList<Group>> &list);
+    void resetData();
+    void onClose();
+
+    // ---- what the dialog calls ----
+    Q_INVOKABLE void open();
+    // "save": the ticked stored groups in list order, as the dialog's result.
+    Q_INVOKABLE QVariant save() const;
+
+Q_SIGNALS:
+    // Every change of the stored groups (the picker's view).
+    void updated();
+    // Named changes for the set meal's optional groups view ("optionalSkuList").
+    void changed(const QString &name);
+};
