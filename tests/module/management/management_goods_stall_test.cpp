@@ -122,8 +122,9 @@ TEST_F(ManagementGoodsStallTest, TheGoodsTotalsAndEmptyFormsFollowTheReply)
         EXPECT_EQ(logic.saleNumTotal().text(), QString::fromLatin1(c.sold)) << c.name;
         EXPECT_EQ(logic.showsNotFound(), c.notFound) << c.name;
         EXPECT_EQ(logic.rows().size(), c.rows) << c.name;
-        if (c.notFound)
+        if (c.notFound) {
             EXPECT_EQ(logic.incomeTotal(), 0) << c.name;
+        }
     }
 }
 

@@ -383,7 +383,7 @@ TEST_F(MemberRechargeDialogTest, aRefusedScanClosesOnDismissAndClosingStopsThePo
         } else {
             ASSERT_TRUE(harness->waitFor([&] { return state->nextQueryDue(); }));
             ASSERT_TRUE(tap("memberRechargeClose"));
-            EXPECT_FALSE(isOpen());
+            EXPECT_TRUE(harness->waitFor([&] { return !isOpen(); }));
             clock.advance(5 * MemberRechargeState::queryGapMs);
             settle();
         }
@@ -454,7 +454,7 @@ TEST_F(MemberRechargeDialogTest, theMemberDetailsOpenTheRechargeOfTheirMember)
     EXPECT_EQ(dialog->property("rowIndex").toInt(), 3);
     EXPECT_EQ(dialog->property("tableId").toString(), QString());
     ASSERT_TRUE(tap("memberRechargeCancel"));
-    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(harness->waitFor([&] { return !isOpen(); }));
     noWarnings();
 }
 

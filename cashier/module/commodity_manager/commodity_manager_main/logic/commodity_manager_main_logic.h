@@ -2,6 +2,7 @@
 
 #include "module/commodity_manager/commodity_manager_main/state/commodity_manager_main_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/state_view/net_state_view_logic.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,8 +11,6 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
-
-class NetStateViewLogic;
 
 // The controller of the commodity management page: the shop's goods groups on the left, the goods
 // of the selected group as tiles on the right. It loads the catalogue by group, deletes groups and
