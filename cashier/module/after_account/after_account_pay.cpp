@@ -38,6 +38,7 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
@@ -364,14 +365,8 @@ QCoro::Task<std::optional<qint64>> AfterAccountCashierLogic::typedAmountPay(PayT
                                                                             PayType kind)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                   {QStringLiteral("orderAmount"), getTotalMoney()},
-                   {QStringLiteral("remainAmount"), remainMoneyOffered()},
-                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())},
-                   {QStringLiteral("isAaPay"), aaPayBillFlag()}};
-    if (method.defaultPaymentAmount)
-        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+    DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, getTotalMoney(), remainMoneyOffered());
+    args.values.insert(QStringLiteral("isAaPay"), aaPayBillFlag());
     const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
     if (!self || !amount || *amount == 0)
         co_return std::nullopt;

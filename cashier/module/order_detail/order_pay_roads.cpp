@@ -17,6 +17,7 @@
 #include "pub/entity/codes/voucher_type.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -98,13 +99,7 @@ QCoro::Task<> OrderPayLogic::_gatedPay(PayTypeInfo method)
 QCoro::Task<> OrderPayLogic::crashPay(PayTypeInfo method)
 {
     QPointer<OrderPayLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                   {QStringLiteral("orderAmount"), totalAmount},
-                   {QStringLiteral("remainAmount"), remain()},
-                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())}};
-    if (method.defaultPaymentAmount)
-        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+    DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, totalAmount, remain());
     const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(std::move(args));
     if (!self || !amount || *amount == 0)
         co_return;

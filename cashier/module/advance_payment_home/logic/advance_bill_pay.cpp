@@ -38,6 +38,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
@@ -220,13 +221,8 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (payType.isExactCash()) {
         amount = getRemainMoney();
     } else {
-        DialogArgs args;
-        args.values = {{QStringLiteral("title"), payType.paymentName.value_or(QString())},
-                       {QStringLiteral("orderAmount"), orderRealAmt - couponPayAmount()},
-                       {QStringLiteral("remainAmount"), getRemainMoney()},
-                       {QStringLiteral("paymentType"), payType.paymentType.value_or(QString())}};
-        if (payType.defaultPaymentAmount)
-            args.values.insert(QStringLiteral("defaultPaymentAmount"), *payType.defaultPaymentAmount);
+        const DialogArgs args =
+            PayDialogUtils::payOrderCrashArgs(payType, orderRealAmt - couponPayAmount(), getRemainMoney());
         amount = co_await DialogUtils::showPayOrderCrashDialog(args);
         if (!self)
             co_return;
@@ -705,13 +701,7 @@ QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::EMSPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), payType.paymentName.value_or(QString())},
-                   {QStringLiteral("orderAmount"), orderRealAmt},
-                   {QStringLiteral("remainAmount"), getRemainMoney()},
-                   {QStringLiteral("paymentType"), payType.paymentType.value_or(QString())}};
-    if (payType.defaultPaymentAmount)
-        args.values.insert(QStringLiteral("defaultPaymentAmount"), *payType.defaultPaymentAmount);
+    const DialogArgs args = PayDialogUtils::payOrderCrashArgs(payType, orderRealAmt, getRemainMoney());
     const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
     if (!self || !amount || *amount == 0)
         co_return;

@@ -38,6 +38,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialog_utils.h"
 #include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
@@ -319,13 +320,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     if (method.id == CommonDataManager::instance().cashPayType().id || method.isExactCash()) {
         amount = remain;
     } else {
-        DialogArgs args;
-        args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                       {QStringLiteral("orderAmount"), FastFoodPay::cart().orderRealAmt()},
-                       {QStringLiteral("remainAmount"), remain},
-                       {QStringLiteral("paymentType"), method.paymentType.value_or(QString())}};
-        if (method.defaultPaymentAmount)
-            args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
+        const DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, FastFoodPay::cart().orderRealAmt(), remain);
         amount = co_await DialogUtils::showPayOrderCrashDialog(args);
     }
     if (!amount || *amount == 0)

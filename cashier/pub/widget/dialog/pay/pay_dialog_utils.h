@@ -5,7 +5,9 @@
 // itself with the reason the confirmation hands over, then closes the confirmation.
 
 #include "pub/entity/shop_config/remark_list_entity.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/dialog/dialog_utils.h"
 
 class RefundReasonState;
 
@@ -40,6 +42,11 @@ public:
                                                      const QString &paymentName, const QList<ShopRemarks> &presets);
     // The result view's buttons.
     static DialogActions *makeRefundResultActions(const QString &amount, const QString &paymentName);
+
+    // What the cash dialog (`showPayOrderCrashDialog`) is given for a pay method of a checkout: the
+    // method's name as title, the order's amount and the amount still to pay (minor units), the
+    // method's type, and its default amount when it has one.
+    static DialogArgs payOrderCrashArgs(const PayTypeInfo &method, qint64 orderAmount, qint64 remainAmount);
 
 private:
     PayDialogUtils() = default;
