@@ -439,6 +439,10 @@ int main(int argc, char **argv)
     if (!std::getenv("TZ"))
         setenv("TZ", "Asia/Shanghai", 1);
     tzset();
+    // Qt Quick holds touch moves back until the next frame and merges them; in a test a frame comes
+    // whenever an animation timer happens to fire, so the same gesture would reach a list as one
+    // move on one run and as forty on the next. Every move is delivered as it comes instead.
+    setenv("QML_NO_TOUCH_COMPRESSION", "1", 1);
     const int timeoutSeconds = timeoutFromArgs(argc, argv);
     const bool inProcess = takeFlag(argc, argv, "--cashier_in_process");
     const bool fork = takeFlag(argc, argv, "--cashier_fork");

@@ -27,12 +27,7 @@ AfterAccountShoppingTrolleyDinnerReadyAlertLogic::AfterAccountShoppingTrolleyDin
 
 void AfterAccountShoppingTrolleyDinnerReadyAlertLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
-                                            [] { return new AfterAccountShoppingTrolleyDinnerReadyAlertLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AfterAccountShoppingTrolleyDinnerReadyAlertLogic>();
 }
 
 QList<GoodsInfo> AfterAccountShoppingTrolleyDinnerReadyAlertLogic::waitCallGoodsList() const

@@ -164,11 +164,7 @@ AccountOperationPanelLogic::~AccountOperationPanelLogic() = default;
 
 void AccountOperationPanelLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AccountOperationPanelLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccountOperationPanelLogic>();
 }
 
 AccountOperationPanelLogic *AccountOperationPanelLogic::to() { return findPageController<AccountOperationPanelLogic>(); }

@@ -44,11 +44,7 @@ ProgressDialogLogic::ProgressDialogLogic(QObject *parent)
 
 void ProgressDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ProgressDialogLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ProgressDialogLogic>();
 }
 
 ProgressDialogLogic *ProgressDialogLogic::to()

@@ -67,15 +67,7 @@ CallFoodPickUpSetupMainLogic::CallFoodPickUpSetupMainLogic(QObject *parent)
 
 void CallFoodPickUpSetupMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new CallFoodPickUpSetupMainLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CallFoodPickUpSetupMainLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 CallFoodPickUpSetupMainLogic *CallFoodPickUpSetupMainLogic::to() { return findPageController<CallFoodPickUpSetupMainLogic>(); }

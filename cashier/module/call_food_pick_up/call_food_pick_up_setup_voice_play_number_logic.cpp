@@ -13,15 +13,7 @@ CallFoodPickUpSetupVoicePlayNumberLogic::CallFoodPickUpSetupVoicePlayNumberLogic
 
 void CallFoodPickUpSetupVoicePlayNumberLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new CallFoodPickUpSetupVoicePlayNumberLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CallFoodPickUpSetupVoicePlayNumberLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 CallFoodPickUpSetupVoicePlayNumberLogic *CallFoodPickUpSetupVoicePlayNumberLogic::to()

@@ -19,11 +19,7 @@ GoodsInfoChangeList::GoodsInfoChangeList(QObject *parent) : QObject(parent) {}
 
 void GoodsInfoChangeList::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new GoodsInfoChangeList(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<GoodsInfoChangeList>();
 }
 
 void GoodsInfoChangeList::onInit(const QVariant &arguments)

@@ -115,11 +115,7 @@ ReturnDishesDialogLogic::ReturnDishesDialogLogic(QObject *parent) : QObject(pare
 
 void ReturnDishesDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ReturnDishesDialogLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ReturnDishesDialogLogic>();
 }
 
 void ReturnDishesDialogLogic::initWithGoods(const QVariant &goods)

@@ -22,11 +22,7 @@ UpdateDishesDialogLogic::UpdateDishesDialogLogic(QObject *parent) : QObject(pare
 
 void UpdateDishesDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new UpdateDishesDialogLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<UpdateDishesDialogLogic>();
 }
 
 void UpdateDishesDialogLogic::setGoods(const QVariant &goods)

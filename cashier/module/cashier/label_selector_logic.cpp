@@ -32,15 +32,7 @@ LabelSelectorLogic::LabelSelectorLogic(QObject *parent)
 
 void LabelSelectorLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new LabelSelectorLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<LabelSelectorLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 QString LabelSelectorLogic::modeTag()

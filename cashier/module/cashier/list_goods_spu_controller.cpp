@@ -114,15 +114,7 @@ ListGoodsSpuController::~ListGoodsSpuController() = default;
 
 void ListGoodsSpuController::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new ListGoodsSpuController();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ListGoodsSpuController, ControllerRegistry::Start::withOnInit>();
 }
 
 QString ListGoodsSpuController::modeTag()

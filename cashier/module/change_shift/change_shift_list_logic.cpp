@@ -39,15 +39,7 @@ ChangeShiftListLogic::ChangeShiftListLogic(QObject *parent)
 
 void ChangeShiftListLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new ChangeShiftListLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ChangeShiftListLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 ChangeShiftListLogic *ChangeShiftListLogic::to() { return findPageController<ChangeShiftListLogic>(); }

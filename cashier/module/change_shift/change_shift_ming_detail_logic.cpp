@@ -53,11 +53,7 @@ ChangeShiftMingDetailLogic::ChangeShiftMingDetailLogic(QObject *parent) : QObjec
 
 void ChangeShiftMingDetailLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ChangeShiftMingDetailLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ChangeShiftMingDetailLogic>();
 }
 
 ChangeShiftMingDetailLogic *ChangeShiftMingDetailLogic::to() { return findPageController<ChangeShiftMingDetailLogic>(); }

@@ -26,11 +26,7 @@ OpenShiftLogic::OpenShiftLogic(QObject *parent) : QObject(parent) {}
 
 void OpenShiftLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OpenShiftLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<OpenShiftLogic>();
 }
 
 OpenShiftLogic *OpenShiftLogic::to() { return findPageController<OpenShiftLogic>(); }

@@ -24,11 +24,7 @@ AddBluetoothPrinterLogic::AddBluetoothPrinterLogic(QObject *parent) : PrinterPag
 
 void AddBluetoothPrinterLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddBluetoothPrinterLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddBluetoothPrinterLogic>();
 }
 
 AddBluetoothPrinterLogic *AddBluetoothPrinterLogic::to() { return findPageController<AddBluetoothPrinterLogic>(); }

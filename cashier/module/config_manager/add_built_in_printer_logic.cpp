@@ -14,11 +14,7 @@ AddBuiltInPrinterLogic::AddBuiltInPrinterLogic(QObject *parent) : PrinterPageLog
 
 void AddBuiltInPrinterLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddBuiltInPrinterLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddBuiltInPrinterLogic>();
 }
 
 AddBuiltInPrinterLogic *AddBuiltInPrinterLogic::to()

@@ -58,11 +58,7 @@ AddCloudPrinterLogic::~AddCloudPrinterLogic() = default;
 
 void AddCloudPrinterLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddCloudPrinterLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddCloudPrinterLogic>();
 }
 
 AddCloudPrinterLogic *AddCloudPrinterLogic::to() { return findPageController<AddCloudPrinterLogic>(); }

@@ -23,11 +23,7 @@ AddUsbPrinterLogic::AddUsbPrinterLogic(QObject *parent) : PrinterPageLogic(paren
 
 void AddUsbPrinterLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddUsbPrinterLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddUsbPrinterLogic>();
 }
 
 AddUsbPrinterLogic *AddUsbPrinterLogic::to() { return findPageController<AddUsbPrinterLogic>(); }

@@ -49,15 +49,7 @@ PrintManagerLogic::~PrintManagerLogic() = default;
 
 void PrintManagerLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new PrintManagerLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<PrintManagerLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 PrintManagerLogic *PrintManagerLogic::to() { return findPageController<PrintManagerLogic>(); }

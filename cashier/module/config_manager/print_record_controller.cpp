@@ -119,11 +119,7 @@ PrintRecordController::~PrintRecordController()
 
 void PrintRecordController::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new PrintRecordController(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<PrintRecordController>();
 }
 
 PrintRecordController *PrintRecordController::to() { return findPageController<PrintRecordController>(); }

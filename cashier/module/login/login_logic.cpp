@@ -99,11 +99,7 @@ LoginLogic::~LoginLogic() { onClose(); }
 
 void LoginLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new LoginLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<LoginLogic>();
 }
 
 LoginLogic *LoginLogic::to() { return findPageController<LoginLogic>(); }

@@ -54,7 +54,7 @@ ManagementAnalysisLogic::ManagementAnalysisLogic(QObject *parent)
 {
 }
 
-void ManagementAnalysisLogic::registerType() { registerFactoryOnce<ManagementAnalysisLogic>(); }
+void ManagementAnalysisLogic::registerType() { ControllerRegistry::registerOnce<ManagementAnalysisLogic>(); }
 
 ManagementAnalysisLogic *ManagementAnalysisLogic::to() { return findPageController<ManagementAnalysisLogic>(); }
 

@@ -13,7 +13,7 @@ ManagementDishesLogic::ManagementDishesLogic(QObject *parent)
 {
 }
 
-void ManagementDishesLogic::registerType() { registerFactoryOnce<ManagementDishesLogic>(); }
+void ManagementDishesLogic::registerType() { ControllerRegistry::registerOnce<ManagementDishesLogic>(); }
 
 ManagementDishesLogic *ManagementDishesLogic::to()
 {

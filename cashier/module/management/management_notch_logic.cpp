@@ -16,7 +16,7 @@ ManagementNotchLogic::ManagementNotchLogic(QObject *parent)
 
 ManagementNotchLogic::~ManagementNotchLogic() { onClose(); }
 
-void ManagementNotchLogic::registerType() { registerFactoryOnce<ManagementNotchLogic>(); }
+void ManagementNotchLogic::registerType() { ControllerRegistry::registerOnce<ManagementNotchLogic>(); }
 
 ManagementNotchLogic *ManagementNotchLogic::to()
 {

@@ -12,7 +12,7 @@ ManagementRegionLogic::ManagementRegionLogic(QObject *parent)
 {
 }
 
-void ManagementRegionLogic::registerType() { registerFactoryOnce<ManagementRegionLogic>(); }
+void ManagementRegionLogic::registerType() { ControllerRegistry::registerOnce<ManagementRegionLogic>(); }
 
 ManagementRegionLogic *ManagementRegionLogic::to() { return findPageController<ManagementRegionLogic>(); }
 

@@ -118,16 +118,6 @@ protected:
     quint64 beginRequest(int kind) { return ++_latest[kind]; }
     bool isLatest(int kind, quint64 sequence) const { return _latest.value(kind) == sequence; }
     static QVariantMap pair(const char *labelKey, const QString &value, const char *colon = ": ");
-    // The factory of tab T under T::typeName, registered once for the process.
-    template <class T>
-    static void registerFactoryOnce()
-    {
-        static const bool done = [] {
-            ControllerRegistry::registerFactory(QString::fromLatin1(T::typeName), [] { return new T(); });
-            return true;
-        }();
-        Q_UNUSED(done)
-    }
     // Request kinds of this class; the tabs number theirs from 1.
     static constexpr int businessTimeRangeRequest = 0;
 

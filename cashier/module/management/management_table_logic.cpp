@@ -17,7 +17,7 @@ ManagementTableLogic::ManagementTableLogic(QObject *parent)
 {
 }
 
-void ManagementTableLogic::registerType() { registerFactoryOnce<ManagementTableLogic>(); }
+void ManagementTableLogic::registerType() { ControllerRegistry::registerOnce<ManagementTableLogic>(); }
 
 ManagementTableLogic *ManagementTableLogic::to() { return findPageController<ManagementTableLogic>(); }
 

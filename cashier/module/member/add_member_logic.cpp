@@ -38,15 +38,7 @@ void wipeAddMemberPassword(QString &text)
 
 void AddMemberLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new AddMemberLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddMemberLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 AddMemberLogic *AddMemberLogic::to() { return findPageController<AddMemberLogic>(); }

@@ -18,11 +18,7 @@ MemberPasswordLogic::~MemberPasswordLogic()
 
 void MemberPasswordLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new MemberPasswordLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<MemberPasswordLogic>();
 }
 
 MemberPasswordLogic *MemberPasswordLogic::to()

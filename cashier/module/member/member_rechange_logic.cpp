@@ -8,15 +8,7 @@
 
 void MemberRechangeLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new MemberRechangeLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<MemberRechangeLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 MemberRechangeLogic *MemberRechangeLogic::to() { return findPageController<MemberRechangeLogic>(); }

@@ -32,15 +32,7 @@ int nextPeripheralOwner()
 
 void PeripheralManagerLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new PeripheralManagerLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<PeripheralManagerLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 PeripheralManagerLogic *PeripheralManagerLogic::to() { return findPageController<PeripheralManagerLogic>(); }

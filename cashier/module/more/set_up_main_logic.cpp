@@ -61,15 +61,7 @@ int CardStyle::fromStored(qint64 cardLine, bool showImage)
 
 void SetUpMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new SetUpMainLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SetUpMainLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 SetUpMainLogic *SetUpMainLogic::to() { return findPageController<SetUpMainLogic>(); }

@@ -56,15 +56,7 @@ const StoreOperationTypes::Info &StoreOperationTypes::info(StoreOperationType ty
 
 void StoreOperationSetupLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new StoreOperationSetupLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<StoreOperationSetupLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 StoreOperationSetupLogic *StoreOperationSetupLogic::to() { return findPageController<StoreOperationSetupLogic>(); }

@@ -247,11 +247,7 @@ PayNumberKeyBoardLogic::PayNumberKeyBoardLogic(QObject *parent)
 
 void PayNumberKeyBoardLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new PayNumberKeyBoardLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<PayNumberKeyBoardLogic>();
 }
 
 PayNumberKeyBoardLogic *PayNumberKeyBoardLogic::to()

@@ -90,15 +90,7 @@ SearchOnAccountLogic::SearchOnAccountLogic(QObject *parent)
 
 void SearchOnAccountLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *made = new SearchOnAccountLogic();
-            made->onInit();
-            return made;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SearchOnAccountLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 SearchOnAccountLogic *SearchOnAccountLogic::to() { return findPageController<SearchOnAccountLogic>(); }

@@ -56,11 +56,7 @@ OrderMealOperationPanelLogic::~OrderMealOperationPanelLogic() { SellingCartPorts
 
 void OrderMealOperationPanelLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderMealOperationPanelLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<OrderMealOperationPanelLogic>();
 }
 
 OrderMealOperationPanelLogic *OrderMealOperationPanelLogic::to() { return findPageController<OrderMealOperationPanelLogic>(); }

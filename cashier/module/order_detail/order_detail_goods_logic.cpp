@@ -61,11 +61,7 @@ OrderDetailGoodsLogic::OrderDetailGoodsLogic(QObject *parent)
 
 void OrderDetailGoodsLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderDetailGoodsLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<OrderDetailGoodsLogic>();
 }
 
 OrderDetailGoodsLogic *OrderDetailGoodsLogic::to() { return findPageController<OrderDetailGoodsLogic>(); }

@@ -93,11 +93,7 @@ OrderDetailMainLogic::~OrderDetailMainLogic() { onClose(); }
 
 void OrderDetailMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderDetailMainLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<OrderDetailMainLogic>();
 }
 
 OrderDetailMainLogic *OrderDetailMainLogic::to() { return findPageController<OrderDetailMainLogic>(); }

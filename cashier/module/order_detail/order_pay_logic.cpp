@@ -34,11 +34,7 @@ OrderPayLogic::~OrderPayLogic() = default;
 
 void OrderPayLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new OrderPayLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<OrderPayLogic>();
 }
 
 namespace {

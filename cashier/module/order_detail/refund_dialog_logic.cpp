@@ -66,11 +66,7 @@ RefundDialogLogic::~RefundDialogLogic() = default;
 
 void RefundDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new RefundDialogLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<RefundDialogLogic>();
 }
 
 RefundDialogLogic *RefundDialogLogic::to() { return findPageController<RefundDialogLogic>(); }

@@ -49,11 +49,7 @@ TakeOrderLogic::TakeOrderLogic(QObject *parent) : QObject(parent) {}
 
 void TakeOrderLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new TakeOrderLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<TakeOrderLogic>();
 }
 
 TakeOrderLogic *TakeOrderLogic::to()

@@ -28,11 +28,7 @@ void tempLog(const QString &text) { LogWork::writeLog(text, LogErrorType::logic)
 
 void AddTempProductLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddTempProductLogic; });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddTempProductLogic>();
 }
 
 AddTempProductLogic *AddTempProductLogic::to()

@@ -22,11 +22,7 @@ VoicePlaySetupMainLogic::VoicePlaySetupMainLogic(QObject *parent) : QObject(pare
 
 void VoicePlaySetupMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new VoicePlaySetupMainLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VoicePlaySetupMainLogic>();
 }
 
 VoicePlaySetupMainLogic *VoicePlaySetupMainLogic::to()

@@ -148,12 +148,7 @@ void VoucherInformationLogicBase::closeDialog(const QVariant &result)
 
 void AdvanceVoucherInformationLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
-                                            [] { return new AdvanceVoucherInformationLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AdvanceVoucherInformationLogic>();
 }
 
 AdvanceVoucherInformationLogic *AdvanceVoucherInformationLogic::find()
@@ -398,12 +393,7 @@ std::optional<GoodsInfo> AdvanceVoucherInformationLogic::_quickMealSplit(const Q
 
 void AfterVoucherInformationLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName),
-                                            [] { return new AfterVoucherInformationLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AfterVoucherInformationLogic>();
 }
 
 AfterVoucherInformationLogic *AfterVoucherInformationLogic::to()

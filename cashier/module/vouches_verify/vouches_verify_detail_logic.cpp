@@ -39,11 +39,7 @@ QString amount(const std::optional<qint64> &fen) { return fenToYuanText(fen.valu
 
 void VouchesVerifyDetailLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new VouchesVerifyDetailLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VouchesVerifyDetailLogic>();
 }
 
 VouchesVerifyDetailLogic *VouchesVerifyDetailLogic::to() { return findPageController<VouchesVerifyDetailLogic>(); }

@@ -70,11 +70,7 @@ QString unbindKey(VouchesVerifyMerchType type) { return QString::fromLatin1(rowO
 
 void VouchesVerifyLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new VouchesVerifyLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VouchesVerifyLogic>();
 }
 
 VouchesVerifyLogic *VouchesVerifyLogic::to() { return findPageController<VouchesVerifyLogic>(); }

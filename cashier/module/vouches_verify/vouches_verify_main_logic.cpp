@@ -8,11 +8,7 @@
 
 void VouchesVerifyMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new VouchesVerifyMainLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VouchesVerifyMainLogic>();
 }
 
 VouchesVerifyMainLogic *VouchesVerifyMainLogic::to() { return findPageController<VouchesVerifyMainLogic>(); }

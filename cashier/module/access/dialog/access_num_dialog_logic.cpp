@@ -27,11 +27,7 @@ AccessNumDialogLogic::AccessNumDialogLogic(QObject *parent)
 
 void AccessNumDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AccessNumDialogLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccessNumDialogLogic>();
 }
 
 bool AccessNumDialogLogic::confirmable() const

@@ -24,11 +24,7 @@ SelectAccessDayLogic::SelectAccessDayLogic(QObject *parent)
 
 void SelectAccessDayLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new SelectAccessDayLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SelectAccessDayLogic>();
 }
 
 QVariantList SelectAccessDayLogic::dayItemList() const

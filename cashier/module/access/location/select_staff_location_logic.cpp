@@ -28,11 +28,7 @@ SelectStaffLocationLogic::SelectStaffLocationLogic(QObject *parent)
 
 void SelectStaffLocationLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new SelectStaffLocationLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SelectStaffLocationLogic>();
 }
 
 SelectStaffLocationLogic *SelectStaffLocationLogic::to()

@@ -102,15 +102,7 @@ void AccessManagerMainLogic::onClose()
 
 void AccessManagerMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new AccessManagerMainLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccessManagerMainLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 AccessManagerMainLogic *AccessManagerMainLogic::to() { return findPageController<AccessManagerMainLogic>(); }

@@ -85,15 +85,7 @@ NewDepositMainLogic::~NewDepositMainLogic() { onClose(); }
 
 void NewDepositMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new NewDepositMainLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<NewDepositMainLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 NewDepositMainLogic *NewDepositMainLogic::to() { return findPageController<NewDepositMainLogic>(); }

@@ -44,15 +44,7 @@ QStringList AccessListSpuLogic::storableSpuTypes()
 
 void AccessListSpuLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new AccessListSpuLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccessListSpuLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 AccessListSpuLogic *AccessListSpuLogic::to() { return findPageController<AccessListSpuLogic>(); }

@@ -27,15 +27,7 @@ AccessSetLogic::AccessSetLogic(QObject *parent)
 
 void AccessSetLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new AccessSetLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccessSetLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 void AccessSetLogic::onInit() { queryStoreSmsConfig(); }

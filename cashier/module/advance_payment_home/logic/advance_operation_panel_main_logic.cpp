@@ -55,11 +55,7 @@ AdvanceOperationPanelMainLogic::~AdvanceOperationPanelMainLogic() = default;
 
 void AdvanceOperationPanelMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AdvanceOperationPanelMainLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AdvanceOperationPanelMainLogic>();
 }
 
 AdvanceOperationPanelMainLogic *AdvanceOperationPanelMainLogic::find()

@@ -4,11 +4,7 @@
 
 void CashierOrderWayLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CashierOrderWayLogic; });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CashierOrderWayLogic>();
 }
 
 CashierOrderWayLogic *CashierOrderWayLogic::to()

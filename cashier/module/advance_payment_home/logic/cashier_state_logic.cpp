@@ -8,11 +8,7 @@ CashierStateLogic::CashierStateLogic(QObject *parent) : QObject(parent) {}
 
 void CashierStateLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CashierStateLogic; });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CashierStateLogic>();
 }
 
 CashierStateLogic *CashierStateLogic::to() { return findPageController<CashierStateLogic>(); }

@@ -119,11 +119,7 @@ ChangeCombineTableLogic::ChangeCombineTableLogic(QObject *parent) : QObject(pare
 
 void ChangeCombineTableLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ChangeCombineTableLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ChangeCombineTableLogic>();
 }
 
 ChangeCombineTableLogic *ChangeCombineTableLogic::to() { return findPageController<ChangeCombineTableLogic>(); }

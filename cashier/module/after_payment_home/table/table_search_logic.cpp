@@ -12,11 +12,7 @@ TableSearchBoxLogic::TableSearchBoxLogic(QObject *parent) : QObject(parent) { on
 
 void TableSearchBoxLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new TableSearchBoxLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<TableSearchBoxLogic>();
 }
 
 TableSearchBoxLogic *TableSearchBoxLogic::to() { return findPageController<TableSearchBoxLogic>(); }
@@ -69,11 +65,7 @@ TableSearchLogic::TableSearchLogic(QObject *parent) : QObject(parent) {}
 
 void TableSearchLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new TableSearchLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<TableSearchLogic>();
 }
 
 TableSearchLogic *TableSearchLogic::to() { return findPageController<TableSearchLogic>(); }

@@ -64,11 +64,7 @@ AddCommodityLogic::~AddCommodityLogic() { onClose(); }
 
 void AddCommodityLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddCommodityLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddCommodityLogic>();
 }
 
 AddCommodityLogic *AddCommodityLogic::to() { return findPageController<AddCommodityLogic>(); }

@@ -57,11 +57,7 @@ QCoro::Task<std::optional<bool>> askTwoWays(QString message, QString positive, Q
 
 void UserInfoDrawerLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new UserInfoDrawerLogic; });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<UserInfoDrawerLogic>();
 }
 
 UserInfoDrawerLogic *UserInfoDrawerLogic::to()

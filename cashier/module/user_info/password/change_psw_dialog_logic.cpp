@@ -9,11 +9,7 @@
 
 void ChangePswDialogLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ChangePswDialogLogic; });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<ChangePswDialogLogic>();
 }
 
 ChangePswDialogLogic *ChangePswDialogLogic::to()

@@ -25,6 +25,23 @@ public:
     // Factories are shared by the process; the controller's own code registers its type.
     static void registerFactory(const QString &type, Factory factory);
     static bool hasFactory(const QString &type);
+    // Whether a controller made by registerOnce() runs its onInit() before it is handed out.
+    enum class Start { plain, withOnInit };
+    // Registers, once for the process, the factory of controller type T under T::typeName.
+    template <class T, Start start = Start::plain>
+    static void registerOnce()
+    {
+        static const bool done = [] {
+            registerFactory(QString::fromLatin1(T::typeName), [] {
+                auto *controller = new T();
+                if constexpr (start == Start::withOnInit)
+                    controller->onInit();
+                return static_cast<QObject *>(controller);
+            });
+            return true;
+        }();
+        Q_UNUSED(done)
+    }
 
     // Puts a controller for `owner` unless one of that type and tag exists already (then nothing
     // changes and the existing owner keeps it). A `lazy` put creates it on the first find().

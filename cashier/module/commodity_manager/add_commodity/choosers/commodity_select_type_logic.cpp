@@ -69,11 +69,7 @@ CommoditySelectTypeLogic::CommoditySelectTypeLogic(QObject *parent) : QObject(pa
 
 void CommoditySelectTypeLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CommoditySelectTypeLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CommoditySelectTypeLogic>();
 }
 
 CommoditySelectTypeLogic *CommoditySelectTypeLogic::to() { return findPageController<CommoditySelectTypeLogic>(); }

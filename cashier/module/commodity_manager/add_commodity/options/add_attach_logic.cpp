@@ -10,11 +10,7 @@
 
 void AddAttachLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddAttachLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddAttachLogic>();
 }
 
 AddAttachLogic *AddAttachLogic::to() { return findPageController<AddAttachLogic>(); }

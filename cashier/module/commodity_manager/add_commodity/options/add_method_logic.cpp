@@ -10,11 +10,7 @@
 
 void AddMethodLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddMethodLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddMethodLogic>();
 }
 
 AddMethodLogic *AddMethodLogic::to() { return findPageController<AddMethodLogic>(); }

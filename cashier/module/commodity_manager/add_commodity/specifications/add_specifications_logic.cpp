@@ -44,11 +44,7 @@ AddSpecificationsLogic::AddSpecificationsLogic(QObject *parent)
 
 void AddSpecificationsLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddSpecificationsLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AddSpecificationsLogic>();
 }
 
 AddSpecificationsLogic *AddSpecificationsLogic::to() { return findPageController<AddSpecificationsLogic>(); }

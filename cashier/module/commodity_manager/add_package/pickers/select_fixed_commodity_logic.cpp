@@ -26,11 +26,7 @@ SelectFixedCommodityLogic::SelectFixedCommodityLogic(QObject *parent) : QObject(
 
 void SelectFixedCommodityLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new SelectFixedCommodityLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SelectFixedCommodityLogic>();
 }
 
 SelectFixedCommodityLogic *SelectFixedCommodityLogic::to() { return findPageController<SelectFixedCommodityLogic>(); }

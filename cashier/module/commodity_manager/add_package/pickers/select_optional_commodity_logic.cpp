@@ -22,11 +22,7 @@ SelectOptionalCommodityLogic::~SelectOptionalCommodityLogic() { onClose(); }
 
 void SelectOptionalCommodityLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new SelectOptionalCommodityLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SelectOptionalCommodityLogic>();
 }
 
 SelectOptionalCommodityLogic *SelectOptionalCommodityLogic::to()

@@ -79,11 +79,7 @@ CommodityManagerMainLogic::~CommodityManagerMainLogic() = default;
 
 void CommodityManagerMainLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new CommodityManagerMainLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CommodityManagerMainLogic>();
 }
 
 CommodityManagerMainLogic *CommodityManagerMainLogic::to() { return findPageController<CommodityManagerMainLogic>(); }
