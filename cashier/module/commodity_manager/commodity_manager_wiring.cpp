@@ -7,6 +7,7 @@
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
+#include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 
 void CommodityManagerWiring::install()
@@ -19,4 +20,5 @@ void CommodityManagerWiring::install()
     AddMethodLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();
+    GoodsBatchSortDialogLogic::registerType();
 }

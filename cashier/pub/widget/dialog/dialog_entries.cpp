@@ -105,6 +105,8 @@ QList<DialogEntry> buildTable()
     row("showSelectFixedCommodityDialog").createsController = QStringLiteral("SelectFixedCommodityLogic");
     // The set-meal group picker: the set-meal editor's controller; opened without one, its own.
     row("showSelectOptionalCommodityDialog").createsController = QStringLiteral("SelectOptionalCommodityLogic");
+    // The batch sort: one controller per opening, its order kept while the dialog is rebuilt.
+    row("showGoodsBatchSortDialog").createsController = QStringLiteral("GoodsBatchSortDialogLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

@@ -215,4 +215,29 @@ TEST_F(CommodityManagerFlowTest, AManagerSwitchesSaleDeletesSortsAndRefreshes)
     noWarnings();
 }
 
+// The goods of a classification put in a new order through the sort dialog: the page hands it
+// its goods in the grid's order, and a successful sort reloads the page.
+TEST_F(CommodityManagerFlowTest, AManagerSortsTheGoodsOfAClassification)
+{
+    language("zh", "CN");
+    openPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString sortPath = QStringLiteral("shop/goodsManage/v1/goodsBatchSort");
+    server.setReply(sortPath, FakeReply::envelope("00", "ok"));
+    ASSERT_TRUE(tap(QStringLiteral("sortGoods")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("goodsBatchSortDialog")) != nullptr; }));
+    settle();
+    EXPECT_EQ(shownText("goodsBatchSortName2"), QStringLiteral("米饭 Rice"));
+    ASSERT_TRUE(tap(QStringLiteral("goodsBatchSortTopping2")));
+    const int loads = int(server.requestsTo(flowListPath).size());
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("goodsBatchSortDetermine"))); }),
+              Messages::text("commodity_sortSuccess"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("goodsBatchSortDialog")) == nullptr; }));
+    EXPECT_EQ(server.requestsTo(sortPath).value(0).bodyText().toStdString(),
+              R"({"merchId":"M1","shopId":"S1","sortType":6,"groupId":"G1","operateList":["S3","S1","S2","S4","S5"]})");
+    ASSERT_TRUE(until([&] { return int(server.requestsTo(flowListPath).size()) == loads + 1; }))
+        << "the page loads its classifications again";
+    noWarnings();
+}
+
 } // namespace

@@ -124,12 +124,14 @@ const OpenedEntry kOpened[] = {
     // The set-meal editor's goods picker.
     {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
     {"showSelectOptionalCommodityDialog", {}},
+    // The goods management page's sorting of its classifications and of a classification's goods.
+    {"showGoodsBatchSortDialog", {"sortType", "operates", "groupId"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
-                                     "showGoodsBatchSortDialog", "showAddEditCategory",
+                                     "showAddEditCategory",
                                      "showCreateGoodTypeSelectionDialog",
                                      "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",

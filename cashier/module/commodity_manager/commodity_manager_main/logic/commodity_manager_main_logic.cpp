@@ -6,6 +6,7 @@
 #include "net/network_repository.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/goods_sale_status.h"
+#include "pub/entity/codes/goods_sort_type.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -20,9 +21,6 @@ namespace {
 // The values of a group row's popup items.
 inline constexpr QLatin1StringView popupEdit{"0"};
 inline constexpr QLatin1StringView popupDelete{"1"};
-// The kinds of list the batch sort dialog sorts.
-constexpr int sortTypeGroups = 1;
-constexpr int sortTypeGoodsOfGroup = 6;
 constexpr int popupItemHeight = 48;
 // An attribute flag that is on.
 inline constexpr QLatin1StringView flagOn{"1"};
@@ -240,7 +238,7 @@ DialogArgs CommodityManagerMainLogic::groupSortArgs() const
     for (const BoothMenuGoodList &group : _state.classifyList)
         appendOperate(operates, group.groupId, group.groupName);
     DialogArgs args;
-    args.values = {{QStringLiteral("sortType"), sortTypeGroups}, {QStringLiteral("operates"), operates}};
+    args.values = {{QStringLiteral("sortType"), GoodsSortType::groups}, {QStringLiteral("operates"), operates}};
     return args;
 }
 
@@ -259,7 +257,7 @@ std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
     for (const GoodsLists &goods : *group->goodsLists)
         appendOperate(operates, goods.spuId, goods.spuName);
     DialogArgs args;
-    args.values = {{QStringLiteral("sortType"), sortTypeGoodsOfGroup},
+    args.values = {{QStringLiteral("sortType"), GoodsSortType::goodsOfGroup},
                    {QStringLiteral("operates"), operates},
                    {QStringLiteral("groupId"), group->groupId.value_or(QString())}};
     return args;
