@@ -50,7 +50,8 @@ struct CommodityManagerFlowTest : TableRootViewTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
-        startSignedIn({"goodsQuery", "goodsSaleAndNoSale", "goodsDelete", "goodsSort", "goodsClassUpdate"});
+        startSignedIn({"goodsQuery", "goodsSaleAndNoSale", "goodsDelete", "goodsSort", "goodsClassUpdate",
+                       "goodsClassSave", "goodsClassSort"});
         // The shop's own currency symbol, as its configuration sets it.
         CurrencySymbol::instance().setCodeEntity(QStringLiteral("HK$"));
         server.setReply(flowListPath, FakeReply::envelope("00", "ok", {{"rows", catalogue()}}));
@@ -97,15 +98,6 @@ struct CommodityManagerFlowTest : TableRootViewTest {
         return ToastOverlay::instance().text();
     }
     QString tileText(int tile, const char *part) const { return textIn(QStringLiteral("goodsTile_%1").arg(tile), part); }
-    // A pending stand-in of that dialog view is open; the manager closes it.
-    bool closeDialog(const QString &view)
-    {
-        const QList<NavEntry> open = dialogs(QStringLiteral("PendingDialog"));
-        for (const NavEntry &e : open)
-            if (e.arguments.value(QStringLiteral("dialogTitle")).toString() == view)
-                return AppNavigator::instance().remove(e.id);
-        return false;
-    }
     void picture(const QString &name)
     {
         settle();
@@ -155,17 +147,19 @@ TEST_F(CommodityManagerFlowTest, AManagerSwitchesSaleDeletesSortsAndRefreshes)
     openPage();
     ASSERT_FALSE(HasFatalFailure());
 
-    // Off sale: the gate lets the manager through to the confirmation, whose yes switches it.
-    QQuickItem *status = harness->findIn(onScreen(QStringLiteral("goodsTile_0")), QStringLiteral("goodsStatus"));
-    ASSERT_NE(status, nullptr);
-    ASSERT_TRUE(harness->click(status));
-    ASSERT_TRUE(until([&] { return closeDialog(QStringLiteral("ChangeGoodStatusDialog")); }));
+    // Off sale and back: the gate lets the manager through to the confirmation, whose "determine"
+    // switches the goods and closes at once.
     server.setReply(flowShelfPath, FakeReply::envelope("00", "ok"));
     for (const char *expected : {"2", "1"}) {
         SCOPED_TRACE(expected);
-        const GoodsLists goods = logic->state().getSelectedClassify()->goodsLists->at(0);
-        EXPECT_EQ(toastAfter([&] { QCoro::waitFor(logic->changeGoodStatus(goods)); }),
+        QQuickItem *status = harness->findIn(onScreen(QStringLiteral("goodsTile_0")), QStringLiteral("goodsStatus"));
+        ASSERT_NE(status, nullptr);
+        ASSERT_TRUE(harness->click(status));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("changeGoodStatusDialog")) != nullptr; }));
+        settle();
+        EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("changeGoodStatusDialogDetermine"))); }),
                   Messages::text("commodity_updateSuccess"));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("changeGoodStatusDialog")) == nullptr; }));
         const auto sent = server.requestsTo(flowShelfPath);
         ASSERT_FALSE(sent.isEmpty());
         EXPECT_EQ(TableJson::parse(sent.last().body.toStdString()).value("shelfType", ""), expected);
@@ -177,14 +171,15 @@ TEST_F(CommodityManagerFlowTest, AManagerSwitchesSaleDeletesSortsAndRefreshes)
     // Deleting the tofu: its confirmation, then the tile goes.
     QQuickItem *remove = harness->findIn(onScreen(QStringLiteral("goodsTile_1")), QStringLiteral("goodsDelete"));
     ASSERT_NE(remove, nullptr);
-    ASSERT_TRUE(harness->click(remove));
-    ASSERT_TRUE(until([&] { return closeDialog(QStringLiteral("DeleteGoodsDialog")); }));
     server.setReply(flowDeletePath, FakeReply::envelope("00", "ok"));
-    QCoro::waitFor(logic->deleteGoods(QStringLiteral("S2")));
+    ASSERT_TRUE(harness->click(remove));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("deleteGoodsDialog")) != nullptr; }));
     settle();
+    ASSERT_TRUE(tap(QStringLiteral("deleteGoodsDialogDetermine")));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(flowDeletePath).isEmpty(); }));
+    ASSERT_TRUE(until([&] { return tileTexts("goodsName").size() == 4; }));
     EXPECT_EQ(TableJson::parse(server.requestsTo(flowDeletePath).value(0).body.toStdString()).value("spuId", ""), "S2");
     EXPECT_FALSE(tileTexts("goodsName").contains(QStringLiteral("麻婆豆腐 Mapo tofu")));
-    EXPECT_EQ(tileTexts("goodsName").size(), 4);
 
     // Sorting a group without goods is refused with a tip and sends nothing.
     ASSERT_TRUE(tap(QStringLiteral("classifyRow_1")));
@@ -237,6 +232,63 @@ TEST_F(CommodityManagerFlowTest, AManagerSortsTheGoodsOfAClassification)
               R"({"merchId":"M1","shopId":"S1","sortType":6,"groupId":"G1","operateList":["S3","S1","S2","S4","S5"]})");
     ASSERT_TRUE(until([&] { return int(server.requestsTo(flowListPath).size()) == loads + 1; }))
         << "the page loads its classifications again";
+    noWarnings();
+}
+
+// A classification added, renamed through its menu and sorted to the top, as a manager does it.
+TEST_F(CommodityManagerFlowTest, AManagerAddsRenamesAndSortsAClassification)
+{
+    language("zh", "CN");
+    openPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString createPath = QStringLiteral("shop/goodsManage/v1/createGoodsGroup");
+    const QString modifyPath = QStringLiteral("shop/goodsManage/v1/modifyGoodsGroup");
+    const QString sortPath = QStringLiteral("shop/goodsManage/v1/goodsBatchSort");
+    server.setReply(createPath, FakeReply::envelope("00", "ok"));
+    server.setReply(modifyPath, FakeReply::envelope("00", "ok"));
+    server.setReply(sortPath, FakeReply::envelope("00", "ok"));
+
+    // Added: the server's list after the add holds it last.
+    ASSERT_TRUE(tap(QStringLiteral("addGroup")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addEditCategoryName")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("addEditCategoryName")), QStringLiteral("Desserts")));
+    TableJson withDesserts = catalogue();
+    withDesserts.push_back({{"groupId", "G4"}, {"groupName", "Desserts"}});
+    server.setReply(flowListPath, FakeReply::envelope("00", "ok", {{"rows", withDesserts}}));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addEditCategorySave"))); }), Messages::text("commodity_addSuccess"));
+    EXPECT_EQ(TableJson::parse(server.requestsTo(createPath).value(0).body.toStdString()).value("groupName", ""), "Desserts");
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("classifyRow_3")) != nullptr; })) << "the page reloaded";
+    EXPECT_EQ(textIn(QStringLiteral("classifyRow_3"), "classifyName"), QStringLiteral("Desserts"));
+
+    // Renamed through the menu of the selected classification: only the page's name changes.
+    ASSERT_TRUE(tap(QStringLiteral("classifyRow_3")));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("classifyMore")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("classifyPopupItem_0")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("classifyPopupItem_0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("addEditCategoryName")) != nullptr; }));
+    settle();
+    QQuickItem *field = onScreen(QStringLiteral("addEditCategoryName"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Desserts"));
+    field->setProperty("text", QStringLiteral("甜品 Desserts"));
+    const int loads = int(server.requestsTo(flowListPath).size());
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addEditCategorySave"))); }), Messages::text("commodity_editSuccess"));
+    ASSERT_TRUE(until([&] { return textIn(QStringLiteral("classifyRow_3"), "classifyName") == QStringLiteral("甜品 Desserts"); }));
+    EXPECT_EQ(int(server.requestsTo(flowListPath).size()), loads);
+    const TableJson renamed = TableJson::parse(server.requestsTo(modifyPath).value(0).body.toStdString());
+    EXPECT_EQ(renamed.value("groupId", ""), "G4");
+
+    // Sorted to the top.
+    ASSERT_TRUE(tap(QStringLiteral("sortGroups")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("goodsBatchSortTopping3")) != nullptr; }));
+    settle();
+    EXPECT_EQ(shownText("goodsBatchSortName3"), QStringLiteral("甜品 Desserts"));
+    ASSERT_TRUE(tap(QStringLiteral("goodsBatchSortTopping3")));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("goodsBatchSortDetermine"))); }),
+              Messages::text("commodity_sortSuccess"));
+    EXPECT_EQ(server.requestsTo(sortPath).value(0).bodyText().toStdString(),
+              R"({"merchId":"M1","shopId":"S1","sortType":1,"groupId":null,"operateList":["G4","G1","G2","G3"]})");
     noWarnings();
 }
 

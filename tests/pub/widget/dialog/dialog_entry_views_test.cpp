@@ -126,15 +126,18 @@ const OpenedEntry kOpened[] = {
     {"showSelectOptionalCommodityDialog", {}},
     // The goods management page's sorting of its classifications and of a classification's goods.
     {"showGoodsBatchSortDialog", {"sortType", "operates", "groupId"}},
+    // Its classification editor and its three confirmations.
+    {"showAddEditCategory", {"groupId", "groupName"}},
+    {"deleteGoodsGroup", {}},
+    {"deleteGoodsDialog", {"spuId"}},
+    {"changeGoodStatusDialog", {"goods"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
-                                     "showAddEditCategory",
                                      "showCreateGoodTypeSelectionDialog",
-                                     "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
-                                     "changeGoodStatusDialog",
+                                     "showAddPackageCommodityDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
                                      // the order detail's reprint and refund dialogs

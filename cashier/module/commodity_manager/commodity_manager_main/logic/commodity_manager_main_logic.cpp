@@ -129,6 +129,21 @@ QString CommodityManagerMainLogic::getGoodState(const QString &saleStatus) const
     return Messages::text(saleStatus == GoodsSaleStatus::onSale ? "commodity_stopSell" : "commodity_startSell");
 }
 
+QString CommodityManagerMainLogic::goodStateOf(const QVariant &goods) const
+{
+    return getGoodState(goods.value<GoodsLists>().saleStatus.value_or(QString()));
+}
+
+void CommodityManagerMainLogic::confirmDeleteGoodsGroup() { deleteGoodsGroup(); }
+
+void CommodityManagerMainLogic::confirmDeleteGoods(const QString &spuId) { deleteGoods(spuId); }
+
+void CommodityManagerMainLogic::confirmChangeGoodStatus(const QVariant &goods)
+{
+    if (goods.canConvert<GoodsLists>())
+        changeGoodStatus(goods.value<GoodsLists>());
+}
+
 const GoodsLists *CommodityManagerMainLogic::_tile(int tile) const
 {
     const BoothMenuGoodList *group = _state.getSelectedClassify();

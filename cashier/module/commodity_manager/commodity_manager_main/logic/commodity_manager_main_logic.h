@@ -79,6 +79,12 @@ public:
     QCoro::Task<> changeGoodStatus(GoodsLists goods);
     QCoro::Task<> deleteGoods(QString spuId);
     Q_INVOKABLE QString getGoodState(const QString &saleStatus) const;
+    // ---- what the three confirmations call: the work runs here, the dialog closes at once ----
+    // The action word of the goods entry handed to the sale-status confirmation.
+    Q_INVOKABLE QString goodStateOf(const QVariant &goods) const;
+    Q_INVOKABLE void confirmDeleteGoodsGroup();
+    Q_INVOKABLE void confirmDeleteGoods(const QString &spuId);
+    Q_INVOKABLE void confirmChangeGoodStatus(const QVariant &goods);
 
     // What the dialogs are opened with. The goods sort gives none (after its toast) when there is
     // nothing to sort.

@@ -1,0 +1,53 @@
+#include "module/commodity_manager/category/add_edit_category_dialog_state.h"
+
+#include "intl/messages.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "net/network_repository.h"
+#include "utils/app_toast.h"
+#include "utils/common_utils.h"
+
+#include <QPointer>
+
+AddEditCategoryDialogState::AddEditCategoryDialogState(QObject *parent) : QObject(parent) {}
+
+void AddEditCategoryDialogState::save(const QString &name)
+{
+    if (!_saving)
+        saveTask(name);
+}
+
+QCoro::Task<> AddEditCategoryDialogState::saveTask(QString name)
+{
+    if (name.isEmpty()) {
+        AppToast::showToastCenter(Messages::text("commodity_pleaseInputClassificationName"));
+        co_return;
+    }
+    QPointer<AddEditCategoryDialogState> self(this);
+    const QString groupId = _groupId;
+    _saving = true;
+    Q_EMIT savingChanged();
+    const bool adding = groupId.isEmpty();
+    bool saved = false;
+    if (adding)
+        saved = co_await NetworkRepository::instance().createGoodsGroup(name);
+    else
+        saved = co_await NetworkRepository::instance().modifyGoodsGroup(groupId, name);
+    if (saved) {
+        // The page is looked up after the answer: it may have gone meanwhile.
+        if (CommodityManagerMainLogic *page = CommodityManagerMainLogic::to()) {
+            if (adding)
+                page->getGoodListInfo();
+            else
+                page->updateGoodsGroup(groupId, name);
+        }
+        if (CommonUtils::isRegisteredListGoodsSpuController())
+            ListGoodsSpuController::to()->refreshApi();
+        AppToast::showToastCenter(Messages::text(adding ? "commodity_addSuccess" : "commodity_editSuccess"));
+    }
+    if (!self)
+        co_return;
+    _saving = false;
+    Q_EMIT savingChanged();
+    Q_EMIT finished();
+}
