@@ -131,13 +131,14 @@ const OpenedEntry kOpened[] = {
     {"deleteGoodsGroup", {}},
     {"deleteGoodsDialog", {"spuId"}},
     {"changeGoodStatusDialog", {"goods"}},
+    // Its goods type chooser.
+    {"showCreateGoodTypeSelectionDialog", {"groupId", "groupName"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
-                                     // the goods management page's editors, confirmations and sorting
-                                     "showCreateGoodTypeSelectionDialog",
-                                     "showAddPackageCommodityDialog",
+                                     // the goods type chooser's set-meal editor and Excel import
+                                     "showAddPackageCommodityDialog", "showExcelCreateGoodsDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
                                      // the order detail's reprint and refund dialogs

@@ -1,0 +1,42 @@
+#include "module/commodity_manager/type_selection/create_good_type_selection.h"
+
+#include "pub/entity/codes/spu_type.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+CreateGoodTypeSelection &CreateGoodTypeSelection::instance()
+{
+    static CreateGoodTypeSelection *selection = new CreateGoodTypeSelection(); // lives until the program ends
+    return *selection;
+}
+
+CreateGoodTypeSelection *CreateGoodTypeSelection::create(QQmlEngine *, QJSEngine *)
+{
+    CreateGoodTypeSelection *selection = &instance();
+    QQmlEngine::setObjectOwnership(selection, QQmlEngine::CppOwnership);
+    return selection;
+}
+
+DialogArgs CreateGoodTypeSelection::editorArgs(const QString &groupId, const QString &groupName, bool weighed)
+{
+    DialogArgs args;
+    if (!groupName.isEmpty())
+        args.values.insert(QStringLiteral("groupName"), groupName);
+    if (!groupId.isEmpty())
+        args.values.insert(QStringLiteral("groupId"), groupId);
+    args.values.insert(QStringLiteral("isGroup"), QStringLiteral("1"));
+    if (weighed)
+        args.values.insert(QStringLiteral("spuType"), QString(SpuType::weighed).toInt());
+    return args;
+}
+
+void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed)
+{
+    DialogUtils::showAddCommodityDialog(editorArgs(groupId, groupName, weighed));
+}
+
+void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QString &groupName)
+{
+    DialogUtils::showAddPackageCommodityDialog(editorArgs(groupId, groupName, false));
+}
+
+void CreateGoodTypeSelection::openExcelImport() { DialogUtils::showExcelCreateGoodsDialog(); }

@@ -1,0 +1,103 @@
+// The goods type chooser opened through its entry: what each card hands the editor it opens, that
+// every action closes the chooser first, and that the batch captions do nothing.
+#include "dialog_stage_fixture.h"
+
+#include "module/commodity_manager/type_selection/create_good_type_selection.h"
+
+namespace {
+
+struct TypeSelectionDialogTest : DialogStageTest {
+    void open(const QString &groupId, const QString &groupName)
+    {
+        DialogArgs args;
+        args.values = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("groupName"), groupName}};
+        DialogUtils::showCreateGoodTypeSelectionDialog(std::move(args));
+        ASSERT_TRUE(shown("createGoodTypeSelectionDialog"));
+        harness->processEvents();
+    }
+    // The dialogs open, by class, bottom to top.
+    static QStringList openDialogs()
+    {
+        QStringList out;
+        for (const NavEntry &e : AppNavigator::instance().stack()) {
+            if (!e.dialog)
+                continue;
+            const QString pending = e.arguments.value(QStringLiteral("dialogTitle")).toString();
+            out << (pending.isEmpty() ? e.source.fileName().chopped(4) : pending);
+        }
+        return out;
+    }
+    static QVariantMap topArguments()
+    {
+        const QList<NavEntry> stack = AppNavigator::instance().stack();
+        return stack.isEmpty() ? QVariantMap() : stack.last().arguments;
+    }
+};
+
+TEST(CreateGoodTypeSelectionArgs, EachCardHandsOnTheClassificationAndOnlyTheWeighedOneAKind)
+{
+    const QVariantMap ordinary = CreateGoodTypeSelection::editorArgs(QStringLiteral("G1"), QStringLiteral("热菜"), false).values;
+    EXPECT_EQ(ordinary, (QVariantMap{{QStringLiteral("groupId"), QStringLiteral("G1")},
+                                     {QStringLiteral("groupName"), QStringLiteral("热菜")},
+                                     {QStringLiteral("isGroup"), QStringLiteral("1")}}));
+    const QVariantMap weighed = CreateGoodTypeSelection::editorArgs(QStringLiteral("G1"), QStringLiteral("热菜"), true).values;
+    EXPECT_EQ(weighed.value(QStringLiteral("spuType")).toInt(), 2);
+    EXPECT_FALSE(weighed.contains(QStringLiteral("spuId")));
+    // No classification selected on the page: none is handed on.
+    EXPECT_EQ(CreateGoodTypeSelection::editorArgs(QString(), QString(), false).values,
+              (QVariantMap{{QStringLiteral("isGroup"), QStringLiteral("1")}}));
+}
+
+TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
+{
+    load();
+    struct Case {
+        const char *card;
+        const char *opens;
+    } const cases[] = {{"createGoodTypeGeneral", "AddCommodityDialog"},
+                       {"createGoodTypeWeighed", "AddCommodityDialog"},
+                       {"createGoodTypePackage", "AddCommodityPackageDialog"},
+                       {"createGoodTypeExcel", "ExcelCreateGoodsDialog"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.card);
+        open(QStringLiteral("G1"), QStringLiteral("热菜"));
+        tap(c.card);
+        ASSERT_TRUE(harness->waitFor([&] { return openDialogs() == QStringList{QString::fromLatin1(c.opens)}; }))
+            << openDialogs().join(u' ').toStdString();
+        if (QString::fromLatin1(c.opens) == QLatin1String("AddCommodityDialog")) {
+            const QVariantMap args = topArguments();
+            EXPECT_EQ(args.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
+            EXPECT_EQ(args.value(QStringLiteral("isGroup")).toString(), QStringLiteral("1"));
+            EXPECT_EQ(args.contains(QStringLiteral("spuType")), QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed"));
+        }
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+}
+
+TEST_F(TypeSelectionDialogTest, TheCaptionsDoNothingAndTheCloseIconOnlyCloses)
+{
+    load();
+    open(QString(), QString());
+    tap("createGoodTypeBatchCaption");
+    tap("createGoodTypeExcelCaption");
+    EXPECT_EQ(openDialogs(), QStringList{QStringLiteral("CreateGoodTypeSelectionDialog")});
+    tap("createGoodTypeClose");
+    ASSERT_TRUE(gone("createGoodTypeSelectionDialog"));
+    EXPECT_TRUE(openDialogs().isEmpty());
+}
+
+struct TypeSelectionPictureTest : TypeSelectionDialogTest, ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(TypeSelectionPictureTest, AsTheManagerSeesIt)
+{
+    const auto [language, country] = GetParam();
+    load(language, country);
+    open(QStringLiteral("G1"), QStringLiteral("热菜"));
+    snapshotIn("module/commodity_manager", "goods_type_chooser", language, country);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TypeSelectionPictureTest, ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
+
+} // namespace
