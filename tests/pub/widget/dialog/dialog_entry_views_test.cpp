@@ -133,12 +133,15 @@ const OpenedEntry kOpened[] = {
     {"changeGoodStatusDialog", {"goods"}},
     // Its goods type chooser.
     {"showCreateGoodTypeSelectionDialog", {"groupId", "groupName"}},
+    // Its Excel goods import and the list of the goods it could not create.
+    {"showExcelCreateGoodsDialog", {}},
+    {"showExcelCreateGoodsFailDialog", {"errorGoodsList"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
-                                     // the goods type chooser's set-meal editor and Excel import
-                                     "showAddPackageCommodityDialog", "showExcelCreateGoodsDialog",
+                                     // the goods type chooser's set-meal editor
+                                     "showAddPackageCommodityDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
                                      // the order detail's reprint and refund dialogs

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier.Kit
+
+// The goods of an import that the server did not create, each as the server wrote it.
+FocusScope {
+    id: dialog
+    objectName: "excelCreateGoodsFailDialog"
+    property var errorGoodsList: []
+    readonly property var rows: errorGoodsList ? errorGoodsList : []
+
+    width: ScreenScale.w(560)
+    height: content.height
+    focus: true
+
+    Keys.onEscapePressed: Dialogs.closeSelf(dialog)
+
+    Rectangle { anchors.fill: parent; radius: ScreenScale.w(10); color: Theme.white }
+
+    Column {
+        id: content
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(60)
+            Text {
+                objectName: "excelFailTitle"
+                anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+                text: qsTrId("commodity_submitFailInfo")
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: true
+                color: Theme.textPrimary
+            }
+            AppIcon {
+                id: close
+                objectName: "excelFailClose"
+                anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
+                name: "assets/images/closed_icon.png"
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(10); onClicked: Dialogs.closeSelf(dialog) }
+            }
+        }
+        Text {
+            objectName: "excelFailHeading"
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            wrapMode: Text.Wrap
+            text: qsTrId("commodity_thisSubmitFailProduct")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.textSecondary
+        }
+        Item { width: 1; height: ScreenScale.w(12) }
+        ListView {
+            id: list
+            objectName: "excelFailList"
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            height: Math.min(contentHeight, ScreenScale.w(360))
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: dialog.rows
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Text {
+                required property int index
+                required property var modelData
+                objectName: "excelFailRow" + index
+                width: list.width
+                topPadding: ScreenScale.w(6)
+                bottomPadding: ScreenScale.w(6)
+                wrapMode: Text.Wrap
+                text: modelData
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.dangerRed
+            }
+        }
+        Item { width: 1; height: ScreenScale.w(24) }
+    }
+}
