@@ -9,6 +9,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/sp_manager.h"
+#include "pub/entity/cart/cart_record_hooks.h"
 #include "net/net_test_fixture.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        CartRecordHooks::reset();
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         if (harness)
@@ -81,6 +83,18 @@ protected:
         AppToast::setPresenter(&toasts);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
+    }
+    // The login record that request bodies take their merchant and shop from.
+    static void signInAs(const char *merchId = "M1", const char *shopId = "S1")
+    {
+        const QString merch = QString::fromLatin1(merchId);
+        const QString shop = QString::fromLatin1(shopId);
+        CartRecordHooks::instance().loginResponse = [merch, shop]() -> std::optional<LoginResponseEntity> {
+            LoginResponseEntity login;
+            login.merchId = merch;
+            login.shopId = shop;
+            return login;
+        };
     }
     bool shown(const char *name)
     {

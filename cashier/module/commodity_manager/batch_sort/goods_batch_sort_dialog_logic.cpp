@@ -1,7 +1,6 @@
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
 
 #include "intl/messages.h"
-#include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/goods_sort_type.h"
@@ -9,7 +8,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
-#include "utils/common_utils.h"
 
 #include <QPointer>
 
@@ -120,8 +118,7 @@ QCoro::Task<> GoodsBatchSortDialogLogic::goodsBatchSort()
     if (sorted) {
         if (CommodityManagerMainLogic *page = CommodityManagerMainLogic::to())
             page->init();
-        if (CommonUtils::isRegisteredListGoodsSpuController())
-            ListGoodsSpuController::to()->refreshApi();
+        CommodityManagerMainLogic::refreshGoodsBrowser();
         AppToast::showToastCenter(Messages::text("commodity_sortSuccess"));
     } else {
         AppToast::showToastCenter(Messages::text("commodity_sortFail"));

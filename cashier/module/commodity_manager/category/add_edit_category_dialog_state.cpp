@@ -1,11 +1,9 @@
 #include "module/commodity_manager/category/add_edit_category_dialog_state.h"
 
 #include "intl/messages.h"
-#include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "utils/app_toast.h"
-#include "utils/common_utils.h"
 
 #include <QPointer>
 
@@ -41,8 +39,7 @@ QCoro::Task<> AddEditCategoryDialogState::saveTask(QString name)
             else
                 page->updateGoodsGroup(groupId, name);
         }
-        if (CommonUtils::isRegisteredListGoodsSpuController())
-            ListGoodsSpuController::to()->refreshApi();
+        CommodityManagerMainLogic::refreshGoodsBrowser();
         AppToast::showToastCenter(Messages::text(adding ? "commodity_addSuccess" : "commodity_editSuccess"));
     }
     if (!self)

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/goods/create_goods_entity.h"
@@ -11,7 +10,6 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "utils/app_toast.h"
-#include "utils/common_utils.h"
 #include "utils/deployment_config.h"
 #include "pub/log/log_work.h"
 
@@ -143,8 +141,7 @@ QCoro::Task<> ExcelCreateGoodsDialogState::uploadTask()
     if (created) {
         if (CommodityManagerMainLogic *page = CommodityManagerMainLogic::to())
             page->getGoodListInfo();
-        if (CommonUtils::isRegisteredListGoodsSpuController())
-            ListGoodsSpuController::to()->refreshApi();
+        CommodityManagerMainLogic::refreshGoodsBrowser();
     }
     if (!someFailed)
         importToast("commodity_uploadSuccess");

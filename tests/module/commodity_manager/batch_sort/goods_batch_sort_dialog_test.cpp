@@ -4,7 +4,6 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
-#include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/entity/codes/goods_sort_type.h"
 
 #include <QTest>
@@ -17,17 +16,7 @@ struct GoodsBatchSortDialogTest : DialogStageTest {
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
-    }
-    void TearDown() override
-    {
-        DialogStageTest::TearDown();
-        CartRecordHooks::reset();
+        signInAs();
     }
     static QVariantList entries(int count, const char *prefix = "P")
     {

@@ -4,7 +4,6 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 namespace {
@@ -22,12 +21,7 @@ struct CategoryDialogsTest : DialogStageTest {
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
+        signInAs();
         const Json goods = {{"spuId", "S1"}, {"spuName", "宫保鸡丁"}, {"saleStatus", "1"}};
         server.setReply(categoryListPath, FakeReply::envelope("00", "ok",
                                                       {{"rows", Json::array({{{"groupId", "G1"}, {"groupName", "热菜"},
@@ -37,7 +31,6 @@ struct CategoryDialogsTest : DialogStageTest {
     {
         DialogStageTest::TearDown();
         ControllerRegistry::instance().releaseOwner(goodsPageOwner);
-        CartRecordHooks::reset();
     }
     // The goods page is open with its classification loaded.
     void openPage()

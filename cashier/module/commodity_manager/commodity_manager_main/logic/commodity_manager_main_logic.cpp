@@ -384,7 +384,7 @@ QCoro::Task<> CommodityManagerMainLogic::_removeGoods(QString spuId)
 
 // ---- the changes this page makes itself ----
 
-void CommodityManagerMainLogic::_refreshGoodsBrowser()
+void CommodityManagerMainLogic::refreshGoodsBrowser()
 {
     if (CommonUtils::isRegisteredListGoodsSpuController())
         ListGoodsSpuController::to()->refreshApi();
@@ -408,7 +408,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
         _state.selectedPos = 0;
     else if (_state.selectedPos >= n)
         _state.selectedPos = n - 1;
-    _refreshGoodsBrowser();
+    refreshGoodsBrowser();
     toast("commodity_deleteSuccess");
     Q_EMIT updated();
 }
@@ -446,7 +446,7 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
             }
         }
     }
-    _refreshGoodsBrowser();
+    refreshGoodsBrowser();
     toast("commodity_updateSuccess");
     Q_EMIT updated();
 }

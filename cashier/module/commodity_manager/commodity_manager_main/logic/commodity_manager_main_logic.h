@@ -79,6 +79,8 @@ public:
     QCoro::Task<> changeGoodStatus(GoodsLists goods);
     QCoro::Task<> deleteGoods(QString spuId);
     Q_INVOKABLE QString getGoodState(const QString &saleStatus) const;
+    // The selling screens' goods browser loads its goods again, when it exists.
+    static void refreshGoodsBrowser();
     // ---- what the three confirmations call: the work runs here, the dialog closes at once ----
     // The action word of the goods entry handed to the sale-status confirmation.
     Q_INVOKABLE QString goodStateOf(const QVariant &goods) const;
@@ -108,7 +110,6 @@ private:
     QCoro::Task<> _removeGoods(QString spuId);
     const GoodsLists *_tile(int tile) const;
     // The goods browser of the current business mode loads again, when it is open.
-    static void _refreshGoodsBrowser();
 
     CommodityManagerMainState _state;
     QPointer<NetStateViewLogic> _netState;
