@@ -1,42 +1,13 @@
 #include "module/order_detail/order_detail_reprint_dialog_state.h"
 
 #include "intl/messages.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "net/network_repository.h"
 #include "pub/entity/print/list_print_flow.h"
 #include "pub/entity/print/ticket_content.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_toast.h"
-#include "utils/json_guard.h"
 
-#include <QJSValue>
-#include <QJsonDocument>
-
-namespace {
-
-std::optional<ListPrintedFlow> printedFlowOf(QVariant value)
-{
-    // The view hands its property over as a script value.
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
-    const entity::Json json = JsonGuard::parseOrDiscarded(text.toStdString());
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    auto flow = ListPrintedFlow::fromJson(json);
-    return flow ? std::optional<ListPrintedFlow>(std::move(*flow)) : std::nullopt;
-}
-
-struct ReprintFlight {
-    QPointer<OrderDetailReprintDialogState> state;
-    bool *flag;
-    ~ReprintFlight()
-    {
-        if (state)
-            *flag = false;
-    }
-};
-
-} // namespace
 
 OrderDetailReprintDialogState::OrderDetailReprintDialogState(QObject *parent)
     : QObject(parent)
@@ -48,7 +19,7 @@ void OrderDetailReprintDialogState::start(QQuickItem *view, const QString &busiO
     _view = view;
     _busiOrderId = busiOrderId;
     _wholeRemark.clear();
-    const std::optional<ListPrintedFlow> flow = printedFlowOf(listPrintedFlow);
+    const std::optional<ListPrintedFlow> flow = OrderDetailDialogArgs::recordOf<ListPrintedFlow>(listPrintedFlow);
     if (flow && flow->rows)
         for (const ListPrintedFlow::Rows &row : *flow->rows)
             _wholeRemark.append(RemarkReprint{false, row.ticketName.value_or(QString()), row.ticketType.value_or(QString())});
@@ -89,9 +60,8 @@ QCoro::Task<> OrderDetailReprintDialogState::determine()
         AppToast::showToast(Messages::text("selectTheReceipToReprint"));
         co_return;
     }
-    _sending = true;
     QPointer<OrderDetailReprintDialogState> self(this);
-    const ReprintFlight flight{self, &_sending};
+    const SingleFlight<OrderDetailReprintDialogState> flight(this, &_sending);
     const QString busiOrderId = _busiOrderId;
     const NetResult<PrintH5Entity> reply = co_await NetworkRepository::instance().printH5(busiOrderId, types);
     if (!self)

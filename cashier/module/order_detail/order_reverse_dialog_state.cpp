@@ -1,6 +1,7 @@
 #include "module/order_detail/order_reverse_dialog_state.h"
 
 #include "intl/messages.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/order_checkout_type.h"
@@ -12,17 +13,6 @@
 #include "utils/app_toast.h"
 
 namespace {
-
-// Ends the single flight of a confirm however the coroutine leaves.
-struct ReverseConfirmFlight {
-    QPointer<OrderReverseDialogState> state;
-    bool *flag;
-    ~ReverseConfirmFlight()
-    {
-        if (state)
-            *flag = false;
-    }
-};
 
 OrderDetailMainLogic *listedRecords()
 {
@@ -95,9 +85,8 @@ QCoro::Task<> OrderReverseDialogState::confirm()
         AppToast::showToast(Messages::text("reverse_order_empty_reason_tips"));
         co_return;
     }
-    _confirming = true;
     QPointer<OrderReverseDialogState> self(this);
-    const ReverseConfirmFlight flight{self, &_confirming};
+    const SingleFlight<OrderReverseDialogState> flight(this, &_confirming);
     const QString busiOrderId = _busiOrderId;
     std::optional<entity::Json> answer;
     if (_checkoutType == OrderCheckoutType::counter) {

@@ -2,14 +2,13 @@
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_reverse_flow.h"
 #include "pub/entity/codes/deposit_pay_type.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
-
-#include <QJSValue>
 
 namespace {
 
@@ -20,31 +19,13 @@ int nextRefundOwner()
     return --last;
 }
 
-QVariant plainValue(QVariant value)
-{
-    // The view hands its properties over as script values.
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    return value;
-}
-
 bool holdsDepositPayment(const QVariant &payments)
 {
-    for (const QVariant &row : plainValue(payments).toList())
+    for (const QVariant &row : OrderDetailDialogArgs::plainValue(payments).toList())
         if (row.toMap().value(QStringLiteral("payType")).toString() == DepositPayType::code)
             return true;
     return false;
 }
-
-struct RefundConfirmFlight {
-    QPointer<RefundDialogState> state;
-    bool *flag;
-    ~RefundConfirmFlight()
-    {
-        if (state)
-            *flag = false;
-    }
-};
 
 } // namespace
 
@@ -73,7 +54,7 @@ void RefundDialogState::start(QQuickItem *view, const QVariant &paymentNameVoLis
     if (!_logic)
         return;
     QQmlEngine::setObjectOwnership(_logic.data(), QQmlEngine::CppOwnership);
-    _logic->onInit(plainValue(routeArguments).toMap());
+    _logic->onInit(OrderDetailDialogArgs::plainValue(routeArguments).toMap());
     Q_EMIT changed();
 }
 
@@ -110,9 +91,8 @@ QCoro::Task<> RefundDialogState::confirm()
 {
     if (_confirming || !_logic)
         co_return;
-    _confirming = true;
     QPointer<RefundDialogState> self(this);
-    const RefundConfirmFlight flight{self, &_confirming};
+    const SingleFlight<RefundDialogState> flight(this, &_confirming);
     const int tab = _currentIndex;
     if (tab != wholeTab) {
         _logic->calculateCommitInfo();
