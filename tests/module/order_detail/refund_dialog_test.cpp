@@ -166,6 +166,8 @@ TEST_F(RefundDialogTest, EachTabSendsItsRefundAndClosesWithTrue)
             ASSERT_TRUE(shown("partRefundBox1"));
             tap("partRefundBox1");
         }
+        // The custom reason follows the chosen one (none here), trimmed.
+        typeKeys("refundRemark", QStringLiteral(" late "));
         const int before = int(server.requestsTo(c.path).size());
         tap("refundConfirm");
         ASSERT_TRUE(closed(outcome));
@@ -173,6 +175,7 @@ TEST_F(RefundDialogTest, EachTabSendsItsRefundAndClosesWithTrue)
         EXPECT_EQ(keysOf(c.path), c.keys);
         const Json body = lastBody(c.path.toLatin1().constData());
         EXPECT_EQ(body["busiOrderId"], "NO1");
+        EXPECT_EQ(body["remark"], "late");
         if (c.partial) {
             EXPECT_EQ(body[c.deliveryType ? "goodsList" : "refundGoods"], Json::parse(R"([{"goodsId":"G2","num":1,"itemId":null}])"));
             EXPECT_EQ(body["amount"], 300);
