@@ -178,7 +178,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 119 rows, in table order.
+    // The 121 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);
