@@ -280,7 +280,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"OrderDetailDepositHooks.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "binds a customer deposit to an open order"},
     {"OrderDetailDepositHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinds a deposit from the open order"},
     {"OrderDetailDepositHooks.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the open order's deposits is refunded"},
-    {"OrderDetailDepositHooks.showOrderRefundAlert", SeamState::notBuilt, "deposits", "confirms revoking a deposit payment"},
+    {"OrderDetailDepositHooks.showOrderRefundAlert", SeamState::notBuilt, "deposits", "confirms revoking a deposit payment, and refunding or reverse-settling a deposit order"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
     // ---- personal centre ----

@@ -4,9 +4,10 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "module/app_bar/selling_shell_hooks.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_main_logic.h"
+#include "module/order_detail/order_reverse_flow.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
@@ -30,10 +31,7 @@ namespace {
 
 namespace DetailStatus = OrderStatusCodes::values;
 
-QVariant variantOf(const entity::Json &json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
-}
+using OrderDetailDialogArgs::variantOf;
 
 // The records controller only when its page has one: a missing one skips what needs its row.
 OrderDetailMainLogic *recordsController()
@@ -256,9 +254,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_payCounterOrder()
     OrderDetailMainLogic *records = recordsController();
     const bool reverse = records && records->selectedOrder()
                          && records->selectedOrder()->reverseOrderFlag.value_or(QString()) == Flag::yes;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("isReverse"), reverse);
-    args.values.insert(QStringLiteral("orderDetail"), variantOf(_orderDetail->toJson()));
+    DialogArgs args = OrderDetailDialogArgs::orderPayDialog(*_orderDetail, reverse);
     co_await DialogUtils::showOrderPayDialog(std::move(args));
 }
 
@@ -284,11 +280,8 @@ QCoro::Task<> OrderDetailGoodsLogic::_settleTableOrder()
         co_return;
     }
     ListCashierTableLogic::to();
-    if (changeMode) {
-        shop._shopBusinessModeType = ShopBusinessModeType::dinner;
-        SellingShellHooks::current().resetFastFoodGroupPage();
-        shop.isSwitchBusinessMode = true;
-    }
+    if (changeMode)
+        OrderReverseFlow::switchToDinnerMode();
     AppClock::singleShot(settleDelayMs, this, [changeMode] {
         OrderDetailMainLogic *records = recordsController();
         if (!records || !records->selectedOrder())
@@ -433,8 +426,10 @@ QStringList OrderDetailGoodsLogic::secondRowButtons() const
 
 void OrderDetailGoodsLogic::tapReverse()
 {
-    if (isShowReverseButton())
-        Q_EMIT reverseRequested();
+    if (!isShowReverseButton())
+        return;
+    Q_EMIT reverseRequested();
+    OrderReverseFlow::run(_orderDetail);
 }
 
 QVariantMap OrderDetailGoodsLogic::detailData() const

@@ -275,6 +275,28 @@ QCoro::Task<> OrderDetailMainLogic::refreshDataTask()
         co_await fetchApi(true);
 }
 
+void OrderDetailMainLogic::showSelectedAsReopened()
+{
+    if (!_selectedOrder || _orderList.isEmpty())
+        return;
+    DetailMainEntity reopened = *_selectedOrder;
+    reopened.status = QString(OrderStatusCodes::values::unpaid);
+    reopened.amt = QStringLiteral("0");
+    reopened.reverseOrderFlag = QString(Flag::yes);
+    reopened.orderIncome.reset();
+    reopened.showOrderSource.reset();
+    const QString number = _selectedOrder->goodOrderNo.value_or(QString());
+    for (DetailMainEntity &row : _orderList) {
+        if (row.goodOrderNo.value_or(QString()) != number)
+            continue;
+        row = std::move(reopened);
+        _select(&row);
+        Q_EMIT updated();
+        return;
+    }
+    fetchApi(true);
+}
+
 void OrderDetailMainLogic::setStarAndEndTime(const QString &start, const QString &end)
 {
     _starTimeStr = start;

@@ -145,6 +145,11 @@ public:
     // The first page without the loading indicator, a moment later (after a refund).
     Q_INVOKABLE void refreshData();
     QCoro::Task<> refreshDataTask();
+    // A fast-food order reopened by reverse settlement: until the list is loaded again its row
+    // reads as unpaid and reverse-settled, without income or source, in place of the selected row,
+    // and stays selected. A selected row no longer listed cannot be replaced: the first page is
+    // loaded again instead.
+    void showSelectedAsReopened();
     // The date dialog's confirm.
     Q_INVOKABLE void updateStarAndEndTime(const QString &start, const QString &end);
     // The filter dialog's confirm: the chosen payment names and source values.

@@ -6,6 +6,7 @@
 #include "module/config/checkout_rules.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/manager/common_data_manager.h"
@@ -27,18 +28,6 @@ int nextOwner()
     return --last;
 }
 
-std::optional<OrderDetail> orderDetailOf(QVariant value)
-{
-    // The view hands its property over as a script value.
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
-    const entity::Json json = JsonGuard::parseOrDiscarded(text.toStdString());
-    if (json.is_discarded())
-        return std::nullopt;
-    const auto detail = OrderDetail::fromJson(json);
-    return detail ? std::optional<OrderDetail>(*detail) : std::nullopt;
-}
 } // namespace
 
 OrderPayDialogState::OrderPayDialogState(QObject *parent)
@@ -72,7 +61,7 @@ void OrderPayDialogState::start(QQuickItem *view, const QVariant &orderDetail)
     QQmlEngine::setObjectOwnership(_logic.data(), QQmlEngine::CppOwnership);
     connect(_logic.data(), &OrderPayLogic::updated, this, &OrderPayDialogState::changed);
     _logic->setPayDialog(_handle());
-    const std::optional<OrderDetail> record = orderDetailOf(orderDetail);
+    const std::optional<OrderDetail> record = OrderDetailDialogArgs::recordOf<OrderDetail>(orderDetail);
     const std::optional<OrderDetail::Detail> detail = record ? record->detail : std::nullopt;
     if (detail) {
         _logic->busiOrderId = detail->busiOrderId;

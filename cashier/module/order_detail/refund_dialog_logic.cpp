@@ -1,4 +1,5 @@
 #include "module/order_detail/refund_dialog_logic.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
@@ -41,17 +42,6 @@ std::optional<bool> boolArgument(const QVariantMap &arguments, const char *key)
 }
 
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-// Ends the single flight of a commit however the coroutine leaves.
-struct CommitFlight {
-    QPointer<RefundDialogLogic> logic;
-    bool *flag;
-    ~CommitFlight()
-    {
-        if (logic)
-            *flag = false;
-    }
-};
 
 } // namespace
 
@@ -251,9 +241,8 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
 {
     if (_committing)
         co_return;
-    _committing = true;
     QPointer<RefundDialogLogic> self(this);
-    const CommitFlight flight{self, &_committing};
+    const SingleFlight<RefundDialogLogic> flight(this, &_committing);
     const bool delivery = !_deliveryType.isEmpty();
     const bool part = delivery || tabIndex != 0;
     if (delivery && tabIndex == 0)

@@ -263,7 +263,8 @@ TEST_F(OrderDetailGoodsTest, TheRefundButtonOpensTheDialogOrTheCombinationTip)
     show(paid);
     auto outcome = std::make_shared<EntryOutcome>();
     runVoidEntry(logic->jumpAction(), outcome);
-    ASSERT_TRUE(harness->waitFor([&] { return topDialog().id != 0; }));
+    // The dialog loads the order's goods as it opens; its entry is on top once they are in.
+    ASSERT_TRUE(harness->waitFor([&] { return topDialog().id != 0 && !harness->find(QStringLiteral("requestLoading")); }));
     const NavEntry refund = topDialog();
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::orderOrderRefund});
     const QVariantMap route = refund.presentation.value(QStringLiteral("routeArguments")).toMap();
@@ -271,8 +272,7 @@ TEST_F(OrderDetailGoodsTest, TheRefundButtonOpensTheDialogOrTheCombinationTip)
     EXPECT_DOUBLE_EQ(route.value(QStringLiteral("canRefundAmount")).toDouble(), 2500);
     EXPECT_TRUE(route.value(QStringLiteral("isShowPrintRefund")).toBool());
     EXPECT_FALSE(route.contains(QStringLiteral("isSelectRefundGoods")));
-    // The dialog's view is not in the program yet (its stand-in drops its inputs): what it is
-    // handed is read from the controller.
+    EXPECT_EQ(refund.arguments.value(QStringLiteral("paymentNameVoList")).toList().size(), 1);
     const QList<OrderDetail::PaymentNameVoList> payments = logic->refundPayments();
     ASSERT_EQ(payments.size(), 1);
     EXPECT_EQ(payments.first().paymentAmount, QStringLiteral("25.00"));

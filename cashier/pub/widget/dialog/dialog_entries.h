@@ -47,6 +47,8 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showOrderPayDialog, OrderPayDialog, modalRoute, false, true, none) \
     X(showOrderDetailReprintDialog, OrderDetailReprintDialog, contextDialog, false, false, none) \
     X(showOrderRefundDialog, RefundDialog, modalRoute, false, true, boolean) \
+    X(showFastFoodOrderReverseDialog, OrderReverseDialog, modalRoute, false, true, record) \
+    X(showDinnerOrderReverseDialog, OrderReverseDialog, modalRoute, false, true, record) \
     X(showWaitPaymentDialog, QueryStatusDialog, modalRoute, false, false, none) \
     X(showOrderScreenDialog, OrderScreenDialog, modalRoute, false, true, none) \
     X(showOrderSelectDateDialog, OrderSelectDateDialog, modalRoute, false, true, none) \
@@ -176,7 +178,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 117 rows, in table order.
+    // The 121 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);

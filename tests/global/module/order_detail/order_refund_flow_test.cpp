@@ -1,15 +1,16 @@
-// A cashier refunds part of a paid order from the order records, through the program's wiring and
-// the real views on the fake merchant server: the paid order's detail offers invoice, reprint and
-// refund; the refund button opens the refund dialog; two of the line's three units are refunded
-// on the partial page, and the list reloads. The dialog's frame is not in the program yet: the
-// test does what its confirm button does (the partial tab's commit, then closing with true).
+// A cashier works on a paid order from the order records, through the program's wiring and the
+// real views on the fake merchant server: the paid order's detail offers invoice, reprint and
+// refund; the refund button opens the refund dialog, two of the line's three units are refunded
+// on its partial tab and the list reloads; the reprint button prints a ticket again; and a paid
+// dine-in order is reverse-settled up to its table's checkout.
 #include "dialog_stage_fixture.h"
 
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
-#include "module/order_detail/refund_dialog_logic.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 
@@ -23,7 +24,6 @@ const QString kList = QStringLiteral("shop/tessaryBusi/v1/listCashierOrder");
 const QString kDetail = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 const QString kGoods = QStringLiteral("shop/tessaryBusi/v1/goodDetailsH5");
 const QString kPart = QStringLiteral("shop/tessaryBusi/v1/partRefund");
-constexpr int kDialogOwner = 9118;
 
 class GrantingGate final : public StaffPermissionGate {
 public:
@@ -51,8 +51,6 @@ struct OrderRefundFlowTest : DialogStageTest {
     }
     void TearDown() override
     {
-        part.reset();
-        ControllerRegistry::instance().releaseOwner(kDialogOwner);
         StaffPermissionHelper::setGate(nullptr);
         DialogStageTest::TearDown();
     }
@@ -73,7 +71,6 @@ struct OrderRefundFlowTest : DialogStageTest {
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
     }
-    std::unique_ptr<QQuickItem> part;
 };
 
 // The paid order's operations, as a shop manager sees them in each language.
@@ -99,28 +96,10 @@ TEST_F(OrderRefundFlowTest, RefundTwoUnitsOfALineAndTheListReloads)
 {
     openRecords();
     tap("orderDetailLeft");
-    AppNavigator &nav = AppNavigator::instance();
-    ASSERT_TRUE(harness->waitFor([&] { return !nav.stack().isEmpty() && nav.stack().last().dialog; }));
-    const NavEntry dialog = nav.stack().last();
-    const QVariantMap arguments = dialog.presentation.value(QStringLiteral("routeArguments")).toMap();
-    EXPECT_EQ(arguments.value(QStringLiteral("orderNo")).toString(), QStringLiteral("NO0"));
-
-    // The dialog's controller, made by its factory from the wiring, and its partial page.
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    registry.put(QString::fromLatin1(RefundDialogLogic::typeName), QString(), kDialogOwner);
-    auto *refund = qobject_cast<RefundDialogLogic *>(registry.find(QString::fromLatin1(RefundDialogLogic::typeName)));
-    ASSERT_NE(refund, nullptr);
-    refund->onInit(arguments);
-    // The dialog's partial tab, on top of the dialog's stand-in.
-    QQmlComponent component(&harness->engine());
-    component.setData(R"(import QtQuick
-import Cashier.OrderDetail
-PartRefundPage { width: 760; height: 420; z: 1000 })",
-                      QUrl());
-    part.reset(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_NE(part, nullptr) << component.errorString().toStdString();
-    part->setParentItem(harness->window()->contentItem());
+    // The refund dialog, its partial tab and the line's three units.
+    ASSERT_TRUE(shown("refundDialog"));
     ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+    tap("refundTab1");
     ASSERT_TRUE(shown("partRefundRow0"));
     EXPECT_EQ(textOf("partRefundCount0"), QStringLiteral("3"));
 
@@ -129,23 +108,76 @@ PartRefundPage { width: 760; height: 420; z: 1000 })",
     ASSERT_TRUE(harness->waitFor([&] { return textOf("partRefundCount0") == QLatin1String("2"); }));
     EXPECT_EQ(textOf("partRefundAmount"), Messages::text("refundAmount") + QStringLiteral(":30.00"));
 
-    // The frame's confirm on the partial tab: the commit, then the dialog closes with true.
     const int listLoads = int(server.requestsTo(kList).size());
-    const int dialogId = dialog.id;
-    QCoro::waitFor(refund->commitRefundInfo([dialogId](bool ok) { AppNavigator::instance().closeDialog(dialogId, ok); }, 1));
+    tap("refundConfirm");
+    ASSERT_TRUE(gone("refundDialog"));
     const auto sent = server.requestsTo(kPart);
     ASSERT_EQ(sent.size(), 1);
     const Json body = Json::parse(sent.first().bodyText().toStdString());
+    EXPECT_EQ(body["busiOrderId"], "NO0");
     EXPECT_EQ(body["refundGoods"], Json::parse(R"([{"goodsId":"G1","num":2,"itemId":null}])"));
     EXPECT_EQ(body["amount"], 3000);
     EXPECT_EQ(body["allSelected"], "0");
-    ASSERT_TRUE(harness->waitFor([&] { return nav.stack().isEmpty() || !nav.stack().last().dialog; }));
-    // The list reloads a moment later (the clock moves on until the reload has been asked for).
-    ASSERT_TRUE(harness->waitFor([&] {
-        clock.advance(OrderDetailMainLogic::refreshDelayMs);
-        return int(server.requestsTo(kList).size()) == listLoads + 1;
-    }));
-    part.reset();
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("refundSuccess")});
+    // The list reloads 200 ms later, not before.
+    clock.advance(OrderDetailMainLogic::refreshDelayMs - 1);
+    harness->processEvents();
+    EXPECT_EQ(int(server.requestsTo(kList).size()), listLoads);
+    clock.advance(1);
+    ASSERT_TRUE(harness->waitFor([&] { return int(server.requestsTo(kList).size()) == listLoads + 1; }));
+    noWarnings();
+}
+
+// The reprint button lists the order's printed tickets; one picked is printed again.
+TEST_F(OrderRefundFlowTest, ReprintATicket)
+{
+    server.setReply(QStringLiteral("shop/busiConfig/v1/listPrintedFlow"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"ticketName", "结账单"}, {"ticketType", "5"}},
+                                                                           {{"ticketName", "厨房总单"}, {"ticketType", "3"}}})}}));
+    openRecords();
+    tap("orderDetailRight");
+    ASSERT_TRUE(shown("reprintEntry1"));
+    tap("reprintEntry1");
+    tap("reprintDetermine");
+    ASSERT_TRUE(gone("orderDetailReprintDialog"));
+    const Json body = lastBody("shop/tessaryBusi/v1/printH5");
+    EXPECT_EQ(body["busiOrderId"], "NO0");
+    EXPECT_EQ(body["typeList"], Json::parse(R"(["3"])"));
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("form_requestSuccess")});
+    noWarnings();
+}
+
+// A paid dine-in order of a shop that allows reverse settlement: reverse, a reason, and the
+// reopened table's checkout opens on the table screen.
+TEST_F(OrderRefundFlowTest, ReverseADineInOrderAndReachItsTablesCheckout)
+{
+    ShopBusiConfigDto config;
+    config.reverseFlag = QStringLiteral("1");
+    UserInfoManager::instance().setShopBusiConfigDto(config);
+    Json detail = {{"busiOrderId", "B0"}, {"goodOrderNo", "NO0"}, {"status", "3"}, {"checkoutType", "2"},
+                   {"serviceType", "1"}, {"totalAmount", 4500}, {"tableCode", "A08"}};
+    server.setReply(kDetail, FakeReply::envelope("00", QString(), {{"detail", detail}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/listCashierTable"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"},
+                        {"tableCodeList", Json::array({{{"tableId", "T8"}, {"areaId", "A1"}, {"codeDesc", "A08"}, {"tableStatus", "1"}}})}}})}}));
+    server.setReply(QStringLiteral("/shop/tessaryBusi/v1/reversePostOrder"),
+                    FakeReply::envelope("00", "ok", {{"busiOrderId", "B0"}, {"tableId", "T8"}, {"areaId", "A1"},
+                                                     {"codeDesc", "A08"}, {"guestNum", 2}}));
+    // The table screen has its tables, as it has after the login of a dine-in shop.
+    ASSERT_TRUE(QCoro::waitFor(ListCashierTableLogic::to()->refreshApi()));
+    openRecords();
+    ASSERT_TRUE(shown("orderDetailReverse"));
+    tap("orderDetailReverse");
+    ASSERT_TRUE(shown("reverseConfirm"));
+    tap("reverseConfirm");
+    ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QLatin1String("/afterAccountCashier"); }));
+    EXPECT_EQ(lastBody("/shop/tessaryBusi/v1/reversePostOrder")["busiOrderId"], "B0");
+    const TablePtr table = ListCashierTableLogic::to()->curTable;
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->tableId, QStringLiteral("T8"));
+    EXPECT_EQ(table->peopleNowNum, 2);
+    EXPECT_EQ(table->reverseOrderFlag, QStringLiteral("1"));
+    UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
     noWarnings();
 }
 

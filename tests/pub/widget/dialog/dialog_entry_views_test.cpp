@@ -99,6 +99,11 @@ const OpenedEntry kOpened[] = {
     {"showWaitPaymentDialog", {"busiOrderId", "requestPayId", "payId"}},
     // The order detail's pay button.
     {"showOrderPayDialog", {"isReverse", "orderDetail"}},
+    // The order detail's refund and reprint buttons, and the reverse settlement's reason dialog.
+    {"showOrderRefundDialog", {"paymentNameVoList", "isShowPrintRefund", "isSelectRefundGoods"}},
+    {"showOrderDetailReprintDialog", {"busiOrderId", "listPrintedFlow"}},
+    {"showFastFoodOrderReverseDialog", {"busiOrderId", "checkoutType"}},
+    {"showDinnerOrderReverseDialog", {"busiOrderId", "checkoutType"}},
     // The goods editor: a tile's "edit" and the goods type chooser's cards.
     {"showAddCommodityDialog", {"groupId", "groupName", "isGroup", "spuId", "spuType"}},
     // The goods-storage page: settings, renewal period and take-out count.
@@ -143,9 +148,7 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods type chooser's set-meal editor
                                      "showAddPackageCommodityDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog",
-                                     // the order detail's reprint and refund dialogs
-                                     "showOrderDetailReprintDialog", "showOrderRefundDialog"};
+                                     "showStockEditNewDialog"};
 
 QStringList featureEntryNamesInTable()
 {

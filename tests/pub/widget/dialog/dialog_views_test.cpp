@@ -221,15 +221,14 @@ TEST_F(DialogViewTest, thePickerSheetStandsAtTheGivenHourAndATapOutsideDoesNotCl
 TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
 {
     load();
-    Captured<std::optional<bool>> result;
-    // A row of the same shape whose view has not landed (the member pay password's has).
-    capture(DialogUtils::showOrderRefundDialog(), &result);
+    bool done = false;
+    // A waiting row whose view has not landed.
+    captureVoid(DialogUtils::showBindDouYinTakeAwayDialog(), &done);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("RefundDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("BindDouYinDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
-    ASSERT_TRUE(result.done);
-    EXPECT_EQ(*result.value, std::nullopt);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(DialogViewTest, toastsAreCentredAndFadeAway)

@@ -1,0 +1,116 @@
+#include "module/order_detail/order_reverse_dialog_state.h"
+
+#include "intl/messages.h"
+#include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_main_logic.h"
+#include "net/network_repository.h"
+#include "pub/entity/codes/order_checkout_type.h"
+#include "pub/entity/order/after_pay_list_entity.h"
+#include "pub/entity/order/fast_food_reverse_order_model.h"
+#include "pub/get_logic/local_remark_logic.h"
+#include "pub/widget/dialog/dialogs_qml.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "utils/app_toast.h"
+
+namespace {
+
+OrderDetailMainLogic *listedRecords()
+{
+    return qobject_cast<OrderDetailMainLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(OrderDetailMainLogic::typeName)));
+}
+
+} // namespace
+
+OrderReverseDialogState::OrderReverseDialogState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void OrderReverseDialogState::start(QQuickItem *view, const QString &busiOrderId, const QString &checkoutType)
+{
+    _view = view;
+    _busiOrderId = busiOrderId;
+    _checkoutType = checkoutType;
+    const LocalRemarkLogic *remarks = LocalRemarkLogic::to();
+    _reasons = remarks->builtInReverseReasons();
+    QStringList builtInTexts;
+    for (const ShopRemarks &reason : _reasons)
+        builtInTexts << reason.remark.value_or(QString());
+    for (const ShopRemarks &reason : remarks->reverseReasonList())
+        if (!builtInTexts.contains(reason.remark.value_or(QString())))
+            _reasons.append(reason);
+    _select(_reasons.isEmpty() ? -1 : 0);
+}
+
+QStringList OrderReverseDialogState::reasonTexts() const
+{
+    QStringList out;
+    for (const ShopRemarks &reason : _reasons)
+        out << reason.remark.value_or(QString());
+    return out;
+}
+
+QString OrderReverseDialogState::remark() const
+{
+    if (_selectedIndex >= 0 && _selectedIndex < _reasons.size())
+        return _reasons.at(_selectedIndex).remark.value_or(QString());
+    return _customText;
+}
+
+void OrderReverseDialogState::_select(int index)
+{
+    for (ShopRemarks &reason : _reasons)
+        reason.isSelected = false;
+    _selectedIndex = index >= 0 && index < _reasons.size() ? index : -1;
+    if (_selectedIndex >= 0)
+        _reasons[_selectedIndex].isSelected = true;
+    Q_EMIT changed();
+}
+
+void OrderReverseDialogState::tapReason(int index) { _select(index); }
+
+void OrderReverseDialogState::customTextEdited(const QString &text)
+{
+    _customText = text;
+    _select(text.isEmpty() && !_reasons.isEmpty() ? 0 : -1);
+}
+
+QCoro::Task<> OrderReverseDialogState::confirm()
+{
+    if (_confirming)
+        co_return;
+    const QString reason = remark();
+    if (reason.isEmpty()) {
+        AppToast::showToast(Messages::text("reverse_order_empty_reason_tips"));
+        co_return;
+    }
+    QPointer<OrderReverseDialogState> self(this);
+    const SingleFlight<OrderReverseDialogState> flight(this, &_confirming);
+    const QString busiOrderId = _busiOrderId;
+    std::optional<entity::Json> answer;
+    if (_checkoutType == OrderCheckoutType::counter) {
+        answer = co_await NetworkRepository::instance().reverseFastFoodPostOrder(busiOrderId, reason);
+        if (!answer || !FastFoodReverseOrderModel::fromJson(*answer))
+            co_return;
+        // The list shows the order as reopened until it is loaded again.
+        if (OrderDetailMainLogic *records = listedRecords())
+            records->showSelectedAsReopened();
+    } else if (_checkoutType == OrderCheckoutType::table) {
+        answer = co_await NetworkRepository::instance().reversePostOrder(busiOrderId, reason);
+        if (!answer || !ReversePostOrderModel::fromJson(*answer))
+            co_return;
+    } else {
+        co_return;
+    }
+    if (self && _view)
+        DialogsQml::handleOf(_view).close(QString::fromStdString(answer->dump()));
+}
+
+void OrderReverseDialogState::closeTapped()
+{
+    if (_view)
+        DialogsQml::handleOf(_view).close();
+}
+
+#include "moc_order_reverse_dialog_state.cpp"
