@@ -11,6 +11,7 @@
 
 #include "intl/messages.h"
 #include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
+#include "module/call_food_pick_up/large_screen/large_screen_device_setting_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_via_ip_add_device_logic.h"
 #include "net/local/sp_manager.h"
 #include "net/socket/web_socket_client.h"
@@ -184,6 +185,30 @@ TEST_F(LargeScreenAddDeviceLogicTest, TheTypedAddressKeepsItsFormat)
     viaIp.setIpText(QStringLiteral("1.2.3.4.5"));
     viaIp.deviceConnect();
     EXPECT_EQ(toasts.messages(), QStringList{Messages::text("large_screen_add_device_ip_un_correct_hint")});
+}
+
+// The settings dialog follows a change of the screen it shows (the record that replaced it in the
+// list included), and never another screen's.
+TEST_F(LargeScreenAddDeviceLogicTest, TheSettingsFollowOnlyTheirOwnScreen)
+{
+    LargeScreenSocketLogic *socket = LargeScreenSocketLogic::to();
+    LargeScreenDeviceSettingLogic settings;
+    const auto make = [](const char *ip, const char *type) {
+        auto d = std::make_shared<LargeScreenDevice>();
+        d->deviceIp = QString::fromLatin1(ip);
+        d->deviceType = QString::fromLatin1(type);
+        return d;
+    };
+    const auto shown = make("127.0.0.11", "Hall");
+    settings.setCurrentDevice(shown);
+    Q_EMIT socket->deviceStateChanged(make("127.0.0.12", "Bar"));
+    EXPECT_EQ(settings.currentDevice(), shown);
+    const auto replacing = make("127.0.0.11", "Hall-2");
+    Q_EMIT socket->deviceStateChanged(replacing);
+    EXPECT_EQ(settings.currentDevice(), replacing);
+    EXPECT_EQ(settings.deviceType(), QStringLiteral("Hall-2"));
+    EXPECT_FALSE(QCoro::waitFor(settings.deleteCurrentDevice())) << "a screen not in the list";
+    EXPECT_EQ(settings.currentDevice(), replacing);
 }
 
 } // namespace large_screen_add_device_logic_test

@@ -80,8 +80,22 @@ protected:
         snapshotIn("module/call_food_pick_up", "large_screen_via_ip", language, country);
         tap("largeScreenViaIpClose");
         ASSERT_TRUE(gone("largeScreenIpInput"));
-        tap("largeScreenAddBack");
+
+        // The only screen found is connected from its row: once the connecting dialog closes
+        // after the success toast, the add dialog closes too, and the grid shows the new screen.
+        tap("largeScreenFoundAction_0");
+        ASSERT_TRUE(shown("largeScreenConnecting"));
+        ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("large_screen_connect_success")); }));
+        EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::settingBigScreenConnect});
+        EXPECT_TRUE(shown("largeScreenFoundList")) << "the add dialog waits for the connecting dialog";
+        toasts.dismissAll();
+        ASSERT_TRUE(gone("largeScreenConnecting"));
         ASSERT_TRUE(gone("largeScreenFoundList"));
+        ASSERT_TRUE(shown("largeScreenCell_2"));
+        EXPECT_EQ(textOf("largeScreenName_2"), QStringLiteral("Bar-1"));
+        EXPECT_EQ(textOf("largeScreenBadge_2"), Messages::text("hc_already_co_e_yin"));
+        gate.asked.clear();
+        toasts.toasts.clear();
 
         tap("largeScreenSetting_0");
         ASSERT_TRUE(shown("largeScreenDeviceSetting"));
