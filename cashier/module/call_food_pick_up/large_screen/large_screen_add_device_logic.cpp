@@ -17,6 +17,9 @@
 
 namespace {
 
+// The TV frame type of the device-info request and its answer.
+inline constexpr QLatin1StringView deviceInfoType("2");
+
 LargeScreenAddDeviceLogic::AddressSource &addressSource()
 {
     static LargeScreenAddDeviceLogic::AddressSource source;
@@ -49,7 +52,7 @@ LargeScreenDeviceProbe::~LargeScreenDeviceProbe()
 
 QString LargeScreenDeviceProbe::requestText()
 {
-    return LargeScreenSocketMessageModel{{QStringLiteral("2"), Messages::text("hc_text_charg_fo_xi"), std::nullopt}}.toText();
+    return LargeScreenSocketMessageModel{{QString(deviceInfoType), Messages::text("hc_text_charg_fo_xi"), std::nullopt}}.toText();
 }
 
 std::optional<LargeScreenDevice> LargeScreenDeviceProbe::readAnswer(const QString &text, const QString &address)
@@ -65,7 +68,7 @@ std::optional<LargeScreenDevice> LargeScreenDeviceProbe::readAnswer(const QStrin
             data = MqttJson::Json::object();
         if (!data.is_object())
             return std::nullopt;
-        if (MqttJson::text(data, "type") != QStringLiteral("2"))
+        if (MqttJson::text(data, "type") != deviceInfoType)
             return std::nullopt;
         LargeScreenDevice device;
         device.deviceType = MqttJson::text(data, "deviceType");
@@ -234,9 +237,7 @@ QVariantList LargeScreenAddDeviceLogic::devices() const
 {
     QVariantList out;
     for (const LargeScreenSocketLogic::DevicePtr &device : _searchDeviceList)
-        out << QVariantMap{{QStringLiteral("deviceType"), device->deviceType.value_or(QString())},
-                           {QStringLiteral("deviceIp"), device->deviceIp},
-                           {QStringLiteral("connected"), device->isConnected()}};
+        out << device->toVariant();
     return out;
 }
 

@@ -73,6 +73,14 @@ bool LargeScreenDevice::isConnected() const
     return socketClient && socketClient->status() == SocketStatus::connected;
 }
 
+QVariantMap LargeScreenDevice::toVariant() const
+{
+    return {{QStringLiteral("deviceType"), deviceType.value_or(QString())},
+            {QStringLiteral("deviceVersion"), deviceVersion.value_or(QString())},
+            {QStringLiteral("deviceIp"), deviceIp},
+            {QStringLiteral("connected"), isConnected()}};
+}
+
 LargeScreenLocalDevice LargeScreenLocalDevice::read(const MqttJson::Json &j)
 {
     MqttJson::requireObject(j, "LargeScreenLocalDevice");
@@ -480,10 +488,7 @@ QVariantList LargeScreenSocketLogic::devices() const
 {
     QVariantList out;
     for (const DevicePtr &device : _deviceList)
-        out << QVariantMap{{QStringLiteral("deviceType"), device->deviceType.value_or(QString())},
-                           {QStringLiteral("deviceVersion"), device->deviceVersion.value_or(QString())},
-                           {QStringLiteral("deviceIp"), device->deviceIp},
-                           {QStringLiteral("connected"), device->isConnected()}};
+        out << device->toVariant();
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QCoro/QCoroTask>
 
 #include <functional>
@@ -30,6 +31,8 @@ struct LargeScreenDevice {
     QPointer<WebSocketClient> socketClient;
 
     bool isConnected() const;
+    // For the views: {deviceType, deviceVersion, deviceIp, connected}, absent texts empty.
+    QVariantMap toVariant() const;
 };
 
 // The cached form of a screen: {"deviceName", "deviceVersion", "deviceIp"}, absent values null.

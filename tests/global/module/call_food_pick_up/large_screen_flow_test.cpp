@@ -5,11 +5,11 @@
 // answers.
 #include "dialog_stage_fixture.h"
 #include "fake_tv_screen.h"
+#include "staff_rights.h"
 
 #include "global/get_controller_util.h"
 #include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
-#include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/socket/web_socket_client.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -24,17 +24,7 @@ protected:
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        QList<ResourceList> resources;
-        for (const char *code : {"settingBigScreenConnect", "settingBigScreenConnectSetUpdate"}) {
-            ResourceList r;
-            r.menuId = QStringLiteral("M1");
-            r.resourceCode = QString::fromLatin1(code);
-            r.resourceId = QStringLiteral("R-") + r.resourceCode.value_or(QString());
-            r.resourceName = r.resourceCode;
-            r.resourceType = QStringLiteral("2");
-            resources << r;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(resources);
+        grantStaffRights({"settingBigScreenConnect", "settingBigScreenConnectSetUpdate"});
         port = freeTvPort();
         ASSERT_NE(port, 0);
         WebSocketClient::setTvPort(port);
