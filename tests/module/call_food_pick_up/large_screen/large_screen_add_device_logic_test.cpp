@@ -10,6 +10,7 @@
 #include "temp_home.h"
 
 #include "intl/messages.h"
+#include "module/call_food_pick_up/large_screen/large_screen_add_device_loading_state.h"
 #include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_device_setting_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_via_ip_add_device_logic.h"
@@ -209,6 +210,30 @@ TEST_F(LargeScreenAddDeviceLogicTest, TheSettingsFollowOnlyTheirOwnScreen)
     EXPECT_EQ(settings.deviceType(), QStringLiteral("Hall-2"));
     EXPECT_FALSE(QCoro::waitFor(settings.deleteCurrentDevice())) << "a screen not in the list";
     EXPECT_EQ(settings.currentDevice(), replacing);
+}
+
+// The connecting dialog ends with the failure toast after 15 s without success, or at once on
+// cancel; it closes when the toast goes, not before.
+TEST_F(LargeScreenAddDeviceLogicTest, TheConnectingDialogGivesUpAfter15SecondsOrOnCancel)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "time-out");
+        toasts.toasts.clear();
+        LargeScreenAddDeviceLoadingState state;
+        int closed = 0;
+        state.closeDialog = [&closed] { ++closed; };
+        if (cancel) {
+            state.cancel();
+        } else {
+            clock.advance(LargeScreenAddDeviceLoadingState::timeoutMs - 1);
+            EXPECT_TRUE(toasts.toasts.empty());
+            clock.advance(1);
+        }
+        EXPECT_EQ(toasts.messages(), QStringList{Messages::text("large_screen_connected_failed_retry")});
+        EXPECT_EQ(closed, 0);
+        toasts.dismissAll();
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 } // namespace large_screen_add_device_logic_test
