@@ -1,10 +1,12 @@
 // One call broadcast by the TV link to 10 connected screens on loopback addresses: the time from
-// the call event to the last screen's frame.
+// the call event to the last screen's frame. And a search of the add dialog over 253 loopback
+// candidates with 3 answering: the time until the found list has settled.
 #include "bench_main.h"
 #include "event_wait.h"
 #include "fake_tv_screen.h"
 #include "temp_home.h"
 
+#include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "net/local/sp_manager.h"
 #include "net/socket/web_socket_client.h"
@@ -49,11 +51,16 @@ struct Rig {
     }
 };
 
+// Kept to the end of the process: the screens outlive every case.
+Rig &sharedRig()
+{
+    static Rig *const rigAtStart = new Rig;
+    return *rigAtStart;
+}
+
 void BM_CallToTenScreens(benchmark::State &state)
 {
-    // Kept to the end of the process: the screens outlive every case.
-    static Rig *const rigAtStart = new Rig;
-    Rig &rig = *rigAtStart;
+    Rig &rig = sharedRig();
     if (!rig.ready) {
         state.SkipWithError("the fake screens did not connect");
         return;
@@ -79,7 +86,44 @@ void BM_CallToTenScreens(benchmark::State &state)
 }
 BENCHMARK(BM_CallToTenScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_SearchOf253Candidates(benchmark::State &state)
+{
+    // The rig's store and TV port.
+    if (!sharedRig().ready) {
+        state.SkipWithError("the fake screens did not connect");
+        return;
+    }
+    const quint16 port = WebSocketClient::tvPort();
+    std::vector<std::unique_ptr<FakeTvScreen>> answering;
+    // Another /24 of loopback than the connected screens'.
+    for (int i = 201; i <= 203; ++i) {
+        auto s = std::make_unique<FakeTvScreen>(QStringLiteral("127.0.1.%1").arg(i), port);
+        s->answerInfo = true;
+        if (!s->listen()) {
+            state.SkipWithError("a fake screen could not listen");
+            return;
+        }
+        answering.push_back(std::move(s));
+    }
+    // Every candidate is a loopback address.
+    LargeScreenAddDeviceLogic::setOwnAddressSource([] { return std::optional<QString>(QStringLiteral("127.0.1.254")); });
+    for (auto _ : state) {
+        LargeScreenAddDeviceLogic logic;
+        logic.startSearchDevice();
+        const bool settled = waitForEvents(
+            [&logic] { return logic.openProbes() == 0 && logic.waitingCandidates() == 0; }, 30000);
+        if (!settled || logic.searchDeviceList().size() != 3) {
+            state.SkipWithError("the search did not settle on the 3 screens");
+            break;
+        }
+    }
+    LargeScreenAddDeviceLogic::setOwnAddressSource(nullptr);
+}
+BENCHMARK(BM_SearchOf253Candidates)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 // Target: a call shows on every TV of the shop within 50 ms (the guest sees it as it is called).
-CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("call broadcast to 10 TV screens", "BM_CallToTenScreens", "ms", 50))
+// Target: the add dialog lists the shop's screens within 2 s of opening.
+CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("call broadcast to 10 TV screens", "BM_CallToTenScreens", "ms", 50),
+                          caseTimeTarget("search of 253 TV candidates", "BM_SearchOf253Candidates", "ms", 2000))

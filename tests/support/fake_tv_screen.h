@@ -34,8 +34,17 @@ public:
                 connections.emplace_back(s);
                 paths << s->requestUrl().path();
                 frames.emplace_back();
-                QObject::connect(s, &QWebSocket::textMessageReceived, s,
-                                 [this, index](const QString &t) { frames[index] << t; });
+                QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, index, s](const QString &t) {
+                    frames[index] << t;
+                    // A device-info request, answered as a TV's display program does.
+                    if (answerInfo && nlohmann::ordered_json::parse(t.toStdString())["data"]["type"] == "2")
+                        s->sendTextMessage(QString::fromStdString(
+                            nlohmann::ordered_json{{"data",
+                                                    {{"type", "2"},
+                                                     {"deviceType", deviceType.toStdString()},
+                                                     {"deviceVersion", deviceVersion.toStdString()}}}}
+                                .dump()));
+                });
             }
         });
         return true;
@@ -72,6 +81,11 @@ public:
             out << list;
         return out;
     }
+
+    // Whether it answers a device-info request ("2"), and with what.
+    bool answerInfo = false;
+    QString deviceType = QStringLiteral("Hall-2");
+    QString deviceVersion = QStringLiteral("2.1");
 
     std::vector<QPointer<QWebSocket>> connections;
     QStringList paths;

@@ -224,6 +224,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "coupon_delete_icon", .kind = K::Glyph, .glyph = "close", .codePoint = 0xe5cd, .color = 0xFF999999, .size = 14},
     {.name = "large_screen_my_device_tv_icon", .kind = K::Glyph, .glyph = "tv", .codePoint = 0xe333, .color = 0xFF1678F2, .size = 48},
     {.name = "large_screen_add_+_icon", .kind = K::Glyph, .glyph = "add", .codePoint = 0xe145, .color = 0xFF1678F2, .size = 48},
+    {.name = "large_screen_state_error_icon", .kind = K::Glyph, .glyph = "error", .codePoint = 0xe000, .color = 0xFFFF4D4F, .size = 18},
     {.name = "maosaopay1", .kind = K::Glyph, .glyph = "bolt", .codePoint = 0xea0b, .color = 0xFF1678F2, .size = 64},
     {.name = "mansaopay2", .kind = K::Glyph, .glyph = "fact_check", .codePoint = 0xf0c5, .color = 0xFF1678F2, .size = 64},
     // add, remove and delete

@@ -152,7 +152,8 @@ TEST_F(SetUpMainLogicTest, theSectionsKeepTheirIndicesInEveryEdition)
     SetUpMainLogic logic;
     EXPECT_EQ(logic.sectionView(7), QStringLiteral("TableSetupMain"));
     EXPECT_EQ(logic.sectionView(9), QString());
-    EXPECT_TRUE(logic.sectionUrl(4).isEmpty()) << "the TV screens' page has not landed";
+    EXPECT_TRUE(logic.sectionUrl(4).toString().endsWith(QStringLiteral("/LargeScreenMain.qml")))
+        << "the TV screens' page: " << logic.sectionUrl(4).toString().toStdString();
 }
 
 } // namespace set_up_main_logic_test

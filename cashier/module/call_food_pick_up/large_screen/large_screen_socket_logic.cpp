@@ -1,5 +1,10 @@
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 
+#include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
+#include "module/call_food_pick_up/large_screen/large_screen_device_setting_logic.h"
+#include "module/call_food_pick_up/large_screen/large_screen_dialog_utils.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
+
 #include "intl/messages.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_set.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
@@ -66,6 +71,14 @@ void voiceLog(const QString &text) { LogWork::writeLog(text, LogErrorType::voice
 bool LargeScreenDevice::isConnected() const
 {
     return socketClient && socketClient->status() == SocketStatus::connected;
+}
+
+QVariantMap LargeScreenDevice::toVariant() const
+{
+    return {{QStringLiteral("deviceType"), deviceType.value_or(QString())},
+            {QStringLiteral("deviceVersion"), deviceVersion.value_or(QString())},
+            {QStringLiteral("deviceIp"), deviceIp},
+            {QStringLiteral("connected"), isConnected()}};
 }
 
 LargeScreenLocalDevice LargeScreenLocalDevice::read(const MqttJson::Json &j)
@@ -219,9 +232,15 @@ void LargeScreenSocketLogic::initWebSocket(const DevicePtr &device, std::functio
     // The client holds the record until its first open puts it in the list (a screen being added
     // is nowhere else); the record only points weakly back at the client.
     const DevicePtr held = device;
+    const std::weak_ptr<LargeScreenDevice> weak = device;
     client->initWebSocket(
         device->deviceIp,
-        [this] { Q_EMIT deviceListChanged(); },
+        [this, weak] {
+            if (const DevicePtr d = weak.lock())
+                _refresh(d);
+            else
+                Q_EMIT deviceListChanged();
+        },
         [](const QString &) {}, [](const QString &) {},
         [this, held, opened, toast, callBack](WebSocketClient *c) {
             const DevicePtr d = held;
@@ -260,9 +279,12 @@ void LargeScreenSocketLogic::_onOpen(const DevicePtr &device, WebSocketClient *c
     }
     fetchMakingNumber();
     haveDeviceConnect(client);
-    if (showToast)
-        AppToast::showToastCenter(Messages::text("large_screen_connect_success"));
-    Q_EMIT deviceListChanged();
+    if (showToast) {
+        // The toast ends the connecting dialog (only that one, and only while it is open).
+        AppToast::showToastCenter(Messages::text("large_screen_connect_success"), std::nullopt,
+                                  [] { LargeScreenDialogUtils::closeConnectingDialog(); });
+    }
+    _refresh(device);
     if (firstOpen && callBack)
         callBack();
 }
@@ -295,7 +317,7 @@ void LargeScreenSocketLogic::deviceDisconnect(const DevicePtr &device)
     if (!device || !device->socketClient)
         return;
     device->socketClient->closeSocket(false);
-    Q_EMIT deviceListChanged();
+    _refresh(device);
     AppToast::showToastCenter(Messages::text("tips_disconnect_success"));
 }
 
@@ -455,6 +477,40 @@ void LargeScreenSocketLogic::_onMqtt(const MqttEntity &entity)
         TokenInvalidManager::instance().tokenInvalid(QString());
     }
 }
+
+void LargeScreenSocketLogic::_refresh(const DevicePtr &device)
+{
+    Q_EMIT deviceListChanged();
+    Q_EMIT deviceStateChanged(device);
+}
+
+QVariantList LargeScreenSocketLogic::devices() const
+{
+    QVariantList out;
+    for (const DevicePtr &device : _deviceList)
+        out << device->toVariant();
+    return out;
+}
+
+void LargeScreenSocketLogic::connectSetting(int index)
+{
+    if (index < 0 || index >= _deviceList.size())
+        return;
+    _connectSetting(_deviceList.at(index));
+}
+
+QCoro::Task<> LargeScreenSocketLogic::_connectSetting(DevicePtr device)
+{
+    const QString title = Messages::text("account_authorization_settingBigScreenConnectSetUpdate");
+    const bool allowed =
+        co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::settingBigScreenConnectSetUpdate);
+    if (!allowed)
+        co_return;
+    LargeScreenDeviceSettingLogic::to()->setCurrentDevice(device);
+    co_await LargeScreenDialogUtils::showDeviceSettingDialog();
+}
+
+void LargeScreenSocketLogic::addDevice() { LargeScreenDialogUtils::showAddSmartTVDialog(); }
 
 void LargeScreenSocketLogic::_armRetry()
 {

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QCoro/QCoroTask>
 
 #include <functional>
@@ -29,6 +31,8 @@ struct LargeScreenDevice {
     QPointer<WebSocketClient> socketClient;
 
     bool isConnected() const;
+    // For the views: {deviceType, deviceVersion, deviceIp, connected}, absent texts empty.
+    QVariantMap toVariant() const;
 };
 
 // The cached form of a screen: {"deviceName", "deviceVersion", "deviceIp"}, absent values null.
@@ -65,6 +69,8 @@ struct LargeScreenSocketMessageModel {
 // voices, the payment-code voice, the forced logout).
 class LargeScreenSocketLogic : public QObject {
     Q_OBJECT
+    // The grid's cells: {deviceType, deviceVersion, deviceIp, connected}, in list order.
+    Q_PROPERTY(QVariantList devices READ devices NOTIFY deviceListChanged)
 public:
     using DevicePtr = std::shared_ptr<LargeScreenDevice>;
 
@@ -100,9 +106,17 @@ public:
     QCoro::Task<> _makingCallNumberContent(MqttCallNumberContent content);
     void _mqttMsgListen();
 
+    QVariantList devices() const;
+    // A cell's "connection settings": the gate, then the settings dialog of that screen.
+    Q_INVOKABLE void connectSetting(int index);
+    // The add cell: the add dialog.
+    Q_INVOKABLE void addDevice();
+
 Q_SIGNALS:
     // A screen was added, removed, connected or lost: the grid and the settings redraw.
     void deviceListChanged();
+    // One screen's connection opened or ended.
+    void deviceStateChanged(LargeScreenSocketLogic::DevicePtr device);
 
 private:
     void _onMqtt(const MqttEntity &entity);
@@ -112,6 +126,8 @@ private:
 
     WebSocketClient *clientOf(const LargeScreenDevice *device) const;
     void _armRetry();
+    QCoro::Task<> _connectSetting(DevicePtr device);
+    void _refresh(const DevicePtr &device);
 
     QList<DevicePtr> _deviceList;
     QString _saveKey;

@@ -10,6 +10,7 @@
 #include "fake_tv_screen.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "login_form.h"
+#include "staff_rights.h"
 #include "test_rsa_key_pair.h"
 
 #include "global/app_start.h"
@@ -81,18 +82,7 @@ protected:
         record.merchId = QStringLiteral("M1");
         record.shopId = QStringLiteral("S1");
         UserInfoManager::instance().saveLoginInfo(record);
-        QList<ResourceList> resources;
-        for (const char *code :
-             {"callNum", "callNumTakeOut", "callNumHistoryOrderRecord", "callNumAgain", "settingCallNumUpdate"}) {
-            ResourceList r;
-            r.menuId = QStringLiteral("M1");
-            r.resourceCode = QString::fromLatin1(code);
-            r.resourceId = QStringLiteral("R-") + r.resourceCode.value_or(QString());
-            r.resourceName = r.resourceCode;
-            r.resourceType = QStringLiteral("2");
-            resources << r;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(resources);
+        grantStaffRights({"callNum", "callNumTakeOut", "callNumHistoryOrderRecord", "callNumAgain", "settingCallNumUpdate"});
     }
     QString title() const { return textOf("callFoodPickUpListTitle"); }
     static QString titleFor(int count)
