@@ -8,8 +8,10 @@ Rectangle {
     id: view
     objectName: "accountManagerPeopleView"
     property AccountManagerViewLogic logic: null
-    readonly property var list: logic ? logic.userList : null
-    readonly property var weights: [120, 120, 100, 100, 120, 150]
+    // The run-long list, taken once: it outlives the page's controller, which goes with the route.
+    property AccountManagerUserListProvider list: null
+    // The columns' proportion; the links' column is wide enough for its four links in every language.
+    readonly property var weights: [120, 120, 100, 100, 120, 175]
     color: Theme.white
 
     Rectangle {
@@ -92,61 +94,72 @@ Rectangle {
         }
     }
 
-    Item {
-        visible: view.list !== null && !view.list.empty
+    Loader {
+        active: view.list !== null
+        visible: active && !view.list.empty
+        sourceComponent: tableComponent
         anchors { top: topBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom
                   leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(20) }
-        AccountRecordFlexRowWidget {
-            id: headerRow
-            objectName: "accountHeader"
-            width: parent.width
-            header: true
-            color: Theme.printRecordHeaderBand
-            weights: view.weights
-            texts: [qsTrId("account_debtor"), qsTrId("phoneNumber"), qsTrId("debt_amount"),
-                    qsTrId("has_debt_amount"), qsTrId("available_debt_amount"), qsTrId("operate")]
-        }
-        JRefresher {
-            id: refresher
-            objectName: "accountRefresher"
-            anchors { top: headerRow.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-            controller: view.list ? view.list.pager : null
-            onRefreshRequested: if (view.logic) view.logic.loadFirstPage()
-            onLoadRequested: if (view.logic) view.logic.loadMore()
-            ListView {
-                id: rows
-                objectName: "accountList"
-                anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.DragOverBounds
-                model: view.list ? view.list.rows : []
-                delegate: AccountRecordFlexRowWidget {
-                    id: customerRow
-                    required property int index
-                    required property var modelData
-                    objectName: "accountRow_" + index
-                    width: rows.width
-                    color: index % 2 === 0 ? Theme.white : Theme.printRecordStripe
-                    weights: view.weights
-                    actionsCell: 5
-                    texts: [modelData.userName, modelData.mobile, modelData.creditLimit,
-                            modelData.creditLimitUsed, modelData.creditLimitAvailable, ""]
-                    actions: [
-                        AccountRowLink { objectName: "accountDetail_" + customerRow.index; key: "see_debt_detail"
-                                         onTapped: view.logic.showDetail(customerRow.index) },
-                        AccountRowLink { objectName: "accountRepay_" + customerRow.index; key: "pending_repayment"
-                                         visible: customerRow.modelData.needRepayment
-                                         onTapped: view.logic.repay(customerRow.index) },
-                        AccountRowLink { objectName: "accountEdit_" + customerRow.index; key: "edit"
-                                         onTapped: view.logic.edit(customerRow.index) },
-                        AccountRowLink { objectName: "accountDelete_" + customerRow.index; key: "delete"
-                                         visible: customerRow.modelData.enableDeleted
-                                         onTapped: view.logic.remove(customerRow.index) }
-                    ]
+    }
+    Component {
+        id: tableComponent
+        Item {
+            AccountRecordFlexRowWidget {
+                id: headerRow
+                objectName: "accountHeader"
+                width: parent.width
+                header: true
+                color: Theme.fillGrey
+                weights: view.weights
+                texts: [qsTrId("account_debtor"), qsTrId("phoneNumber"), qsTrId("debt_amount"),
+                        qsTrId("has_debt_amount"), qsTrId("available_debt_amount"), qsTrId("operate")]
+            }
+            JRefresher {
+                id: refresher
+                objectName: "accountRefresher"
+                anchors { top: headerRow.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+                controller: view.list.pager
+                onRefreshRequested: if (view.logic) view.logic.loadFirstPage()
+                onLoadRequested: if (view.logic) view.logic.loadMore()
+                ListView {
+                    id: rows
+                    objectName: "accountList"
+                    anchors.fill: parent
+                    clip: true
+                    boundsBehavior: Flickable.DragOverBounds
+                    model: view.list.rows
+                    delegate: AccountRecordFlexRowWidget {
+                        id: customerRow
+                        required property int index
+                        required property var modelData
+                        objectName: "accountRow_" + index
+                        width: rows.width
+                        color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                        weights: view.weights
+                        actionsCell: 5
+                        texts: [modelData.userName, modelData.mobile, modelData.creditLimit,
+                                modelData.creditLimitUsed, modelData.creditLimitAvailable, ""]
+                        actions: [
+                            AccountRowLink { objectName: "accountDetail_" + customerRow.index; key: "see_debt_detail"
+                                             onTapped: view.logic.showDetail(customerRow.index) },
+                            AccountRowLink { objectName: "accountRepay_" + customerRow.index; key: "pending_repayment"
+                                             visible: customerRow.modelData.needRepayment
+                                             onTapped: view.logic.repay(customerRow.index) },
+                            AccountRowLink { objectName: "accountEdit_" + customerRow.index; key: "edit"
+                                             onTapped: view.logic.edit(customerRow.index) },
+                            AccountRowLink { objectName: "accountDelete_" + customerRow.index; key: "delete"
+                                             visible: customerRow.modelData.enableDeleted
+                                             onTapped: view.logic.remove(customerRow.index) }
+                        ]
+                    }
                 }
             }
         }
     }
     // Each showing starts with an empty field and the first page, unfiltered.
-    Component.onCompleted: Qt.callLater(function () { if (view.logic) view.logic.loadFirstPage() })
+    Component.onCompleted: {
+        if (view.logic)
+            view.list = view.logic.userList
+        Qt.callLater(function () { if (view.logic) view.logic.loadFirstPage() })
+    }
 }

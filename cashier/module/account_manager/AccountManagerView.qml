@@ -12,6 +12,9 @@ Item {
     readonly property bool creditOn: logic ? logic.openCredit.state : false
     readonly property int shows: logic ? logic.show.state : 0
     readonly property int tab: logic ? logic.currentTab : 0
+    // The tabs show once the shop's credit setting of this moment is read, so that a list that the
+    // setting replaces never starts a load.
+    property bool started: false
 
     focus: true
     Keys.onEscapePressed: if (logic) logic.back()
@@ -37,6 +40,7 @@ Item {
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         Loader {
             anchors.fill: parent
+            active: page.started
             sourceComponent: !page.creditOn ? openView
                              : page.tab === 1 ? ordersView
                              : page.shows === 0 ? peopleView : detailView
@@ -66,5 +70,8 @@ Item {
             onBack: if (page.logic) page.logic.tapTab(0)
         }
     }
-    Component.onCompleted: Qt.callLater(function () { if (page.logic) page.logic.start() })
+    Component.onCompleted: Qt.callLater(function () {
+        if (page.logic) page.logic.start()
+        page.started = true
+    })
 }

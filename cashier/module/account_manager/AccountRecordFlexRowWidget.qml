@@ -47,6 +47,6 @@ Rectangle {
         visible: row.actionsCell >= 0
         x: row.actionsCell >= 0 ? row.cellX(row.actionsCell) + ScreenScale.w(12) : 0
         anchors.verticalCenter: parent.verticalCenter
-        spacing: ScreenScale.w(16)
+        spacing: ScreenScale.w(10)
     }
 }

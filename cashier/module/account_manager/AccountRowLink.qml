@@ -8,7 +8,7 @@ Text {
     signal tapped()
     text: qsTrId(key)
     font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(15)
+    font.pixelSize: ScreenScale.w(14)
     color: Theme.brandBlue
     MouseArea {
         anchors.fill: parent

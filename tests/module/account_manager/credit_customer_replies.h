@@ -32,6 +32,7 @@ inline FakeReply customerPage(int from, int count, int total, const std::string 
     return FakeReply::envelope("00", "ok", {{"rows", customers(from, count, prefix)}, {"total", total}});
 }
 
-inline const QString listPath = QStringLiteral("order/orderSale/v1//creditUserList");
+// The fake server sees the path with its doubled slash collapsed.
+inline const QString listPath = QStringLiteral("order/orderSale/v1/creditUserList");
 
 } // namespace credit_replies

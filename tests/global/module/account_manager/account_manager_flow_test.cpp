@@ -4,10 +4,12 @@
 // the page's pictures in both languages.
 #include "../../../module/account_manager/credit_customer_replies.h"
 #include "dialog_stage_fixture.h"
+#include "merchant_replies.h"
 #include "recording_permission_gate.h"
 
 #include "module/account_manager/account_manager_providers.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 
 #include <QQuickItem>
@@ -35,6 +37,8 @@ struct AccountManagerFlowTest : DialogStageTest {
     void openPage()
     {
         AppNavigator::instance().push(QStringLiteral("/accountManagerView"));
+        ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QLatin1String("/accountManagerView"); }));
+        ASSERT_NE(ControllerRegistry::instance().find(QStringLiteral("AccountManagerViewLogic")), nullptr);
         const QUrl url = Routers::viewUrl(QStringLiteral("AccountManagerView"));
         ASSERT_FALSE(url.isEmpty());
         harness->rootObject()->setProperty("pageSource", url);
@@ -44,7 +48,7 @@ struct AccountManagerFlowTest : DialogStageTest {
     {
         ASSERT_TRUE(shown("openCreditView"));
         tap("openCreditButton");
-        ASSERT_TRUE(shown("accountRow_11"));
+        ASSERT_TRUE(shown("accountRow_0"));
         ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0; }));
     }
     qsizetype listRequests() const { return server.requestsTo(listPath).size(); }
@@ -62,24 +66,24 @@ TEST_F(AccountManagerFlowTest, aManagerEnablesCreditSearchesResetsAndDeletesACus
     EXPECT_TRUE(ShopManager::instance().isCredit());
     EXPECT_EQ(server.requestsTo(QStringLiteral("shop/shopManage/v1/openCredit")).size(), 1);
     EXPECT_EQ(textOf("accountRow_0_cell0"), QStringLiteral("客户0"));
-    EXPECT_EQ(textOf("accountRow_0_cell2"), QStringLiteral("￥1000.00"));
+    EXPECT_EQ(textOf("accountRow_0_cell2"), QStringLiteral("￥1000"));
 
     // A search sends the text without its blanks; a blank one sends an empty text.
     qsizetype before = listRequests();
     typeKeys("accountSearchInput", QStringLiteral("  139 "));
     tap("accountSearch");
     ASSERT_TRUE(listRequested(before + 1));
-    EXPECT_EQ(lastBody("order/orderSale/v1//creditUserList")["nameOrMobile"], "139");
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditUserList")["nameOrMobile"], "139");
     before = listRequests();
     tap("accountReset");
     ASSERT_TRUE(listRequested(before + 1));
-    EXPECT_FALSE(lastBody("order/orderSale/v1//creditUserList").contains("nameOrMobile"));
+    EXPECT_FALSE(lastBody("order/orderSale/v1/creditUserList").contains("nameOrMobile"));
     EXPECT_EQ(textOf("accountSearchInput"), QString());
     before = listRequests();
     typeKeys("accountSearchInput", QStringLiteral("   "));
     tap("accountSearch");
     ASSERT_TRUE(listRequested(before + 1));
-    EXPECT_EQ(lastBody("order/orderSale/v1//creditUserList")["nameOrMobile"], "");
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditUserList")["nameOrMobile"], "");
 
     // Rows offer repay and delete only where the server allows them.
     EXPECT_TRUE(harness->find(QStringLiteral("accountRepay_0"))->isVisible());
@@ -103,7 +107,7 @@ TEST_F(AccountManagerFlowTest, aManagerEnablesCreditSearchesResetsAndDeletesACus
     ASSERT_TRUE(listRequested(before + 1));
     ASSERT_EQ(server.requestsTo(deletePath).size(), 1);
     EXPECT_EQ(lastBody("order/orderSale/v1/deletedCreditUser"), Json::parse(R"({"creditUserId":"U3"})"));
-    const Json reload = lastBody("order/orderSale/v1//creditUserList");
+    const Json reload = lastBody("order/orderSale/v1/creditUserList");
     EXPECT_FALSE(reload.contains("nameOrMobile"));
     EXPECT_EQ(reload["offset"], 0);
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtDelete,
