@@ -49,12 +49,16 @@ struct AccountManagerFlowTest : DialogStageTest {
         ASSERT_TRUE(shown("openCreditView"));
         tap("openCreditButton");
         ASSERT_TRUE(shown("accountRow_0"));
-        ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0; }));
+        ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0 && OverlayManager::instance().count() == 0; }));
+        ASSERT_TRUE(harness->settleScene());
     }
     qsizetype listRequests() const { return server.requestsTo(listPath).size(); }
     bool listRequested(qsizetype count)
     {
-        return harness->waitFor([&] { return listRequests() >= count && merchantRepliesPending() == 0; });
+        // The reply taken, its loading overlay gone and the rows laid out again.
+        return harness->waitFor([&] {
+            return listRequests() >= count && merchantRepliesPending() == 0 && OverlayManager::instance().count() == 0;
+        }) && harness->settleScene();
     }
 };
 
