@@ -3,6 +3,7 @@
 #include "global/shell_wiring.h"
 #include "intl/intl_wiring.h"
 #include "module/access/access_wiring.h"
+#include "module/account_manager/account_manager_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
@@ -82,6 +83,7 @@ void AppServiceHooks::install()
     CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     ManagementWiring::install(); // management: the report tabs' controllers
+    AccountManagerWiring::install(); // account_manager: the credit back office's controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -115,5 +117,6 @@ void AppServiceHooks::registerControllers()
     CallFoodPickUpWiring::registerControllers();
     ChangeShiftWiring::registerControllers();
     ManagementWiring::registerControllers();
+    AccountManagerWiring::registerControllers();
     ShellWiring::registerControllers();
 }

@@ -109,7 +109,8 @@ QList<RouteDef> buildRouteTable()
         route("/earnestMoneyMain", "EarnestMoneyMain", binding("EarnestMoneyMainBinding", {c("DateSelectLogic")})),
         route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"),
         route("/helper", "HelperPage"),
-        route("/accountManagerView", "AccountManagerView"),
+        route("/accountManagerView", "AccountManagerView",
+              binding("AccountManagerViewBinding", {c("AccountManagerViewLogic")})),
     };
 }
 

@@ -1,0 +1,49 @@
+#include "module/account_manager/account_manager_dialog_utils.h"
+
+#include "pub/widget/dialog/dialog_utils.h"
+
+#include <QQmlEngine>
+
+namespace {
+DialogRouteOptions accountDialogOptions(const char *name)
+{
+    DialogRouteOptions options;
+    // A tap beside the form closes it like "cancel".
+    options.barrierDismissible = true;
+    options.name = QString::fromLatin1(name);
+    return options;
+}
+
+// Opens `view` with `logic` as its controller (none for a view that needs none); the controller
+// goes when the dialog closes.
+DialogHandle openAccountDialog(const char *view, QObject *logic)
+{
+    QVariantMap properties;
+    if (logic) {
+        QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
+        properties[QStringLiteral("logic")] = QVariant::fromValue(logic);
+    }
+    const DialogHandle handle =
+        DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(view)), properties, accountDialogOptions(view));
+    if (logic)
+        DialogUtils::releaseWith(handle, logic);
+    return handle;
+}
+} // namespace
+
+QCoro::Task<> AccountManagerDialogUtils::showAddAccountDialog(std::function<void()> onSuccess,
+                                                              std::optional<CreditUserList> creditUser)
+{
+    (void)onSuccess;
+    (void)creditUser;
+    const DialogHandle handle = openAccountDialog("AddAccounterDialog", nullptr);
+    co_await handle.result();
+}
+
+QCoro::Task<> AccountManagerDialogUtils::showRepaymentDialog(CreditUserList creditUser, std::function<void()> onSuccess)
+{
+    (void)onSuccess;
+    (void)creditUser;
+    const DialogHandle handle = openAccountDialog("AccountRepaymentDialog", nullptr);
+    co_await handle.result();
+}

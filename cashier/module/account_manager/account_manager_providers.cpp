@@ -1,0 +1,154 @@
+#include "module/account_manager/account_manager_providers.h"
+
+#include "net/network_repository.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/ext/string_ext.h"
+#include "pub/manager/shop_manager.h"
+#include "pub/provider/currency_symbol.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace {
+// Providers live for the whole run; QML must never take them over.
+template <class T> T &keptForTheRun(T *object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return *object;
+}
+
+QString creditAmountText(const std::optional<QString> &fen)
+{
+    return CurrencySymbol::instance().symbol() + StringExt::currencyFormatWithDef(fen);
+}
+} // namespace
+
+// ---- OpenCreditProvider ----
+
+OpenCreditProvider &OpenCreditProvider::instance()
+{
+    static OpenCreditProvider *provider = new OpenCreditProvider;
+    return keptForTheRun(provider);
+}
+
+void OpenCreditProvider::initData()
+{
+    const bool credit = ShopManager::instance().isCredit();
+    if (credit == _state)
+        return;
+    _state = credit;
+    Q_EMIT stateChanged();
+}
+
+void OpenCreditProvider::changeStatus()
+{
+    _state = true;
+    Q_EMIT stateChanged();
+}
+
+// ---- AccountManagerShowProvider ----
+
+AccountManagerShowProvider &AccountManagerShowProvider::instance()
+{
+    static AccountManagerShowProvider *provider = new AccountManagerShowProvider;
+    return keptForTheRun(provider);
+}
+
+void AccountManagerShowProvider::setState(int state)
+{
+    if (state == _state)
+        return;
+    _state = state;
+    Q_EMIT stateChanged();
+}
+
+// ---- AccountManagerUserListProvider ----
+
+AccountManagerUserListProvider::AccountManagerUserListProvider()
+    : _pager(new JRefresherControlHelp(this))
+{
+    _pager->setPageSize(pageSize);
+}
+
+AccountManagerUserListProvider &AccountManagerUserListProvider::instance()
+{
+    static AccountManagerUserListProvider *provider = new AccountManagerUserListProvider;
+    return keptForTheRun(provider);
+}
+
+QVariantList AccountManagerUserListProvider::rows() const
+{
+    QVariantList out;
+    out.reserve(_state.size());
+    for (const CreditUserList &user : _state) {
+        QVariantMap row;
+        row[QStringLiteral("userName")] = user.userName.value_or(QString());
+        row[QStringLiteral("mobile")] = user.mobile.value_or(QString());
+        row[QStringLiteral("creditLimit")] = creditAmountText(user.creditLimit);
+        row[QStringLiteral("creditLimitUsed")] = creditAmountText(user.creditLimitUsed);
+        row[QStringLiteral("creditLimitAvailable")] = creditAmountText(user.creditLimitAvailable);
+        row[QStringLiteral("needRepayment")] = user.needRepayment == Flag::yes;
+        row[QStringLiteral("enableDeleted")] = user.enableDeleted == Flag::yes;
+        out << row;
+    }
+    return out;
+}
+
+QCoro::Task<> AccountManagerUserListProvider::getUserList(bool refresh, std::optional<QString> nameOrMobile)
+{
+    QPointer<AccountManagerUserListProvider> self(this);
+    // A first page starts a new list: every load still on its way belongs to the old one.
+    if (refresh) {
+        ++_sequence;
+        _filter = nameOrMobile;
+    }
+    const quint64 sequence = _sequence;
+    const NetworkRepository::Text filter = _filter;
+    co_await _pager->requestData(refresh);
+    if (!self)
+        co_return;
+    const qint64 limit = _pager->pageSize();
+    const qint64 offset = _pager->offset();
+    auto reply = co_await NetworkRepository::instance().creditUserList(limit, filter, offset);
+    if (!self)
+        co_return;
+    if (sequence != _sequence) {
+        _pager->abandonLoad();
+        co_return;
+    }
+    if (!reply) {
+        _pager->requestDataFail();
+        co_return;
+    }
+    if (refresh)
+        _state.clear();
+    if (reply->rows && !reply->rows->isEmpty())
+        _state.append(*reply->rows);
+    Q_EMIT stateChanged();
+    const int total = reply->total ? int(entity::numberToDouble(*reply->total)) : 0;
+    _pager->requestDataSuccess(refresh, total);
+}
+
+// ---- AccountManagerDeleteProvider ----
+
+AccountManagerDeleteProvider &AccountManagerDeleteProvider::instance()
+{
+    static AccountManagerDeleteProvider *provider = new AccountManagerDeleteProvider;
+    return keptForTheRun(provider);
+}
+
+QCoro::Task<bool> AccountManagerDeleteProvider::deleteUser(QString creditUserId)
+{
+    const NetworkRepository::Text id = creditUserId;
+    const bool deleted = co_await NetworkRepository::instance().deletedCreditUser(id);
+    if (deleted)
+        co_await _list->getUserList(true);
+    co_return deleted;
+}
+
+OpenCreditProvider &openCreditProvider() { return OpenCreditProvider::instance(); }
+AccountManagerShowProvider &accountManagerShowProvider() { return AccountManagerShowProvider::instance(); }
+AccountManagerUserListProvider &accountManagerUserListProvider() { return AccountManagerUserListProvider::instance(); }
+AccountManagerDeleteProvider &accountManagerDeleteProvider() { return AccountManagerDeleteProvider::instance(); }
+
+#include "moc_account_manager_providers.cpp"
