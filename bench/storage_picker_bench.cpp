@@ -39,6 +39,15 @@ std::string reply()
     return Json{{"retCode", "00"}, {"retMsg", "ok"}, {"total", kGroups}, {"rows", groups}}.dump();
 }
 
+// The reply read into its record; none when it does not read.
+std::optional<PackageGoodsSelectionList> decoded(const std::string &text)
+{
+    auto read = PackageGoodsSelectionList::fromJson(Json::parse(text));
+    if (!read)
+        return std::nullopt;
+    return std::move(*read);
+}
+
 // The picker as its page makes it, without the load from the server: the bars it hands its tabs to
 // are registered as the page's binding has them.
 struct Picker {
@@ -57,7 +66,7 @@ struct Picker {
 void BM_Search(benchmark::State &state)
 {
     Picker picker;
-    picker.logic.applyGoods(PackageGoodsSelectionList::fromJson(Json::parse(reply())));
+    picker.logic.applyGoods(decoded(reply()));
     // By pinyin code, ignoring case and the blanks around: the 111 goods whose number starts with 9.
     for (auto _ : state) {
         picker.logic.updateSpuList(QStringLiteral(" JNPJ9 "));
@@ -72,7 +81,7 @@ void BM_DecodeIntoGroupsTabsAndPages(benchmark::State &state)
     Picker picker;
     const std::string text = reply();
     for (auto _ : state) {
-        picker.logic.applyGoods(PackageGoodsSelectionList::fromJson(Json::parse(text)));
+        picker.logic.applyGoods(decoded(text));
         qsizetype tiles = 0;
         for (int page = 0; page < picker.logic.tabList().size(); ++page)
             tiles += picker.logic.goodsRows(page, picker.logic.revision()).size();
