@@ -5,6 +5,7 @@
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/access/picker/access_label_logic.h"
 #include "module/access/picker/access_list_spu_logic.h"
 #include "module/access/setting/access_set_logic.h"
 
@@ -17,4 +18,6 @@ void AccessWiring::install()
     SelectStaffLocationLogic::registerType();
     NewDepositMainLogic::registerType();
     AccessListSpuLogic::registerType();
+    AccessSingleLabelLogic::registerType();
+    AccessMultilineLabelLogic::registerType();
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.OrderDetail
 
-// Where a takeaway order goes: the customer, the phone and the address.
+// Where a takeaway order goes: the customer, the phone, the address and the order's notes. A tap
+// on the heading copies name, phone and address for the courier.
 Column {
     id: view
     objectName: "orderDetailAddress"
@@ -9,20 +11,98 @@ Column {
     // A detail that went away while the pane closes reads as none.
     readonly property var d: detail || ({})
     readonly property var customer: d.userDeliveryVO || ({})
+
+    function shown(value) { return value === undefined || value === null || value === "" ? "--" : String(value) }
+
     width: parent ? parent.width : 0
-    spacing: ScreenScale.w(4)
-    OrderDetailSectionTitle { text: qsTrId("deliveryInformation") }
-    Repeater {
-        model: [view.customer.userName, view.customer.userPhone, view.customer.address]
+    spacing: 0
+
+    // The heading: its title at the left, the copy at the right; the whole line copies.
+    Item {
+        objectName: "orderDetailAddressHead"
+        width: view.width
+        height: ScreenScale.w(30)
         Text {
-            required property var modelData
-            width: view.width
-            text: modelData === undefined || modelData === null || modelData === "" ? "--" : modelData
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            text: qsTrId("deliveryInformation")
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(16)
+            font.bold: true
             color: Theme.textPrimary
+        }
+        Row {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: ScreenScale.w(4)
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "assets/images/copy_icon.png"
+                size: 16
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("copy_address")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.brandBlue
+            }
+        }
+        MouseArea {
+            objectName: "orderDetailAddressCopy"
+            anchors.fill: parent
+            onClicked: OrderDetailTexts.copyDelivery(view.customer.userName, view.customer.userPhone, view.customer.address)
+        }
+    }
+    Item { width: 1; height: ScreenScale.w(8) }
+    Rectangle {
+        width: view.width
+        height: 1
+        color: Theme.divider
+    }
+    Item { width: 1; height: ScreenScale.w(4) }
+    OrderDetailInfoRow {
+        objectName: "orderDetailAddress_customerName"
+        label: qsTrId("customerName")
+        value: view.customer.userName
+    }
+    OrderDetailInfoRow {
+        objectName: "orderDetailAddress_contactNumber"
+        label: qsTrId("contactNumber")
+        value: view.customer.userPhone
+    }
+    // The address and the notes may take several lines: the caption stays at the top left.
+    Repeater {
+        model: [["deliveryAddress", view.customer.address, 0], ["orderNotes", view.d.remark, 10]]
+        Item {
+            id: longRow
+            required property var modelData
+            readonly property string shownValue: view.shown(modelData[1])
+            objectName: "orderDetailAddress_" + modelData[0]
+            width: view.width
+            height: Math.max(ScreenScale.w(30), longValue.implicitHeight + ScreenScale.w(14))
+            Text {
+                id: longCaption
+                anchors { left: parent.left; top: parent.top; topMargin: ScreenScale.w(7) }
+                text: qsTrId(longRow.modelData[0])
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.textSecondary
+            }
+            Text {
+                id: longValue
+                objectName: "orderDetailAddressValue_" + longRow.modelData[0]
+                anchors { left: longCaption.right; leftMargin: ScreenScale.w(12); right: parent.right; top: parent.top
+                          topMargin: ScreenScale.w(7) }
+                // The address keeps to the right; notes read from the left unless there are none.
+                horizontalAlignment: longRow.modelData[2] === 0 || longRow.shownValue === "--" ? Text.AlignRight : Text.AlignLeft
+                wrapMode: Text.Wrap
+                maximumLineCount: longRow.modelData[2] > 0 ? longRow.modelData[2] : 1000
+                elide: Text.ElideRight
+                text: longRow.shownValue
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.textPrimary
+            }
         }
     }
 }

@@ -21,7 +21,7 @@ Rectangle {
             logic.load(false, true)
     }
 
-    // The two head rows, a separator bar and the status tabs.
+    // The two head rows, a separator bar, the status tabs and the totals of the filtered orders.
     Column {
         id: tools
         objectName: "orderRecordTools"
@@ -30,6 +30,7 @@ Rectangle {
         OrderDetailHeadSelect { width: parent.width; height: implicitHeight; logic: record.logic }
         Rectangle { width: parent.width; height: ScreenScale.w(8); color: Theme.pageBackground }
         TimeSelectedView { width: parent.width; height: implicitHeight; logic: record.logic }
+        TotalTitleInfo { width: parent.width; height: implicitHeight; logic: record.logic }
     }
 
     readonly property bool cards: logic !== null && logic.cardLayout

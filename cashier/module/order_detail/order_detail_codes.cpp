@@ -8,6 +8,10 @@
 #include "pub/entity/codes/spu_type.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
+#include "utils/app_toast.h"
+#include "utils/clipboard_utils.h"
+
+#include <QCoro/QCoroTask>
 
 namespace {
 const QString kNone = QStringLiteral("--");
@@ -111,6 +115,25 @@ bool OrderDetailTexts::isSetMeal(const QVariant &spuType) const { return codeOf(
 bool OrderDetailTexts::isDineIn(const QVariant &serviceType) const
 {
     return codeOf(serviceType) == ServiceTypes::code(ServiceType::ts);
+}
+
+QString OrderDetailTexts::deliveryCopyText(const QVariant &name, const QVariant &phone, const QVariant &address) const
+{
+    const auto shown = [](const QVariant &value) {
+        const std::optional<QString> text = codeOf(value);
+        return text && !text->isEmpty() ? *text : kNone;
+    };
+    return shown(name) + QLatin1Char(' ') + shown(phone) + QLatin1Char(' ') + shown(address);
+}
+
+void OrderDetailTexts::copyDelivery(const QVariant &name, const QVariant &phone, const QVariant &address) const
+{
+    // A clipboard that did not take the text is not reported as copied.
+    [](QString text) -> QCoro::Task<> {
+        const bool copied = co_await ClipboardUtils::setText(text);
+        if (copied)
+            AppToast::showToast(Messages::text("copy_address_success"));
+    }(deliveryCopyText(name, phone, address));
 }
 
 #include "moc_order_detail_codes.cpp"

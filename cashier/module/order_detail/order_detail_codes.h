@@ -42,6 +42,11 @@ public:
     Q_INVOKABLE bool isWeighed(const QVariant &spuType) const;
     Q_INVOKABLE bool isSetMeal(const QVariant &spuType) const;
     Q_INVOKABLE bool isDineIn(const QVariant &serviceType) const;
+    // What the delivery section copies: the customer's name, phone and address, each "--" when
+    // missing or empty, parted by blanks.
+    Q_INVOKABLE QString deliveryCopyText(const QVariant &name, const QVariant &phone, const QVariant &address) const;
+    // Puts that text on the clipboard and says so once the clipboard holds it.
+    Q_INVOKABLE void copyDelivery(const QVariant &name, const QVariant &phone, const QVariant &address) const;
 
 private:
     OrderDetailTexts() = default;

@@ -26,6 +26,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/res/theme.h"
 #include "pub/widget/dialog/date_type.h"
@@ -449,6 +450,25 @@ void OrderDetailMainLogic::selectRow(int index)
 qint64 OrderDetailMainLogic::orderNum() const
 {
     return _summary && _summary->orderNum ? *_summary->orderNum : -1;
+}
+
+QVariantList OrderDetailMainLogic::totals() const
+{
+    const OrderDetailMainEntity::Detail summary = _summary.value_or(OrderDetailMainEntity::Detail{});
+    const QString symbol = CurrencySymbol::instance().symbol();
+    const auto money = [&](const std::optional<QString> &yuan) { return symbol + StringExt::currencyFormatWithDefYuan(yuan); };
+    const auto entry = [](const char *key, bool colon, const QString &value) {
+        const QString label = Messages::text(key);
+        return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
+                           {QStringLiteral("label"), colon ? label + QLatin1Char(':') : label},
+                           {QStringLiteral("value"), value}};
+    };
+    return {entry("totalOrderAmount", false, money(summary.orderAmount)),
+            entry("totalDiscountAmount", true, money(summary.discountAmt)),
+            entry("totalRefundAmount", true, money(summary.refundAmt)),
+            entry("totalAmountOfIncome", true, money(summary.totalAmt)),
+            entry("form_orderNum", true, QString::number(summary.orderNum.value_or(0))),
+            entry("customerUnitPrice", true, money(summary.averagePrice))};
 }
 
 QVariantMap OrderDetailMainLogic::selectedRow() const

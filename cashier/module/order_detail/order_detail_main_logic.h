@@ -58,6 +58,9 @@ class OrderDetailMainLogic : public QObject {
     Q_PROPERTY(QStringList orderSourceIds READ orderSourceIds NOTIFY updated)
     // The summary's order count; -1 while there is no summary (or it has no count).
     Q_PROPERTY(qint64 orderNum READ orderNum NOTIFY updated)
+    // The totals strip over the list, from the summary of the last list reply: one {key, label,
+    // value} entry a figure, labels translated (with their colons), money with the symbol.
+    Q_PROPERTY(QVariantList totals READ totals NOTIFY updated)
     // The selected row as rowAt shows it; empty while nothing is selected.
     Q_PROPERTY(QVariantMap selectedRow READ selectedRow NOTIFY updated)
     // The page's tabs: the takeaway-platform tab only in the edition that has it.
@@ -123,6 +126,7 @@ public:
     bool isDineInTab() const;
     int rowCount() const { return int(_orderList.size()); }
     qint64 orderNum() const;
+    QVariantList totals() const;
     static int tabCount();
     static QUrl platformTabUrl();
     QVariantMap selectedRow() const;

@@ -335,6 +335,11 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "keyboard_return_icon", .kind = K::Glyph, .glyph = "keyboard_return", .codePoint = 0xe31b, .color = 0xFFFFFFFF, .size = 45},
     // the call-number keypad: the typed number's clear icon
     {.name = "call_food_pick_up_clear_input_icon", .kind = K::Glyph, .glyph = "cancel", .codePoint = 0xe5c9, .color = 0xFFCCCCCC, .size = 30},
+    // the storage picker's group bars: their page buttons
+    {.name = "access_label_left_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_left", .codePoint = 0xeac3, .color = 0xFF333333, .size = 22},
+    {.name = "access_label_right_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_right", .codePoint = 0xeac9, .color = 0xFF333333, .size = 22},
+    {.name = "access_label_up_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_up", .codePoint = 0xeacf, .color = 0xFF333333, .size = 18},
+    {.name = "access_label_down_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_down", .codePoint = 0xead0, .color = 0xFF333333, .size = 18},
 };
 // clang-format on
 } // namespace

@@ -18,6 +18,7 @@
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/res/theme.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 
@@ -546,6 +547,54 @@ TEST_F(OrderRecordsTest, RowTextsAndCodeTexts)
         EXPECT_EQ(c.function(c.code), c.key ? Messages::text(c.key) : QStringLiteral("--"))
             << c.code.value_or(QStringLiteral("none")).toStdString();
     EXPECT_EQ(logic->orderSourceList().last().name, Messages::text("tessary_zizhi")) << "the filter's name of it";
+}
+
+// The totals strip follows the summary of the last list reply: the six figures in their order,
+// money in the major unit after the symbol, a count of none as 0, and a reply without a summary
+// leaving zeros rather than the previous figures.
+TEST_F(OrderRecordsTest, TotalsFollowTheLastSummary)
+{
+    Messages::install();
+    CurrencySymbol::instance().setCodeEntity(QStringLiteral("$"));
+    make();
+    // The money as the shop writes it (its automatic unit may trim the decimals).
+    const auto money = [](const char *yuan) {
+        return QStringLiteral("$") + StringExt::currencyFormatWithDefYuan(yuan ? std::optional<QString>(QString::fromLatin1(yuan))
+                                                                               : std::nullopt);
+    };
+    struct Case {
+        const char *name;
+        Json payload;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"a whole summary",
+         {{"detail", {{"orderAmount", "128.5"}, {"discountAmt", "8"}, {"refundAmt", "0.5"}, {"totalAmt", "120"}, {"orderNum", 4},
+                      {"averagePrice", "30.00"}}},
+          {"rows", Json::array()},
+          {"total", 4}},
+         {money("128.5"), money("8"), money("0.5"), money("120"), "4", money("30.00")}},
+        {"no count, unreadable money", {{"detail", {{"orderAmount", "abc"}, {"totalAmt", "9.9"}}}, {"rows", Json::array()}},
+         {money("0"), money("0"), money("0"), money("9.9"), "0", money("0")}},
+        {"no summary at all", {{"rows", Json::array()}}, {money("0"), money("0"), money("0"), money("0"), "0", money("0")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(kList, FakeReply::envelope(QStringLiteral("00"), QString(), c.payload));
+        load(true);
+        QStringList keys, labels, values;
+        for (const QVariant &entry : logic->totals()) {
+            keys << entry.toMap()["key"].toString();
+            labels << entry.toMap()["label"].toString();
+            values << entry.toMap()["value"].toString();
+        }
+        EXPECT_EQ(keys, (QStringList{"totalOrderAmount", "totalDiscountAmount", "totalRefundAmount", "totalAmountOfIncome",
+                                     "form_orderNum", "customerUnitPrice"}));
+        EXPECT_EQ(labels.first(), Messages::text("totalOrderAmount")) << "the first label has no colon";
+        EXPECT_EQ(labels.last(), Messages::text("customerUnitPrice") + QLatin1Char(':'));
+        EXPECT_EQ(values, c.values);
+    }
+    CurrencySymbol::instance().setCodeEntity(std::nullopt);
 }
 
 } // namespace

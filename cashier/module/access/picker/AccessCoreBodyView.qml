@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 import Cashier.Access
-import Cashier.GoodsBrowser
 import Cashier.Kit
 
-// The storable goods behind their load state: the group chips over the group pages (each kept
-// alive), or, while a search text is set, one page of the results ("noData" when none).
+// The storable goods behind their load state: the group bar (one line or the chosen rows of chips)
+// over the group pages (each kept alive), or, while a search text is set, one page of the results
+// ("noData" when none).
 Rectangle {
     id: body
     objectName: "accessCoreBodyView"
@@ -21,23 +21,30 @@ Rectangle {
 
         Item {
             anchors.fill: parent
-            ListView {
+            // The group bar of the chosen rows, made again whenever the chips are rebuilt.
+            Loader {
                 id: chips
-                objectName: "accessGroupChips"
+                objectName: "accessGroupBar"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
-                height: ScreenScale.w(34)
+                height: item ? item.implicitHeight : 0
                 visible: !body._searching
-                orientation: ListView.Horizontal
-                spacing: ScreenScale.w(10)
-                clip: true
-                model: body.logic ? body.logic.tabs : []
-                delegate: GoodsSortBar {
-                    required property var modelData
-                    required property int index
-                    objectName: "accessGroupChip_" + index
-                    tabInfo: modelData
-                    onTapped: body.logic.setIndex(index)
+                readonly property bool single: body.logic === null || body.logic.labelLine === 1
+                readonly property bool key: body.logic !== null && body.logic.rebuildToggle
+                onKeyChanged: reload()
+                onSingleChanged: reload()
+                function reload() {
+                    sourceComponent = undefined
+                    sourceComponent = single ? singleBar : multiBar
                 }
+                Component.onCompleted: reload()
+            }
+            Component {
+                id: singleBar
+                AccessSingleLabel { catalogue: body.logic }
+            }
+            Component {
+                id: multiBar
+                AccessMultilineLabel { catalogue: body.logic }
             }
             StackLayout {
                 id: pages

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/access/new_deposit/new_deposit_main_logic.h"
+#include "module/access/picker/access_label_logic.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -52,6 +53,15 @@ AccessListSpuLogic *AccessListSpuLogic::to() { return findPageController<AccessL
 void AccessListSpuLogic::onInit()
 {
     _labelLine = int(std::clamp<qint64>(LocalRepository::instance().readManuLabelLine(), kMinLine, kMaxLine));
+    // The two bars live as long as this controller; an owner below every route's id keeps a
+    // route's release off them.
+    static int lastOwner = -2000000;
+    _barOwner = --lastOwner;
+    AccessSingleLabelLogic::registerType();
+    AccessMultilineLabelLogic::registerType();
+    auto &registry = ControllerRegistry::instance();
+    registry.put(QString::fromLatin1(AccessMultilineLabelLogic::typeName), QString(), _barOwner);
+    registry.put(QString::fromLatin1(AccessSingleLabelLogic::typeName), QString(), _barOwner);
     _searchText.clear();
     fetchApi();
     _searchWorker = new AppTimer(this);
@@ -67,6 +77,37 @@ void AccessListSpuLogic::onClose()
     _closed = true;
     delete _searchWorker;
     _searchWorker = nullptr;
+    if (_barOwner != 0) {
+        auto &registry = ControllerRegistry::instance();
+        if (auto *single = qobject_cast<AccessSingleLabelLogic *>(
+                registry.find(QString::fromLatin1(AccessSingleLabelLogic::typeName))))
+            single->onClose();
+        if (auto *multi = qobject_cast<AccessMultilineLabelLogic *>(
+                registry.find(QString::fromLatin1(AccessMultilineLabelLogic::typeName))))
+            multi->onClose();
+        registry.releaseOwner(_barOwner);
+        _barOwner = 0;
+    }
+}
+
+AccessSingleLabelLogic *AccessListSpuLogic::singleLabel() const
+{
+    return _closed ? nullptr : AccessSingleLabelLogic::to();
+}
+
+AccessMultilineLabelLogic *AccessListSpuLogic::multilineLabel() const
+{
+    return _closed ? nullptr : AccessMultilineLabelLogic::to();
+}
+
+void AccessListSpuLogic::_handTabsToBar()
+{
+    if (_closed)
+        return;
+    if (_labelLine == 1)
+        AccessSingleLabelLogic::to()->reSetTabs(_tabs);
+    else
+        AccessMultilineLabelLogic::to()->reSetTabs(_tabs, _labelLine);
 }
 
 QCoro::Task<> AccessListSpuLogic::fetchApi()
@@ -78,16 +119,21 @@ QCoro::Task<> AccessListSpuLogic::fetchApi()
     std::optional<PackageGoodsSelectionList> reply = co_await NetworkRepository::instance().packageGoodsSelectionList(types);
     if (!self)
         co_return;
+    applyGoods(std::move(reply));
+}
+
+void AccessListSpuLogic::applyGoods(std::optional<PackageGoodsSelectionList> reply)
+{
     if (!reply) {
         if (_netState)
             _netState->postRepositoryErrorState(ErrorType::serverError);
         _update();
-        co_return;
+        return;
     }
     if (!reply->rows || reply->rows->isEmpty()) {
         if (_netState)
             _netState->postRepositoryEmptyState();
-        co_return;
+        return;
     }
     _generalTabInfo(std::move(*reply->rows));
     if (_netState)
@@ -118,6 +164,7 @@ void AccessListSpuLogic::_buildSellClearTab()
         _tabs.append(std::move(tab));
     }
     _rebuildToggle = !_rebuildToggle;
+    _handTabsToBar();
 }
 
 QList<QObject *> AccessListSpuLogic::tabObjects() const
@@ -137,6 +184,8 @@ void AccessListSpuLogic::setIndex(int index)
         _tabs.at(_currentIndex)->setSelected(false);
     _currentIndex = index;
     _tabs.at(index)->setSelected(true);
+    if (_labelLine == 1)
+        AccessSingleLabelLogic::to()->setIndex(index);
     _update();
     _update({QString::fromLatin1(kIndexId)});
 }
@@ -146,9 +195,24 @@ void AccessListSpuLogic::setLine(int line)
     if (line == _labelLine || line < kMinLine || line > kMaxLine)
         return;
     _labelLine = line;
+    if (line == 1)
+        AccessSingleLabelLogic::to()->resetLine(_tabs);
+    else
+        AccessMultilineLabelLogic::to()->reSetTabs(_tabs, line);
     SpManager::putInt(QString::fromLatin1(SpKeys::manuLabelLine), line);
     _update({QString::fromLatin1(kIndexId)});
     _update();
+}
+
+void AccessListSpuLogic::chooseLine()
+{
+    DialogArgs args;
+    args.values.insert(QStringLiteral("lineCount"), _labelLine);
+    [](QPointer<AccessListSpuLogic> self, DialogArgs values) -> QCoro::Task<> {
+        const std::optional<qint64> chosen = co_await DialogUtils::showLabelRowCountSwitchDialog(std::move(values));
+        if (chosen && self)
+            self->setLine(int(*chosen));
+    }(QPointer<AccessListSpuLogic>(this), std::move(args));
 }
 
 void AccessListSpuLogic::setSearchText(const QString &text)

@@ -3,6 +3,7 @@
 // The storable-goods catalogue of the new-deposit picker: the shop's goods by group with one tab
 // per group, the selected group, the number of tab rows and the search by name or pinyin code.
 
+#include "module/access/picker/access_label_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "pub/entity/goods/package_goods_selection_list.h"
 
@@ -32,6 +33,9 @@ class AccessListSpuLogic : public QObject {
     Q_PROPERTY(QString stateTag READ stateTag CONSTANT)
     // Bumped at every update, so that bindings on the goods pages read them again.
     Q_PROPERTY(int revision READ revision NOTIFY updated)
+    // The two chip bars of the groups: one line while the rows are 1, else the wrapped rows.
+    Q_PROPERTY(AccessSingleLabelLogic *singleLabel READ singleLabel CONSTANT)
+    Q_PROPERTY(AccessMultilineLabelLogic *multilineLabel READ multilineLabel CONSTANT)
 public:
     using GoodsDetail = package_goods_selection::GoodsDetail;
     using GroupRows = package_goods_selection::GroupRows;
@@ -54,11 +58,16 @@ public:
 
     // Loads the storable goods; completes once the load state and the tabs are set.
     QCoro::Task<> fetchApi();
+    // The storable goods' reply (none when it failed): the load state, then the groups with their
+    // tabs and pages.
+    void applyGoods(std::optional<PackageGoodsSelectionList> reply);
     Q_INVOKABLE void retry();
 
     Q_INVOKABLE void setIndex(int index);
     // Changes the number of tab rows (1 to 5) and stores it for every goods picker.
     Q_INVOKABLE void setLine(int line);
+    // The "setRule" chip: the row-count dialog with the current rows, then the rows chosen.
+    Q_INVOKABLE void chooseLine();
     // Fills the search results from the text at once (the search text's own changes wait first).
     void updateSpuList(const QString &text);
     // The search field's text: shown at once, searched once it rests.
@@ -83,6 +92,8 @@ public:
     // The tag its load state is registered under, by which the goods body finds it.
     static QString stateTag() { return QString::fromLatin1(typeName); }
     NetStateViewLogic *netState() const { return _netState; }
+    AccessSingleLabelLogic *singleLabel() const;
+    AccessMultilineLabelLogic *multilineLabel() const;
 
 Q_SIGNALS:
     // A full update; `ids` names the parts that redraw ("access_index": the tab chips).
@@ -93,6 +104,8 @@ private:
     void _generalTabInfo(QList<GroupRows> groups);
     void _buildSellClearTab();
     void _update(const QStringList &ids = {});
+    // The chips to the bar of the current rows.
+    void _handTabsToBar();
 
     NetStateViewLogic *_netState = nullptr;
     AppTimer *_searchWorker = nullptr;
@@ -105,4 +118,6 @@ private:
     bool _rebuildToggle = false;
     int _revision = 0;
     bool _closed = false;
+    // The owner the two bars are put under in the controller registry: they go with this one.
+    int _barOwner = 0;
 };

@@ -325,3 +325,78 @@ TEST_F(NewDepositPageTest, ThePagesBindingMakesThePickersCatalogueWhichLoadsTheS
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(Json::parse(asked.first().bodyText().toStdString()).value("spuType", Json()), Json::array({"0", "1", "2"}));
 }
+
+// With many groups the picker's bar pages sideways in one row; the "setRule" chip chooses three
+// rows, which is stored, shows the wrapped bar and pages it down and up.
+TEST_F(NewDepositPageTest, ThePickersGroupBarInOneAndInThreeRowsAndTheChoiceOfRows)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    Json groups = Json::array();
+    for (int i = 1; i <= 30; ++i)
+        groups.push_back(Json{{"groupId", "g" + std::to_string(i)}, {"groupName", "酒水分组" + std::to_string(i)},
+                              {"goodsLists", Json::array({tile(("k" + std::to_string(i)).c_str(), "精酿啤酒", "jnpj", "18.00")})}});
+    storage.selectionGroups = groups;
+    const auto active = [&](const char *name) {
+        QQuickItem *button = harness->find(QString::fromLatin1(name));
+        return button && button->property("active").toBool();
+    };
+    // The bar's page step has ended.
+    const auto settled = [&](const char *bar) {
+        return harness->waitFor([&] {
+            QQuickItem *item = harness->find(QString::fromLatin1(bar));
+            return item && !item->property("paging").toBool();
+        });
+    };
+    const auto offset = [&](const char *name, const char *axis) {
+        QQuickItem *flick = harness->find(QString::fromLatin1(name));
+        return flick ? flick->property(axis).toReal() : -1.0;
+    };
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        closePage();
+        ASSERT_TRUE(QCoro::waitFor(SpManager::putInt(QString::fromLatin1(SpKeys::manuLabelLine), 1)));
+        openDeposit(language, country);
+        deposit()->openPicker(false);
+        showPicker();
+        ASSERT_TRUE(shown("accessSingleLabel"));
+        EXPECT_FALSE(active("accessLabelLeft"));
+        tap("accessLabelRight");
+        ASSERT_TRUE(settled("accessSingleLabel"));
+        EXPECT_TRUE(active("accessLabelLeft"));
+        EXPECT_GT(offset("accessSingleLabelLine", "contentX"), 0);
+        snapshotIn(kPictures, "select_access_product_one_row", language, country);
+
+        // Paged to its end, the line shows its "setRule" chip; the right button goes light.
+        for (int page = 0; page < 10 && active("accessLabelRight"); ++page) {
+            tap("accessLabelRight");
+            ASSERT_TRUE(settled("accessSingleLabel"));
+        }
+        EXPECT_FALSE(active("accessLabelRight"));
+        tap("accessRuleChip");
+        ASSERT_TRUE(shown("labelRowCountSwitchDialog"));
+        tap("labelRowsOption3");
+        tap("labelRowsConfirm");
+        ASSERT_TRUE(gone("labelRowCountSwitchDialog"));
+        ASSERT_TRUE(shown("accessMultilineLabel"));
+        EXPECT_EQ(catalogue()->labelLine(), 3);
+        ASSERT_TRUE(harness->waitFor([] { return LocalRepository::instance().readManuLabelLine() == 3; }));
+        EXPECT_FALSE(harness->find(QStringLiteral("accessSingleLabel")));
+        // Thirty groups need more than three rows: the bar pages down, then back up.
+        ASSERT_TRUE(harness->waitFor([&] { return active("accessLabelDown"); }));
+        EXPECT_FALSE(active("accessLabelUp"));
+        snapshotIn(kPictures, "select_access_product_three_rows", language, country);
+        tap("accessLabelDown");
+        ASSERT_TRUE(settled("accessMultilineLabel"));
+        EXPECT_TRUE(active("accessLabelUp"));
+        EXPECT_GT(offset("accessMultilineLabelBox", "contentY"), 0);
+        tap("accessLabelUp");
+        ASSERT_TRUE(settled("accessMultilineLabel"));
+        EXPECT_FALSE(active("accessLabelUp"));
+        EXPECT_EQ(offset("accessMultilineLabelBox", "contentY"), 0);
+        // A chip of a later row still chooses its group.
+        tap("accessGroupChip_2");
+        ASSERT_TRUE(shown("accessSpuTile_2_0"));
+        catalogue()->setLine(1);
+        ASSERT_TRUE(shown("accessSingleLabel"));
+    }
+}

@@ -1,8 +1,9 @@
 // A shop manager reads orders on the records page through the program's wiring and the real
 // views, against the fake merchant server: a paid dine-in order of a shop that allows reverse
 // checkout and issues invoices (two rows of operations, the tip, the operation log), a paid
-// takeaway order (its delivery section, reverse between refund and reprint), a cancelled order
-// without operations, and a reload that finds nothing, which leaves the empty state.
+// takeaway order (its delivery section with the copy of the customer, reverse between refund and
+// reprint), a cancelled order without operations, and a reload that finds nothing, which leaves
+// the empty state.
 #include "dialog_stage_fixture.h"
 #include "order_records_pictures.h"
 
@@ -15,6 +16,8 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/routers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -199,6 +202,13 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
         }
         scrollDetailToEnd();
         snapshot("order_detail_takeaway_address", language, country);
+        // Its delivery heading copies the customer for the courier, and says so.
+        EXPECT_EQ(textOf("orderDetailAddressValue_deliveryAddress"), QStringLiteral("8 Harbour Road"));
+        EXPECT_EQ(textOf("orderDetailAddressValue_orderNotes"), QStringLiteral("--"));
+        QGuiApplication::clipboard()->clear();
+        tap("orderDetailAddressCopy");
+        ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("copy_address_success")); }));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Li Lei 13800000000 8 Harbour Road"));
 
         // A cancelled order offers nothing, not even its invoice.
         tap("orderRecordRow_2");

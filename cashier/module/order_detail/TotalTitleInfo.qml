@@ -1,0 +1,57 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.OrderDetail
+
+// The totals of the filtered orders over the list: an information icon and one line of label and
+// value pairs, read again on every update of the records controller.
+Item {
+    id: strip
+    objectName: "orderTotals"
+    property OrderDetailMainLogic logic: Controllers.find("OrderDetailMainLogic")
+    readonly property var pairs: logic ? logic.totals : []
+    implicitHeight: ScreenScale.w(42) + 2 * ScreenScale.w(8)
+
+    Rectangle {
+        id: bar
+        anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12); topMargin: ScreenScale.w(8)
+                  bottomMargin: ScreenScale.w(8) }
+        radius: ScreenScale.w(6)
+        color: Theme.brandBlueTint
+        clip: true
+
+        AppIcon {
+            id: info
+            anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
+            name: "assets/images/tishi_icon.png"
+            size: 16
+            tint: Theme.brandBlue
+        }
+        Row {
+            objectName: "orderTotalsLine"
+            anchors { left: info.right; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
+            Repeater {
+                model: strip.pairs
+                Row {
+                    required property var modelData
+                    objectName: "orderTotals_" + modelData.key
+                    readonly property string shownText: modelData.label + modelData.value
+                    Text {
+                        text: modelData.label
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(13)
+                        color: Theme.textSecondary
+                    }
+                    // Each value is followed by two blanks.
+                    Text {
+                        text: modelData.value + "  "
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(13)
+                        color: Theme.textPrimary
+                    }
+                }
+            }
+        }
+    }
+}
