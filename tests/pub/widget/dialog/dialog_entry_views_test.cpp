@@ -124,6 +124,8 @@ const OpenedEntry kOpened[] = {
     // The set-meal editor's goods picker.
     {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
     {"showSelectOptionalCommodityDialog", {}},
+    // The VIP member list's row view.
+    {"showMemberDetailsDialog", {"memberId", "rowIndex"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
