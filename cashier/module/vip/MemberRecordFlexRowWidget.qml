@@ -12,9 +12,9 @@ Item {
 
     CustomFlexRowWidget {
         anchors.fill: parent
-        cellLeftPadding: ScreenScale.w(6)
-        cellRightPadding: ScreenScale.w(6)
-        firstCellLeftPadding: ScreenScale.w(16)
+        cellLeftPadding: ScreenScale.w(4)
+        cellRightPadding: ScreenScale.w(2)
+        firstCellLeftPadding: ScreenScale.w(10)
         cells: {
             var out = []
             for (var i = 0; i < row.widths.length && i < row.cellViews.length; ++i)

@@ -2,12 +2,13 @@ import QtQuick
 import Cashier.Kit
 
 // A row of the transactions table: eleven cells side by side sharing the width as
-// 200 : 120 : 70 : 74 : 85 : 75 : 74 : 75 : 94 : 85 : 60. Header and rows share it.
+// 160 : 120 : 70 : 114 : 85 : 75 : 74 : 75 : 94 : 85 : 60 (the order number gives the type room for
+// its longest names). Header and rows share it.
 Item {
     id: row
     // Eleven components, in column order.
     property var cellViews: []
-    readonly property var widths: [200, 120, 70, 74, 85, 75, 74, 75, 94, 85, 60]
+    readonly property var widths: [160, 120, 70, 114, 85, 75, 74, 75, 94, 85, 60]
 
     CustomFlexRowWidget {
         anchors.fill: parent

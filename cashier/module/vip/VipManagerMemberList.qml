@@ -11,21 +11,23 @@ Item {
     property VipManagerMemberListLogic logic: Controllers.find("VipManagerMemberListLogic")
     readonly property real _pad: ScreenScale.w(16)
 
+    // A long text takes a second line of its row rather than being cut.
     component Cell: Text {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
         text: value
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        font.pixelSize: ScreenScale.w(12)
         color: Theme.textPrimary
     }
     component HeadCell: Cell {
-        font.pixelSize: ScreenScale.w(12)
+        font.pixelSize: ScreenScale.w(11)
         color: Theme.textSecondary
-        wrapMode: Text.NoWrap
     }
     component ActionButton: Rectangle {
         id: button
@@ -225,7 +227,7 @@ Item {
     Rectangle {
         id: table
         anchors { left: parent.left; right: parent.right; top: tools.bottom; bottom: parent.bottom
-                  leftMargin: tab._pad; rightMargin: tab._pad; bottomMargin: tab._pad }
+                  leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12); bottomMargin: tab._pad }
         color: Theme.white
         radius: ScreenScale.w(4)
         clip: true
@@ -287,29 +289,38 @@ Item {
                         Component {
                             id: c9
                             Item {
-                                Row {
+                                id: links
+                                // Side by side with a short divider when they fit, else one above the other.
+                                readonly property bool sideBySide: rechargeLink.implicitWidth + viewLink.implicitWidth
+                                                                   + ScreenScale.w(17) <= width
+                                Grid {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    spacing: ScreenScale.w(8)
                                     visible: member.modelData.actions === true
+                                    columns: links.sideBySide ? 3 : 1
+                                    columnSpacing: ScreenScale.w(8)
+                                    rowSpacing: ScreenScale.w(2)
+                                    verticalItemAlignment: Grid.AlignVCenter
                                     Text {
+                                        id: rechargeLink
                                         objectName: "vipMemberRecharge_" + member.index
                                         text: qsTrId("vip_recharge")
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(13)
+                                        font.pixelSize: ScreenScale.w(12)
                                         color: Theme.successGreen
                                         TapHandler { onTapped: if (tab.logic) tab.logic.rechargeRow(member.index) }
                                     }
                                     Rectangle {
-                                        anchors.verticalCenter: parent.verticalCenter
+                                        visible: links.sideBySide
                                         width: 1
                                         height: ScreenScale.w(12)
                                         color: Theme.divider
                                     }
                                     Text {
+                                        id: viewLink
                                         objectName: "vipMemberView_" + member.index
                                         text: qsTrId("vip_view")
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(13)
+                                        font.pixelSize: ScreenScale.w(12)
                                         color: Theme.brandBlue
                                         TapHandler { onTapped: if (tab.logic) tab.logic.viewRow(member.index) }
                                     }

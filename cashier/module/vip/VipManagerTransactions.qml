@@ -13,12 +13,15 @@ Item {
     property var detailsAction: null
     readonly property real _pad: ScreenScale.w(16)
 
+    // A long text takes a second line of its row rather than being cut.
     component Cell: Text {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
         text: value
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(12)
@@ -26,7 +29,6 @@ Item {
     }
     component HeadCell: Cell {
         color: Theme.textSecondary
-        wrapMode: Text.NoWrap
     }
     component ActionButton: Rectangle {
         id: button

@@ -34,13 +34,13 @@ Rectangle {
         property string value: ""
         property bool last: false
         width: parent ? parent.width : 0
-        height: ScreenScale.w(48)
+        height: ScreenScale.w(34)
         Text {
             id: labelText
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             text: parent.label
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textSecondary
         }
         Text {
@@ -51,7 +51,7 @@ Rectangle {
             elide: Text.ElideRight
             text: parent.value
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
         Rectangle {
@@ -80,10 +80,10 @@ Rectangle {
         Column {
             id: content
             width: parent.width
-            spacing: ScreenScale.w(12)
+            spacing: ScreenScale.w(10)
             Item {
                 width: parent.width
-                height: ScreenScale.w(40)
+                height: ScreenScale.w(36)
                 Text {
                     objectName: "vipDrawerOrderId"
                     anchors { left: parent.left; right: typeBadge.left; rightMargin: ScreenScale.w(8)
