@@ -54,19 +54,7 @@ Item {
             detailsAction: function(row) { if (transactions.logic) transactions.logic.openDetails(row, transactions) }
         }
     }
-    Component {
-        id: pendingTab
-        Item {
-            property string viewName: ""
-            Text {
-                anchors.centerIn: parent
-                text: parent.viewName
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
-                color: Theme.textSecondary
-            }
-        }
-    }
+    Component { id: scoreTab; VipManagerScore {} }
 
     Item {
         objectName: "vipManagerTabs"
@@ -84,8 +72,7 @@ Item {
                 active: false
                 onVisibleChanged: if (visible) active = true
                 Component.onCompleted: if (visible) active = true
-                sourceComponent: index === 0 ? memberTab : index === 1 ? transactionsTab : pendingTab
-                onLoaded: if (index === 2) item.viewName = "VipManagerScore"
+                sourceComponent: index === 0 ? memberTab : index === 1 ? transactionsTab : scoreTab
             }
         }
     }

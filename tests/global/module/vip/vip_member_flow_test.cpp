@@ -9,6 +9,7 @@
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "module/vip/vip_manager_member_list_logic.h"
+#include "module/vip/vip_manager_score_notifier.h"
 #include "module/vip/vip_manager_transactions_logic.h"
 #include "net/local/local_repository.h"
 #include "pub/entity/login/login_response_entity.h"
@@ -81,6 +82,15 @@ protected:
                                                                    {"rechargeActual", 8000}, {"rechargePresent", 2000},
                                                                    {"scoreAttain", 100}, {"growthAttain", 10},
                                                                    {"coupon", Json::array({{{"couponName", "满100减20"}, {"count", 2}}})}}}}));
+        Json scores = Json::array();
+        const char *events[] = {"0", "1", "2", "6", "7"};
+        for (int i = 0; i < 5; ++i)
+            scores.push_back({{"cardNo", "NO.M1"}, {"changeScore", i == 4 ? "-100" : "+50"}, {"createTime", morning + i * 60000},
+                              {"eventType", events[i]}, {"memberName", "王小明"}, {"memberTel", "13812345678"},
+                              {"optUser", "张店长"}, {"scoreAmt", i == 4 ? "10" : "0"}, {"scoreBalance", std::to_string(500 + 50 * i)}});
+        // The operation's path has a doubled slash; the request pipeline sends it with one.
+        server.setReply(QStringLiteral("vip/memberMgt/v1/pageMemberScore"),
+                        FakeReply::envelope("00", "ok", {{"data", {{"records", scores}, {"total", 5}}}}));
         everybody = Json::array({member("M1", "13812345678", "王小明", "金卡会员", 0, 1288800),
                                  member("M2", "13900001111", "李雷", "银卡会员", 0, 5000),
                                  member("M3", "", "韩梅梅", "普通会员", 1, 0),
@@ -272,6 +282,42 @@ TEST_F(VipMemberFlowTest, theTransactionsAndTheDrawerInBothLanguages)
         ASSERT_TRUE(harness->waitFor([&] { return drawerOpen() && harness->find(QStringLiteral("vipDrawerCancel")); }));
         ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
         snapshotIn("module/vip", "vip_transaction_drawer", language, country);
+        harness->rootObject()->setProperty("pageSource", QUrl());
+        harness->processEvents();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VipMemberFlowTest, aManagerFiltersThePointsRecordsInBothLanguages)
+{
+    grant({"vipQuery", "queryScoreChangeDetail"});
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        openFromTheTitleBar(language, country);
+        ASSERT_TRUE(harness->settleScene());
+        const int before = sent("vip/memberMgt/v1/pageMemberScore");
+        tap("vipManagerTab_2");
+        ASSERT_TRUE(shown("vipManagerScore"));
+        ASSERT_TRUE(harness->waitFor([&] {
+            return sent("vip/memberMgt/v1/pageMemberScore") == before + 1 && !VipManagerScoreNotifier::vipManagerScoreProvider().isLoading()
+                   && !harness->find(QStringLiteral("requestLoading")) && harness->settleEvents();
+        }));
+        ASSERT_TRUE(harness->settleScene());
+        snapshotIn("module/vip", "vip_points", language, country);
+        // The manual adjustments, as a tap on that row of the event filter reports it.
+        QQuickItem *events = harness->find(QStringLiteral("vipScoreEvent"));
+        ASSERT_NE(events, nullptr);
+        QJSValue choose = events->property("selectionAction").value<QJSValue>();
+        ASSERT_TRUE(choose.isCallable());
+        choose.call({QJSValue(Messages::text("vip_score_manual"))});
+        tap("vipScoreQuery");
+        ASSERT_TRUE(harness->waitFor([&] { return sent("vip/memberMgt/v1/pageMemberScore") == before + 2; }));
+        EXPECT_EQ(lastBody("vip/memberMgt/v1/pageMemberScore")["eventType"], "6");
+        ASSERT_TRUE(harness->waitFor([&] {
+            return !VipManagerScoreNotifier::vipManagerScoreProvider().isLoading() && !harness->find(QStringLiteral("requestLoading"))
+                   && harness->settleEvents();
+        }));
         harness->rootObject()->setProperty("pageSource", QUrl());
         harness->processEvents();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
