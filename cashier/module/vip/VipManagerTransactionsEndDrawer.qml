@@ -18,13 +18,12 @@ Rectangle {
     color: Theme.pageBackground
 
     readonly property var badge: {
-        switch (order.typeCode) {
-        case "1": return { ink: Theme.statusGreen, fill: Theme.tableOrderingTint }
-        case "2": return { ink: Theme.brandBlue, fill: Theme.brandBlueTint }
-        case "3": return { ink: Theme.warningOrange, fill: Theme.tipFillOrange }
-        case "4":
-        case "5": return { ink: Theme.textSecondary, fill: Theme.fillGrey }
-        case "6": return { ink: Theme.tagPurple, fill: Qt.rgba(Theme.tagPurple.r, Theme.tagPurple.g, Theme.tagPurple.b, 0.12) }
+        switch (order.badge) {
+        case "green": return { ink: Theme.statusGreen, fill: Theme.tableOrderingTint }
+        case "blue": return { ink: Theme.brandBlue, fill: Theme.brandBlueTint }
+        case "orange": return { ink: Theme.warningOrange, fill: Theme.tipFillOrange }
+        case "grey": return { ink: Theme.textSecondary, fill: Theme.fillGrey }
+        case "violet": return { ink: Theme.tagPurple, fill: Theme.fillGrey }
         default: return { ink: Theme.white, fill: Theme.textDark }
         }
     }

@@ -24,6 +24,20 @@ void detachDrawerTask(QCoro::Task<> task)
 }
 } // namespace
 
+QString VipManagerTransactionsLogic::badgeOf(const std::optional<QString> &code)
+{
+    // The type badge's look: each kind its own tint, none for an unknown one.
+    const std::pair<QLatin1StringView, const char *> looks[] = {
+        {MemberTransactionType::recharge, "green"},          {MemberTransactionType::consumption, "blue"},
+        {MemberTransactionType::rechargeCancellation, "orange"}, {MemberTransactionType::consumptionRefund, "grey"},
+        {MemberTransactionType::cancelRefund, "grey"},       {MemberTransactionType::memberImport, "violet"},
+    };
+    for (const auto &[type, look] : looks)
+        if (code == type)
+            return QString::fromLatin1(look);
+    return QStringLiteral("none");
+}
+
 void VipManagerTransactionsLogic::openDetails(int row, QObject *context)
 {
     if (row < 0 || row >= _orderList.size())
@@ -165,7 +179,7 @@ QVariantMap VipManagerTransactionsLogic::drawer() const
     const bool hasPayment = _detailPaymentName && !_detailPaymentName->isEmpty();
     const QString cardNo = order.cardNo.value_or(QString());
     return {{QStringLiteral("orderId"), order.orderId.value_or(QString())},
-            {QStringLiteral("typeCode"), type},
+            {QStringLiteral("badge"), badgeOf(order.type)},
             {QStringLiteral("typeLabel"), getType(order.type) == QStringLiteral("--") ? QString() : getType(order.type)},
             {QStringLiteral("phone"), QStringLiteral("+") + order.countryDialCode.value_or(QString()) + QStringLiteral(" ")
                                           + StringExt::telAsterisk(order.memberTel)},

@@ -44,7 +44,7 @@ class VipManagerTransactionsLogic : public QObject {
     // The loaded rows' cells, each {orderId, phone, name, type, payment, sum, actual, present,
     // shop, time, negative}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY updated)
-    // The drawer's order: {orderId, typeLabel, typeCode, phone, cardNo, time, operatorName,
+    // The drawer's order: {orderId, typeLabel, badge, phone, cardNo, time, operatorName,
     // totalKey, total, actual, present, payment, coupons, score, growth, canCancel}.
     Q_PROPERTY(QVariantMap drawer READ drawer NOTIFY updated)
     // A cancel of the drawer's order runs.
@@ -102,6 +102,8 @@ public:
     // The order into `memberOrder`; false, and `memberOrder` kept, when none came.
     QCoro::Task<bool> getMemberOrder(QString orderId, QString type);
     QString getCouponStr() const;
+    // The look of the type badge: "green", "blue", "orange", "grey", "violet", or "none".
+    static QString badgeOf(const std::optional<QString> &code);
     // Whether the time falls on today's local date (by the program's clock).
     static bool isToday(std::optional<qint64> msecs);
     // Whether the drawer's order offers "vip_cancelRecharge": a recharge of today not blocked by
