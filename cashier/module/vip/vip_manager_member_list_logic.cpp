@@ -1,6 +1,7 @@
 #include "module/vip/vip_manager_member_list_logic.h"
 
 #include "intl/messages.h"
+#include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/member_card_status.h"
@@ -16,19 +17,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-
-namespace {
-// Started from a view and not awaited there.
-void detachMemberListTask(QCoro::Task<> task)
-{
-    [](QCoro::Task<> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
-}
-
-QString orDash(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty() ? *text : QStringLiteral("-");
-}
-} // namespace
 
 VipManagerMemberListLogic::VipManagerMemberListLogic(QObject *parent)
     : QObject(parent), _phoneNumberController(new TextEditingController(this)),
@@ -59,7 +47,7 @@ void VipManagerMemberListLogic::onInit()
     _endTimeStr.reset();
     _queryType = all;
     fetchApi(true);
-    detachMemberListTask(runGetShop());
+    VipRows::detach(runGetShop());
 }
 
 QCoro::Task<> VipManagerMemberListLogic::runGetShop()
@@ -82,7 +70,7 @@ QStringList VipManagerMemberListLogic::queryTypeNames() const
             Messages::text("vip_real_card_no")};
 }
 
-void VipManagerMemberListLogic::fetchApi(bool isRefresh) { detachMemberListTask(runFetch(isRefresh)); }
+void VipManagerMemberListLogic::fetchApi(bool isRefresh) { VipRows::detach(runFetch(isRefresh)); }
 
 QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
 {
@@ -159,7 +147,7 @@ void VipManagerMemberListLogic::updateEndTime(const QString &end)
     Q_EMIT updated();
 }
 
-void VipManagerMemberListLogic::pickTime() { detachMemberListTask(runPickTime()); }
+void VipManagerMemberListLogic::pickTime() { VipRows::detach(runPickTime()); }
 
 QCoro::Task<> VipManagerMemberListLogic::runPickTime()
 {
@@ -200,7 +188,7 @@ QString VipManagerMemberListLogic::getHintText() const
     }
 }
 
-void VipManagerMemberListLogic::addMember() { detachMemberListTask(runAddMember()); }
+void VipManagerMemberListLogic::addMember() { VipRows::detach(runAddMember()); }
 
 QCoro::Task<> VipManagerMemberListLogic::runAddMember()
 {
@@ -224,7 +212,7 @@ void VipManagerMemberListLogic::rechargeRow(int row)
     if (row < 0 || row >= _memberList.size() || !offersActions(_memberList.at(row)))
         return;
     // The member is taken now: a reload while the gate is asked cannot turn it into another one.
-    detachMemberListTask(runRecharge(_memberIdAt(row)));
+    VipRows::detach(runRecharge(_memberIdAt(row)));
 }
 
 QCoro::Task<> VipManagerMemberListLogic::runRecharge(QString memberId)
@@ -246,7 +234,7 @@ void VipManagerMemberListLogic::viewRow(int row)
 {
     if (row < 0 || row >= _memberList.size() || !offersActions(_memberList.at(row)))
         return;
-    detachMemberListTask(runView(row, _memberIdAt(row)));
+    VipRows::detach(runView(row, _memberIdAt(row)));
 }
 
 QCoro::Task<> VipManagerMemberListLogic::runView(int row, QString memberId)
@@ -269,18 +257,12 @@ bool VipManagerMemberListLogic::offersActions(const SearchMemberItems &item)
 
 QVariantMap VipManagerMemberListLogic::cellsOf(const SearchMemberItems &item)
 {
-    const bool hasPhone = item.tel && !item.tel->isEmpty();
-    const QString phoneText = hasPhone ? QStringLiteral("+") + item.countryDialCode.value_or(QString())
-                                             + QStringLiteral(" ") + StringExt::telAsterisk(item.tel)
-                                       : QStringLiteral("-");
-    const QString created = item.createTime ? QDateTime::fromMSecsSinceEpoch(*item.createTime)
-                                                  .toLocalTime()
-                                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                            : QString();
+    const QString phoneText = VipRows::maskedPhone(item.countryDialCode, item.tel);
+    const QString created = VipRows::localTime(item.createTime);
     const bool cancelled = item.deleteStatus == MemberCardStatus::cancelled;
     return {{QStringLiteral("phone"), phoneText},
-            {QStringLiteral("cardNo"), orDash(item.cardNo)},
-            {QStringLiteral("name"), orDash(item.name)},
+            {QStringLiteral("cardNo"), VipRows::orDash(item.cardNo)},
+            {QStringLiteral("name"), VipRows::orDash(item.name)},
             {QStringLiteral("grade"), item.levelName.value_or(QStringLiteral("-"))},
             {QStringLiteral("status"), Messages::text(cancelled ? "vip_destroyCard" : "vip_normal")},
             {QStringLiteral("balanceSum"), IntFormating::currencyFormatWithDef(item.balanceSum)},

@@ -1,6 +1,7 @@
 #include "module/vip/vip_manager_score_notifier.h"
 
 #include "intl/messages.h"
+#include "module/vip/vip_rows.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/date_type.h"
@@ -15,11 +16,6 @@
 #include <array>
 
 namespace {
-void detachScoreTask(QCoro::Task<> task)
-{
-    [](QCoro::Task<> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
-}
-
 // The event filter's entries in EventType order.
 constexpr std::array<const char *, 11> kEventKeys{
     "vip_score_all_event_types", "vip_score_register_gift", "vip_score_charge_gift", "vip_score_consume_gift",
@@ -35,10 +31,6 @@ constexpr std::array<QueryKindText, 3> kQueryKinds{{{"vip_score_phone", "vip_sco
                                                      {"vip_score_name", "vip_score_enter_name"},
                                                      {"vip_score_card_no", "vip_score_enter_card_no"}}};
 
-QString scoreOrDash(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty() ? *text : QStringLiteral("-");
-}
 } // namespace
 
 VipManagerScoreState VipManagerScoreState::copyWith(const Changes &changes) const
@@ -107,7 +99,7 @@ void VipManagerScoreNotifier::_set(const VipManagerScoreState &state)
     Q_EMIT changed();
 }
 
-void VipManagerScoreNotifier::refresh(bool isRefresh) { detachScoreTask(fetchApi(isRefresh)); }
+void VipManagerScoreNotifier::refresh(bool isRefresh) { VipRows::detach(fetchApi(isRefresh)); }
 
 QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
 {
@@ -217,7 +209,7 @@ void VipManagerScoreNotifier::openTab()
         refresh(true);
 }
 
-void VipManagerScoreNotifier::pickTime() { detachScoreTask(runPickTime()); }
+void VipManagerScoreNotifier::pickTime() { VipRows::detach(runPickTime()); }
 
 QCoro::Task<> VipManagerScoreNotifier::runPickTime()
 {
@@ -283,13 +275,13 @@ QVariantMap VipManagerScoreNotifier::cellsOf(const MemberScoreRecord &record)
     // An amount of nothing redeemed reads as none.
     static const QString nothing = QString::number(0);
     const bool noAmount = amount.isEmpty() || amount == nothing;
-    return {{QStringLiteral("tel"), scoreOrDash(record.memberTel)},
-            {QStringLiteral("name"), scoreOrDash(record.memberName)},
+    return {{QStringLiteral("tel"), VipRows::orDash(record.memberTel)},
+            {QStringLiteral("name"), VipRows::orDash(record.memberName)},
             {QStringLiteral("event"), eventTypeDisplayName(record.eventType)},
             {QStringLiteral("change"), record.changeScore.value_or(QString())},
             {QStringLiteral("balance"), record.scoreBalance.value_or(QString())},
             {QStringLiteral("amount"), noAmount ? QStringLiteral("--") : amount},
-            {QStringLiteral("operator"), scoreOrDash(record.optUser)},
+            {QStringLiteral("operator"), VipRows::orDash(record.optUser)},
             {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(record.createTime.value_or(0))
                                          .toLocalTime()
                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};

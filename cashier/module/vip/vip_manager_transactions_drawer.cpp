@@ -3,6 +3,7 @@
 #include "module/vip/vip_manager_transactions_logic.h"
 
 #include "intl/messages.h"
+#include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/member_order_status.h"
@@ -16,13 +17,6 @@
 
 #include <QDateTime>
 #include <QTimer>
-
-namespace {
-void detachDrawerTask(QCoro::Task<> task)
-{
-    [](QCoro::Task<> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
-}
-} // namespace
 
 QString VipManagerTransactionsLogic::badgeOf(const std::optional<QString> &code)
 {
@@ -43,7 +37,7 @@ void VipManagerTransactionsLogic::openDetails(int row, QObject *context)
     if (row < 0 || row >= _orderList.size())
         return;
     const PageAllOrderEntityItems &item = _orderList.at(row);
-    detachDrawerTask(runOpenDetails(item.orderId.value_or(QString()), item.type.value_or(QString()), item.paymentName,
+    VipRows::detach(runOpenDetails(item.orderId.value_or(QString()), item.type.value_or(QString()), item.paymentName,
                                     QPointer<QObject>(context)));
 }
 
@@ -150,7 +144,7 @@ QCoro::Task<bool> VipManagerTransactionsLogic::cancelRecharge()
 void VipManagerTransactionsLogic::cancelFromDrawer(QObject *drawer)
 {
     const QPointer<QObject> view(drawer);
-    detachDrawerTask([](QPointer<VipManagerTransactionsLogic> self, QPointer<QObject> at) -> QCoro::Task<> {
+    VipRows::detach([](QPointer<VipManagerTransactionsLogic> self, QPointer<QObject> at) -> QCoro::Task<> {
         if (!self)
             co_return;
         const bool close = co_await self->cancelRecharge();
@@ -172,10 +166,7 @@ QVariantMap VipManagerTransactionsLogic::drawer() const
     const auto money = [&](qint64 fen) { return sign + symbol + IntFormating::currencyFormatWithDef(fen); };
     const qint64 actual = order.rechargeActual.value_or(0);
     const qint64 present = order.rechargePresent.value_or(0);
-    const QString time = order.updateTime ? QDateTime::fromMSecsSinceEpoch(*order.updateTime)
-                                                .toLocalTime()
-                                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                          : QString();
+    const QString time = VipRows::localTime(order.updateTime);
     const bool hasPayment = _detailPaymentName && !_detailPaymentName->isEmpty();
     const QString cardNo = order.cardNo.value_or(QString());
     return {{QStringLiteral("orderId"), order.orderId.value_or(QString())},

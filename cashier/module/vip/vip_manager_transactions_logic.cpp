@@ -1,6 +1,7 @@
 #include "module/vip/vip_manager_transactions_logic.h"
 
 #include "intl/messages.h"
+#include "module/vip/vip_rows.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/member_transaction_type.h"
@@ -20,11 +21,6 @@
 #include <QPointer>
 
 namespace {
-void detachTransactionsTask(QCoro::Task<> task)
-{
-    [](QCoro::Task<> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
-}
-
 // The rows' type codes with their labels and whether their amounts read negative.
 struct TypeLabel {
     QLatin1StringView code;
@@ -132,7 +128,7 @@ VipManagerTransactionsLogic::Filters VipManagerTransactionsLogic::_filters() con
     return f;
 }
 
-void VipManagerTransactionsLogic::fetchApi(bool isRefresh) { detachTransactionsTask(runFetch(isRefresh)); }
+void VipManagerTransactionsLogic::fetchApi(bool isRefresh) { VipRows::detach(runFetch(isRefresh)); }
 
 QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
 {
@@ -175,7 +171,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
     Q_EMIT updated();
 }
 
-void VipManagerTransactionsLogic::orderStatistic() { detachTransactionsTask(runOrderStatistic()); }
+void VipManagerTransactionsLogic::orderStatistic() { VipRows::detach(runOrderStatistic()); }
 
 QCoro::Task<> VipManagerTransactionsLogic::runOrderStatistic()
 {
@@ -234,7 +230,7 @@ void VipManagerTransactionsLogic::updateEndTime(const QString &end)
     Q_EMIT updated();
 }
 
-void VipManagerTransactionsLogic::pickTime() { detachTransactionsTask(runPickTime()); }
+void VipManagerTransactionsLogic::pickTime() { VipRows::detach(runPickTime()); }
 
 QCoro::Task<> VipManagerTransactionsLogic::runPickTime()
 {
@@ -354,14 +350,8 @@ QVariantMap VipManagerTransactionsLogic::cellsOf(const PageAllOrderEntityItems &
     const auto amount = [negative](const std::optional<qint64> &fen) {
         return (negative ? QStringLiteral("-") : QString()) + IntFormating::currencyFormatWithDef(fen);
     };
-    const bool hasPhone = item.memberTel && !item.memberTel->isEmpty();
-    const QString phoneText = hasPhone ? QStringLiteral("+") + item.countryDialCode.value_or(QString())
-                                             + QStringLiteral(" ") + StringExt::telAsterisk(item.memberTel)
-                                       : QStringLiteral("-");
-    const QString created = item.createTime ? QDateTime::fromMSecsSinceEpoch(*item.createTime)
-                                                  .toLocalTime()
-                                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                            : QString();
+    const QString phoneText = VipRows::maskedPhone(item.countryDialCode, item.memberTel);
+    const QString created = VipRows::localTime(item.createTime);
     return {{QStringLiteral("orderId"), item.orderId.value_or(QString())},
             {QStringLiteral("phone"), phoneText},
             {QStringLiteral("name"), item.memberName.value_or(QString())},
