@@ -75,9 +75,7 @@ void VipManagerMemberListLogic::fetchApi(bool isRefresh) { VipRows::detach(runFe
 QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
 {
     QPointer<VipManagerMemberListLogic> self(this);
-    const quint64 sequence = ++_sequence;
-    if (isRefresh)
-        _lastRefresh = sequence;
+    const quint64 sequence = _pages.begin(isRefresh);
     co_await _controlHelp->requestData(isRefresh);
     if (!self)
         co_return;
@@ -97,7 +95,7 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         cardNo, deleteStatus, end, name, pageNum, size, searchParam, start, tel);
     if (!self)
         co_return;
-    if (sequence < _lastRefresh) {
+    if (_pages.stale(sequence)) {
         // A newer first page decides the rows.
         _controlHelp->abandonLoad();
         co_return;

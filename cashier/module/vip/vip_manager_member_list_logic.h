@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/member/search_member_page_entity.h"
+#include "module/vip/vip_rows.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "pub/widget/text_editing_controller.h"
@@ -120,7 +121,5 @@ private:
     int _chargeMemberCount = 0;
     int _consumeMemberCount = 0;
     int _newMemberCount = 0;
-    // Each page request's number; a reply older than the newest first page is dropped.
-    quint64 _sequence = 0;
-    quint64 _lastRefresh = 0;
+    VipRows::PageSequence _pages;
 };

@@ -133,9 +133,7 @@ void VipManagerTransactionsLogic::fetchApi(bool isRefresh) { VipRows::detach(run
 QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
 {
     QPointer<VipManagerTransactionsLogic> self(this);
-    const quint64 sequence = ++_sequence;
-    if (isRefresh)
-        _lastRefresh = sequence;
+    const quint64 sequence = _pages.begin(isRefresh);
     co_await _controlHelp->requestData(isRefresh);
     if (!self)
         co_return;
@@ -148,7 +146,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
         type);
     if (!self)
         co_return;
-    if (sequence < _lastRefresh) {
+    if (_pages.stale(sequence)) {
         _controlHelp->abandonLoad();
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "pub/entity/order/page_all_order_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/entity/takeaway/order_statistic_entity.h"
+#include "module/vip/vip_rows.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "pub/widget/text_editing_controller.h"
@@ -163,9 +164,7 @@ private:
     VipManagerTransactionsType _transactionType = VipManagerTransactionsType::all;
     int _keyType = phone;
     int _dayIndex = 0;
-    // Each page request's number; a reply older than the newest first page is dropped.
-    quint64 _sequence = 0;
-    quint64 _lastRefresh = 0;
+    VipRows::PageSequence _pages;
     quint64 _statisticSequence = 0;
     MemberOrderEntityData _memberOrder;
     std::optional<QString> _detailPaymentName;
