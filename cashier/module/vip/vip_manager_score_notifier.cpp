@@ -160,7 +160,12 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
     _controlHelp->requestDataSuccess(isRefresh, int(data.total.value_or(0)));
 }
 
-void VipManagerScoreNotifier::updateEventType(EventType type) { _set(_state.copyWith({.eventType = type})); }
+void VipManagerScoreNotifier::updateEventType(EventType type)
+{
+    VipManagerScoreState::Changes changes;
+    changes.eventType = type;
+    _set(_state.copyWith(changes));
+}
 
 void VipManagerScoreNotifier::updateEventTypeAt(int position)
 {
@@ -170,17 +175,33 @@ void VipManagerScoreNotifier::updateEventTypeAt(int position)
 
 void VipManagerScoreNotifier::updateSearchText(const QString &text)
 {
-    if (text != _state.searchText)
-        _set(_state.copyWith({.searchText = text}));
+    if (text == _state.searchText)
+        return;
+    VipManagerScoreState::Changes changes;
+    changes.searchText = text;
+    _set(_state.copyWith(changes));
 }
 
-void VipManagerScoreNotifier::updateStartTime(const QString &time) { _set(_state.copyWith({.startTime = time})); }
+void VipManagerScoreNotifier::updateStartTime(const QString &time)
+{
+    VipManagerScoreState::Changes changes;
+    changes.startTime = time;
+    _set(_state.copyWith(changes));
+}
 
-void VipManagerScoreNotifier::updateEndTime(const QString &time) { _set(_state.copyWith({.endTime = time})); }
+void VipManagerScoreNotifier::updateEndTime(const QString &time)
+{
+    VipManagerScoreState::Changes changes;
+    changes.endTime = time;
+    _set(_state.copyWith(changes));
+}
 
 void VipManagerScoreNotifier::updateQueryType(QueryType type)
 {
-    _set(_state.copyWith({.queryType = type, .searchText = QString()}));
+    VipManagerScoreState::Changes changes;
+    changes.queryType = type;
+    changes.searchText = QString();
+    _set(_state.copyWith(changes));
 }
 
 void VipManagerScoreNotifier::updateQueryTypeAt(int position)

@@ -50,10 +50,11 @@ TEST_F(VipMemberListTest, eachSearchKindSendsTheTextUnderItsOwnKeyAndTheOthersAs
         ASSERT_TRUE(idle(*logic));
         const Json body = lastBody(kSearch);
         for (const char *key : {"searchParam", "tel", "name", "cardNo"}) {
-            if (QLatin1String(key) == QLatin1String(c.key))
+            if (QLatin1String(key) == QLatin1String(c.key)) {
                 EXPECT_EQ(body[key], "8801") << key;
-            else
+            } else {
                 EXPECT_TRUE(body[key].is_null()) << key;
+            }
         }
         const QString hint = c.hint ? Messages::text(c.hint)
                                     : Messages::text("access_input") + Messages::text("vip_real_card_no");

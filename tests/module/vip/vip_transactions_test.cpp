@@ -122,10 +122,11 @@ TEST_F(VipTransactionsTest, theSearchKeyCarriesTheTextAloneAndTheKindsSendTheirN
         ASSERT_TRUE(reloaded(*logic, page, totals));
         for (const char *path : {kPage, kTotals})
             for (const char *key : keys) {
-                if (QLatin1String(key) == QLatin1String(keys[kind]))
+                if (QLatin1String(key) == QLatin1String(keys[kind])) {
                     EXPECT_EQ(lastBody(path)[key], "2026") << path << " " << key;
-                else
+                } else {
                     EXPECT_TRUE(lastBody(path)[key].is_null()) << path << " " << key;
+                }
             }
     }
     EXPECT_EQ(logic->getHintText(), Messages::text("daYinJiLu_enterOrderNumberHint"));
@@ -300,8 +301,9 @@ TEST_F(VipTransactionsTest, aCancelPostsItsRequestOnceAfterTheGateAndReloadsOnly
         const Json sentBody = Json::parse(server.requestsTo(QString::fromLatin1(c.path)).last().bodyText().toStdString());
         for (auto it = c.body.begin(); it != c.body.end(); ++it)
             EXPECT_EQ(sentBody[it.key()], it.value()) << it.key();
-        if (QLatin1String(c.type) == QLatin1String("6"))
+        if (QLatin1String(c.type) == QLatin1String("6")) {
             EXPECT_EQ(sentBody.size(), 1u) << "the order id alone";
+        }
     }
 }
 
