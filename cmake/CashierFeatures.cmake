@@ -273,6 +273,9 @@ cashier_feature(management URI Cashier.Management
 # The credit back office: credit customers, their bills and orders, repayment.
 cashier_feature(account_manager URI Cashier.AccountManager FOLDERS module/account_manager USES intl kit selling_core SUMMARY "the credit back office: customers, bills, orders, repayment")
 
+# The VIP back office: members, transactions, the order drawer, points.
+cashier_feature(vip URI Cashier.Vip FOLDERS module/vip USES intl kit selling_core member SUMMARY "the VIP back office: members, transactions, order drawer, points")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -281,7 +284,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access call_food_pick_up more change_shift management account_manager
+       config_manager user_info access call_food_pick_up more change_shift management account_manager vip
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -28,6 +28,7 @@
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
+#include "module/vip/vip_wiring.h"
 #include "module/voice_play/voice_play_wiring.h"
 #include "module/user_info/user_info_wiring.h"
 #include "module/voucher_dialogs/voucher_dialogs_wiring.h"
@@ -84,6 +85,7 @@ void AppServiceHooks::install()
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     ManagementWiring::install(); // management: the report tabs' controllers
     AccountManagerWiring::install(); // account_manager: the credit back office's controllers
+    VipWiring::install(); // vip: the VIP page's member, transaction and activity controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -118,5 +120,6 @@ void AppServiceHooks::registerControllers()
     ChangeShiftWiring::registerControllers();
     ManagementWiring::registerControllers();
     AccountManagerWiring::registerControllers();
+    VipWiring::registerControllers();
     ShellWiring::registerControllers();
 }

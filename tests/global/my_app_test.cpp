@@ -245,7 +245,7 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
             pending << route.name;
     }
     ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
-    ASSERT_TRUE(pending.contains(QStringLiteral("/vipManagerMain")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/debugPage")));
     ASSERT_TRUE(pending.contains(QStringLiteral("/sellClearView")));
     const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
         QQuickItem *host = harness.find(QStringLiteral("route:") + route);

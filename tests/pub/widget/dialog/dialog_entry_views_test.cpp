@@ -141,6 +141,8 @@ const OpenedEntry kOpened[] = {
     // Its Excel goods import and the list of the goods it could not create.
     {"showExcelCreateGoodsDialog", {}},
     {"showExcelCreateGoodsFailDialog", {"errorGoodsList"}},
+    // The VIP member list's row view.
+    {"showMemberDetailsDialog", {"memberId", "rowIndex"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

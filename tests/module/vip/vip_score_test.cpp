@@ -1,0 +1,138 @@
+// The points records' notifier against the fake merchant server: what a query sends for each event
+// and search kind, that a load running blocks another, that reset wins over an older load, how a
+// record reads, and that opening the tab again resets only the event filter.
+#include "dialog_stage_fixture.h"
+
+#include "module/vip/vip_manager_score_notifier.h"
+#include "pub/entity/login/login_response_entity.h"
+#include "pub/manager/user_info_manager.h"
+
+namespace vip_score {
+
+class VipScoreTest : public DialogStageTest {
+protected:
+    // The operation's path has a doubled slash; the request pipeline sends it with one.
+    static constexpr const char *kPath = "vip/memberMgt/v1/pageMemberScore";
+
+    void SetUp() override
+    {
+        clock.setNow(QDateTime(QDate(2026, 12, 28), QTime(15, 0, 0)));
+        DialogStageTest::SetUp();
+        LoginResponseEntity record;
+        record.shopId = QStringLiteral("S1");
+        record.merchId = QStringLiteral("M1");
+        UserInfoManager::instance().saveLoginInfo(record);
+        server.setReply(QString::fromLatin1(kPath), page(Json::array({score("1", "0"), score("99", "12.5")})));
+        load();
+    }
+    static FakeReply page(Json records)
+    {
+        return FakeReply::envelope("00", "ok", {{"data", {{"records", records}, {"total", records.size()}}}});
+    }
+    static Json score(const char *event, const char *amount)
+    {
+        return {{"cardNo", "NO.1"}, {"changeScore", "+20"}, {"createTime", 1766908800000LL}, {"eventType", event},
+                {"memberName", "王小明"}, {"memberTel", "13812345678"}, {"optUser", ""}, {"scoreAmt", amount},
+                {"scoreBalance", "320"}};
+    }
+    VipManagerScoreNotifier &notifier() { return VipManagerScoreNotifier::vipManagerScoreProvider(); }
+    int sent() const { return int(server.requestsTo(QString::fromLatin1(kPath)).size()); }
+    bool idle() { return harness->waitFor([&] { return !notifier().isLoading() && harness->settleEvents(); }); }
+};
+
+TEST_F(VipScoreTest, aQuerySendsTheRangeTheKindsTextAndTheEventCode)
+{
+    QCoro::waitFor(notifier().fetchApi(true));
+    Json body = lastBody(kPath);
+    EXPECT_EQ(body["start"], "2026-12-28 00:00:00");
+    EXPECT_EQ(body["end"], "2026-12-28 23:59:59");
+    EXPECT_EQ(body["pageNum"], 1);
+    EXPECT_EQ(body["pageSize"], 20);
+    for (const char *key : {"eventType", "tel", "memberName", "cardNo"})
+        EXPECT_TRUE(body[key].is_null()) << key;
+
+    struct Case {
+        EventType event;
+        const char *code;
+    };
+    for (const Case &c : {Case{EventType::register_, "0"}, Case{EventType::chargeReturn, "3"}, Case{EventType::manual, "6"},
+                          Case{EventType::consumeOrderReverse, "9"}}) {
+        SCOPED_TRACE(c.code);
+        notifier().updateEventType(c.event);
+        QCoro::waitFor(notifier().fetchApi(true));
+        EXPECT_EQ(lastBody(kPath)["eventType"], c.code);
+    }
+    // The text goes under its kind's key; switching the kind empties it.
+    notifier().updateSearchText(QStringLiteral("138"));
+    QCoro::waitFor(notifier().fetchApi(true));
+    EXPECT_EQ(lastBody(kPath)["tel"], "138");
+    notifier().updateQueryType(QueryType::cardNo);
+    EXPECT_EQ(notifier().state().searchText, QString());
+    notifier().updateSearchText(QStringLiteral("NO.1"));
+    QCoro::waitFor(notifier().fetchApi(true));
+    body = lastBody(kPath);
+    EXPECT_EQ(body["cardNo"], "NO.1");
+    EXPECT_TRUE(body["tel"].is_null());
+}
+
+TEST_F(VipScoreTest, aQueryDuringALoadSendsNothingAndALoadBeforeResetSetsNoRows)
+{
+    server.setReply(QString::fromLatin1(kPath), FakeReply::held(page(Json::array({score("1", "0")}))));
+    notifier().onQuery();
+    ASSERT_TRUE(harness->waitFor([&] { return sent() == 1; }));
+    notifier().onQuery();
+    notifier().refresh(false);
+    harness->processEvents();
+    EXPECT_EQ(sent(), 1) << "nothing more while the load runs";
+
+    // Reset starts its own load; the older one's answer is not taken.
+    server.setReply(QString::fromLatin1(kPath), page(Json::array({score("2", "5"), score("3", "6"), score("4", "7")})));
+    notifier().resetCondition();
+    ASSERT_TRUE(harness->waitFor([&] { return notifier().state().records.size() == 3; }));
+    server.releaseHeld();
+    ASSERT_TRUE(harness->waitFor([&] { return harness->settleEvents() && !notifier().controlHelp()->busy(); }));
+    EXPECT_EQ(notifier().state().records.size(), 3);
+    EXPECT_FALSE(notifier().isLoading());
+}
+
+TEST_F(VipScoreTest, aRecordReadsItsEventAmountAndDashes)
+{
+    QCoro::waitFor(notifier().fetchApi(true));
+    ASSERT_EQ(notifier().rows().size(), 2);
+    const QVariantMap first = notifier().rows().at(0).toMap();
+    EXPECT_EQ(first.value("event").toString(), Messages::text("vip_score_charge_gift"));
+    EXPECT_EQ(first.value("amount").toString(), QStringLiteral("--")) << "nothing redeemed";
+    EXPECT_EQ(first.value("operator").toString(), QStringLiteral("-"));
+    EXPECT_EQ(first.value("time").toString(), QStringLiteral("2025-12-28 16:00:00"));
+    const QVariantMap second = notifier().rows().at(1).toMap();
+    EXPECT_EQ(second.value("event").toString(), QStringLiteral("--")) << "an unknown code";
+    EXPECT_EQ(second.value("amount").toString(), QStringLiteral("12.5"));
+    for (const char *code : {"0", "9"})
+        EXPECT_NE(VipManagerScoreNotifier::eventTypeDisplayName(QString::fromLatin1(code)), QStringLiteral("--"));
+    for (const char *code : {"10", "-1", "", "01"})
+        EXPECT_EQ(VipManagerScoreNotifier::eventTypeDisplayName(QString::fromLatin1(code)), QStringLiteral("--")) << code;
+    EXPECT_EQ(VipManagerScoreNotifier::eventTypeDisplayName(std::nullopt), QStringLiteral("--"));
+}
+
+TEST_F(VipScoreTest, openingTheTabAgainResetsOnlyTheEventFilter)
+{
+    notifier().updateQueryType(QueryType::name);
+    notifier().updateSearchText(QStringLiteral("王"));
+    notifier().updateStartTime(QStringLiteral("2026-12-01 00:00:00"));
+    notifier().updateEventType(EventType::consume);
+    int resets = 0;
+    QObject::connect(&notifier(), &VipManagerScoreNotifier::eventFilterReset, [&] { ++resets; });
+    notifier().openTab();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(notifier().state().eventType, EventType::all);
+    EXPECT_EQ(notifier().state().queryType, QueryType::name);
+    EXPECT_EQ(notifier().state().searchText, QStringLiteral("王"));
+    const Json body = lastBody(kPath);
+    EXPECT_EQ(body["start"], "2026-12-01 00:00:00");
+    EXPECT_EQ(body["memberName"], "王");
+    EXPECT_TRUE(body["eventType"].is_null());
+    EXPECT_EQ(notifier().getTimeDisplayText(), QStringLiteral("2026/12/01 00:00~2026/12/28 23:59"));
+}
+
+} // namespace vip_score
