@@ -270,6 +270,9 @@ cashier_feature(management URI Cashier.Management
   USES intl kit selling_core
   SUMMARY "the reports: business analysis, goods, stalls, areas and tables")
 
+# Sold-out goods: the sold-out page with the stock limits of the whole catalogue.
+cashier_feature(sell_celar URI Cashier.SellClear FOLDERS module/sell_celar USES intl kit selling_core cashier app_bar commodity_manager SUMMARY "sold-out goods, stock limits and their scheduled release")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -278,7 +281,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access call_food_pick_up more change_shift management
+       config_manager user_info access call_food_pick_up more change_shift management sell_celar
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

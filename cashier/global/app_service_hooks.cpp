@@ -24,6 +24,7 @@
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
+#include "module/sell_celar/sell_celar_wiring.h"
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
@@ -82,6 +83,7 @@ void AppServiceHooks::install()
     CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
     ManagementWiring::install(); // management: the report tabs' controllers
+    SellCelarWiring::install(); // sell_celar: the sold-out page's controller
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -115,5 +117,6 @@ void AppServiceHooks::registerControllers()
     CallFoodPickUpWiring::registerControllers();
     ChangeShiftWiring::registerControllers();
     ManagementWiring::registerControllers();
+    SellCelarWiring::install();
     ShellWiring::registerControllers();
 }
