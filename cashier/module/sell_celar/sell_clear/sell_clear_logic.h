@@ -61,6 +61,8 @@ public:
     QCoro::Task<> fetchApi(bool refresh = false);
     Q_INVOKABLE void reload(bool refresh = false);
     QCoro::Task<> listSkuStockNotNull();
+    // Replaces the groups as a successful load does: chips, a still valid selection, the search.
+    void applyGroups(QList<GroupRows> groups) { _generalTabInfo(std::move(groups)); }
 
     Q_INVOKABLE void setIndex(int index);
     // The arrows: one group back or forward, nothing past either end.
