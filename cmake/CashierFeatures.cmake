@@ -276,6 +276,9 @@ cashier_feature(account_manager URI Cashier.AccountManager FOLDERS module/accoun
 # The VIP back office: members, transactions, the order drawer, points.
 cashier_feature(vip URI Cashier.Vip FOLDERS module/vip USES intl kit selling_core member SUMMARY "the VIP back office: members, transactions, order drawer, points")
 
+# Sold-out goods: the sold-out page with the stock limits of the whole catalogue.
+cashier_feature(sell_celar URI Cashier.SellClear FOLDERS module/sell_celar USES intl kit selling_core cashier app_bar commodity_manager SUMMARY "sold-out goods, stock limits and their scheduled release")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -284,7 +287,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
-       config_manager user_info access call_food_pick_up more change_shift management account_manager vip
+       config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

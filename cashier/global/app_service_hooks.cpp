@@ -25,6 +25,7 @@
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
+#include "module/sell_celar/sell_celar_wiring.h"
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
@@ -86,6 +87,7 @@ void AppServiceHooks::install()
     ManagementWiring::install(); // management: the report tabs' controllers
     AccountManagerWiring::install(); // account_manager: the credit back office's controllers
     VipWiring::install(); // vip: the VIP page's member, transaction and activity controllers
+    SellCelarWiring::install(); // sell_celar: the sold-out page's controller
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -121,5 +123,6 @@ void AppServiceHooks::registerControllers()
     ManagementWiring::registerControllers();
     AccountManagerWiring::registerControllers();
     VipWiring::registerControllers();
+    SellCelarWiring::install();
     ShellWiring::registerControllers();
 }

@@ -246,7 +246,6 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
     }
     ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
     ASSERT_TRUE(pending.contains(QStringLiteral("/debugPage")));
-    ASSERT_TRUE(pending.contains(QStringLiteral("/sellClearView")));
     const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
         QQuickItem *host = harness.find(QStringLiteral("route:") + route);
         if (!host)
@@ -409,7 +408,7 @@ TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
     harness.processEvents();
     ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     const QStringList pending = placeholderRoutes();
-    ASSERT_TRUE(pending.contains(QStringLiteral("/sellClearView")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/debugPage")));
     for (const QString &route : pending) {
         SCOPED_TRACE(route.toStdString());
         AppNavigator::instance().push(route);
@@ -448,14 +447,14 @@ TEST(MyApp, escClosesADialogThatHasAWayBack)
         EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     }
-    AppNavigator::instance().push(QStringLiteral("/sellClearView"));
+    AppNavigator::instance().push(QStringLiteral("/debugPage"));
     DialogRouteOptions options;
     const DialogHandle handle = DialogUtils::openRoute(DialogUtils::pendingDialogUrl(), {}, options);
     harness.processEvents();
     harness.pressKey(Qt::Key_Escape);
     harness.processEvents();
     EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/sellClearView")) << "the first Esc closes the dialog only";
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/debugPage")) << "the first Esc closes the dialog only";
     harness.pressKey(Qt::Key_Escape);
     harness.processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
@@ -477,10 +476,10 @@ static void slideOverABlackDesktop(bool replaceAll)
         QPointer<QQuickItem> below = harness.find(QStringLiteral("route:/login"));
         ASSERT_NE(below, nullptr);
         if (replaceAll)
-            AppNavigator::instance().replaceAll(QStringLiteral("/sellClearView"));
+            AppNavigator::instance().replaceAll(QStringLiteral("/debugPage"));
         else
-            AppNavigator::instance().push(QStringLiteral("/sellClearView"));
-        QQuickItem *host = harness.find(QStringLiteral("route:/sellClearView"));
+            AppNavigator::instance().push(QStringLiteral("/debugPage"));
+        QQuickItem *host = harness.find(QStringLiteral("route:/debugPage"));
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(below && below->parentItem(), !replaceAll) << "a replace-all takes the page below out at once";
         int frames = 0;

@@ -1,0 +1,112 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.SellClear
+
+// The goods that have a stock limit: a header row over one row per goods item (its name and kind
+// tag, its total for a total limit or "-", what remains); a tap opens its stock dialog. Shown the
+// first time, it asks for the page's load once more.
+Rectangle {
+    id: view
+    objectName: "sellClearLeftView"
+    property SellClearLogic logic: null
+    readonly property var _rows: logic ? logic.stockRows(logic.revision) : []
+
+    color: Theme.white
+    Component.onCompleted: if (logic) logic.reload(false)
+
+    component HeadText: Text {
+        property string key: ""
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignRight
+        text: qsTrId(key)
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(13)
+        color: Theme.textSecondary
+    }
+
+    RecordFlexRowWidget {
+        id: head
+        objectName: "sellClearLeftHead"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        firstCellLeftPadding: ScreenScale.w(16)
+        first: Component { HeadText { key: "sellClear_dishName"; horizontalAlignment: Text.AlignLeft } }
+        second: Component { HeadText { key: "sellClear_totalNum" } }
+        third: Component { HeadText { key: "sellClear_todayResidue" } }
+    }
+    Rectangle {
+        id: headLine
+        anchors { left: parent.left; right: parent.right; top: head.bottom }
+        height: 1
+        color: Theme.divider
+    }
+    ListView {
+        objectName: "sellClearLeftList"
+        anchors { left: parent.left; right: parent.right; top: headLine.bottom; bottom: parent.bottom }
+        clip: true
+        model: view._rows
+        delegate: Item {
+            id: entry
+            required property var modelData
+            required property int index
+            objectName: "sellClearStockRow_" + index
+            width: ListView.view.width
+            height: line.height + 1
+            RecordFlexRowWidget {
+                id: line
+                width: parent.width
+                firstCellLeftPadding: ScreenScale.w(16)
+                first: Component {
+                    Item {
+                        Text {
+                            id: name
+                            objectName: "sellClearStockName"
+                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                            width: Math.min(implicitWidth, parent.width - tag.width - ScreenScale.w(4))
+                            text: entry.modelData.skuName
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.family: Theme.fontFamily
+                            font.pixelSize: ScreenScale.w(14)
+                            color: Theme.textPrimary
+                        }
+                        SellClearKindTag {
+                            id: tag
+                            anchors { left: name.right; leftMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
+                            kind: entry.modelData.kind
+                            keepSpace: true
+                        }
+                    }
+                }
+                second: Component {
+                    Text {
+                        objectName: "sellClearStockTotal"
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignRight
+                        text: entry.modelData.total
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(14)
+                        color: Theme.textPrimary
+                    }
+                }
+                third: Component {
+                    Text {
+                        objectName: "sellClearStockResidue"
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignRight
+                        text: entry.modelData.residue
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(14)
+                        color: Theme.amountRed
+                    }
+                }
+            }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: Theme.dividerFaint
+            }
+            TapHandler { onTapped: view.logic.openStockRow(entry.index) }
+        }
+    }
+}
