@@ -124,6 +124,12 @@ const OpenedEntry kOpened[] = {
     // The set-meal editor's goods picker.
     {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
     {"showSelectOptionalCommodityDialog", {}},
+    // The deposits at the checkouts: search, list, confirmation, rest refund and revoke warning.
+    {"showSearchEarnestMoneyOrderDialog", {}},
+    {"showEarnestMoneyOrderListDialog", {"cardCount"}},
+    {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
+    {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
+    {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
