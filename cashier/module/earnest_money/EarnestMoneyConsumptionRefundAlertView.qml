@@ -75,10 +75,9 @@ Item {
                 font.pixelSize: ScreenScale.w(14)
                 color: Theme.textHint
             }
-            Flow {
+            Row {
                 id: chips
-                anchors { left: methodLabel.right; leftMargin: ScreenScale.w(16); right: parent.right }
-                layoutDirection: Qt.RightToLeft
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(12)
                 Repeater {
                     model: deposits.refundMethods

@@ -22,9 +22,9 @@ Rectangle {
         height: ScreenScale.w(31)
         Text {
             id: labelText
-            width: row.width * 3 / 13
+            // The label's share, or more when a translation is longer, so no label touches its value.
+            width: Math.max(row.width * 3 / 13, implicitWidth + ScreenScale.w(12))
             anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
             text: row.label
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)

@@ -10,7 +10,7 @@ Item {
     property string message: ""
     property string confirmText: ""
     property bool showTitle: true
-    implicitWidth: ScreenScale.w(420)
+    implicitWidth: ScreenScale.w(520)
     implicitHeight: column.implicitHeight + ScreenScale.w(30)
 
     Rectangle {
@@ -58,13 +58,13 @@ Item {
             spacing: ScreenScale.w(16)
             DialogButton {
                 objectName: "earnestMoneyOrderRefundAlertCancel"
-                width: ScreenScale.w(170)
+                width: ScreenScale.w(220)
                 text: qsTrId("cancel")
                 onClicked: Dialogs.closeSelf(view)
             }
             DialogButton {
                 objectName: "earnestMoneyOrderRefundAlertConfirm"
-                width: ScreenScale.w(170)
+                width: ScreenScale.w(220)
                 filled: true
                 text: view.confirmText
                 onClicked: Dialogs.closeSelf(view, true)
