@@ -591,11 +591,11 @@ TEST_F(AdvanceBillPayTest, aClosedDepositSearchStillSubmitsTheOrderAndAddsNothin
     ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyOrderSearchAlertView")));
     ASSERT_TRUE(tap(QStringLiteral("earnestMoneyOrderSearchClose")));
     QCoro::waitFor(std::move(paying));
-    EXPECT_EQ(pay["busiOrderId"], "B1");
-    EXPECT_EQ(bill().getRemainMoney(), 2100);
-    EXPECT_EQ(bill().memberBalance, 4000) << "the member is read again after paying";
+    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
     EXPECT_TRUE(bill().depositList.isEmpty());
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
     EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::payDeposit);
 }
 
 // The deposit road through the deposits themselves: the cashier searches "1391", picks the second

@@ -347,6 +347,45 @@ TEST_F(DiscountFlowTest, ADepositIsTakenOffTheOrderFromItsRow)
     noWarnings();
 }
 
+// Revoking a paid deposit payment ("q") warns first that the deposit goes back to its deposit
+// order: cancelling the warning revokes nothing, confirming it revokes the payment.
+TEST_F(DiscountFlowTest, RevokingADepositPaymentWarnsFirst)
+{
+    grant({"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree", "orderRefund"});
+    const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
+    server.setReply(payListPath,
+                    FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "P1"}, {"orderPayId", "OP1"}, {"amount", 2000},
+                                                                   {"payStatus", "2"}, {"payType", "q"},
+                                                                   {"paymentName", "订金 Deposit"}, {"busiOrderId", "B12"}}}}}));
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(until([&] { return checkout()->payList.size() == 1; }));
+    settle();
+    ASSERT_TRUE(onScreen(QStringLiteral("billPaidRow")));
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        ASSERT_TRUE(tapRowAction(QStringLiteral("billPaidRow")));
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return onScreen(QStringLiteral("earnestMoneyOrderRefundAlert")) != nullptr;
+        }));
+        EXPECT_EQ(onScreen(QStringLiteral("earnestMoneyOrderRefundAlertMessage"))->property("text").toString(),
+                  Messages::text(QStringLiteral("earnest_money_order_refund_all_tips1")));
+        ASSERT_TRUE(harness->click(confirm ? QStringLiteral("earnestMoneyOrderRefundAlertConfirm")
+                                           : QStringLiteral("earnestMoneyOrderRefundAlertCancel")));
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return onScreen(QStringLiteral("earnestMoneyOrderRefundAlert")) == nullptr;
+        }));
+        if (confirm)
+            EXPECT_TRUE(until([&] { return server.requestsTo(revokePath).size() == 1; }));
+        else
+            EXPECT_TRUE(server.requestsTo(revokePath).isEmpty());
+    }
+    noWarnings();
+}
+
 TEST_F(DiscountFlowTest, TheBillDetailWithFeesTaxSixDiscountsAPendingPaymentAndTheInvoice)
 {
     auto config = entity::RecordIo::readAs<ShopBusiConfigDto>(nlohmann::ordered_json{{"electronicInvoice", "1"}}, false);

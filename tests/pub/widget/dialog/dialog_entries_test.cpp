@@ -69,11 +69,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const auto &rows = DialogEntries::all();
-    EXPECT_EQ(rows.size(), 119);
+    EXPECT_EQ(rows.size(), 124);
     QSet<QString> names;
     for (const DialogEntry &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 119);
+    EXPECT_EQ(names.size(), 124);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
@@ -86,9 +86,9 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
                            "showReturnDishesDialog", "showCustomWholeRemarkDialog", "showCustomWholeRemarkNewDialog",
                            "showChuCanSuccessDialog"}));
     EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 40);
-    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 11);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
-    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 7);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 11);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::record; }).size(), 10);
     // No entry that returns at once has a value to give.
     EXPECT_TRUE(namesWhere([](auto &e) { return !e.waits && e.result != DialogResultKind::none; }).isEmpty());
