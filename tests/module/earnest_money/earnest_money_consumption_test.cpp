@@ -73,22 +73,31 @@ TEST(EarnestMoneyConsumptionState, copyWithKeepsWhatIsNotGivenAndClearsThePickOn
     first.depositId = QStringLiteral("D1");
     DepositInPayModel second;
     second.depositId = QStringLiteral("D2");
-    const EarnestMoneyConsumptionState start = EarnestMoneyConsumptionState().copyWith({.depositInPayModel = first});
+    using Changes = EarnestMoneyConsumptionState::Changes;
+    Changes pickFirst;
+    pickFirst.depositInPayModel = first;
+    const EarnestMoneyConsumptionState start = EarnestMoneyConsumptionState().copyWith(pickFirst);
     EXPECT_EQ(start.refundMethodList, QList<EarnestMoneyConsumptionRefundMethod>{EarnestMoneyRefundMethods::cash});
     EXPECT_EQ(start.refundMethod, EarnestMoneyRefundMethods::cash);
     EXPECT_TRUE(start.printEarnestRefundTicket);
 
+    Changes list;
+    list.orderList = QList<DepositInPayModel>{first, second};
+    Changes pickSecond;
+    pickSecond.depositInPayModel = second;
+    Changes clear = pickSecond;
+    clear.depositInPayModelToNull = true;
     struct Case {
         const char *name;
-        EarnestMoneyConsumptionState::Changes changes;
+        Changes changes;
         std::optional<QString> picked;
         int listed;
     };
     const Case cases[] = {
-        {"nothing given", {}, QStringLiteral("D1"), 0},
-        {"a list leaves the pick", {.orderList = QList<DepositInPayModel>{first, second}}, QStringLiteral("D1"), 2},
-        {"a new pick", {.depositInPayModel = second}, QStringLiteral("D2"), 0},
-        {"clearing wins over a pick", {.depositInPayModel = second, .depositInPayModelToNull = true}, std::nullopt, 0},
+        {"nothing given", Changes(), QStringLiteral("D1"), 0},
+        {"a list leaves the pick", list, QStringLiteral("D1"), 2},
+        {"a new pick", pickSecond, QStringLiteral("D2"), 0},
+        {"clearing wins over a pick", clear, std::nullopt, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,11 +106,12 @@ TEST(EarnestMoneyConsumptionState, copyWithKeepsWhatIsNotGivenAndClearsThePickOn
         EXPECT_EQ(next.orderList.size(), c.listed);
         EXPECT_EQ(next.refundMethod, EarnestMoneyRefundMethods::cash);
     }
-    const EarnestMoneyConsumptionState chosen = start.copyWith(
-        {.refundMethodList = QList<EarnestMoneyConsumptionRefundMethod>{EarnestMoneyRefundMethods::original,
-                                                                        EarnestMoneyRefundMethods::cash},
-         .refundMethod = EarnestMoneyRefundMethods::original,
-         .printEarnestRefundTicket = false});
+    Changes choice;
+    choice.refundMethodList = QList<EarnestMoneyConsumptionRefundMethod>{EarnestMoneyRefundMethods::original,
+                                                                         EarnestMoneyRefundMethods::cash};
+    choice.refundMethod = EarnestMoneyRefundMethods::original;
+    choice.printEarnestRefundTicket = false;
+    const EarnestMoneyConsumptionState chosen = start.copyWith(choice);
     EXPECT_EQ(chosen.refundMethodList.size(), 2);
     EXPECT_EQ(chosen.refundMethod.value, QLatin1String("1"));
     EXPECT_FALSE(chosen.printEarnestRefundTicket);
