@@ -219,6 +219,13 @@ cashier_feature(order_detail URI Cashier.OrderDetail
        on_account checkout_rows member voucher_dialogs options
   SUMMARY "the order records: the list of the cashier's orders with its filters, and the selected order's detail")
 
+# Customer deposits (earnest money) and their use at the checkouts: it fills the deposit seams the
+# four checkouts own.
+cashier_feature(earnest_money URI Cashier.EarnestMoney
+  FOLDERS module/earnest_money
+  USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account advance_payment_home quick_meal order_detail
+  SUMMARY "deposits: receiving, records, refund and transfer, and their use at the checkouts")
+
 cashier_feature(login URI Cashier.Login
   FOLDERS module/login
   USES intl kit
@@ -286,7 +293,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account advance_payment_home quick_meal order_detail login commodity_manager
+       app_bar after_payment_home after_account advance_payment_home quick_meal order_detail earnest_money login commodity_manager
        config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 

@@ -21,6 +21,7 @@
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
 #include "module/more/more_wiring.h"
+#include "module/earnest_money/earnest_money_wiring.h"
 #include "module/order_detail/order_detail_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
@@ -81,6 +82,7 @@ void AppServiceHooks::install()
     UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
     AccessWiring::install(); // access: goods-storage page and dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
+    EarnestMoneyWiring::install();       // earnest_money: the checkouts' deposit state and deposit seams
     MoreWiring::install(); // more: the settings page's controllers
     CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
@@ -117,6 +119,7 @@ void AppServiceHooks::registerControllers()
     UserInfoWiring::registerControllers();
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
+    EarnestMoneyWiring::registerControllers();
     MoreWiring::registerControllers();
     CallFoodPickUpWiring::registerControllers();
     ChangeShiftWiring::registerControllers();

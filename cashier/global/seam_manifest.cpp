@@ -7,6 +7,7 @@
 #include "global/mobile_monitor.h"
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
@@ -116,9 +117,10 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterAccountMemberHooks.deleteMemberEntity", SeamState::installed, "after_account", "the member leaves the table"},
     {"AfterAccountMemberHooks.refreshMemberInformation", SeamState::installed, "after_account", "the member panel refreshed"},
     {"AfterAccountMemberHooks.setMemberBenefitsPayAmount", SeamState::installed, "after_account", "the benefits' pay amount"},
-    {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "choosing and binding a customer deposit"},
-    {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinding a deposit from the order"},
-    {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
+    {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "choosing and binding a customer deposit"},
+    {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the order"},
+    {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
+    {"AfterAccountPayHooks.showEarnestMoneyOrderRefundAlert", SeamState::installed, "earnest_money", "the warning before a deposit payment is revoked"},
     {"AfterAccountPayHooks.chooseOnAccount", SeamState::installed, "after_account", "the on-account customer and amount (on-account dialogs)"},
     {"AfterAccountPayHooks.deleteCreditDetailEntity", SeamState::installed, "after_account", "forgets a finished table's credit customer"},
     {"AfterAccountPayHooks.voucherVerification", SeamState::installed, "after_account", "the voucher method's verification"},
@@ -144,7 +146,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"QuickMealCheckoutPayHooks.updateCouponEntity", SeamState::installed, "quick_meal", "the member coupon"},
     {"QuickMealCheckoutPayHooks.updateTel", SeamState::installed, "quick_meal", "the member's phone"},
     {"QuickMealCheckoutPayHooks.removeDepositPay", SeamState::installed, "quick_meal", "drops a deposit row"},
-    {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinding a deposit from the fast-food order"},
+    {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
     {"QuickMealCheckoutPayHooks.isShowSelectCommission", SeamState::installed, "quick_meal", "the commission-staff picker"},
     {"QuickMealOrderCodeHooks.dishesCode", SeamState::installed, "shell", "the fast-food cart's plate code (for the pay-first table dialogs)"},
     {"QuickMealOrderCodeHooks.updateDishesCode", SeamState::installed, "shell", "sets the plate code"},
@@ -270,17 +272,17 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"PrinterManager.usbQueue", SeamState::installed, "printer", "USB print jobs"},
     {"PrinterManager.usbDrawer", SeamState::installed, "printer", "the USB cash drawer"},
     {"PrinterManager.bluetoothQueue", SeamState::installed, "printer", "Bluetooth print jobs"},
-    {"AdvanceBillServices.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "the pay-first bill chooses a deposit"},
-    {"AdvanceBillServices.chosenDeposit", SeamState::notBuilt, "deposits", "the deposit chosen"},
-    {"AdvanceBillServices.orderBindDeposit", SeamState::notBuilt, "deposits", "binds the deposit to the order"},
-    {"AdvanceBillServices.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the deposits is refunded"},
-    {"AdvanceBillServices.depositRefundMethod", SeamState::notBuilt, "deposits", "the refund method chosen"},
-    {"AdvanceBillServices.printEarnestRefundTicket", SeamState::notBuilt, "deposits", "whether the refund ticket is printed"},
+    {"AdvanceDepositServices.earnestMoneyConsumption", SeamState::installed, "earnest_money", "the pay-first bill chooses a deposit"},
+    {"AdvanceDepositServices.chosenDeposit", SeamState::installed, "earnest_money", "the deposit chosen"},
+    {"AdvanceDepositServices.orderBindDeposit", SeamState::installed, "earnest_money", "binds the deposit to the order"},
+    {"AdvanceDepositServices.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
+    {"AdvanceDepositServices.depositRefundMethod", SeamState::installed, "earnest_money", "the refund method chosen"},
+    {"AdvanceDepositServices.printEarnestRefundTicket", SeamState::installed, "earnest_money", "whether the refund ticket is printed"},
     // ---- paying an open order: the deposits ----
-    {"OrderDetailDepositHooks.earnestMoneyConsumption", SeamState::notBuilt, "deposits", "binds a customer deposit to an open order"},
-    {"OrderDetailDepositHooks.earnestMoneyConsumptionCancel", SeamState::notBuilt, "deposits", "unbinds a deposit from the open order"},
-    {"OrderDetailDepositHooks.earnestMoneyConsumptionRefund", SeamState::notBuilt, "deposits", "how the rest of the open order's deposits is refunded"},
-    {"OrderDetailDepositHooks.showOrderRefundAlert", SeamState::notBuilt, "deposits", "confirms revoking a deposit payment, and refunding or reverse-settling a deposit order"},
+    {"OrderDetailDepositHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "binds a customer deposit to an open order"},
+    {"OrderDetailDepositHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinds a deposit from the open order"},
+    {"OrderDetailDepositHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the open order's deposits is refunded"},
+    {"OrderDetailDepositHooks.showOrderRefundAlert", SeamState::installed, "earnest_money", "confirms revoking a deposit payment, and refunding or reverse-settling a deposit order"},
     {"AdvanceBillServices.cardTerminalPay", SeamState::installed, "advance_payment_home", "the card terminal (the edition's terminal object)"},
     {"AdvanceBillServices.cardTerminalClean", SeamState::installed, "advance_payment_home", "the card terminal's clean-up"},
     // ---- personal centre ----
@@ -355,6 +357,7 @@ SeamEntries SeamManifest::liveEntries()
     add(AfterAccountPayHooks::instance().entries());
     add(AfterAccountOperationSeams::instance().entries());
     add(AdvanceBillServices::seamEntries());
+    add(AdvanceDepositServices::seamEntries());
     add(QuickMealOrderCodeHooks::instance().entries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());

@@ -41,6 +41,8 @@ struct AfterAccountPayHooks {
     // Asks how the deposits of a covered order are refunded; none: the cashier declined.
     std::function<QCoro::Task<std::optional<DepositRefund>>(QList<TessaryDepositList> deposits)>
         earnestMoneyConsumptionRefund;
+    // The warning before a deposit payment is revoked (confirm text, message); true to go on.
+    std::function<QCoro::Task<bool>(QString confirmText, QString message)> showEarnestMoneyOrderRefundAlert;
     // The credit customer of the table (already chosen or searched now) and the amount; none stops.
     std::function<QCoro::Task<std::optional<OnAccountChoice>>(PayTypeInfo method, qint64 remain, QString tableId)>
         chooseOnAccount;

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "pub/entity/codes/deposit_pay_type.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
@@ -145,10 +146,14 @@ QCoro::Task<> AfterBillDetailState::revokePaymentTask(int index)
         co_await askScanRevoke(checkout, row);
         co_return;
     }
-    if (payType == QLatin1String("q")) {
-        const bool agreed = co_await DialogUtils::showCancelDialog(text("earnest_money_order_refund_all_tips1"),
-                                                                   text("queRen"),
-                                                                   text("earnest_money_order_refund_all_confirm_title1"));
+    if (payType == DepositPayType::code) {
+        // The deposit goes back to its deposit order, not to the customer: the cashier is warned.
+        const auto &warn = AfterAccountPayHooks::instance().showEarnestMoneyOrderRefundAlert;
+        if (!AfterAccountPayHooks::isSet(bool(warn), "showEarnestMoneyOrderRefundAlert"))
+            co_return;
+        const QString confirmText = text("earnest_money_order_refund_all_confirm_title1");
+        const QString message = text("earnest_money_order_refund_all_tips1");
+        const bool agreed = co_await warn(confirmText, message);
         if (!checkout || !agreed)
             co_return;
     }

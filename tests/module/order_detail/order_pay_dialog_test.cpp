@@ -183,14 +183,14 @@ TEST_F(OrderPayDialogTest, PayRoadGuards)
     // A second on-account payment is refused before anything is asked.
     tap("orderPayMethod3");
     ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("credit_creditHasPayTips")); }));
-    // Without the deposits installed the deposit tile binds nothing and says so once.
-    const QString seam = QStringLiteral("OrderDetailDepositHooks.earnestMoneyConsumption");
-    const bool reportedBefore = UnsetSeamLog::reported(seam);
+    // The deposit tile opens the deposits' search; closed, it binds nothing.
     tap("orderPayMethod4");
-    tap("orderPayMethod4");
-    ASSERT_TRUE(harness->waitFor([&] { return UnsetSeamLog::reported(seam); }));
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyOrderSearch")) != nullptr; }));
+    tap("earnestMoneyOrderSearchClose");
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyOrderSearch")) == nullptr; }));
     harness->processEvents();
-    EXPECT_EQ(log.matching(seam).size(), reportedBefore ? 0 : 1);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryDepositListInPay")).isEmpty());
+    EXPECT_TRUE(log.matching(QStringLiteral("OrderDetailDepositHooks.earnestMoneyConsumption")).isEmpty());
     EXPECT_TRUE(logic()->depositList.isEmpty());
     EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
 }

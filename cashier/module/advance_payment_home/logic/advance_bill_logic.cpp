@@ -18,6 +18,7 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
@@ -445,7 +446,7 @@ QCoro::Task<> AdvanceBillLogic::addPayList(PayRowsInfo row, bool autoFinishOrder
             }
         }
     } else if (!depositList.isEmpty()) {
-        AdvanceBillServices &services = AdvanceBillServices::current();
+        AdvanceDepositServices &services = AdvanceDepositServices::current();
         const bool refunded = co_await services.earnestMoneyConsumptionRefund(depositList);
         if (!self)
             co_return;

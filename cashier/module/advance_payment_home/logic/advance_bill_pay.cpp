@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
@@ -665,7 +666,7 @@ QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
     if (!self || !allowed)
         co_return;
     const qint64 remain = getRemainMoney();
-    AdvanceBillServices &services = AdvanceBillServices::current();
+    AdvanceDepositServices &services = AdvanceDepositServices::current();
     const bool chosen = co_await services.earnestMoneyConsumption(remain, true);
     if (!self)
         co_return;

@@ -26,36 +26,6 @@ AdvanceBillServices &AdvanceBillServices::current()
 
 void AdvanceBillServices::install(AdvanceBillServices *services) { installed() = services; }
 
-QCoro::Task<bool> AdvanceBillServices::earnestMoneyConsumption(qint64 remain, bool isQuickMeal)
-{
-    (void)remain, (void)isQuickMeal;
-    notOwned("earnestMoneyConsumption");
-    co_return false;
-}
-
-std::optional<TessaryDepositList> AdvanceBillServices::chosenDeposit()
-{
-    notOwned("chosenDeposit");
-    return std::nullopt;
-}
-
-QCoro::Task<bool> AdvanceBillServices::orderBindDeposit(QString busiOrderId, QString depositId)
-{
-    (void)busiOrderId, (void)depositId;
-    notOwned("orderBindDeposit");
-    co_return false;
-}
-
-QCoro::Task<bool> AdvanceBillServices::earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits)
-{
-    (void)deposits;
-    notOwned("earnestMoneyConsumptionRefund");
-    co_return false;
-}
-
-std::optional<QString> AdvanceBillServices::depositRefundMethod() { return std::nullopt; }
-std::optional<bool> AdvanceBillServices::printEarnestRefundTicket() { return std::nullopt; }
-
 void AdvanceBillServices::cardTerminalPay(const QString &amount)
 {
     (void)amount;
@@ -68,11 +38,7 @@ void ProgramAdvanceBillServices::cardTerminalClean() { quenviUtils().clean(); }
 
 SeamEntries AdvanceBillServices::seamEntries()
 {
-    const bool owned = installed() != nullptr;
     SeamEntries out;
-    for (const char *call : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
-                             "depositRefundMethod", "printEarnestRefundTicket"})
-        out.append({QStringLiteral("AdvanceBillServices.") + QLatin1String(call), owned});
     out.append({QStringLiteral("AdvanceBillServices.cardTerminalPay"), true});
     out.append({QStringLiteral("AdvanceBillServices.cardTerminalClean"), true});
     return out;

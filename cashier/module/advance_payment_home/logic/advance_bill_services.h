@@ -2,14 +2,14 @@
 
 #include "utils/seam_entry.h"
 
-// What the pay-first bill needs of neighbours that have no home in this program yet: the
-// customer deposits, the payment voice, the open-shift dialog and the card terminal. The program installs its forms at start (`AppStart::installServices`); until a
+// What the pay-first bill needs of neighbours that have no home in this program yet: the payment
+// voice, the open-shift dialog and the card terminal (the customer deposits have their own
+// interface, AdvanceDepositServices). The program installs its forms at start (`AppStart::installServices`); until a
 // real owner replaces a call, it logs one line the first time it is used and answers "nothing".
 
 #include "module/config/checkout_rules.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "pub/entity/order/pay_rows_info.h"
-#include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/widget/dialog/dialog_handle.h"
@@ -29,17 +29,6 @@ class AdvanceBillServices {
 public:
     virtual ~AdvanceBillServices() = default;
 
-    // ---- customer deposits ----
-    // Lets the cashier find, choose and confirm a deposit for `remain` fen; true when confirmed.
-    virtual QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, bool isQuickMeal);
-    // The deposit chosen in the last search.
-    virtual std::optional<TessaryDepositList> chosenDeposit();
-    virtual QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId);
-    // Asks how the rest of the used deposits is refunded; true when the order may be finished.
-    virtual QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits);
-    virtual std::optional<QString> depositRefundMethod();
-    virtual std::optional<bool> printEarnestRefundTicket();
-
     // ---- card terminal ----
     virtual void cardTerminalPay(const QString &amount);
     virtual void cardTerminalClean() {}
@@ -48,8 +37,7 @@ public:
     // nullptr puts the program's form back.
     static void install(AdvanceBillServices *services);
     // Each entry of this seam with whether it is set (for the seam manifest).
-    // The program form answers only the card terminal (the edition's terminal object); every other
-    // call is set only while a real owner is installed.
+    // The program form answers the card terminal (the edition's terminal object).
     static SeamEntries seamEntries();
 };
 

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
@@ -830,7 +831,7 @@ QCoro::Task<> AdvanceCounterState::settleTask()
     }
     if (!bill->depositList.isEmpty()) {
         const QList<TessaryDepositList> deposits = bill->depositList;
-        AdvanceBillServices &services = AdvanceBillServices::current();
+        AdvanceDepositServices &services = AdvanceDepositServices::current();
         const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
         if (!bill || !refunded)
             co_return;

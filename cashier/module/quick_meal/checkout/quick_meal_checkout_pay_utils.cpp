@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/checkout_rules.h"
@@ -493,7 +494,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::addPayList(PayRowsInfo row, bool autoFi
     }
     const QList<TessaryDepositList> deposits = checkout.depositPayList();
     if (!deposits.isEmpty()) {
-        AdvanceBillServices &services = AdvanceBillServices::current();
+        AdvanceDepositServices &services = AdvanceDepositServices::current();
         if (co_await services.earnestMoneyConsumptionRefund(deposits)) {
             FinishArgs args;
             args.showLoading = false;

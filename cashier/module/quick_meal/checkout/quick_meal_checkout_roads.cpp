@@ -15,6 +15,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"
@@ -553,7 +554,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_depositPay(PayTypeInfo method)
     if (!allowed)
         co_return;
     const qint64 due = getRemainMoney();
-    AdvanceBillServices &services = AdvanceBillServices::current();
+    AdvanceDepositServices &services = AdvanceDepositServices::current();
     if (!co_await services.earnestMoneyConsumption(due, true))
         co_return;
     const std::optional<TessaryDepositList> deposit = services.chosenDeposit();

@@ -9,6 +9,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
@@ -563,7 +564,7 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
     }
     const QList<TessaryDepositList> deposits = checkout().depositPayList();
     if (!deposits.isEmpty()) {
-        AdvanceBillServices &services = AdvanceBillServices::current();
+        AdvanceDepositServices &services = AdvanceDepositServices::current();
         const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
         if (!refunded)
             co_return;

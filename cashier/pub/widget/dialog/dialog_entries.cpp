@@ -127,6 +127,8 @@ QList<DialogEntry> buildTable()
                                                 {QStringLiteral("textLenth"), 50}});
     defaults("showAddCommodityDialog", {{QStringLiteral("isCopy"), false}});
     defaults("showTakeAwayDialogOnWindow", {{QStringLiteral("clientType"), QStringLiteral("Windows")}});
+    // The deposit warning draws its own transparent card with the header picture.
+    row("showEarnestMoneyOrderRefundAlert").card = false;
     return rows;
 }
 } // namespace

@@ -131,7 +131,12 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showCustomAccessDayDialog, CustomAccessDayDialog, modalRoute, true, true, integer) \
     X(showAccessNumDialog, AccessNumDialog, modalRoute, true, true, text) \
     X(showVouchesVerifyConfirmView, VouchesVerifyConfirmView, modalRoute, false, true, none) \
-    X(showVouchersListSelectDateDialog, VouchersVerifyDetailDateSelectView, modalRoute, false, true, none)
+    X(showVouchersListSelectDateDialog, VouchersVerifyDetailDateSelectView, modalRoute, false, true, none) \
+    X(showSearchEarnestMoneyOrderDialog, EarnestMoneyOrderSearchAlertView, modalRoute, false, true, text) \
+    X(showEarnestMoneyOrderListDialog, EarnestMoneyOrderListAlertView, modalRoute, false, true, boolean) \
+    X(showEarnestMoneyConsumptionConfirmDialog, EarnestMoneyConsumptionAlertView, modalRoute, false, true, boolean) \
+    X(showEarnestMoneyConsumptionRefundDialog, EarnestMoneyConsumptionRefundAlertView, modalRoute, false, true, boolean) \
+    X(showEarnestMoneyOrderRefundAlert, EarnestMoneyOrderRefundAlertView, modalRoute, false, true, boolean)
 
 // The entries whose dialogs are the shared kit's own; their typed entries are written by hand.
 #define CASHIER_KIT_DIALOG_ENTRIES(X) \
@@ -178,7 +183,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 121 rows, in table order.
+    // The 126 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);

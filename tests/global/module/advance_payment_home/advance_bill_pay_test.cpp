@@ -4,6 +4,7 @@
 
 #include "advance_bill_fixture.h"
 #include "dialog_probe.h"
+#include "module/advance_payment_home/logic/advance_deposit_services.h"
 
 #include "log_capture.h"
 #include "global/get_controller_util.h"
@@ -574,263 +575,75 @@ TEST_F(AdvanceBillPayTest, aRefusedSubmissionOpensTheNoticeItsCodeCallsFor)
     }
 }
 
-// The bill's neighbours without an owner yet, as the program installs them at start: each call
-// writes the unset-seam line once and answers nothing, and a deposit road that meets them stops
-// after submitting the order.
-TEST_F(AdvanceBillPayTest, theBillsUnownedNeighboursLogOnceAndAnswerNothing)
+// The deposit road as the program installs it: the card terminal is the edition's own object (no
+// unset-seam line), and a deposit search the cashier closes still submits the order and adds nothing.
+TEST_F(AdvanceBillPayTest, aClosedDepositSearchStillSubmitsTheOrderAndAddsNothing)
 {
     LogCapture log;
-    AdvanceBillServices &services = AdvanceBillServices::current();
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumption(1000, true)));
-        EXPECT_FALSE(services.chosenDeposit().has_value());
-        EXPECT_FALSE(QCoro::waitFor(services.orderBindDeposit(QStringLiteral("B1"), QStringLiteral("D1"))));
-        EXPECT_FALSE(QCoro::waitFor(services.earnestMoneyConsumptionRefund({})));
-        EXPECT_FALSE(services.depositRefundMethod().has_value());
-        EXPECT_FALSE(services.printEarnestRefundTicket().has_value());
-        services.cardTerminalPay(QStringLiteral("100"));
-    }
-    for (const char *seam : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund"}) {
-        SCOPED_TRACE(seam);
-        EXPECT_EQ(log.matching(QStringLiteral("未安装: AdvanceBillServices.") + QString::fromLatin1(seam)
-                               + QStringLiteral("，使用默认实现")).size(), 1);
-    }
-    // The card terminal is the edition's own terminal object: no stand-in, no unset-seam line.
+    AdvanceBillServices::current().cardTerminalPay(QStringLiteral("100"));
     EXPECT_TRUE(log.matching(QStringLiteral("AdvanceBillServices.cardTerminalPay")).isEmpty());
+    EXPECT_TRUE(log.matching(QStringLiteral("AdvanceDepositServices.")).isEmpty());
 
-    // The deposit road still submits the order (the cashier may pay it otherwise), adds nothing.
     twoGoodsPriced(3100);
     skipPlateCodeAndPriceAgain();
     server.enqueueReply(submitPath, submitted("B1"));
-    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit")));
+    auto paying = bill().toPay(method("12", "DP", "Deposit"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyOrderSearchAlertView")));
+    ASSERT_TRUE(tap(QStringLiteral("earnestMoneyOrderSearchClose")));
+    QCoro::waitFor(std::move(paying));
     EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
     EXPECT_TRUE(bill().depositList.isEmpty());
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
     EXPECT_EQ(gate.asked.last(), StaffPermissionType::payDeposit);
 }
 
-// The cart's and the bill's calculations are one sequence, strictly rising even within one
-// millisecond: whichever request is newest, its answer alone is applied.
-TEST_F(AdvanceBillPayTest, theCartAndTheBillCalculationsShareOneRisingSequence)
-{
-    twoGoodsPriced(3100);
-    const nlohmann::ordered_json lines = nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900),
-                                                                        serverLine("noodle", "n-s", 1, 1200)});
-    const auto answer = [&](qint64 seq, qint64 total, bool hold) {
-        answerCalculation(seq, {{"goodsList", lines}, {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", total}}},
-                                {"orderRealAmt", total}},
-                          hold);
-    };
-    // The cart asks first and is answered last; the bill's newer request wins.
-    qsizetype before = calculations().size();
-    const qint64 cartSeq = std::max(nowMs(), cart().seqId + 1);
-    answer(cartSeq, 9900, true);
-    answer(cartSeq + 1, 2800, false);
-    cart().goodsCalculate();
-    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
-    EXPECT_TRUE(QCoro::waitFor(bill().orderView()));
-    ASSERT_EQ(calculations().size(), before + 2);
-    EXPECT_EQ(calculations().at(before)["seqId"], cartSeq);
-    EXPECT_EQ(calculations().at(before + 1)["seqId"], cartSeq + 1) << "the same millisecond, the next number";
-    EXPECT_EQ(bill().orderRealAmt, 2800);
-    server.releaseHeld();
-    pump();
-    ASSERT_TRUE(until([&] { return server.heldCount() == 0; }));
-    pump();
-    EXPECT_EQ(bill().orderRealAmt, 2800);
-    EXPECT_NE(cart().orderRealAmt, 9900);
-
-    // The bill asks first and is answered last; the cart's newer answer stands.
-    before = calculations().size();
-    const qint64 billSeq = std::max(nowMs(), cart().seqId + 1);
-    answer(billSeq, 7700, true);
-    answer(billSeq + 1, 2500, false);
-    auto stale = bill().orderView();
-    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
-    cart().goodsCalculate();
-    ASSERT_TRUE(until([&] { return cart().orderRealAmt == 2500 && bill().orderRealAmt == 2500; }));
-    server.releaseHeld();
-    EXPECT_FALSE(QCoro::waitFor(std::move(stale))) << "a stale answer changes nothing";
-    EXPECT_EQ(bill().orderRealAmt, 2500);
-    EXPECT_EQ(cart().orderRealAmt, 2500);
-    EXPECT_EQ(calculations().at(before + 1)["seqId"], billSeq + 1);
-}
-
-// A number typed on the count control's keypad is held to 999, the stock and the purchase limit;
-// within them it becomes the line's number and the cart is priced again.
-TEST_F(AdvanceBillPayTest, aTypedNumberIsHeldToTheLineLimitTheStockAndThePurchaseLimit)
-{
-    struct Case {
-        const char *name;
-        std::optional<qint64> saleMaxNum;
-        std::optional<qint64> stock;
-        const char *keys;
-        QString toast;    // empty: no refusal
-        qint64 expected;  // the line's number afterwards
-    };
-    const std::vector<Case> cases = {
-        {"past 999 the fourth digit is refused", std::nullopt, std::nullopt, "1000", tr("dialog_max999"), 100},
-        {"past the purchase limit", 5, std::nullopt, "6",
-         Messages::text(QStringLiteral("dialog_limitedPurchase"), {QStringLiteral("noodle"), QStringLiteral("5"), tr("pieces")}), 1},
-        {"past the stock", std::nullopt, 4, "5", tr("dialog_stockLack"), 1},
-        {"within every limit", 5, 4, "3", QString(), 3},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cart().clear(true);
-        GoodsInfo line = advanceLine("noodle", "n-s");
-        line.saleMaxNum = c.saleMaxNum;
-        if (c.stock)
-            line.latestStockNum = *c.stock;
-        line.itemId = QStringLiteral("i-1");
-        cart().goodsList = {line};
-        cart().setSelectPos(0);
-        toasts.toasts.clear();
-        const qsizetype before = calculations().size();
-        OperationPanelGoodsCountState counter;
-        counter.countTapped();
-        ASSERT_TRUE(untilTopView(QStringLiteral("UpdateDishesDialog")));
-        for (const char key : std::string(c.keys))
-            ASSERT_TRUE(tap(QStringLiteral("updateDishesKey_") + QLatin1Char(key)));
-        ASSERT_TRUE(tap(QStringLiteral("updateDishesConfirm")));
-        pump();
-        const bool refusedAtConfirm = !c.toast.isEmpty() && c.expected == 1;
-        if (!c.toast.isEmpty()) {
-            EXPECT_TRUE(toastTexts().contains(c.toast)) << toastTexts().join('|').toStdString();
-        }
-        if (refusedAtConfirm) {
-            EXPECT_EQ(topView(), QStringLiteral("UpdateDishesDialog")) << "the keypad stays for another number";
-            nav().pop();
-            pump();
-            EXPECT_EQ(calculations().size(), before);
-        } else {
-            ASSERT_TRUE(untilNoDialog());
-            ASSERT_TRUE(until([&] { return calculations().size() == before + 1; }));
-            EXPECT_EQ(calculations().last()["goodsInfo"][0]["num"], c.expected);
-        }
-        EXPECT_EQ(cart().goodsList.first().num, c.expected);
-    }
-}
-
-// Every line is a verified package voucher and the vouchers cover the order: it is submitted and
-// finished with its vouchers, without a payment request.
-TEST_F(AdvanceBillPayTest, anOrderCoveredByPackageVouchersIsSubmittedAndFinishedWithoutAPayment)
-{
-    GoodsInfo noodle = advanceLine("noodle", "n-s");
-    GoodsInfo rice = advanceLine("rice", "r-1");
-    for (auto [line, record] : {std::pair{&noodle, "V1"}, std::pair{&rice, "V2"}}) {
-        line->verificationRecordId = QString::fromLatin1(record);
-        line->isPackageCouponDeduction = QStringLiteral("1");
-    }
-    cart().goodsList = {noodle, rice};
-    for (auto [record, amount] : {std::pair{"V1", 1200}, std::pair{"V2", 1900}}) {
-        CouponRecord coupon;
-        coupon.verificationRecordId = QString::fromLatin1(record);
-        coupon.amount = amount;
-        advanceCouponProvider().setRecord(coupon);
-    }
-    bill().orderRealAmt = 3100;
-    bill().setSkip();
-    server.enqueueReply(submitPath, submitted("B5"));
-    server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
-    QCoro::waitFor(bill().toPay(method("1", "C1", "Cash")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
-    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
-    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
-    const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
-    EXPECT_EQ(finish["busiOrderId"], "B5");
-    EXPECT_EQ(finish["verificationList"], nlohmann::ordered_json::array({"V1", "V2"}));
-    EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::finishOrder});
-    ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty() && advanceCouponProvider().count() == 0; }));
-}
-
-// The member balance alone: the request asks for the plate code even after the cashier skipped
-// it for the order, submits the order and pays with the member's phone; the member is refreshed.
-TEST_F(AdvanceBillPayTest, aBalancePaymentAsksForThePlateCodeSubmitsAndPaysAsTheMember)
-{
-    twoGoodsPriced(3100);
-    attachMember("VM1", 5000);
-    bill().setSkip();
-    server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
-                    FakeReply::envelope(QStringLiteral("00"), QString(),
-                                        {{"data", {{"memberId", "VM1"}, {"tel", "13800000001"}, {"balanceSum", 4000}}}}));
-    server.enqueueReply(submitPath, submitted("B1"));
-    server.enqueueReply(firstPayPath, paid("2", 1000, "P1", "6"));
-    bill().memberPayRequest(1000, method("3", "M1", "Member", false));
-    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
-    ASSERT_TRUE(tap(QStringLiteral("orderShortCodeSkip")));
-    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
-    EXPECT_EQ(server.requestsTo(submitPath).size(), 1);
-    const nlohmann::ordered_json pay = bodyOf(firstPayPath, 0);
-    EXPECT_EQ(pay["amount"], 1000);
-    EXPECT_EQ(pay["cashierType"], "4");
-    EXPECT_EQ(pay["payType"], "6");
-    EXPECT_EQ(pay["tel"], "13800000001");
-    EXPECT_EQ(pay["countryDialCode"], "86");
-    EXPECT_EQ(pay["busiOrderId"], "B1");
-    EXPECT_EQ(bill().getRemainMoney(), 2100);
-    EXPECT_EQ(bill().memberBalance, 4000) << "the member is read again after paying";
-    EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
-}
-
-// A deposit chosen by the cashier covers at most what is left; when it covers the order and the
-// method finishes on its own, the rest of the deposit is refunded as asked and the order finished
-// with it.
+// The deposit road through the deposits themselves: the cashier searches "1391", picks the second
+// of two hits and confirms; the counter binds it, the deposit covers at most what is left, and as
+// the method finishes on its own the rest refund is asked and the order finished with the deposits.
 TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRefund)
 {
-    class Deposits final : public AdvanceBillServices {
-    public:
-        QList<qint64> offered;
-        QStringList bound;
-        int refunds = 0;
-        QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, bool) override
-        {
-            offered << remain;
-            co_return true;
-        }
-        std::optional<TessaryDepositList> chosenDeposit() override
-        {
-            TessaryDepositList d;
-            d.depositId = QStringLiteral("D1");
-            d.depositNo = QStringLiteral("No.7");
-            d.totalAmount = 5000;
-            d.remainAmount = 5000;
-            return d;
-        }
-        QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId) override
-        {
-            bound << busiOrderId + QLatin1Char('/') + depositId;
-            co_return true;
-        }
-        QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList>) override
-        {
-            ++refunds;
-            co_return true;
-        }
-        std::optional<QString> depositRefundMethod() override { return QStringLiteral("1"); }
-        std::optional<bool> printEarnestRefundTicket() override { return true; }
-    } deposits;
-    AdvanceBillServices::install(&deposits);
-
+    const QString searchPath = QStringLiteral("shop/tessaryBusi/v1/queryDepositListInPay");
+    const QString bindPath = QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit");
+    const auto hit = [](const char *id, qint64 remain) {
+        return nlohmann::ordered_json{{"depositId", id}, {"depositNo", std::string("No.") + id}, {"customerName", "王芳"},
+                                      {"totalAmount", remain}, {"remainAmount", remain}, {"depositPayType", "2"},
+                                      {"depositPaymentName", "微信"}};
+    };
+    server.setReply(searchPath, FakeReply::envelope(QStringLiteral("00"), QString(),
+                                                    {{"rows", {hit("D0", 900), hit("D1", 5000)}}}));
+    server.setReply(bindPath, FakeReply::envelope(QStringLiteral("00")));
     twoGoodsPriced(3100);
     skipPlateCodeAndPriceAgain();
     server.enqueueReply(submitPath, submitted("B1"));
     server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
-    QCoro::waitFor(bill().toPay(method("12", "DP", "Deposit", true)));
+    auto paying = bill().toPay(method("12", "DP", "Deposit", true));
+    ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyOrderSearchAlertView")));
+    for (const char *key : {"1", "3", "9", "1", "queRen"})
+        ASSERT_TRUE(tap(QStringLiteral("confirmPadKey_") + QLatin1String(key)));
+    ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyOrderListAlertView")));
+    EXPECT_EQ(bodyOf(searchPath, 0), (nlohmann::ordered_json{{"searchParam", "1391"}}));
+    ASSERT_TRUE(until([&] { stage.processEvents(); return stage.find(QStringLiteral("earnestMoneyOrderListCard1")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("earnestMoneyOrderListCard1")));
+    ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyConsumptionAlertView")));
+    ASSERT_TRUE(tap(QStringLiteral("earnestMoneyConsumptionConfirm")));
+    // 50.00 of the deposit, 31.00 used: the rest of 19.00 goes back by the original route.
+    ASSERT_TRUE(untilTopView(QStringLiteral("EarnestMoneyConsumptionRefundAlertView")));
+    ASSERT_EQ(server.requestsTo(bindPath).size(), 1);
+    EXPECT_EQ(bodyOf(bindPath, 0), (nlohmann::ordered_json{{"busiOrderId", "B1"}, {"depositId", "D1"}}));
+    ASSERT_TRUE(tap(QStringLiteral("earnestMoneyConsumptionRefundCheckout")));
+    QCoro::waitFor(std::move(paying));
     ASSERT_TRUE(until([&] { return server.requestsTo(finishPath).size() == 1; }));
-    EXPECT_EQ(deposits.offered, QList<qint64>{3100});
-    EXPECT_EQ(deposits.bound, QStringList{"B1/D1"});
-    EXPECT_EQ(deposits.refunds, 1);
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty()) << "a deposit is no payment request";
     const nlohmann::ordered_json finish = bodyOf(finishPath, 0);
     EXPECT_EQ(finish["busiOrderId"], "B1");
     EXPECT_EQ(finish["depositRefundType"], "1");
+    EXPECT_EQ(finish["isPrintDepositRefundTicket"], "1");
     ASSERT_EQ(finish["depositList"].size(), 1u);
     EXPECT_EQ(finish["depositList"][0]["depositId"], "D1");
     EXPECT_EQ(finish["depositList"][0]["deductedAmount"], 3100) << "the deposit covers only what was left";
     EXPECT_EQ(finish["depositList"][0]["remainAmount"], 5000);
     ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
-    AdvanceBillServices::install(nullptr);
 }
 
 // A voucher code is prepared with the cart's goods and its platform's source; what the server

@@ -307,52 +307,82 @@ TEST_F(DiscountFlowTest, AnActivityExcludingManualDiscountsAsksAndIsSentWithoutT
     noWarnings();
 }
 
-// A deposit used on the bill is taken off the order from its row's link: a refusal leaves the bill
-// as it is; a release toasts and reads the bill again. Until the deposits module is in the program
-// the link's seam logs once and releases nothing.
+// A deposit used on the bill is taken off the order from its row's link, by the deposits' own
+// unbinding at the server: a refusal leaves the bill as it is; a release toasts and reads the bill
+// again.
 TEST_F(DiscountFlowTest, ADepositIsTakenOffTheOrderFromItsRow)
 {
+    const QString unbindPath = QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit");
     server.setReply(previewPath,
                     FakeReply::envelope("00", "ok", flowBill({{"tessaryDepositList", {{{"depositId", "D1"}, {"depositNo", "DN01"},
                                                                                        {"remainAmount", 2000}}}}})));
-    LogCapture log;
+    server.enqueueReply(unbindPath, FakeReply::envelope("99", "deposit is locked"));
+    server.setReply(unbindPath, FakeReply::envelope("00", "ok"));
     loadRoot();
     openCheckout();
     ASSERT_EQ(checkout()->depositList.size(), 1);
     settle();
     ASSERT_TRUE(onScreen(QStringLiteral("billDepositRow")));
-    int previews = server.requestsTo(previewPath).size();
+    const int previews = server.requestsTo(previewPath).size();
     ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
+    ASSERT_TRUE(until([&] { return server.requestsTo(unbindPath).size() == 1; }));
     settle();
-    EXPECT_EQ(log.matching(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionCancel")).size(), 1)
-        << log.lines().join('\n').toStdString();
-    EXPECT_EQ(server.requestsTo(previewPath).size(), previews);
+    const FlowJson body = FlowJson::parse(server.requestsTo(unbindPath).first().body.toStdString());
+    EXPECT_EQ(body["busiOrderId"], "B12");
+    EXPECT_EQ(body["depositId"], "D1");
+    EXPECT_EQ(server.requestsTo(previewPath).size(), previews) << "a refused release keeps the bill";
+    EXPECT_EQ(checkout()->depositList.size(), 1);
 
-    QStringList asked;
-    bool release = false;
-    auto &cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
-    const auto installed = cancel;
-    const auto restore = qScopeGuard([&] { cancel = installed; });
-    cancel = [&asked, &release](QString order, QString deposit) -> QCoro::Task<bool> {
-        asked << order + QLatin1Char('/') + deposit;
-        co_return release;
-    };
-    ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
-    settle();
-    EXPECT_EQ(asked, QStringList{QStringLiteral("B12/D1")});
-    EXPECT_EQ(onScreen(QStringLiteral("toastText")), nullptr);
-    EXPECT_EQ(server.requestsTo(previewPath).size(), previews);
-
-    release = true;
     ASSERT_TRUE(tapRowAction(QStringLiteral("billDepositRow")));
     ASSERT_TRUE(until([&] { return server.requestsTo(previewPath).size() == previews + 1; }));
-    // The toast fades in: it is read once it is on screen.
-    ASSERT_TRUE(until([&] {
+    EXPECT_EQ(server.requestsTo(unbindPath).size(), 2);
+    // The toast fades in: it is read once it shows the success text (the refusal's own toast may
+    // still be fading out).
+    const QString success = Messages::text(QStringLiteral("earnest_money_consumption_cancel_deposit_order_success"));
+    EXPECT_TRUE(until([&] {
         clock.advance(50);
-        return onScreen(QStringLiteral("toastText")) != nullptr;
+        const QObject *toast = onScreen(QStringLiteral("toastText"));
+        return toast && toast->property("text").toString() == success;
     }));
-    EXPECT_EQ(onScreen(QStringLiteral("toastText"))->property("text").toString(),
-              Messages::text(QStringLiteral("earnest_money_consumption_cancel_deposit_order_success")));
+    noWarnings();
+}
+
+// Revoking a paid deposit payment ("q") warns first that the deposit goes back to its deposit
+// order: cancelling the warning revokes nothing, confirming it revokes the payment.
+TEST_F(DiscountFlowTest, RevokingADepositPaymentWarnsFirst)
+{
+    grant({"finishOrderOrderDiscount", "finishOrderOrderReduce", "finishOrderOrderFree", "orderRefund"});
+    const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
+    server.setReply(payListPath,
+                    FakeReply::envelope("00", "ok", {{"payList", {{{"payId", "P1"}, {"orderPayId", "OP1"}, {"amount", 2000},
+                                                                   {"payStatus", "2"}, {"payType", "q"},
+                                                                   {"paymentName", "订金 Deposit"}, {"busiOrderId", "B12"}}}}}));
+    server.setReply(revokePath, FakeReply::envelope("00", "ok"));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(until([&] { return checkout()->payList.size() == 1; }));
+    settle();
+    ASSERT_TRUE(onScreen(QStringLiteral("billPaidRow")));
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        ASSERT_TRUE(tapRowAction(QStringLiteral("billPaidRow")));
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return onScreen(QStringLiteral("earnestMoneyOrderRefundAlert")) != nullptr;
+        }));
+        EXPECT_EQ(onScreen(QStringLiteral("earnestMoneyOrderRefundAlertMessage"))->property("text").toString(),
+                  Messages::text(QStringLiteral("earnest_money_order_refund_all_tips1")));
+        ASSERT_TRUE(harness->click(confirm ? QStringLiteral("earnestMoneyOrderRefundAlertConfirm")
+                                           : QStringLiteral("earnestMoneyOrderRefundAlertCancel")));
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return onScreen(QStringLiteral("earnestMoneyOrderRefundAlert")) == nullptr;
+        }));
+        if (confirm)
+            EXPECT_TRUE(until([&] { return server.requestsTo(revokePath).size() == 1; }));
+        else
+            EXPECT_TRUE(server.requestsTo(revokePath).isEmpty());
+    }
     noWarnings();
 }
 

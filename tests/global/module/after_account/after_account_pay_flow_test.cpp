@@ -392,8 +392,9 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
 }
 
 // The seams whose owners come later stay unset after the program's start (the seam manifest lists
-// them as not built yet) and the checkout answers "no" with their one log line: the deposits and
-// the open-shift dialog. Nothing is paid through them. The seams with owners are installed; a cash
+// them as not built yet) and the checkout answers "no" with their one log line: the open-shift
+// dialog. Nothing is paid through it. The seams with owners are installed (a deposit method opens
+// the deposits' search, closing it binds nothing); a cash
 // payment's announcement reaches the voice engine; a scanned payment code waits in the checkouts'
 // scan-pay wait dialog.
 TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
@@ -401,7 +402,8 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
     EXPECT_TRUE(hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
                 && hooks.loginMember && hooks.discountEntry && hooks.activityTap);
-    EXPECT_FALSE(hooks.earnestMoneyConsumption || hooks.earnestMoneyConsumptionRefund);
+    EXPECT_TRUE(hooks.earnestMoneyConsumption && hooks.earnestMoneyConsumptionRefund
+                && hooks.earnestMoneyConsumptionCancel && hooks.showEarnestMoneyOrderRefundAlert);
     FakeAudio &audio = FakeAudio::install();
     grant({"finishOrder", "finishOrderDebtPending", "payDeposit"});
     language("zh", "CN");
@@ -410,7 +412,7 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
 
-    // A deposit method of the shop: no deposit is bound.
+    // A deposit method of the shop: the search closed, no deposit is bound.
     CommonDataManager::PayTypeList methods = *CommonDataManager::instance().shopPaymentList();
     auto deposit = std::make_shared<PayTypeInfo>();
     deposit->id = QStringLiteral("dep1");
@@ -419,7 +421,12 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     methods.push_back(deposit);
     CommonDataManager::instance().updateShopPaymentList(methods);
     checkout->payMethodTapped(int(methods.size()) - 1);
-    ASSERT_TRUE(until([] { return UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption")); }));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("EarnestMoneyOrderSearchAlertView")).isEmpty(); }));
+    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("EarnestMoneyOrderSearchAlertView")).first().id);
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("EarnestMoneyOrderSearchAlertView")).isEmpty(); }));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryDepositListInPay")).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).isEmpty());
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption")));
     // The payment voice goes straight to the voice engine.
     checkout->voicePayPlay(5000, QStringLiteral("1"), std::nullopt);
     ASSERT_TRUE(until([&] { return audio.clips().size() >= 4; }));

@@ -143,6 +143,12 @@ const OpenedEntry kOpened[] = {
     {"showExcelCreateGoodsFailDialog", {"errorGoodsList"}},
     // The VIP member list's row view.
     {"showMemberDetailsDialog", {"memberId", "rowIndex"}},
+    // The deposits at the checkouts: search, list, confirmation, rest refund and revoke warning.
+    {"showSearchEarnestMoneyOrderDialog", {}},
+    {"showEarnestMoneyOrderListDialog", {"cardCount"}},
+    {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
+    {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
+    {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

@@ -1,0 +1,58 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.EarnestMoney
+
+// The confirmation of the picked deposit's use: what this order takes from it, its card, and the
+// button that binds it to the order (or, where the checkout binds, just confirms).
+Item {
+    id: view
+    objectName: "earnestMoneyConsumption"
+    property string busiOrderId: ""
+    property bool isQuickMeal: false
+    property var remain: 0
+    implicitWidth: ScreenScale.w(560)
+    implicitHeight: column.implicitHeight
+
+    EarnestMoneyDialogState { id: deposits }
+
+    Rectangle { anchors.fill: parent; radius: ScreenScale.w(8); color: Theme.white }
+    Column {
+        id: column
+        width: parent.width
+        EarnestMoneyDialogHeader {
+            namePrefix: "earnestMoneyConsumption"
+            title: qsTrId("earnest_money_consumption_confirm_title")
+            onCloseTapped: Dialogs.closeSelf(view)
+        }
+        Text {
+            objectName: "earnestMoneyConsumptionAmount"
+            width: parent.width
+            topPadding: ScreenScale.w(22)
+            bottomPadding: ScreenScale.w(18)
+            horizontalAlignment: Text.AlignHCenter
+            text: deposits.consumedText(Number(view.remain))
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(34)
+            font.bold: true
+            color: Theme.textDark
+        }
+        EarnestMoneyDepositCard {
+            x: ScreenScale.w(20)
+            width: parent.width - ScreenScale.w(40)
+            height: ScreenScale.w(183)
+            card: deposits.pickedCard
+            dialogState: deposits
+        }
+        Item { width: 1; height: ScreenScale.w(20) }
+        DialogButton {
+            objectName: "earnestMoneyConsumptionConfirm"
+            x: ScreenScale.w(20)
+            width: parent.width - ScreenScale.w(40)
+            filled: true
+            enabled: !deposits.binding
+            text: qsTrId("earnest_money_consumption_confirm_title")
+            onClicked: deposits.confirm(view, view.busiOrderId, view.isQuickMeal)
+        }
+        Item { width: 1; height: ScreenScale.w(20) }
+    }
+}

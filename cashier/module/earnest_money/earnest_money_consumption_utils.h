@@ -1,0 +1,49 @@
+#pragma once
+
+#include "pub/entity/order/tessary_deposit_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The dialogs of the deposits at the checkouts, by their entries.
+class EarnestMoneyUtils {
+public:
+    // The text typed, none when closed.
+    static QCoro::Task<std::optional<QString>> showSearchEarnestMoneyOrderDialog();
+    // True when a deposit was tapped (and picked).
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyOrderListDialog();
+    // True when confirmed (and, unless the caller binds, bound to `busiOrderId`).
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionConfirmDialog(QString busiOrderId, bool isQuickMeal,
+                                                                                      qint64 remain);
+    // True when the rest refund and checkout was pressed.
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit);
+};
+
+// The deposit entry points the checkouts call.
+class EarnestMoneyConsumptionUtils {
+public:
+    // Lets the cashier find a deposit (by deposit or phone number), pick one and confirm its use
+    // for `remain` fen still due. True when confirmed; the deposit is then the state's pick, bound
+    // to `busiOrderId` already unless `isQuickMeal` (the caller binds).
+    static QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, QString busiOrderId = QString(), bool isQuickMeal = false);
+    // Checks the bill's deposits before the order is finished and asks how an unused rest goes
+    // back; true when the order may be finished (the state then holds the choice).
+    static QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits);
+    // Takes a deposit off the order at the server; true when it was released.
+    static QCoro::Task<bool> earnestMoneyConsumptionCancel(QString busiOrderId, QString depositId);
+
+    // The warning before an order paid with a deposit is refunded or a deposit payment revoked:
+    // true when confirmed, none when cancelled.
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyOrderRefundAlert(QString confirmText, QString message,
+                                                                             bool showTitle = true);
+
+    // What the refund check decides before any dialog.
+    struct RefundCheck {
+        enum class Outcome { none, blocked, usedUp, ask } outcome = Outcome::none;
+        int entry = -1; // the entry whose rest is refunded (ask)
+    };
+    static RefundCheck checkRefund(const QList<TessaryDepositList> &deposits);
+};

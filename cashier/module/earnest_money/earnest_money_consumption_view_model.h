@@ -1,0 +1,42 @@
+#pragma once
+
+#include "module/earnest_money/earnest_money_consumption_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+// The deposits at the checkouts: one object for the whole run, shared by the four checkouts and
+// the deposit dialogs. Every change replaces the state and signals `changed`.
+class EarnestMoneyConsumptionViewModel : public QObject {
+    Q_OBJECT
+public:
+    static EarnestMoneyConsumptionViewModel &instance();
+
+    const EarnestMoneyConsumptionState &state() const { return _state; }
+
+    // Searches the deposits that can pay an order. With hits the list is replaced and a single hit
+    // is picked (several leave the pick to the list dialog); without hits, or when the call failed,
+    // the list is emptied and the pick cleared. True when something was found.
+    QCoro::Task<bool> queryDepositListInPay(QString searchText);
+    void changeSelectedOrder(const DepositInPayModel &deposit);
+    // The server's answers, unchanged.
+    QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId);
+    QCoro::Task<bool> orderUnBindDeposit(QString busiOrderId, QString depositId);
+    // Each changes the state only when the value differs from the one held.
+    void changeRefundMethodList(const QList<EarnestMoneyConsumptionRefundMethod> &methods);
+    void changeRefundMethod(const EarnestMoneyConsumptionRefundMethod &method);
+    void printEarnestRefundTicketChange(bool print);
+
+    // Back to the start values (tests).
+    void resetForTest();
+
+signals:
+    void changed();
+
+private:
+    EarnestMoneyConsumptionViewModel() = default;
+    void apply(const EarnestMoneyConsumptionState::Changes &changes);
+
+    EarnestMoneyConsumptionState _state;
+};
