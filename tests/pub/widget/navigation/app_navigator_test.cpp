@@ -347,7 +347,7 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/")), &pending),
               QUrl(QStringLiteral("qrc:/Cashier/Splash/module/splash/SplashPage.qml")));
     EXPECT_FALSE(pending);
-    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/sellClearView")), &pending),
+    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/debugPage")), &pending),
               Routers::pendingPageUrl());
     EXPECT_TRUE(pending);
 }
