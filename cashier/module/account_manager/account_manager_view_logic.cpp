@@ -43,11 +43,7 @@ AccountManagerViewLogic::AccountManagerViewLogic(QObject *parent)
 
 void AccountManagerViewLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AccountManagerViewLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccountManagerViewLogic>();
 }
 
 AccountManagerViewLogic *AccountManagerViewLogic::to() { return findPageController<AccountManagerViewLogic>(); }

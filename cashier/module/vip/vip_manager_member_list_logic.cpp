@@ -28,15 +28,7 @@ VipManagerMemberListLogic::VipManagerMemberListLogic(QObject *parent)
 
 void VipManagerMemberListLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new VipManagerMemberListLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VipManagerMemberListLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 VipManagerMemberListLogic *VipManagerMemberListLogic::to() { return findPageController<VipManagerMemberListLogic>(); }

@@ -10,15 +10,7 @@ VipManagerRechargeActivityLogic::VipManagerRechargeActivityLogic(QObject *parent
 
 void VipManagerRechargeActivityLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new VipManagerRechargeActivityLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VipManagerRechargeActivityLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 void VipManagerRechargeActivityLogic::onInit()

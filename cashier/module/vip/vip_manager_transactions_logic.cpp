@@ -58,15 +58,7 @@ VipManagerTransactionsLogic::VipManagerTransactionsLogic(QObject *parent)
 
 void VipManagerTransactionsLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *logic = new VipManagerTransactionsLogic();
-            logic->onInit();
-            return logic;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<VipManagerTransactionsLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 VipManagerTransactionsLogic *VipManagerTransactionsLogic::to()

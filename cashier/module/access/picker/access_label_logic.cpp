@@ -159,15 +159,7 @@ AccessMultilineLabelLogic::AccessMultilineLabelLogic(QObject *parent)
 
 void AccessMultilineLabelLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *bar = new AccessMultilineLabelLogic();
-            bar->onInit();
-            return bar;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<AccessMultilineLabelLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 AccessMultilineLabelLogic *AccessMultilineLabelLogic::to() { return findPageController<AccessMultilineLabelLogic>(); }

@@ -73,15 +73,7 @@ QStringList SellClearLogic::pageSpuTypes()
 
 void SellClearLogic::registerType()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] {
-            auto *controller = new SellClearLogic();
-            controller->onInit();
-            return controller;
-        });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<SellClearLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 SellClearLogic *SellClearLogic::to() { return findPageController<SellClearLogic>(); }
