@@ -11,6 +11,8 @@
 #include "pub/entity/goods/creat_goods_package_data.h"
 #include "pub/entity/goods/query_goods_package_entity.h"
 #include "pub/ext/int_formating.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
@@ -51,7 +53,12 @@ AddCommodityPackageLogic::AddCommodityPackageLogic(QObject *parent) : QObject(pa
     }
 }
 
-AddCommodityPackageLogic::~AddCommodityPackageLogic() { onClose(); }
+AddCommodityPackageLogic::~AddCommodityPackageLogic()
+{
+    onClose();
+    if (_viewsOwner != 0)
+        ControllerRegistry::instance().releaseOwner(_viewsOwner);
+}
 
 void AddCommodityPackageLogic::registerType()
 {
@@ -171,6 +178,84 @@ void AddCommodityPackageLogic::inputBarcode(const QString &text)
 {
     const QString trimmed = text.trimmed();
     setBarcode(text.isEmpty() ? std::nullopt : std::optional<QString>(trimmed));
+}
+
+QVariant AddCommodityPackageLogic::field(const QString &name) const
+{
+    static const QHash<QString, QString AddCommodityPackageLogic::*> shown{
+        {QStringLiteral("groupName"), &AddCommodityPackageLogic::groupName},
+        {QStringLiteral("spuTagsName"), &AddCommodityPackageLogic::spuTagsName},
+        {QStringLiteral("status"), &AddCommodityPackageLogic::status},
+        {QStringLiteral("isShowInPhone"), &AddCommodityPackageLogic::isShowInPhone},
+        {QStringLiteral("isVariablePrice"), &AddCommodityPackageLogic::isVariablePrice},
+        {QStringLiteral("isFixedPrice"), &AddCommodityPackageLogic::isFixedPrice}};
+    const auto member = shown.constFind(name);
+    return member == shown.cend() ? QVariant() : QVariant(this->*member.value());
+}
+
+QVariantMap AddCommodityPackageLogic::filterEdit(const QString &allowed, bool limit, const QString &oldText,
+                                                 const QString &newText, int caret) const
+{
+    return AddCommodityLogic::filterText(allowed, limit, oldText, newText, caret);
+}
+
+void AddCommodityPackageLogic::open(const QString &id)
+{
+    if (!id.isEmpty())
+        queryGoodsDetail(id);
+}
+
+void AddCommodityPackageLogic::save(bool modifying)
+{
+    unFocus();
+    if (modifying)
+        modifyGoods();
+    else
+        createPackageGoods();
+}
+
+void AddCommodityPackageLogic::openChooser(const QString &kind)
+{
+    unFocus();
+    DialogArgs args;
+    args.values = {{QStringLiteral("seclectType"), kind}};
+    DialogUtils::showPackageSelectTypeDialog(std::move(args));
+}
+
+void AddCommodityPackageLogic::holdController(const QString &type)
+{
+    if (_viewsOwner == 0) {
+        // An owner of its own per editor, apart from the routes' ids and the dialogs' provisional ones.
+        static int lastOwner = 1 << 30;
+        _viewsOwner = ++lastOwner;
+    }
+    ControllerRegistry::instance().put(type, QString(), _viewsOwner);
+}
+
+void AddCommodityPackageLogic::checkCamera() { _checkCamera(); }
+
+QCoro::Task<> AddCommodityPackageLogic::_checkCamera()
+{
+    QPointer<AddCommodityPackageLogic> self(this);
+    const bool available = co_await CommonUtils::useCamera();
+    if (!self || available == _cameraShown)
+        co_return;
+    _cameraShown = available;
+    Q_EMIT cameraShownChanged();
+}
+
+void AddCommodityPackageLogic::scanBarcode() { _scanBarcode(); }
+
+QCoro::Task<> AddCommodityPackageLogic::_scanBarcode()
+{
+    QPointer<AddCommodityPackageLogic> self(this);
+    const QString route = QStringLiteral("/managerQrScan");
+    const std::optional<QVariant> scanned = co_await AppNavigator::instance().pushForResult(route);
+    if (!self || !scanned || scanned->toString().isEmpty())
+        co_return;
+    const QString code = scanned->toString();
+    setFieldText(barcode, code);
+    setBarcode(code);
 }
 
 // ---- load ----
@@ -293,11 +378,11 @@ Json AddCommodityPackageLogic::requestBody(bool modifying)
     return body;
 }
 
-QCoro::Task<bool> AddCommodityPackageLogic::createPackageGoods() { return save(false); }
+QCoro::Task<bool> AddCommodityPackageLogic::createPackageGoods() { return send(false); }
 
-QCoro::Task<bool> AddCommodityPackageLogic::modifyGoods() { return save(true); }
+QCoro::Task<bool> AddCommodityPackageLogic::modifyGoods() { return send(true); }
 
-QCoro::Task<bool> AddCommodityPackageLogic::save(bool modifying)
+QCoro::Task<bool> AddCommodityPackageLogic::send(bool modifying)
 {
     if (_saving)
         co_return false;

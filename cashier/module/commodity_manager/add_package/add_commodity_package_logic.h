@@ -37,6 +37,11 @@ class AddCommodityPackageLogic : public QObject {
     Q_PROPERTY(FocusNode *barcodeFocusNode READ barcodeFocusNode CONSTANT)
     // A create or a modify is on its way; "save" sends nothing more meanwhile.
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // The terminal's camera answered that it is there: the barcode's scan button shows.
+    Q_PROPERTY(bool cameraShown READ cameraShown NOTIFY cameraShownChanged)
+    // The sale status switch's two codes.
+    Q_PROPERTY(QString onSaleCode READ onSaleCode CONSTANT)
+    Q_PROPERTY(QString offSaleCode READ offSaleCode CONSTANT)
 public:
     // "status": GoodsSaleStatus; "isShowInPhone", "isVariablePrice", "isFixedPrice": Flag.
     static inline const QString onSale{GoodsSaleStatus::onSale};
@@ -85,6 +90,9 @@ public:
     FocusNode *barcodeFocusNode() const { return _focus[barcode]; }
     bool saving() const { return _saving; }
     bool isClosed() const { return _closed; }
+    bool cameraShown() const { return _cameraShown; }
+    static QString onSaleCode() { return onSale; }
+    static QString offSaleCode() { return GoodsSaleStatus::offSale; }
 
     // ---- setters (each announces its section) ----
     Q_INVOKABLE void setName(const QString &text);
@@ -119,21 +127,42 @@ public:
     Q_INVOKABLE static QString fenText(const QString &yuan);
     // The barcode as typed: trimmed, absent when empty.
     Q_INVOKABLE void inputBarcode(const QString &text);
+    // The shown value of a section: "groupName", "spuTagsName" and the four switches' codes.
+    Q_INVOKABLE QVariant field(const QString &name) const;
+    // The price inputs' filter: the allowed characters, then the two-decimal number limit.
+    Q_INVOKABLE QVariantMap filterEdit(const QString &allowed, bool limit, const QString &oldText,
+                                       const QString &newText, int caret) const;
+    // The dialog opened: in edit mode (an id) the stored set meal loads.
+    Q_INVOKABLE void open(const QString &id);
+    // "save": a create, or a modify of the loaded set meal.
+    Q_INVOKABLE void save(bool modifying);
+    // The classification ("groupType") or label ("tagType") chooser.
+    Q_INVOKABLE void openChooser(const QString &kind);
+    // A view of the editor registers a picker's controller for as long as this controller lives.
+    Q_INVOKABLE void holdController(const QString &type);
+    Q_INVOKABLE void checkCamera();
+    Q_INVOKABLE void scanBarcode();
 
 Q_SIGNALS:
     void updated(const QString &key);
     void savingChanged();
     // A save succeeded: the dialog closes.
     void closeRequested();
+    void cameraShownChanged();
 
 private:
     enum Field { name, salePrice, vipPrice, desc, crossed, barcode, fieldCount };
     void update(const char *key) { Q_EMIT updated(QString::fromLatin1(key)); }
     void setFieldText(Field field, const QString &text);
-    QCoro::Task<bool> save(bool modifying);
+    QCoro::Task<bool> send(bool modifying);
+    QCoro::Task<> _checkCamera();
+    QCoro::Task<> _scanBarcode();
 
     std::array<TextEditingController *, fieldCount> _fields{};
     std::array<FocusNode *, fieldCount> _focus{};
     bool _saving = false;
     bool _closed = false;
+    bool _cameraShown = false;
+    // Owner of the controllers this editor's views registered.
+    int _viewsOwner = 0;
 };

@@ -105,6 +105,8 @@ QList<DialogEntry> buildTable()
     row("showSelectFixedCommodityDialog").createsController = QStringLiteral("SelectFixedCommodityLogic");
     // The set-meal group picker: the set-meal editor's controller; opened without one, its own.
     row("showSelectOptionalCommodityDialog").createsController = QStringLiteral("SelectOptionalCommodityLogic");
+    // The set-meal editor: a fresh controller per opening, released with the dialog.
+    row("showAddPackageCommodityDialog").createsController = QStringLiteral("AddCommodityPackageLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

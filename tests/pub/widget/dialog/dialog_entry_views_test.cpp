@@ -124,6 +124,8 @@ const OpenedEntry kOpened[] = {
     // The set-meal editor's goods picker.
     {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
     {"showSelectOptionalCommodityDialog", {}},
+    // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
+    {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
@@ -131,10 +133,12 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods management page's editors, confirmations and sorting
                                      "showGoodsBatchSortDialog", "showAddEditCategory",
                                      "showCreateGoodTypeSelectionDialog",
-                                     "showAddPackageCommodityDialog", "deleteGoodsGroup", "deleteGoodsDialog",
+                                     "deleteGoodsGroup", "deleteGoodsDialog",
                                      "changeGoodStatusDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
+                                     // the set-meal editor's classification and label chooser, its group editor
+                                     "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog",
                                      // the order detail's reprint and refund dialogs
                                      "showOrderDetailReprintDialog", "showOrderRefundDialog"};
 
