@@ -7,6 +7,7 @@
 #include "intl/messages.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
+#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/toast_overlay.h"
@@ -178,6 +179,26 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_FALSE(fixed->selectedGoodsList[1].skuNum) << "an emptied count is one never typed";
     settle();
     EXPECT_EQ(fieldText("packageFixedCount0"), QStringLiteral("3"));
+
+    // The optional groups as the group editor hands them over: a range group and a fixed one.
+    auto *optional = SelectOptionalCommodityLogic::to();
+    ASSERT_NE(optional, nullptr);
+    const auto groups = SelectOptionalCommodityLogic::groupsOf(QStringLiteral(R"([
+        {"packageSetName": "饮品 Drinks", "skuNum": 4, "checkNum": "1", "numSelectionType": "2", "maxCheckNum": "3",
+         "skuList": [{"skuId": "K7", "skuName": "可乐 Cola", "addPrice": 150}, {"skuId": "K8", "skuName": "茶 Tea", "addPrice": 0}]},
+        {"packageSetName": "小菜 Sides", "skuNum": 2, "checkNum": "1", "numSelectionType": "1", "maxCheckNum": "3"}])"));
+    ASSERT_TRUE(groups && groups->size() == 2);
+    optional->setData(*groups);
+    settle();
+    const QString choose = Messages::text("commodity_select");
+    EXPECT_EQ(fieldText("packageOptionalBadge0"), QStringLiteral("4") + choose + QStringLiteral("1~3"));
+    EXPECT_EQ(fieldText("packageOptionalBadge1"), QStringLiteral("2") + choose + QStringLiteral("1"))
+        << "a fixed-count group's badge ends after its count";
+    reveal("packageOptionalDelete1");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalDelete1")));
+    EXPECT_EQ(optional->optionalGroupList.size(), 1);
+    EXPECT_EQ(harness->find(QStringLiteral("packageOptionalName1")), nullptr);
+    reveal("packageFixedTotal");
     pictures("new_filled");
     reveal("packageDescriptionInput");
     pictures("new_other_settings");
@@ -218,6 +239,8 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(created["isShowInPhone"], "0");
     EXPECT_EQ(created["fixedSkuList"],
               TableJson::parse(R"([{"skuId":"K1","skuNum":"3"},{"skuId":"K2","skuNum":null}])"));
+    ASSERT_EQ(created["latestOptionalGroupList"].size(), 1u);
+    EXPECT_EQ(created["latestOptionalGroupList"][0]["packageSetName"], "饮品 Drinks");
     EXPECT_FALSE(created.contains("spuId"));
     EXPECT_TRUE(until([&] { return int(server.requestsTo(setMealGoodsListPath).size()) > loads; })) << "the page reloads";
     EXPECT_TRUE(until([&] { return !server.requestsTo(setMealQueryPath).isEmpty(); })) << "the saved set meal is fetched";

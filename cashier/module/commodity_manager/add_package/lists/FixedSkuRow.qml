@@ -52,6 +52,7 @@ CustomFlexRowWidget {
         Item {
             CellText { visible: line.header; text: qsTrId("commodity_numPice") }
             TextField {
+                id: countField
                 objectName: "packageFixedCount" + line.row
                 visible: !line.header
                 anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +63,13 @@ CustomFlexRowWidget {
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                text: line.header ? "" : line.entry.count
+                // Shows the stored count except while it is being typed.
+                Component.onCompleted: if (!line.header) text = line.entry.count
+                Connections {
+                    target: line
+                    function onEntryChanged() { if (!countField.activeFocus) countField.text = line.entry.count }
+                }
+                onActiveFocusChanged: if (!activeFocus && !line.header) text = line.entry.count
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
@@ -73,7 +80,11 @@ CustomFlexRowWidget {
                     color: Theme.white
                 }
                 onTextEdited: if (line.logic) line.logic.editCount(line.row, text)
-                onAccepted: if (line.logic) line.logic.submitCount(line.row, text)
+                onAccepted: {
+                    if (line.logic)
+                        line.logic.submitCount(line.row, text)
+                    text = line.entry.count
+                }
             }
         }
     }

@@ -321,7 +321,14 @@ QVariantMap SelectFixedCommodityLogic::fixedTable()
         total = addDecimalTexts(total, multiplyDecStr(price.isEmpty() ? QStringLiteral("0") : price, count), 18);
         rows << QVariantMap{{QStringLiteral("name"), goods.skuName.value_or(QString())},
                             {QStringLiteral("price"), price == QLatin1String("0") ? QString() : symbol + price},
-                            {QStringLiteral("count"), goods.skuNum.value_or(QStringLiteral("1"))}};
+                            {QStringLiteral("count"), count}};
+    }
+    // Written without trailing zeros (a zero sum comes back with its decimals).
+    if (total.contains(u'.')) {
+        while (total.endsWith(u'0'))
+            total.chop(1);
+        if (total.endsWith(u'.'))
+            total.chop(1);
     }
     totalPrice = total;
     return {{QStringLiteral("rows"), rows}, {QStringLiteral("total"), symbol + total}};
