@@ -310,6 +310,11 @@ void SelectFixedCommodityLogic::cancel()
 }
 
 
+namespace {
+// The amount and the count "0": a free goods, and a count field that keeps its count.
+const QString zeroText = QStringLiteral("0");
+} // namespace
+
 QVariantMap SelectFixedCommodityLogic::fixedTable()
 {
     const QString symbol = CurrencySymbol::instance().symbol();
@@ -320,7 +325,7 @@ QVariantMap SelectFixedCommodityLogic::fixedTable()
         const QString price = goods.priceRange.value_or(QString());
         total = addDecimalTexts(total, multiplyDecStr(price.isEmpty() ? QStringLiteral("0") : price, count), 18);
         rows << QVariantMap{{QStringLiteral("name"), goods.skuName.value_or(QString())},
-                            {QStringLiteral("price"), price == QLatin1String("0") ? QString() : symbol + price},
+                            {QStringLiteral("price"), price == zeroText ? QString() : symbol + price},
                             {QStringLiteral("count"), count}};
     }
     // Written without trailing zeros (a zero sum comes back with its decimals).
@@ -336,7 +341,7 @@ QVariantMap SelectFixedCommodityLogic::fixedTable()
 
 void SelectFixedCommodityLogic::editCount(int row, const QString &text)
 {
-    if (row < 0 || row >= selectedGoodsList.size() || text == QLatin1String("0"))
+    if (row < 0 || row >= selectedGoodsList.size() || text == zeroText)
         return;
     // An emptied count is one never typed: shown and totalled as 1, sent as none.
     selectedGoodsList[row].skuNum = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -347,7 +352,7 @@ void SelectFixedCommodityLogic::submitCount(int row, const QString &text)
 {
     if (row < 0 || row >= selectedGoodsList.size())
         return;
-    selectedGoodsList[row].skuNum = text.isEmpty() || text == QLatin1String("0") ? QStringLiteral("1") : text;
+    selectedGoodsList[row].skuNum = text.isEmpty() || text == zeroText ? QStringLiteral("1") : text;
     setData();
 }
 
