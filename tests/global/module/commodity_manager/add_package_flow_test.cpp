@@ -2,7 +2,7 @@
 // merchant server faked: a manager opens it as the goods type chooser does, picks fixed goods
 // through the goods picker, types a count, is refused a save without a classification, saves a
 // create, and looks at the filled editor in both languages.
-#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/commodity_manager/editor_flow_fixture.h"
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
@@ -10,10 +10,6 @@
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/toast_overlay.h"
-#include "screenshot.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -28,10 +24,12 @@ TableJson setMealSelectionGoods(const char *id, const char *name, const char *pr
     return {{"skuId", id}, {"skuName", name}, {"priceRange", price}, {"status", "0"}};
 }
 
-struct AddPackageFlowTest : TableRootViewTest {
+struct AddPackageFlowTest : EditorFlowTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
+        bodyName = QStringLiteral("addPackageBody");
+        picturePrefix = QStringLiteral("set_meal");
         startSignedIn({"goodsQuery", "goodsUpdate", "goodsAdd"});
         server.setReply(setMealGoodsListPath,
                         FakeReply::envelope("00", "ok",
@@ -74,27 +72,6 @@ struct AddPackageFlowTest : TableRootViewTest {
         return editor;
     }
     bool editorOpen() const { return onScreen(QStringLiteral("addCommodityPackageDialog")) != nullptr; }
-    void reveal(const char *name)
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(name));
-        QQuickItem *body = harness->find(QStringLiteral("addPackageBody"));
-        if (!item || !body)
-            return;
-        auto *content = body->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
-        body->setProperty("contentY", std::clamp(top - body->height() / 2, 0.0, most));
-        settle();
-    }
-    void type(const char *field, const QString &text)
-    {
-        reveal(field);
-        QQuickItem *input = onScreen(QString::fromLatin1(field));
-        ASSERT_NE(input, nullptr) << field;
-        ASSERT_TRUE(harness->click(input));
-        ASSERT_TRUE(harness->typeText(input, text));
-        settle();
-    }
     // Replaces what the field shows by the typed text.
     void retype(const char *field, const QString &text)
     {
@@ -105,33 +82,6 @@ struct AddPackageFlowTest : TableRootViewTest {
         QMetaObject::invokeMethod(input, "selectAll");
         ASSERT_TRUE(harness->typeText(input, text));
         settle();
-    }
-    QString fieldText(const char *field) const
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(field));
-        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
-    }
-    QString toastAfter(const std::function<void()> &act)
-    {
-        ToastOverlay::instance().dismiss();
-        act();
-        if (!until([] { return ToastOverlay::instance().visible(); }))
-            return QStringLiteral("<no toast>");
-        return ToastOverlay::instance().text();
-    }
-    void pictures(const char *name)
-    {
-        for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
-            language(lang, country);
-            settle();
-            EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                            QStringLiteral("module/commodity_manager/set_meal_%1_%2_%3.png")
-                                                .arg(QString::fromLatin1(name), QString::fromLatin1(lang),
-                                                     QString::fromLatin1(country)),
-                                            0.01))
-                << name;
-        }
-        language("zh", "CN");
     }
 };
 
