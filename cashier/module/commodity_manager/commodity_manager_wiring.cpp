@@ -5,6 +5,7 @@
 #include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_method_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
+#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
@@ -18,6 +19,7 @@ void CommodityManagerWiring::install()
     CommoditySelectTypeLogic::registerType();
     AddAttachLogic::registerType();
     AddMethodLogic::registerType();
+    AddCommodityPackageLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();
     GoodsBatchSortDialogLogic::registerType();

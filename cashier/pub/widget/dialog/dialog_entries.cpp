@@ -107,6 +107,8 @@ QList<DialogEntry> buildTable()
     row("showSelectOptionalCommodityDialog").createsController = QStringLiteral("SelectOptionalCommodityLogic");
     // The batch sort: one controller per opening, its order kept while the dialog is rebuilt.
     row("showGoodsBatchSortDialog").createsController = QStringLiteral("GoodsBatchSortDialogLogic");
+    // The set-meal editor: a fresh controller per opening, released with the dialog.
+    row("showAddPackageCommodityDialog").createsController = QStringLiteral("AddCommodityPackageLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

@@ -2,7 +2,7 @@
 // merchant server faked: a manager adds an ordinary goods in a classification, edits it, is
 // refused a save that misses a value, and looks at the editor for new ordinary and weighed goods
 // and for a goods of three variants, in both languages.
-#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+#include "global/module/commodity_manager/editor_flow_fixture.h"
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
@@ -11,8 +11,6 @@
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/toast_overlay.h"
-#include "screenshot.h"
 
 #include <algorithm>
 
@@ -43,10 +41,12 @@ TableJson editorDetailOf(TableJson skus)
             {"salePropertyList", std::move(skus)}};
 }
 
-struct AddCommodityFlowTest : TableRootViewTest {
+struct AddCommodityFlowTest : EditorFlowTest {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
+        bodyName = QStringLiteral("addCommodityBody");
+        picturePrefix = QStringLiteral("editor");
         startSignedIn({"goodsQuery", "goodsUpdate", "goodsAdd"});
         server.setReply(editorListPath, FakeReply::envelope("00", "ok", {{"rows", editorCatalogue()}}));
     }
@@ -96,65 +96,16 @@ struct AddCommodityFlowTest : TableRootViewTest {
         server.setReply(editorSpuPath, FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "P1"}, {"spuName", "红烧肉 新"}}}}));
     }
     bool editorOpen() const { return onScreen(QStringLiteral("addCommodityDialog")) != nullptr; }
-    // Scrolls the editor's body until the item of that name shows.
-    void reveal(const char *name)
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(name));
-        QQuickItem *body = harness->find(QStringLiteral("addCommodityBody"));
-        if (!item || !body)
-            return;
-        auto *content = body->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
-        body->setProperty("contentY", std::clamp(top - body->height() / 2, 0.0, most));
-        settle();
-    }
     // The item exists in the editor and is not hidden (wherever the body is scrolled).
     bool shown(const char *name) const
     {
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->isVisible();
     }
-    void type(const char *field, const QString &text)
-    {
-        reveal(field);
-        QQuickItem *input = onScreen(QString::fromLatin1(field));
-        ASSERT_NE(input, nullptr) << field;
-        ASSERT_TRUE(harness->click(input));
-        ASSERT_TRUE(harness->typeText(input, text));
-        settle();
-    }
-    QString fieldText(const char *field) const
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(field));
-        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
-    }
-    QString toastAfter(const std::function<void()> &act)
-    {
-        ToastOverlay::instance().dismiss();
-        act();
-        if (!until([] { return ToastOverlay::instance().visible(); }))
-            return QStringLiteral("<no toast>");
-        return ToastOverlay::instance().text();
-    }
     TableJson lastBody(const QString &path) const
     {
         const auto sent = server.requestsTo(path);
         return sent.isEmpty() ? TableJson() : TableJson::parse(sent.last().body.toStdString());
-    }
-    void pictures(const char *name)
-    {
-        for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
-            language(lang, country);
-            settle();
-            EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                            QStringLiteral("module/commodity_manager/editor_%1_%2_%3.png")
-                                                .arg(QString::fromLatin1(name), QString::fromLatin1(lang),
-                                                     QString::fromLatin1(country)),
-                                            0.01))
-                << name;
-        }
-        language("zh", "CN");
     }
 };
 

@@ -307,3 +307,78 @@ TEST_F(SelectFixedCommodityDialogTest, LooksRightInBothLanguagesAndAnEmptyCatalo
 }
 
 } // namespace
+
+namespace {
+// The fixed goods table's rows and total for the goods listed (price text, count or none).
+struct TableCase {
+    const char *what;
+    std::vector<std::pair<std::optional<QString>, std::optional<QString>>> goods;
+    QStringList shownPrices;
+    QStringList shownCounts;
+    QString total;
+};
+} // namespace
+
+TEST_F(SelectFixedCommodityDialogTest, TheFixedGoodsTableTotalsEveryRowShownAndCountEditsFollowTheFieldRules)
+{
+    load();
+    openEditor();
+    const std::optional<QString> none;
+    const auto text = [](const char *t) { return std::optional<QString>(QString::fromLatin1(t)); };
+    const TableCase cases[] = {
+        {"an unset count counts 1", {{text("12.5"), text("3")}, {text("4.00"), none}}, {"￥12.5", "￥4.00"}, {"3", "1"}, "41.5"},
+        {"leading zeros count as typed", {{text("2"), text("05")}}, {"￥2"}, {"05"}, "10"},
+        {"a price of exactly 0 is free, a loaded 0.0 is shown", {{text("0"), none}, {text("0.0"), text("2")}}, {"", "￥0.0"}, {"1", "2"}, "0"},
+        {"what is not a number adds 0 and shows unchanged", {{text("abc"), text("2")}, {none, none}, {text("3"), text("x")}},
+         {"￥abc", "￥", "￥3"}, {"2", "1", "x"}, "0"},
+        {"an empty count counts 1", {{text("7.25"), text("")}}, {"￥7.25"}, {"1"}, "7.25"},
+    };
+    for (const TableCase &c : cases) {
+        logic->selectedGoodsList.clear();
+        for (const auto &[price, count] : c.goods) {
+            package_goods_selection::GoodsDetail g;
+            g.skuId = QStringLiteral("K");
+            g.priceRange = price;
+            g.skuNum = count;
+            logic->selectedGoodsList << g;
+        }
+        const QVariantMap table = logic->fixedTable();
+        QStringList prices, counts;
+        for (const QVariant &row : table.value(QStringLiteral("rows")).toList()) {
+            prices << row.toMap().value(QStringLiteral("price")).toString();
+            counts << row.toMap().value(QStringLiteral("count")).toString();
+        }
+        EXPECT_EQ(prices, c.shownPrices) << c.what;
+        EXPECT_EQ(counts, c.shownCounts) << c.what;
+        EXPECT_EQ(logic->totalPrice, c.total) << c.what;
+        EXPECT_EQ(table.value(QStringLiteral("total")).toString(), QStringLiteral("￥") + c.total) << c.what;
+    }
+
+    // Editing: "0" keeps the count, an emptied field leaves it unset, submitting "0" or nothing stores 1.
+    logic->selectedGoodsList = {logic->selectedGoodsList.first()};
+    logic->selectedGoodsList[0].skuNum = QStringLiteral("4");
+    int redraws = 0;
+    QObject::connect(logic, &SelectFixedCommodityLogic::changed, logic,
+                     [&](const QString &name) { redraws += name == QLatin1String("fixedSkuList"); });
+    struct Edit {
+        bool submit;
+        const char *typed;
+        std::optional<QString> stored;
+        int redraws;
+    } edits[] = {{false, "0", QStringLiteral("4"), 0}, {false, "", std::nullopt, 1},  {false, "0", std::nullopt, 1},
+                 {false, "05", QStringLiteral("05"), 2}, {true, "0", QStringLiteral("1"), 3}, {true, "", QStringLiteral("1"), 4},
+                 {true, "12", QStringLiteral("12"), 5}};
+    for (const Edit &e : edits) {
+        if (e.submit)
+            logic->submitCount(0, QString::fromLatin1(e.typed));
+        else
+            logic->editCount(0, QString::fromLatin1(e.typed));
+        EXPECT_EQ(logic->selectedGoodsList[0].skuNum, e.stored) << (e.submit ? "submit " : "edit ") << e.typed;
+        EXPECT_EQ(redraws, e.redraws) << e.typed;
+    }
+    logic->removeFixed(3);
+    EXPECT_EQ(logic->selectedGoodsList.size(), 1) << "a row that is not there removes nothing";
+    logic->removeFixed(0);
+    EXPECT_TRUE(logic->selectedGoodsList.isEmpty());
+    EXPECT_EQ(redraws, 6);
+}

@@ -149,14 +149,16 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
     {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
+    // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
+    {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
-                                     // the goods type chooser's set-meal editor
-                                     "showAddPackageCommodityDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog"};
+                                     "showStockEditNewDialog",
+                                     // the set-meal editor's classification and label chooser, its group editor
+                                     "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog"};
 
 QStringList featureEntryNamesInTable()
 {

@@ -305,4 +305,61 @@ void SelectFixedCommodityLogic::cancel()
     resetData();
 }
 
+
+namespace {
+// The amount and the count "0": a free goods, and a count field that keeps its count.
+const QString zeroText = QStringLiteral("0");
+} // namespace
+
+QVariantMap SelectFixedCommodityLogic::fixedTable()
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    QString total = QStringLiteral("0");
+    QVariantList rows;
+    for (const GoodsDetail &goods : selectedGoodsList) {
+        const QString count = goods.skuNum && !goods.skuNum->isEmpty() ? *goods.skuNum : QStringLiteral("1");
+        const QString price = goods.priceRange.value_or(QString());
+        total = addDecimalTexts(total, multiplyDecStr(price.isEmpty() ? QStringLiteral("0") : price, count), 18);
+        rows << QVariantMap{{QStringLiteral("name"), goods.skuName.value_or(QString())},
+                            {QStringLiteral("price"), price == zeroText ? QString() : symbol + price},
+                            {QStringLiteral("count"), count}};
+    }
+    // Written without trailing zeros (a zero sum comes back with its decimals).
+    if (total.contains(u'.')) {
+        while (total.endsWith(u'0'))
+            total.chop(1);
+        if (total.endsWith(u'.'))
+            total.chop(1);
+    }
+    totalPrice = total;
+    return {{QStringLiteral("rows"), rows}, {QStringLiteral("total"), symbol + total}};
+}
+
+void SelectFixedCommodityLogic::editCount(int row, const QString &text)
+{
+    if (row < 0 || row >= selectedGoodsList.size() || text == zeroText)
+        return;
+    // An emptied count is one never typed: shown and totalled as 1, sent as none.
+    selectedGoodsList[row].skuNum = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    setData();
+}
+
+void SelectFixedCommodityLogic::submitCount(int row, const QString &text)
+{
+    if (row < 0 || row >= selectedGoodsList.size())
+        return;
+    selectedGoodsList[row].skuNum = text.isEmpty() || text == zeroText ? QStringLiteral("1") : text;
+    setData();
+}
+
+void SelectFixedCommodityLogic::removeFixed(int row)
+{
+    if (row < 0 || row >= selectedGoodsList.size())
+        return;
+    selectedGoodsList.removeAt(row);
+    setData();
+}
+
+void SelectFixedCommodityLogic::openPicker() { pick(SelectGoodsType::fixedType); }
+
 #include "moc_select_fixed_commodity_logic.cpp"

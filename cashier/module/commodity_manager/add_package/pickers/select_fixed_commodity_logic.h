@@ -86,6 +86,18 @@ public:
     // "cancel": the fixed goods as they were at the opening, and the browsing state cleared.
     Q_INVOKABLE void cancel();
 
+    // ---- the set meal's fixed goods table ----
+    // Builds the table: {rows: [{name, price, count}], total}; `totalPrice` follows the rows shown.
+    // An empty price means "free", translated by the view.
+    Q_INVOKABLE QVariantMap fixedTable();
+    // A change of a row's count field: "0" keeps the count, an empty text leaves it unset.
+    Q_INVOKABLE void editCount(int row, const QString &text);
+    // The count field submitted: "0" and the empty text count 1.
+    Q_INVOKABLE void submitCount(int row, const QString &text);
+    Q_INVOKABLE void removeFixed(int row);
+    // The header line of the table: the picker for the fixed goods.
+    Q_INVOKABLE void openPicker();
+
 Q_SIGNALS:
     // Every change the picker makes.
     void updated();

@@ -2,6 +2,7 @@
 
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "net/network_repository.h"
+#include "pub/entity/codes/num_selection_type.h"
 #include "pub/entity/goods/list_package_set_entity.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -61,30 +62,64 @@ QCoro::Task<std::optional<QList<SelectOptionalCommodityLogic::Group>>> SelectOpt
     co_return groupsOf(*result);
 }
 
+QVariantMap SelectOptionalCommodityLogic::cardOf(const Group &group)
+{
+    const QString symbol = CurrencySymbol::instance().symbol();
+    QVariantList goods;
+    if (group.skuList)
+        for (const auto &sku : *group.skuList) {
+            const qint64 fen = sku.addPrice.value_or(0);
+            // An empty price key means "no extra charge", translated by the view.
+            goods << QVariantMap{{QStringLiteral("name"), sku.skuName.value_or(QString())},
+                                 {QStringLiteral("price"), fen == 0 ? QString()
+                                                                    : QStringLiteral("+") + symbol
+                                                                          + SelectFixedCommodityLogic::fenAsDecimalText(fen)}};
+        }
+    return {{QStringLiteral("name"), group.packageSetName.value_or(QString())},
+            {QStringLiteral("skuNum"), group.skuNum ? QString::number(*group.skuNum) : QString()},
+            {QStringLiteral("checkNum"), group.checkNum.value_or(QString())},
+            {QStringLiteral("goods"), goods}};
+}
+
 QVariantList SelectOptionalCommodityLogic::cards() const
 {
     QVariantList out;
     if (!packageSetList)
         return out;
-    const QString symbol = CurrencySymbol::instance().symbol();
     for (const Group &group : *packageSetList) {
-        QVariantList goods;
-        if (group.skuList)
-            for (const auto &sku : *group.skuList) {
-                const qint64 fen = sku.addPrice.value_or(0);
-                // An empty price key means "no extra charge", translated by the view.
-                goods << QVariantMap{{QStringLiteral("name"), sku.skuName.value_or(QString())},
-                                     {QStringLiteral("price"), fen == 0 ? QString()
-                                                                        : QStringLiteral("+") + symbol
-                                                                              + SelectFixedCommodityLogic::fenAsDecimalText(fen)}};
-            }
-        out << QVariantMap{{QStringLiteral("name"), group.packageSetName.value_or(QString())},
-                           {QStringLiteral("skuNum"), group.skuNum ? QString::number(*group.skuNum) : QString()},
-                           {QStringLiteral("checkNum"), group.checkNum.value_or(QString())},
-                           {QStringLiteral("ticked"), group.status == groupTicked},
-                           {QStringLiteral("goods"), goods}};
+        QVariantMap card = cardOf(group);
+        card.insert(QStringLiteral("ticked"), group.status == groupTicked);
+        out << card;
     }
     return out;
+}
+
+QVariantList SelectOptionalCommodityLogic::groupCards() const
+{
+    QVariantList out;
+    for (const Group &group : optionalGroupList) {
+        QVariantMap card = cardOf(group);
+        if (group.numSelectionType == NumSelectionType::range)
+            card.insert(QStringLiteral("maxCheckNum"), group.maxCheckNum.value_or(QString()));
+        out << card;
+    }
+    return out;
+}
+
+void SelectOptionalCommodityLogic::removeGroup(int index)
+{
+    if (index < 0 || index >= optionalGroupList.size())
+        return;
+    optionalGroupList.removeAt(index);
+    Q_EMIT changed(QStringLiteral("optionalSkuList"));
+}
+
+void SelectOptionalCommodityLogic::openGroupEditor()
+{
+    DialogArgs args;
+    if (!optionalGroupList.isEmpty())
+        args.values = {{QStringLiteral("optionalGroupList"), variantOf(optionalGroupList)}};
+    DialogUtils::showNewAddPackageGroupDialog(std::move(args));
 }
 
 QCoro::Task<> SelectOptionalCommodityLogic::fetchApi()

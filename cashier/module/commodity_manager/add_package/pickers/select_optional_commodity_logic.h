@@ -54,6 +54,18 @@ public:
     // "save": the ticked stored groups in list order, as the dialog's result.
     Q_INVOKABLE QVariant save() const;
 
+    // ---- the set meal's optional groups view ----
+    // {name, badge, goods: [{name, price}]} per group of the set meal; the badge's "select" word
+    // and an empty price ("no extra charge") are translated by the view.
+    Q_INVOKABLE QVariantList groupCards() const;
+    Q_INVOKABLE void removeGroup(int index);
+    // The optional group editor, with the set meal's groups once there are some.
+    Q_INVOKABLE void openGroupEditor();
+
+private:
+    // One group as a card: name, goods count, choice count and its goods' lines.
+    static QVariantMap cardOf(const Group &group);
+
 Q_SIGNALS:
     // Every change of the stored groups (the picker's view).
     void updated();
