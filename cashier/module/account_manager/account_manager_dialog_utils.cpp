@@ -1,8 +1,11 @@
 #include "module/account_manager/account_manager_dialog_utils.h"
 
+#include "module/account_manager/add_accounter_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QQmlEngine>
+
+#include <memory>
 
 namespace {
 DialogRouteOptions accountDialogOptions(const char *name)
@@ -34,10 +37,14 @@ DialogHandle openAccountDialog(const char *view, QObject *logic)
 QCoro::Task<> AccountManagerDialogUtils::showAddAccountDialog(std::function<void()> onSuccess,
                                                               std::optional<CreditUserList> creditUser)
 {
-    (void)onSuccess;
-    (void)creditUser;
-    const DialogHandle handle = openAccountDialog("AddAccounterDialog", nullptr);
+    auto *logic = new AddAccounterLogic(std::move(creditUser));
+    // The controller goes with the dialog; whether it saved is kept beyond it.
+    const auto saved = std::make_shared<bool>(false);
+    QObject::connect(logic, &AddAccounterLogic::saved, [saved] { *saved = true; });
+    const DialogHandle handle = openAccountDialog("AddAccounterDialog", logic);
     co_await handle.result();
+    if (*saved && onSuccess)
+        onSuccess();
 }
 
 QCoro::Task<> AccountManagerDialogUtils::showRepaymentDialog(CreditUserList creditUser, std::function<void()> onSuccess)

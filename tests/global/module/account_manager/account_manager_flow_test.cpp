@@ -1,6 +1,6 @@
 // A shop manager in the credit back office through the program's wiring and the real page, against
 // the fake merchant server: credit switched on from the enable view, the customer list searched,
-// reset and paged, a customer deleted after its question, the gated orders tab, the way back; and
+// reset and paged, a customer created through its form, a customer deleted after its question, the gated orders tab, the way back; and
 // the page's pictures in both languages.
 #include "../../../module/account_manager/credit_customer_replies.h"
 #include "dialog_stage_fixture.h"
@@ -116,6 +116,30 @@ TEST_F(AccountManagerFlowTest, aManagerEnablesCreditSearchesResetsAndDeletesACus
     EXPECT_EQ(reload["offset"], 0);
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtDelete,
                                                       StaffPermissionType::debtDelete}));
+}
+
+TEST_F(AccountManagerFlowTest, aManagerCreatesACustomerThroughTheFormAndTheListReloads)
+{
+    server.setReply(QStringLiteral("order/orderSale/v1/addCreditUser"), FakeReply::envelope("00", "ok"));
+    load();
+    openPage();
+    enableCredit();
+    const qsizetype before = listRequests();
+    tap("accountCreate");
+    ASSERT_TRUE(shown("addAccounterDialog"));
+    ASSERT_TRUE(harness->settleScene());
+    typeKeys("addAccounterNameInput", QStringLiteral("Zhao"));
+    typeKeys("addAccounterMobileInput", QStringLiteral("13912345678"));
+    typeKeys("addAccounterLimitInput", QStringLiteral("800"));
+    server.setReply(listPath, customerPage(0, 13, 13));
+    tap("addAccounterConfirm");
+    ASSERT_TRUE(gone("addAccounterDialog"));
+    ASSERT_TRUE(listRequested(before + 1));
+    EXPECT_EQ(lastBody("order/orderSale/v1/addCreditUser"),
+              Json::parse(R"({"userName":"Zhao","countryDialCode":"86","mobile":"13912345678","creditLimit":80000,"needPassword":"0"})"));
+    EXPECT_FALSE(lastBody("order/orderSale/v1/creditUserList").contains("nameOrMobile"));
+    EXPECT_TRUE(harness->waitFor([] { return accountManagerUserListProvider().state().size() == 13; }));
+    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtCreate}));
 }
 
 TEST_F(AccountManagerFlowTest, aRefusedRightKeepsTheListAndTheWayBackStartsTheNextVisitOnTheList)
