@@ -4,6 +4,7 @@
 #include "credit_customer_replies.h"
 #include "dialog_stage_fixture.h"
 #include "log_capture.h"
+#include "merchant_replies.h"
 #include "test_rsa_key_pair.h"
 
 #include "module/account_manager/account_manager_dialog_utils.h"
