@@ -20,6 +20,9 @@
 // the route's arguments, the view context and, for attached overlays, a point in place of the
 // context's box.
 struct DialogArgs {
+    // Not an aggregate: every entry takes `DialogArgs args = {}`, and g++ 12 destroys an aggregate
+    // temporary twice when it sits in a full-expression with co_await (`co_await entry()`).
+    DialogArgs() {}
     QVariantMap values;
     QVariant routeArguments;
     QPointer<QQuickItem> context;

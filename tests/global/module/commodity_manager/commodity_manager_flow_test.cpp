@@ -72,6 +72,8 @@ struct CommodityManagerFlowTest : TableRootViewTest {
             ControllerRegistry::instance().find(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
         ASSERT_NE(logic, nullptr) << "the route's binding makes the controller";
         ASSERT_TRUE(until([&] { return !logic->groups().isEmpty(); }));
+        // The page has slid in: its right-hand buttons are on the screen.
+        ASSERT_TRUE(until([&] { return !pageSliding(QStringLiteral("commodityManagerMainPage")); }));
         settle();
         ASSERT_EQ(logic->netState()->stateValue(), int(StateType::loaded));
     }

@@ -71,6 +71,8 @@ struct SellClearFlowTest : TableRootViewTest {
             return logic->stockCount() == 2 && logic->netState()->stateValue() == int(StateType::loaded)
                 && onScreen(QStringLiteral("sellClearCard_0_0")) != nullptr;
         }));
+        // The page has slid in: its right-hand controls are on the screen.
+        ASSERT_TRUE(until([&] { return !pageSliding(QStringLiteral("sellClearView")); }));
         settle();
     }
     QString shownText(const QString &name) const

@@ -35,7 +35,8 @@ struct GoodsBatchSortDialogTest : DialogStageTest {
             args.values.insert(QStringLiteral("groupId"), groupId);
         DialogUtils::showGoodsBatchSortDialog(std::move(args));
         ASSERT_TRUE(shown("goodsBatchSortDialog"));
-        harness->processEvents();
+        // Its rows are made when the scene is drawn.
+        ASSERT_TRUE(harness->settleScene());
     }
     // The names of the rows, top to bottom.
     QStringList names()

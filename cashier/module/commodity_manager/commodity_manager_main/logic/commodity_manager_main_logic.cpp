@@ -226,14 +226,19 @@ void CommodityManagerMainLogic::selectedPopupMenu(const QString &value, int row)
 
 QCoro::Task<> CommodityManagerMainLogic::selectedPopupMenu(QString value, BoothMenuGoodList group)
 {
+    // Each answer is named before the next co_await (g++ 12 and co_await in conditions).
     if (value == popupEdit) {
-        if (co_await allowed(StaffPermissionType::goodsClassUpdate)) {
-            DialogArgs args = editGroupArgs(group);
-            co_await DialogUtils::showAddEditCategory(std::move(args));
-        }
+        const bool granted = co_await allowed(StaffPermissionType::goodsClassUpdate);
+        if (!granted)
+            co_return;
+        DialogArgs args = editGroupArgs(group);
+        co_await DialogUtils::showAddEditCategory(std::move(args));
     } else if (value == popupDelete) {
-        if (co_await allowed(StaffPermissionType::goodsClassDelete))
-            co_await DialogUtils::deleteGoodsGroup();
+        const bool granted = co_await allowed(StaffPermissionType::goodsClassDelete);
+        if (!granted)
+            co_return;
+        DialogArgs args;
+        co_await DialogUtils::deleteGoodsGroup(std::move(args));
     }
 }
 
@@ -309,8 +314,11 @@ QCoro::Task<> CommodityManagerMainLogic::_sortGroups()
 
 QCoro::Task<> CommodityManagerMainLogic::_addGroup()
 {
-    if (co_await allowed(StaffPermissionType::goodsClassSave))
-        co_await DialogUtils::showAddEditCategory();
+    const bool granted = co_await allowed(StaffPermissionType::goodsClassSave);
+    if (!granted)
+        co_return;
+    DialogArgs args;
+    co_await DialogUtils::showAddEditCategory(std::move(args));
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_sortGoods()
