@@ -47,8 +47,12 @@ std::optional<QString> ImageUtils::getCompressImageUil(const std::optional<QStri
     // make an address that serves nothing.
     if (url->startsWith(QLatin1String("http:")))
         return *url;
-    return DeploymentConfig::instance().value(QString::fromLatin1(hostPrefixKey), QString::fromLatin1(defaultHostPrefix))
-           + *url;
+    return hostPrefix() + *url;
+}
+
+QString ImageUtils::hostPrefix()
+{
+    return DeploymentConfig::instance().value(QString::fromLatin1(hostPrefixKey), QString::fromLatin1(defaultHostPrefix));
 }
 
 void ImageUtils::onNetworkImageError(const QString &url, int osError, const QString &error)

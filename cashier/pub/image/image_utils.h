@@ -29,6 +29,8 @@ public:
     // The deployment key of the object store's base URL for relative picture paths.
     static constexpr const char *hostPrefixKey = "image/host_prefix";
     static constexpr const char *defaultHostPrefix = "https://img.cashier.local/";
+    // The object store's base URL as the deployment sets it (the default without a setting).
+    static QString hostPrefix();
 
     static QString getImgPath(const QString &name, ImageFormat format = ImageFormat::png);
     static ImageSource getAssetImage(const QString &name, ImageFormat format = ImageFormat::png);

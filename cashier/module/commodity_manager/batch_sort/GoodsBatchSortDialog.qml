@@ -21,8 +21,9 @@ FocusScope {
     height: content.height
     focus: true
 
-    Component.onCompleted: if (logic) logic.open(operates, sortType, groupId)
     Keys.onEscapePressed: Dialogs.closeSelf(dialog)
+
+    Component.onCompleted: if (logic) logic.open(operates, sortType, groupId)
 
     Connections {
         target: dialog.logic
@@ -57,12 +58,12 @@ FocusScope {
                     color: Theme.textSecondary
                 }
             }
-            AppIcon {
+            DialogCloseMark {
                 id: close
                 objectName: "goodsBatchSortClose"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(10); onClicked: Dialogs.closeSelf(dialog) }
+                touchMargin: ScreenScale.w(10)
+                onTapped: Dialogs.closeSelf(dialog)
             }
         }
 

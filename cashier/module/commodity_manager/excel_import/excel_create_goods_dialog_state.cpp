@@ -22,8 +22,7 @@ void importToast(const char *key) { AppToast::showToastCenter(Messages::text(key
 
 QString templateAt(const char *key, const char *path)
 {
-    const QString host = DeploymentConfig::instance().value(QString::fromLatin1(ImageUtils::hostPrefixKey),
-                                                            QString::fromLatin1(ImageUtils::defaultHostPrefix));
+    const QString host = ImageUtils::hostPrefix();
     const QString base = host.endsWith(u'/') ? host : host + u'/';
     return DeploymentConfig::instance().value(QString::fromLatin1(key), base + QString::fromLatin1(path));
 }

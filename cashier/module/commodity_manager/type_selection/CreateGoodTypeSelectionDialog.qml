@@ -42,12 +42,12 @@ FocusScope {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            AppIcon {
+            DialogCloseMark {
                 id: close
                 objectName: "createGoodTypeClose"
                 anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
-                name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(10); onClicked: Dialogs.closeSelf(dialog) }
+                touchMargin: ScreenScale.w(10)
+                onTapped: Dialogs.closeSelf(dialog)
             }
         }
 
