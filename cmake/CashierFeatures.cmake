@@ -226,6 +226,12 @@ cashier_feature(earnest_money URI Cashier.EarnestMoney
   USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account advance_payment_home quick_meal order_detail
   SUMMARY "deposits: receiving, records, refund and transfer, and their use at the checkouts")
 
+# Delivery-platform (takeaway) orders: the list with its pushes, the order actions and the detail.
+cashier_feature(takeaway URI Cashier.Takeaway
+  FOLDERS module/takeaway
+  USES intl kit selling_core voice_play scanner app_bar order_detail
+  SUMMARY "takeaway orders: the list and its pushes, the order actions and the detail, the stores")
+
 cashier_feature(login URI Cashier.Login
   FOLDERS module/login
   USES intl kit
@@ -293,7 +299,7 @@ cashier_feature(shell URI Cashier
   USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery connection_monitor
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
-       app_bar after_payment_home after_account advance_payment_home quick_meal order_detail earnest_money login commodity_manager
+       app_bar after_payment_home after_account advance_payment_home quick_meal order_detail earnest_money takeaway login commodity_manager
        config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 

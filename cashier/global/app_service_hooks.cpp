@@ -27,6 +27,7 @@
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
 #include "module/sell_celar/sell_celar_wiring.h"
+#include "module/takeaway/takeaway_wiring.h"
 #include "module/take_order/take_order_wiring.h"
 #include "module/temp_goods/temp_goods_wiring.h"
 #include "module/ticket_template/ticket_template_wiring.h"
@@ -83,6 +84,7 @@ void AppServiceHooks::install()
     AccessWiring::install(); // access: goods-storage page and dialog controllers
     OrderDetailWiring::install();        // order_detail: the order records and detail controllers
     EarnestMoneyWiring::install();       // earnest_money: the checkouts' deposit state and deposit seams
+    TakeawayWiring::install(); // takeaway: the takeaway orders' controllers and their push listener
     MoreWiring::install(); // more: the settings page's controllers
     CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
     ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
@@ -120,6 +122,7 @@ void AppServiceHooks::registerControllers()
     AccessWiring::install();
     OrderDetailWiring::registerControllers();
     EarnestMoneyWiring::registerControllers();
+    TakeawayWiring::registerControllers();
     MoreWiring::registerControllers();
     CallFoodPickUpWiring::registerControllers();
     ChangeShiftWiring::registerControllers();

@@ -1,0 +1,5 @@
+#include "module/takeaway/takeaway_wiring.h"
+
+void TakeawayWiring::install() {}
+
+void TakeawayWiring::registerControllers() {}
