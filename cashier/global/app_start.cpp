@@ -192,7 +192,8 @@ QCoro::Task<> AppStart::singleInstanceCheck()
     std::exception_ptr guardError;
     try {
         _guard = std::make_unique<SingleInstanceGuard>(_options.instanceKey);
-        if (!co_await _guard->isFirstInstance()) {
+        const bool firstInstance = co_await _guard->isFirstInstance();
+        if (!firstInstance) {
             const QString answer = co_await _guard->requestFocus();
             log(QStringLiteral("窗口已经启动:") + (answer.isEmpty() ? QStringLiteral("null") : answer), false);
             // The process ends next: the batched log writer would lose the line.

@@ -46,7 +46,8 @@ QCoro::Task<> blindShowUnbindTips(GroupBuyPlatform platform)
 // The method and the binding both have to be there before a voucher is taken. Empty: stop.
 QCoro::Task<std::optional<PayTypeInfo>> blindBoundVoucherMethod(GroupBuyPlatform platform)
 {
-    if (!co_await BlindScanManager::instance().checkGroupBindStatus(platform)) {
+    const bool bound = co_await BlindScanManager::instance().checkGroupBindStatus(platform);
+    if (!bound) {
         co_await blindShowUnbindTips(platform);
         co_return std::nullopt;
     }

@@ -129,7 +129,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     if (!FastFoodPay::checkout().payList().isEmpty() && !onlyCouponPayInPayList()) {
         co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
     } else if (FastFoodPay::checkout().depositPayList().isEmpty()) {
-        if (co_await submitOrder(CommissionStaff::id(), CommissionStaff::name(), false))
+        const bool submitted = co_await submitOrder(CommissionStaff::id(), CommissionStaff::name(), false);
+        if (submitted)
             co_await firstPay(CashierType::scan, amount, method, request, std::move(args));
         else
             _closeTopDialog();

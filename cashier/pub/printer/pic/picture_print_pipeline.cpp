@@ -188,7 +188,8 @@ QCoro::Task<> PicturePrintPipeline::sendReceipt(Route route, QList<QByteArray> c
         try {
             EscPosUsbPrinter printer(PrinterUtils::getEscposPaperSize(device.paperWidth), 0);
             const UsbDeviceInfo info{device.windowsPrintName};
-            if (!co_await printer.checkDeviceConn(info))
+            const bool connected = co_await printer.checkDeviceConn(info);
+            if (!connected)
                 co_await printer.connect(device.vendorId, device.productId, device.windowsPrintName, device.deviceSn);
             qint64 total = 0;
             for (const QByteArray &chunk : chunks)

@@ -272,7 +272,8 @@ QCoro::Task<bool> PicPrinterManager::_executeWithRetry(std::function<QCoro::Task
 QCoro::Task<bool> PicPrinterManager::_connectUsbPrinter(TsplUsbPrinters *printer, PrinterDevice device, UsbDeviceInfo info)
 {
     try {
-        if (!co_await printer->checkDeviceConn(info))
+        const bool connected = co_await printer->checkDeviceConn(info);
+        if (!connected)
             co_await printer->connect(device.vendorId, device.productId, device.windowsPrintName, device.deviceSn);
         co_return true;
     } catch (const std::exception &e) {
