@@ -41,7 +41,7 @@ struct MemberScoreData {
     CASHIER_RECORD(MemberScoreData)
 };
 
-// Reply of "vip/memberMgt/v1//pageMemberScore" (the doubled slash is sent as it stands).
+// Reply of "vip/memberMgt/v1//pageMemberScore" (the URL join sends the doubled slash as one).
 struct MemberScore {
     CASHIER_DATA_REPLY_MEMBERS(MemberScoreData)
 
