@@ -87,31 +87,20 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         cardNo, deleteStatus, end, name, pageNum, size, searchParam, start, tel);
     if (!self)
         co_return;
-    if (_pages.stale(sequence)) {
-        // A newer first page decides the rows.
-        _controlHelp->abandonLoad();
-        co_return;
-    }
-    if (!reply || !reply->has_value()) {
-        _controlHelp->requestDataFail();
-        Q_EMIT updated();
-        co_return;
-    }
-    const SearchMemberPageEntity &entity = **reply;
-    const std::optional<SearchMemberPageData> &data = entity.data;
-    _chargeMemberCount = int(data ? data->chargeMember.value_or(0) : 0);
-    _consumeMemberCount = int(data ? data->consumeMember.value_or(0) : 0);
-    _newMemberCount = int(data ? data->newMember.value_or(0) : 0);
-    if (data && data->page && data->page->items) {
+    const auto take = [this, isRefresh](const SearchMemberPageEntity &entity) -> std::optional<int> {
+        const std::optional<SearchMemberPageData> &data = entity.data;
+        _chargeMemberCount = int(data ? data->chargeMember.value_or(0) : 0);
+        _consumeMemberCount = int(data ? data->consumeMember.value_or(0) : 0);
+        _newMemberCount = int(data ? data->newMember.value_or(0) : 0);
+        if (!data || !data->page || !data->page->items)
+            return std::nullopt;
         if (isRefresh)
             _memberList.clear();
         _memberList.append(*data->page->items);
-        _controlHelp->requestDataSuccess(isRefresh, int(data->page->total.value_or(0)));
-    } else {
-        // A reply without rows still ends the load's indicators; the rows shown and the total stay.
-        _controlHelp->requestDataSuccess(isRefresh, _controlHelp->total());
-    }
-    Q_EMIT updated();
+        return int(data->page->total.value_or(0));
+    };
+    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, take))
+        Q_EMIT updated();
 }
 
 void VipManagerMemberListLogic::changeQueryType(int index)

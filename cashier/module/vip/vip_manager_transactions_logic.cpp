@@ -138,27 +138,18 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
         type);
     if (!self)
         co_return;
-    if (_pages.stale(sequence)) {
-        _controlHelp->abandonLoad();
-        co_return;
-    }
-    if (!reply || !reply->has_value()) {
-        _controlHelp->requestDataFail();
-        Q_EMIT updated();
-        co_return;
-    }
-    const std::optional<PageAllOrderEntityData> &data = (**reply).data;
-    if (data) {
+    const auto take = [this, isRefresh](const PageAllOrderEntity &entity) -> std::optional<int> {
+        const std::optional<PageAllOrderEntityData> &data = entity.data;
+        if (!data)
+            return std::nullopt;
         if (isRefresh)
             _orderList.clear();
         if (data->items)
             _orderList.append(*data->items);
-        _controlHelp->requestDataSuccess(isRefresh, int(data->total.value_or(0)));
-    } else {
-        // A reply without data ends the load's indicators; the rows and the total stay.
-        _controlHelp->requestDataSuccess(isRefresh, _controlHelp->total());
-    }
-    Q_EMIT updated();
+        return int(data->total.value_or(0));
+    };
+    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, take))
+        Q_EMIT updated();
 }
 
 void VipManagerTransactionsLogic::orderStatistic() { VipRows::detach(runOrderStatistic()); }

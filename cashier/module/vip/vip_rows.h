@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/widget/refresher/j_refresher_control_help.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <QCoro/QCoroTask>
@@ -31,6 +33,26 @@ private:
     quint64 _last = 0;
     quint64 _lastRefresh = 0;
 };
+// How a page's reply lands on a paged list. A reply to a load older than the newest first page is
+// dropped (false: nothing to redraw); a failed one ends the load as failed. Otherwise `take` reads
+// the reply (emptying the rows first on a refresh) and answers the rows' total, or none when the
+// reply held no rows: the rows shown and the total then stay, and the load's indicators end.
+template <class Reply, class Take>
+bool landPage(const PageSequence &pages, quint64 load, bool isRefresh, const Reply &reply, JRefresherControlHelp &help,
+              Take &&take)
+{
+    if (pages.stale(load)) {
+        help.abandonLoad();
+        return false;
+    }
+    if (!reply || !reply->has_value()) {
+        help.requestDataFail();
+        return true;
+    }
+    const std::optional<int> total = take(**reply);
+    help.requestDataSuccess(isRefresh, total.value_or(help.total()));
+    return true;
+}
 // Runs a step started from a view, which does not wait for it.
 void detach(QCoro::Task<> task);
 } // namespace VipRows
