@@ -1,11 +1,10 @@
 // The set-meal editor's list chooser, opened through its entry against the fake merchant server:
 // the classification marked and taken on the tap, the labels confirmed in the server's order into
 // the set meal's "[a, b]" names, cancel keeping them, and the chooser's own label title.
-#include "dialog_stage_fixture.h"
+#include "module/commodity_manager/goods_chooser_stage.h"
 
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
-#include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 namespace package_select_type_test {
@@ -14,18 +13,13 @@ constexpr int setMealEditorOwner = 78;
 const char *const tagPath = "shop/goodsManage/v1/listGoodsTag";
 const char *const groupPath = "shop/goodsManage/v1/listGoodsGroup";
 
-struct PackageSelectTypeDialogTest : DialogStageTest {
+struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
     AddCommodityPackageLogic *editor = nullptr;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
+        signInGoodsManager();
         ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityPackageLogic::typeName),
                                                        QString(), setMealEditorOwner));
         editor = AddCommodityPackageLogic::to();
@@ -51,14 +45,8 @@ struct PackageSelectTypeDialogTest : DialogStageTest {
         EXPECT_TRUE(shown("packageSelectTypeDialog"));
         return handle;
     }
-    bool closed(const DialogHandle &handle) { return harness->waitFor([&] { return !handle.isOpen(); }); }
-    static FakeReply listOf(Json rows) { return FakeReply::envelope("00", "ok", {{"rows", std::move(rows)}}); }
-    QStringList shownRows()
-    {
-        PackageSelectTypeLogic *logic = PackageSelectTypeLogic::to();
-        EXPECT_NE(logic, nullptr);
-        if (!logic)
-            return {};
+    QStringList shownRows() { return GoodsChooserStageTest::shownRows(PackageSelectTypeLogic::to()); }
+};
         EXPECT_TRUE(harness->waitFor([&] { return logic->loaded() || logic->failed(); }));
         harness->processEvents();
         QStringList out;
