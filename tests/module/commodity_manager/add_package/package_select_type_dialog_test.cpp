@@ -47,20 +47,6 @@ struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
     }
     QStringList shownRows() { return GoodsChooserStageTest::shownRows(PackageSelectTypeLogic::to()); }
 };
-        EXPECT_TRUE(harness->waitFor([&] { return logic->loaded() || logic->failed(); }));
-        harness->processEvents();
-        QStringList out;
-        for (int i = 0; harness->find(QStringLiteral("selectTypeRowText%1").arg(i)); ++i)
-            out << textOf(QStringLiteral("selectTypeRowText%1").arg(i).toLatin1().constData());
-        return out;
-    }
-    void tapRow(int index) { tap(QStringLiteral("selectTypeRow%1").arg(index).toLatin1().constData()); }
-    bool markedRow(int index)
-    {
-        QQuickItem *mark = harness->find(QStringLiteral("selectTypeRowMark%1").arg(index));
-        return mark && mark->isVisible() && mark->property("name").toString().contains(QLatin1String("/check_icon"));
-    }
-};
 
 TEST_F(PackageSelectTypeDialogTest, TheClassificationIsMarkedAndTakenOnTheTap)
 {
