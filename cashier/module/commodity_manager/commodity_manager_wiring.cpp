@@ -6,6 +6,7 @@
 #include "module/commodity_manager/add_commodity/options/add_method_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
+#include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
@@ -20,6 +21,7 @@ void CommodityManagerWiring::install()
     AddAttachLogic::registerType();
     AddMethodLogic::registerType();
     AddCommodityPackageLogic::registerType();
+    PackageSelectTypeLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();
     GoodsBatchSortDialogLogic::registerType();

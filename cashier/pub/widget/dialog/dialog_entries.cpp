@@ -109,6 +109,8 @@ QList<DialogEntry> buildTable()
     row("showGoodsBatchSortDialog").createsController = QStringLiteral("GoodsBatchSortDialogLogic");
     // The set-meal editor: a fresh controller per opening, released with the dialog.
     row("showAddPackageCommodityDialog").createsController = QStringLiteral("AddCommodityPackageLogic");
+    // The set-meal editor's list chooser: a registered controller stays in use.
+    row("showPackageSelectTypeDialog").createsController = QStringLiteral("PackageSelectTypeLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

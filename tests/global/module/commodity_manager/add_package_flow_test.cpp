@@ -1,6 +1,6 @@
 // The set-meal editor in the program's own root view, through the program's wiring with only the
 // merchant server faked: a manager opens it as the goods type chooser does, picks fixed goods
-// through the goods picker, types a count, is refused a save without a classification, saves a
+// through the goods picker, types a count, builds an optional group in the group editor, is refused a save without a classification, saves a
 // create, and looks at the filled editor in both languages.
 #include "global/module/commodity_manager/editor_flow_fixture.h"
 
@@ -8,8 +8,11 @@
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
+#include "module/commodity_manager/add_package/provider/new_package_group_provider.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
+
+#include <QTest>
 
 namespace {
 
@@ -148,6 +151,105 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     ASSERT_TRUE(tap(QStringLiteral("packageOptionalDelete1")));
     EXPECT_EQ(optional->optionalGroupList.size(), 1);
     EXPECT_EQ(harness->find(QStringLiteral("packageOptionalName1")), nullptr);
+    reveal("packageOptionalDelete0");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalDelete0")));
+    EXPECT_TRUE(optional->optionalGroupList.isEmpty());
+
+    // The optional groups through the group editor: its first card becomes a range group of two
+    // goods picked in the goods picker, one with an add-on price; a second card is added and removed.
+    reveal("packageOptionalHeader");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalHeader")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardName0")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("groupCardTitle0"), Messages::text("group") + QStringLiteral("1"));
+    EXPECT_EQ(fieldText("groupCardTypeText0"), Messages::text("select_by_fixed_value"));
+    EXPECT_EQ(fieldText("groupCardCount0"), QStringLiteral("1"));
+    EXPECT_EQ(fieldText("groupCardCountText0"), QStringLiteral("2") + choose);
+    EXPECT_EQ(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
+    EXPECT_EQ(onScreen(QStringLiteral("groupCardGoods0")), nullptr);
+    pictures("group_editor_new");
+
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete"))); }),
+              QStringLiteral("[") + Messages::text("group") + QStringLiteral(" 1]") + Messages::text("group_name_empty"));
+    ASSERT_NE(onScreen(QStringLiteral("newAddPackageGroupDialog")), nullptr) << "a failed check keeps the editor open";
+    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
+    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
+    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
+    settle();
+    EXPECT_EQ(fieldText("groupCardTypeText0"), Messages::text("select_by_range"));
+    EXPECT_EQ(fieldText("groupCardMaxCount0"), QStringLiteral("2"));
+    EXPECT_NE(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
+
+    ASSERT_TRUE(tap(QStringLiteral("groupCardAddGoods0")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectFixedRowMark2")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("selectFixedRowMark1")));
+    ASSERT_TRUE(tap(QStringLiteral("selectFixedRowMark2")));
+    ASSERT_TRUE(tap(QStringLiteral("selectFixedDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupGoodsName0_1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("groupGoodsName0_0"), QStringLiteral("米饭 Rice"));
+    EXPECT_EQ(fieldText("groupGoodsName0_1"), QStringLiteral("例汤 Soup"));
+    EXPECT_EQ(fieldText("groupCardCountText0"), QStringLiteral("2") + choose);
+    EXPECT_EQ(fixed->selectedGoodsList.size(), 2) << "picking a group's goods leaves the fixed goods alone";
+    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupGoodsPrice0_1"))));
+    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupGoodsPrice0_1")), QStringLiteral("1.5x5")));
+    EXPECT_EQ(fieldText("groupGoodsPrice0_1"), QStringLiteral("1.55"));
+    ASSERT_TRUE(tap(QStringLiteral("groupGoodsPreselect0_0")));
+    settle();
+    EXPECT_EQ(fieldText("groupGoodsPrice0_1"), QStringLiteral("1.55")) << "a redraw shows the stored price";
+    // A long press lifts the first row; dropped past the second, it goes after it.
+    {
+        QQuickItem *name = onScreen(QStringLiteral("groupGoodsName0_0"));
+        QQuickItem *table = onScreen(QStringLiteral("groupCardGoods0"));
+        ASSERT_TRUE(name && table);
+        const qreal line = table->property("lineHeight").toReal();
+        const QPoint start = name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint();
+        const QPoint end = start + QPoint(0, int(line * 1.2));
+        QTest::mousePress(harness->window(), Qt::LeftButton, {}, start);
+        ASSERT_TRUE(until([&] { return table->property("lifted").toInt() == 0; })) << "the long press lifts the row";
+        QTest::mouseMove(harness->window(), (start + end) / 2);
+        QTest::mouseMove(harness->window(), end);
+        QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, end);
+        settle();
+        EXPECT_EQ(fieldText("groupGoodsName0_0"), QStringLiteral("例汤 Soup"));
+        EXPECT_EQ(fieldText("groupGoodsName0_1"), QStringLiteral("米饭 Rice"));
+        EXPECT_EQ(fieldText("groupGoodsPrice0_0"), QStringLiteral("1.55")) << "the price moves with its row";
+    }
+    ASSERT_TRUE(tap(QStringLiteral("newPackageGroupAdd")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTitle1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("groupCardName0"), QStringLiteral("饮品 Drinks")) << "adding a group keeps the first one";
+    // The new card is below the first: the group editor's list scrolls to it.
+    bodyName = QStringLiteral("newPackageGroupBody");
+    reveal("groupCardRemove1");
+    ASSERT_TRUE(tap(QStringLiteral("groupCardRemove1")));
+    ASSERT_TRUE(until([&] { return newPackageGroupNotifierProvider().state().size() == 1; }));
+    settle();
+    reveal("groupCardTitle0");
+    bodyName = QStringLiteral("addPackageBody");
+    pictures("group_editor_range");
+
+    ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("newAddPackageGroupDialog")) == nullptr; }));
+    settle();
+    EXPECT_TRUE(newPackageGroupNotifierProvider().state().isEmpty()) << "completing empties the edited list";
+    ASSERT_EQ(optional->optionalGroupList.size(), 1);
+    EXPECT_EQ(fieldText("packageOptionalBadge0"), QStringLiteral("2") + choose + QStringLiteral("1~2"));
+
+    // Opened again with the set meal's group, then closed by the close mark: nothing changes.
+    reveal("packageOptionalHeader");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalHeader")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupGoodsName0_1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("groupCardName0"), QStringLiteral("饮品 Drinks"));
+    ASSERT_TRUE(tap(QStringLiteral("groupCardRemove0")));
+    ASSERT_TRUE(tap(QStringLiteral("newPackageGroupClose")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("newAddPackageGroupDialog")) == nullptr; }));
+    settle();
+    EXPECT_EQ(optional->optionalGroupList.size(), 1) << "the close mark hands nothing back";
     reveal("packageFixedTotal");
     pictures("new_filled");
     reveal("packageDescriptionInput");
@@ -190,7 +292,17 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(created["fixedSkuList"],
               TableJson::parse(R"([{"skuId":"K1","skuNum":"3"},{"skuId":"K2","skuNum":null}])"));
     ASSERT_EQ(created["latestOptionalGroupList"].size(), 1u);
-    EXPECT_EQ(created["latestOptionalGroupList"][0]["packageSetName"], "饮品 Drinks");
+    const TableJson &group = created["latestOptionalGroupList"][0];
+    EXPECT_EQ(group["packageSetName"], "饮品 Drinks");
+    EXPECT_EQ(group["numSelectionType"], "2");
+    EXPECT_EQ(group["checkNum"], "1");
+    EXPECT_EQ(group["maxCheckNum"], "2");
+    EXPECT_EQ(group["skuNum"], 2);
+    ASSERT_EQ(group["skuList"].size(), 2u);
+    EXPECT_EQ(group["skuList"][0]["skuId"], "K3");
+    EXPECT_EQ(group["skuList"][0]["addPrice"], 155);
+    EXPECT_EQ(group["skuList"][1]["skuId"], "K2");
+    EXPECT_EQ(group["skuList"][1]["isDefault"], "1");
     EXPECT_FALSE(created.contains("spuId"));
     EXPECT_TRUE(until([&] { return int(server.requestsTo(setMealGoodsListPath).size()) > loads; })) << "the page reloads";
     EXPECT_TRUE(until([&] { return !server.requestsTo(setMealQueryPath).isEmpty(); })) << "the saved set meal is fetched";
@@ -208,6 +320,109 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     ASSERT_TRUE(tap(QStringLiteral("addPackageCancel")));
     ASSERT_TRUE(until([&] { return !editorOpen(); }));
     EXPECT_EQ(int(server.requests().size()), requests);
+    noWarnings();
+    closeRoot();
+}
+
+TEST_F(AddPackageFlowTest, AManagerEditsAStoredSetMealFromItsTileAndSavesByModify)
+{
+    language("zh", "CN");
+    const QString modifyPath = QStringLiteral("shop/goodsManage/v1/modifyGoodsPackage");
+    server.setReply(setMealGoodsListPath,
+                    FakeReply::envelope("00", "ok",
+                                        {{"rows", TableJson::array({{{"groupId", "G1"}, {"groupName", "套餐 Set meals"},
+                                                                     {"goodsLists", TableJson::array({{{"spuId", "P9"},
+                                                                         {"spuName", "双人餐 Meal for two"}, {"priceRange", "38.50"},
+                                                                         {"saleStatus", "1"}, {"spuType", "3"}}})}}})}}));
+    server.setReply(setMealQueryPath, FakeReply::envelope("00", "ok", {{"detail", TableJson::parse(R"({
+        "spuId": "P9", "spuName": "双人餐 Meal for two", "groupId": "G1", "groupName": "套餐 Set meals",
+        "salePrice": 3850, "crossedPrice": 990, "status": "1", "isShowInPhone": "1",
+        "spuImage": [{"simpleImageUrl": "https://img.example/p9.png"}],
+        "spuTags": [{"tagId": "T1", "tagName": "Spicy"}],
+        "fixedSkuList": [{"skuId": "K1", "skuName": "宫保鸡丁 Chicken", "skuNum": "2", "skuPrice": "12.5"}],
+        "optionalGroupList": [{"packageSetId": "S1", "packageSetName": "饮品 Drinks", "checkNum": "1",
+            "numSelectionType": "1", "isRepeatSelection": "2", "skuNum": 2,
+            "skuList": [{"skuId": "K2", "skuName": "米饭 Rice", "addPrice": 0, "isDefault": "2"},
+                        {"skuId": "K3", "skuName": "例汤 Soup", "addPrice": 150, "isDefault": "2"}]}]})")}}));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsTag"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"tagId", "T1"}, {"tagName", "Spicy"}},
+                                                                                {{"tagId", "T2"}, {"tagName", "New"}}})}}));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/listGoodsGroup"),
+                    FakeReply::envelope("00", "ok", {{"rows", TableJson::array({{{"groupId", "G1"}, {"groupName", "套餐 Set meals"}},
+                                                                                {{"groupId", "G2"}, {"groupName", "午市 Lunch"}}})}}));
+    server.setReply(modifyPath, FakeReply::envelope("00", "ok"));
+
+    openPage();
+    auto *page = qobject_cast<CommodityManagerMainLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
+    ASSERT_TRUE(page && until([&] { return !page->groups().isEmpty(); }));
+    settle();
+    page->editGoods(0);
+    ASSERT_TRUE(until([&] { return editorOpen(); }));
+    ASSERT_TRUE(until([&] { return fieldText("packageNameInput") == QStringLiteral("双人餐 Meal for two"); }));
+    settle();
+    EXPECT_EQ(fieldText("addPackageTitle"), Messages::text("commodity_editPackage"));
+    EXPECT_EQ(fieldText("packageGroupChooserText"), QStringLiteral("套餐 Set meals"));
+    EXPECT_EQ(fieldText("packageLabelChooserText"), QStringLiteral("[Spicy]"));
+    EXPECT_EQ(fieldText("packageFixedCount0"), QStringLiteral("2"));
+    EXPECT_EQ(server.requestsTo(setMealQueryPath).size(), 1);
+
+    // The classification and a second label through the set meal's chooser.
+    reveal("packageGroupChooser");
+    ASSERT_TRUE(tap(QStringLiteral("packageGroupChooser")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRowText1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("selectTypeTitle"), Messages::text("commodity_selectClassification"));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow1")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("packageSelectTypeDialog")) == nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("packageGroupChooserText"), QStringLiteral("午市 Lunch"));
+    reveal("packageLabelChooser");
+    ASSERT_TRUE(tap(QStringLiteral("packageLabelChooser")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("selectTypeRowText1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("selectTypeTitle"), Messages::text("commodity_selectlabel"));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeRow1")));
+    ASSERT_TRUE(tap(QStringLiteral("selectTypeDetermine")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("packageSelectTypeDialog")) == nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("packageLabelChooserText"), QStringLiteral("[Spicy, New]"));
+
+    // The stored group in the group editor: shown as loaded, an add-on price changed.
+    reveal("packageOptionalHeader");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalHeader")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupGoodsPrice0_1")) != nullptr; }));
+    settle();
+    EXPECT_EQ(fieldText("groupCardName0"), QStringLiteral("饮品 Drinks"));
+    EXPECT_EQ(fieldText("groupGoodsPrice0_0"), QString()) << "no add-on price shows empty";
+    EXPECT_EQ(fieldText("groupGoodsPrice0_1"), QStringLiteral("1.50"));
+    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupGoodsPrice0_0"))));
+    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupGoodsPrice0_0")), QStringLiteral("2")));
+    ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("newAddPackageGroupDialog")) == nullptr; }));
+    settle();
+
+    retype("packageNameInput", QStringLiteral("双人餐 新"));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addPackageSave"))); }),
+              Messages::text("commodity_editCommoditySuccess"));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    ASSERT_EQ(server.requestsTo(modifyPath).size(), 1);
+    EXPECT_TRUE(server.requestsTo(setMealCreatePath).isEmpty());
+    const TableJson changed = TableJson::parse(server.requestsTo(modifyPath).last().body.toStdString());
+    EXPECT_EQ(changed["spuId"], "P9");
+    EXPECT_EQ(changed["spuName"], "双人餐 新");
+    EXPECT_EQ(changed["groupId"], "G2");
+    EXPECT_EQ(changed["spuTags"], TableJson::parse(R"(["T1","T2"])"));
+    EXPECT_EQ(changed["crossedPrice"], "990") << "a loaded value is sent unchanged";
+    EXPECT_EQ(changed["salePrice"], 3850);
+    EXPECT_EQ(changed["spuImage"], TableJson::parse(R"(["https://img.example/p9.png"])"));
+    EXPECT_EQ(changed["fixedSkuList"], TableJson::parse(R"([{"skuId":"K1","skuNum":"2"}])"));
+    ASSERT_EQ(changed["latestOptionalGroupList"].size(), 1u);
+    const TableJson &group = changed["latestOptionalGroupList"][0];
+    EXPECT_EQ(group["packageSetId"], "S1") << "the stored group keeps its id";
+    EXPECT_EQ(group["skuList"][0]["addPrice"], 200);
+    EXPECT_EQ(group["skuList"][1]["addPrice"], 150);
+    EXPECT_TRUE(until([&] { return server.requestsTo(setMealQueryPath).size() >= 2; })) << "the saved set meal is fetched";
     noWarnings();
     closeRoot();
 }

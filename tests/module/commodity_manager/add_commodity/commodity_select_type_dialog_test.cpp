@@ -1,29 +1,22 @@
 // The goods editor's list chooser, opened through its entry against the fake merchant server: the
 // list each kind asks for, what a tap or "determine" hands to the goods editor, the marks of the
 // goods' current choice, and a list that failed to arrive.
-#include "dialog_stage_fixture.h"
+#include "module/commodity_manager/goods_chooser_stage.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
-#include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 namespace {
 
 constexpr int chooserEditorOwner = 77;
 
-struct CommoditySelectTypeDialogTest : DialogStageTest {
+struct CommoditySelectTypeDialogTest : GoodsChooserStageTest {
     AddCommodityLogic *editor = nullptr;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
+        signInGoodsManager();
         ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(),
                                                        chooserEditorOwner));
         editor = AddCommodityLogic::to();
@@ -44,25 +37,8 @@ struct CommoditySelectTypeDialogTest : DialogStageTest {
         EXPECT_TRUE(shown("commoditySelectTypeDialog"));
         return handle;
     }
-    bool closed(const DialogHandle &handle) { return harness->waitFor([&] { return !handle.isOpen(); }); }
-    static FakeReply listOf(Json rows) { return FakeReply::envelope("00", "ok", {{"rows", std::move(rows)}}); }
     // The rows as shown, once the list has arrived.
-    QStringList shownRows()
-    {
-        CommoditySelectTypeLogic *logic = CommoditySelectTypeLogic::to();
-        EXPECT_TRUE(harness->waitFor([&] { return logic->loaded() || logic->failed(); }));
-        harness->processEvents();
-        QStringList out;
-        for (int i = 0; harness->find(QStringLiteral("selectTypeRowText%1").arg(i)); ++i)
-            out << textOf(QStringLiteral("selectTypeRowText%1").arg(i).toLatin1().constData());
-        return out;
-    }
-    void tapRow(int index) { tap(QStringLiteral("selectTypeRow%1").arg(index).toLatin1().constData()); }
-    bool markedRow(int index)
-    {
-        QQuickItem *mark = harness->find(QStringLiteral("selectTypeRowMark%1").arg(index));
-        return mark && mark->isVisible() && mark->property("name").toString().contains(QLatin1String("/check_icon"));
-    }
+    QStringList shownRows() { return GoodsChooserStageTest::shownRows(CommoditySelectTypeLogic::to()); }
 };
 
 const char *const unitPath = "shop/goodsManage/v1/listGoodsUnit";

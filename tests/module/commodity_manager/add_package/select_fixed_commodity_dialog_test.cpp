@@ -1,7 +1,7 @@
 // The set-meal goods picker opened through its entry against the fake merchant server: the
 // per-classification counters and ticks, select all, confirm and cancel in fixed mode, the group
 // mode's own list handed back, and the stored fixed goods it is filled with.
-#include "dialog_stage_fixture.h"
+#include "module/commodity_manager/goods_chooser_stage.h"
 
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
@@ -43,12 +43,7 @@ struct SelectFixedCommodityDialogTest : DialogStageTest {
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
+        signInGoodsManager();
         server.setReply(QString::fromLatin1(selectionPath), catalogue());
     }
     void TearDown() override

@@ -1,6 +1,6 @@
 // The set-meal optional-group picker opened through its entry against the fake merchant server:
 // the stored groups' cards, ticking, what save hands back, and the set meal's own groups it holds.
-#include "dialog_stage_fixture.h"
+#include "module/commodity_manager/goods_chooser_stage.h"
 
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
@@ -31,12 +31,7 @@ struct SelectOptionalCommodityDialogTest : DialogStageTest {
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        CartRecordHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
-            LoginResponseEntity login;
-            login.merchId = QStringLiteral("M1");
-            login.shopId = QStringLiteral("S1");
-            return login;
-        };
+        signInGoodsManager();
         server.setReply(QString::fromLatin1(packageSetPath), stored());
     }
     void TearDown() override

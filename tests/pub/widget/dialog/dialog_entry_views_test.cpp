@@ -151,14 +151,16 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
+    // The set-meal editor's optional group editor, with the set meal's groups once it has some.
+    {"showNewAddPackageGroupDialog", {"optionalGroupList"}},
+    // The set-meal editor's classification field and label row.
+    {"showPackageSelectTypeDialog", {"seclectType"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog",
-                                     // the set-meal editor's classification and label chooser, its group editor
-                                     "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog"};
+                                     "showStockEditNewDialog"};
 
 QStringList featureEntryNamesInTable()
 {

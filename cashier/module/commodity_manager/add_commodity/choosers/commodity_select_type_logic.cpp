@@ -105,16 +105,22 @@ bool CommoditySelectTypeLogic::marked(const Row &row) const
         return false;
     if (multiple())
         return (seclectType == CommoditySelectType::tagType ? selectedTagIds : selectedStallIds).contains(*row.id);
+    const std::optional<QString> current = currentChoice();
+    return current && *row.id == *current;
+}
+
+std::optional<QString> CommoditySelectTypeLogic::currentChoice() const
+{
     const AddCommodityState &s = AddCommodityLogic::to()->state();
     switch (seclectType) {
     case CommoditySelectType::groupType:
-        return *row.id == s.groupId;
+        return s.groupId;
     case CommoditySelectType::unitType:
-        return *row.id == s.goodsUnitId;
+        return s.goodsUnitId;
     case CommoditySelectType::boxType:
-        return s.boxId && *row.id == *s.boxId;
+        return s.boxId;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -212,6 +218,13 @@ bool CommoditySelectTypeLogic::changeSelected(int index)
         Q_EMIT updated();
         return false;
     }
+    handChoice(row);
+    Q_EMIT updated();
+    return true;
+}
+
+void CommoditySelectTypeLogic::handChoice(const Row &row)
+{
     AddCommodityLogic *editor = AddCommodityLogic::to();
     switch (seclectType) {
     case CommoditySelectType::groupType:
@@ -226,8 +239,6 @@ bool CommoditySelectTypeLogic::changeSelected(int index)
     default:
         break;
     }
-    Q_EMIT updated();
-    return true;
 }
 
 void CommoditySelectTypeLogic::save()
@@ -244,6 +255,11 @@ void CommoditySelectTypeLogic::save()
             names << row.name;
         }
     }
+    handMarks(ids, names);
+}
+
+void CommoditySelectTypeLogic::handMarks(const QStringList &ids, const QStringList &names)
+{
     AddCommodityLogic *editor = AddCommodityLogic::to();
     if (seclectType == CommoditySelectType::tagType)
         editor->setSpuTags(ids, names);
@@ -253,7 +269,8 @@ void CommoditySelectTypeLogic::save()
 
 void CommoditySelectTypeLogic::open(const QString &kind, const QVariant &type)
 {
-    seclectType = kindOf(kind).value_or(CommoditySelectType::groupType);
+    const std::optional<CommoditySelectType> named = kindOf(kind);
+    seclectType = named && offers(*named) ? *named : CommoditySelectType::groupType;
     spuType = type.isValid() && !type.isNull() && type.canConvert<qint64>() ? std::optional<qint64>(type.toLongLong())
                                                                             : std::nullopt;
     fetchApi();

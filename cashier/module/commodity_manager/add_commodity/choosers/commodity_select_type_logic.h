@@ -16,6 +16,9 @@ enum class CommoditySelectType { groupType, unitType, boxType, aredType, tagType
 // marks the goods' current choice and hands a choice to the goods editor. A single choice is handed
 // on the tap; a multiple one collects its marks until "determine", and hands them in the list's
 // order. A list that failed to arrive offers a retry and hands nothing.
+//
+// Another editor reuses the chooser by deriving from it: it names the kinds it offers, where the
+// current choice and the label selection come from, and where a choice goes.
 class CommoditySelectTypeLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +40,7 @@ public:
     };
 
     explicit CommoditySelectTypeLogic(QObject *parent = nullptr);
+    ~CommoditySelectTypeLogic() override = default;
 
     static constexpr const char *typeName = "CommoditySelectTypeLogic";
     static void registerType();
@@ -50,7 +54,7 @@ public:
     QStringList selectedTagIds;
     QStringList selectedStallIds;
 
-    QString titleKey() const;
+    virtual QString titleKey() const;
     bool multiple() const;
     bool loaded() const { return _loaded; }
     bool failed() const { return _failed; }
@@ -58,7 +62,7 @@ public:
     const QList<Row> &listRows() const { return _rows; }
 
     // The selections start as copies of the goods editor's labels and stalls.
-    void initData();
+    virtual void initData();
     // Fetches the kind's list; not awaited by the dialog.
     QCoro::Task<> fetchApi();
     // A tap on that row: a single kind hands it to the goods editor, a multiple kind toggles it.
@@ -74,6 +78,16 @@ public:
 
 Q_SIGNALS:
     void updated();
+
+protected:
+    // The kinds this chooser offers (an other kind opens as a classification chooser).
+    virtual bool offers(CommoditySelectType) const { return true; }
+    // The editor's current single choice of the kind shown; none when it has none.
+    virtual std::optional<QString> currentChoice() const;
+    // A single choice of the kind shown, handed to the editor.
+    virtual void handChoice(const Row &row);
+    // The marked rows of the multiple kind shown, in the list's order.
+    virtual void handMarks(const QStringList &ids, const QStringList &names);
 
 private:
     QStringList &selection();
