@@ -7,6 +7,7 @@
 #include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -189,3 +190,6 @@ TEST_F(CommoditySelectTypeDialogTest, AFailedLabelListKeepsTheGoodsLabels)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CommoditySelectTypeDialogTest);
