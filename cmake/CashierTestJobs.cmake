@@ -3,8 +3,9 @@
 # runs in a process of its own (singletons start fresh) while the dear start of a sanitized test
 # program is paid once per job instead of once per case. What a case still pays for its process
 # (the fork, its own application, the exit) is some 30-50 ms of CPU, most of it in the kernel:
-# about a tenth of the cases' CPU time. Running several cases of a suite in one child would save
-# part of it, but only for suites that do not depend on a fresh process.
+# about a tenth of the cases' CPU time, more for a flow case, whose process builds again what the
+# first use of Qt Quick builds. The cases of a fixture marked CASHIER_CASES_SHARE_A_PROCESS
+# (tests/support/shared_process.h) run several in one child instead.
 #
 # The jobs are made when CTest starts, from the program's `--gtest_list_tests` (again only when the
 # program changed): its suites, in order, are cut into jobs of about CASHIER_TEST_JOB_CASES enabled

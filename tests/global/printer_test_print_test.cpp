@@ -16,6 +16,7 @@
 #include "pub/printer/usb/usb_printer_channel.h"
 
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 namespace {
 
@@ -304,3 +305,6 @@ TEST_F(TestPrintTest, PictureReceiptAndLabelPrintThroughTheInstalledPipeline)
     EXPECT_TRUE(flow.reports.isEmpty()) << "test prints are not reported";
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/busiConfig/v1/updatePrintFlow")).isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TestPrintTest);

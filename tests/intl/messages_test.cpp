@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -303,3 +304,6 @@ TEST(MessagesController, StartLanguageIsTheStoredOneOrThePlatformOne)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MessagesTables);

@@ -14,6 +14,7 @@
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -355,3 +356,6 @@ TEST_F(SubScreenStateTest, theConfigurationBringsTheShopsDecimalDisplay)
     ShopManager::instance().decimalPoint = QStringLiteral("1");
     CurrencySymbol::instance().setCodeEntity(std::nullopt);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SubScreenStateTest);

@@ -13,6 +13,13 @@
 // `--cashier_fork` forks even for a single case (CTest's jobs pass it).
 // `--cashier_test_timeout=<seconds>` (or CASHIER_TEST_TIMEOUT) sets the limit of one case; 120 s
 // unless set.
+//
+// The cases of a fixture marked with CASHIER_CASES_SHARE_A_PROCESS (shared_process.h) run one
+// after another in one child, a group of at most `maxSharedCases`; each is still reported by name,
+// and after a case that crashed or hung the rest of its group starts again in a fresh child.
+// `--cashier_no_sharing` (or CASHIER_NO_SHARING=1) gives every case a process of its own again.
+#include "shared_process.h"
+
 #include "launch/start_attributes.h"
 
 #include <QDir>
@@ -33,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +51,22 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+std::vector<std::string> &sharingFixtures()
+{
+    static std::vector<std::string> fixtures;
+    return fixtures;
+}
+
+} // namespace
+
+bool cashier_tests::markCasesShareAProcess(const char *fixture)
+{
+    sharingFixtures().emplace_back(fixture);
+    return true;
+}
 
 namespace {
 
@@ -105,8 +129,21 @@ bool filterSelects(const std::string &filter, const std::string &name)
 
 struct SelectedTests {
     std::vector<std::string> names;
+    // The key of the group a case may share a process with (its suite), or empty: a process of its own.
+    std::vector<std::string> shareKeys;
     int disabled = 0;
 };
+
+// A suite "Fixture" or "Prefix/Fixture" (a parameterised one) of a marked fixture.
+bool suiteSharesAProcess(std::string_view suite)
+{
+    const size_t slash = suite.rfind('/');
+    const std::string_view fixture = slash == std::string_view::npos ? suite : suite.substr(slash + 1);
+    for (const std::string &f : sharingFixtures())
+        if (f == fixture)
+            return true;
+    return false;
+}
 
 SelectedTests selectedTests()
 {
@@ -123,29 +160,36 @@ SelectedTests selectedTests()
                 continue;
             const bool disabled = std::string_view(suite.name()).starts_with("DISABLED_")
                                   || std::string_view(info.name()).starts_with("DISABLED_");
-            if (disabled && !alsoDisabled)
+            if (disabled && !alsoDisabled) {
                 ++out.disabled;
-            else
+            } else {
                 out.names.push_back(name);
+                out.shareKeys.push_back(suiteSharesAProcess(suite.name()) ? std::string(suite.name()) : std::string());
+            }
         }
     }
     return out;
 }
 
-// Tells the parent how the child's test case ended. A child that exits with status 0 without
-// having written this (a test that ends the process early) has not passed.
+// Tells the parent when each of the child's cases starts ('R') and how it ended ('P', 'F', 'S'),
+// in the order the parent named them. A child that exits with status 0 without having written an
+// end (a test that ends the process early) has not passed.
 class ResultPipeListener : public testing::EmptyTestEventListener {
 public:
     explicit ResultPipeListener(int fd) : _fd(fd) {}
+    void OnTestStart(const testing::TestInfo &) override { send('R'); }
     void OnTestEnd(const testing::TestInfo &info) override
     {
         const testing::TestResult &r = *info.result();
-        const char code = r.Failed() ? 'F' : r.Skipped() ? 'S' : 'P';
-        while (::write(_fd, &code, 1) < 0 && errno == EINTR) {
-        }
+        send(r.Failed() ? 'F' : r.Skipped() ? 'S' : 'P');
     }
 
 private:
+    void send(char code)
+    {
+        while (::write(_fd, &code, 1) < 0 && errno == EINTR) {
+        }
+    }
     int _fd;
 };
 
@@ -159,7 +203,7 @@ void endChildNow(int status, void *)
     ::_exit(status);
 }
 
-[[noreturn]] void runChild(const std::string &name, int resultFd, const std::string &home, int argc, char **argv)
+[[noreturn]] void runChild(const std::string &filter, int resultFd, const std::string &home, int argc, char **argv)
 {
     ::on_exit(endChildNow, nullptr);
     // A home of its own: the test-mode standard paths (settings file, log files, support folder)
@@ -170,7 +214,7 @@ void endChildNow(int status, void *)
     ::setpgid(0, 0);
     // Line by line: what a case printed before it crashed still reaches the log.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    GTEST_FLAG_SET(filter, name);
+    GTEST_FLAG_SET(filter, filter);
     testing::UnitTest::GetInstance()->listeners().Append(new ResultPipeListener(resultFd));
     std::exit(runInThisProcess(argc, argv));
 }
@@ -195,9 +239,6 @@ std::string describeSignal(int sig)
 struct Outcome {
     enum Kind { Passed, Skipped, Failed } kind = Failed;
     std::string why;
-    // What the case's own process took: its time from fork to end and its CPU time.
-    long long wallMs = 0;
-    long long cpuMs = 0;
 };
 
 // The child currently running, ended with its group when the parent is asked to stop.
@@ -237,11 +278,65 @@ Outcome judge(bool timedOut, int timeoutSeconds, int status, const std::string &
     return {result == "S" ? Outcome::Skipped : Outcome::Passed, {}};
 }
 
-Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **argv)
+// What one child did with the cases it was given.
+struct ChildRun {
+    // One for each case it started, in order (at least one: a child that ended before its first
+    // case fails that case); the cases after them are still to run.
+    std::vector<Outcome> outcomes;
+    // What the child's process took: its time from fork to end and its CPU time.
+    long long wallMs = 0;
+    long long cpuMs = 0;
+};
+
+ChildRun failedToStart(std::string why)
 {
+    ChildRun run;
+    run.outcomes.push_back({Outcome::Failed, std::move(why)});
+    return run;
+}
+
+// The outcomes of a group's cases from what its child wrote ('R' at each start, a code at each
+// end) and how the child ended.
+std::vector<Outcome> groupOutcomes(bool timedOut, int timeoutSeconds, int status, const std::string &result)
+{
+    std::vector<Outcome> out;
+    size_t started = 0;
+    for (const char c : result) {
+        if (c == 'R')
+            ++started;
+        else if (c == 'P')
+            out.push_back({Outcome::Passed, {}});
+        else if (c == 'S')
+            out.push_back({Outcome::Skipped, {}});
+        else if (c == 'F')
+            out.push_back({Outcome::Failed, "failed"});
+    }
+    const bool someFailed = result.find('F') != std::string::npos;
+    const bool endedWell = !timedOut && WIFEXITED(status)
+                           && (WEXITSTATUS(status) == 0 || (WEXITSTATUS(status) == 1 && someFailed));
+    if (started > out.size()) {
+        // The case that was running when the child crashed, hung or left.
+        out.push_back(judge(timedOut, timeoutSeconds, status, {}));
+    } else if (!endedWell) {
+        // The process failed after its cases had ended (a crash at exit): any of them may have caused it.
+        const std::string why = judge(timedOut, timeoutSeconds, status, {}).why + " after the cases of its process had ended";
+        for (Outcome &o : out)
+            o = {Outcome::Failed, why};
+    }
+    if (out.empty())
+        out.push_back(judge(timedOut, timeoutSeconds, status, {}));
+    return out;
+}
+
+// Runs the cases `names` in one child, in this order, each under the time limit.
+ChildRun runChildOf(const std::vector<std::string> &names, int timeoutSeconds, int argc, char **argv)
+{
+    std::string filter;
+    for (const std::string &name : names)
+        filter += (filter.empty() ? "" : ":") + name;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        return {Outcome::Failed, std::string("no pipe: ") + std::strerror(errno)};
+        return failedToStart(std::string("no pipe: ") + std::strerror(errno));
     const char *tmp = std::getenv("TMPDIR");
     std::string homeTemplate = std::string(tmp && *tmp ? tmp : "/tmp") + "/cashier-case-XXXXXX";
     const std::string home = ::mkdtemp(homeTemplate.data()) ? homeTemplate : std::string();
@@ -260,11 +355,11 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     if (pid < 0) {
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
-        return {Outcome::Failed, std::string("fork failed: ") + std::strerror(errno)};
+        return failedToStart(std::string("fork failed: ") + std::strerror(errno));
     }
     if (pid == 0) {
         ::close(pipeFds[0]);
-        runChild(name, pipeFds[1], home, argc, argv);
+        runChild(filter, pipeFds[1], home, argc, argv);
     }
     g_child = pid;
     ::setpgid(pid, pid); // also here, so that the group exists before the parent may need to kill it
@@ -272,8 +367,10 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
 
     const auto started = std::chrono::steady_clock::now();
-    const auto deadline = started + std::chrono::seconds(timeoutSeconds);
+    // Each case has the time limit from its start on.
+    auto deadline = started + std::chrono::seconds(timeoutSeconds);
     std::string result;
+    size_t startsSeen = 0;
     bool exited = false;
     bool timedOut = false;
     bool pipeOpen = true;
@@ -289,8 +386,13 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
         const int ready = ::poll(fds, 2, wait);
         if (ready < 0 && errno != EINTR)
             break;
-        if (pipeOpen && (fds[1].revents & (POLLIN | POLLHUP)))
+        if (pipeOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
             pipeOpen = readResult(pipeFds[0], result);
+            if (const size_t starts = size_t(std::count(result.begin(), result.end(), 'R')); starts > startsSeen) {
+                startsSeen = starts;
+                deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+            }
+        }
         if (pidFd >= 0) {
             exited = (fds[0].revents & POLLIN) != 0;
         } else {
@@ -319,10 +421,18 @@ Outcome runOne(const std::string &name, int timeoutSeconds, int argc, char **arg
     if (pidFd >= 0)
         ::close(pidFd);
 
-    Outcome outcome = judge(timedOut, timeoutSeconds, status, result);
-    outcome.wallMs = wallMs;
-    outcome.cpuMs = cpuMs;
-    return outcome;
+    ChildRun run;
+    run.wallMs = wallMs;
+    run.cpuMs = cpuMs;
+    if (names.size() == 1) {
+        // Alone in its process: the exit code itself tells too.
+        std::string codes = result;
+        std::erase(codes, 'R');
+        run.outcomes.push_back(judge(timedOut, timeoutSeconds, status, codes));
+    } else {
+        run.outcomes = groupOutcomes(timedOut, timeoutSeconds, status, result);
+    }
+    return run;
 }
 
 int timeoutFromArgs(int &argc, char **argv)
@@ -385,7 +495,11 @@ void loadSharedWorkBeforeForking()
 // A case whose process waited this long beyond its CPU time is listed after the run.
 constexpr long long idleReportMs = 3000;
 
-int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc, char **argv)
+// The most cases of a sharing fixture one child runs: a crash ends no more than these, and a
+// longer row of cases adds little once the first has paid for what the process builds once.
+constexpr size_t maxSharedCases = 16;
+
+int runEachInAChild(const SelectedTests &selected, bool sharing, int timeoutSeconds, int argc, char **argv)
 {
     loadSharedWorkBeforeForking();
     if (const int threads = threadCount(); threads > 1)
@@ -398,20 +512,39 @@ int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc,
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::pair<std::string, std::string>> failed;
     size_t skipped = 0;
-    std::printf("[  CASES   ] %zu to run, each in a process of its own (time limit %d s each)\n",
+    std::printf("[  CASES   ] %zu to run, each in a process of its own or of its suite's cases that share one "
+                "(time limit %d s each)\n",
                 selected.names.size(), timeoutSeconds);
-    std::vector<std::pair<std::string, Outcome>> idle;
-    for (const std::string &name : selected.names) {
-        const Outcome o = runOne(name, timeoutSeconds, argc, argv);
-        if (o.wallMs - o.cpuMs >= idleReportMs)
-            idle.emplace_back(name, o);
-        if (o.kind == Outcome::Failed) {
-            std::printf("[  FAILED  ] %s: %s\n", name.c_str(), o.why.c_str());
-            failed.emplace_back(name, o.why);
-        } else if (o.kind == Outcome::Skipped) {
-            ++skipped;
+    struct Idle {
+        std::string names;
+        long long wallMs, cpuMs;
+    };
+    std::vector<Idle> idle;
+    const std::vector<std::string> &names = selected.names;
+    for (size_t first = 0; first < names.size();) {
+        size_t end = first + 1;
+        if (sharing && !selected.shareKeys[first].empty())
+            while (end < names.size() && end - first < maxSharedCases && selected.shareKeys[end] == selected.shareKeys[first])
+                ++end;
+        const std::vector<std::string> group(names.begin() + std::ptrdiff_t(first), names.begin() + std::ptrdiff_t(end));
+        const ChildRun run = runChildOf(group, timeoutSeconds, argc, argv);
+        if (run.wallMs - run.cpuMs >= idleReportMs)
+            idle.push_back({run.outcomes.size() == 1 ? group.front()
+                                                     : group.front() + " and the " + std::to_string(run.outcomes.size() - 1)
+                                                           + " cases after it in its process",
+                            run.wallMs, run.cpuMs});
+        for (size_t k = 0; k < run.outcomes.size(); ++k) {
+            const std::string &name = group[k];
+            const Outcome &o = run.outcomes[k];
+            if (o.kind == Outcome::Failed) {
+                std::printf("[  FAILED  ] %s: %s\n", name.c_str(), o.why.c_str());
+                failed.emplace_back(name, o.why);
+            } else if (o.kind == Outcome::Skipped) {
+                ++skipped;
+            }
         }
         std::fflush(stdout);
+        first += run.outcomes.size();
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     // Lines of their own form (not GoogleTest's, which every child prints too), read by scripts/test.sh.
@@ -420,8 +553,8 @@ int runEachInAChild(const SelectedTests &selected, int timeoutSeconds, int argc,
                 selected.disabled, static_cast<long long>(ms.count()));
     // A case that mostly waits holds a CTest job without using a core: it waits for real time
     // somewhere (a time-out, a retry schedule) that a fake clock could stand for.
-    for (const auto &[name, o] : idle)
-        std::printf("[  IDLE    ] %s: %lld ms, %lld ms of it on a CPU\n", name.c_str(), o.wallMs, o.cpuMs);
+    for (const Idle &i : idle)
+        std::printf("[  IDLE    ] %s: %lld ms, %lld ms of it on a CPU\n", i.names.c_str(), i.wallMs, i.cpuMs);
     for (const auto &[name, why] : failed)
         std::printf("[ CASE FAILED ] %s (%s)\n", name.c_str(), why.c_str());
     if (!failed.empty())
@@ -446,6 +579,8 @@ int main(int argc, char **argv)
     const int timeoutSeconds = timeoutFromArgs(argc, argv);
     const bool inProcess = takeFlag(argc, argv, "--cashier_in_process");
     const bool fork = takeFlag(argc, argv, "--cashier_fork");
+    const char *noSharingEnv = std::getenv("CASHIER_NO_SHARING");
+    const bool noSharing = takeFlag(argc, argv, "--cashier_no_sharing") || (noSharingEnv && std::string_view(noSharingEnv) == "1");
     ::testing::InitGoogleMock(&argc, argv);
 
     if (GTEST_FLAG_GET(list_tests))
@@ -460,5 +595,7 @@ int main(int argc, char **argv)
     }
     if (selected.names.size() == 1 && !fork)
         return runInThisProcess(argc, argv);
-    return runEachInAChild(selected, timeoutSeconds, argc, argv);
+    // The children's cases run in the order the parent lists them, once each.
+    const bool sharing = !noSharing && !GTEST_FLAG_GET(shuffle) && GTEST_FLAG_GET(repeat) == 1;
+    return runEachInAChild(selected, sharing, timeoutSeconds, argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -112,3 +113,6 @@ TEST_F(SplitNumDialogTest, LooksRightInBothLanguages)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SplitNumDialogTest);

@@ -6,6 +6,7 @@
 #include "pub/entity/store/staff_list_entity.h"
 #include "pub/res/theme.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -399,3 +400,6 @@ TEST_F(AccessManagerTest, AClosedManagerStartsNoReloadForASearchTypedBeforeItClo
     ASSERT_TRUE(until([&] { return done; }));
     EXPECT_EQ(count(kOrders), before);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessManagerTest);

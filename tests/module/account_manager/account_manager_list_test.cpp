@@ -8,6 +8,7 @@
 #include "module/account_manager/account_manager_providers.h"
 #include "module/account_manager/account_manager_view_logic.h"
 #include "pub/manager/shop_manager.h"
+#include "shared_process.h"
 
 using namespace credit_replies;
 
@@ -166,3 +167,6 @@ TEST_F(AccountManagerListTest, enablingCreditNeedsTheRightAndTheServersYes)
         EXPECT_EQ(ShopManager::instance().isCredit(), c.on) << c.retCode << c.grant;
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccountManagerListTest);

@@ -8,6 +8,7 @@
 #include "test_rsa_key_pair.h"
 
 #include "module/account_manager/account_manager_dialog_utils.h"
+#include "shared_process.h"
 
 using namespace credit_replies;
 
@@ -246,3 +247,6 @@ TEST_F(AddAccounterFormTest, theFormsPictures)
         EXPECT_EQ(saveRequests(), QStringList());
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddAccounterFormTest);

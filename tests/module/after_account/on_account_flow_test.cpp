@@ -16,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QQmlProperty>
+#include "shared_process.h"
 
 using ::testing::_;
 using ::testing::Return;
@@ -250,3 +251,6 @@ TEST_F(OnAccountFlowTest, aRefusedPasswordShowsTheServersMessage)
     EXPECT_TRUE(topView().isEmpty());
     EXPECT_EQ(server.requestsTo(checkPath).size(), 2);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OnAccountFlowTest);

@@ -273,3 +273,7 @@ TEST_F(TitleBarLogicTest, TheDataSyncButtonOpensTheDialogWithTheRefresh)
 } // namespace
 
 #include "cashier_main_title_bar_logic_test.moc"
+#include "shared_process.h"
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TitleBarLogicTest);

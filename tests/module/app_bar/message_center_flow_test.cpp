@@ -9,6 +9,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -306,3 +307,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, MessageCenterPictureTest,
                          ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MessageCenterFlowTest);

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -282,3 +283,6 @@ TEST_F(TitleBarViewTest, TheSearchBoxWithResultsAndTheKeyboard)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TitleBarViewTest);

@@ -8,6 +8,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace call_food_pick_up_list_view_test {
 
@@ -91,3 +92,6 @@ TEST_F(CallFoodPickUpListViewTest, TheEmptyListZhCN) { emptyList("zh", "CN"); }
 TEST_F(CallFoodPickUpListViewTest, TheEmptyListEnUS) { emptyList("en", "US"); }
 
 } // namespace call_food_pick_up_list_view_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpListViewTest);

@@ -21,6 +21,7 @@
 #include "utils/device_info_util.h"
 
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 namespace call_food_pick_up_main_logic_test {
 
@@ -270,3 +271,6 @@ TEST_F(CallFoodPickUpMainTest, ThePopUpsControllersAreItsOwn)
 }
 
 } // namespace call_food_pick_up_main_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpMainTest);

@@ -8,6 +8,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace call_food_pick_up_main_view_test {
 
@@ -121,3 +122,6 @@ TEST_F(CallFoodPickUpMainViewTest, ThePopUpZhCN) { popUp("zh", "CN"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePopUpEnUS) { popUp("en", "US"); }
 
 } // namespace call_food_pick_up_main_view_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpMainViewTest);

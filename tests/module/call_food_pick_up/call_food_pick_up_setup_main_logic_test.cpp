@@ -20,6 +20,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 namespace call_food_pick_up_setup_main_logic_test {
 
@@ -271,3 +272,6 @@ TEST_F(CallFoodPickUpSetupTest, ARefusedGateAFailureAndASecondTapSendNothingMore
 }
 
 } // namespace call_food_pick_up_setup_main_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpSetupTest);

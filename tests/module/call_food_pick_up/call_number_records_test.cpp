@@ -5,6 +5,7 @@
 #include "pub/entity/call_number/call_food_pick_up_config.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace call_number_records_test {
 
@@ -163,3 +164,6 @@ TEST(CallNumberRecordsTest, TheMakingReplyAndTheConfigurationsRead)
 }
 
 } // namespace call_number_records_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallNumberRecordsTest);

@@ -13,6 +13,7 @@
 #include "recording_toast_presenter.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -366,3 +367,6 @@ TEST(SmallCartDialogs, LabelRowsRemarkLimitAndChangedGoodsRows)
     list.onInit(QVariant::fromValue(QList<PlaceOrderResult::ErrSkuList>()));
     EXPECT_EQ(list.rows().size(), 4);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ReturnDishesKeys);

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 namespace {
 
@@ -233,3 +234,6 @@ TEST_F(CartDialogsViewTest, EveryDialogLooksLikeItsReference)
         harness.reset();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CartDialogsViewTest);

@@ -5,6 +5,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/service/goods_stock_events.h"
+#include "shared_process.h"
 
 using namespace goodsbrowser;
 
@@ -186,3 +187,6 @@ TEST_F(PushTest, withoutABrowserPushesStillReachTheCache)
     EXPECT_FALSE(ListGoodsSpuController::cachedStock(*cacheService().getSpuInfo(QStringLiteral("s1"))).has_value());
     EXPECT_FALSE(ListGoodsSpuController::isRegistered());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PushTest);

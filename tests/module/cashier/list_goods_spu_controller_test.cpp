@@ -4,6 +4,7 @@
 
 #include "log_capture.h"
 #include "recording_toast_presenter.h"
+#include "shared_process.h"
 
 using namespace goodsbrowser;
 
@@ -219,3 +220,6 @@ TEST_F(GoodsBrowserTest, editorAddsGoodsToGroupsAndTags)
     EXPECT_TRUE(c->tabs().at(0)->isSelected());
     EXPECT_EQ(c->goodsGroups().at(3)->group.groupType, QStringLiteral("1"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(GoodsBrowserTest);

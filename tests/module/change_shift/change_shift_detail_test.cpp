@@ -12,6 +12,7 @@
 #include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -272,3 +273,6 @@ TEST_F(ChangeShiftDetailTest, PicturesOfTheRunningShiftWithWarnings)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ChangeShiftDetailTest);

@@ -7,6 +7,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -266,3 +267,6 @@ TEST_F(ChangeShiftListTest, PicturesOfBothTabs)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ChangeShiftListTest);

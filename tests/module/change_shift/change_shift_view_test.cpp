@@ -6,6 +6,7 @@
 #include "module/change_shift/open_shift_data_view.h"
 #include "module/change_shift/shift_util.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -199,3 +200,6 @@ TEST_F(ChangeShiftViewTest, TheHandoverExplanationClosesOnATapOutside)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ChangeShiftViewTest);

@@ -8,6 +8,7 @@
 #include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/printer_manager.h"
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -197,3 +198,6 @@ TEST_F(OpenShiftDialogTest, PicturesOfTheDialog)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OpenShiftDialogTest);

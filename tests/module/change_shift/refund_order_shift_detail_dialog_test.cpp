@@ -7,6 +7,7 @@
 #include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -134,3 +135,6 @@ TEST_F(RefundOrderShiftDetailDialogTest, TheDetailPagesWarningLinkOpensItsKind)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(RefundOrderShiftDetailDialogTest);

@@ -10,6 +10,7 @@
 #include "pub/ext/int_formating.h"
 
 #include <QSet>
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -294,3 +295,6 @@ TEST_F(ReverseStatisticsTest, PicturesOfTheDetailDialog)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ReverseStatisticsTest);

@@ -12,6 +12,7 @@
 #include "pub/ext/int_formating.h"
 
 #include <QSet>
+#include "shared_process.h"
 
 using namespace shift_stage;
 
@@ -374,3 +375,6 @@ TEST_F(ShiftStatisticsBoardTest, PicturesOfTheFullBoard)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ShiftStatisticsCardsTest);

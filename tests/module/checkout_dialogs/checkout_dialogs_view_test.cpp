@@ -18,6 +18,7 @@
 #include "pub/widget/dialog/overlay_manager.h"
 
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 using ::testing::_;
 using ::testing::NiceMock;
@@ -424,3 +425,6 @@ TEST_F(CheckoutDialogsViewTest, EveryDialogLooksLikeItsReference)
         harness.reset();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutDialogsViewTest);

@@ -14,6 +14,7 @@
 #include "pub/log/unset_seam_log.h"
 
 #include <QFile>
+#include "shared_process.h"
 
 namespace {
 
@@ -287,3 +288,6 @@ TEST_F(ScanPayWaitDialogTest, withoutAnOpenerNothingOpensAndTheSeamIsLoggedOnce)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ScanPayWaitDialogTest);

@@ -17,6 +17,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -431,3 +432,6 @@ TEST_F(CheckoutRowsViewTest, theHeldOrderPanelRetrievesTheSelectedOrder)
     EXPECT_EQ(logic->count(), 1);
     EXPECT_FALSE(OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutRowsViewTest);

@@ -17,6 +17,7 @@
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -434,3 +435,6 @@ TEST_F(CommodityManagerMainLogicTest, TilesShowThePriceLineBadgesAndOnlyWebPictu
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CommodityManagerMainLogicTest);

@@ -2,6 +2,7 @@
 #include "module/config/batch_marks.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -96,3 +97,6 @@ TEST(BatchMarks, ASetMealCountsAsOneWhenWhollyMarkedElseAsItsMarkedItems)
         EXPECT_EQ(BatchMarks::hasUnmarked(c.lines), c.unmarked);
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(BatchMarks);

@@ -14,6 +14,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -473,3 +474,6 @@ TEST_F(CheckoutRulesTest, TheCouponPreCheckTakesEachLineWithItsRealAmountOnceCal
     EXPECT_EQ(lines[2].realAmount, std::nullopt);
     EXPECT_TRUE(CheckoutCoupons::preCheckLinesOf({}).isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutRulesTest);

@@ -6,6 +6,7 @@
 #include "message_text.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -232,3 +233,7 @@ TEST(TakeAwayConfigTest, StoreOperationCodes)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PayUtilsTest);
+CASHIER_CASES_SHARE_A_PROCESS(GoodsUtilTest);

@@ -6,6 +6,7 @@
 #include "intl/messages.h"
 #include "module/config/init_goods_detail.h"
 #include "pub/manager/shop_manager.h"
+#include "shared_process.h"
 
 using namespace linetest;
 using repotest::json;
@@ -418,3 +419,6 @@ TEST_F(CouponVerifyTest, aDetailMissingFromTheCacheIsLoadedAndKept)
     EXPECT_FALSE(refused.wait());
     EXPECT_TRUE(ownToasts.messages().contains(cvtText("tips_get_goods_detail_fail")));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CouponVerifyTest);

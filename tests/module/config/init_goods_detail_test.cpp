@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 using namespace linetest;
 
@@ -312,3 +313,6 @@ TEST_F(LineBuilderTest, theFastFoodCartMergesIntoTheFirstLineOfTheSkuWithoutCash
     InitGoodsDetail::simpleSpu(again);
     EXPECT_EQ(journal.first(), "fast add P-1x2 packed");
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(LineBuilderTest);

@@ -6,6 +6,7 @@
 #include "pub/res/theme.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -123,3 +124,5 @@ TEST(PrintManagerLabels, TestPrintParameterIgnoresTheStoredDirectionAndOffsets)
     EXPECT_EQ(receipt.contentType, QStringLiteral("1"));
 }
 
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PrintManagerLabels);

@@ -18,6 +18,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -313,3 +314,6 @@ TEST_F(PrintRecordControllerTest, AnUnreadableStoredJobIsLoggedByItsRecordNotIts
             << line.toStdString();
     EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRecordPrintH5)).isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PrintRecordControllerTest);

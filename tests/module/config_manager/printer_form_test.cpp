@@ -6,6 +6,7 @@
 #include "module/config_manager/printer_form_rules.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -220,3 +221,6 @@ TEST(PrinterFormState, LoadingMergingAndResetting)
     EXPECT_EQ(f.printerStallListProviders.state().size(), 1);
     EXPECT_EQ(f.printerEditeProviders.state().deviceId, QStringLiteral("n1"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PrinterFormState);

@@ -6,6 +6,7 @@
 #include "module/config_manager/printer_page_logic.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -153,3 +154,6 @@ TEST(AddUsbPrinterLogic, ChoicesByDisplayNameAndTheSteps)
         logic.prevPage();
     EXPECT_EQ(logic.pageIndex(), 0);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PrinterPageForm);

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace earnest_money_consumption_test {
 
@@ -244,3 +245,6 @@ TEST_F(EarnestMoneyViewModelTest, choicesChangeTheStateOnlyWhenTheyDiffer)
 }
 
 } // namespace earnest_money_consumption_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(EarnestMoneyViewModelTest);

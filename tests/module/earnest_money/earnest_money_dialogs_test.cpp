@@ -6,6 +6,7 @@
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "pub/ext/money_unit.h"
+#include "shared_process.h"
 
 namespace earnest_money_dialogs_test {
 
@@ -326,3 +327,6 @@ TEST_F(EarnestMoneyDialogsTest, pictures)
 }
 
 } // namespace earnest_money_dialogs_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(EarnestMoneyDialogsTest);

@@ -11,6 +11,7 @@
 #include "module/ems_pay/quenvi_utils.h"
 #include "pub/res/screen_scale.h"
 #include "screenshot.h"
+#include "shared_process.h"
 
 namespace {
 using EmsPayViewsTest = PayDialogTest;
@@ -138,3 +139,6 @@ TEST_F(EmsPayViewsTest, theTerminalPasswordFieldDropsWhatACardPasswordCannotHold
     harness.processEvents();
     EXPECT_EQ(topView(), "EmsPayPswDialog") << "confirm has no action in this edition";
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(EmsPayViewsTest);

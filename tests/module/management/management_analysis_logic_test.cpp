@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "shared_process.h"
 
 namespace {
 
@@ -391,3 +392,6 @@ TEST_F(ManagementAnalysisTest, ThePrintAsksTheServerAfterThePermission)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ManagementAnalysisTest);

@@ -8,6 +8,7 @@
 #include "module/management/management_table_logic.h"
 
 #include <QTemporaryDir>
+#include "shared_process.h"
 
 namespace area_table_tests {
 
@@ -190,3 +191,6 @@ TEST_F(ManagementAreaTableTest, TheExportsSendTheirBodies)
 }
 
 } // namespace area_table_tests
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ManagementAreaTableTest);

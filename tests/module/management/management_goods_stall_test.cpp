@@ -9,6 +9,7 @@
 #include "pub/widget/text_editing_controller.h"
 
 #include <QTemporaryDir>
+#include "shared_process.h"
 
 namespace goods_stall_tests {
 
@@ -241,3 +242,6 @@ TEST_F(ManagementGoodsStallTest, TheExportsProposeTheTitleAndSendTheRange)
 }
 
 } // namespace goods_stall_tests
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ManagementGoodsStallTest);

@@ -460,6 +460,7 @@ TEST_F(AddMemberDialogTest, theMemberDetailsOpenTheEditWithTheMember)
 } // namespace
 
 #include "add_member_dialog_test.moc"
+#include "shared_process.h"
 
 // Both cards start with their optional fields folded; the form's close step empties its ten
 // texts (the password among them) and takes the keyboard focus from every field.
@@ -495,3 +496,6 @@ TEST_F(AddMemberDialogTest, theCardsStartFoldedAndClosingEmptiesTheForm)
     EXPECT_FALSE(isOpen());
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddMemberDialogTest);

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -86,3 +87,6 @@ TEST_F(MemberCurrentReloadTest, ARevokedBalancePaymentGoesBackOntoTheShownBalanc
     members->giveBackToCurrentMember(1200);
     EXPECT_EQ(members->getDetailMemberEntity().info(), nullptr);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MemberCurrentReloadTest);

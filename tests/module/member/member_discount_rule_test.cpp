@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -146,3 +147,6 @@ TEST(MemberDiscountRuleTest, paymentRowsAreMemberOrNotOnlyOncePaid)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MemberDiscountRuleTest);

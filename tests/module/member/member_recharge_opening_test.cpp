@@ -11,6 +11,7 @@
 #include "utils/app_toast.h"
 
 #include <QSignalSpy>
+#include "shared_process.h"
 
 using repotest::json;
 
@@ -168,3 +169,6 @@ TEST_F(MemberRechargeOpeningTest, aTemplateTogglesWithCountOneAndAReloadClearsTh
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MemberRechargeOpeningTest);

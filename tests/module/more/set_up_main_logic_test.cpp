@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace set_up_main_logic_test {
 
@@ -157,3 +158,6 @@ TEST_F(SetUpMainLogicTest, theSectionsKeepTheirIndicesInEveryEdition)
 }
 
 } // namespace set_up_main_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SetUpMainLogicTest);

@@ -8,6 +8,7 @@
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
+#include "shared_process.h"
 
 using ::testing::Return;
 
@@ -188,3 +189,6 @@ TEST_F(OnAccountLogicTest, theSearchAndPasswordKeypadRules)
     password.clear();
     EXPECT_TRUE(password.isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OnAccountLogicTest);

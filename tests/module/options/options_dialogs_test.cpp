@@ -9,6 +9,7 @@
 #include "module/options/options_specification_practice_body_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/get_logic/local_remark_logic.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -531,3 +532,6 @@ TEST_F(OptionsTest, aNewPresetIsAddedOnTheServerAndTheListReloaded)
     EXPECT_EQ(remark.presets()[0].toMap().value("text").toString(), QStringLiteral("No ice"));
     EXPECT_EQ(remark.text(), QStringLiteral("keep"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OptionsTest);

@@ -12,6 +12,7 @@
 #include "pty_pair.h"
 #include "scale_frames.h"
 #include "utils/deployment_config.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -449,3 +450,7 @@ TEST_F(WeighScaleTest, quickEventsLeaveOneTimerTheDelayStopsAtFiveSecondsAndClos
     drain();
     EXPECT_EQ(state->weightText(), QStringLiteral("0")) << "no reading after closing";
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(WeighDecimalTest);
+CASHIER_CASES_SHARE_A_PROCESS(WeighBodyTest);

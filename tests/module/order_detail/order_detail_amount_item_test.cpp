@@ -13,6 +13,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -188,3 +189,6 @@ Rectangle {
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderDetailAmounts);

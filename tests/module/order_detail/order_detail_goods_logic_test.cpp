@@ -16,6 +16,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QQmlComponent>
+#include "shared_process.h"
 
 namespace detail_goods_test {
 
@@ -461,3 +462,6 @@ FavourableList { width: 400 })",
 }
 
 } // namespace detail_goods_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderDetailGoodsTest);

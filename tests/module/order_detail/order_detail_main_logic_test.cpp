@@ -25,6 +25,7 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QRegularExpression>
+#include "shared_process.h"
 
 namespace {
 
@@ -598,3 +599,6 @@ TEST_F(OrderRecordsTest, TotalsFollowTheLastSummary)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderRecordsTest);

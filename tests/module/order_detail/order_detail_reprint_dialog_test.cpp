@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace reprint_dialog_test {
 
@@ -153,3 +154,6 @@ TEST_F(ReprintDialogTest, TheGridInBothLanguages)
 }
 
 } // namespace reprint_dialog_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ReprintDialogTest);

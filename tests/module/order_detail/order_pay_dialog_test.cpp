@@ -18,6 +18,7 @@
 #include "pub/manager/user_info_manager.h"
 
 #include <QJsonDocument>
+#include "shared_process.h"
 
 namespace order_pay_dialog_test {
 
@@ -334,3 +335,6 @@ TEST_F(OrderPayDialogTest, Pictures)
 }
 
 } // namespace order_pay_dialog_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderPayDialogTest);

@@ -7,6 +7,7 @@
 
 #include "module/order_detail/order_pay_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace order_pay_logic_test {
 
@@ -228,3 +229,6 @@ TEST_F(OrderPayLogicTest, ALostReplyOpensTheWaitDialogUnderThePayFailedDialog)
 }
 
 } // namespace order_pay_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderPayLogicTest);

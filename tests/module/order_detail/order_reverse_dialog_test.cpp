@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include "shared_process.h"
 
 namespace reverse_dialog_test {
 
@@ -221,3 +222,6 @@ TEST_F(ReverseDialogTest, WithTheShopsReasonsInChinese) { pictureIn("zh", "CN");
 TEST_F(ReverseDialogTest, WithTheShopsReasonsInEnglish) { pictureIn("en", "US"); }
 
 } // namespace reverse_dialog_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ReverseDialogTest);

@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace reverse_flow_test {
 
@@ -220,3 +221,6 @@ TEST_F(ReverseFlowTest, AFastFoodOrderGoesIntoThePayDialog)
 }
 
 } // namespace reverse_flow_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ReverseFlowTest);

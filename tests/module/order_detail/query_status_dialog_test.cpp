@@ -5,6 +5,7 @@
 
 #include "module/order_detail/order_pay_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace query_status_dialog_test {
 
@@ -152,3 +153,6 @@ TEST_F(QueryStatusDialogTest, Pictures)
 }
 
 } // namespace query_status_dialog_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(QueryStatusDialogTest);

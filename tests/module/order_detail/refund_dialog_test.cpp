@@ -14,6 +14,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace refund_dialog_test {
 
@@ -320,3 +321,6 @@ TEST_F(RefundDialogTest, BothTabsInBothLanguages)
 }
 
 } // namespace refund_dialog_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(RefundDialogTest);

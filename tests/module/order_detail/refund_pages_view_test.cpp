@@ -5,6 +5,7 @@
 
 #include "module/order_detail/refund_dialog_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace refund_pages_test {
 
@@ -172,3 +173,6 @@ TEST_F(RefundPagesTest, BothPagesInBothLanguages)
 }
 
 } // namespace refund_pages_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(RefundPagesTest);

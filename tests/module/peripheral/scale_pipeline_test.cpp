@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -347,3 +348,7 @@ TEST_F(ScaleOnPtyTest, portsOutsideTheMachineOrMappedToNoTerminalAreRefused)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ScaleFilterTest);
+CASHIER_CASES_SHARE_A_PROCESS(ScaleOnPtyTest);

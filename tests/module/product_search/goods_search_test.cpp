@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "shared_process.h"
 
 namespace {
 
@@ -454,3 +455,6 @@ TEST_F(GoodsSearchTest, AnEarlierSearchIsClearedWhenABoxStarts)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(GoodsSearchTest);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -367,3 +368,6 @@ TEST_F(ScannerListenerTest, aFocusChangeDropsWhatIsHeldAndTheNextBurstArrivesWho
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ScannerListenerTest);

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -277,3 +278,6 @@ TEST_F(SellClearLogicTest, CardsShowSoldOutAndWhatRemains)
     EXPECT_EQ(cards, (QStringList{"A out [] " + picture, "B - [3] ", "C - [] ", "D - [1.5] "}));
     EXPECT_TRUE(logic->goodsCards(1, 0).isEmpty()) << "no page past the groups";
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SellClearLogicTest);

@@ -17,6 +17,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -415,3 +416,6 @@ Item {
     EXPECT_EQ(harness->rootObject()->property("picked").toList(), (QVariantList{2, 1}));
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TempGoodsTest);

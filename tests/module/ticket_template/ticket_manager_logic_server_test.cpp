@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -430,3 +431,6 @@ TEST_F(TicketManagerServerTest, AFailedKindListShowsTheErrorView)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TicketManagerServerTest);

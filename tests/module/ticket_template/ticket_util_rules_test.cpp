@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -195,3 +196,6 @@ TEST(TicketUtilRules, PreviewAndChipTextStyles)
     EXPECT_EQ(TicketTextStyles::getConfigTextStyle(false, false).color, Theme::ticketTextPlain());
     EXPECT_EQ(TicketTextStyles::getConfigTextStyle(false, false).fontSize, 15);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TicketUtilRules);

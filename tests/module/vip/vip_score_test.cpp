@@ -6,6 +6,7 @@
 #include "module/vip/vip_manager_score_notifier.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/manager/user_info_manager.h"
+#include "shared_process.h"
 
 namespace vip_score {
 
@@ -136,3 +137,6 @@ TEST_F(VipScoreTest, openingTheTabAgainResetsOnlyTheEventFilter)
 }
 
 } // namespace vip_score
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VipScoreTest);

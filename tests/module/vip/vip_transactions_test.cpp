@@ -10,6 +10,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/manager/user_info_manager.h"
+#include "shared_process.h"
 
 namespace vip_transactions {
 
@@ -308,3 +309,6 @@ TEST_F(VipTransactionsTest, aCancelPostsItsRequestOnceAfterTheGateAndReloadsOnly
 }
 
 } // namespace vip_transactions
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VipTransactionsTest);

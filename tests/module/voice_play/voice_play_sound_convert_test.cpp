@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -202,3 +203,6 @@ TEST(VoicePlaySoundConvertTest, callNumbersAndTheVoicePack)
     EXPECT_EQ(pack.at(44), QStringLiteral("payment_code.mp3"));
     EXPECT_EQ(pack.size(), 46);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VoicePlaySoundConvertTest);

@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include "shared_process.h"
 
 namespace {
 
@@ -583,3 +584,6 @@ TEST_F(VoucherDialogsTest, ReferencePictures)
         harness.reset();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VoucherDialogsTest);

@@ -7,6 +7,7 @@
 #include "module/vouches_verify/barcode_reader.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -202,3 +203,6 @@ TEST_F(MobileScanTest, pictures)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MobileScanTest);

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -135,3 +136,6 @@ TEST_F(VoucherEntryTest, theDataSyncFillsTheVoucherStateOrderedByPaymentType)
     EXPECT_EQ(selected.couponSource(), QStringLiteral("6"));
     EXPECT_FALSE(CouponEnable::couponEnableProvider().state());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VoucherEntryTest);

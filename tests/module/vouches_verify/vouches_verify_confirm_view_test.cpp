@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -241,3 +242,6 @@ TEST_F(VouchesVerifyConfirmViewTest, pictureInEnglish)
     snapshotIn("module/vouches_verify", "vouches_verify_confirm", "en", "US");
     { const QStringList warnings = harness->takeWarnings(); EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char(10)).toStdString(); }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VouchesVerifyConfirmViewTest);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -288,3 +289,6 @@ TEST_F(VouchesVerifyDetailTest, theDateDialogClassifiesTheRangeOnItsOwnTodayAndH
 TEST_F(VouchesVerifyDetailTest, dateDialogPictureInChinese) { dateDialogPicture("zh", "CN"); }
 
 TEST_F(VouchesVerifyDetailTest, dateDialogPictureInEnglish) { dateDialogPicture("en", "US"); }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VouchesVerifyDetailTest);

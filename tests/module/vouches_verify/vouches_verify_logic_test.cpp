@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <array>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -232,3 +233,6 @@ TEST_F(VouchesVerifyLogicTest, theKeypadVerifiesOnlyAFilledFieldAndAPrepareWitho
     EXPECT_EQ(page->verifyCount(), 3) << "the view opens with every use chosen";
     EXPECT_EQ(textOf("vouchesConfirmTitle"), QStringLiteral("双人餐"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VouchesVerifyLogicTest);

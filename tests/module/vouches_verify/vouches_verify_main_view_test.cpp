@@ -3,6 +3,7 @@
 #include "vouches_verify_stage.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -94,3 +95,6 @@ TEST_F(VouchesVerifyMainViewTest, theBackArrowAndEscLeaveThePage)
         ASSERT_TRUE(gone("vouchesVerifyMain"));
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VouchesVerifyMainViewTest);

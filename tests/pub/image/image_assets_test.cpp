@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 const QString kSourceRoot = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
@@ -270,3 +271,7 @@ Rectangle {
     EXPECT_EQ(sheet.size(), size);
     EXPECT_TRUE(Screenshot::compare(sheet, QStringLiteral("image/image_assets_sheet.png"), 0.01));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ImageAssetsTable);
+CASHIER_CASES_SHARE_A_PROCESS(AppIcon);

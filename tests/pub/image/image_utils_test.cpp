@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -98,3 +99,6 @@ TEST(ImageUtilsTest, languageImagesLiveInTheLanguagesFolder)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ImageUtilsTest);

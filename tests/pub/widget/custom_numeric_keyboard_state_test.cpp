@@ -4,6 +4,7 @@
 #include "recording_toast_presenter.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -228,3 +229,7 @@ TEST(NumericKeypadRules, ComparesTypedTextsExactly)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CustomNumericKeyboard);
+CASHIER_CASES_SHARE_A_PROCESS(CustomNumericConfirmKeyboard);

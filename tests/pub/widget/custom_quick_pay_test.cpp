@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -299,3 +300,6 @@ Rectangle {
         }
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CustomQuickPayViewTest);

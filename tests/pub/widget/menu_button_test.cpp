@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -337,3 +338,7 @@ Item {
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(MenuButtonState);
+CASHIER_CASES_SHARE_A_PROCESS(MenuButton);

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -110,3 +111,6 @@ TEST_F(SelectedMenuDropViewTest, ControllerCallsWithoutALiveSelectorAreIgnored)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SelectedMenuDropViewTest);

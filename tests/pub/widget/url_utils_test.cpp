@@ -113,3 +113,7 @@ TEST(UrlUtilsTest, theQueryOfAServerAddressKeepsEachValueOneParameter)
 } // namespace
 
 #include "url_utils_test.moc"
+#include "shared_process.h"
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(UrlUtilsTest);

@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -437,3 +438,6 @@ TEST_F(AaPayCheckoutTest, AScannedCodePaysTheCurrentBillsRemainderOrIsRefusedAsA
     ASSERT_TRUE(until([&] { return checkout->paidAmount == 4200 + 3600; }));
     CommonDataManager::instance().updateShopPaymentList(std::nullopt);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AaPayCheckoutTest);

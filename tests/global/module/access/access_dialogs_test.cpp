@@ -5,6 +5,7 @@
 #include "access_page_fixture.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -175,3 +176,6 @@ TEST_F(AccessDialogsTest, SettingsLoadOnceWriteEachChangeAndShowTheServersValueA
     ASSERT_TRUE(harness->waitFor([&] { return logic->property("smsOpen").toBool(); }));
     EXPECT_EQ(textOf("dropText"), Messages::text("access_threeSendSMS"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessDialogsTest);

@@ -5,6 +5,7 @@
 #include "access_page_fixture.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -172,3 +173,6 @@ TEST_F(AccessManagerPageTest, TheDateDialogRecognisesPresetsRefusesAnEndBeforeTh
     EXPECT_TRUE(visible("accessDateSelectView"));
     snapshotIn(kPictures, "access_date_select_picker", "zh", "CN");
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessManagerPageTest);

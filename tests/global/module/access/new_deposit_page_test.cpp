@@ -12,6 +12,7 @@
 #include "net/local/sp_keys.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -400,3 +401,6 @@ TEST_F(NewDepositPageTest, ThePickersGroupBarInOneAndInThreeRowsAndTheChoiceOfRo
         ASSERT_TRUE(shown("accessSingleLabel"));
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(NewDepositPageTest);

@@ -13,6 +13,7 @@
 #include "pub/widget/navigation/routers.h"
 
 #include <QQuickItem>
+#include "shared_process.h"
 
 using namespace credit_replies;
 
@@ -187,3 +188,6 @@ TEST_F(AccountManagerFlowTest, thePagesPictures)
         harness->processEvents();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccountManagerFlowTest);

@@ -9,6 +9,7 @@
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -158,3 +159,6 @@ TEST_F(AdvanceCounterPanelsFlowTest, theLastButtonCalculatesTheBillAndShowsIt)
     EXPECT_FALSE(isDishesProvider().state()) << "the counter shows its bill";
     EXPECT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(orderViewPath)).size() > calculations; }));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AdvanceCounterPanelsFlowTest);

@@ -20,6 +20,7 @@
 #include "qml/qml_harness.h"
 
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -310,3 +311,6 @@ TEST_F(AdvanceDialogsFlowTest, ATemporaryGoodsGoesToTheCounterCart)
     EXPECT_EQ(newCalculations()[0]["goodsInfo"][0]["skuId"], "SKU1");
     EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("PayFirstCartPort")));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AdvanceDialogsFlowTest);

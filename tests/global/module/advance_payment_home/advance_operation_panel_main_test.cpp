@@ -6,6 +6,7 @@
 #include "dialog_probe.h"
 
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace {
 
@@ -331,3 +332,6 @@ TEST_F(AdvancePanelTest, thePriceDialogIsTitledWithTheLinesName)
     EXPECT_EQ(shown.value(QStringLiteral("name")).toString(), QStringLiteral("牛肉面 小份"));
     EXPECT_EQ(shown.value(QStringLiteral("price")).toString(), QStringLiteral("1200"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AdvancePanelTest);

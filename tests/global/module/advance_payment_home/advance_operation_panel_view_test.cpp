@@ -9,6 +9,7 @@
 #include "screenshot.h"
 
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace {
 
@@ -248,3 +249,6 @@ TEST_F(AdvancePanelViewTest, theDiscountAndGiftPanelsOpenFromTheColumnAndTheirAn
         ADD_FAILURE() << w.toStdString();
     h.takeWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AdvancePanelViewTest);

@@ -7,6 +7,7 @@
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "screenshot.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -196,3 +197,6 @@ TEST_F(AdvanceShortCodeTest, theDialogLooksLikeItsReferenceForEachOrderWay)
         }
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AdvanceShortCodeTest);

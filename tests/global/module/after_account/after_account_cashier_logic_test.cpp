@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -353,3 +354,6 @@ TEST_F(CheckoutPreviewTest, AScannedPaymentCodeOffersWhatIsLeftOrNothing)
                                 10000));
     EXPECT_EQ(recording.amounts.size(), 1);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutPreviewTest);

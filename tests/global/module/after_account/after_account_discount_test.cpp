@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -441,3 +442,6 @@ TEST_F(DiscountTest, SettleButtonFinishesOnceAndRefusesChangeOnAccount)
     change.wait();
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/finishPostOrder")).isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(DiscountTest);

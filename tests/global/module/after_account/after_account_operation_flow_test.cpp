@@ -24,6 +24,7 @@
 #include "screenshot.h"
 
 #include <QPointer>
+#include "shared_process.h"
 
 namespace {
 
@@ -553,3 +554,6 @@ TEST_F(OperationFlowTest, TheUnsettledBillQuestionAnswersLaterTrueAndNowFalse)
     }
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OperationFlowTest);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "shared_process.h"
 
 namespace {
 
@@ -498,3 +499,6 @@ TEST(GiveRefundReasonDialogState, MarksFollowTapsAndTypingAndConfirmPrefersAChos
     again.setReasonList(kept);
     EXPECT_EQ(again.checkedIndex(), 1);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutPanelTest);

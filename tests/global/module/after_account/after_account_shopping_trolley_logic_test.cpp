@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -251,3 +252,6 @@ TEST_F(CheckoutCartTest, AddOnAndPracticeTexts)
     EXPECT_EQ(items[2].toMap().value(QStringLiteral("quantityText")).toString(), QStringLiteral("*2"));
     EXPECT_TRUE(items[1].toMap().value(QStringLiteral("waitStatus")).toBool());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutCartTest);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <map>
+#include "shared_process.h"
 
 namespace call_food_pick_up_flow_test {
 
@@ -409,3 +410,6 @@ TEST_F(CallFoodPickUpLoginTest, TheLoginSendsTheNumbersInMakingToTheCachedTvScre
 }
 
 } // namespace call_food_pick_up_flow_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpFlowTest);

@@ -13,6 +13,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <algorithm>
+#include "shared_process.h"
 
 namespace {
 
@@ -552,3 +553,6 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddCommodityFlowTest);

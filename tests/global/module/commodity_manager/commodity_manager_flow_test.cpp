@@ -11,6 +11,7 @@
 #include "screenshot.h"
 
 #include <QQuickWindow>
+#include "shared_process.h"
 
 namespace {
 
@@ -295,3 +296,6 @@ TEST_F(CommodityManagerFlowTest, AManagerAddsRenamesAndSortsAClassification)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CommodityManagerFlowTest);

@@ -11,6 +11,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -202,3 +203,6 @@ TEST_P(BluetoothPrinterPicturesTest, ScanningFoundAndSettings)
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BluetoothPrinterPicturesTest,
                          ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(BluetoothPrinterFlowTest);

@@ -10,6 +10,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -192,3 +193,6 @@ TEST_F(CloudPrinterFlowTest, SettingsWithTheKeyRowInBothLanguages)
         closePage();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CloudPrinterFlowTest);

@@ -14,6 +14,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -230,3 +231,6 @@ TEST_F(ConfigManagerFlowTest, EditLoadsThePrinterIntoTheFormBeforeItsGate)
     EXPECT_EQ(form.printerPaperWithProviders.state(), PaperWidth::w58);
     EXPECT_EQ(AppNavigator::instance().depth(), 2); // the root and the page, no dialog
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ConfigManagerFlowTest);

@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -286,3 +287,6 @@ TEST_F(NetworkPrinterFlowTest, EachStepInBothLanguages)
         closePage();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(NetworkPrinterFlowTest);

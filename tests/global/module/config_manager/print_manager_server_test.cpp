@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -242,3 +243,6 @@ TEST_F(PrintManagerServerTest, AReplyOfALoadOlderThanTheLastRefreshIsDropped)
     EXPECT_EQ(engineIds(), QStringList{"fresh"});
     EXPECT_FALSE(logic->refresher()->busy());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PrintManagerServerTest);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -175,3 +176,6 @@ TEST_F(TicketTemplateFlowTest, TheTemplatesTabInBothLanguages)
         closePage();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TicketTemplateFlowTest);

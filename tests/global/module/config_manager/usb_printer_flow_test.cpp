@@ -13,6 +13,7 @@
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -270,3 +271,6 @@ TEST_F(UsbPrinterFlowTest, EachStepInBothLanguages)
         closePage();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(UsbPrinterFlowTest);

@@ -21,6 +21,7 @@
 
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include "shared_process.h"
 
 namespace reports_flow {
 
@@ -360,3 +361,6 @@ TEST_F(ManagementFlowTest, TheAnalysisInEnglish)
 }
 
 } // namespace reports_flow
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ManagementFlowTest);

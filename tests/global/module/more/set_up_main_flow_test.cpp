@@ -16,6 +16,7 @@
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace set_up_main_flow_test {
 
@@ -352,3 +353,6 @@ TEST_F(SetUpMainFlowTest, thePeripheralSectionShowsTheScaleAndSwitchesBehindTheG
 }
 
 } // namespace set_up_main_flow_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SetUpMainFlowTest);

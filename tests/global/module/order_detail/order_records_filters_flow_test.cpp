@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace records_filters_flow {
 
@@ -247,3 +248,6 @@ TEST_F(OrderRecordsFiltersFlowTest, ThePicturesInBothLanguages)
 }
 
 } // namespace records_filters_flow
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderRecordsFiltersFlowTest);

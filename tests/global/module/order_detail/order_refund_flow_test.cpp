@@ -16,6 +16,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace refund_flow {
 
@@ -182,3 +183,6 @@ TEST_F(OrderRefundFlowTest, ReverseADineInOrderAndReachItsTablesCheckout)
 }
 
 } // namespace refund_flow
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderRefundFlowTest);

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace {
 
@@ -354,3 +355,6 @@ TEST_F(QuickMealCartPaneTest, referencePicturesOfThePanePanelStatesAndHeldOrders
         harness.reset();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(QuickMealCartPaneTest);

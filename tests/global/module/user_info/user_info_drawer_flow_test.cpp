@@ -27,6 +27,7 @@
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -335,3 +336,6 @@ TEST_F(UserInfoDrawerFlowTest, thePermissionUsagePageKeepsItsPlace)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(UserInfoDrawerFlowTest);

@@ -20,6 +20,7 @@
 
 #include <QJSValue>
 #include <QQuickItem>
+#include "shared_process.h"
 
 namespace vip_member_flow {
 
@@ -326,3 +327,6 @@ TEST_F(VipMemberFlowTest, aManagerFiltersThePointsRecordsInBothLanguages)
 }
 
 } // namespace vip_member_flow
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VipMemberFlowTest);

@@ -5,6 +5,7 @@
 
 #include "intl/messages.h"
 #include "pub/res/theme.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -154,3 +155,6 @@ TEST_F(AccessNumDialogTest, LooksLikeItsReferenceInBothKinds)
         ASSERT_TRUE(closed(out));
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessNumDialogTest);

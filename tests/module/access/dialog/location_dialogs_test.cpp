@@ -9,6 +9,7 @@
 #include "module/access/location/select_staff_location_logic.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -258,3 +259,6 @@ TEST_F(LocationDialogsTest, TheManagerListsRenamesDeletesAfterTheQuestionAndOpen
     tap("addLocationClose");
     ASSERT_TRUE(gone("addLocationDialog"));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(LocationDialogsTest);

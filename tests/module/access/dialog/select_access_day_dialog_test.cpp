@@ -249,3 +249,7 @@ TEST_F(SelectAccessDayDialogTest, LooksLikeItsReferenceInBothUses)
 }
 
 #include "select_access_day_dialog_test.moc"
+#include "shared_process.h"
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SelectAccessDayDialogTest);

@@ -5,6 +5,7 @@
 
 #include "module/access/location/select_staff_location_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -310,3 +311,6 @@ TEST_F(SelectStaffLocationLogicTest, AChangeOnItsWayKeepsTheNextOneFromStarting)
     EXPECT_EQ(count(kDelete), 0);
     ASSERT_TRUE(until([&] { return names() == QStringList{"吧台", "酒窖"}; }));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SelectStaffLocationLogicTest);

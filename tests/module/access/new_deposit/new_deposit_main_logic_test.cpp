@@ -9,6 +9,7 @@
 #include "net/local/sp_keys.h"
 
 #include <vector>
+#include "shared_process.h"
 
 namespace {
 
@@ -220,3 +221,6 @@ TEST_F(NewDepositMainLogicTest, ThePeriodCountsCalendarDaysAndTheBodyHasItsKeysI
     EXPECT_EQ(body["isPrintTagStoreTicket"], "2");
     EXPECT_EQ(body["countryDialCode"], "86");
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(NewDepositMainLogicTest);

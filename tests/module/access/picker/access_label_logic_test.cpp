@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <vector>
+#include "shared_process.h"
 
 namespace {
 
@@ -195,3 +196,6 @@ TEST(AccessSingleLabel, AChosenGroupComesTowardsTheMiddle)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessMultilineLabel);

@@ -10,6 +10,7 @@
 #include "pub/widget/state_view/net_state_view_logic.h"
 
 #include <vector>
+#include "shared_process.h"
 
 namespace {
 
@@ -200,3 +201,6 @@ TEST_F(AccessListSpuLogicTest, TheNumberOfTabRowsIsReadAtStartAndStoredOnlyWhenI
     EXPECT_EQ(updates, 2);
     ASSERT_TRUE(until([] { return LocalRepository::instance().readManuLabelLine() == 1; }));
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AccessListSpuLogicTest);

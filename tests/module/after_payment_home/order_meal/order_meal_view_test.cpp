@@ -27,6 +27,7 @@
 #include <QCoro/QCoroTask>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -493,3 +494,6 @@ TEST_F(OrderMealViewTest, screenshotsOfTheCartBatchModeAndTheSearchKeyboard)
         harness.reset();
     }
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OrderMealViewTest);

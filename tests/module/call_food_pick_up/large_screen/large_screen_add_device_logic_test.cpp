@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <vector>
+#include "shared_process.h"
 
 namespace large_screen_add_device_logic_test {
 
@@ -237,3 +238,6 @@ TEST_F(LargeScreenAddDeviceLogicTest, TheConnectingDialogGivesUpAfter15SecondsOr
 }
 
 } // namespace large_screen_add_device_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(LargeScreenAddDeviceLogicTest);

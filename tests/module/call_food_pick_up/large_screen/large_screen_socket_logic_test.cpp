@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <vector>
+#include "shared_process.h"
 
 namespace large_screen_socket_logic_test {
 
@@ -315,3 +316,6 @@ TEST_F(LargeScreenSocketLogicTest, OrderCodesOnTheCallNumberTopicAnnounceOrEndTh
 }
 
 } // namespace large_screen_socket_logic_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(LargeScreenSocketLogicTest);

@@ -19,6 +19,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -665,3 +666,6 @@ TEST_F(AddCommodityLogicTest, ToFindsTheRegisteredEditorOrRegistersOneWithALogLi
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddCommodityLogicTest);

@@ -10,6 +10,7 @@
 #include "recording_toast_presenter.h"
 
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -281,3 +282,6 @@ TEST_F(AddSpecificationsLogicTest, AStockSettingGoesWhereTheModeSays)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddSpecificationsLogicTest);

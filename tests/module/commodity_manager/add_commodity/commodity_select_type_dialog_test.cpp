@@ -5,6 +5,7 @@
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -165,3 +166,6 @@ TEST_F(CommoditySelectTypeDialogTest, AFailedLabelListKeepsTheGoodsLabels)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CommoditySelectTypeDialogTest);

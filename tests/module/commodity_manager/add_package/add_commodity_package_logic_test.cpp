@@ -21,6 +21,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -486,3 +487,6 @@ TEST_F(AddCommodityPackageLogicTest, UnfocusAndCloseTakeTheFocusFromAllSixFields
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AddCommodityPackageLogicTest);

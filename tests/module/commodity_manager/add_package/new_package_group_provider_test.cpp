@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace package_group_test {
 
@@ -321,3 +322,6 @@ TEST_F(NewPackageGroupProviderTest, EditsNeverReachTheCallersGroups)
 }
 
 } // namespace package_group_test
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(NewPackageGroupProviderTest);

@@ -6,6 +6,7 @@
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -377,3 +378,6 @@ TEST_F(SelectFixedCommodityDialogTest, TheFixedGoodsTableTotalsEveryRowShownAndC
     EXPECT_TRUE(logic->selectedGoodsList.isEmpty());
     EXPECT_EQ(redraws, 6);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SelectFixedCommodityDialogTest);

@@ -5,6 +5,7 @@
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -234,3 +235,6 @@ TEST_F(SelectOptionalCommodityDialogTest, LooksRightInBothLanguages)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(SelectOptionalCommodityDialogTest);

@@ -7,6 +7,7 @@
 #include "pub/entity/codes/goods_sort_type.h"
 
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -201,3 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, GoodsBatchSortPictureTest,
                          ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(GoodsBatchSortDialogTest);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "shared_process.h"
 
 namespace {
 
@@ -210,3 +211,6 @@ TEST_P(ExcelImportPictureTest, TheImportWithAFileAndTheFailureList)
 INSTANTIATE_TEST_SUITE_P(Languages, ExcelImportPictureTest, ::testing::Values(std::pair{"zh", "CN"}, std::pair{"en", "US"}));
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ExcelImportDialogTest);

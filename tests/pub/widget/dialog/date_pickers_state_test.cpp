@@ -5,6 +5,7 @@
 #include "recording_toast_presenter.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -168,3 +169,6 @@ TEST_F(DatePickers, TheWheelsMoveOneStepFromTheStoredIndex)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(DatePickers);

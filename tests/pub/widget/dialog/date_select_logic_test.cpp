@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -266,3 +267,6 @@ TEST(DatePickerPattern, ThePatternsColumnsOfferNothingBeforeTheEarliestMoment)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(DateSelectLogicTest);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 void flushDeletes()
@@ -351,3 +352,6 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
               Routers::pendingPageUrl());
     EXPECT_TRUE(pending);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(AppNavigatorTest);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoro/QCoroTask>
+#include "shared_process.h"
 
 namespace {
 using State = JRefresherControlHelp::IndicatorState;
@@ -149,3 +150,6 @@ TEST(JRefresherControlHelpTest, APullStartsNoLoadWhileOneRunsAndNoLoadMoreAfterT
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(JRefresherControlHelpTest);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -88,3 +89,6 @@ TEST(PinyinService, AnyFaultInTheAssetGivesAnEmptyDictionaryAsAWhole)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PinyinService);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -310,3 +311,6 @@ Item {
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(KeyboardOnAField);

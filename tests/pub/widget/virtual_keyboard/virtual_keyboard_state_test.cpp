@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "shared_process.h"
 
 namespace {
 
@@ -297,3 +298,6 @@ TEST(KeyboardProviders, VisibilityAndBindingAreReplacedWhole)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(VirtualKeyboardState);

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include "shared_process.h"
 
 
 namespace {
@@ -1118,3 +1119,7 @@ TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfThe
     }));
     EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CartTest);
+CASHIER_CASES_SHARE_A_PROCESS(PlacementTest);

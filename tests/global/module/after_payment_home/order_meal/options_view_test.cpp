@@ -13,6 +13,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -281,3 +282,6 @@ TEST_F(OptionsViewTest, batchModeShowsOnlyItsThreeButtons)
     shots("batch");
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(OptionsViewTest);

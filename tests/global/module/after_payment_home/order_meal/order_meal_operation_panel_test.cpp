@@ -11,6 +11,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "dialog_probe.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -346,3 +347,6 @@ TEST_F(PanelTest, theRouteBindingMakesThePanelThatTheLineBuilderReaches)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SellingCartPorts::dineInOptions(), nullptr);
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PanelTest);

@@ -14,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -220,3 +221,6 @@ TEST_F(WeighViewTest, theModifyFrameFadesThePracticesAndOffersTheTicket)
     shots("weigh_modify");
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(WeighViewTest);

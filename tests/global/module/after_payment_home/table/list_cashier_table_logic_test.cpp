@@ -6,6 +6,7 @@
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/service/cache_service.h"
 #include "utils/app_clock.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -245,3 +246,6 @@ TEST_F(ListCashierTableLogicTest, ReverseCheckoutOfAnUnlistedTableStillOpensTheC
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(ListCashierTableLogicTest);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include "shared_process.h"
 
 namespace {
 
@@ -243,3 +244,6 @@ TEST_F(TablePanelRulesTest, OnlyOrderTopicPushesThatAreNotLogRequestsReachTheTil
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TablePanelRulesTest);

@@ -13,6 +13,7 @@
 #include "module/member/member_information_logic.h"
 
 #include <QCoreApplication>
+#include "shared_process.h"
 
 namespace {
 
@@ -295,3 +296,6 @@ TEST_F(TablePushSyncTest, ACombineUpdateMovesTheTargetWithoutTouchingItsOrder)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TablePushSyncTest);

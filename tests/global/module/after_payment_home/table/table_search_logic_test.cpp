@@ -6,6 +6,7 @@
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/service/cache_service.h"
+#include "shared_process.h"
 
 namespace {
 
@@ -136,3 +137,6 @@ TEST(TableGoodsListMerge, MovesSourceLinesBeforeTheTargetsAndLeavesEmptySources)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(TableSearchTest);

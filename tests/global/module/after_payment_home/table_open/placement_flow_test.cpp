@@ -20,6 +20,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include "shared_process.h"
 
 namespace {
 
@@ -272,3 +273,6 @@ TEST_F(PlacementFlowTest, ChangedGoodsAreListedByTheirDialogAndLeaveTheCart)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(PlacementFlowTest);

@@ -11,6 +11,7 @@
 #include "pub/get_logic/local_remark_logic.h"
 
 #include <QPointer>
+#include "shared_process.h"
 
 namespace {
 
@@ -351,3 +352,6 @@ TEST_F(WaiterOptionsFlowTest, CancellingTheOrderOfAFreshlyOpenedTableClosesItOnT
     EXPECT_EQ(table("T6")->tableStatus, QStringLiteral("0"));
     noWarnings();
 }
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(WaiterOptionsFlowTest);

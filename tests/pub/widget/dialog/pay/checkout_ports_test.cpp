@@ -6,6 +6,7 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 
 #include <gtest/gtest.h>
+#include "shared_process.h"
 
 namespace {
 
@@ -59,3 +60,6 @@ TEST_F(CheckoutPortsTest, theFastFoodCheckoutIsInstalledByItsScreen)
 }
 
 } // namespace
+
+// Its cases reset what they change: they may run one after another in one process.
+CASHIER_CASES_SHARE_A_PROCESS(CheckoutPortsTest);
