@@ -1,6 +1,9 @@
 #include "pub/service/goods_search_index.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 size_t idHash(const SpuList *spu) { return qHash(spu && spu->spuId ? *spu->spuId : QString()); }
@@ -75,6 +78,13 @@ GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, st
 void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vector<char> &hits)
 {
     const QStringView text(column.text);
+    // Past a few characters a search through a text this long sets a skip table up at every
+    // call; a text common to most goods hits thousands of times, so one matcher keeps its table
+    // for the whole column.
+    constexpr qsizetype tableFrom = 6;
+    std::optional<QStringMatcher> matcher;
+    if (needle.size() >= tableFrom)
+        matcher.emplace(needle);
     const auto begin = column.starts.begin();
     const auto end = column.starts.end();
     // The goods after the last hit: a common text hits goods after goods, so the goods of the next
@@ -82,7 +92,7 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
     auto after = begin;
     qsizetype from = 0;
     while (from < text.size()) {
-        const qsizetype at = text.indexOf(needle, from);
+        const qsizetype at = matcher ? matcher->indexIn(text, from) : text.indexOf(needle, from);
         if (at < 0)
             return;
         std::ptrdiff_t step = 1;
