@@ -52,12 +52,11 @@ void SearchStateNotifier::updateSpuList(const QString &text)
 
 void SearchStateNotifier::updateSearchSpuList(const QString &text) { _set(_state.copyWith(std::nullopt, matches(text))); }
 
-QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
+GoodsMatches SearchStateNotifier::matches(const QString &text)
 {
-    QList<SearchState::SpuPtr> found;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return found;
+        return {};
     const CacheService &cache = CacheService::instance();
     const std::shared_ptr<const GoodsSearchIndex> index = cache.goodsSearchIndex();
     const QList<CacheService::SpuPtr> &goods = index->goods();
@@ -68,11 +67,12 @@ QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
     if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
         index->markIds(*barcodeSpuIds, hits);
     // A broad text matches most goods: the list is made at its size at once.
-    found.reserve(qsizetype(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
+    std::vector<qsizetype> rows;
+    rows.reserve(std::size_t(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
     for (qsizetype i = 0; i < goods.size(); ++i)
         if (hits[std::size_t(i)] && goods.at(i))
-            found.push_back(goods.at(i));
-    return found;
+            rows.push_back(i);
+    return GoodsMatches(goods, std::move(rows));
 }
 
 bool SearchStateNotifier::_isExistence(const SpuList &spu, const QString &text,

@@ -381,18 +381,19 @@ TEST(CacheServiceTest, LookupsMadeReadyInSlicesAnswerAsTheyWouldHaveAtOnce)
     };
     struct Case {
         const char *name;
-        std::function<void()> change; // between two slices
+        std::function<void(int slice)> change; // between two slices
     };
     const Case cases[] = {
-        {"nothing", [] {}},
-        {"a detail added", [] { cache().addGoodsDetailByMap("q1", detail("q1", {cachedSku("t1", "q1", "new-code")})); }},
+        {"nothing", [](int) {}},
+        {"a detail added", [](int) { cache().addGoodsDetailByMap("q1", detail("q1", {cachedSku("t1", "q1", "new-code")})); }},
         {"a detail's code rewritten",
-         [] { cache().addGoodsDetailByMap("p3", detail("p3", {cachedSku("s3", "p3", "x3")})); }},
-        {"a detail deleted", [] { cache().deleteGoodsDetail("p4"); }},
-        {"a goods replaced", [&] { cache().updateSpuInfo(named(5, QStringLiteral("renamed"))); }},
+         [](int) { cache().addGoodsDetailByMap("p3", detail("p3", {cachedSku("s3", "p3", "x3")})); }},
+        {"a detail deleted", [](int) { cache().deleteGoodsDetail("p4"); }},
+        // The goods of the slice's number: one the search index being made holds already.
+        {"a goods replaced", [&](int slice) { cache().updateSpuInfo(named(slice, QStringLiteral("renamed"))); }},
         {"a goods appended",
-         [&] { cache().updateGroupSpuSetInfo(QList{group("g2", "1", {named(goodsCount, QStringLiteral("appended"))})}); }},
-        {"the set rebuilt", [&] { cache().setCacheTabInfo(QList{group("g3", "1", {named(7, QStringLiteral("alone"))})}); }},
+         [&](int) { cache().updateGroupSpuSetInfo(QList{group("g2", "1", {named(goodsCount, QStringLiteral("appended"))})}); }},
+        {"the set rebuilt", [&](int) { cache().setCacheTabInfo(QList{group("g3", "1", {named(7, QStringLiteral("alone"))})}); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,12 +409,17 @@ TEST(CacheServiceTest, LookupsMadeReadyInSlicesAnswerAsTheyWouldHaveAtOnce)
         }
         EXPECT_FALSE(cache().lookupsPrepared());
         int slices = 0;
-        // A budget of nothing: one step a slice.
+        int changes = 0;
+        // A budget of nothing: one step a slice. The change comes while the barcodes are taken in
+        // (slice 3) and while the search index is made (slice 8).
         while (cache().prepareLookups(0)) {
-            if (++slices == 3 || slices == 10)
-                c.change();
+            if (++slices == 3 || slices == 8) {
+                c.change(slices);
+                ++changes;
+            }
         }
-        EXPECT_GT(slices, 10);
+        // A set of one goods leaves little to do after the first change.
+        EXPECT_EQ(changes, std::string_view(c.name) == "the set rebuilt" ? 1 : 2);
         EXPECT_TRUE(cache().lookupsPrepared());
         EXPECT_FALSE(cache().prepareLookups(0));
 
@@ -443,7 +449,7 @@ TEST(CacheServiceTest, LookupsMadeReadyInSlicesAnswerAsTheyWouldHaveAtOnce)
         };
         const GoodsSearchIndex fresh(cache().groupSpuList());
         const std::shared_ptr<const GoodsSearchIndex> made = cache().goodsSearchIndex();
-        for (const QString text : {"n1", "n5", "n149", "renamed", "appended", "alone", "n"}) {
+        for (const QString text : {"n1", "n3", "n8", "n149", "renamed", "appended", "alone", "n"}) {
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(idsOf(*made, text), idsOf(fresh, text));
         }
