@@ -6,53 +6,6 @@
 #include <QList>
 
 #include <memory>
-#include <vector>
-
-// The goods a search matched, in order: the list of goods it searched (one shared reference for
-// all of them) and the places of the matches in it, so that a text matching most of a large
-// catalogue neither takes nor gives back a reference per goods at every key.
-class GoodsMatches {
-public:
-    using SpuPtr = std::shared_ptr<SpuList>;
-
-    GoodsMatches() = default;
-    GoodsMatches(QList<SpuPtr> searched, std::vector<qsizetype> rows)
-        : _searched(std::move(searched))
-        , _rows(std::move(rows))
-    {
-    }
-
-    qsizetype size() const { return qsizetype(_rows.size()); }
-    bool isEmpty() const { return _rows.empty(); }
-    const SpuPtr &at(qsizetype i) const { return _searched.at(_rows[std::size_t(i)]); }
-    const SpuPtr &first() const { return at(0); }
-
-    class const_iterator {
-    public:
-        const_iterator(const GoodsMatches *matches, qsizetype i)
-            : _matches(matches)
-            , _i(i)
-        {
-        }
-        const SpuPtr &operator*() const { return _matches->at(_i); }
-        const_iterator &operator++()
-        {
-            ++_i;
-            return *this;
-        }
-        bool operator==(const const_iterator &other) const { return _i == other._i; }
-
-    private:
-        const GoodsMatches *_matches;
-        qsizetype _i;
-    };
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size()}; }
-
-private:
-    QList<SpuPtr> _searched;
-    std::vector<qsizetype> _rows;
-};
 
 // The matches of the goods search as the result panels show them: one goods card per row (role
 // "modelData", the map of ListGoodsSpuController::goodsCard), made when a view asks for the row,
@@ -66,7 +19,7 @@ public:
     explicit GoodsSearchResults(QObject *parent = nullptr);
 
     // The rows become these goods.
-    void reset(const GoodsMatches &goods);
+    void reset(const QList<SpuPtr> &goods);
     int count() const { return int(_goods.size()); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -77,5 +30,5 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    GoodsMatches _goods;
+    QList<SpuPtr> _goods;
 };

@@ -52,11 +52,12 @@ void SearchStateNotifier::updateSpuList(const QString &text)
 
 void SearchStateNotifier::updateSearchSpuList(const QString &text) { _set(_state.copyWith(std::nullopt, matches(text))); }
 
-GoodsMatches SearchStateNotifier::matches(const QString &text)
+QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
 {
+    QList<SearchState::SpuPtr> found;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return {};
+        return found;
     const CacheService &cache = CacheService::instance();
     const std::shared_ptr<const GoodsSearchIndex> index = cache.goodsSearchIndex();
     const QList<CacheService::SpuPtr> &goods = index->goods();
@@ -67,12 +68,11 @@ GoodsMatches SearchStateNotifier::matches(const QString &text)
     if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
         index->markIds(*barcodeSpuIds, hits);
     // A broad text matches most goods: the list is made at its size at once.
-    std::vector<qsizetype> rows;
-    rows.reserve(std::size_t(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
+    found.reserve(qsizetype(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
     for (qsizetype i = 0; i < goods.size(); ++i)
         if (hits[std::size_t(i)] && goods.at(i))
-            rows.push_back(i);
-    return GoodsMatches(goods, std::move(rows));
+            found.push_back(goods.at(i));
+    return found;
 }
 
 bool SearchStateNotifier::_isExistence(const SpuList &spu, const QString &text,

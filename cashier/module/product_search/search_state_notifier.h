@@ -19,10 +19,10 @@
 struct SearchState {
     using SpuPtr = std::shared_ptr<SpuList>;
     QString queryName;
-    GoodsMatches spuList;
+    QList<SpuPtr> spuList;
 
     SearchState copyWith(std::optional<QString> queryName = std::nullopt,
-                         std::optional<GoodsMatches> spuList = std::nullopt) const
+                         std::optional<QList<SpuPtr>> spuList = std::nullopt) const
     {
         return {queryName.value_or(this->queryName), spuList.value_or(this->spuList)};
     }
@@ -55,7 +55,7 @@ public:
     void updateSearchSpuList(const QString &text);
     // The cached goods of the selling groups that match the text (untrimmed; none when empty), in
     // the set's order, found through the cache's search index.
-    static GoodsMatches matches(const QString &text);
+    static QList<SearchState::SpuPtr> matches(const QString &text);
     // Whether the goods matches the (trimmed) text; `barcodeSpuIds` are the goods ids that carry
     // the text as a whole SKU barcode (asked once per query).
     static bool _isExistence(const SpuList &spu, const QString &text, const std::optional<QStringList> &barcodeSpuIds);
