@@ -8,11 +8,13 @@
 #include "net/api_client_manager.h"
 #include "net/apis.h"
 #include "net/real_ip_collector.h"
+#include "net/token_manager.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 
@@ -52,13 +54,21 @@ void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         auto parsed = json::parse(reply->readAll().toStdString());
         benchmark::DoNotOptimize(parsed);
-        reply->deleteLater();
+        // At once: this loop never returns to an event loop that would run deferred deletes, and
+        // replies piling up would slow the anchor down the longer it runs.
+        delete reply;
     }
 }
 
-void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme)
+// Before login (no token): the program's own HTTP/1.1 writer; after it, Qt Network with the
+// session's headers.
+void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, bool loggedIn)
 {
     Setup setup(scheme);
+    if (loggedIn)
+        TokenManager::instance().setLogin(QStringLiteral("bench-token"), QStringLiteral("Asia/Shanghai"));
+    else
+        TokenManager::instance().setLogin(QString(), QString());
     for (auto _ : state) {
         auto result = QCoro::waitFor(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"),
                                                                              kBody));
@@ -71,14 +81,18 @@ void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_BareQtPost, http, FakeMerchantServer::Scheme::Http)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RequestNet, http, FakeMerchantServer::Scheme::Http)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequestNet, http, FakeMerchantServer::Scheme::Http, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareQtPost, https, FakeMerchantServer::Scheme::Https)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RequestNet, https_logged_in, FakeMerchantServer::Scheme::Https, true)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
+    // The test certificates are made for this run only, outside the build tree.
+    QTemporaryDir certificates;
+    TestCertificates::keepIn(certificates.path());
     // The pipeline logs each call's resolution once; keep the console for the results.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // Targets: a call waits on the network anyway (tens of milliseconds to the merchant server);
@@ -91,5 +105,18 @@ int main(int argc, char **argv)
                            [bare, pipeline](const BenchFigures &f) { return (f.seconds(pipeline) - f.seconds(bare)) * 1e3; },
                            1};
     };
-    return runBenchmarksWithTargets(argc, argv, {ownShare("http"), ownShare("https")});
+    // Against the bare POST itself: after login at most 1.1x (the pipeline as fast as bare Qt);
+    // before login, where each request has a connection of its own, at most 1.5x.
+    const auto ratio = [](std::string what, std::string pipeline, double limit) {
+        return BenchTarget{std::move(what), "x",
+                           [pipeline](const BenchFigures &f) {
+                               return f.seconds(pipeline) / f.seconds("BM_BareQtPost/https");
+                           },
+                           limit};
+    };
+    return runBenchmarksWithTargets(
+        argc, argv,
+        {ownShare("http"), ownShare("https"),
+         ratio("HTTPS call after login / bare Qt POST", "BM_RequestNet/https_logged_in", 1.1),
+         ratio("HTTPS call before login / bare Qt POST", "BM_RequestNet/https", 1.5)});
 }

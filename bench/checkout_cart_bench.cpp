@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 
 Q_IMPORT_QML_PLUGIN(CashierPlugin)
+// The checkout's cart list lives in the dine-in checkout's module.
+Q_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
 
 namespace {
 
@@ -97,14 +99,16 @@ void BM_CheckoutCartListFrame(benchmark::State &state)
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
     // The cart column's share of the width: 283 of 1080.
-    component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
+    component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.DineInCheckout\n"
                       "AfterAccountShoppingTrolleyGoodsList { width: 1920 * 283 / 1080; height: 900 }",
                       QUrl(QStringLiteral("file:///bench/CheckoutCartList.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("cart"), QVariant::fromValue(&cart)}}));
     auto *list = qobject_cast<QQuickItem *>(root.get());
     if (!list) {
-        // This version of the library takes the message as a C string, kept only for the call.
-        const std::string why = component.errorString().toStdString();
+        // This version of the library keeps the C string itself and reads it when it reports:
+        // the text must outlive the run.
+        static std::string why;
+        why = component.errorString().toStdString();
         state.SkipWithError(why.c_str());
         return;
     }

@@ -6,7 +6,11 @@
 // - BM_SearchTypedName / Pinyin / Initials: a goods name, its full pinyin, its initials.
 // - BM_SearchBarcode: whole barcodes of random SKUs.
 // - BM_SearchAfterGoodsChange: a goods record replaced in the cache (a push), then a keystroke.
-// Target: at most 2 ms a keystroke at 100k SKUs, each case. The figures are microseconds a key.
+// - BM_SearchEveryGoods: keys whose matches are every goods.
+// - BM_FirstScanAndSearchAfterSync: the first scan and keystroke after the data sync's road.
+// Targets: at most 2 ms a keystroke at 100k SKUs, each case (the figures are microseconds a key);
+// 1 ms a key matching every goods; 2 ms the first scan and the first search after a 100k sync,
+// whose longest stretch without a frame stays within 16 ms.
 #include "bench_targets.h"
 #include "module/product_search/search_state_notifier.h"
 #include "pub/service/cache_service.h"
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -43,10 +48,28 @@ SpuList goodsRecord(int p)
     return spu;
 }
 
+// The size of the catalogue in the cache (0: another one).
+int filled = 0;
+
+GoodsSpuEntityDetail detailRecord(const SpuList &spu, int p)
+{
+    GoodsSpuEntityDetail detail;
+    detail.spuId = spu.spuId;
+    QList<goods_spu::SkuList> skus;
+    for (int k = 0; k < skusPerGoods; ++k) {
+        goods_spu::SkuList sku;
+        sku.skuId = QStringLiteral("SKU%1-%2").arg(p).arg(k);
+        sku.spuId = spu.spuId;
+        sku.skuBarcode = barcodeOf(p, k);
+        skus << sku;
+    }
+    detail.skuList = skus;
+    return detail;
+}
+
 // The catalogue of `skuCount` SKUs in the cache, filled once per size.
 void fillCatalogue(int skuCount)
 {
-    static int filled = 0;
     if (filled == skuCount)
         return;
     filled = skuCount;
@@ -56,18 +79,7 @@ void fillCatalogue(int skuCount)
     for (int p = 0; p < skuCount / skusPerGoods; ++p) {
         const SpuList spu = goodsRecord(p);
         spus << spu;
-        GoodsSpuEntityDetail detail;
-        detail.spuId = spu.spuId;
-        QList<goods_spu::SkuList> skus;
-        for (int k = 0; k < skusPerGoods; ++k) {
-            goods_spu::SkuList sku;
-            sku.skuId = QStringLiteral("SKU%1-%2").arg(p).arg(k);
-            sku.spuId = spu.spuId;
-            sku.skuBarcode = barcodeOf(p, k);
-            skus << sku;
-        }
-        detail.skuList = skus;
-        cache.addGoodsDetailByMap(*spu.spuId, detail);
+        cache.addGoodsDetailByMap(*spu.spuId, detailRecord(spu, p));
     }
     cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("G"), QStringLiteral("All"), spus, QStringLiteral("1"))});
 }
@@ -115,6 +127,94 @@ void BM_SearchBarcode(benchmark::State &state)
 }
 BENCHMARK(BM_SearchBarcode)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Keys that match every goods (each goods' name in the interface language starts so): the whole
+// result list is rebuilt at each key.
+void BM_SearchEveryGoods(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("Goods number")); }
+BENCHMARK(BM_SearchEveryGoods)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The data sync's road at 100k SKUs as the sync dialog takes it (the goods list, then the details
+// in batches of 20 replies with a slice of the look-ups' work after each batch, then the slices
+// left, a turn of the event loop each), and then the cashier's first scan and first keystroke;
+// beside it the same sync without the slices.
+// The iteration's time is the first scan and the first search; the counters give each, the longest
+// slice of the look-ups' work, the longest stretch of the details phase without a turn of the event
+// loop (a frame of the dialog: a batch of replies read and a slice) and the list reply's read.
+constexpr qint64 syncSliceUs = 4000; // the sync dialog's slice
+constexpr int syncBatch = 20;        // replies the sync dialog has in flight at once
+
+void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
+{
+    const int skus = int(state.range(0));
+    // 0: the sync leaves every index to the first look-up (the anchor of the case).
+    const bool sliced = state.range(1) != 0;
+    const int goodsCount = skus / skusPerGoods;
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> goods(0, goodsCount - 1);
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    double scanSum = 0;
+    double searchSum = 0;
+    double longestStretch = 0;
+    double longestSlice = 0;
+    double listReply = 0;
+    for (auto _ : state) {
+        CacheService &cache = CacheService::instance();
+        search.clear();
+        cache.clear();
+        filled = 0;
+        QList<SpuList> spus;
+        spus.reserve(goodsCount);
+        for (int p = 0; p < goodsCount; ++p)
+            spus << goodsRecord(p);
+        QList<GoodsSpuEntityDetail> details;
+        details.reserve(goodsCount);
+        for (int p = 0; p < goodsCount; ++p)
+            details << detailRecord(spus.at(p), p);
+        const auto timed = [](double &longest, auto &&work) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        };
+        const auto slice = [&] { return timed(longestSlice, [&] { cache.prepareLookups(syncSliceUs); }); };
+        timed(listReply, [&] {
+            cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("G"), QStringLiteral("All"), spus,
+                                                      QStringLiteral("1"))});
+        });
+        for (int from = 0; from < goodsCount; from += syncBatch)
+            timed(longestStretch, [&] {
+                for (int p = from; p < std::min(goodsCount, from + syncBatch); ++p)
+                    cache.addGoodsDetailByMap(*spus.at(p).spuId, std::move(details[p]));
+                if (sliced)
+                    slice();
+            });
+        while (sliced && !cache.lookupsPrepared())
+            timed(longestStretch, slice);
+        const int p = goods(random);
+        const auto start = std::chrono::steady_clock::now();
+        const CacheService::SkuPtr sku = cache.getSkuByBarcode(barcodeOf(p, 1));
+        const auto scanned = std::chrono::steady_clock::now();
+        search.updateSpuList(QStringLiteral("牛"));
+        const auto searched = std::chrono::steady_clock::now();
+        if (!sku || search.count() == 0)
+            state.SkipWithError("the first scan or search found nothing");
+        const std::chrono::duration<double> scan = scanned - start;
+        const std::chrono::duration<double> keystroke = searched - scanned;
+        scanSum += scan.count();
+        searchSum += keystroke.count();
+        state.SetIterationTime(scan.count() + keystroke.count());
+    }
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first_scan_ms"] = scanSum / n * 1e3;
+    state.counters["first_search_ms"] = searchSum / n * 1e3;
+    state.counters["longest_stretch_ms"] = longestStretch;
+    state.counters["longest_slice_ms"] = longestSlice;
+    state.counters["list_reply_ms"] = listReply;
+    search.clear();
+    CacheService::instance().clear();
+    filled = 0;
+}
+BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({100000, 1})->Args({100000, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_SearchAfterGoodsChange(benchmark::State &state)
 {
     const int skus = int(state.range(0));
@@ -148,5 +248,17 @@ int main(int argc, char **argv)
         targets.push_back({std::string(name).substr(3) + " at 100k SKUs, a keystroke", "us",
                            [key](const BenchFigures &f) { return f.seconds(key) * 1e6; }, 2000});
     }
+    // A key whose matches are every goods, in the list shown under the search box: half a frame
+    // for the rest of the keystroke's work.
+    targets.push_back(caseTimeTarget("a key matching every goods at 100k SKUs", "BM_SearchEveryGoods/100000", "us", 1000));
+    // The first scan and keystroke after a 100k sync wait for no index: no more than any other.
+    targets.push_back(caseCounterTarget("first scan after a 100k sync", "BM_FirstScanAndSearchAfterSync/100000/1",
+                                        "first_scan_ms", "ms", 2));
+    targets.push_back(caseCounterTarget("first search after a 100k sync", "BM_FirstScanAndSearchAfterSync/100000/1",
+                                        "first_search_ms", "ms", 2));
+    targets.push_back(caseCounterTarget("longest slice of the look-ups' work in a 100k sync",
+                                        "BM_FirstScanAndSearchAfterSync/100000/1", "longest_slice_ms", "ms", 16));
+    targets.push_back(caseCounterTarget("longest stretch of a 100k sync's details without a frame",
+                                        "BM_FirstScanAndSearchAfterSync/100000/1", "longest_stretch_ms", "ms", 16));
     return runBenchmarksWithTargets(argc, argv, targets);
 }

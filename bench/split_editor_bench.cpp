@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 Q_IMPORT_QML_PLUGIN(CashierPlugin)
+// The split views live in the dine-in checkout's module.
+Q_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
 
 namespace split_editor_bench {
 
@@ -63,7 +65,7 @@ struct Pane {
         ScreenScale::instance().setWindowWidth(1920);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
+        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.DineInCheckout\n"
                           "Item { width: 1920; height: 1024; SplitGoodsViewState { id: e }\n"
                           " BillView { objectName: \"pane\"; width: 1920 * 797 / 1080; height: 1024; editor: e } }",
                           QUrl(QStringLiteral("file:///bench/SplitEditorStrip.qml")));

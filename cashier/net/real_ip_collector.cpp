@@ -93,13 +93,13 @@ void RealIpCollector::_log(const QString &text)
 
 bool RealIpCollector::_isStale(const _CacheEntry &entry) const
 {
-    return entry.resolvedAt.msecsTo(AppClock::now()) > ttlMs;
+    return AppClock::currentMSecsSinceEpoch() - entry.resolvedAtMs > ttlMs;
 }
 
 bool RealIpCollector::_inFailWindow(const QString &key) const
 {
     auto it = _failedAt.constFind(key);
-    return it != _failedAt.constEnd() && it.value().msecsTo(AppClock::now()) < failWindowMs;
+    return it != _failedAt.constEnd() && AppClock::currentMSecsSinceEpoch() - it.value() < failWindowMs;
 }
 
 bool RealIpCollector::needsRefresh(const QString &host) const
@@ -143,9 +143,9 @@ QCoro::Task<std::optional<QString>> RealIpCollector::resolveAndCache(QString hos
 
     const std::optional<QString> ip = co_await _resolveHost(host, source);
     if (!ip) {
-        _failedAt.insert(key, AppClock::now());
+        _failedAt.insert(key, AppClock::currentMSecsSinceEpoch());
     } else {
-        _cache.insert(key, _CacheEntry{*ip, AppClock::now()});
+        _cache.insert(key, _CacheEntry{*ip, AppClock::currentMSecsSinceEpoch()});
         _failedAt.remove(key);
         _log(QStringLiteral("RealIpCollector 解析成功 host:") + host + QStringLiteral(" ip:") + *ip
              + QStringLiteral(" source:") + IpSourceValue::name(source));
@@ -212,7 +212,7 @@ void RealIpCollector::recordHttpDirectIp(const QString &host, const QString &ip)
         return;
     const QString key = host.toLower();
     const QString previous = _cache.value(key).ip;
-    _cache.insert(key, _CacheEntry{ip, AppClock::now()});
+    _cache.insert(key, _CacheEntry{ip, AppClock::currentMSecsSinceEpoch()});
     if (previous != ip)
         _log(QStringLiteral("RealIpCollector HTTPDNS直连回写成功 host:") + host + QStringLiteral(" ip:") + ip
              + QStringLiteral(" source:httpdns"));

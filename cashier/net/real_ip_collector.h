@@ -59,7 +59,7 @@ private:
 
     struct _CacheEntry {
         QString ip;
-        QDateTime resolvedAt;
+        qint64 resolvedAtMs = 0; // since the epoch: a staleness check needs no local time
     };
 
     bool _isStale(const _CacheEntry &entry) const;
@@ -70,7 +70,7 @@ private:
     void _log(const QString &text);
 
     QHash<QString, _CacheEntry> _cache;
-    QHash<QString, QDateTime> _failedAt;
+    QHash<QString, qint64> _failedAt; // milliseconds since the epoch
     QHash<QString, std::shared_ptr<AsyncLock>> _locks;
     bool _httpDnsDowngradeLogged = false;
 };

@@ -31,6 +31,7 @@ class SystemClockSource final : public ClockSource {
 public:
     SystemClockSource() { _elapsed.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 msecsSinceEpoch() const override { return QDateTime::currentMSecsSinceEpoch(); }
     qint64 monotonicMs() const override { return _elapsed.elapsed(); }
     std::unique_ptr<TimerBackend> createTimerBackend(AppTimer *owner) override
     {

@@ -25,6 +25,9 @@ class ClockSource {
 public:
     virtual ~ClockSource() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds since the epoch of now(), for stamps that need no local time (far cheaper than
+    // a local date and time where the source can tell it directly).
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
     // Milliseconds on a clock that never goes backwards.
     virtual qint64 monotonicMs() const = 0;
     virtual std::unique_ptr<TimerBackend> createTimerBackend(AppTimer *owner) = 0;
@@ -37,7 +40,7 @@ public:
     static void setSource(ClockSource *source);
 
     static QDateTime now() { return source().now(); }
-    static qint64 currentMSecsSinceEpoch() { return now().toMSecsSinceEpoch(); }
+    static qint64 currentMSecsSinceEpoch() { return source().msecsSinceEpoch(); }
     static qint64 monotonicMs() { return source().monotonicMs(); }
 
     // Waits for the given time on the current source's timers.

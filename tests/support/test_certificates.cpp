@@ -141,7 +141,12 @@ TestCertificates::Identity readIdentity(const QString &dir, const QString &ca, c
 
 // Where made certificates are kept for the later test processes of this build tree: each made set
 // in a folder of its own, and the link "current" naming the one to use.
-QString keptRoot() { return QStringLiteral(QT_TESTCASE_BUILDDIR "/test_certificates"); }
+// A folder given by keepIn() replaces the build tree's.
+QString g_keptRoot;
+QString keptRoot()
+{
+    return g_keptRoot.isEmpty() ? QStringLiteral(QT_TESTCASE_BUILDDIR "/test_certificates") : g_keptRoot;
+}
 
 struct Made {
     // Making the certificates takes seven runs of the openssl tool, which every test process that
@@ -255,3 +260,5 @@ void TestCertificates::trustTestCa()
 }
 
 QString TestCertificates::lastError() { return g_lastError; }
+
+void TestCertificates::keepIn(const QString &folder) { g_keptRoot = folder; }

@@ -30,6 +30,10 @@ public:
     // afterwards accepts the fake servers' certificate while still checking it.
     static void trustTestCa();
 
+    // Keeps the made certificates under `folder` instead of the build tree, for a program that must
+    // leave the build tree as it found it (a benchmark). Takes effect when called before the first use.
+    static void keepIn(const QString &folder);
+
     // Text of the last failure to make the certificates (empty when they were made).
     static QString lastError();
 };

@@ -21,6 +21,9 @@
 #include "utils/app_clock.h"
 
 #include <QPointer>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
 
 #include <exception>
 #include <vector>
@@ -120,6 +123,9 @@ QCoro::Task<> ProgressDialogLogic::run()
         _updateProgress(0.3);
         EventBusUtil::fireRefreshGoodsList();
         co_await _getGoodsSpu();
+        if (!self)
+            co_return;
+        co_await _prepareLookups();
         if (!self)
             co_return;
         _updateProgress(1);
@@ -261,7 +267,21 @@ QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QList<SpuList> list)
             co_await std::move(t);
         if (!self)
             co_return;
+        // The replies of the next batch take a while: a slice of the look-ups' work fits in.
+        CacheService::instance().prepareLookups(lookupSliceUs);
         _updateProgress(_stepPerGoods * double(batch.size()));
+    }
+}
+
+QCoro::Task<> ProgressDialogLogic::_prepareLookups()
+{
+    QPointer<ProgressDialogLogic> self(this);
+    // What the batches left, a slice per turn of the event loop so that the dialog keeps drawing.
+    constexpr auto nextTurn = std::chrono::milliseconds(0);
+    while (CacheService::instance().prepareLookups(lookupSliceUs)) {
+        co_await QCoro::sleepFor(nextTurn);
+        if (!self)
+            co_return;
     }
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr auto typeName = "ProgressDialogLogic";
     // Time from a full bar to closing.
     static constexpr int closeDelayMs = 200;
+    // The most the look-ups' work made ready during the sync takes at once (a quarter frame).
+    static constexpr qint64 lookupSliceUs = 4000;
 
     explicit ProgressDialogLogic(QObject *parent = nullptr);
 
@@ -65,6 +67,8 @@ private:
     static QCoro::Task<> _queryCashierActList();
     QCoro::Task<> _getGoodsSpu();
     QCoro::Task<> _queryGoodsSpu(QList<SpuList> list);
+    // Finishes, in slices, the barcode and search indexes the first scan and search need.
+    QCoro::Task<> _prepareLookups();
     static QCoro::Task<> _querySingleGoodsSpu(QString spuId);
     void _updateProgress(double step);
     void _setCountryCode(const QString &code);

@@ -6,6 +6,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace {
 QString searchText(const std::optional<QString> &value) { return value.value_or(QString()); }
 } // namespace
@@ -65,6 +67,8 @@ QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
     const std::optional<QStringList> barcodeSpuIds = cache.getSpuIdBySkuBarcode(trimmed);
     if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
         index->markIds(*barcodeSpuIds, hits);
+    // A broad text matches most goods: the list is made at its size at once.
+    found.reserve(qsizetype(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
     for (qsizetype i = 0; i < goods.size(); ++i)
         if (hits[std::size_t(i)] && goods.at(i))
             found.push_back(goods.at(i));

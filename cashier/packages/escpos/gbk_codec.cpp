@@ -1,8 +1,10 @@
 #include "packages/escpos/gbk_codec.h"
 
 #include <array>
+#include <cerrno>
 #include <iconv.h>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,80 @@ struct GbkTable {
     std::array<unsigned char, 0x10000> len{};
 };
 
+// Every code unit with its GBK bytes, converted in one pass: each unit followed by U+0001, whose
+// byte 0x01 no two-byte GBK character contains, so that the output splits back into the units'
+// bytes; a unit GBK lacks is passed over (IGNORE) and leaves an empty slot. One conversion of the
+// whole plane instead of one a unit keeps the first receipt of a process from paying for 65,536.
+void fillFromOnePass(GbkTable &tab, iconv_t cd)
+{
+    constexpr char16_t marker = 0x0001;
+    std::vector<char16_t> units;
+    units.reserve(2 * 0x10000);
+    for (unsigned u = 0; u < 0x10000; ++u) {
+        if ((u >= 0xD800 && u <= 0xDFFF) || u == marker)
+            continue; // lone surrogates never encode; the marker is converted alone
+        units.push_back(char16_t(u));
+        units.push_back(marker);
+    }
+    // UTF-16LE input whatever the machine's byte order.
+    std::vector<char> in(units.size() * 2);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        in[2 * i] = char(units[i] & 0xFF);
+        in[2 * i + 1] = char(units[i] >> 8);
+    }
+    std::vector<char> out(units.size() * 2 + 16);
+    char *inp = in.data();
+    size_t inLeft = in.size();
+    char *outp = out.data();
+    size_t outLeft = out.size();
+    while (inLeft > 0) {
+        char *const before = inp;
+        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != size_t(-1) || errno == E2BIG)
+            break;
+        if (inp == before && inLeft >= 2) {
+            // A unit the converter would not pass over: it has no bytes.
+            inp += 2;
+            inLeft -= 2;
+        }
+    }
+    const std::size_t produced = out.size() - outLeft;
+    std::size_t slot = 0; // the unit (every other entry of `units`) whose bytes come next
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < produced && 2 * slot < units.size(); ++i) {
+        if (out[i] != char(marker))
+            continue;
+        const std::size_t n = i - from;
+        const char16_t u = units[2 * slot];
+        if (n >= 1 && n <= 2) {
+            tab.len[u] = static_cast<unsigned char>(n);
+            tab.bytes[u][0] = out[from];
+            tab.bytes[u][1] = n > 1 ? out[from + 1] : 0;
+        }
+        ++slot;
+        from = i + 1;
+    }
+}
+
+// One code unit alone.
+void fillOne(GbkTable &tab, iconv_t cd, char16_t u)
+{
+    char in[2] = {char(u & 0xFF), char(u >> 8)};
+    char out[8];
+    char *inp = in;
+    char *outp = out;
+    size_t inLeft = 2;
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == size_t(-1))
+        return;
+    const size_t n = sizeof out - outLeft;
+    if (n == 0 || n > 2)
+        return;
+    tab.len[u] = static_cast<unsigned char>(n);
+    tab.bytes[u][0] = out[0];
+    tab.bytes[u][1] = n > 1 ? out[1] : 0;
+}
+
 const GbkTable &table()
 {
     static const GbkTable *t = [] {
@@ -19,26 +95,13 @@ const GbkTable &table()
         iconv_t cd = iconv_open("GBK", "UTF-16LE");
         if (cd == reinterpret_cast<iconv_t>(-1))
             return tab;
-        for (unsigned u = 0; u < 0x10000; ++u) {
-            if (u >= 0xD800 && u <= 0xDFFF)
-                continue; // lone surrogates never encode
-            char in[2] = {char(u & 0xFF), char(u >> 8)};
-            char out[8];
-            char *inp = in;
-            char *outp = out;
-            size_t inLeft = 2;
-            size_t outLeft = sizeof out;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == size_t(-1))
-                continue;
-            const size_t n = sizeof out - outLeft;
-            if (n == 0 || n > 2)
-                continue;
-            tab->len[u] = static_cast<unsigned char>(n);
-            tab->bytes[u][0] = out[0];
-            tab->bytes[u][1] = n > 1 ? out[1] : 0;
-        }
+        fillOne(*tab, cd, 0x0001);
         iconv_close(cd);
+        iconv_t skipping = iconv_open("GBK//IGNORE", "UTF-16LE");
+        if (skipping == reinterpret_cast<iconv_t>(-1))
+            return tab;
+        fillFromOnePass(*tab, skipping);
+        iconv_close(skipping);
         return tab;
     }();
     return *t;

@@ -7,6 +7,7 @@
 #include "pub/manager/session_hooks.h"
 #include "pub/service/goods_stock_events.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 namespace {
@@ -88,7 +89,7 @@ void CacheService::_rebuildGroupSpuSet()
     _groupSpuSet.clear();
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
-    _searchIndex.reset();
+    _forgetSearchIndex();
     QSet<const SpuList *> seen;
     for (const GroupPtr &cached : _tabInfoList) {
         if (!isGroupOfSet(cached->group) || !cached->spuList)
@@ -120,8 +121,16 @@ void CacheService::_addToSet(const SpuPtr &spu)
     _appendToSearchIndex(spu);
 }
 
+void CacheService::_forgetSearchIndex()
+{
+    _searchIndex.reset();
+    _searchIndexMade.reset();
+}
+
 void CacheService::_dropFromSearchIndex(const QString &spuId)
 {
+    // The members after a dropped one move up: an index being made would miss one of them.
+    _searchIndexMade.reset();
     if (_searchIndex && _searchIndex.use_count() == 1)
         _searchIndex->drop(spuId);
     else
@@ -158,9 +167,44 @@ QList<CacheService::SpuPtr> CacheService::groupSpuList() const { return _groupSp
 
 std::shared_ptr<const GoodsSearchIndex> CacheService::goodsSearchIndex() const
 {
-    if (!_searchIndex)
-        _searchIndex = std::make_shared<GoodsSearchIndex>(_groupSpuSet);
+    if (!_searchIndex) {
+        if (_searchIndexMade)
+            _makeSearchIndex(-1);
+        else
+            _searchIndex = std::make_shared<GoodsSearchIndex>(_groupSpuSet);
+    }
     return _searchIndex;
+}
+
+void CacheService::_makeSearchIndex(qsizetype steps) const
+{
+    if (!_searchIndexMade)
+        _searchIndexMade = std::make_shared<GoodsSearchIndex>(QList<SpuPtr>());
+    GoodsSearchIndex &made = *_searchIndexMade;
+    const qsizetype end = _groupSpuSet.size();
+    qsizetype at = made.goods().size();
+    const qsizetype to = steps < 0 ? end : std::min(end, at + steps);
+    for (; at < to; ++at)
+        made.append(_groupSpuSet.at(at));
+    if (at == end)
+        _searchIndex = std::move(_searchIndexMade);
+}
+
+bool CacheService::prepareLookups(qint64 budgetUs)
+{
+    // Entries a step: few enough that a step stays far below a frame on a slow machine.
+    constexpr qsizetype step = 256;
+    QElapsedTimer spent;
+    spent.start();
+    do {
+        if (!_pendingBarcodeSkus.isEmpty())
+            _takeInPendingBarcodes(step);
+        else if (!_searchIndex)
+            _makeSearchIndex(step);
+        else
+            return false;
+    } while (spent.nsecsElapsed() < budgetUs * 1000);
+    return !lookupsPrepared();
 }
 
 CacheService::SpuPtr CacheService::getSpuInfo(const std::optional<QString> &spuId) const
@@ -330,11 +374,14 @@ void CacheService::_dropFromBarcodeIndex(SkuEntry &entry)
     ref.pending = false;
 }
 
-void CacheService::_takeInPendingBarcodes() const
+void CacheService::_takeInPendingBarcodes(qsizetype steps) const
 {
     // The pending SKUs are this cache's own entries; only the index beside them changes here.
     auto &skus = const_cast<InsertionOrderedMap<SkuRef> &>(_skuMap);
-    for (const QString &skuId : std::as_const(_pendingBarcodeSkus)) {
+    const qsizetype end = _pendingBarcodeSkus.size();
+    const qsizetype to = steps < 0 ? end : std::min(end, _pendingTakenIn + steps);
+    while (_pendingTakenIn < to) {
+        const QString &skuId = _pendingBarcodeSkus.at(_pendingTakenIn++);
         SkuEntry *entry = skus.findEntry(skuId);
         if (!entry || !entry->second.pending)
             continue; // gone again, or taken in under an id listed twice
@@ -351,7 +398,10 @@ void CacheService::_takeInPendingBarcodes() const
             --at;
         entries.insert(at, entry);
     }
-    _pendingBarcodeSkus.clear();
+    if (_pendingTakenIn == end) {
+        _pendingBarcodeSkus.clear();
+        _pendingTakenIn = 0;
+    }
 }
 
 std::span<const CacheService::SkuEntry *const> CacheService::_skusWithBarcode(const QString &barcode) const
@@ -561,10 +611,11 @@ void CacheService::clear()
     _groupSpuSet.clear();
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
-    _searchIndex.reset();
+    _forgetSearchIndex();
     _goodsDetailMap.clear();
     _skuMap.clear();
     _barcodeIndex = {};
     _pendingBarcodeSkus = {};
+    _pendingTakenIn = 0;
     _couponListWithTable.clear();
 }

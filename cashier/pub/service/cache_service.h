@@ -91,6 +91,18 @@ public:
     // empty when nothing matches.
     std::optional<QStringList> getSpuIdBySkuBarcode(const QString &barcode) const;
 
+    // --- look-ups made ready ahead ---
+    // Does, for about `budgetUs` microseconds (one step of a few hundred entries at least), the
+    // work the first barcode look-up or goods search would otherwise do in one go: taking the
+    // SKUs indexed since into the barcode index (with the codes they carry now), then making the
+    // search index of the group SPU set. True while work is left. The data sync calls it between
+    // its replies and after the last, so that the cashier's first scan or keystroke after a large
+    // sync waits for nothing.
+    bool prepareLookups(qint64 budgetUs);
+    // Whether the next barcode look-up and goods search find everything made (nothing left for
+    // prepareLookups).
+    bool lookupsPrepared() const { return _pendingBarcodeSkus.isEmpty() && _searchIndex; }
+
     // --- stock changes of MQTT goods messages ---
     struct SkuStockChange {
         std::optional<QString> skuId;
@@ -181,6 +193,13 @@ private:
     QHash<QString, SpuPtr> _spuIndex;
     // Null: made again when asked. Kept up to date by the set's changes while nobody else holds it.
     mutable std::shared_ptr<GoodsSearchIndex> _searchIndex;
+    // The search index being made a slice at a time (prepareLookups) of the first members of the
+    // set; it becomes `_searchIndex` once it holds them all. Dropped with any change of the set
+    // but an append (an appended goods is simply reached later).
+    mutable std::shared_ptr<GoodsSearchIndex> _searchIndexMade;
+    // Adds up to `steps` members to the index being made (all of them for a negative count).
+    void _makeSearchIndex(qsizetype steps) const;
+    void _forgetSearchIndex();
     void _dropFromSearchIndex(const QString &spuId);
     void _appendToSearchIndex(const SpuPtr &spu);
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
@@ -209,12 +228,15 @@ private:
     // a hit is checked against the SKU itself, since a caller may have edited a returned record.
     using SkuEntry = InsertionOrderedMap<SkuRef>::Entry;
     std::span<const SkuEntry *const> _skusWithBarcode(const QString &barcode) const;
-    void _takeInPendingBarcodes() const;
+    // Takes in up to `steps` pending SKUs (all of them for a negative count).
+    void _takeInPendingBarcodes(qsizetype steps = -1) const;
     void _dropFromBarcodeIndex(SkuEntry &entry);
     // Most codes are carried by one SKU: its entry needs no list of its own.
     using BarcodeEntries = QVarLengthArray<const SkuEntry *, 1>;
     mutable QHash<QString, BarcodeEntries> _barcodeIndex;
     mutable QStringList _pendingBarcodeSkus;
+    // How many of the pending SKUs, from the first, were taken in already.
+    mutable qsizetype _pendingTakenIn = 0;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;
     QList<USBListEntity> _usbPrinterSet;
     bool _usbPrinterBuilt = false;

@@ -1,8 +1,22 @@
 #include "pub/service/goods_search_index.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
+// Whether the short text of one goods contains the needle: its first character looked for, the
+// rest compared where it stands.
+bool holds(QStringView text, QStringView needle)
+{
+    const char16_t first = needle.front().unicode();
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype i = 0; i <= last; ++i)
+        if (text[i].unicode() == first && text.sliced(i + 1, needle.size() - 1) == needle.sliced(1))
+            return true;
+    return false;
+}
 size_t idHash(const SpuList *spu) { return qHash(spu && spu->spuId ? *spu->spuId : QString()); }
 bool hasId(const SpuList *spu, const QString &id) { return (spu && spu->spuId ? *spu->spuId : QString()) == id; }
 } // namespace
@@ -75,6 +89,13 @@ GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, st
 void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vector<char> &hits)
 {
     const QStringView text(column.text);
+    // Past a few characters a search through a text this long sets a skip table up at every
+    // call; a text common to most goods hits thousands of times, so one matcher keeps its table
+    // for the whole column.
+    constexpr qsizetype tableFrom = 6;
+    std::optional<QStringMatcher> matcher;
+    if (needle.size() >= tableFrom)
+        matcher.emplace(needle);
     const auto begin = column.starts.begin();
     const auto end = column.starts.end();
     // The goods after the last hit: a common text hits goods after goods, so the goods of the next
@@ -82,7 +103,7 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
     auto after = begin;
     qsizetype from = 0;
     while (from < text.size()) {
-        const qsizetype at = text.indexOf(needle, from);
+        const qsizetype at = matcher ? matcher->indexIn(text, from) : text.indexOf(needle, from);
         if (at < 0)
             return;
         std::ptrdiff_t step = 1;
@@ -92,12 +113,22 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
             step *= 2;
         }
         // The goods the hit lies in; the search goes on with the next goods.
-        const auto next = std::upper_bound(low, std::min(low + step + 1, end), at);
+        auto next = std::upper_bound(low, std::min(low + step + 1, end), at);
         hits[std::size_t(next - begin - 1)] = 1;
-        if (next == end)
+        // A text common to most goods hits goods after goods: while it does, each next goods'
+        // own short text is looked through at once, cheaper than a search of the column a hit.
+        for (; next != end; ++next) {
+            const qsizetype start = *next;
+            const qsizetype stop = (next + 1 != end ? *(next + 1) : text.size()) - 1; // before its NUL
+            if (!holds(text.sliced(start, stop - start), needle))
+                break;
+            hits[std::size_t(next - begin)] = 1;
+        }
+        // The goods that broke the run holds no match either.
+        if (next == end || next + 1 == end)
             return;
-        after = next;
-        from = *next;
+        after = next + 1;
+        from = *after;
     }
 }
 

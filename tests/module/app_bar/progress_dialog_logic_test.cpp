@@ -154,6 +154,8 @@ TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogu
         EXPECT_EQ(repository.maxInFlight, ProgressDialogLogic::batchSize(c.goods));
         EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), c.goods);
         EXPECT_EQ(logic.goodsCount(), c.goods);
+        // The sync leaves the first scan and the first search nothing to make.
+        EXPECT_TRUE(CacheService::instance().lookupsPrepared());
         EXPECT_EQ(percents.first(), "30.0%");
         EXPECT_EQ(percents.last(), "100.0%");
         // Once per batch, plus the groups and the final step.

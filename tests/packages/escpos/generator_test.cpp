@@ -2,6 +2,7 @@
 #include "printer_dump.h"
 
 #include <QImage>
+#include <iconv.h>
 #include <algorithm>
 #include <string>
 #include <gtest/gtest.h>
@@ -96,6 +97,38 @@ TEST(EscPosGenerator, EncodingReplacesWhatGbkLacksAndDropsControls)
     EXPECT_TRUE(GbkCodec::isGBKCharacter(QStringLiteral("a")));
     EXPECT_FALSE(GbkCodec::isGBKCharacter(QStringLiteral("ab")));
     EXPECT_FALSE(GbkCodec::isGBKCharacter(QStringLiteral("\u0E01")));
+}
+
+// The codec's table, made in one conversion of the whole plane, holds for every code unit the bytes
+// the converter gives that unit alone (none where it gives none, or more than two).
+TEST(EscPosGenerator, GbkTableHoldsTheConvertersBytesOfEveryUnit)
+{
+    iconv_t cd = iconv_open("GBK", "UTF-16LE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int encodable = 0;
+    int differing = 0;
+    for (unsigned u = 0; u < 0x10000; ++u) {
+        QByteArray expected;
+        if (u < 0xD800 || u > 0xDFFF) {
+            char in[2] = {char(u & 0xFF), char(u >> 8)};
+            char out[8];
+            char *inp = in;
+            char *outp = out;
+            size_t inLeft = 2;
+            size_t outLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != size_t(-1) && sizeof out - outLeft <= 2)
+                expected = QByteArray(out, qsizetype(sizeof out - outLeft));
+        }
+        encodable += expected.isEmpty() ? 0 : 1;
+        const QByteArray actual = GbkCodec::encodeUnit(char16_t(u));
+        if (actual != expected && ++differing <= 5)
+            ADD_FAILURE() << "unit " << std::hex << u << ": " << actual.toHex().toStdString() << " instead of "
+                          << expected.toHex().toStdString();
+    }
+    iconv_close(cd);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(encodable, 20000); // GBK's characters, not an empty table
 }
 
 TEST(EscPosGenerator, AbsoluteRowContinuesTooLongColumnsInASecondRow)

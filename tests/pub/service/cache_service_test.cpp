@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -365,6 +366,95 @@ TEST(CacheServiceTest, BarcodeIndexAnswersAsOneBuiltAfreshAfterEveryChange)
             }
         }
     }
+}
+
+// The look-ups' work done ahead in slices (as the data sync does between its replies), with the
+// cache changed between two slices, leaves the barcode index and the search index answering as
+// those made in one go when asked.
+TEST(CacheServiceTest, LookupsMadeReadyInSlicesAnswerAsTheyWouldHaveAtOnce)
+{
+    constexpr int goodsCount = 1500; // several slices of each kind of work
+    const auto named = [](int p, const QString &name) {
+        SpuList s = spu(QStringLiteral("p%1").arg(p));
+        s.spuName = name;
+        return s;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(int slice)> change; // between two slices
+    };
+    const Case cases[] = {
+        {"nothing", [](int) {}},
+        {"a detail added", [](int) { cache().addGoodsDetailByMap("q1", detail("q1", {cachedSku("t1", "q1", "new-code")})); }},
+        {"a detail's code rewritten",
+         [](int) { cache().addGoodsDetailByMap("p3", detail("p3", {cachedSku("s3", "p3", "x3")})); }},
+        {"a detail deleted", [](int) { cache().deleteGoodsDetail("p4"); }},
+        // The goods of the slice's number: one the search index being made holds already.
+        {"a goods replaced", [&](int slice) { cache().updateSpuInfo(named(slice, QStringLiteral("renamed"))); }},
+        {"a goods appended",
+         [&](int) { cache().updateGroupSpuSetInfo(QList{group("g2", "1", {named(goodsCount, QStringLiteral("appended"))})}); }},
+        {"the set rebuilt", [&](int) { cache().setCacheTabInfo(QList{group("g3", "1", {named(7, QStringLiteral("alone"))})}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache().clear();
+        QList<SpuList> spus;
+        for (int p = 0; p < goodsCount; ++p)
+            spus << named(p, QStringLiteral("n%1").arg(p));
+        cache().setCacheTabInfo(QList{group("g1", "1", spus)});
+        for (int p = 0; p < goodsCount; ++p) {
+            const QString spuId = QStringLiteral("p%1").arg(p);
+            cache().addGoodsDetailByMap(spuId, detail(spuId, {cachedSku(QStringLiteral("s%1").arg(p), spuId,
+                                                                        QStringLiteral("b%1").arg(p))}));
+        }
+        EXPECT_FALSE(cache().lookupsPrepared());
+        int slices = 0;
+        int changes = 0;
+        // A budget of nothing: one step a slice. The change comes while the barcodes are taken in
+        // (slice 3) and while the search index is made (slice 8).
+        while (cache().prepareLookups(0)) {
+            if (++slices == 3 || slices == 8) {
+                c.change(slices);
+                ++changes;
+            }
+        }
+        // A set of one goods leaves little to do after the first change.
+        EXPECT_EQ(changes, std::string_view(c.name) == "the set rebuilt" ? 1 : 2);
+        EXPECT_TRUE(cache().lookupsPrepared());
+        EXPECT_FALSE(cache().prepareLookups(0));
+
+        const auto skuOf = [](const QString &code) {
+            const auto found = cache().getSkuByBarcode(code);
+            return found ? found->skuId : std::nullopt;
+        };
+        EXPECT_EQ(skuOf("b0"), "s0");
+        EXPECT_EQ(skuOf(QStringLiteral("b%1").arg(goodsCount - 1)), QStringLiteral("s%1").arg(goodsCount - 1));
+        EXPECT_EQ(skuOf("new-code"), std::string_view(c.name) == "a detail added" ? std::optional(QStringLiteral("t1"))
+                                                                                 : std::nullopt);
+        const bool rewritten = std::string_view(c.name) == "a detail's code rewritten";
+        EXPECT_EQ(skuOf("b3"), rewritten ? std::nullopt : std::optional(QStringLiteral("s3")));
+        EXPECT_EQ(skuOf("x3"), rewritten ? std::optional(QStringLiteral("s3")) : std::nullopt);
+        EXPECT_EQ(skuOf("b4"), std::string_view(c.name) == "a detail deleted" ? std::nullopt
+                                                                              : std::optional(QStringLiteral("s4")));
+
+        // The search index against one made afresh of the set as it is now.
+        const auto idsOf = [](const GoodsSearchIndex &index, const QString &text) {
+            std::vector<char> hits;
+            index.markTextMatches(text, hits);
+            QStringList ids;
+            for (qsizetype i = 0; i < index.goods().size(); ++i)
+                if (hits[std::size_t(i)])
+                    ids << *index.goods().at(i)->spuId;
+            return ids;
+        };
+        const GoodsSearchIndex fresh(cache().groupSpuList());
+        const std::shared_ptr<const GoodsSearchIndex> made = cache().goodsSearchIndex();
+        for (const QString text : {"n1", "n3", "n8", "n149", "renamed", "appended", "alone", "n"}) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(idsOf(*made, text), idsOf(fresh, text));
+        }
+    }
+    cache().clear();
 }
 
 TEST(CacheServiceTest, StockPushesUpdateTheCacheAndFireTheirEvents)
