@@ -1,5 +1,6 @@
 #include "module/account_manager/account_manager_providers.h"
 
+#include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/string_ext.h"
@@ -10,12 +11,6 @@
 #include <QVariantMap>
 
 namespace {
-// Providers live for the whole run; QML must never take them over.
-template <class T> T &keptForTheRun(T *object)
-{
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return *object;
-}
 
 QString creditAmountText(const std::optional<QString> &fen)
 {
