@@ -47,14 +47,6 @@ void AccountPeopleSelectProvider::initData(std::optional<QString> creditUserId)
     Q_EMIT stateChanged();
 }
 
-void AccountPeopleSelectProvider::changeSelectTime(const SelectDateResult &result)
-{
-    _state.dayIndex = result.dayIndex;
-    _state.startTime = result.starTimeStr;
-    _state.endTime = result.endTimeStr;
-    Q_EMIT stateChanged();
-}
-
 AccountDetailListProvider &AccountDetailListProvider::instance()
 {
     static AccountDetailListProvider *provider = new AccountDetailListProvider;

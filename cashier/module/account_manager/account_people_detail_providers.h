@@ -4,6 +4,7 @@
 // (accountPeopleDetailProvider), the bill filter (accountPeopleSelectProvider) and the bills
 // loaded so far (accountDetailListProvider).
 
+#include "module/account_manager/account_filter_provider.h"
 #include "module/account_manager/account_state.h"
 #include "module/account_manager/credit_bill_list_provider.h"
 #include "pub/entity/credit/credit_detail.h"
@@ -36,22 +37,16 @@ private:
 };
 
 // The detail's bill filter: the customer and the time range.
-class AccountPeopleSelectProvider : public QObject {
+class AccountPeopleSelectProvider : public AccountFilterProvider {
     Q_OBJECT
 public:
     static AccountPeopleSelectProvider &instance();
-    const AccountState &state() const { return _state; }
 
     // No range; the customer becomes `creditUserId` when one is given.
     void initData(std::optional<QString> creditUserId = std::nullopt);
-    void changeSelectTime(const SelectDateResult &result);
-
-Q_SIGNALS:
-    void stateChanged();
 
 private:
     AccountPeopleSelectProvider() = default;
-    AccountState _state;
 };
 
 // The customer's bills of every type over the detail's time range.

@@ -36,17 +36,8 @@ QCoro::Task<> CreditBillListProvider::getList(bool refresh)
         _pager->abandonLoad();
         co_return;
     }
-    if (!reply) {
-        _pager->requestDataFail();
-        co_return;
-    }
-    if (refresh)
-        _state.clear();
-    if (reply->rows && !reply->rows->isEmpty())
-        _state.append(*reply->rows);
-    Q_EMIT stateChanged();
-    const int total = reply->total ? int(entity::numberToDouble(*reply->total)) : 0;
-    _pager->requestDataSuccess(refresh, total);
+    if (takeCreditPage(_pager, _state, reply, refresh))
+        Q_EMIT stateChanged();
 }
 
 #include "moc_credit_bill_list_provider.cpp"

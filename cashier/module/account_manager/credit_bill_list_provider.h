@@ -9,6 +9,23 @@
 #include <QObject>
 #include <QCoro/QCoroTask>
 
+// Takes one page's reply into `rows` and its pager: a failed page steps the pager back and keeps
+// the rows; a first page starts the rows over. True when the rows were taken.
+template <class Row, class Reply>
+bool takeCreditPage(JRefresherControlHelp *pager, QList<Row> &rows, const std::optional<Reply> &reply, bool refresh)
+{
+    if (!reply) {
+        pager->requestDataFail();
+        return false;
+    }
+    if (refresh)
+        rows.clear();
+    if (reply->rows && !reply->rows->isEmpty())
+        rows.append(*reply->rows);
+    pager->requestDataSuccess(refresh, reply->total ? int(entity::numberToDouble(*reply->total)) : 0);
+    return true;
+}
+
 // Credit bills loaded page after page (twenty a page) with the pager of their pull-to-refresh
 // list. Each list says what it asks for; a load overtaken by a newer first page or by an emptied
 // list is dropped when its reply comes.

@@ -186,14 +186,6 @@ void RepaymentManagerSelectProvider::initData()
     Q_EMIT stateChanged();
 }
 
-void RepaymentManagerSelectProvider::changeSelectTime(const SelectDateResult &result)
-{
-    _state.dayIndex = result.dayIndex;
-    _state.startTime = result.starTimeStr;
-    _state.endTime = result.endTimeStr;
-    Q_EMIT stateChanged();
-}
-
 // ---- RepaymentManagerDetailListProvider ----
 
 RepaymentManagerDetailListProvider &RepaymentManagerDetailListProvider::instance()

@@ -4,6 +4,7 @@
 // with the amounts, the reduction and the method (payStyleSelectProvider), the bill filter
 // (repaymentManagerSelectProvider) and the customer's open bills (repaymentManagerDetailListProvider).
 
+#include "module/account_manager/account_filter_provider.h"
 #include "module/account_manager/account_state.h"
 #include "module/account_manager/credit_bill_list_provider.h"
 #include "pub/entity/credit/credit_list_list_entity.h"
@@ -76,23 +77,17 @@ private:
 };
 
 // The bill filter of the repayment dialog: the customer and the time range.
-class RepaymentManagerSelectProvider : public QObject {
+class RepaymentManagerSelectProvider : public AccountFilterProvider {
     Q_OBJECT
 public:
     static RepaymentManagerSelectProvider &instance();
-    const AccountState &state() const { return _state; }
 
     void setreditUserId(const QString &creditUserId);
     // No range, type or status; the customer stays.
     void initData();
-    void changeSelectTime(const SelectDateResult &result);
-
-Q_SIGNALS:
-    void stateChanged();
 
 private:
     RepaymentManagerSelectProvider() = default;
-    AccountState _state;
 };
 
 // The customer's open consumption bills over the dialog's time range.
