@@ -193,7 +193,8 @@ QCoro::Task<> AccountRepaymentLogic::confirmTask()
     QPointer<AccountRepaymentLogic> self(this);
     _setBusy(true);
     if (state.selectedPayType->paymentType != PaymentType::scan) {
-        co_await _repay(std::nullopt);
+        const std::optional<QString> noCode;
+        co_await _repay(noCode);
         if (self)
             self->_setBusy(false);
         co_return;
@@ -206,8 +207,10 @@ QCoro::Task<> AccountRepaymentLogic::confirmTask()
         co_return;
     const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
-    if (!code.isEmpty())
-        co_await _repay(code);
+    if (!code.isEmpty()) {
+        const std::optional<QString> authCode = code;
+        co_await _repay(authCode);
+    }
     if (self)
         self->_setBusy(false);
 }
