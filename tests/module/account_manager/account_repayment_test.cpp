@@ -350,3 +350,33 @@ TEST_F(AccountRepaymentTest, thePictures)
         harness->processEvents();
     }
 }
+
+TEST_F(AccountRepaymentTest, theTimeBoxPicksARangeAndReloadsTheBillsKeepingTheTicks)
+{
+    load();
+    open();
+    tap("repayBill_0");
+    const qsizetype before = bills();
+    tap("repayTimeBox");
+    ASSERT_TRUE(shown("customDatePicker"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("quickRange_1");
+    tap("datePickerConfirm");
+    ASSERT_TRUE(loaded(before + 1));
+    const AccountState &filter = repaymentManagerSelectProvider().state();
+    EXPECT_EQ(filter.dayIndex, 1);
+    ASSERT_TRUE(filter.startTime && filter.endTime);
+    const Json sent = lastBody("order/orderSale/v1/creditListList");
+    EXPECT_EQ(sent["startTime"], filter.startTime->toStdString());
+    EXPECT_EQ(sent["endTime"], filter.endTime->toStdString());
+    EXPECT_EQ(textOf("repayTimeText"), filter.getShortSelectTime());
+    EXPECT_EQ(pay.state().creditOrderIdList, QStringList{"B1"});
+    EXPECT_EQ(pay.state().totalAmount, QStringLiteral("1230"));
+
+    // "reset" clears the range and keeps the customer and the ticks.
+    tap("repayReset");
+    ASSERT_TRUE(loaded(before + 2));
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["startTime"], nullptr);
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["creditUserId"], "U0");
+    EXPECT_EQ(pay.state().creditOrderIdList, QStringList{"B1"});
+}
