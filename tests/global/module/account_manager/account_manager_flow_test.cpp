@@ -194,6 +194,7 @@ TEST_F(AccountManagerFlowTest, aManagerRepaysACustomersDebtInCashAndTheListReloa
     EXPECT_FALSE(lastBody("order/orderSale/v1/creditUserList").contains("nameOrMobile"));
     EXPECT_TRUE(harness->waitFor([&] { return textOf("accountRow_0_cell0") == QStringLiteral("还后0"); }));
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtReturn}));
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
     CommonDataManager::instance().updateRePaymentList(nullptr);
 }
 
@@ -226,6 +227,7 @@ TEST_F(AccountManagerFlowTest, aManagerSearchesOpensACustomersDetailAndRepaysFro
     ASSERT_TRUE(shown("accountManagerPeopleView"));
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtDetail,
                                                       StaffPermissionType::debtReturn}));
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 
 TEST_F(AccountManagerFlowTest, aRefusedRightKeepsTheListAndTheWayBackStartsTheNextVisitOnTheList)
