@@ -227,6 +227,14 @@ struct RepositoryUpdateDeviceOptions {
 
 // ---- credit accounts ----
 // The optional filters of a credit bill page; each key is left out while its filter is absent.
+// What the server said of a repayment.
+struct CreditRepaymentAnswer {
+    // False when the request failed (after its toast) or its reply could not be read.
+    bool answered = false;
+    // The reply's "payStatus"; none when the reply carries none.
+    std::optional<QString> payStatus;
+};
+
 struct RepositoryCreditListListOptions {
     std::optional<QString> creditUserId;
     std::optional<QString> nameOrMobile; // left out when empty too
@@ -592,9 +600,9 @@ public:
                                                     bool isModify, Text mobile, Text needPassword, Text password,
                                                     Text userName);
     virtual QCoro::Task<bool> deletedCreditUser(Text creditUserId);
-    // Amounts are texts of minor units. True when the repayment went through: false after a failure
-    // and when the reply's detail says "payStatus" "3".
-    virtual QCoro::Task<bool> creditRepayment(Text authCode, Text cashierType, QStringList creditOrderIdList,
+    // Amounts are texts of minor units. The reply's "payStatus" tells a repayment that went through
+    // from one still in progress or failed; the caller decides.
+    virtual QCoro::Task<CreditRepaymentAnswer> creditRepayment(Text authCode, Text cashierType, QStringList creditOrderIdList,
                                               Text creditUserId, Text discountAmount, Text repayAmount,
                                               Text repaymentId, Text repaymentName, Text totalAmount);
 

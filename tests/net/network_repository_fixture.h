@@ -133,6 +133,7 @@ inline QString describe(const std::optional<NetReply> &reply)
     return reply ? QStringLiteral("reply ") + QString::number(reply->statusCode) : QStringLiteral("null");
 }
 inline QString describe(bool flag) { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString describe(const CreditRepaymentAnswer &answer) { return describe(answer.answered); }
 
 using Call = std::function<QCoro::Task<QString>(Args &)>;
 

@@ -56,11 +56,7 @@ Item {
     }
     Component {
         id: detailView
-        AccountPendingPane {
-            objectName: "accountDetailPending"
-            source: page.logic ? page.logic.detailViewUrl : ""
-            onBack: if (page.logic) page.logic.closeDetail()
-        }
+        AccountPeopleDetailView { logic: page.logic }
     }
     Component {
         id: ordersView

@@ -9,6 +9,9 @@ Rectangle {
     property var texts: []
     property var weights: []
     property bool header: false
+    // Design units of the cells' text and of the room at each side of it.
+    property real fontSize: 15
+    property real cellPadding: 12
     // The index of the cell that holds `actions` instead of a text (-1: none).
     property int actionsCell: -1
     property alias actions: actionsHolder.data
@@ -30,14 +33,14 @@ Rectangle {
             required property int index
             objectName: row.objectName + "_cell" + index
             visible: index !== row.actionsCell
-            x: row.cellX(index) + ScreenScale.w(12)
-            width: row.width * row.weights[index] / row.weightSum - ScreenScale.w(24)
+            x: row.cellX(index) + ScreenScale.w(row.cellPadding)
+            width: row.width * row.weights[index] / row.weightSum - ScreenScale.w(2 * row.cellPadding)
             height: row.height
             verticalAlignment: Text.AlignVCenter
             text: index < row.texts.length ? row.texts[index] : ""
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            font.pixelSize: ScreenScale.w(row.fontSize)
             font.bold: row.header
             color: row.header ? Theme.textSecondary : Theme.textPrimary
         }
@@ -45,7 +48,7 @@ Rectangle {
     Row {
         id: actionsHolder
         visible: row.actionsCell >= 0
-        x: row.actionsCell >= 0 ? row.cellX(row.actionsCell) + ScreenScale.w(12) : 0
+        x: row.actionsCell >= 0 ? row.cellX(row.actionsCell) + ScreenScale.w(row.cellPadding) : 0
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(10)
     }

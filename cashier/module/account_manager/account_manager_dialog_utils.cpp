@@ -1,5 +1,6 @@
 #include "module/account_manager/account_manager_dialog_utils.h"
 
+#include "module/account_manager/account_repayment_logic.h"
 #include "module/account_manager/add_accounter_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -49,8 +50,11 @@ QCoro::Task<> AccountManagerDialogUtils::showAddAccountDialog(std::function<void
 
 QCoro::Task<> AccountManagerDialogUtils::showRepaymentDialog(CreditUserList creditUser, std::function<void()> onSuccess)
 {
-    (void)onSuccess;
-    (void)creditUser;
-    const DialogHandle handle = openAccountDialog("AccountRepaymentDialog", nullptr);
+    auto *logic = new AccountRepaymentLogic(std::move(creditUser));
+    const auto repaid = std::make_shared<bool>(false);
+    QObject::connect(logic, &AccountRepaymentLogic::repaid, [repaid] { *repaid = true; });
+    const DialogHandle handle = openAccountDialog("AccountRepaymentDialog", logic);
     co_await handle.result();
+    if (*repaid && onSuccess)
+        onSuccess();
 }

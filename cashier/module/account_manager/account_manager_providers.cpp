@@ -1,5 +1,7 @@
 #include "module/account_manager/account_manager_providers.h"
 
+#include "module/account_manager/credit_bill_list_provider.h"
+#include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/string_ext.h"
@@ -10,12 +12,6 @@
 #include <QVariantMap>
 
 namespace {
-// Providers live for the whole run; QML must never take them over.
-template <class T> T &keptForTheRun(T *object)
-{
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return *object;
-}
 
 QString creditAmountText(const std::optional<QString> &fen)
 {
@@ -116,17 +112,8 @@ QCoro::Task<> AccountManagerUserListProvider::getUserList(bool refresh, std::opt
         _pager->abandonLoad();
         co_return;
     }
-    if (!reply) {
-        _pager->requestDataFail();
-        co_return;
-    }
-    if (refresh)
-        _state.clear();
-    if (reply->rows && !reply->rows->isEmpty())
-        _state.append(*reply->rows);
-    Q_EMIT stateChanged();
-    const int total = reply->total ? int(entity::numberToDouble(*reply->total)) : 0;
-    _pager->requestDataSuccess(refresh, total);
+    if (takeCreditPage(_pager, _state, reply, refresh))
+        Q_EMIT stateChanged();
 }
 
 // ---- AccountManagerDeleteProvider ----

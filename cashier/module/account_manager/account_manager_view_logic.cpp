@@ -38,6 +38,7 @@ QCoro::Task<> confirmDelete(QString creditUserId)
 
 AccountManagerViewLogic::AccountManagerViewLogic(QObject *parent)
     : QObject(parent)
+    , _detail(new AccountPeopleDetailLogic(this))
 {
 }
 
@@ -47,8 +48,6 @@ void AccountManagerViewLogic::registerType()
 }
 
 AccountManagerViewLogic *AccountManagerViewLogic::to() { return findPageController<AccountManagerViewLogic>(); }
-
-QUrl AccountManagerViewLogic::detailViewUrl() const { return Routers::viewUrl(QStringLiteral("AccountPeopleDetailView")); }
 
 QUrl AccountManagerViewLogic::ordersViewUrl() const { return Routers::viewUrl(QStringLiteral("AccountManagerDetailView")); }
 
@@ -147,6 +146,7 @@ QCoro::Task<> AccountManagerViewLogic::rowActionTask(QString action, int row)
         const bool granted = co_await creditRightGranted("debt_authorization_debtDetail", StaffPermissionType::debtDetail);
         if (!granted)
             co_return;
+        accountPeopleDetailProvider().setCreditUserId(*user);
         accountManagerShowProvider().setState(1);
     } else if (action == QLatin1String("repay")) {
         const bool granted = co_await creditRightGranted("debt_authorization_debtReturn", StaffPermissionType::debtReturn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/account_manager/account_manager_providers.h"
+#include "module/account_manager/account_people_detail_logic.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -18,8 +19,8 @@ class AccountManagerViewLogic : public QObject {
     Q_PROPERTY(AccountManagerShowProvider *show READ show CONSTANT)
     Q_PROPERTY(AccountManagerUserListProvider *userList READ userList CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
-    // The customer detail's view; empty while it is not part of the program.
-    Q_PROPERTY(QUrl detailViewUrl READ detailViewUrl CONSTANT)
+    Q_PROPERTY(AccountPeopleDetailLogic *detail READ detail CONSTANT)
+    // The credit orders' view; empty while it is not part of the program.
     Q_PROPERTY(QUrl ordersViewUrl READ ordersViewUrl CONSTANT)
 public:
     static constexpr const char *typeName = "AccountManagerViewLogic";
@@ -32,7 +33,7 @@ public:
     AccountManagerShowProvider *show() const { return &accountManagerShowProvider(); }
     AccountManagerUserListProvider *userList() const { return &accountManagerUserListProvider(); }
     int currentTab() const { return _currentTab; }
-    QUrl detailViewUrl() const;
+    AccountPeopleDetailLogic *detail() const { return _detail; }
     QUrl ordersViewUrl() const;
 
     // The page's first frame: the shop's credit setting of this moment.
@@ -71,4 +72,5 @@ private:
     void _setCurrentTab(int index);
     std::optional<CreditUserList> _row(int row) const;
     int _currentTab = 0;
+    AccountPeopleDetailLogic *_detail;
 };

@@ -5,7 +5,6 @@
 #include "net/repository/repository_support.h"
 
 #include "pub/constants/flag_codes.h"
-#include "pub/entity/codes/pay_status.h"
 #include "pub/entity/credit/credit_repayment_entity.h"
 #include "pub/log/log_work.h"
 #include "utils/crypt_utils.h"
@@ -33,12 +32,6 @@ void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &v
 {
     if (value)
         body.text(key, value);
-}
-
-// A repayment went through unless its detail says "payStatus" "3".
-bool repaymentWentThrough(const CreditRepaymentEntity &reply)
-{
-    return !reply.detail || reply.detail->payStatus != PayStatus::failed;
 }
 
 } // namespace
@@ -125,9 +118,11 @@ QCoro::Task<bool> NetworkRepository::deletedCreditUser(Text creditUserId)
     return succeeded(op::deletedCreditUser, Body().text("creditUserId", creditUserId));
 }
 
-QCoro::Task<bool> NetworkRepository::creditRepayment(Text authCode, Text cashierType, QStringList creditOrderIdList,
-                                                     Text creditUserId, Text discountAmount, Text repayAmount,
-                                                     Text repaymentId, Text repaymentName, Text totalAmount)
+QCoro::Task<CreditRepaymentAnswer> NetworkRepository::creditRepayment(Text authCode, Text cashierType,
+                                                                      QStringList creditOrderIdList, Text creditUserId,
+                                                                      Text discountAmount, Text repayAmount,
+                                                                      Text repaymentId, Text repaymentName,
+                                                                      Text totalAmount)
 {
     RequestBody body = Body()
                            .text("creditUserId", creditUserId)
@@ -141,7 +136,9 @@ QCoro::Task<bool> NetworkRepository::creditRepayment(Text authCode, Text cashier
                            .texts("creditOrderIdList", creditOrderIdList);
     NetResult<CreditRepaymentEntity> result =
         co_await post<CreditRepaymentEntity>(op::creditRepayment, std::move(body));
-    if (!result || !result->has_value())
-        co_return !!result;
-    co_return repaymentWentThrough(**result);
+    CreditRepaymentAnswer answer;
+    answer.answered = result.has_value();
+    if (result && result->has_value() && (*result)->detail)
+        answer.payStatus = (*result)->detail->payStatus;
+    co_return answer;
 }

@@ -36,7 +36,7 @@ const OperationTable &creditOperations()
 
 const bool kCreditCasesAdded = addCaseTable({"net/repository/credit", &creditOperations, nullptr, nullptr});
 
-QCoro::Task<bool> creditRepayOnce()
+QCoro::Task<CreditRepaymentAnswer> creditRepayOnce()
 {
     return repo().creditRepayment(QStringLiteral("134567890123456789"), QStringLiteral("2"), {QStringLiteral("CO1")},
                                   QStringLiteral("CU1"), QStringLiteral("0"), QStringLiteral("1000"),
@@ -45,42 +45,38 @@ QCoro::Task<bool> creditRepayOnce()
 
 } // namespace
 
-// The repayment's flag comes from its reply: a detail saying "payStatus" "3" means it did not go
-// through although the call succeeded.
+// The repayment hands back its reply's "payStatus", so that a waiting or failed repayment is never
+// taken for a settled one; a failed request or an unreadable reply is no answer.
 TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
 {
     struct Case {
         const char *name;
         FakeReply reply;
-        bool expected;
+        bool answered;
+        std::optional<QString> payStatus;
+    };
+    const auto withDetail = [](json detail) {
+        return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"detail", std::move(detail)}});
     };
     const std::vector<Case> cases = {
-        {"no detail", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")), true},
-        {"paid", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                     json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "2"}}}}),
-         true},
-        {"waiting", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                        json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "1"}}}}),
-         true},
-        {"status 3", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                         json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", "3"}}}}),
-         false},
-        {"detail without a status", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                                        json{{"detail", {{"creditOrderId", "CO1"}}}}),
-         true},
+        {"no detail", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")), true, std::nullopt},
+        {"paid", withDetail({{"creditOrderId", "CO1"}, {"payStatus", "2"}}), true, QStringLiteral("2")},
+        {"waiting", withDetail({{"creditOrderId", "CO1"}, {"payStatus", "1"}}), true, QStringLiteral("1")},
+        {"status 3", withDetail({{"creditOrderId", "CO1"}, {"payStatus", "3"}}), true, QStringLiteral("3")},
+        {"detail without a status", withDetail({{"creditOrderId", "CO1"}}), true, std::nullopt},
         {"failed with status 3", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no"),
                                                      json{{"detail", {{"payStatus", "3"}}}}),
-         false},
-        {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false},
+         false, std::nullopt},
+        {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false, std::nullopt},
         // A status that is no text cannot say the repayment went through.
-        {"unreadable status", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
-                                                  json{{"detail", {{"creditOrderId", "CO1"}, {"payStatus", 2}}}}),
-         false},
+        {"unreadable status", withDetail({{"creditOrderId", "CO1"}, {"payStatus", 2}}), false, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.setReply(QStringLiteral("order/orderSale/v1/creditRepayment"), c.reply);
-        EXPECT_EQ(start(creditRepayOnce()).wait(), c.expected);
+        const CreditRepaymentAnswer answer = start(creditRepayOnce()).wait();
+        EXPECT_EQ(answer.answered, c.answered);
+        EXPECT_EQ(answer.payStatus, c.payStatus);
     }
 }
 

@@ -1,13 +1,16 @@
 // A shop manager in the credit back office through the program's wiring and the real page, against
 // the fake merchant server: credit switched on from the enable view, the customer list searched,
-// reset and paged, a customer created through its form, a customer deleted after its question, the gated orders tab, the way back; and
-// the page's pictures in both languages.
+// reset and paged, a customer created through its form, a customer deleted after its question, a
+// customer's debt repaid in cash, the gated orders tab, the way back; and the page's pictures in
+// both languages.
+#include "../../../module/account_manager/credit_bill_replies.h"
 #include "../../../module/account_manager/credit_customer_replies.h"
 #include "dialog_stage_fixture.h"
 #include "merchant_replies.h"
 #include "recording_permission_gate.h"
 
 #include "module/account_manager/account_manager_providers.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
@@ -28,6 +31,13 @@ struct AccountManagerFlowTest : DialogStageTest {
         server.setReply(listPath, customerPage(0, 12, 12));
         server.setReply(QStringLiteral("shop/shopManage/v1/openCredit"), FakeReply::envelope("00", "ok"));
         server.setReply(QStringLiteral("order/orderSale/v1/deletedCreditUser"), FakeReply::envelope("00", "ok"));
+        server.setReply(QStringLiteral("order/orderSale/v1/queryCreditUserInfo"),
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail",
+                                              {{"creditUserId", "U0"}, {"userName", "客户0"}, {"mobile", "13910000000"},
+                                               {"countryDialCode", "86"}, {"creditLimit", 100000},
+                                               {"creditLimitAvailable", 87655}, {"creditLimitUsed", 12345}}}}));
+        server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
     }
     void TearDown() override
     {
@@ -143,6 +153,84 @@ TEST_F(AccountManagerFlowTest, aManagerCreatesACustomerThroughTheFormAndTheListR
     EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtCreate}));
 }
 
+TEST_F(AccountManagerFlowTest, aManagerRepaysACustomersDebtInCashAndTheListReloads)
+{
+    PayTypeInfo cash;
+    cash.id = QStringLiteral("PM1");
+    cash.paymentName = QStringLiteral("现金");
+    cash.paymentType = QStringLiteral("1");
+    CommonDataManager::instance().updateRePaymentList(
+        std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share({cash})));
+    server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
+    server.setReply(repayPath, FakeReply::envelope("00", "ok", {{"detail", {{"creditOrderId", "B1"}, {"payStatus", "2"}}}}));
+    load();
+    openPage();
+    enableCredit();
+    tap("accountRepay_0");
+    ASSERT_TRUE(shown("accountRepaymentDialog"));
+    ASSERT_TRUE(shown("repayBill_1"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("repayBill_0");
+    tap("repayBill_1");
+    // The method from the selector's menu.
+    QQuickItem *selector = harness->find(QStringLiteral("selectPaymentMenu"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(harness->click(selector->findChild<QQuickItem *>(QStringLiteral("menuButtonFace"))));
+    ASSERT_TRUE(shown("selectPaymentItem_0"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("selectPaymentItem_0");
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("repayPaymentName") == QStringLiteral("现金"); }));
+
+    server.setReply(listPath, customerPage(0, 12, 12, "还后"));
+    const qsizetype before = listRequests();
+    tap("repayConfirm");
+    ASSERT_TRUE(gone("accountRepaymentDialog"));
+    ASSERT_TRUE(listRequested(before + 1));
+    const Json sent = lastBody("order/orderSale/v1/creditRepayment");
+    EXPECT_EQ(sent["creditUserId"], "U0");
+    EXPECT_EQ(sent["creditOrderIdList"], Json::parse(R"(["B1","B2"])"));
+    EXPECT_EQ(sent["totalAmount"], "2000");
+    EXPECT_EQ(sent["cashierType"], "1");
+    EXPECT_EQ(sent["authCode"], nullptr);
+    EXPECT_FALSE(lastBody("order/orderSale/v1/creditUserList").contains("nameOrMobile"));
+    EXPECT_TRUE(harness->waitFor([&] { return textOf("accountRow_0_cell0") == QStringLiteral("还后0"); }));
+    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtReturn}));
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
+    CommonDataManager::instance().updateRePaymentList(nullptr);
+}
+
+TEST_F(AccountManagerFlowTest, aManagerSearchesOpensACustomersDetailAndRepaysFromIt)
+{
+    load();
+    openPage();
+    enableCredit();
+    const qsizetype before = listRequests();
+    typeKeys("accountSearchInput", QStringLiteral("13910000000"));
+    tap("accountSearch");
+    ASSERT_TRUE(listRequested(before + 1));
+    tap("accountDetail_0");
+    ASSERT_TRUE(shown("accountPeopleDetailView"));
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("accountDetailName").endsWith(QStringLiteral("客户0")); }));
+    ASSERT_TRUE(shown("accountDetailBill_1"));
+    EXPECT_EQ(textOf("accountDetailMobile"), Messages::text("phoneNumber") + QStringLiteral("：139****0000"));
+    EXPECT_EQ(textOf("accountDetailFigure_2"), QStringLiteral("￥123.45"));
+    EXPECT_EQ(textOf("accountDetailBill_0_cell1"), Messages::text("pending_consumption"));
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["creditUserId"], "U0");
+
+    tap("accountDetailRepay");
+    ASSERT_TRUE(shown("accountRepaymentDialog"));
+    ASSERT_TRUE(shown("repayBill_0"));
+    ASSERT_TRUE(listRequested(0));
+    EXPECT_EQ(textOf("repayDebt"), Messages::text("has_debt_amount") + QStringLiteral(":￥123.45"));
+    tap("repayCancel");
+    ASSERT_TRUE(gone("accountRepaymentDialog"));
+    tap("accountDetailBack");
+    ASSERT_TRUE(shown("accountManagerPeopleView"));
+    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::debtOpen, StaffPermissionType::debtDetail,
+                                                      StaffPermissionType::debtReturn}));
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
+}
+
 TEST_F(AccountManagerFlowTest, aRefusedRightKeepsTheListAndTheWayBackStartsTheNextVisitOnTheList)
 {
     load();
@@ -162,6 +250,7 @@ TEST_F(AccountManagerFlowTest, aRefusedRightKeepsTheListAndTheWayBackStartsTheNe
     tap("accountDetail_0");
     ASSERT_TRUE(harness->waitFor([] { return accountManagerShowProvider().state() == 1; }));
     ASSERT_TRUE(gone("accountManagerPeopleView"));
+    ASSERT_TRUE(listRequested(0));
     tap("accountManagerBack");
     ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() != QLatin1String("/accountManagerView"); }));
     EXPECT_EQ(accountManagerShowProvider().state(), 0);
@@ -178,6 +267,14 @@ TEST_F(AccountManagerFlowTest, thePagesPictures)
         snapshotIn("module/account_manager", "account_enable", language, country);
         enableCredit();
         snapshotIn("module/account_manager", "account_customers", language, country);
+        tap("accountDetail_0");
+        ASSERT_TRUE(shown("accountDetailBill_1"));
+        ASSERT_TRUE(harness->waitFor([&] { return textOf("accountDetailName").endsWith(QStringLiteral("客户0")); }));
+        ASSERT_TRUE(listRequested(0));
+        snapshotIn("module/account_manager", "account_detail", language, country);
+        tap("accountDetailBack");
+        ASSERT_TRUE(shown("accountRow_0"));
+        ASSERT_TRUE(listRequested(0));
         server.setReply(listPath, FakeReply::envelope("00", "ok", {{"rows", Json::array()}, {"total", 0}}));
         tap("accountReset");
         ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("accountNoData"))->isVisible(); }));
