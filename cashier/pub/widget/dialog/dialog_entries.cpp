@@ -109,6 +109,9 @@ QList<DialogEntry> buildTable()
     row("showGoodsBatchSortDialog").createsController = QStringLiteral("GoodsBatchSortDialogLogic");
     // The set-meal editor: a fresh controller per opening, released with the dialog.
     row("showAddPackageCommodityDialog").createsController = QStringLiteral("AddCommodityPackageLogic");
+    // The stock dialog: a fresh controller per opening, released with the dialog; its release
+    // dialog works on it.
+    row("showSellClearDetailDialog").createsController = QStringLiteral("SellClearDetailLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

@@ -151,11 +151,13 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
+    // The stock dialog of a goods item (the sold-out page and the goods browsers) and its release.
+    {"showSellClearDetailDialog", {"stockNum", "skuId", "goodsName", "spuId", "spuType", "unitName", "isProduct"}},
+    {"showReleaseSellClearDialog", {"isProduct"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showSellClearDetailDialog",
-                                     // the goods editor's pickers and its stock dialog
+const char *const kStillPending[] = {// the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
                                      // the set-meal editor's classification and label chooser, its group editor
                                      "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog"};
