@@ -16,11 +16,10 @@ Item {
     property string unitName: ""
     property bool isProduct: false
     property QtObject logic: Controllers.find("SellClearDetailLogic")
-    readonly property bool _cycle: logic !== null && logic.isCycle
     readonly property real _labelWidth: ScreenScale.w(160)
     // The keypad floats at the right, below the mode row; the panel grows so that it never covers
     // the buttons.
-    readonly property real _keypadTop: column.y + inputs.y + modeRow.y + modeRow.height + ScreenScale.w(8)
+    readonly property real _keypadTop: column.y + inputs.y + sections.y + sections.modeRowHeight + ScreenScale.w(8)
     readonly property real _buttonsHeight: buttons.height + ScreenScale.w(36)
 
     implicitWidth: ScreenScale.w(640)
@@ -110,143 +109,11 @@ Item {
                 chips: dialog.logic ? dialog.logic.skuChips : []
                 onToggled: function(skuId) { dialog.logic.changeSelectSkuIdList(skuId) }
             }
-            SellClearDetailRow {
-                id: modeRow
+            StockModeSections {
+                id: sections
+                width: parent.width
+                logic: dialog.logic
                 labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_sellOutMethod")
-                SellClearChip {
-                    objectName: "sellClearModeCycle"
-                    text: qsTrId("sellClear_onCycleSellClear")
-                    marked: dialog._cycle
-                    onTapped: dialog.logic.changeIsAutoLoad("1")
-                }
-                SellClearChip {
-                    objectName: "sellClearModeTotal"
-                    text: qsTrId("sellClear_onTotalNumSellClear")
-                    marked: dialog.logic !== null && dialog.logic.isTotal
-                    onTapped: dialog.logic.changeIsAutoLoad("0")
-                }
-            }
-            // By total quantity (also while no mode is set).
-            SellClearDetailRow {
-                objectName: "sellClearTotalStockRow"
-                visible: !dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_residueStock")
-                required: true
-                onTapped: dialog.logic.showNumkeyboardView("2")
-                SellClearValueBox {
-                    objectName: "sellClearTotalStock"
-                    text: dialog.logic ? dialog.logic.latestStockNum : ""
-                    editing: dialog.logic !== null && dialog.logic.editsTotalStock
-                    onTapped: dialog.logic.showNumkeyboardView("2")
-                }
-                DialogButton {
-                    objectName: "sellClearTotalClearZero"
-                    height: ScreenScale.w(34)
-                    width: ScreenScale.w(72)
-                    text: qsTrId("sellClear_clearZero")
-                    onClicked: dialog.logic.clearZero()
-                }
-            }
-            SellClearDetailRow {
-                visible: !dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_dingshijiegu")
-                Item {
-                    objectName: "sellClearReleaseSwitch"
-                    readonly property bool on: dialog.logic !== null && dialog.logic.releaseOn
-                    width: ScreenScale.w(48)
-                    height: ScreenScale.w(26)
-                    AppIcon {
-                        anchors.fill: parent
-                        name: dialog.logic ? dialog.logic.switchPicture : ""
-                    }
-                    Rectangle {
-                        width: parent.height - 4
-                        height: width
-                        radius: width / 2
-                        y: 2
-                        x: parent.on ? parent.width - width - 2 : 2
-                        color: Theme.white
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: dialog.logic.toggleRegularReleaseStock() }
-                }
-            }
-            SellClearDetailRow {
-                objectName: "sellClearReleaseTimeRow"
-                visible: !dialog._cycle && dialog.logic !== null && dialog.logic.releaseOn
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_jieguTime")
-                required: true
-                onTapped: dialog.logic.showReleasePicker()
-                SellClearValueBox {
-                    objectName: "sellClearReleaseTime"
-                    width: ScreenScale.w(220)
-                    text: dialog.logic && dialog.logic.regularReleaseStockTime !== ""
-                          ? dialog.logic.regularReleaseStockTime : "-- -- -- --:--:--"
-                    onTapped: dialog.logic.showReleasePicker()
-                }
-            }
-            // By cycle.
-            SellClearDetailRow {
-                visible: dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_limitSellMode")
-                SellClearChip { text: qsTrId("sellClear_byBusinessDay"); marked: true }
-            }
-            SellClearDetailRow {
-                objectName: "sellClearTodayStockRow"
-                visible: dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_todayResidueStock")
-                required: true
-                onTapped: dialog.logic.showNumkeyboardView("0")
-                SellClearValueBox {
-                    objectName: "sellClearTodayStock"
-                    text: dialog.logic ? dialog.logic.latestStockNum : ""
-                    editing: dialog.logic !== null && dialog.logic.editsTodayStock
-                    onTapped: dialog.logic.showNumkeyboardView("0")
-                }
-                DialogButton {
-                    objectName: "sellClearTodayClearZero"
-                    height: ScreenScale.w(34)
-                    width: ScreenScale.w(72)
-                    text: qsTrId("sellClear_clearZero")
-                    onClicked: dialog.logic.clearZero()
-                }
-            }
-            SellClearDetailRow {
-                objectName: "sellClearDailyLimitRow"
-                visible: dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_everyDaySellLimit")
-                required: true
-                onTapped: dialog.logic.showNumkeyboardView("1")
-                SellClearValueBox {
-                    objectName: "sellClearDailyLimit"
-                    text: dialog.logic ? dialog.logic.latestAutoLoadNum : ""
-                    editing: dialog.logic !== null && dialog.logic.editsDailyLimit
-                    onTapped: dialog.logic.showNumkeyboardView("1")
-                }
-            }
-            SellClearDetailRow {
-                visible: dialog._cycle
-                labelWidth: dialog._labelWidth
-                label: qsTrId("sellClear_everyDayStockComplementTime")
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("sellClear_everyDay")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
-                    color: Theme.textPrimary
-                }
-                SellClearValueBox {
-                    objectName: "sellClearRefillTime"
-                    width: ScreenScale.w(120)
-                    text: dialog.logic && dialog.logic.autoLoadTime !== "" ? dialog.logic.autoLoadTime : "--:--:--"
-                    onTapped: dialog.logic.showRefillPicker()
-                }
             }
         }
 
@@ -289,57 +156,8 @@ Item {
         weighed: dialog.logic !== null && dialog.logic.isWeighed
     }
 
-    // The release-time wheel over the panel: year to hour, nothing before the next whole hour.
-    Rectangle {
-        objectName: "sellClearReleasePicker"
-        visible: dialog.logic !== null && dialog.logic.releasePickerShown
+    StockReleasePicker {
         anchors.fill: parent
-        radius: ScreenScale.w(8)
-        color: Theme.white
-        property string picked: ""
-        MouseArea { anchors.fill: parent }
-        Text {
-            id: pickerTitle
-            anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; topMargin: ScreenScale.w(18) }
-            text: qsTrId("sellClear_jieguTime")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
-            font.bold: true
-            color: Theme.textDark
-        }
-        Loader {
-            id: wheel
-            active: parent.visible
-            anchors { horizontalCenter: parent.horizontalCenter; top: pickerTitle.bottom; topMargin: ScreenScale.w(8) }
-            sourceComponent: DatePickerView {
-                width: ScreenScale.w(560)
-                dateTime: dialog.logic.releasePickerStart
-                columnPattern: qsTrId("hc_text_yue_ri_time")
-                firstYear: dialog.logic.releaseFirstYear
-                lastYear: dialog.logic.releaseLastYear
-                earliest: dialog.logic.releaseEarliest
-                onPicked: function(moment) { wheel.parent.picked = moment }
-            }
-        }
-        Row {
-            anchors { right: parent.right; rightMargin: ScreenScale.w(24); bottom: parent.bottom; bottomMargin: ScreenScale.w(20) }
-            spacing: ScreenScale.w(12)
-            DialogButton {
-                objectName: "sellClearReleasePickerCancel"
-                width: ScreenScale.w(120)
-                text: qsTrId("cancel")
-                onClicked: dialog.logic.hideReleasePicker()
-            }
-            DialogButton {
-                objectName: "sellClearReleasePickerConfirm"
-                width: ScreenScale.w(120)
-                filled: true
-                text: qsTrId("sellClear_makeSure")
-                onClicked: {
-                    var picker = wheel.item ? wheel.item.pickerState.picked() : ""
-                    dialog.logic.pickReleaseTime(picker !== "" ? picker : wheel.parent.picked)
-                }
-            }
-        }
+        logic: dialog.logic
     }
 }

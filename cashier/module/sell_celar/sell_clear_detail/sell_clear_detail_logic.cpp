@@ -157,6 +157,8 @@ bool SellClearDetailLogic::isPackage() const { return GoodsUtil::isPackageGood(_
 
 bool SellClearDetailLogic::isWeighed() const { return GoodsUtil::isWeightGood(_spuType); }
 
+QString SellClearDetailLogic::releasePattern() const { return Messages::text("hc_text_yue_ri_time"); }
+
 QList<std::optional<QString>> SellClearDetailLogic::_itemSkuIds() const
 {
     QList<std::optional<QString>> out;

@@ -71,6 +71,7 @@ public:
     QString minimumSaleNote() const;
     bool isPackage() const;
     bool isWeighed() const override;
+    QString releasePattern() const override;
     bool showRelease() const { return _openerHasStock || _hasZeroStockSku; }
     bool canSave() const;
     bool saving() const { return _saving; }

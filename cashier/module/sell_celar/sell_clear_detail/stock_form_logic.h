@@ -41,6 +41,7 @@ class StockFormLogic : public QObject {
     Q_PROPERTY(QString releaseEarliest READ releaseEarliest NOTIFY updated)
     Q_PROPERTY(int releaseFirstYear READ releaseFirstYear NOTIFY updated)
     Q_PROPERTY(int releaseLastYear READ releaseLastYear NOTIFY updated)
+    Q_PROPERTY(QString releasePattern READ releasePattern NOTIFY updated)
 public:
     // The keypad's targets.
     static constexpr QLatin1StringView todayStock{"0"};
@@ -94,6 +95,8 @@ public:
     QString releaseEarliest() const;
     int releaseFirstYear() const;
     int releaseLastYear() const;
+    // The wheel's columns ("yyyy-M-d    EEE,H" and the like).
+    virtual QString releasePattern() const = 0;
 
 Q_SIGNALS:
     void updated();

@@ -154,12 +154,12 @@ const OpenedEntry kOpened[] = {
     // The stock dialog of a goods item (the sold-out page and the goods browsers) and its release.
     {"showSellClearDetailDialog", {"stockNum", "skuId", "goodsName", "spuId", "spuType", "unitName", "isProduct"}},
     {"showReleaseSellClearDialog", {"isProduct"}},
+    // The goods editor's stock dialog of a specification.
+    {"showStockEditNewDialog", {"showPropertyName", "property", "specificationsType", "spuType"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {// the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog",
-                                     // the set-meal editor's classification and label chooser, its group editor
+const char *const kStillPending[] = {// the set-meal editor's classification and label chooser, its group editor
                                      "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog"};
 
 QStringList featureEntryNamesInTable()
