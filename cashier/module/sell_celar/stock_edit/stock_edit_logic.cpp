@@ -7,6 +7,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
+#include "utils/json_guard.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void StockEditLogic::open(const QVariantMap &args)
         ? SpecificationsType::list
         : SpecificationsType::simple;
     RequestSaleProperty property;
-    const QByteArray json = args.value(QStringLiteral("property")).toString().toUtf8();
-    const entity::Json parsed = entity::Json::parse(json.toStdString(), nullptr, false);
+    const std::string json = args.value(QStringLiteral("property")).toString().toStdString();
+    const entity::Json parsed = JsonGuard::parseOrDiscarded(json);
     if (!parsed.is_discarded())
         if (auto read = RequestSaleProperty::fromJson(parsed))
             property = std::move(*read);
