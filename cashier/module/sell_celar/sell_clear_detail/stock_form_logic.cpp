@@ -112,6 +112,12 @@ StockFormLogic::StockFormLogic(QObject *parent)
 
 StockFormLogic::~StockFormLogic() = default;
 
+void StockFormLogic::_dropKeypad()
+{
+    _isShowNumKeyboard = false;
+    _numKeyboardType.reset();
+}
+
 void StockFormLogic::onInit() { resetData(); }
 
 void StockFormLogic::onClose()
@@ -122,23 +128,20 @@ void StockFormLogic::onClose()
 
 void StockFormLogic::resetData()
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _update();
 }
 
 void StockFormLogic::changeIsAutoLoad(const QString &code)
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _state.isAutoLoad = code;
     _update();
 }
 
 void StockFormLogic::setRegularReleaseStock(const QString &code)
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _state.isRegularReleaseStock = code;
     _update();
 }
@@ -150,16 +153,14 @@ void StockFormLogic::toggleRegularReleaseStock()
 
 void StockFormLogic::updateStarTime(const QString &time)
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _state.autoLoadTime = time;
     _update();
 }
 
 void StockFormLogic::updateCancelSellTime(const QDateTime &moment)
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _state.regularReleaseStockTime = sell_clear_stock::wholeHourText(moment);
     _update();
 }
@@ -175,8 +176,7 @@ void StockFormLogic::pickReleaseTime(const QString &moment)
 
 void StockFormLogic::showReleasePicker()
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _releasePickerShown = true;
     _update();
 }
@@ -200,8 +200,7 @@ int StockFormLogic::releaseLastYear() const { return AppClock::now().date().year
 
 void StockFormLogic::showRefillPicker()
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _update();
     QPointer<StockFormLogic> self(this);
     std::function<void(QString)> onSelect = [self](QString time) {
@@ -224,8 +223,7 @@ void StockFormLogic::showNumkeyboardView(const QString &type)
 
 void StockFormLogic::hiddenNumkeyboardView()
 {
-    _isShowNumKeyboard = false;
-    _numKeyboardType.reset();
+    _dropKeypad();
     _update();
 }
 

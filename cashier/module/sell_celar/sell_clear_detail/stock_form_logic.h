@@ -109,6 +109,8 @@ protected:
 
 private:
     std::optional<QString> *_keyboardText();
+    // Hides the keypad and forgets its field, without announcing it.
+    void _dropKeypad();
 
     bool _isShowNumKeyboard = false;
     std::optional<QString> _numKeyboardType;

@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "module/sell_celar/sell_clear_detail/sell_clear_detail_logic.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "screenshot.h"
 
@@ -222,6 +223,7 @@ TEST_F(SellClearFlowTest, AManagerSetsADailyLimitAndThePageShowsIt)
     rows[1]["latestStockNum"] = 12;
     server.setReply(kStockLimitPath, FakeReply::envelope("00", "ok", {{"rows", rows}}));
     const qsizetype pageLoads = server.requestsTo(kSoldOutGroupsPath).size();
+    const qsizetype stockLoads = server.requestsTo(kStockLimitPath).size();
     ASSERT_TRUE(tap(QStringLiteral("sellClearDetailSubmit")));
     ASSERT_TRUE(until([&] { return server.requestsTo(kFlowSetStockPath).size() == 1; }));
     const TableJson body = TableJson::parse(server.requestsTo(kFlowSetStockPath).first().bodyText().toStdString());
@@ -236,7 +238,7 @@ TEST_F(SellClearFlowTest, AManagerSetsADailyLimitAndThePageShowsIt)
     ASSERT_TRUE(until([&] {
         settle();
         return dialogs(QStringLiteral("SellClearDetailDialog")).isEmpty() && logic->stockCount() == 2
-            && server.requestsTo(kStockLimitPath).size() == 2;
+            && server.requestsTo(kStockLimitPath).size() > stockLoads;
     }));
     EXPECT_GT(server.requestsTo(kSoldOutGroupsPath).size(), pageLoads);
     ASSERT_TRUE(until([&] {
@@ -307,6 +309,10 @@ TEST_F(SellClearFlowTest, TheStockDialogsInBothLanguages)
         EXPECT_EQ(release["stockType"], "2");
         EXPECT_EQ(release["stockInfoList"][0]["skuId"], "k1");
 
+        // The release's toast goes before the next picture.
+        clock.advance(ToastOverlay::defaultDurationMs);
+        ASSERT_TRUE(until([&] { return !ToastOverlay::instance().visible(); }));
+        settle();
         // A set meal has only its notice.
         openStockDialog(QStringLiteral("sellClearCard_0_3"));
         ASSERT_FALSE(HasFatalFailure());
