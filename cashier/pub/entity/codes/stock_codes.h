@@ -8,3 +8,10 @@ namespace StockMode {
 inline constexpr QLatin1StringView total{"0"};
 inline constexpr QLatin1StringView daily{"1"};
 } // namespace StockMode
+
+// What a stock-setting request does ("stockType"): saves the settings of its items, or releases
+// their sold-out state (their stock becomes unlimited again).
+namespace StockSetType {
+inline constexpr QLatin1StringView save{"1"};
+inline constexpr QLatin1StringView release{"2"};
+} // namespace StockSetType

@@ -111,6 +111,11 @@ QList<DialogEntry> buildTable()
     row("showAddPackageCommodityDialog").createsController = QStringLiteral("AddCommodityPackageLogic");
     // The set-meal editor's list chooser: a registered controller stays in use.
     row("showPackageSelectTypeDialog").createsController = QStringLiteral("PackageSelectTypeLogic");
+    // The stock dialog: a fresh controller per opening, released with the dialog; its release
+    // dialog works on it.
+    row("showSellClearDetailDialog").createsController = QStringLiteral("SellClearDetailLogic");
+    // The goods editor's stock dialog: a fresh controller per opening.
+    row("showStockEditNewDialog").createsController = QStringLiteral("StockEditLogic");
     // Defaults of named parameters and fixed values.
     const auto defaults = [&row](const char *name, QVariantMap values) {
         DialogEntry &e = row(name);

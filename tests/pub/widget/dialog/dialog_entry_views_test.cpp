@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 const QString kEntryViewSources = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
@@ -155,12 +157,15 @@ const OpenedEntry kOpened[] = {
     {"showNewAddPackageGroupDialog", {"optionalGroupList"}},
     // The set-meal editor's classification field and label row.
     {"showPackageSelectTypeDialog", {"seclectType"}},
+    // The stock dialog of a goods item (the sold-out page and the goods browsers) and its release.
+    {"showSellClearDetailDialog", {"stockNum", "skuId", "goodsName", "spuId", "spuType", "unitName", "isProduct"}},
+    {"showReleaseSellClearDialog", {"isProduct"}},
+    // The goods editor's stock dialog of a specification.
+    {"showStockEditNewDialog", {"showPropertyName", "property", "specificationsType", "spuType"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const char *const kStillPending[] = {"showSellClearDetailDialog",
-                                     // the goods editor's pickers and its stock dialog
-                                     "showStockEditNewDialog"};
+const std::vector<const char *> kStillPending{};
 
 QStringList featureEntryNamesInTable()
 {

@@ -1,0 +1,31 @@
+import QtQuick
+import Cashier.Kit
+
+// A set meal's stock body: it is sold out for the long term and released by hand.
+Column {
+    objectName: "packageSellClearView"
+    spacing: ScreenScale.w(12)
+    Item {
+        width: ScreenScale.w(207)
+        height: ScreenScale.w(52)
+        AppIcon { anchors.fill: parent; name: "assets/images/sell_clear_package_button_bg.png" }
+        Text {
+            anchors.centerIn: parent
+            text: qsTrId("sellClear_long_termSellOut")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(16)
+            color: Theme.brandBlue
+        }
+    }
+    Row {
+        spacing: ScreenScale.w(6)
+        AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/tishi_icon.png"; size: 14 }
+        Text {
+            objectName: "packageSellClearDesc"
+            text: qsTrId("sellClear_long_termSellOutDesc")
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(13)
+            color: Theme.textSecondary
+        }
+    }
+}

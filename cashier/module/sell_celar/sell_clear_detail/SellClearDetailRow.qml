@@ -1,0 +1,39 @@
+import QtQuick
+import Cashier.Kit
+
+// One labelled row of the stock dialog: the label (with a red "*" when required) in a column of
+// its own, then the row's controls. A tap on the row outside its controls runs `tapped`.
+Item {
+    id: row
+    default property alias controls: content.data
+    property string label: ""
+    property bool required: false
+    property real labelWidth: ScreenScale.w(160)
+    signal tapped()
+    width: parent ? parent.width : 0
+    height: ScreenScale.w(44)
+    MouseArea { anchors.fill: parent; onClicked: row.tapped() }
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.labelWidth
+        Text {
+            visible: row.required
+            text: "*"
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.requiredRed
+        }
+        Text {
+            text: row.label
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.textPrimary
+        }
+    }
+    Row {
+        id: content
+        x: row.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: ScreenScale.w(10)
+    }
+}
