@@ -25,6 +25,13 @@ DialogState DialogState::copyWith(DialogStatus status, std::optional<QDateTime> 
     return next;
 }
 
+int DialogState::getTotalSeconds() const
+{
+    if (dialogStatus != DialogStatus::waiting || !loadingStartTime.isValid())
+        return 1;
+    return int(std::max<qint64>(1, loadingStartTime.msecsTo(AppClock::now()) / 1000));
+}
+
 } // namespace wait_pay
 
 // --- counter ---------------------------------------------------------------------------------------
@@ -157,8 +164,7 @@ void ScanPayWaitDialogState::_setState(DialogState next)
         _counterKeyOfTimer = -1;
     } else if (!_counter || _counterKeyOfTimer != counterKey()) {
         // A new waiting period: the counter starts at the whole seconds since its start, at least 1.
-        const qint64 elapsedMs = _state.loadingStartTime.msecsTo(AppClock::now());
-        const int initial = std::max<qint64>(1, elapsedMs / 1000);
+        const int initial = _state.getTotalSeconds();
         _dropCounter();
         QPointer<ScanPayWaitDialogState> self(this);
         _counter = new TextNumTimer(initial, [self](int c) {

@@ -33,11 +33,23 @@ struct DialogState {
     QDateTime loadingStartTime;
     std::optional<PayRowsInfo> payRowsInfo;
 
+    DialogState() = default;
+    // The paying flows' states, e.g. (waiting, no start time, the pending row).
+    DialogState(DialogStatus status, QDateTime startTime, std::optional<PayRowsInfo> row)
+        : dialogStatus(status)
+        , loadingStartTime(std::move(startTime))
+        , payRowsInfo(std::move(row))
+    {
+    }
+
     // Loading, started now, no row.
     static DialogState initial();
     // The new status; the start time and the row only when given.
     DialogState copyWith(DialogStatus status, std::optional<QDateTime> startTime = std::nullopt,
                          std::optional<PayRowsInfo> row = std::nullopt) const;
+    // While waiting from a known start: the whole seconds since it; 1 otherwise, and never 0 (the
+    // count a waiting period's counter starts at).
+    int getTotalSeconds() const;
 };
 
 } // namespace wait_pay
