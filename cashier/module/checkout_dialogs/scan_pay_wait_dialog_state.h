@@ -25,6 +25,8 @@ class AppTimer;
 namespace wait_pay {
 
 enum class DialogStatus { loading, waiting, timeout };
+// "loading", "waiting" or "timeout": the content a wait dialog shows for it.
+QString contentOf(DialogStatus status);
 
 
 // What the dialog shows: the phase, when the current period started and the pending row.
@@ -66,6 +68,8 @@ public:
     QString text() const { return QString::number(_count) + QLatin1Char('s'); }
     // No more steps (the counter's view goes away).
     void stop();
+    // Stops `counter`, cuts it from `listener` and deletes it later; `counter` is then null.
+    static void drop(QPointer<TextNumTimer> &counter, QObject *listener);
 
 Q_SIGNALS:
     void countChanged();

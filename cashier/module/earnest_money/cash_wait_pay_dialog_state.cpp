@@ -25,32 +25,13 @@ void CashWaitPayDialogState::open()
     Q_EMIT changed();
 }
 
-QString CashWaitPayDialogState::content() const
-{
-    switch (_state.dialogStatus) {
-    case DialogStatus::loading:
-        return QStringLiteral("loading");
-    case DialogStatus::waiting:
-        return QStringLiteral("waiting");
-    case DialogStatus::timeout:
-        return QStringLiteral("timeout");
-    }
-    return QString();
-}
+QString CashWaitPayDialogState::content() const { return wait_pay::contentOf(_state.dialogStatus); }
 
 int CashWaitPayDialogState::counter() const { return _counter ? _counter->count() : 0; }
 
 QString CashWaitPayDialogState::counterText() const { return _counter ? _counter->text() : QString(); }
 
-void CashWaitPayDialogState::_dropCounter()
-{
-    if (!_counter)
-        return;
-    _counter->stop();
-    _counter->disconnect(this);
-    _counter->deleteLater();
-    _counter = nullptr;
-}
+void CashWaitPayDialogState::_dropCounter() { TextNumTimer::drop(_counter, this); }
 
 void CashWaitPayDialogState::_startPeriod()
 {
