@@ -5,6 +5,8 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/earnest_money/earnest_money_consumption_utils.h"
+#include "net/network_repository.h"
+#include "pub/entity/codes/pay_status.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -222,6 +224,52 @@ TEST_F(CashWaitPayDialogTest, itEndsByItsHandleOrByTheTimeOutsCloseMark)
     ASSERT_TRUE(gone("cashWaitPayDialog"));
     EXPECT_FALSE(result->has_value()) << "closed without a result";
     EXPECT_FALSE(handle.close()) << "one outcome only";
+}
+
+// On the merchant server, with a stand-in of the receive-deposit flow: each query asks for the
+// payment's state; a pending answer leaves the dialog polling, a final one (paid, failed) makes
+// the flow close exactly this dialog by its handle, and nothing is asked after that.
+TEST_F(CashWaitPayDialogTest, theFlowClosesItOnTheServersFinalAnswer)
+{
+    const QString statusPath = QStringLiteral("shop/tessaryBusi/v1/queryDepositOrderPayStatus");
+    load();
+    for (const QLatin1StringView final : {PayStatus::paid, PayStatus::failed}) {
+        SCOPED_TRACE(final.data());
+        server.clearRequests();
+        server.enqueueReply(statusPath, FakeReply::envelope("00", "ok", {{"payStatus", "0"}}));
+        server.setReply(statusPath, FakeReply::envelope("00", "ok", {{"payStatus", final.data()}}));
+        auto answered = std::make_shared<int>(0);
+        auto flowHandle = std::make_shared<DialogHandle>();
+        CashWaitPayDialogState::QueryHandler flowQuery = [answered, flowHandle](std::optional<PayRowsInfo> row) -> QCoro::Task<> {
+            const PayRowsInfo pending = row.value_or(PayRowsInfo());
+            NetResult<NetworkRepository::Json> reply = co_await networkRepository().queryDepositOrderPayStatus(
+                pending.busiOrderId, pending.orderPayId, pending.requestPayId);
+            ++*answered;
+            const QString status = reply && reply->has_value()
+                ? QString::fromStdString((*reply)->value("payStatus", std::string()))
+                : QString();
+            if (!status.isEmpty() && !PayStatus::isWaiting(status))
+                flowHandle->close(status);
+        };
+        *flowHandle = EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(
+            {}, DialogState(DialogStatus::waiting, QDateTime(), pendingRow()), std::move(flowQuery));
+        ASSERT_TRUE(shown("cashWaitPayDialog"));
+        auto result = std::make_shared<std::optional<QVariant>>();
+        [](DialogHandle h, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<> {
+            *out = co_await h.result();
+        }(*flowHandle, result);
+        ASSERT_TRUE(harness->waitFor([&] { return *answered == 1; }));
+        EXPECT_EQ(content(), "waiting") << "a pending answer keeps it polling";
+        until(clock.monotonicMs() + 2000);
+        ASSERT_TRUE(harness->waitFor([&] { return *answered == 2; }));
+        ASSERT_TRUE(gone("cashWaitPayDialog"));
+        ASSERT_TRUE(harness->waitFor([&] { return result->has_value(); }));
+        EXPECT_EQ(result->value_or(QVariant()).toString(), QString(final));
+        until(clock.monotonicMs() + 20000);
+        harness->processEvents();
+        EXPECT_EQ(server.requestsTo(statusPath).size(), 2);
+        EXPECT_EQ(Json::parse(server.requestsTo(statusPath).first().bodyText().toStdString()).value("requestPayId", ""), "R7");
+    }
 }
 
 // Started in loading it shows the spinner and nothing leaves it; the pictures of the waiting and
