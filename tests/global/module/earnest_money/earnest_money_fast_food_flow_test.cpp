@@ -5,6 +5,8 @@
 // A bill whose deposit pays nothing of the order is not finished either.
 #include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
 
+#include "bound_deposit.h"
+
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -75,16 +77,6 @@ protected:
         pump();
         return tapped;
     }
-    static TessaryDepositList deposit(const char *id, qint64 remain, qint64 deducted)
-    {
-        TessaryDepositList d;
-        d.depositId = QString::fromLatin1(id);
-        d.depositNo = QStringLiteral("DJ-") + QString::fromLatin1(id);
-        d.remainAmount = remain;
-        d.deductedAmount = deducted;
-        d.depositPayType = QStringLiteral("2");
-        return d;
-    }
 };
 
 // 50.00 of the deposit pays the 31.60 bill: the rest of 18.40 is asked about at the settle press;
@@ -134,7 +126,7 @@ TEST_F(EarnestMoneyFastFoodFlowTest, closingTheRestRefundFinishesNothing)
 TEST_F(EarnestMoneyFastFoodFlowTest, aDepositThatPaysNothingBlocksTheFinish)
 {
     showPayMode(3160);
-    checkout().changeDepositPayList({deposit("D1", 3160, 3160), deposit("D2", 2000, 0)});
+    checkout().changeDepositPayList({boundDeposit("D1", 3160, 3160), boundDeposit("D2", 2000, 0)});
     checkout().changeDepositTotalRemainAmount(3160);
     ASSERT_TRUE(stage.waitFor([this] {
         return stage.find("billSettleText")
