@@ -25,6 +25,26 @@ DialogState DialogState::copyWith(DialogStatus status, std::optional<QDateTime> 
     return next;
 }
 
+QString contentOf(DialogStatus status)
+{
+    switch (status) {
+    case DialogStatus::loading:
+        return QStringLiteral("loading");
+    case DialogStatus::waiting:
+        return QStringLiteral("waiting");
+    case DialogStatus::timeout:
+        return QStringLiteral("timeout");
+    }
+    return QString();
+}
+
+int DialogState::getTotalSeconds() const
+{
+    if (dialogStatus != DialogStatus::waiting || !loadingStartTime.isValid())
+        return 1;
+    return int(std::max<qint64>(1, loadingStartTime.msecsTo(AppClock::now()) / 1000));
+}
+
 } // namespace wait_pay
 
 // --- counter ---------------------------------------------------------------------------------------
@@ -46,6 +66,16 @@ void TextNumTimer::stop()
 {
     _stopped = true;
     _timer->stop();
+}
+
+void TextNumTimer::drop(QPointer<TextNumTimer> &counter, QObject *listener)
+{
+    if (!counter)
+        return;
+    counter->stop();
+    counter->disconnect(listener);
+    counter->deleteLater();
+    counter = nullptr;
 }
 
 void TextNumTimer::_tick()
@@ -105,27 +135,14 @@ void ScanPayWaitDialogState::close()
     _dropCounter();
 }
 
-void ScanPayWaitDialogState::_dropCounter()
-{
-    if (!_counter)
-        return;
-    _counter->stop();
-    _counter->disconnect(this);
-    _counter->deleteLater();
-    _counter = nullptr;
-}
+void ScanPayWaitDialogState::_dropCounter() { TextNumTimer::drop(_counter, this); }
 
 QString ScanPayWaitDialogState::content() const
 {
-    switch (_state.dialogStatus) {
-    case DialogStatus::loading:
-        return QStringLiteral("loading");
-    case DialogStatus::waiting:
-        return QStringLiteral("waiting");
-    case DialogStatus::timeout:
-        break;
-    }
-    return _state.payRowsInfo ? QStringLiteral("timeout") : QStringLiteral("orphanTimeout");
+    // A time-out that never heard of its payment offers only to close.
+    if (_state.dialogStatus == DialogStatus::timeout && !_state.payRowsInfo)
+        return QStringLiteral("orphanTimeout");
+    return wait_pay::contentOf(_state.dialogStatus);
 }
 
 int ScanPayWaitDialogState::counter() const { return _counter ? _counter->count() : 0; }
@@ -157,8 +174,7 @@ void ScanPayWaitDialogState::_setState(DialogState next)
         _counterKeyOfTimer = -1;
     } else if (!_counter || _counterKeyOfTimer != counterKey()) {
         // A new waiting period: the counter starts at the whole seconds since its start, at least 1.
-        const qint64 elapsedMs = _state.loadingStartTime.msecsTo(AppClock::now());
-        const int initial = std::max<qint64>(1, elapsedMs / 1000);
+        const int initial = _state.getTotalSeconds();
         _dropCounter();
         QPointer<ScanPayWaitDialogState> self(this);
         _counter = new TextNumTimer(initial, [self](int c) {

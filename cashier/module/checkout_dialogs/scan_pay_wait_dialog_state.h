@@ -25,6 +25,8 @@ class AppTimer;
 namespace wait_pay {
 
 enum class DialogStatus { loading, waiting, timeout };
+// "loading", "waiting" or "timeout": the content a wait dialog shows for it.
+QString contentOf(DialogStatus status);
 
 
 // What the dialog shows: the phase, when the current period started and the pending row.
@@ -33,11 +35,23 @@ struct DialogState {
     QDateTime loadingStartTime;
     std::optional<PayRowsInfo> payRowsInfo;
 
+    DialogState() = default;
+    // The paying flows' states, e.g. (waiting, no start time, the pending row).
+    DialogState(DialogStatus status, QDateTime startTime, std::optional<PayRowsInfo> row)
+        : dialogStatus(status)
+        , loadingStartTime(std::move(startTime))
+        , payRowsInfo(std::move(row))
+    {
+    }
+
     // Loading, started now, no row.
     static DialogState initial();
     // The new status; the start time and the row only when given.
     DialogState copyWith(DialogStatus status, std::optional<QDateTime> startTime = std::nullopt,
                          std::optional<PayRowsInfo> row = std::nullopt) const;
+    // While waiting from a known start: the whole seconds since it; 1 otherwise, and never 0 (the
+    // count a waiting period's counter starts at).
+    int getTotalSeconds() const;
 };
 
 } // namespace wait_pay
@@ -54,6 +68,8 @@ public:
     QString text() const { return QString::number(_count) + QLatin1Char('s'); }
     // No more steps (the counter's view goes away).
     void stop();
+    // Stops `counter`, cuts it from `listener` and deletes it later; `counter` is then null.
+    static void drop(QPointer<TextNumTimer> &counter, QObject *listener);
 
 Q_SIGNALS:
     void countChanged();

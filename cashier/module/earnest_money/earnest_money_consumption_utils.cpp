@@ -6,11 +6,31 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 
+#include <QQmlEngine>
 #include <QVariant>
 
 namespace {
 EarnestMoneyConsumptionViewModel &utilsVm() { return EarnestMoneyConsumptionViewModel::instance(); }
 } // namespace
+
+DialogHandle EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(CashWaitPayDialogState::CancelHandler cancel,
+                                                                        wait_pay::DialogState state,
+                                                                        CashWaitPayDialogState::QueryHandler query)
+{
+    auto *dialog = new CashWaitPayDialogState(std::move(cancel), std::move(query), std::move(state));
+    QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
+    DialogArgs args;
+    args.values = {{QStringLiteral("dialogState"), QVariant::fromValue<QObject *>(dialog)}};
+    const DialogHandle handle = DialogUtils::showEarnestMoneyReceiveCashWaitPyDialog(std::move(args));
+    if (!handle.isValid()) {
+        delete dialog;
+        return handle;
+    }
+    DialogUtils::releaseWith(handle, dialog);
+    dialog->closeDialog = [handle] { handle.close(); };
+    dialog->open();
+    return handle;
+}
 
 QCoro::Task<std::optional<QString>> EarnestMoneyUtils::showSearchEarnestMoneyOrderDialog()
 {

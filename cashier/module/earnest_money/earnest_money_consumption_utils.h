@@ -1,6 +1,8 @@
 #pragma once
 
+#include "module/earnest_money/cash_wait_pay_dialog_state.h"
 #include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/widget/dialog/dialog_handle.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -8,9 +10,15 @@
 
 #include <optional>
 
-// The dialogs of the deposits at the checkouts, by their entries.
+// The dialogs of the deposits, by their entries.
 class EarnestMoneyUtils {
 public:
+    // The waiting dialog of a deposit taken in cash, from `state` (copied), polling through
+    // `query` and cancelling through `cancel`. It stays open until its flow closes it by the
+    // handle; its time-out content's close mark closes it with no result.
+    static DialogHandle showEarnestMoneyReceiveCashWaitPyDialog(CashWaitPayDialogState::CancelHandler cancel,
+                                                                wait_pay::DialogState state,
+                                                                CashWaitPayDialogState::QueryHandler query);
     // The text typed, none when closed.
     static QCoro::Task<std::optional<QString>> showSearchEarnestMoneyOrderDialog();
     // True when a deposit was tapped (and picked).

@@ -1,6 +1,8 @@
 // The deposits at the checkouts through the program's start wiring, with only the merchant server
 // faked: the fast-food checkout's "cheXiao" on a deposit row takes the deposit off the order at
 // the server, and the deposit seams of the four checkouts are the deposits' own.
+#include "bound_deposit.h"
+
 #include "global/app_start.h"
 #include "global/seam_manifest.h"
 #include "intl/messages.h"
@@ -46,15 +48,6 @@ struct EarnestMoneyCheckoutFlowTest : PipelineTest {
         PipelineTest::TearDown();
     }
     static QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
-    static TessaryDepositList deposit(const char *id, qint64 remain, qint64 deducted)
-    {
-        TessaryDepositList d;
-        d.depositId = QString::fromLatin1(id);
-        d.depositNo = QStringLiteral("No.") + QString::fromLatin1(id);
-        d.remainAmount = remain;
-        d.deductedAmount = deducted;
-        return d;
-    }
 };
 
 // The wiring fills every deposit seam it builds; the seam manifest agrees with what is installed.
@@ -81,7 +74,7 @@ TEST_F(EarnestMoneyCheckoutFlowTest, theStartInstallsTheDepositSeams)
 TEST_F(EarnestMoneyCheckoutFlowTest, fastFoodCheXiaoUnbindsTheDepositAndDropsItsRow)
 {
     checkout().setBusiOrderId(QStringLiteral("B7"));
-    checkout().changeDepositPayList({deposit("D1", 3000, 3000), deposit("D2", 5000, 1000)});
+    checkout().changeDepositPayList({boundDeposit("D1", 3000, 3000), boundDeposit("D2", 5000, 1000)});
     server.enqueueReply(unbindPath, FakeReply::envelope("99", "deposit is locked"));
     server.setReply(unbindPath, FakeReply::envelope("00", "ok"));
     const QString success = Messages::text("earnest_money_consumption_cancel_deposit_order_success");

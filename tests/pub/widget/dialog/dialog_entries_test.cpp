@@ -69,11 +69,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const auto &rows = DialogEntries::all();
-    EXPECT_EQ(rows.size(), 126);
+    EXPECT_EQ(rows.size(), 127);
     QSet<QString> names;
     for (const DialogEntry &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 126);
+    EXPECT_EQ(names.size(), 127);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
@@ -85,7 +85,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
               (QStringList{"showScanCodeFailDialog", "showSubmitOrderAbnormalTipDialog", "showAlertPickerView",
                            "showReturnDishesDialog", "showCustomWholeRemarkDialog", "showCustomWholeRemarkNewDialog",
                            "showChuCanSuccessDialog"}));
-    EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 40);
+    EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 41);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 11);
@@ -103,7 +103,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    EXPECT_EQ(typed.size(), 117);
+    EXPECT_EQ(typed.size(), 118);
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
         const int depthBefore = nav().depth();

@@ -151,6 +151,8 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
     {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
+    // The cash deposit's waiting dialog.
+    {"showEarnestMoneyReceiveCashWaitPyDialog", {"dialogState"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
     // The set-meal editor's optional group editor, with the set meal's groups once it has some.
