@@ -69,11 +69,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const auto &rows = DialogEntries::all();
-    EXPECT_EQ(rows.size(), 126);
+    EXPECT_EQ(rows.size(), 128);
     QSet<QString> names;
     for (const DialogEntry &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 126);
+    EXPECT_EQ(names.size(), 128);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
@@ -85,10 +85,10 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
               (QStringList{"showScanCodeFailDialog", "showSubmitOrderAbnormalTipDialog", "showAlertPickerView",
                            "showReturnDishesDialog", "showCustomWholeRemarkDialog", "showCustomWholeRemarkNewDialog",
                            "showChuCanSuccessDialog"}));
-    EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 40);
+    EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 41);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
-    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 11);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::record; }).size(), 12);
     // No entry that returns at once has a value to give.
     EXPECT_TRUE(namesWhere([](auto &e) { return !e.waits && e.result != DialogResultKind::none; }).isEmpty());
