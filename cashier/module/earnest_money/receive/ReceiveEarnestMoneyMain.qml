@@ -218,8 +218,14 @@ Rectangle {
                         Flow {
                             id: chips
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            width: parent.width
-                            layoutDirection: Qt.RightToLeft
+                            width: Math.min(parent.width, implicitChipsWidth)
+                            readonly property real implicitChipsWidth: {
+                                let w = 0
+                                for (let i = 0; i < children.length; ++i)
+                                    if (children[i].width > 0)
+                                        w += children[i].width + (w > 0 ? spacing : 0)
+                                return w + 1
+                            }
                             spacing: ScreenScale.w(12)
                             Repeater {
                                 model: form.vm ? form.vm.depositTypes : []
@@ -330,7 +336,7 @@ Rectangle {
                         objectName: "receiveEarnestMoneyPayTypes"
                         columns: 4
                         spacing: ScreenScale.w(16)
-                        readonly property real cell: (payColumn.width - spacing * 3) / 4
+                        readonly property real cell: ScreenScale.w(140)
                         Repeater {
                             model: form.vm ? form.vm.payTypes : []
                             delegate: PayTypeItem {
@@ -338,7 +344,7 @@ Rectangle {
                                 required property int index
                                 objectName: "receiveEarnestMoneyPayType_" + index
                                 width: tiles.cell
-                                height: ScreenScale.w(96)
+                                height: tiles.cell
                                 payTypeInfo: modelData
                                 enabled: !formState.paying
                                 opacity: enabled ? 1 : 0.5
