@@ -4,6 +4,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/constants/payment_kinds.h"
+#include "pub/entity/codes/fixed_length_dial_code.h"
 #include "pub/ext/string_ext.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/currency_symbol.h"
@@ -16,16 +17,13 @@
 #include "utils/chinese_text_input_formatter.h"
 #include "utils/common_utils.h"
 #include "utils/decimal_utils.h"
+#include "utils/json_guard.h"
 
 #include <QJsonDocument>
 
 namespace {
 
-// The dial codes whose numbers have a fixed length.
-bool fixedLengthCountry(const QString &dialCode)
-{
-    return dialCode == QLatin1String("86") || dialCode == QLatin1String("852") || dialCode == QLatin1String("853");
-}
+bool fixedLengthCountry(const QString &dialCode) { return FixedLengthDialCode::contains(dialCode); }
 
 constexpr int anyPhoneMaxLength = 30;
 
@@ -224,9 +222,13 @@ void ReceiveEarnestMoneyMainState::chooseCountry(const QVariantMap &country)
 {
     if (!_viewModel)
         return;
-    const auto read = CountryVoList::fromJson(entity::Json::parse(QJsonDocument::fromVariant(country).toJson().toStdString()));
-    if (read)
-        _viewModel->areaCodeChange(*read);
+    try {
+        const auto read = CountryVoList::fromJson(JsonGuard::parse(QJsonDocument::fromVariant(country).toJson()));
+        if (read)
+            _viewModel->areaCodeChange(*read);
+    } catch (const std::exception &) {
+        // A row that is no country changes nothing.
+    }
 }
 
 void ReceiveEarnestMoneyMainState::changeDepositType(int index)

@@ -165,11 +165,25 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     auto attempt = std::make_shared<ReceiveDepositAttempt>();
     attempt->payCallback = std::move(payCallback);
     attempt->scan = order.cashierType != cashierTypeCode(CashierType::cash);
-    const NetworkRepository::Text busiOrderId = order.busiOrderId;
+    // Every argument a named local: no temporary sits in the awaited call.
+    using Text = NetworkRepository::Text;
+    const qint64 amount = order.amount;
+    const Text authCode = order.authCode;
+    const Text busiOrderId = order.busiOrderId;
+    const Text cashierType = order.cashierType;
+    const Text customerName = order.customerName;
+    const Text dialCode = order.customerPhoneCountryDialCode;
+    const Text phoneNo = order.customerPhoneNo;
+    const Text paperVoucherNo = order.paperVoucherNo;
+    const Text payType = order.payType;
+    const Text paymentName = order.paymentName;
+    const Text paymentNameId = order.paymentNameId;
+    const Text remark = order.remark;
+    const Text requestPayId = order.requestPayId;
+    const Text type = order.type;
     const NetResult<NetworkRepository::Json> reply = co_await NetworkRepository::instance().placeDepositOrder(
-        order.amount, order.authCode, busiOrderId, order.cashierType, order.customerName,
-        order.customerPhoneCountryDialCode, order.customerPhoneNo, order.paperVoucherNo, order.payType,
-        order.paymentName, order.paymentNameId, order.remark, order.requestPayId, order.type);
+        amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
+        paymentName, paymentNameId, remark, requestPayId, type);
     if (!reply) {
         const ErrorEntity error = reply.error();
         if (error.errorType != ErrorType::netConnectError) {
@@ -180,7 +194,8 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
             co_return false;
         }
         // The payment may still happen: the dialog finds it by the request id.
-        co_return co_await _wait(attempt, std::move(order), QString(), QString());
+        const QString noId;
+        co_return co_await _wait(attempt, std::move(order), noId, noId);
     }
     const std::optional<PlaceDepositOrderModel> answer = readAnswer(reply);
     const QString status = answer ? answer->payStatus.value_or(QString()) : QString();

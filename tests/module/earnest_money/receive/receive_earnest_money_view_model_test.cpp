@@ -416,7 +416,8 @@ TEST_F(ReceiveDepositTest, theScanRoadWaitsInTheScanPayDialog)
     server.setReply(queryPath, FakeReply::envelope("00", "ok", {{"payStatus", "1"}}));
     Pending<bool> placing = start([](ReceiveEarnestMoneyViewModel *m, ReceiveEarnestMoneyViewModel::DepositOrder o,
                                      QList<bool> *out) -> QCoro::Task<bool> {
-        co_await m->placeDepositOrder(std::move(o), [out](bool paid) { *out << paid; });
+        ReceiveEarnestMoneyViewModel::PayCallback record = [out](bool paid) { *out << paid; };
+        co_await m->placeDepositOrder(std::move(o), std::move(record));
         co_return true;
     }(vm.get(), scanOrder(), &outcomes));
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));

@@ -103,7 +103,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    EXPECT_EQ(typed.size(), 117);
+    EXPECT_EQ(typed.size(), 119);
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
         const int depthBefore = nav().depth();

@@ -149,6 +149,8 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
     {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
+    // Receiving a deposit: the cash confirmation.
+    {"showReceiveEarnestMoneyConfirmDialog", {"amount", "paymentName"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
 };
@@ -158,7 +160,9 @@ const char *const kStillPending[] = {"showSellClearDetailDialog",
                                      // the goods editor's pickers and its stock dialog
                                      "showStockEditNewDialog",
                                      // the set-meal editor's classification and label chooser, its group editor
-                                     "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog"};
+                                     "showPackageSelectTypeDialog", "showNewAddPackageGroupDialog",
+                                     // the receive-deposit flow's cash waiting dialog
+                                     "showEarnestMoneyReceiveCashWaitPyDialog"};
 
 QStringList featureEntryNamesInTable()
 {
