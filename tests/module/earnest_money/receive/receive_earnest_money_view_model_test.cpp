@@ -4,12 +4,14 @@
 #include "log_capture.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog_opener.h"
 #include "module/earnest_money/receive/place_deposit_order_model.h"
+#include "module/earnest_money/receive/receive_earnest_money_main_state.h"
 #include "module/earnest_money/receive/receive_earnest_money_view_model.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "intl/messages.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -345,8 +347,9 @@ TEST_F(ReceiveDepositTest, statusQueriesDecideOnceAndCloseTheirOwnDialog)
         EXPECT_EQ(dialogs(QStringLiteral("IKnowDialog")).size(), 1);
         EXPECT_EQ(dialogs(QStringLiteral("PayFailedDialog")).size(), c.payFailed ? 1 : 0);
         ASSERT_EQ(server.requestsTo(closePath).size(), c.orderClosed ? 1 : 0);
-        if (c.orderClosed)
+        if (c.orderClosed) {
             EXPECT_EQ(body(closePath, 0), (Json{{"depositId", "D2"}, {"payId", "P2"}}));
+        }
         EXPECT_EQ(body(queryPath, 0), (Json{{"depositId", "D2"}, {"payId", "P2"}, {"requestPayId", "U1170000000000123"}}));
         AppNavigator &nav = AppNavigator::instance();
         while (!nav.stack().isEmpty() && nav.stack().last().dialog)
@@ -451,6 +454,48 @@ TEST_F(ReceiveDepositTest, theScanRoadWaitsInTheScanPayDialog)
     const QString lines = log.lines().join(u'\n');
     EXPECT_FALSE(lines.contains(QStringLiteral("287654321098765432"))) << "the pay code never reaches a log line";
     EXPECT_FALSE(lines.contains(QStringLiteral("91234567"))) << "nor the phone number";
+}
+
+// The form's own rules beside the checks: the phone keypad's limit by country, the voucher number
+// refusing Chinese letters, the trailing point of the amount, the cash name in the confirmation,
+// and the remark brought into view 800 ms after it took the focus.
+TEST_F(ReceiveDepositTest, theFormKeepsItsInputsToTheirRules)
+{
+    ReceiveEarnestMoneyViewModel::registerType();
+    ReceiveEarnestMoneyMainState form;
+    ASSERT_NE(form.viewModel(), nullptr) << "the form holds the shared receive state";
+    struct Country {
+        const char *dial;
+        std::optional<qint64> length;
+        int limit;
+    };
+    for (const Country &c : {Country{"852", 8, 8}, Country{"853", std::nullopt, 30}, Country{"44", 10, 30},
+                             Country{"86", 11, 11}}) {
+        SCOPED_TRACE(c.dial);
+        CountryVoList country;
+        country.countryDialCode = QString::fromLatin1(c.dial);
+        country.phoneNumLength = c.length;
+        form.viewModel()->areaCodeChange(country);
+        EXPECT_EQ(form.phoneMaxLength(), c.limit);
+    }
+    EXPECT_EQ(form.acceptPaperVoucherEdit(QStringLiteral("A1"), QStringLiteral("A1b")), QStringLiteral("A1b"));
+    EXPECT_EQ(form.acceptPaperVoucherEdit(QStringLiteral("A1"), QStringLiteral("A1号")), QStringLiteral("A1"));
+    EXPECT_EQ(form.acceptPaperVoucherEdit(QStringLiteral("A单1"), QStringLiteral("A单1号")), QStringLiteral("A1"));
+    form.amount()->setText(QStringLiteral("12."));
+    form.amountKeypadClosed();
+    EXPECT_EQ(form.amount()->text(), QStringLiteral("12"));
+    form.amountKeypadClosed();
+    EXPECT_EQ(form.amount()->text(), QStringLiteral("12"));
+    const QString cash = Messages::text("hc_cash");
+    EXPECT_EQ(ReceiveEarnestMoneyMainState::confirmationName(cash + QStringLiteral("(前台)")), cash);
+    EXPECT_EQ(ReceiveEarnestMoneyMainState::confirmationName(QStringLiteral("备用金")), QStringLiteral("备用金"));
+
+    QSignalSpy intoView(&form, &ReceiveEarnestMoneyMainState::remarkIntoView);
+    form.remarkFocused();
+    clock.advance(799);
+    EXPECT_EQ(intoView.size(), 0);
+    clock.advance(1);
+    EXPECT_EQ(intoView.size(), 1);
 }
 
 } // namespace receive_earnest_money_view_model_test
