@@ -21,11 +21,17 @@ bool ScanPayWaitDialog::isAvailable()
 
 QCoro::Task<> ScanPayWaitDialog::show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed)
 {
+    co_await show(std::move(cancel), std::move(query), std::move(orphanClosed), OpenedCallback());
+}
+
+QCoro::Task<> ScanPayWaitDialog::show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed,
+                                      OpenedCallback opened)
+{
     if (!isAvailable())
         co_return;
     // A copy: the opener may be replaced while its dialog is open.
     const Opener open = opener();
-    co_await open(std::move(cancel), std::move(query), std::move(orphanClosed));
+    co_await open(std::move(cancel), std::move(query), std::move(orphanClosed), std::move(opened));
 }
 
 SeamEntries ScanPayWaitDialog::seamEntries()

@@ -5,6 +5,7 @@
 // so that they meet the dialog's view only through this entry.
 
 #include "pub/entity/order/pay_rows_info.h"
+#include "pub/widget/dialog/dialog_handle.h"
 #include "utils/seam_entry.h"
 
 #include <QCoro/QCoroTask>
@@ -22,13 +23,18 @@ public:
     // Runs when the cashier closes the time-out of a dialog that never heard of its payment: the
     // checkout reads its order's payments again, as the payment may have reached the server.
     using OrphanClosedCallback = std::function<void()>;
-    using Opener =
-        std::function<QCoro::Task<>(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed)>;
+    // Receives the handle of the dialog as soon as it is open, so that its caller closes exactly it.
+    using OpenedCallback = std::function<void(const DialogHandle &handle)>;
+    using Opener = std::function<QCoro::Task<>(CancelCallback cancel, QueryCallback query,
+                                               OrphanClosedCallback orphanClosed, OpenedCallback opened)>;
 
     // Opens the dialog `WaitPayDialog2` (loading state first; it follows the
     // WaitScanPayDialogEvent of the event bus); completes when the dialog closes. Without an
     // opener no dialog opens (logged once) and the call completes at once.
     static QCoro::Task<> show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed = {});
+    // The same, handing the open dialog's handle to `opened`.
+    static QCoro::Task<> show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed,
+                              OpenedCallback opened);
     // Whether the dialog can open; without an opener logged once, as by show(). A checkout with a
     // wait dialog of its own then waits in that one.
     static bool isAvailable();

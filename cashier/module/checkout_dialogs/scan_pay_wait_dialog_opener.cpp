@@ -8,7 +8,8 @@
 
 QCoro::Task<> ScanPayWaitDialogOpener::show(ScanPayWaitDialogState::RowCallback onCancel,
                                             ScanPayWaitDialogState::RowCallback onQueryStatus,
-                                            std::function<void()> onOrphanClosed)
+                                            std::function<void()> onOrphanClosed,
+                                            std::function<void(const DialogHandle &)> onOpened)
 {
     QPointer<ScanPayWaitDialogState> state = new ScanPayWaitDialogState(std::move(onCancel), std::move(onQueryStatus));
     state->orphanClosed = std::move(onOrphanClosed);
@@ -21,6 +22,8 @@ QCoro::Task<> ScanPayWaitDialogOpener::show(ScanPayWaitDialogState::RowCallback 
                                                        {{QStringLiteral("dialogState"), QVariant::fromValue<QObject *>(state.data())}},
                                                        options);
     state->closeDialog = [handle] { handle.close(); };
+    if (onOpened)
+        onOpened(handle);
     if (handle.isValid())
         co_await handle.result();
     if (state) {
@@ -33,7 +36,8 @@ void ScanPayWaitDialogOpener::install()
 {
     ScanPayWaitDialog::setOpener(
         [](ScanPayWaitDialog::CancelCallback cancel, ScanPayWaitDialog::QueryCallback query,
-           ScanPayWaitDialog::OrphanClosedCallback orphanClosed) -> QCoro::Task<> {
+           ScanPayWaitDialog::OrphanClosedCallback orphanClosed,
+           ScanPayWaitDialog::OpenedCallback opened) -> QCoro::Task<> {
             // The dialog hands over the pending row, if it has one; the checkout's steps run
             // on their own and report back through the wait-dialog events.
             ScanPayWaitDialogState::RowCallback onCancel = [cancel](std::optional<PayRowsInfo> row) {
@@ -44,6 +48,6 @@ void ScanPayWaitDialogOpener::install()
                 if (row)
                     query(*row);
             };
-            co_await show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed));
+            co_await show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed), std::move(opened));
         });
 }

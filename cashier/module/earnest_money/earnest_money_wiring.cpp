@@ -6,6 +6,7 @@
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_deposit_services.h"
+#include "module/earnest_money/receive/receive_earnest_money_view_model.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "utils/app_toast.h"
@@ -81,4 +82,8 @@ void EarnestMoneyWiring::install()
     registerControllers();
 }
 
-void EarnestMoneyWiring::registerControllers() {}
+void EarnestMoneyWiring::registerControllers()
+{
+    // The receive-deposit form's state, made for the views that watch it and released with them.
+    ReceiveEarnestMoneyViewModel::registerType();
+}

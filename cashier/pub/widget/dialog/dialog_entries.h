@@ -137,7 +137,8 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showEarnestMoneyConsumptionConfirmDialog, EarnestMoneyConsumptionAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyConsumptionRefundDialog, EarnestMoneyConsumptionRefundAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyOrderRefundAlert, EarnestMoneyOrderRefundAlertView, modalRoute, false, true, boolean) \
-    X(showEarnestMoneyReceiveCashWaitPyDialog, CashWaitPayDialog, modalRoute, false, false, none)
+    X(showEarnestMoneyReceiveCashWaitPyDialog, CashWaitPayDialog, modalRoute, false, false, none) \
+    X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean)
 
 // The entries whose dialogs are the shared kit's own; their typed entries are written by hand.
 #define CASHIER_KIT_DIALOG_ENTRIES(X) \
@@ -184,7 +185,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 127 rows, in table order.
+    // The 128 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);

@@ -102,7 +102,8 @@ struct PayTest : CheckoutTest {
     void standInScanWaitDialog()
     {
         ScanPayWaitDialog::setOpener([this](ScanPayWaitDialog::CancelCallback, ScanPayWaitDialog::QueryCallback query,
-                                            ScanPayWaitDialog::OrphanClosedCallback) -> QCoro::Task<> {
+                                            ScanPayWaitDialog::OrphanClosedCallback,
+                                            ScanPayWaitDialog::OpenedCallback) -> QCoro::Task<> {
             queries << std::move(query);
             co_return;
         });

@@ -153,6 +153,8 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
     // The cash deposit's waiting dialog.
     {"showEarnestMoneyReceiveCashWaitPyDialog", {"dialogState"}},
+    // Receiving a deposit: the cash confirmation.
+    {"showReceiveEarnestMoneyConfirmDialog", {"amount", "paymentName"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
     // The set-meal editor's optional group editor, with the set meal's groups once it has some.

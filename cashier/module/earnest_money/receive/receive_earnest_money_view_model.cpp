@@ -1,0 +1,317 @@
+#include "module/earnest_money/receive/receive_earnest_money_view_model.h"
+
+#include "intl/messages.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/earnest_money/earnest_money_consumption_utils.h"
+#include "module/earnest_money/receive/place_deposit_order_model.h"
+#include "net/local/sp_keys.h"
+#include "net/local/sp_manager.h"
+#include "net/network_repository.h"
+#include "pub/constants/cashier_type.h"
+#include "pub/constants/payment_kinds.h"
+#include "pub/constants/flag_codes.h"
+#include "pub/constants/reply_codes.h"
+#include "pub/entity/codes/pay_status.h"
+#include "pub/event/event_bus_util.h"
+#include "pub/event/wait_scan_pay_dialog_event.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/points_and_scan_states.h"
+#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
+#include "utils/app_clock.h"
+#include "utils/app_toast.h"
+
+#include <QCoreApplication>
+
+// One receive attempt, shared by the handlers of its waiting dialog: the outcome goes to the form
+// once, and only the attempt's own dialog is closed.
+struct ReceiveDepositAttempt {
+    ReceiveEarnestMoneyViewModel::PayCallback payCallback;
+    bool scan = false;
+    bool reported = false;
+    DialogHandle dialog;
+
+    void report(bool paid)
+    {
+        if (reported)
+            return;
+        reported = true;
+        if (payCallback)
+            payCallback(paid);
+    }
+};
+
+namespace {
+
+// The scan road's dialog turns to waiting this long after it opened.
+constexpr int scanWaitingDelayMs = 200;
+
+CountryVoList defaultCountry()
+{
+    CountryVoList country;
+    country.countryDialCode = QStringLiteral("86");
+    country.phoneNumLength = 11;
+    return country;
+}
+
+std::optional<PlaceDepositOrderModel> readAnswer(const NetResult<NetworkRepository::Json> &reply)
+{
+    if (!reply || !reply->has_value())
+        return std::nullopt;
+    auto read = PlaceDepositOrderModel::fromJson(reply->value());
+    if (!read)
+        return std::nullopt;
+    return *read;
+}
+
+void showPayFailed()
+{
+    DialogArgs failed;
+    failed.values = {{QStringLiteral("reason"), QString()}};
+    DialogUtils::showPayFailedDialog(failed);
+}
+
+} // namespace
+
+void ReceiveEarnestMoneyViewModel::registerType()
+{
+    ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new ReceiveEarnestMoneyViewModel(); });
+}
+
+ReceiveEarnestMoneyViewModel *ReceiveEarnestMoneyViewModel::to()
+{
+    return findPageController<ReceiveEarnestMoneyViewModel>();
+}
+
+ReceiveEarnestMoneyViewModel::ReceiveEarnestMoneyViewModel(QObject *parent)
+    : QObject(parent)
+    , _state(build())
+{
+}
+
+ReceiveEarnestMoneyViewModel::~ReceiveEarnestMoneyViewModel() = default;
+
+ReceiveEarnestMoneyState ReceiveEarnestMoneyViewModel::build()
+{
+    CountryVoList country = defaultCountry();
+    if (const std::optional<entity::Json> stored = SpManager::getObject(QString::fromLatin1(SpKeys::selectCountry))) {
+        if (auto read = CountryVoList::fromJson(*stored); read && !read->countryDialCode.value_or(QString()).isEmpty())
+            country = *read;
+    }
+    QList<PayTypeInfo> methods;
+    if (const CommonDataManager::PayTypeListPtr list = CommonDataManager::instance().shopPaymentList()) {
+        for (const std::shared_ptr<PayTypeInfo> &method : *list) {
+            if (!method)
+                continue;
+            const QString kind = method->paymentType.value_or(QString());
+            if ((kind == PaymentType::cash || kind == PaymentType::scan) && method->cashierShow == Flag::yes)
+                methods << *method;
+        }
+    }
+    return ReceiveEarnestMoneyState::initial(std::move(country), std::move(methods));
+}
+
+int ReceiveEarnestMoneyViewModel::depositTypeIndex() const { return int(_state.depositTypeList.indexOf(_state.depositType)); }
+
+QVariantList ReceiveEarnestMoneyViewModel::depositTypes() const
+{
+    QVariantList out;
+    for (const ReceiveEarnestDepositType &type : _state.depositTypeList)
+        out << QVariantMap{{QStringLiteral("label"), Messages::text(type.titleKey)}};
+    return out;
+}
+
+QVariantList ReceiveEarnestMoneyViewModel::payTypes() const
+{
+    QVariantList out;
+    for (const PayTypeInfo &method : _state.payTypeList)
+        out << QVariant::fromValue(method);
+    return out;
+}
+
+void ReceiveEarnestMoneyViewModel::changeDepositType(const ReceiveEarnestDepositType &type)
+{
+    if (_state.depositType == type)
+        return;
+    _state = _state.copyWith(type);
+    Q_EMIT changed();
+}
+
+void ReceiveEarnestMoneyViewModel::changeDepositTypeAt(int index)
+{
+    if (index >= 0 && index < _state.depositTypeList.size())
+        changeDepositType(_state.depositTypeList.at(index));
+}
+
+void ReceiveEarnestMoneyViewModel::areaCodeChange(const CountryVoList &country)
+{
+    if (country.countryDialCode == _state.selectCountryVoList.countryDialCode)
+        return;
+    _state = _state.copyWith(std::nullopt, country);
+    Q_EMIT changed();
+}
+
+QCoro::Task<QString> ReceiveEarnestMoneyViewModel::scanPay(qint64 amount)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("editPrice"), false}};
+    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    co_return scan ? scan->payCode.trimmed() : QString();
+}
+
+QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder order, PayCallback payCallback)
+{
+    auto attempt = std::make_shared<ReceiveDepositAttempt>();
+    attempt->payCallback = std::move(payCallback);
+    attempt->scan = order.cashierType != cashierTypeCode(CashierType::cash);
+    // Every argument a named local: no temporary sits in the awaited call.
+    using Text = NetworkRepository::Text;
+    const qint64 amount = order.amount;
+    const Text authCode = order.authCode;
+    const Text busiOrderId = order.busiOrderId;
+    const Text cashierType = order.cashierType;
+    const Text customerName = order.customerName;
+    const Text dialCode = order.customerPhoneCountryDialCode;
+    const Text phoneNo = order.customerPhoneNo;
+    const Text paperVoucherNo = order.paperVoucherNo;
+    const Text payType = order.payType;
+    const Text paymentName = order.paymentName;
+    const Text paymentNameId = order.paymentNameId;
+    const Text remark = order.remark;
+    const Text requestPayId = order.requestPayId;
+    const Text type = order.type;
+    const NetResult<NetworkRepository::Json> reply = co_await NetworkRepository::instance().placeDepositOrder(
+        amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
+        paymentName, paymentNameId, remark, requestPayId, type);
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        if (error.errorType != ErrorType::netConnectError) {
+            // The request shows no toast of its own: the cashier learns why the deposit was refused.
+            const QString text = error.toastText();
+            if (!text.isEmpty())
+                AppToast::showToastCenter(text);
+            co_return false;
+        }
+        // The payment may still happen: the dialog finds it by the request id.
+        const QString noId;
+        co_return co_await _wait(attempt, std::move(order), noId, noId);
+    }
+    const std::optional<PlaceDepositOrderModel> answer = readAnswer(reply);
+    const QString status = answer ? answer->payStatus.value_or(QString()) : QString();
+    if (status == PayStatus::paid) {
+        attempt->report(true);
+    } else if (PayStatus::isFailedOrClosed(status)) {
+        showPayFailed();
+        attempt->report(false);
+    } else if (PayStatus::isWaiting(status)) {
+        const QString depositId = answer->depositId.value_or(QString());
+        const QString payId = answer->payId.value_or(QString());
+        co_return co_await _wait(attempt, std::move(order), depositId, payId);
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> ReceiveEarnestMoneyViewModel::_wait(std::shared_ptr<ReceiveDepositAttempt> attempt, DepositOrder order,
+                                                  QString depositId, QString payId)
+{
+    PayRowsInfo row;
+    row.paymentName = order.paymentName;
+    row.payId = payId;
+    row.requestPayId = order.requestPayId;
+    row.paymentNameId = order.paymentNameId;
+    row.payType = order.payType;
+    row.amount = order.amount;
+    row.busiOrderId = order.busiOrderId;
+    row.depositId = depositId;
+    if (attempt->scan) {
+        ScanPayWaitDialog::CancelCallback cancel = [attempt](PayRowsInfo r) { return cancelPay(attempt, std::move(r)); };
+        ScanPayWaitDialog::QueryCallback query = [attempt](PayRowsInfo r) { return queryPayStatus(attempt, std::move(r)); };
+        ScanPayWaitDialog::OpenedCallback opened = [attempt](const DialogHandle &handle) { attempt->dialog = handle; };
+        // Runs while its dialog is open; the event below moves it on.
+        ScanPayWaitDialog::show(std::move(cancel), std::move(query), {}, std::move(opened));
+        co_await AppClock::sleep(scanWaitingDelayMs);
+        WaitScanPayDialogEvent event;
+        event.status = WaitScanPayDialogEvent::Status::waiting;
+        event.row = std::make_shared<const PayRowsInfo>(row);
+        EventBusUtil::fire(event);
+        co_return !attempt->reported;
+    }
+    // The cash waiting dialog queries on its schedule and offers the cancel; the answers decide.
+    CashWaitPayDialogState::CancelHandler cancel = [attempt, row](std::optional<PayRowsInfo> shown) {
+        cancelPay(attempt, shown.value_or(row));
+    };
+    CashWaitPayDialogState::QueryHandler query = [attempt, row](std::optional<PayRowsInfo> shown) {
+        return queryForWaitDialog(attempt, shown.value_or(row));
+    };
+    const wait_pay::DialogState waiting(wait_pay::DialogStatus::waiting, QDateTime(), row);
+    const DialogHandle handle =
+        EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(std::move(cancel), waiting, std::move(query));
+    attempt->dialog = handle;
+    co_return handle.isValid();
+}
+
+QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<ReceiveDepositAttempt> attempt,
+                                                               PayRowsInfo row)
+{
+    if (attempt->reported)
+        co_return true;
+    const NetworkRepository::Text depositId = row.depositId.value_or(QString());
+    const NetworkRepository::Text payId = row.payId.value_or(QString());
+    const NetworkRepository::Text requestPayId = row.requestPayId.value_or(QString());
+    const NetResult<NetworkRepository::Json> reply =
+        co_await NetworkRepository::instance().queryDepositOrderPayStatus(depositId, payId, requestPayId);
+    // Queries overlap: only the first decision counts.
+    if (attempt->reported)
+        co_return true;
+    if (!reply) {
+        const ErrorEntity error = reply.error();
+        AppToast::showToastCenter(error.toastText());
+        if (error.retCode != ReplyCode::payStatusQueryFailed)
+            co_return false;
+        attempt->report(false);
+        co_await NetworkRepository::instance().closeDepositOrder(depositId, payId);
+        attempt->dialog.close();
+        showPayFailed();
+        co_return true;
+    }
+    const std::optional<PlaceDepositOrderModel> answer = readAnswer(reply);
+    const QString status = answer ? answer->payStatus.value_or(QString()) : QString();
+    if (status == PayStatus::paid) {
+        attempt->dialog.close();
+        attempt->report(true);
+        co_return true;
+    }
+    if (PayStatus::isFailedOrClosed(status)) {
+        attempt->dialog.close();
+        showPayFailed();
+        attempt->report(false);
+        co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<> ReceiveEarnestMoneyViewModel::cancelPay(std::shared_ptr<ReceiveDepositAttempt> attempt, PayRowsInfo row)
+{
+    if (attempt->reported)
+        co_return;
+    if (attempt->scan) {
+        const QString message = Messages::text("scan_pay_tips1");
+        const std::optional<bool> agreed = co_await DialogUtils::showCancelScanPayAlertDialog(message);
+        if (!agreed.value_or(false))
+            co_return;
+    }
+    const NetworkRepository::Text depositId = row.depositId.value_or(QString());
+    const NetworkRepository::Text payId = row.payId.value_or(QString());
+    co_await NetworkRepository::instance().closeDepositOrder(depositId, payId);
+    // A payment made just before the cancel still counts: the status answer decides and closes
+    // the dialog, so the attempt is never reported both ways.
+    co_await queryPayStatus(std::move(attempt), std::move(row));
+}
+
+QCoro::Task<> ReceiveEarnestMoneyViewModel::queryForWaitDialog(std::shared_ptr<ReceiveDepositAttempt> attempt,
+                                                                PayRowsInfo row)
+{
+    co_await queryPayStatus(std::move(attempt), std::move(row));
+}
