@@ -262,6 +262,8 @@ TEST_F(ReceiveDepositTest, eachPlacingAnswerEndsOrWaits)
         {"no status", FakeReply::envelope("00", "ok"), {}, false, false, nullptr},
         {"refused", FakeReply::envelope("EB0101", "定金单号重复"), {}, false, false, "定金单号重复"},
     };
+    // The waiting dialog's own query finds the payment still waiting.
+    server.setReply(queryPath, FakeReply::envelope("00", "ok", {{"payStatus", "1"}}));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         outcomes.clear();
@@ -279,7 +281,7 @@ TEST_F(ReceiveDepositTest, eachPlacingAnswerEndsOrWaits)
             EXPECT_EQ(cashWait()->state().payRowsInfo->depositId, QStringLiteral("D1"));
             EXPECT_EQ(cashWait()->state().payRowsInfo->amount, 8880);
             // The dialog asks for the status as soon as it waits.
-            ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == 1; }));
+            ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == 1 && !cashWait()->queryRunning(); }));
         }
         AppNavigator &nav = AppNavigator::instance();
         while (!nav.stack().isEmpty() && nav.stack().last().dialog)
