@@ -197,3 +197,60 @@ QString MosquittoBroker::logText() const
         return {};
     return QString::fromUtf8(file.readAll());
 }
+
+namespace {
+// MQTT's variable-length "remaining length".
+QByteArray remainingLength(int length)
+{
+    QByteArray out;
+    do {
+        char byte = char(length % 128);
+        length /= 128;
+        if (length > 0)
+            byte = char(byte | 0x80);
+        out.append(byte);
+    } while (length > 0);
+    return out;
+}
+QByteArray mqttString(const QByteArray &text)
+{
+    QByteArray out;
+    out.append(char((text.size() >> 8) & 0xFF));
+    out.append(char(text.size() & 0xFF));
+    return out + text;
+}
+} // namespace
+
+bool MosquittoBroker::publish(const QString &userName, const QString &password, const QString &topic,
+                              const QByteArray &payload) const
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, _port);
+    if (!socket.waitForConnected(5000))
+        return false;
+    QByteArray connect;
+    connect += mqttString("MQTT");
+    connect += char(4);            // protocol level 3.1.1
+    connect += char(0xC2);         // user name, password, clean session
+    connect += char(0) + QByteArray(1, char(30)); // keep alive 30 s
+    connect += mqttString("test-publisher");
+    connect += mqttString(userName.toUtf8());
+    connect += mqttString(password.toUtf8());
+    socket.write(QByteArray(1, char(0x10)) + remainingLength(int(connect.size())) + connect);
+    QByteArray ack;
+    while (ack.size() < 4) {
+        if (!socket.waitForReadyRead(5000))
+            return false;
+        ack += socket.readAll();
+    }
+    if (quint8(ack.at(0)) != 0x20 || ack.at(3) != 0)
+        return false;
+    const QByteArray body = mqttString(topic.toUtf8()) + payload;
+    socket.write(QByteArray(1, char(0x30)) + remainingLength(int(body.size())) + body);
+    socket.write(QByteArray("\xE0\x00", 2)); // DISCONNECT
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(5000))
+            return false;
+    socket.disconnectFromHost();
+    return true;
+}

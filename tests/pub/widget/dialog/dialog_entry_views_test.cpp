@@ -151,6 +151,8 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
+    // The takeaway order actions' reason and refund confirmation.
+    {"showTakeAwayManagerDialog", {"contentTile", "isRefund", "reasonString", "reasonlist", "title"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
