@@ -25,7 +25,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <variant>
 
 namespace {
 
@@ -38,21 +37,6 @@ QStringList listNames(std::initializer_list<const char *> keys)
 }
 
 void voiceLog(const QString &text) { LogWork::writeLog(text, LogErrorType::voicePlay); }
-
-QString contentText(const MqttEntity &entity)
-{
-    return std::visit(
-        [](const auto &c) -> QString {
-            using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, MqttOrderContent>)
-                return c.debugText();
-            else if constexpr (std::is_same_v<T, MqttJson::Json>)
-                return QString::fromStdString(c.dump());
-            else
-                return QString::fromStdString(c.toJson().dump());
-        },
-        entity.content);
-}
 
 // The registered detail controller, without registering one.
 TakeAwayDetailLogic *registeredDetail()
@@ -310,7 +294,7 @@ void TakeAwayListLogic::receivePush(const MqttEntity &entity)
         return;
     try {
         voiceLog(QStringLiteral("已监听到外卖订单状态推送 \", content: \"") + entity.realTopic + QLatin1Char('\n')
-                 + MqttEngine::maskPersonalData(contentText(entity)));
+                 + MqttEngine::maskPersonalData(entity.contentText()));
         const MqttOrderContent *order = entity.contentAs<MqttOrderContent>();
         if (!order)
             throw std::runtime_error("the push content is not an order message");
