@@ -146,8 +146,9 @@ TEST_F(TakeAwayListLogicTest, TheRequestCarriesTheTabsFilters)
         EXPECT_EQ(body["refundStatus"], "");
         EXPECT_EQ(body["startTime"].is_null(), !c.sendsRange);
         EXPECT_EQ(body["endTime"].is_null(), !c.sendsRange);
-        if (c.sendsRange)
+        if (c.sendsRange) {
             EXPECT_EQ(body["endTime"], "2026-12-01 23:59:59");
+        }
         EXPECT_EQ(body["type"].is_null(), QByteArray(c.platform).isEmpty());
     }
     EXPECT_EQ(list().getSelectTime(), QStringLiteral("2026/12/01 00:00~2026/12/01 23:59"));
