@@ -38,9 +38,6 @@ public:
     QString lastError() const { return _lastError; }
     // What the broker has logged so far (every start appends).
     QString logText() const;
-    // Publishes one message (QoS 0) from a client of its own, with plain MQTT 3.1.1 packets; true
-    // once the broker accepted the login and the message was written.
-    bool publish(const QString &userName, const QString &password, const QString &topic, const QByteArray &payload) const;
 
 private:
     bool writeFiles();
