@@ -258,6 +258,26 @@ void TakeAwayListLogic::updateEndTime(const QString &end)
     Q_EMIT updated();
 }
 
+QString TakeAwayListLogic::statusOfTab(int index)
+{
+    switch (index) {
+    case 0: return QString(TakeawayOrderStatus::pending);
+    case 1: return QString(TakeawayOrderStatus::toBeServed);
+    case 2: return QString(TakeawayOrderStatus::toDeliver);
+    case 3: return QString(TakeawayOrderStatus::delivering);
+    case 4: return QString(TakeawayOrderStatus::refund);
+    default: return QString(TakeawayOrderStatus::all);
+    }
+}
+
+void TakeAwayListLogic::showTab(int index, bool reset, bool showLoading)
+{
+    if (reset)
+        resetData();
+    setStatus(statusOfTab(index));
+    load(true, showLoading);
+}
+
 void TakeAwayListLogic::selectRow(int index)
 {
     if (index < 0 || index >= _orderList.size())

@@ -103,6 +103,11 @@ public:
     QString getSelectTime() const;
     // The range picker's end (its start is stored already): no selection, then page one again.
     Q_INVOKABLE void updateEndTime(const QString &end);
+    // The status filter of a list tab (0 pending ... 4 refunds, 5 history).
+    static QString statusOfTab(int index);
+    // Shows a tab of the bar: its status, then page one; `reset` first clears the filters (a tab
+    // change), the page's first build keeps them and shows the loading indicator.
+    Q_INVOKABLE void showTab(int index, bool reset, bool showLoading);
     // A tap on row `index`; the detail pane follows.
     Q_INVOKABLE void selectRow(int index);
     // Clears the selection without asking the detail for anything.
