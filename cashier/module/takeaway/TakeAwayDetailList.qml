@@ -65,7 +65,6 @@ Item {
         SelectedMenu {
             objectName: "takeAwayStatusMenu"
             visible: tab.history
-            fieldWidth: ScreenScale.w(100)
             fieldHeight: searchRow.height
             fontSize: ScreenScale.w(13)
             initialText: qsTrId("hc_all_bu_class_text")
@@ -76,7 +75,6 @@ Item {
         SelectedMenu {
             objectName: "takeAwayPlatformMenu"
             visible: tab.history
-            fieldWidth: ScreenScale.w(100)
             fieldHeight: searchRow.height
             fontSize: ScreenScale.w(13)
             initialText: qsTrId("hc_all_bu_platform")

@@ -9,7 +9,7 @@ import Cashier.Takeaway
 Item {
     id: page
     objectName: "takeAwayDetailMain"
-    property TakeAwayListLogic list: Controllers.find("TakeAwayListLogic")
+    readonly property TakeAwayListLogic list: pageState.list
     property int currentTab: 0
 
     function selectTab(index) {
@@ -17,6 +17,12 @@ Item {
             return
         currentTab = index
         if (list) list.showTab(index, true, false)
+    }
+
+    // The page's own state: it only hands over the list controller (no tab, no timer).
+    TakeAwayListTabState {
+        id: pageState
+        tabIndex: -1
     }
 
     Rectangle {

@@ -37,7 +37,7 @@ Rectangle {
             id: tabs
             height: bar.height
             leftPadding: ScreenScale.w(12)
-            spacing: ScreenScale.w(22)
+            spacing: ScreenScale.w(18)
             Repeater {
                 model: 6
                 delegate: Item {

@@ -245,7 +245,8 @@ QCoro::Task<> TakeAwayListTabState::pickRangeTask()
     const int dayIndex = list->dayIndex();
     const QString end = list->endTimeStr();
     const QString start = list->starTimeStr();
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start);
+    const DialogArgs named;
+    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start, named);
     if (!list || !picked || !picked->canConvert<SelectDateResult>())
         co_return;
     const SelectDateResult result = picked->value<SelectDateResult>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/takeaway/take_away_list_logic.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -9,7 +11,6 @@
 #include <QCoro/QCoroTask>
 
 class AppTimer;
-class TakeAwayListLogic;
 struct TakeAwayInfo;
 
 // The texts of one order card, apart from the view so that they can be checked at a given time.
@@ -38,6 +39,8 @@ class TakeAwayListTabState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
+    // The permanent list controller, made when the program has not made it yet.
+    Q_PROPERTY(TakeAwayListLogic *list READ list CONSTANT)
 public:
     static constexpr int acceptSeconds = 300;
     static constexpr int countdownMs = 1000;
@@ -50,6 +53,7 @@ public:
     int tabIndex() const { return _tabIndex; }
     void setTabIndex(int index);
     QVariantList cards() const { return _cards; }
+    TakeAwayListLogic *list() const { return _list(); }
 
     // Starts the timer of this tab's kind (any earlier one is stopped first); stop ends both.
     Q_INVOKABLE void start();
