@@ -1,5 +1,28 @@
 #include "module/takeaway/takeaway_wiring.h"
 
-void TakeawayWiring::install() {}
+#include "module/takeaway/take_away_detail_logic.h"
+#include "module/takeaway/take_away_list_logic.h"
 
-void TakeawayWiring::registerControllers() {}
+#include "net/mqtt/mqtt_entity.h"
+#include "net/mqtt/topic_apis.h"
+#include "pub/event/event_bus_util.h"
+
+void TakeawayWiring::install()
+{
+    registerControllers();
+    // The takeout pushes are heard from the start, before any takeaway screen was opened: the list
+    // controller is permanent and is made on the first push if the start has not made it yet.
+    static EventSubscription pushes = EventBusUtil::listen<MqttEntity>([](const MqttEntity &entity) {
+        if (entity.realTopic != TopicApis::takeoutTopic())
+            return;
+        if (TakeAwayListLogic *list = TakeAwayListLogic::to())
+            list->receivePush(entity);
+    });
+    Q_UNUSED(pushes)
+}
+
+void TakeawayWiring::registerControllers()
+{
+    TakeAwayListLogic::registerType();
+    TakeAwayDetailLogic::registerType();
+}

@@ -1,8 +1,8 @@
 #include "net/mqtt/mqtt_entity.h"
 
-QString MqttEntity::debugText() const
+QString MqttEntity::contentText() const
 {
-    const QString contentText = std::visit(
+    return std::visit(
         [](const auto &c) -> QString {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, MqttOrderContent>)
@@ -13,6 +13,10 @@ QString MqttEntity::debugText() const
                 return QString::fromStdString(c.toJson().dump());
         },
         content);
-    return QStringLiteral("MqttEntity{realTopic: ") + realTopic + QStringLiteral(", content: ") + contentText
+}
+
+QString MqttEntity::debugText() const
+{
+    return QStringLiteral("MqttEntity{realTopic: ") + realTopic + QStringLiteral(", content: ") + contentText()
         + QStringLiteral("}");
 }

@@ -32,5 +32,7 @@ struct MqttEntity : public Event {
     {
         return std::get_if<T>(&content);
     }
+    // The content's own text form (an order message's debug text, other records as JSON).
+    QString contentText() const;
     QString debugText() const;
 };

@@ -21,6 +21,8 @@
 
 namespace reverse_flow_test {
 
+using Json = nlohmann::ordered_json;
+
 const QString kDineIn = QStringLiteral("/shop/tessaryBusi/v1/reversePostOrder");
 const QString kFastFood = QStringLiteral("/shop/tessaryBusi/v1/reverseOrder");
 const QString kShift = QStringLiteral("/report/tessaryReport/v1/queryOpenShiftStatus");

@@ -9,6 +9,8 @@
 
 namespace refund_pages_test {
 
+using Json = nlohmann::ordered_json;
+
 const QString kGoods = QStringLiteral("shop/tessaryBusi/v1/goodDetailsH5");
 const QString kFees = QStringLiteral("shop/tessaryBusi/v1/orderFee");
 constexpr int kOwner = 9117;

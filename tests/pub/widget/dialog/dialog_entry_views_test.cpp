@@ -166,6 +166,8 @@ const OpenedEntry kOpened[] = {
     {"showReleaseSellClearDialog", {"isProduct"}},
     // The goods editor's stock dialog of a specification.
     {"showStockEditNewDialog", {"showPropertyName", "property", "specificationsType", "spuType"}},
+    // The takeaway order actions' reason and refund confirmation.
+    {"showTakeAwayManagerDialog", {"contentTile", "isRefund", "reasonString", "reasonlist", "title"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

@@ -1,0 +1,171 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.Takeaway
+
+// The confirmation of an action on a delivery-platform order: the title with a close mark, an
+// optional message, an optional required reason (chips and a custom field) and, for refunds, the
+// two ticket switches of the detail controller; "cancel" and the confirm button. The confirm's
+// rules and the action itself are TakeAwayDetailLogic's.
+Rectangle {
+    id: dialog
+    objectName: "takeAwayDialog"
+
+    property string title: ""
+    property string contentTile: ""
+    property bool isRefund: false
+    property string reasonString: ""
+    property var reasonlist: []
+    property string selectedReason: reasonlist && reasonlist.length > 0 ? reasonlist[0] : ""
+    readonly property bool hasReasons: reasonlist !== null && reasonlist !== undefined && reasonlist.length > 0
+    readonly property TakeAwayDetailLogic logic: Controllers.find("TakeAwayDetailLogic") as TakeAwayDetailLogic
+
+    implicitWidth: Dialogs.screenWidth * 0.6
+    implicitHeight: body.implicitHeight + ScreenScale.w(48)
+    color: Theme.white
+    radius: ScreenScale.w(10)
+
+    MouseArea { anchors.fill: parent; onClicked: field.focus = false }
+
+    Column {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24) }
+        spacing: ScreenScale.w(18)
+
+        Item {
+            width: parent.width
+            height: ScreenScale.w(30)
+            Text {
+                objectName: "takeAwayDialogTitle"
+                anchors.centerIn: parent
+                width: parent.width - ScreenScale.w(80)
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: dialog.title
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(18)
+                font.bold: true
+                color: Theme.textDark
+            }
+            DialogCloseMark {
+                objectName: "takeAwayDialogClose"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                size: 20
+                onTapped: Dialogs.closeSelf(dialog)
+            }
+        }
+        Text {
+            objectName: "takeAwayDialogMessage"
+            visible: dialog.reasonString.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: dialog.reasonString
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(15)
+            color: Theme.textPrimary
+        }
+        Row {
+            visible: dialog.contentTile.length > 0
+            spacing: ScreenScale.w(2)
+            Text {
+                text: "*"
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(15)
+                color: Theme.requiredRed
+            }
+            Text {
+                objectName: "takeAwayDialogContentTitle"
+                text: dialog.contentTile
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(15)
+                font.bold: true
+                color: Theme.textPrimary
+            }
+        }
+        Flow {
+            visible: dialog.hasReasons
+            width: parent.width
+            spacing: ScreenScale.w(12)
+            Repeater {
+                model: dialog.hasReasons ? dialog.reasonlist : []
+                delegate: DiscountsReasonButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "takeAwayReason" + index
+                    width: Math.max(implicitWidth, ScreenScale.w(90))
+                    text: modelData
+                    selected: dialog.selectedReason === modelData
+                    onTapped: { field.focus = false; dialog.selectedReason = modelData }
+                }
+            }
+        }
+        Rectangle {
+            visible: dialog.hasReasons
+            width: parent.width
+            height: ScreenScale.w(40)
+            radius: ScreenScale.w(4)
+            border.width: 1
+            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
+            TextInput {
+                id: field
+                objectName: "takeAwayCustomReason"
+                anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                color: Theme.textPrimary
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: field.text.length === 0
+                    text: qsTrId("customReason")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(14)
+                    color: Theme.textPlaceholder
+                }
+            }
+        }
+        Row {
+            objectName: "takeAwayPrintSwitches"
+            visible: dialog.isRefund && dialog.logic !== null
+            anchors.right: parent.right
+            spacing: ScreenScale.w(40)
+            CustomCheckBox {
+                objectName: "takeAwayPrintRefundTicket"
+                label: qsTrId("takeaway_print_refund_ticket")
+                labelBold: false
+                initialValue: dialog.logic ? dialog.logic.isPrintRefundTicket : false
+                onChanged: value => dialog.logic.changePrintRefundTicket(value)
+            }
+            CustomCheckBox {
+                objectName: "takeAwayPrintDishRefundTicket"
+                label: qsTrId("takeaway_print_dish_refund_ticket")
+                labelBold: false
+                initialValue: dialog.logic ? dialog.logic.isPrintDishRefundTicket : false
+                onChanged: value => dialog.logic.changePrintDishRefundTicket(value)
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ScreenScale.w(24)
+            DialogButton {
+                objectName: "takeAwayDialogCancel"
+                width: ScreenScale.w(160)
+                text: qsTrId("cancel")
+                onClicked: { field.focus = false; Dialogs.closeSelf(dialog) }
+            }
+            DialogButton {
+                objectName: "takeAwayDialogConfirm"
+                width: ScreenScale.w(160)
+                filled: true
+                text: dialog.reasonString.length > 0 ? qsTrId("takeaway_agree_refund_confirm") : qsTrId("determine")
+                onClicked: {
+                    field.focus = false
+                    if (dialog.logic && dialog.logic.confirmReasonDialog(dialog.isRefund, dialog.hasReasons,
+                                                                          field.text, dialog.selectedReason))
+                        Dialogs.closeSelf(dialog)
+                }
+            }
+        }
+    }
+}
