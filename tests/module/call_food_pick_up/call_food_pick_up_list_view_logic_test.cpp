@@ -23,7 +23,6 @@
 #include "utils/device_info_util.h"
 
 #include <QCoro/QCoroTask>
-#include "shared_process.h"
 
 namespace call_food_pick_up_list_view_logic_test {
 
@@ -364,5 +363,3 @@ TEST_F(CallFoodPickUpListTest, TheRowTextsComeFromTheOrderBehindIt)
 
 } // namespace call_food_pick_up_list_view_logic_test
 
-// Its cases reset what they change: they may run one after another in one process.
-CASHIER_CASES_SHARE_A_PROCESS(CallFoodPickUpListTest);
