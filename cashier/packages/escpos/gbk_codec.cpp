@@ -133,35 +133,72 @@ bool GbkCodec::isGBKCharacter(const QString &text)
     return text.size() == 1 && acceptedBytes(table(), text.at(0).unicode());
 }
 
-QByteArray GbkCodec::encodeText(const QString &text)
+namespace {
+
+// Hands `put(bytes, count)` the receipt encoding of one code unit (nothing for a control unit): the
+// one rule behind encodeText, encodedSize and unitSize.
+template <class Put>
+void putReceiptUnit(const GbkTable &t, char16_t u, Put &&put)
+{
+    // Signs GBK lacks print as their nearest plain ones.
+    switch (u) {
+    case 0x2019: case 0x00B4: u = u'\''; break;
+    case 0x00BB: u = u'"'; break;
+    case 0x00A0: u = u' '; break;
+    case 0x2022: case 0x00B7: u = u'.'; break;
+    case 0x20A6:
+        put("NGN ", 4);
+        return;
+    default:
+        break;
+    }
+    if (u < 0x20 || u == 0x7F)
+        return; // a control byte inside text would be a printer command
+    if (u == 0x20AC) {
+        static const char euro = char(128);
+        put(&euro, 1);
+    } else if (acceptedBytes(t, u)) {
+        put(t.bytes[u].data(), t.len[u]);
+    } else {
+        put(" ", 1);
+    }
+}
+
+template <class Put>
+void walkReceiptEncoding(QStringView text, Put &&put)
 {
     const auto &t = table();
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    for (QChar c : text) {
-        char16_t u = c.unicode();
-        // Signs GBK lacks print as their nearest plain ones.
-        switch (u) {
-        case 0x2019: case 0x00B4: u = u'\''; break;
-        case 0x00BB: u = u'"'; break;
-        case 0x00A0: u = u' '; break;
-        case 0x2022: case 0x00B7: u = u'.'; break;
-        case 0x20A6:
-            out.append("NGN ");
-            continue;
-        default:
-            break;
-        }
-        if (u < 0x20 || u == 0x7F)
-            continue; // a control byte inside text would be a printer command
-        if (u == 0x20AC)
-            out.append(char(128));
-        else if (acceptedBytes(t, u))
-            out.append(t.bytes[u].data(), t.len[u]);
-        else
-            out.append(' ');
-    }
+    for (QChar c : text)
+        putReceiptUnit(t, c.unicode(), put);
+}
+
+} // namespace
+
+QByteArray GbkCodec::encodeText(QStringView text)
+{
+    // At most four bytes a code unit ("NGN "): written in place, then cut to what was written.
+    QByteArray out(text.size() * 4, Qt::Uninitialized);
+    char *end = out.data();
+    walkReceiptEncoding(text, [&end](const char *bytes, int count) {
+        for (int i = 0; i < count; ++i)
+            *end++ = bytes[i];
+    });
+    out.truncate(end - out.constData());
     return out;
+}
+
+int GbkCodec::unitSize(char16_t unit)
+{
+    int size = 0;
+    putReceiptUnit(table(), unit, [&size](const char *, int count) { size += count; });
+    return size;
+}
+
+qsizetype GbkCodec::encodedSize(QStringView text)
+{
+    qsizetype size = 0;
+    walkReceiptEncoding(text, [&size](const char *, int count) { size += count; });
+    return size;
 }
 
 QByteArray GbkCodec::encodePlain(const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // GBK text for receipt and label printers, through glibc iconv. The table of every BMP code unit is
 // built once on first use; a code unit that GBK cannot express has no bytes.
@@ -15,7 +16,12 @@ public:
     // The receipt encoding: a few typographic characters are replaced first, the euro sign becomes
     // the byte 128, and every code unit GBK lacks prints as a space. Control code units (below 32, and
     // 127) are dropped so that text can never carry a printer command. Never fails.
-    static QByteArray encodeText(const QString &text);
+    static QByteArray encodeText(QStringView text);
+    // The number of bytes encodeText gives for the text, without making them: the layout measures
+    // every word it places.
+    static qsizetype encodedSize(QStringView text);
+    // The bytes encodeText gives for one code unit (0 to 4).
+    static int unitSize(char16_t unit);
     // Plain GBK encoding of every code unit, for whole label command lines whose text parameters
     // are already quoted safely; a code unit GBK lacks becomes a space.
     static QByteArray encodePlain(const QString &text);

@@ -10,32 +10,41 @@ namespace EscPosText {
 
 QList<char32_t> chars(const QString &text)
 {
-    QList<char32_t> out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(QChar::surrogateToUcs4(c, text.at(i + 1)));
-            ++i;
+    QList<char32_t> out(text.size());
+    char32_t *to = out.data();
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    while (c != end) {
+        if (c->isHighSurrogate() && c + 1 != end && c[1].isLowSurrogate()) {
+            *to++ = QChar::surrogateToUcs4(c[0], c[1]);
+            c += 2;
         } else {
-            out.append(c.unicode());
+            *to++ = (c++)->unicode();
         }
     }
+    out.resize(to - out.constData());
     return out;
 }
 
 QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to)
 {
-    QString s;
-    for (qsizetype i = std::max<qsizetype>(0, from); i < std::min(to, chars.size()); ++i) {
+    from = std::max<qsizetype>(0, from);
+    to = std::min(to, chars.size());
+    if (to <= from)
+        return QString();
+    QString s(2 * (to - from), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(s.data());
+    char16_t *const begin = out;
+    for (qsizetype i = from; i < to; ++i) {
         const char32_t ch = chars.at(i);
         if (QChar::requiresSurrogates(ch)) {
-            s.append(QChar(QChar::highSurrogate(ch)));
-            s.append(QChar(QChar::lowSurrogate(ch)));
+            *out++ = QChar::highSurrogate(ch);
+            *out++ = QChar::lowSurrogate(ch);
         } else {
-            s.append(QChar(char16_t(ch)));
+            *out++ = char16_t(ch);
         }
     }
+    s.truncate(out - begin);
     return s;
 }
 
@@ -68,7 +77,9 @@ using namespace EscPosText;
 
 int charBytes(char32_t ch)
 {
-    return int(GbkCodec::encodeText(fromChars({ch}, 0, 1)).size());
+    if (QChar::requiresSurrogates(ch))
+        return GbkCodec::unitSize(QChar::highSurrogate(ch)) + GbkCodec::unitSize(QChar::lowSurrogate(ch));
+    return GbkCodec::unitSize(char16_t(ch));
 }
 
 int mixedWidth(const QList<char32_t> &cs)
@@ -93,10 +104,10 @@ void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int 
 
 QByteArray bytes(std::initializer_list<int> values)
 {
-    QByteArray b;
-    b.reserve(int(values.size()));
+    QByteArray b(qsizetype(values.size()), Qt::Uninitialized);
+    char *to = b.data();
     for (int v : values)
-        b.append(char(v));
+        *to++ = char(v);
     return b;
 }
 
@@ -193,7 +204,7 @@ int Generator::_findWordBoundary(const QString &text, int maxBytes)
     const auto cs = chars(text);
     if (cs.isEmpty())
         return 0;
-    if (GbkCodec::encodeText(text).size() <= maxBytes)
+    if (GbkCodec::encodedSize(text) <= maxBytes)
         return int(cs.size());
     int sum = 0;
     int lastBreak = -1;
@@ -271,7 +282,7 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
             joined += r.text;
             anyCjk = anyCjk || r.isCjk;
         }
-        const int measure = anyCjk ? mixedWidth(chars(joined)) : int(GbkCodec::encodeText(joined).size());
+        const int measure = anyCjk ? mixedWidth(chars(joined)) : int(GbkCodec::encodedSize(joined));
         const int limit = *maxCharsPerLine / std::max(1, styles.width);
         if (measure > limit) {
             const int cutAt = anyCjk ? _findWordBoundaryMixed(joined, limit) : _findWordBoundary(joined, limit);
@@ -312,7 +323,7 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
         size += styleBytes.size() + r.encodedBytes.size();
     QByteArray out;
     out.reserve(size + 1); // callers often add a line feed
-    out += bytes({27, 36});
+    out.append("\x1b$", 2); // ESC $: the absolute print position
     out += _intLowHigh(int(std::lround(start)));
     for (const auto &r : runs) {
         out += styleBytes;
@@ -364,7 +375,7 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
             const QString text = col.text.isEmpty() ? QStringLiteral(" ") : col.text;
             QString printed = text;
             QString rest;
-            if (GbkCodec::encodeText(text).size() > room) {
+            if (GbkCodec::encodedSize(text) > room) {
                 const auto cs = chars(text);
                 const int cutAt = _findWordBoundary(text, room);
                 printed = fromChars(cs, 0, cutAt);

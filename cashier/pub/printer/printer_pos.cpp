@@ -6,6 +6,8 @@
 #include "pub/entity/codes/ticket_text_align.h"
 #include "pub/printer/ticket_util.h"
 
+#include <algorithm>
+
 namespace {
 
 QList<int> widthsFor(qsizetype count, bool testTicket)
@@ -34,22 +36,35 @@ QList<int> ticketWidthsFor(qsizetype count)
 
 bool hasChinese(const QString &text)
 {
-    for (char32_t c : EscPosText::chars(text)) {
-        if (Generator::_isChinese(c))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t ch = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ch = QChar::surrogateToUcs4(c, text.at(++i));
+        if (Generator::_isChinese(ch))
             return true;
     }
     return false;
 }
 
-QString str(const std::optional<QString> &s)
+// A field's text without copying it (every cell of every ticket reads several).
+const QString &str(const std::optional<QString> &s)
 {
-    return s.value_or(QString());
+    static const QString empty;
+    return s ? *s : empty;
 }
 
 } // namespace
 
 QString PrinterPos::safeText(const QString &text)
 {
+    auto changed = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
+    };
+    // Most texts need no change and are handed back shared.
+    if (std::none_of(text.cbegin(), text.cend(), changed))
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -103,8 +118,14 @@ QList<PosTextSize> PrinterPos::buildPosTextSizeNew(const QString &fontSize)
 
 PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint)
 {
-    PrinterPos p;
+    PrinterPos p = layoutOf(element, picPrint);
     p.contentLists = element;
+    return p;
+}
+
+PrinterPos PrinterPos::layoutOf(const ContentList &element, bool picPrint)
+{
+    PrinterPos p;
     p.columnName = str(element.columnName);
     if (str(element.textAlign) == TicketTextAlign::centre)
         p.posAlign = PosAlign::center;
@@ -154,7 +175,8 @@ PosStyles PrinterPos::styles() const
 void PrinterPos::buildPrinterContent(const ContentList &element, QList<PosColumn> &columns, int width,
                                      bool picPrint)
 {
-    const PrinterPos pos = fromContentList(element, picPrint);
+    // A cell needs only the layout, not a copy of the whole element.
+    const PrinterPos pos = layoutOf(element, picPrint);
     columns.append(PosColumn(pos.styles(), pos.name, width, hasChinese(pos.name), str(element.columnName),
                              str(element.elementType)));
 }

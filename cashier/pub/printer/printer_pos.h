@@ -26,6 +26,9 @@ struct PrinterPos {
     std::optional<QString> queueQrcodeUrl;
 
     static PrinterPos fromContentList(const ContentList &element, bool picPrint = false);
+    // The same without the copy of the element in `contentLists` (left empty): what the layout of a
+    // ticket reads, for every cell of every ticket.
+    static PrinterPos layoutOf(const ContentList &element, bool picPrint = false);
 
     // The element's style: bold, alignment and size; every other switch off.
     PosStyles styles() const;

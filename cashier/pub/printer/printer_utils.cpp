@@ -233,7 +233,7 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
                 out += generator.text(separator);
             continue;
         }
-        const PrinterPos pos = PrinterPos::fromContentList(row.first());
+        const PrinterPos pos = PrinterPos::layoutOf(row.first());
         const PosStyles style = pos.styles();
         auto elementText = [&](const QString &name) { return generator.text(name, true, style); };
         if (pos.divideLine) {
@@ -340,7 +340,7 @@ std::expected<QList<QByteArray>, QString> PrinterUtils::generatorTSPLCommandNow(
                     generator.hr();
                 continue;
             }
-            const PrinterPos pos = PrinterPos::fromContentList(row.first());
+            const PrinterPos pos = PrinterPos::layoutOf(row.first());
             PosStyles style;
             style.align = pos.posAlign;
             style.height = pos.posTextSizeH;

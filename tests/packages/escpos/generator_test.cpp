@@ -91,8 +91,15 @@ TEST(EscPosGenerator, EncodingReplacesWhatGbkLacksAndDropsControls)
         {QStringLiteral("A\x1b@B\x1d" "V\x00" "C"), QByteArray("A@BVC")}, // control bytes never reach the printer
         {QStringLiteral("中"), QByteArray("\xd6\xd0")},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(GbkCodec::encodeText(c.in), c.out) << c.in.toStdString();
+        // The layout measures text without encoding it: the measure must be the encoding's size.
+        EXPECT_EQ(GbkCodec::encodedSize(c.in), c.out.size()) << c.in.toStdString();
+        qsizetype units = 0;
+        for (QChar ch : c.in)
+            units += GbkCodec::unitSize(ch.unicode());
+        EXPECT_EQ(units, c.out.size()) << c.in.toStdString();
+    }
     EXPECT_TRUE(GbkCodec::isGBKCharacter(QStringLiteral("中")));
     EXPECT_TRUE(GbkCodec::isGBKCharacter(QStringLiteral("a")));
     EXPECT_FALSE(GbkCodec::isGBKCharacter(QStringLiteral("ab")));
