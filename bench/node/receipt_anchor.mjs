@@ -40,12 +40,12 @@ function receipt(variant) {
     return encoder.encode();
 }
 
-for (const variant of ['text', 'code128', 'qr', 'chinese']) {
-    for (let i = 0; i < 20; ++i)
-        receipt(variant);
+// Each kind is warmed up (the JIT settles) and then timed in five rounds; the best round counts,
+// the encoder at its fastest.
+function nsPerReceipt(variant, seconds) {
+    const limit = BigInt(Math.round(seconds * 1e9));
     let runs = 0;
     const start = process.hrtime.bigint();
-    const limit = BigInt(Math.round(seconds * 1e9));
     let elapsed = 0n;
     do {
         for (let i = 0; i < 10; ++i)
@@ -53,5 +53,13 @@ for (const variant of ['text', 'code128', 'qr', 'chinese']) {
         runs += 10;
         elapsed = process.hrtime.bigint() - start;
     } while (elapsed < limit);
-    console.log(`${variant} ${Number(elapsed) / runs}`);
+    return Number(elapsed) / runs;
+}
+
+for (const variant of ['text', 'code128', 'qr', 'chinese']) {
+    nsPerReceipt(variant, seconds / 2);
+    let best = Infinity;
+    for (let round = 0; round < 5; ++round)
+        best = Math.min(best, nsPerReceipt(variant, seconds / 5));
+    console.log(`${variant} ${best}`);
 }
