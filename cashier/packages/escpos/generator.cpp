@@ -82,11 +82,55 @@ int charBytes(char32_t ch)
     return GbkCodec::unitSize(char16_t(ch));
 }
 
-int mixedWidth(const QList<char32_t> &cs)
+// The code points of a text in order, without making a list of them (a surrogate pair is one
+// code point, a lone surrogate one of its own, as `chars` reads them).
+class CodePoints {
+public:
+    explicit CodePoints(const QString &text) : _text(text) {}
+    bool next(char32_t &ch)
+    {
+        if (_at >= _text.size())
+            return false;
+        const QChar c = _text.at(_at++);
+        if (c.isHighSurrogate() && _at < _text.size() && _text.at(_at).isLowSurrogate())
+            ch = QChar::surrogateToUcs4(c, _text.at(_at++));
+        else
+            ch = c.unicode();
+        return true;
+    }
+    // The position in code units reached so far.
+    qsizetype at() const { return _at; }
+
+private:
+    const QString &_text;
+    qsizetype _at = 0;
+};
+
+int codePointCount(const QString &text)
+{
+    int n = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);)
+        ++n;
+    return n;
+}
+
+// The code-unit position of code point `count` of a text.
+qsizetype unitIndexOf(const QString &text, qsizetype count)
+{
+    CodePoints walk(text);
+    char32_t ch;
+    while (count-- > 0 && walk.next(ch)) {
+    }
+    return walk.at();
+}
+
+int mixedWidth(const QString &text)
 {
     int w = 0;
-    for (char32_t c : cs)
-        w += Generator::_isChinese(c) ? 2 : 1;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);)
+        w += Generator::_isChinese(ch) ? 2 : 1;
     return w;
 }
 
@@ -201,21 +245,21 @@ QList<TextWithType> Generator::_splitByTextType(const QString &text)
 
 int Generator::_findWordBoundary(const QString &text, int maxBytes)
 {
-    const auto cs = chars(text);
-    if (cs.isEmpty())
+    if (text.isEmpty())
         return 0;
     if (GbkCodec::encodedSize(text) <= maxBytes)
-        return int(cs.size());
+        return codePointCount(text);
     int sum = 0;
     int lastBreak = -1;
     int fitting = 0;
-    for (qsizetype i = 0; i < cs.size(); ++i) {
-        sum += charBytes(cs.at(i));
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        sum += charBytes(ch);
         if (sum > maxBytes)
             break;
-        fitting = int(i + 1);
-        if (isBreakChar(cs.at(i)))
-            lastBreak = int(i + 1);
+        ++fitting;
+        if (isBreakChar(ch))
+            lastBreak = fitting;
     }
     if (lastBreak > 0)
         return lastBreak;
@@ -224,21 +268,21 @@ int Generator::_findWordBoundary(const QString &text, int maxBytes)
 
 int Generator::_findWordBoundaryMixed(const QString &text, int maxWidth)
 {
-    const auto cs = chars(text);
-    if (cs.isEmpty())
+    if (text.isEmpty())
         return 0;
-    if (mixedWidth(cs) <= maxWidth)
-        return int(cs.size());
+    if (mixedWidth(text) <= maxWidth)
+        return codePointCount(text);
     int width = 0;
     int lastBreak = -1;
     int fitting = 0;
-    for (qsizetype i = 0; i < cs.size(); ++i) {
-        width += _isChinese(cs.at(i)) ? 2 : 1;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        width += _isChinese(ch) ? 2 : 1;
         if (width > maxWidth)
             break;
-        fitting = int(i + 1);
-        if (isBreakChar(cs.at(i)))
-            lastBreak = int(i + 1);
+        ++fitting;
+        if (isBreakChar(ch))
+            lastBreak = fitting;
     }
     if (lastBreak > 0)
         return lastBreak;
@@ -267,7 +311,8 @@ QStringList Generator::_splitTextByCharWidth(const QString &text, int maxWidth, 
 int Generator::_textLength(const QString &text)
 {
     int n = 0;
-    for (char32_t c : chars(text))
+    CodePoints walk(text);
+    for (char32_t c; walk.next(c);)
         n += c > 0xFF ? 2 : 1;
     return n;
 }
@@ -282,14 +327,14 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
             joined += r.text;
             anyCjk = anyCjk || r.isCjk;
         }
-        const int measure = anyCjk ? mixedWidth(chars(joined)) : int(GbkCodec::encodedSize(joined));
+        const int measure = anyCjk ? mixedWidth(joined) : int(GbkCodec::encodedSize(joined));
         const int limit = *maxCharsPerLine / std::max(1, styles.width);
         if (measure > limit) {
             const int cutAt = anyCjk ? _findWordBoundaryMixed(joined, limit) : _findWordBoundary(joined, limit);
             if (cutAt > 0) {
-                const auto cs = chars(joined);
-                const QString first = fromChars(cs, 0, cutAt);
-                const QString rest = trimLeft(fromChars(cs, cutAt, cs.size()));
+                const qsizetype at = unitIndexOf(joined, cutAt);
+                const QString first = joined.left(at);
+                const QString rest = trimLeft(joined.mid(at));
                 auto asRuns = [anyCjk](const QString &t) {
                     return anyCjk ? _splitByTextType(t) : QList<TextWithType>{TextWithType::fromText(t)};
                 };
@@ -363,10 +408,10 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
         const int room = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
         PosColumn cont = col;
         if (col.containsChinese) {
-            const auto cs = chars(col.text);
             const int cutAt = _findWordBoundaryMixed(col.text, room + (cols.size() > 2 ? 1 : 0));
-            const QString rest = trimLeft(fromChars(cs, cutAt, cs.size()));
-            out += _text(_splitByTextType(fromChars(cs, 0, cutAt)), col.styles, k, col.width);
+            const qsizetype at = unitIndexOf(col.text, cutAt);
+            const QString rest = trimLeft(col.text.mid(at));
+            out += _text(_splitByTextType(col.text.left(at)), col.styles, k, col.width);
             cont.containsChinese = true;
             cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
             anyRest = anyRest || !rest.isEmpty();
@@ -376,10 +421,9 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
             QString printed = text;
             QString rest;
             if (GbkCodec::encodedSize(text) > room) {
-                const auto cs = chars(text);
-                const int cutAt = _findWordBoundary(text, room);
-                printed = fromChars(cs, 0, cutAt);
-                rest = trimLeft(fromChars(cs, cutAt, cs.size()));
+                const qsizetype at = unitIndexOf(text, _findWordBoundary(text, room));
+                printed = text.left(at);
+                rest = trimLeft(text.mid(at));
             }
             out += _text({TextWithType::fromText(printed)}, col.styles, k, col.width);
             cont.containsChinese = false;
@@ -425,7 +469,8 @@ QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
         }
 
         int firstTextWidth = 0;
-        for (char32_t ch : chars(cols.first().text))
+        CodePoints walk(cols.first().text);
+        for (char32_t ch; walk.next(ch);)
             firstTextWidth += _isChinese(ch) ? 2 * u : u;
         if (firstTextWidth > widths[0] && !firstPrintedAlone) {
             // A first column too wide for its share prints on its own line; the row follows with
