@@ -149,7 +149,8 @@ TEST_F(EarnestMoneyFastFoodFlowTest, aDepositThatPaysNothingBlocksTheFinish)
 // The bill's deposits in the pay-mode page, one row each in the bill's order: "Deposit
 // Consumption" with the number in full-width brackets, what the order takes of it and "cheXiao".
 // A tap on the number shows that deposit's card from the bill's entry, over the page; its close
-// mark leads back. The list and the card as pictures in zh_CN and en_US.
+// mark leads back; its "cheXiao" takes it off the order. The list and the card as pictures in
+// zh_CN and en_US.
 TEST_F(EarnestMoneyFastFoodFlowTest, aDepositRowShowsTheDepositsCard)
 {
     showPayMode(3160);
@@ -206,7 +207,19 @@ TEST_F(EarnestMoneyFastFoodFlowTest, aDepositRowShowsTheDepositsCard)
         ASSERT_TRUE(tapOn("earnestMoneyConsumptionInfoClose"));
         ASSERT_TRUE(stage.waitFor([this] { return stage.find("earnestMoneyConsumptionInfo") == nullptr; }));
     }
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit")).isEmpty());
+    const QString unbindPath = QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit");
+    EXPECT_TRUE(server.requestsTo(unbindPath).isEmpty()) << "the number only shows the card";
+
+    // Its "cheXiao" takes that deposit off the order at the server and off the bill.
+    server.setReply(unbindPath, FakeReply::envelope("00", "ok"));
+    QQuickItem *revoke = QmlHarness::findIn(stage.findAll("billDepositRow").value(0), QStringLiteral("depositCheckoutRevoke"));
+    ASSERT_TRUE(revoke);
+    ASSERT_TRUE(stage.click(revoke));
+    ASSERT_TRUE(until([&] { return server.requestsTo(unbindPath).size() == 1; }));
+    EXPECT_EQ(bodies(unbindPath).first(), (Json{{"busiOrderId", "B1"}, {"depositId", "D1"}}));
+    ASSERT_TRUE(until([&] { return toastTexts().contains(tr("earnest_money_consumption_cancel_deposit_order_success")); }));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 1; }));
+    EXPECT_EQ(checkout().depositPayList().first().depositId, QStringLiteral("D2"));
     EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
 }
 
