@@ -19,6 +19,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
+#include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/customer_screen_port.h"
@@ -278,6 +279,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AdvanceDepositServices.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
     {"AdvanceDepositServices.depositRefundMethod", SeamState::installed, "earnest_money", "the refund method chosen"},
     {"AdvanceDepositServices.printEarnestRefundTicket", SeamState::installed, "earnest_money", "whether the refund ticket is printed"},
+    // ---- the checkouts' deposit rows ----
+    {"AdvanceDepositServices.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "takes a deposit off the pay-first order"},
+    {"CheckoutDepositHooks.showEarnestMoneyConsumptionOrderInfoDialog", SeamState::installed, "earnest_money", "the information dialog of a deposit used on the bill"},
     // ---- paying an open order: the deposits ----
     {"OrderDetailDepositHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "binds a customer deposit to an open order"},
     {"OrderDetailDepositHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinds a deposit from the open order"},
@@ -362,6 +366,7 @@ SeamEntries SeamManifest::liveEntries()
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());
+    add(CheckoutDepositHooks::instance().entries());
     // ---- personal centre ----
     add(PermissionPlatform::seamEntries());
     add(UserInfoServices::seamEntries());

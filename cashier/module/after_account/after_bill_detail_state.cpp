@@ -49,7 +49,7 @@ BillDetailState::Figures AfterBillDetailState::shownBillFigures() const
 
 QVariantList AfterBillDetailState::depositRows() const
 {
-    return _checkout ? depositRowsOf(_checkout->depositList, false) : QVariantList();
+    return _checkout ? depositRowsOf(_checkout->depositList) : QVariantList();
 }
 
 QVariantList AfterBillDetailState::payRows() const

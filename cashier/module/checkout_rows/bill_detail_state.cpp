@@ -153,17 +153,14 @@ QVariant BillDetailState::payRowPointer(QList<PayRowsInfo> &rows, int index)
     return QVariant::fromValue(&rows[index]);
 }
 
-QVariantList BillDetailState::depositRowsOf(const QList<TessaryDepositList> &deposits, bool revocable)
+QVariantList BillDetailState::depositRowsOf(const QList<TessaryDepositList> &deposits)
 {
     QVariantList out;
-    for (const TessaryDepositList &deposit : deposits) {
-        QVariantMap row{{QStringLiteral("title"),
-                         text("earnest_money_deposit_title") + QLatin1Char(' ') + deposit.depositNo.value_or(QString())},
-                        {QStringLiteral("amountText"), money(deposit.deductedAmount.value_or(0))}};
-        if (revocable)
-            row.insert(QStringLiteral("actionText"), text("cheXiao"));
-        out << row;
-    }
+    for (const TessaryDepositList &deposit : deposits)
+        out << QVariantMap{{QStringLiteral("depositNo"),
+                            QStringLiteral("\uFF08") + deposit.depositNo.value_or(QString()) + QStringLiteral("\uFF09")},
+                           {QStringLiteral("amountText"), money(deposit.deductedAmount.value_or(0))},
+                           {QStringLiteral("deposit"), QVariant::fromValue(deposit)}};
     return out;
 }
 

@@ -104,8 +104,9 @@ public:
     static QVariantList payRowsOf(const QList<PayRowsInfo> &rows, std::optional<QString> PayRowsInfo::*status);
     // The payment row at `index` for the row view (a pointer into the owner's list).
     static QVariant payRowPointer(QList<PayRowsInfo> &rows, int index);
-    // {"title", "amountText"} per deposit used on the bill, with the revoke caption when `revocable`.
-    static QVariantList depositRowsOf(const QList<TessaryDepositList> &deposits, bool revocable);
+    // {"depositNo" (in full-width brackets), "amountText", "deposit" (the entry itself, for its
+    // information dialog)} per deposit used on the bill, for EarnestMoneyConsumptionCheckoutListView.
+    static QVariantList depositRowsOf(const QList<TessaryDepositList> &deposits);
     // The query dialog's values of one payment of the order.
     static DialogArgs waitPaymentArgs(const PayRowsInfo &row, const QString &busiOrderId);
     // A payment on account ("d", "8"), which gives no change.

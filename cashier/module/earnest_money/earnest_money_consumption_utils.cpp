@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
+#include "module/earnest_money/earnest_money_dialog_state.h"
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -52,6 +53,13 @@ QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyConsumptionC
                    {QStringLiteral("isQuickMeal"), isQuickMeal},
                    {QStringLiteral("remain"), remain}};
     co_return co_await DialogUtils::showEarnestMoneyConsumptionConfirmDialog(std::move(args));
+}
+
+QCoro::Task<> EarnestMoneyUtils::showEarnestMoneyConsumptionOrderInfoDialog(TessaryDepositList deposit)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("deposit"), EarnestMoneyCard::of(deposit)}};
+    co_await DialogUtils::showEarnestMoneyConsumptionOrderInfoDialog(std::move(args));
 }
 
 QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit)

@@ -26,6 +26,8 @@ public:
     // True when confirmed (and, unless the caller binds, bound to `busiOrderId`).
     static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionConfirmDialog(QString busiOrderId, bool isQuickMeal,
                                                                                       qint64 remain);
+    // The information dialog of a deposit used on the bill: its card; ends when it is closed.
+    static QCoro::Task<> showEarnestMoneyConsumptionOrderInfoDialog(TessaryDepositList deposit);
     // True when the rest refund and checkout was pressed.
     static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit);
 };

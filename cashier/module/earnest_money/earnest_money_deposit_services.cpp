@@ -36,3 +36,8 @@ std::optional<bool> EarnestMoneyDepositServices::printEarnestRefundTicket()
 {
     return EarnestMoneyConsumptionViewModel::instance().state().printEarnestRefundTicket;
 }
+
+QCoro::Task<bool> EarnestMoneyDepositServices::earnestMoneyConsumptionCancel(QString busiOrderId, QString depositId)
+{
+    co_return co_await EarnestMoneyConsumptionUtils::earnestMoneyConsumptionCancel(std::move(busiOrderId), std::move(depositId));
+}

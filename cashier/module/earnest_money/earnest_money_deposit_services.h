@@ -13,4 +13,5 @@ public:
     QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits) override;
     std::optional<QString> depositRefundMethod() override;
     std::optional<bool> printEarnestRefundTicket() override;
+    QCoro::Task<bool> earnestMoneyConsumptionCancel(QString busiOrderId, QString depositId) override;
 };

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_deposit_services.h"
@@ -77,6 +78,11 @@ void EarnestMoneyWiring::install()
     // (confirm text, message, heading): the revoke warning always carries its title.
     openOrder.showOrderRefundAlert = [](QString confirmText, QString message, QString) -> QCoro::Task<bool> {
         co_return co_await warnBeforeRevoking(std::move(confirmText), std::move(message));
+    };
+
+    // A tap on a deposit row of any checkout shows that deposit's card.
+    CheckoutDepositHooks::instance().showEarnestMoneyConsumptionOrderInfoDialog = [](TessaryDepositList deposit) {
+        EarnestMoneyUtils::showEarnestMoneyConsumptionOrderInfoDialog(std::move(deposit));
     };
 
     registerControllers();

@@ -236,26 +236,15 @@ Rectangle {
             color: Theme.dividerDark
         }
 
-        Column {
+        EarnestMoneyConsumptionCheckoutListView {
             id: depositColumn
             objectName: "orderPayDeposits"
-            visible: payState.depositRows.length > 0
             x: dialog._pad
             y: billDivider.y + 4 * dialog.u
             width: bill.rowWidth
-            Repeater {
-                model: payState.depositRows
-                BillDetailItem {
-                    required property var modelData
-                    required property int index
-                    objectName: "orderPayDepositRow"
-                    width: depositColumn.width
-                    title: modelData.title
-                    amountText: modelData.amountText
-                    actionText: modelData.actionText
-                    onAction: payState.revokeDeposit(index)
-                }
-            }
+            rowName: "orderPayDepositRow"
+            rows: payState.depositRows
+            onRevoke: (index) => payState.revokeDeposit(index)
         }
 
         Flickable {

@@ -114,7 +114,7 @@ QString OrderPayDialogState::receivableText() const { return BillDetailState::mo
 
 QVariantList OrderPayDialogState::depositRows() const
 {
-    return _logic ? BillDetailState::depositRowsOf(_logic->depositList, true) : QVariantList();
+    return _logic ? BillDetailState::depositRowsOf(_logic->depositList) : QVariantList();
 }
 
 QVariantList OrderPayDialogState::payRows() const

@@ -4,7 +4,9 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/earnest_money/earnest_money_consumption_utils.h"
+#include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
+#include "utils/common_utils.h"
 #include "pub/ext/money_unit.h"
 #include "shared_process.h"
 
@@ -262,6 +264,55 @@ TEST_F(EarnestMoneyDialogsTest, theRevokeWarning)
         tap(confirm ? "earnestMoneyOrderRefundAlertConfirm" : "earnestMoneyOrderRefundAlertCancel");
         ASSERT_TRUE(closed(out));
         EXPECT_EQ(out->value, confirm ? std::optional<QVariant>(QVariant(true)) : std::nullopt);
+    }
+}
+
+// A tap on a deposit of a bill shows its card, built from the bill's entry through the program's
+// wiring: its own balance, and "Empty", "+-" and "--" where the customer data is missing. The
+// close mark ends it.
+TEST_F(EarnestMoneyDialogsTest, theInformationDialogShowsTheBillsEntry)
+{
+    load();
+    TessaryDepositList full = entry(8000, 2500);
+    full.customerName = QStringLiteral("王芳");
+    full.customerPhoneCountryDialCode = QStringLiteral("86");
+    full.customerPhoneNo = QStringLiteral("13912345678");
+    full.paperVoucherNo = QStringLiteral("P-881");
+    full.createTime = 1766899200000;
+    TessaryDepositList bare;
+    bare.depositId = QStringLiteral("D0");
+    struct Case {
+        const char *name;
+        TessaryDepositList deposit;
+        QStringList card; // name, balance, phone, deposit number, paper voucher, time
+    };
+    const Case cases[] = {
+        {"full", full,
+         {QStringLiteral("王芳"), QStringLiteral("￥80.00"), QStringLiteral("+86-13912345678"), QStringLiteral("DJ202612280099"),
+          QStringLiteral("P-881"), CommonUtils::timestampToDateStr(1766899200000)}},
+        {"no customer data", bare,
+         {Messages::text("earnest_money_consumption_person_name_empty_title"), QStringLiteral("￥0.00"), QStringLiteral("+-"),
+          QString(), QStringLiteral("--"), QString()}},
+    };
+    const auto value = [this](const char *row) {
+        QQuickItem *item = harness->find(QString::fromLatin1(row));
+        return item && item->childItems().size() > 1 ? item->childItems().at(1)->property("text").toString()
+                                                     : QStringLiteral("<missing>");
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckoutDepositHooks::showInfo(c.deposit);
+        ASSERT_TRUE(shown("earnestMoneyConsumptionInfo"));
+        EXPECT_EQ(textOf("earnestMoneyConsumptionInfoTitle"), Messages::text("earnest_money_consumption_order_info_title"));
+        const QQuickItem *name = harness->find(QStringLiteral("depositCardName"));
+        ASSERT_NE(name, nullptr);
+        QStringList card{name->childItems().at(0)->property("text").toString(), textOf("depositCardBalance"),
+                         value("depositCardPhone"), value("depositCardNo"), value("depositCardVoucher")};
+        // Without a receipt time the card shows the time of showing it.
+        card << (c.deposit.createTime ? value("depositCardTime") : QString());
+        EXPECT_EQ(card, c.card);
+        tap("earnestMoneyConsumptionInfoClose");
+        ASSERT_TRUE(gone("earnestMoneyConsumptionInfo"));
     }
 }
 

@@ -56,12 +56,19 @@ QCoro::Task<bool> AdvanceDepositServices::earnestMoneyConsumptionRefund(QList<Te
 std::optional<QString> AdvanceDepositServices::depositRefundMethod() { return std::nullopt; }
 std::optional<bool> AdvanceDepositServices::printEarnestRefundTicket() { return std::nullopt; }
 
+QCoro::Task<bool> AdvanceDepositServices::earnestMoneyConsumptionCancel(QString busiOrderId, QString depositId)
+{
+    (void)busiOrderId, (void)depositId;
+    depositNotOwned("earnestMoneyConsumptionCancel");
+    co_return false;
+}
+
 SeamEntries AdvanceDepositServices::seamEntries()
 {
     const bool owned = installedDeposits() != nullptr;
     SeamEntries out;
     for (const char *call : {"earnestMoneyConsumption", "chosenDeposit", "orderBindDeposit", "earnestMoneyConsumptionRefund",
-                             "depositRefundMethod", "printEarnestRefundTicket"})
+                             "depositRefundMethod", "printEarnestRefundTicket", "earnestMoneyConsumptionCancel"})
         out.append({QStringLiteral("AdvanceDepositServices.") + QLatin1String(call), owned});
     return out;
 }

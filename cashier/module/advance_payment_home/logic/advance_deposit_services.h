@@ -27,6 +27,8 @@ public:
     virtual QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits);
     virtual std::optional<QString> depositRefundMethod();
     virtual std::optional<bool> printEarnestRefundTicket();
+    // Takes a deposit off the order at the server; true when it was released.
+    virtual QCoro::Task<bool> earnestMoneyConsumptionCancel(QString busiOrderId, QString depositId);
 
     static AdvanceDepositServices &current();
     // nullptr puts the do-nothing form back.

@@ -655,7 +655,7 @@ bool AdvanceCounterState::settleGrey() const { return billFigures().remain.value
 QVariantList AdvanceCounterState::depositRows() const
 {
     const AdvanceBillLogic *bill = _bill();
-    return bill ? depositRowsOf(bill->depositList, false) : QVariantList();
+    return bill ? depositRowsOf(bill->depositList) : QVariantList();
 }
 
 QVariantList AdvanceCounterState::payRows() const
@@ -756,6 +756,21 @@ QCoro::Task<> AdvanceCounterState::revokePaymentTask(int index)
             bill->cancelScanPayment(std::move(row), std::move(reason));
     };
     co_await revokeTakenOrPending(bill->payListStore.at(index), std::move(cancel), std::move(cancelScan));
+}
+
+QCoro::Task<> AdvanceCounterState::revokeDepositTask(int index)
+{
+    QPointer<AdvanceBillLogic> bill = _bill();
+    if (!bill || index < 0 || index >= bill->depositList.size())
+        co_return;
+    const QString orderId = bill->busiOrderIdValue.value_or(QString());
+    const QString depositId = bill->depositList.at(index).depositId.value_or(QString());
+    const bool released = co_await AdvanceDepositServices::current().earnestMoneyConsumptionCancel(orderId, depositId);
+    // A refused release leaves the deposit on the bill; the deposits tell why.
+    if (!released || !bill)
+        co_return;
+    AppToast::showToastCenter(Messages::text("earnest_money_consumption_cancel_deposit_order_success"));
+    bill->removeDepositPay(depositId);
 }
 
 void AdvanceCounterState::queryPayment(int index)

@@ -151,12 +151,15 @@ public:
     // --- bill detail ---
     Q_INVOKABLE void wipeTapped(QQuickItem *context, QPointF position) { wipeTask(QPointer<QQuickItem>(context), position); }
     Q_INVOKABLE void revokePayment(int index) { revokePaymentTask(index); }
+    // The deposit row's revoke: the deposit is taken off the order at the server, then off the bill.
+    Q_INVOKABLE void revokeDeposit(int index) { revokeDepositTask(index); }
     Q_INVOKABLE void queryPayment(int index);
     Q_INVOKABLE void invoiceTapped();
     Q_INVOKABLE void invoiceToggled(bool checked);
     QCoro::Task<> revokeDiscountTask(int index) override;
     QCoro::Task<> wipeTask(QPointer<QQuickItem> context, QPointF position);
     QCoro::Task<> revokePaymentTask(int index);
+    QCoro::Task<> revokeDepositTask(int index);
     QCoro::Task<> openInvoiceTask();
     QCoro::Task<> settleTask() override;
 

@@ -169,25 +169,17 @@ Item {
             id: paymentColumn
             width: payments.width
             spacing: 0
-            Repeater {
-                model: bill.depositRows
-                BillDetailItem {
-                    required property var modelData
-                    required property int index
-                    objectName: "billDepositRow"
-                    width: paymentColumn.width
-                    title: modelData.title
-                    amountText: modelData.amountText
-                    // A checkout that lets the cashier take a deposit back names the action on
-                    // the row, or offers the plain revoke link when it can take a deposit off.
-                    actionText: modelData.actionText !== undefined ? modelData.actionText
-                                : (typeof bill.cancelDeposit === "function" ? qsTrId("cheXiao") : "")
-                    onAction: {
-                        if (typeof bill.revokeDeposit === "function")
-                            bill.revokeDeposit(index)
-                        else if (typeof bill.cancelDeposit === "function")
-                            bill.cancelDeposit(index)
-                    }
+            EarnestMoneyConsumptionCheckoutListView {
+                objectName: "billDeposits"
+                width: paymentColumn.width
+                rowName: "billDepositRow"
+                rows: bill.depositRows
+                // Each checkout takes a deposit off its bill in its own way.
+                onRevoke: (index) => {
+                    if (typeof bill.revokeDeposit === "function")
+                        bill.revokeDeposit(index)
+                    else if (typeof bill.cancelDeposit === "function")
+                        bill.cancelDeposit(index)
                 }
             }
             Repeater {

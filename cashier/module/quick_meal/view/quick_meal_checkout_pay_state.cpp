@@ -396,7 +396,7 @@ void QuickMealCheckoutPayState::setBillPrint(bool on)
     checkout().changeIsPrintAccountTicket(on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QVariantList QuickMealCheckoutPayState::depositRows() const { return depositRowsOf(checkout().depositPayList(), true); }
+QVariantList QuickMealCheckoutPayState::depositRows() const { return depositRowsOf(checkout().depositPayList()); }
 
 QVariantList QuickMealCheckoutPayState::payRows() const { return payRowsOf(checkout().payList(), &PayRowsInfo::status); }
 

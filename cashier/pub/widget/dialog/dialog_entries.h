@@ -138,7 +138,8 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showEarnestMoneyConsumptionRefundDialog, EarnestMoneyConsumptionRefundAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyOrderRefundAlert, EarnestMoneyOrderRefundAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyReceiveCashWaitPyDialog, CashWaitPayDialog, modalRoute, false, false, none) \
-    X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean)
+    X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean) \
+    X(showEarnestMoneyConsumptionOrderInfoDialog, EarnestMoneyConsumptionInfoAlertView, modalRoute, false, true, none)
 
 // The entries whose dialogs are the shared kit's own; their typed entries are written by hand.
 #define CASHIER_KIT_DIALOG_ENTRIES(X) \

@@ -5,6 +5,7 @@
 #include "advance_bill_fixture.h"
 #include "dialog_probe.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "log_capture.h"
 #include "global/get_controller_util.h"
@@ -644,6 +645,44 @@ TEST_F(AdvanceBillPayTest, aDepositCoversWhatIsLeftAndFinishesTheOrderWithItsRef
     EXPECT_EQ(finish["depositList"][0]["deductedAmount"], 3100) << "the deposit covers only what was left";
     EXPECT_EQ(finish["depositList"][0]["remainAmount"], 5000);
     ASSERT_TRUE(until([&] { return bill().busiOrderId().isEmpty(); }));
+}
+
+// "cheXiao" on a deposit row of the counter's bill takes the deposit off the order at the server:
+// a refused release keeps the row and shows no success; a release toasts and drops that row only,
+// and the other deposit takes up what is left.
+TEST_F(AdvanceBillPayTest, aDepositRowsRevokeTakesTheDepositOffTheOrder)
+{
+    const QString unbindPath = QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit");
+    bill().orderRealAmt = 10000;
+    bill().busiOrderIdValue = QStringLiteral("B1");
+    TessaryDepositList a;
+    a.depositId = QStringLiteral("D1");
+    a.depositNo = QStringLiteral("No.D1");
+    a.remainAmount = 6000;
+    TessaryDepositList b = a;
+    b.depositId = QStringLiteral("D2");
+    b.depositNo = QStringLiteral("No.D2");
+    bill().depositList = {a, b};
+    bill().recomputeDeposits();
+    server.enqueueReply(unbindPath, FakeReply::envelope(QStringLiteral("99"), QStringLiteral("deposit is locked")));
+    server.setReply(unbindPath, FakeReply::envelope(QStringLiteral("00")));
+    const QString success = Messages::text("earnest_money_consumption_cancel_deposit_order_success");
+
+    AdvanceCounterState counter;
+    ASSERT_EQ(counter.depositRows().size(), 2);
+    QCoro::waitFor(counter.revokeDepositTask(0));
+    ASSERT_EQ(server.requestsTo(unbindPath).size(), 1);
+    EXPECT_EQ(bodyOf(unbindPath, 0), (nlohmann::ordered_json{{"busiOrderId", "B1"}, {"depositId", "D1"}}));
+    EXPECT_EQ(bill().depositList.size(), 2);
+    EXPECT_FALSE(toastTexts().contains(success));
+
+    QCoro::waitFor(counter.revokeDepositTask(0));
+    ASSERT_EQ(server.requestsTo(unbindPath).size(), 2);
+    EXPECT_TRUE(toastTexts().contains(success)) << toastTexts().join('|').toStdString();
+    ASSERT_EQ(bill().depositList.size(), 1);
+    EXPECT_EQ(bill().depositList.first().depositId, QStringLiteral("D2"));
+    EXPECT_EQ(bill().depositList.first().deductedAmount, 6000);
+    EXPECT_EQ(counter.depositRows().size(), 1);
 }
 
 // A voucher code is prepared with the cart's goods and its platform's source; what the server

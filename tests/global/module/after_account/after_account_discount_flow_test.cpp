@@ -108,9 +108,11 @@ struct DiscountFlowTest : TableRootViewTest {
         QQuickItem *item = onScreen(row);
         if (!item)
             return false;
-        for (QQuickItem *action : harness->findAll(QStringLiteral("billDetailAction")))
-            if (action->isVisible() && item->isAncestorOf(action))
-                return harness->click(action);
+        // A bill line's action, or a deposit row's revoke.
+        for (const char *name : {"billDetailAction", "depositCheckoutRevoke"})
+            for (QQuickItem *action : harness->findAll(QString::fromLatin1(name)))
+                if (action->isVisible() && item->isAncestorOf(action))
+                    return harness->click(action);
         return false;
     }
     QStringList texts(const char *name) const

@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -60,7 +61,8 @@ TEST_F(EarnestMoneyCheckoutFlowTest, theStartInstallsTheDepositSeams)
     for (const SeamEntry &entry : AdvanceDepositServices::seamEntries())
         if (entry.set)
             installed << entry.name;
-    EXPECT_EQ(installed.size(), 6) << installed.join(' ').toStdString();
+    EXPECT_EQ(installed.size(), 7) << installed.join(' ').toStdString();
+    EXPECT_TRUE(CheckoutDepositHooks::instance().showEarnestMoneyConsumptionOrderInfoDialog);
     EXPECT_TRUE(AfterAccountPayHooks::instance().earnestMoneyConsumption);
     EXPECT_TRUE(AfterAccountPayHooks::instance().earnestMoneyConsumptionRefund);
     EXPECT_TRUE(AfterAccountPayHooks::instance().showEarnestMoneyOrderRefundAlert);

@@ -7,12 +7,16 @@
 
 #include "bound_deposit.h"
 
+#include "intl/messages_controller.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/widget/dialog/request_loading.h"
+#include "screenshot.h"
 
 #include <QQuickItem>
+
+#include <utility>
 
 namespace earnest_money_fast_food_flow_test {
 
@@ -139,6 +143,83 @@ TEST_F(EarnestMoneyFastFoodFlowTest, aDepositThatPaysNothingBlocksTheFinish)
     EXPECT_EQ(stage.find("earnestMoneyConsumptionRefund"), nullptr);
     EXPECT_TRUE(server.requestsTo(finishPath).isEmpty());
     EXPECT_FALSE(InDishes::instance().state());
+    EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
+}
+
+// The bill's deposits in the pay-mode page, one row each in the bill's order: "Deposit
+// Consumption" with the number in full-width brackets, what the order takes of it and "cheXiao".
+// A tap on the number shows that deposit's card from the bill's entry, over the page; its close
+// mark leads back; its "cheXiao" takes it off the order. The list and the card as pictures in
+// zh_CN and en_US.
+TEST_F(EarnestMoneyFastFoodFlowTest, aDepositRowShowsTheDepositsCard)
+{
+    showPayMode(3160);
+    TessaryDepositList first = boundDeposit("D1", 5000, 2000);
+    first.depositNo = QStringLiteral("DJ20261228000001");
+    first.customerName = QStringLiteral("王芳");
+    first.customerPhoneCountryDialCode = QStringLiteral("86");
+    first.customerPhoneNo = QStringLiteral("13912345678");
+    first.paperVoucherNo = QStringLiteral("P-881");
+    first.createTime = 1766899200000;
+    TessaryDepositList second = boundDeposit("D2", 1160, 1160);
+    second.depositNo.reset();
+    checkout().changeDepositPayList({first, second});
+    checkout().changeDepositTotalRemainAmount(3160);
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 2; }));
+    pump();
+
+    struct Row {
+        const char *number;
+        const char *amount;
+    };
+    const Row rows[] = {{"（DJ20261228000001）", "￥20.00"}, {"（）", "￥11.60"}};
+    const QList<QQuickItem *> shown = stage.findAll("billDepositRow");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto text = [&](const char *cell) {
+            QQuickItem *item = QmlHarness::findIn(shown.at(i), QString::fromLatin1(cell));
+            return item ? item->property("text").toString() : QStringLiteral("<missing>");
+        };
+        EXPECT_EQ(text("depositCheckoutTitle"), tr("earnest_money_consumption_title"));
+        EXPECT_EQ(text("depositCheckoutNo"), QString::fromUtf8(rows[i].number));
+        EXPECT_EQ(text("depositCheckoutAmount"), QString::fromUtf8(rows[i].amount));
+        EXPECT_EQ(text("depositCheckoutRevoke"), tr("cheXiao"));
+    }
+
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        const QString suffix = QStringLiteral("%1_%2").arg(QLatin1String(language), QLatin1String(country));
+        pump();
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), "module/earnest_money/checkout_deposit_list_" + suffix + ".png", 0.01));
+
+        QQuickItem *row = stage.findAll("billDepositRow").value(0);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(stage.click(QmlHarness::findIn(row, QStringLiteral("depositCheckoutInfo"))));
+        ASSERT_TRUE(shows("earnestMoneyConsumptionInfo"));
+        QQuickItem *number = stage.find("depositCardNo");
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->childItems().at(1)->property("text").toString(), QStringLiteral("DJ20261228000001"));
+        EXPECT_EQ(stage.find("depositCardBalance")->property("text").toString(), QStringLiteral("￥50.00"));
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), "module/earnest_money/checkout_deposit_info_" + suffix + ".png", 0.01));
+        ASSERT_TRUE(tapOn("earnestMoneyConsumptionInfoClose"));
+        ASSERT_TRUE(stage.waitFor([this] { return stage.find("earnestMoneyConsumptionInfo") == nullptr; }));
+    }
+    const QString unbindPath = QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit");
+    EXPECT_TRUE(server.requestsTo(unbindPath).isEmpty()) << "the number only shows the card";
+
+    // Its "cheXiao" takes that deposit off the order at the server and off the bill.
+    server.setReply(unbindPath, FakeReply::envelope("00", "ok"));
+    QQuickItem *revoke = QmlHarness::findIn(stage.findAll("billDepositRow").value(0), QStringLiteral("depositCheckoutRevoke"));
+    ASSERT_TRUE(revoke);
+    ASSERT_TRUE(stage.click(revoke));
+    ASSERT_TRUE(until([&] { return server.requestsTo(unbindPath).size() == 1; }));
+    EXPECT_EQ(bodies(unbindPath).first(), (Json{{"busiOrderId", "B1"}, {"depositId", "D1"}}));
+    ASSERT_TRUE(until([&] { return toastTexts().contains(tr("earnest_money_consumption_cancel_deposit_order_success")); }));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 1; }));
+    EXPECT_EQ(checkout().depositPayList().first().depositId, QStringLiteral("D2"));
     EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
 }
 
