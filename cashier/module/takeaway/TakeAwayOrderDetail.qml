@@ -145,17 +145,24 @@ Rectangle {
                 size: 69
             }
         }
+        // One at each end of a row; stacked on a small screen, and wherever the two would not
+        // fit side by side whole.
         GridLayout {
+            id: times
+            readonly property bool stacked: paneState.stacked
+                                            || orderTime.implicitWidth + deliveryTime.implicitWidth + ScreenScale.w(16) > width
             width: parent.width
-            columns: paneState.stacked ? 1 : 2
+            columns: stacked ? 1 : 2
             rowSpacing: ScreenScale.w(8)
             Label {
+                id: orderTime
                 objectName: "takeAwayDetailOrderTime"
                 text: qsTrId("takeaway_order_time_label") + (pane.empty ? "" : pane.view.orderTime)
             }
             Label {
+                id: deliveryTime
                 objectName: "takeAwayDetailDeliveryTime"
-                Layout.alignment: paneState.stacked ? Qt.AlignLeft : Qt.AlignRight
+                Layout.alignment: times.stacked ? Qt.AlignLeft : Qt.AlignRight
                 text: qsTrId("takeaway_expected_delivery_label") + (pane.empty ? "" : pane.view.deliveryTime)
             }
         }
@@ -240,7 +247,7 @@ Rectangle {
                         y: customerRows.height
                         width: parent.width
                         height: Math.max(ScreenScale.w(44), remark.implicitHeight + ScreenScale.w(20))
-                        readonly property bool none: pane.empty || pane.view.remark === "--"
+                        readonly property bool blank: pane.empty || pane.view.remark === "--"
                         Rectangle {
                             x: pane.inset
                             width: parent.width - 2 * pane.inset
@@ -257,7 +264,7 @@ Rectangle {
                             objectName: "takeAwayDetailRemark"
                             anchors { left: remarkLabel.right; leftMargin: ScreenScale.w(16); right: parent.right
                                       rightMargin: pane.inset; top: parent.top; topMargin: ScreenScale.w(12) }
-                            horizontalAlignment: remarkRow.none ? Text.AlignRight : Text.AlignLeft
+                            horizontalAlignment: remarkRow.blank ? Text.AlignRight : Text.AlignLeft
                             wrapMode: Text.Wrap
                             maximumLineCount: 10
                             elide: Text.ElideRight

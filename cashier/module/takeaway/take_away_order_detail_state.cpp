@@ -14,11 +14,11 @@ namespace {
 
 using namespace TakeawayOrderStatus;
 
-const QString kDash = QStringLiteral("--");
+const QString kPaneDash = QStringLiteral("--");
 
-QString orDash(const std::optional<QString> &text) { return text && !text->isEmpty() ? *text : kDash; }
+QString paneDash(const std::optional<QString> &text) { return text && !text->isEmpty() ? *text : kPaneDash; }
 
-bool is(const std::optional<QString> &field, QLatin1StringView code) { return field.value_or(QString()) == code; }
+bool paneIs(const std::optional<QString> &field, QLatin1StringView code) { return field.value_or(QString()) == code; }
 
 // The owners of the detail controllers that panes register themselves (never a route's id).
 int nextPaneOwner()
@@ -58,25 +58,25 @@ namespace TakeAwayOrderDetailText {
 QString stampIcon(const OrderDetail::Detail *detail, const QString &statusFilter)
 {
     const std::optional<QString> state = detail ? detail->deliveryStatus : std::nullopt;
-    if (is(state, refund) || statusFilter == refund) {
+    if (paneIs(state, refund) || statusFilter == refund) {
         const std::optional<QString> refundState = detail ? detail->refundStatus : std::nullopt;
-        if (is(refundState, TakeawayRefundStatus::refunded))
+        if (paneIs(refundState, TakeawayRefundStatus::refunded))
             return QStringLiteral("order_refunded_label_icon.png");
-        if (is(refundState, TakeawayRefundStatus::refused))
+        if (paneIs(refundState, TakeawayRefundStatus::refused))
             return QStringLiteral("yijujue_status_icon.png");
         return QStringLiteral("daichuli_status_icon.png");
     }
-    if (is(state, toBeServed))
+    if (paneIs(state, toBeServed))
         return QStringLiteral("daichucan_status_icon.png");
-    if (is(state, served))
+    if (paneIs(state, served))
         return QStringLiteral("peicanzhong_status_icon.png");
-    if (is(state, toDeliver))
+    if (paneIs(state, toDeliver))
         return QStringLiteral("daipeisong_status_icon.png");
-    if (is(state, delivering))
+    if (paneIs(state, delivering))
         return QStringLiteral("peisongzhong_status_icon.png");
-    if (is(state, delivered) || is(state, finished))
+    if (paneIs(state, delivered) || paneIs(state, finished))
         return QStringLiteral("yiwancheng_status_icon.png");
-    if (is(state, cancelled))
+    if (paneIs(state, cancelled))
         return QStringLiteral("order_cancelled_label_icon.png");
     return QStringLiteral("daijiedan_status_icon.png");
 }
@@ -89,9 +89,9 @@ QVariantMap pane(const OrderDetail::Detail *detail, const TakeAwayInfo *selected
     const OrderDetail::Detail &d = detail ? *detail : none;
 
     const QString title = Messages::text(TakeAwayCardText::platformNameKey(d.deliveryType)) + QStringLiteral("   #")
-        + orDash(d.daySeq);
+        + paneDash(d.daySeq);
     // The platforms whose refund and revenue come with their breakdown.
-    const bool itemised = is(d.deliveryType, DeliveryPlatform::meituan) || is(d.deliveryType, DeliveryPlatform::taobao);
+    const bool itemised = paneIs(d.deliveryType, DeliveryPlatform::meituan) || paneIs(d.deliveryType, DeliveryPlatform::taobao);
     const QVariantList amounts{
         amountRow("orderAmount", "totalOrderAmount", d.orderAmount, breakdown(d.feeList), false),
         amountRow("discount", "orderDiscountAmount", d.orderDiscountAmount, breakdown(d.discountList), true),
@@ -104,35 +104,35 @@ QVariantMap pane(const OrderDetail::Detail *detail, const TakeAwayInfo *selected
 
     const OrderDetail::UserDeliveryVO user = d.userDeliveryVO.value_or(OrderDetail::UserDeliveryVO{});
     const QVariantList customer{
-        textRow("customerName", orDash(user.userName)),
-        textRow("contactNumber", orDash(user.userPhone)),
-        textRow("deliveryAddress", orDash(user.address)),
+        textRow("customerName", paneDash(user.userName)),
+        textRow("contactNumber", paneDash(user.userPhone)),
+        textRow("deliveryAddress", paneDash(user.address)),
     };
 
     QVariantList rider;
-    if (d.deliverVO && !is(d.deliveryStatus, pending))
-        rider = {textRow("hc_config_del_ce_wu", orDash(d.deliverVO->deliverService)),
-                 textRow("hc_text_shou_dian_hua", orDash(d.deliverVO->deliverPhone)),
-                 textRow("hc_text_shou_ming_text", orDash(d.deliverVO->deliverName))};
+    if (d.deliverVO && !paneIs(d.deliveryStatus, pending))
+        rider = {textRow("hc_config_del_ce_wu", paneDash(d.deliverVO->deliverService)),
+                 textRow("hc_text_shou_dian_hua", paneDash(d.deliverVO->deliverPhone)),
+                 textRow("hc_text_shou_ming_text", paneDash(d.deliverVO->deliverName))};
     QVariantList refundRows;
     if (d.deliverRefundVO)
-        refundRows = {textRow("hc_text_pleas__text", orDash(d.deliverRefundVO->reason)),
-                      textRow("hc_text_please_time", orDash(d.deliverRefundVO->time)),
-                      textRow("hc_text_under__text", orDash(d.deliverRefundVO->result))};
+        refundRows = {textRow("hc_text_pleas__text", paneDash(d.deliverRefundVO->reason)),
+                      textRow("hc_text_please_time", paneDash(d.deliverRefundVO->time)),
+                      textRow("hc_text_under__text", paneDash(d.deliverRefundVO->result))};
 
     return {
         {QStringLiteral("empty"), false},
         {QStringLiteral("title"), title},
-        {QStringLiteral("platformOrderId"), orDash(d.deliveryOrderId)},
+        {QStringLiteral("platformOrderId"), paneDash(d.deliveryOrderId)},
         // Without a detail the list row still knows the shop's number and the order time.
-        {QStringLiteral("shopOrderId"), orDash(d.busiOrderId ? d.busiOrderId : selected->busiOrderId)},
-        {QStringLiteral("orderTime"), orDash(d.orderTime ? d.orderTime : selected->orderTime)},
-        {QStringLiteral("deliveryTime"), orDash(d.deliveryTime)},
-        {QStringLiteral("businessTime"), orDash(d.businessTime)},
+        {QStringLiteral("shopOrderId"), paneDash(d.busiOrderId ? d.busiOrderId : selected->busiOrderId)},
+        {QStringLiteral("orderTime"), paneDash(d.orderTime ? d.orderTime : selected->orderTime)},
+        {QStringLiteral("deliveryTime"), paneDash(d.deliveryTime)},
+        {QStringLiteral("businessTime"), paneDash(d.businessTime)},
         {QStringLiteral("stamp"), stampIcon(detail, statusFilter)},
         {QStringLiteral("amounts"), amounts},
         {QStringLiteral("customer"), customer},
-        {QStringLiteral("remark"), orDash(d.remark)},
+        {QStringLiteral("remark"), paneDash(d.remark)},
         {QStringLiteral("rider"), rider},
         {QStringLiteral("refund"), refundRows},
     };

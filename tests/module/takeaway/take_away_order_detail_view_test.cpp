@@ -4,6 +4,7 @@
 // presses, the empty state, the pane's own controller, and its pictures in both languages.
 #include "dialog_stage_fixture.h"
 #include "fake_clock.h"
+#include "recording_permission_gate.h"
 
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
@@ -43,8 +44,8 @@ Json fullDetail(const char *state, const char *platform = "1")
             {"remark", ""},
             {"userDeliveryVO", {{"userName", "王先生"}, {"userPhone", "138****0000"}, {"address", "科技园南区 8 栋 1201"}}},
             {"deliverVO", {{"deliverService", "美团专送"}, {"deliverPhone", "139****1111"}, {"deliverName", "李师傅"}}},
-            {"goodsDetailVOList", Json::array({{{"spuName", "宫保鸡丁"}, {"skuNum", "1"}, {"totalPrice", 2800}, {"salePrice", 2800}},
-                                               {{"spuName", "米饭"}, {"skuNum", "2"}, {"totalPrice", 400}, {"salePrice", 400}}})}};
+            {"goodsDetailVOList", Json::array({{{"spuName", "宫保鸡丁"}, {"skuNum", 1}, {"totalPrice", "2800"}, {"salePrice", "2800"}},
+                                               {{"spuName", "米饭"}, {"skuNum", 2}, {"totalPrice", "400"}, {"salePrice", "400"}}})}};
 }
 
 OrderDetail::Detail detailOf(const Json &json) { return OrderDetail::Detail::fromJson(json).value(); }
@@ -243,7 +244,7 @@ Json listRow(const char *id, const char *status, const char *platform)
 }
 
 // A pending Meituan order: its header, stamp and amounts; the fee row opens, the payable row does
-// not; two buttons, the first light; the reject button opens the reason dialog of this order.
+// not; two buttons, the first light, which refuses the order.
 // A Douyin order's refund row stays shut though its detail carries a breakdown.
 TEST_F(TakeAwayOrderDetailViewTest, PendingOrderShowsItsDetailAndButtons)
 {
@@ -273,10 +274,14 @@ TEST_F(TakeAwayOrderDetailViewTest, PendingOrderShowsItsDetailAndButtons)
     ASSERT_TRUE(harness->click(QmlHarness::findIn(payable, QStringLiteral("orderDetailAmountTap"))));
     EXPECT_FALSE(payable->property("expanded").toBool());
 
+    // The light button is position 0 of the row: refusing the order, behind its permission.
+    RecordingPermissionGate gate;
+    gate.grant = false;
+    StaffPermissionHelper::setGate(&gate);
     ASSERT_TRUE(harness->click(QStringLiteral("takeAwayDetailButton_0")));
-    ASSERT_TRUE(shown("takeAwayDialog"));
-    tap("takeAwayDialogClose");
-    ASSERT_TRUE(gone("takeAwayDialog"));
+    ASSERT_TRUE(harness->waitFor([&] { return !gate.asked.isEmpty(); }));
+    EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::orderOrderDisagreeOrder});
+    StaffPermissionHelper::setGate(nullptr);
 
     Json douyin = fullDetail("3", "3");
     douyin["busiOrderId"] = "B2";
@@ -354,6 +359,7 @@ TEST_F(TakeAwayOrderDetailViewTest, PendingAndRefundDetailsInBothLanguages)
         QQuickItem *content = harness->find(QStringLiteral("takeAwayDetailContent"));
         ASSERT_NE(content, nullptr);
         ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("takeAwayDetailRefund"))->isVisible(); }));
+        ASSERT_TRUE(harness->settleScene());
         content->setProperty("contentY", std::max(0.0, content->property("contentHeight").toReal() - content->height()));
         picture("take_away_refund_detail", language, country);
         noWarnings();
