@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Cashier.Kit
 import Cashier.OrderDetail
 import Cashier.Takeaway
@@ -147,13 +146,13 @@ Rectangle {
         }
         // One at each end of a row; stacked on a small screen, and wherever the two would not
         // fit side by side whole.
-        GridLayout {
+        Item {
             id: times
             readonly property bool stacked: paneState.stacked
                                             || orderTime.implicitWidth + deliveryTime.implicitWidth + ScreenScale.w(16) > width
             width: parent.width
-            columns: stacked ? 1 : 2
-            rowSpacing: ScreenScale.w(8)
+            height: stacked ? orderTime.implicitHeight + deliveryTime.implicitHeight + ScreenScale.w(8)
+                            : Math.max(orderTime.implicitHeight, deliveryTime.implicitHeight)
             Label {
                 id: orderTime
                 objectName: "takeAwayDetailOrderTime"
@@ -162,7 +161,8 @@ Rectangle {
             Label {
                 id: deliveryTime
                 objectName: "takeAwayDetailDeliveryTime"
-                Layout.alignment: times.stacked ? Qt.AlignLeft : Qt.AlignRight
+                x: times.stacked ? 0 : times.width - implicitWidth
+                y: times.stacked ? orderTime.implicitHeight + ScreenScale.w(8) : 0
                 text: qsTrId("takeaway_expected_delivery_label") + (pane.empty ? "" : pane.view.deliveryTime)
             }
         }
@@ -300,8 +300,12 @@ Rectangle {
         height: visible ? ScreenScale.w(56) + 2 * ScreenScale.w(12) : 0
         color: Theme.white
         Rectangle { width: parent.width; height: 1; color: Theme.divider }
-        RowLayout {
-            anchors { fill: parent; margins: ScreenScale.w(12); leftMargin: pane.inset; rightMargin: pane.inset }
+        Row {
+            id: buttons
+            readonly property int count: Math.max(1, pane.titles.length)
+            x: pane.inset
+            y: ScreenScale.w(12)
+            width: parent.width - 2 * pane.inset
             spacing: ScreenScale.w(17)
             Repeater {
                 model: pane.titles
@@ -312,10 +316,8 @@ Rectangle {
                     readonly property bool primary: pane.titles.length === 1 || index > 0
                     readonly property string text: modelData
                     objectName: "takeAwayDetailButton_" + index
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.minimumWidth: pane.titles.length === 1 ? ScreenScale.w(250) : 0
-                    Layout.preferredHeight: ScreenScale.w(56)
+                    width: (buttons.width - buttons.spacing * (buttons.count - 1)) / buttons.count
+                    height: ScreenScale.w(56)
                     radius: ScreenScale.w(6)
                     color: primary ? Theme.brandBlue : Theme.brandBlueTint
                     Text {
