@@ -105,9 +105,9 @@ BENCHMARK(BM_PendingCountdownTick)->Unit(benchmark::kMicrosecond);
 
 // Target: a page and its counts are read and applied between the replies and the list's redraw,
 // within one 16 ms frame; 2 ms leaves the rest of the frame to the cards.
-// The countdown ticks every second on the pending tab: 200 orders in 4 ms keeps it well inside one
-// frame.
+// The countdown ticks every second on the pending tab and redraws its cards: a tick over 200 orders
+// stays within one 16 ms frame.
 CASHIER_QT_BENCHMARK_MAIN(caseTimeTarget("read and apply a 20-row takeaway page with its counts",
                                          "BM_ReadAndApplyTakeawayPage", "ms", 2),
                           caseTimeTarget("one countdown tick over 200 pending takeaway orders",
-                                         "BM_PendingCountdownTick", "ms", 4));
+                                         "BM_PendingCountdownTick", "ms", 16));

@@ -2,25 +2,23 @@
 // server: what it shows of a detail (stamp, title, amounts and their breakdowns by platform, the
 // sections that only some orders have, the fallbacks without a detail), the action bar's styles and
 // presses, the empty state, the pane's own controller, and its pictures in both languages.
-#include "dialog_stage_fixture.h"
-#include "fake_clock.h"
 #include "recording_permission_gate.h"
+#include "take_away_page_fixture.h"
 
 #include "module/takeaway/take_away_detail_logic.h"
-#include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_order_detail_state.h"
 #include "pub/entity/takeaway/take_away_detail_list.h"
 #include "pub/ext/int_formating.h"
-#include "pub/widget/navigation/controller_registry.h"
 
 namespace take_away_order_detail_view_test {
 
+using take_away_page::kCounts;
+using take_away_page::kList;
+using take_away_page::kNow;
+using take_away_page::TakeAwayPageTest;
 using Json = nlohmann::ordered_json;
-const QString kList = QStringLiteral("shop/tessaryBusi/v1/listDeliveryOrder");
-const QString kCounts = QStringLiteral("shop/tessaryBusi/v1/sumDeliveryStatus");
 const QString kDetail = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 constexpr int kOwner = 9135;
-const QDateTime kNow(QDate(2024, 6, 3), QTime(18, 10, 0));
 
 Json items(std::initializer_list<std::pair<const char *, int>> rows)
 {
@@ -61,16 +59,6 @@ QVariantMap amount(const QVariantMap &pane, const char *id)
             return row.toMap();
     return {};
 }
-
-// The page as the records page holds it, filling a 1920 x 1080 screen.
-const QByteArray kHost = R"(import QtQuick
-import Cashier.Kit
-import Cashier.Takeaway
-Rectangle {
-    width: 1920; height: 1080
-    color: Theme.pageBackground
-    TakeAwayDetailMain { anchors.fill: parent }
-})";
 
 // What the pane reads off a detail, without a view: stamp by state and tab, platform title,
 // breakdowns by platform, sections by record and state, fallbacks.
@@ -161,46 +149,16 @@ TEST(TakeAwayOrderDetailText, StampTitleAmountsAndSections)
     EXPECT_TRUE(TakeAwayOrderDetailText::pane(&d, nullptr, QStringLiteral("1")).value("empty").toBool());
 }
 
-class TakeAwayOrderDetailViewTest : public DialogStageTest {
+class TakeAwayOrderDetailViewTest : public TakeAwayPageTest {
 protected:
-    FakeClock clock{kNow};
-
-    void SetUp() override
+    TakeAwayOrderDetailViewTest()
+        : TakeAwayPageTest({{"0", 1}, {"1", 2}, {"8", 1}}, kOwner)
     {
-        DialogStageTest::SetUp();
-        AppClock::setSource(&clock);
-        server.setReply(kCounts, FakeReply::envelope("00", QString(), Json{{"rows",
-                                  {{{"status", "0"}, {"num", 1}}, {{"status", "1"}, {"num", 2}},
-                                   {{"status", "8"}, {"num", 1}}}}}));
-        ControllerRegistry::instance().put(QString::fromLatin1(TakeAwayListLogic::typeName), QString(), kOwner);
     }
-    void TearDown() override
-    {
-        harness.reset();
-        ControllerRegistry::instance().releaseOwner(kOwner);
-        ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
-        AppClock::setSource(nullptr);
-        DialogStageTest::TearDown();
-    }
-    static TakeAwayListLogic &list() { return *TakeAwayListLogic::to(); }
     void reply(const Json &listRows, const Json &detail)
     {
         server.setReply(kList, FakeReply::envelope("00", QString(), Json{{"rows", listRows}, {"total", listRows.size()}}));
         server.setReply(kDetail, FakeReply::envelope("00", QString(), Json{{"detail", detail}}));
-    }
-    void show(const char *language = "zh", const char *country = "CN")
-    {
-        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-        harness = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&harness->engine());
-        harness->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(harness->loadData(kHost)) << harness->lastErrors().join('\n').toStdString();
-        ASSERT_TRUE(settled());
-    }
-    bool settled()
-    {
-        return harness->waitFor([&] { return !list().refreshControl()->busy() && list().pendingCount() == 1; });
     }
     // The pane shows the loaded detail of order `id`.
     bool detailShown(const char *id)
@@ -211,29 +169,7 @@ protected:
                    && text("takeAwayDetailShopOrderId").endsWith(QString::fromLatin1(id));
         });
     }
-    QString text(const char *name) const
-    {
-        QQuickItem *item = harness->find(QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<missing>");
-    }
-    QQuickItem *in(const char *outer, const char *inner) const
-    {
-        return QmlHarness::findIn(harness->find(QString::fromLatin1(outer)), QString::fromLatin1(inner));
-    }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
-    void picture(const char *name, const char *language, const char *country)
-    {
-        ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/takeaway/%1_%2_%3.png")
-                                            .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                 QString::fromLatin1(country)),
-                                        0.01));
-    }
+    QString text(const char *name) const { return TakeAwayPageTest::text(harness->find(QString::fromLatin1(name))); }
 };
 
 Json listRow(const char *id, const char *status, const char *platform)
@@ -301,7 +237,7 @@ TEST_F(TakeAwayOrderDetailViewTest, PendingOrderShowsItsDetailAndButtons)
 TEST_F(TakeAwayOrderDetailViewTest, EmptyListAndThePanesOwnController)
 {
     reply(Json::array(), Json::object());
-    server.setReply(kCounts, FakeReply::envelope("00", QString(), Json{{"rows", {{{"status", "0"}, {"num", 1}}}}}));
+    setCounts({{"0", 1}});
     show();
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("takeAwayDetailNoData"))->isVisible(); }));
     EXPECT_EQ(text("takeAwayDetailNoData"), QStringLiteral("暂无数据"));
@@ -364,9 +300,8 @@ TEST_F(TakeAwayOrderDetailViewTest, PendingAndRefundDetailsInBothLanguages)
         picture("take_away_refund_detail", language, country);
         noWarnings();
         harness.reset();
-        ControllerRegistry::instance().releaseOwner(kOwner);
         ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
-        ControllerRegistry::instance().put(QString::fromLatin1(TakeAwayListLogic::typeName), QString(), kOwner);
+        putList();
     }
 }
 
