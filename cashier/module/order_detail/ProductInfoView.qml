@@ -17,6 +17,8 @@ Column {
         height: goods.height + (view.framed ? ScreenScale.w(16) : 0)
         radius: view.framed ? ScreenScale.w(8) : 0
         color: view.framed ? Theme.pageBackground : Theme.transparent
+        border.width: view.framed ? 1 : 0
+        border.color: Theme.borderLight
         ListViewWidget {
             id: goods
             x: view.framed ? ScreenScale.w(12) : 0

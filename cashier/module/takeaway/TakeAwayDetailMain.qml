@@ -70,6 +70,10 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 428
             color: Theme.white
+            TakeAwayOrderDetail {
+                anchors.fill: parent
+                anchors.leftMargin: 1
+            }
             Rectangle {
                 width: 1
                 height: parent.height

@@ -105,6 +105,12 @@ const OrderDetail::Detail *TakeAwayDetailLogic::detail() const
     return _orderDetail && _orderDetail->detail ? &*_orderDetail->detail : nullptr;
 }
 
+QVariantMap TakeAwayDetailLogic::detailData() const
+{
+    const OrderDetail::Detail *d = detail();
+    return d ? OrderDetailDialogArgs::variantOf(d->toJson()).toMap() : QVariantMap();
+}
+
 void TakeAwayDetailLogic::fetchApi() { fetchTask(); }
 
 QCoro::Task<> TakeAwayDetailLogic::fetchTask()

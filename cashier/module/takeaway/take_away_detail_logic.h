@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QCoro/QCoroTask>
 
 #include <optional>
@@ -23,6 +24,8 @@ class TakeAwayDetailLogic : public QObject {
     QML_UNCREATABLE("put by the takeaway screens")
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY updated)
     Q_PROPERTY(QStringList buttonTitles READ buttonTitles NOTIFY updated)
+    // The loaded detail record as the views read it (empty without one).
+    Q_PROPERTY(QVariantMap detailData READ detailData NOTIFY updated)
     Q_PROPERTY(bool isPrintRefundTicket READ isPrintRefundTicket WRITE changePrintRefundTicket NOTIFY updated)
     Q_PROPERTY(bool isPrintDishRefundTicket READ isPrintDishRefundTicket WRITE changePrintDishRefundTicket NOTIFY updated)
 public:
@@ -62,6 +65,7 @@ public:
     const std::optional<OrderDetail> &orderDetail() const { return _orderDetail; }
     const OrderDetail::Detail *detail() const;
     bool hasDetail() const { return detail() != nullptr; }
+    QVariantMap detailData() const;
     QStringList buttonTitles() const { return _buttonTitles; }
     bool isPrintRefundTicket() const { return _isPrintRefundTicket; }
     bool isPrintDishRefundTicket() const { return _isPrintDishRefundTicket; }

@@ -187,11 +187,13 @@ void TakeAwayListTabState::tick()
     if (!list)
         return;
     const QDateTime now = AppClock::now();
+    // Whole seconds, as the order times are written.
+    const qint64 nowMs = now.toMSecsSinceEpoch() - now.time().msec();
     QList<QPair<QString, QString>> rows;
     bool reload = false;
     for (const TakeAwayInfo &order : list->orderList()) {
         const QString id = order.busiOrderId.value_or(QString());
-        const qint64 remaining = acceptSeconds - TakeAwayCardText::secondsSince(order.orderTime, now);
+        const qint64 remaining = acceptSeconds - (nowMs - _placedMsOf(order.orderTime)) / 1000;
         rows.append({id, TakeAwayCardText::countdown(remaining)});
         // A late tick may jump past zero: an order over its time reloads once, whenever seen.
         if (remaining <= 0 && !_expired.contains(id)) {
@@ -205,6 +207,20 @@ void TakeAwayListTabState::tick()
     if (reload)
         list->load(true);
     _rebuild();
+}
+
+qint64 TakeAwayListTabState::_placedMsOf(const std::optional<QString> &orderTime)
+{
+    const QString text = orderTime.value_or(QString());
+    if (const auto known = _placedMs.constFind(text); known != _placedMs.cend())
+        return *known;
+    // Only the list's own times are kept: a page holds a few hundred at most.
+    if (_placedMs.size() > 2000)
+        _placedMs.clear();
+    const std::optional<QDateTime> placed = CommonUtils::parseDateTime(text);
+    const qint64 ms = placed ? placed->toMSecsSinceEpoch() : 0;
+    _placedMs.insert(text, ms);
+    return ms;
 }
 
 void TakeAwayListTabState::pickRange() { pickRangeTask(); }

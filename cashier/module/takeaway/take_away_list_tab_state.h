@@ -3,6 +3,7 @@
 #include "module/takeaway/take_away_list_logic.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -85,6 +86,10 @@ private:
     QList<QPair<QString, QString>> _countdownRows;
     // The orders already reloaded for being over their time: each reloads once.
     QSet<QString> _expired;
+    // Order times read once (milliseconds since the epoch; 0 for an unreadable one): the countdown
+    // reads every pending order's time each second.
+    QHash<QString, qint64> _placedMs;
+    qint64 _placedMsOf(const std::optional<QString> &orderTime);
     AppTimer *_countdown = nullptr;
     AppTimer *_reload = nullptr;
     QMetaObject::Connection _listConnection;

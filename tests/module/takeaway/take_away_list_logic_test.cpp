@@ -9,9 +9,12 @@
 #include "temp_home.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
+#include "module/takeaway/takeaway_text_forms.h"
 #include "module/takeaway/takeaway_wiring.h"
+#include "pub/entity/codes/order_state_type.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -321,6 +324,34 @@ TEST_F(TakeAwayListLogicTest, AWrongContentLogsItsLine)
     EXPECT_EQ(log.matching(QStringLiteral("已监听到外卖订单状态推送")).size(), 1);
     settle();
     EXPECT_TRUE(audio->played.isEmpty());
+}
+
+// The text forms the logs write: every platform of a food-ready code, and the state filter's
+// options in their order with their codes and names.
+TEST(TakeawayTextForms, PlatformsAndStateFilterOptions)
+{
+    Messages::install();
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    const struct { DeliveryType type; const char *text; } platforms[] = {
+        {DeliveryType::meiTuan, "DeliveryType.meiTuan"}, {DeliveryType::elme, "DeliveryType.elme"},
+        {DeliveryType::douYin, "DeliveryType.douYin"}, {DeliveryType::jd, "DeliveryType.jd"}};
+    for (const auto &c : platforms)
+        EXPECT_EQ(TakeawayTextForms::toString(c.type), QString::fromLatin1(c.text));
+
+    QStringList options;
+    for (const OrderStateType type : OrderStateTypes::all) {
+        SelectedItemInfo option;
+        option.areaId = QString(OrderStateTypes::code(type));
+        option.name = Messages::text(OrderStateTypes::labelKey(type));
+        option.selected = false;
+        options << TakeawayTextForms::toString(option);
+    }
+    EXPECT_EQ(options, (QStringList{QStringLiteral("SelectedItemInfo{id: 3, name: 已支付, selected: false}"),
+                                    QStringLiteral("SelectedItemInfo{id: 2, name: 已取消, selected: false}"),
+                                    QStringLiteral("SelectedItemInfo{id: 4, name: 已退款, selected: false}"),
+                                    QStringLiteral("SelectedItemInfo{id: 1, name: 未支付, selected: false}")}));
+    SelectedItemInfo blank;
+    EXPECT_EQ(TakeawayTextForms::toString(blank), QStringLiteral("SelectedItemInfo{id: , name: , selected: false}"));
 }
 
 } // namespace take_away_list_logic_test

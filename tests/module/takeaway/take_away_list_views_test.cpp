@@ -1,21 +1,19 @@
 // The takeaway orders page on the real list controller, the fake merchant server and the fake
 // clock: the card texts, the accept countdown and the minute reload, the tab bar's counts, the
 // history filters, and the page's pictures in both languages.
-#include "dialog_stage_fixture.h"
-#include "fake_clock.h"
+#include "take_away_page_fixture.h"
 
-#include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_list_tab_state.h"
 #include "pub/entity/takeaway/take_away_detail_list.h"
-#include "pub/widget/navigation/controller_registry.h"
 
 namespace take_away_list_views_test {
 
+using take_away_page::kCounts;
+using take_away_page::kList;
+using take_away_page::kNow;
+using take_away_page::TakeAwayPageTest;
 using Json = nlohmann::ordered_json;
-const QString kList = QStringLiteral("shop/tessaryBusi/v1/listDeliveryOrder");
-const QString kCounts = QStringLiteral("shop/tessaryBusi/v1/sumDeliveryStatus");
 constexpr int kOwner = 9134;
-const QDateTime kNow(QDate(2024, 6, 3), QTime(18, 10, 0));
 
 QString ago(int seconds) { return kNow.addSecs(-seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
@@ -34,53 +32,12 @@ TakeAwayInfo info(const Json &row)
     return TakeAwayInfo::fromJson(row).value();
 }
 
-// The page as the records page holds it, filling a 1920 x 1080 screen.
-const QByteArray kHost = R"(import QtQuick
-import Cashier.Kit
-import Cashier.Takeaway
-Rectangle {
-    width: 1920; height: 1080
-    color: Theme.pageBackground
-    TakeAwayDetailMain { anchors.fill: parent }
-})";
-
-class TakeAwayListViewsTest : public DialogStageTest {
+class TakeAwayListViewsTest : public TakeAwayPageTest {
 protected:
-    FakeClock clock{kNow};
-
-    void SetUp() override
+    TakeAwayListViewsTest()
+        : TakeAwayPageTest({{"0", 3}, {"1", 2}, {"3", 1}, {"8", 4}}, kOwner)
     {
-        DialogStageTest::SetUp();
-        AppClock::setSource(&clock);
-        server.setReply(kCounts, FakeReply::envelope("00", QString(), Json{{"rows",
-                                  {{{"status", "0"}, {"num", 3}}, {{"status", "1"}, {"num", 2}},
-                                   {{"status", "3"}, {"num", 1}}, {{"status", "8"}, {"num", 4}}}}}));
-        ControllerRegistry::instance().put(QString::fromLatin1(TakeAwayListLogic::typeName), QString(), kOwner);
     }
-    void TearDown() override
-    {
-        harness.reset();
-        ControllerRegistry::instance().releaseOwner(kOwner);
-        ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
-        AppClock::setSource(nullptr);
-        DialogStageTest::TearDown();
-    }
-    static TakeAwayListLogic &list() { return *TakeAwayListLogic::to(); }
-    void show(const char *language = "zh", const char *country = "CN")
-    {
-        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
-        harness = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&harness->engine());
-        harness->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(harness->loadData(kHost)) << harness->lastErrors().join('\n').toStdString();
-        ASSERT_TRUE(settled());
-    }
-    bool settled()
-    {
-        return harness->waitFor([&] { return !list().refreshControl()->busy() && list().pendingCount() == 3; });
-    }
-    QString text(QQuickItem *item) const { return item ? item->property("text").toString() : QStringLiteral("<missing>"); }
     QString cardText(int card, const char *part) const
     {
         return text(QmlHarness::findIn(harness->find(QStringLiteral("takeAwayCard_%1").arg(card)), QString::fromLatin1(part)));
@@ -101,20 +58,6 @@ protected:
     bool timerStarted(int index)
     {
         return harness->waitFor([&] { return tab(index) && tab(index)->timerRunning(); });
-    }
-    void noWarnings()
-    {
-        for (const QString &w : harness->warnings())
-            ADD_FAILURE() << w.toStdString();
-    }
-    void picture(const char *name, const char *language, const char *country)
-    {
-        ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(),
-                                        QStringLiteral("module/takeaway/%1_%2_%3.png")
-                                            .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                 QString::fromLatin1(country)),
-                                        0.01));
     }
 };
 
@@ -280,8 +223,7 @@ TEST_F(TakeAwayListViewsTest, PendingAndHistoryTabsInBothLanguages)
         picture("take_away_history_tab", language, country);
         noWarnings();
         harness.reset();
-        ControllerRegistry::instance().releaseOwner(kOwner);
-        ControllerRegistry::instance().put(QString::fromLatin1(TakeAwayListLogic::typeName), QString(), kOwner);
+        putList();
     }
 }
 
