@@ -3,6 +3,9 @@
 #include "../more/more_flow_fixture.h"
 
 #include "global/global.h"
+#include "log_capture.h"
+#include "module/debug/pages/barcode/barcode_conf.h"
+#include "utils/device_info_util.h"
 #include "module/debug/pages/debug_page_logic.h"
 #include "net/apis.h"
 #include "net/base_url_manager.h"
@@ -155,6 +158,90 @@ TEST_F(DebugFlowTest, WithoutTheDebugPagesTheDebugRouteShowsTheLostRoutePage)
     EXPECT_FALSE(row->binding.has_value());
     // This build has them.
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/debugPage"))), Routers::viewUrl(QStringLiteral("DebugPage")));
+}
+
+TEST_F(DebugFlowTest, TheChannelSheetSwitchesToTraditionalChineseOnlyForZelmarShopPOS)
+{
+    loadRoot();
+    openPage("/debugPage", "debugPage");
+    const struct {
+        const char *channel;
+        const char *country;
+    } cases[] = {{"OMBRIX", "CN"}, {"DorrelPOS", "CN"}, {"ZelmarShopPOS", "HK"}, {"PELKAN", "CN"}, {"HK", "CN"}};
+    int row = 0;
+    for (const auto &c : cases) {
+        ASSERT_TRUE(tapOnScreen("debugChangeChannel"));
+        ASSERT_TRUE(showsNow("debugSelectSheet"));
+        ASSERT_TRUE(tapOnScreen(("debugSheetRow" + std::to_string(row++)).c_str()));
+        ASSERT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("debugSelectSheet")) == nullptr; }));
+        EXPECT_EQ(SpManager::getString(QStringLiteral("SP_CHANEL")), QString::fromLatin1(c.channel));
+        EXPECT_EQ(localRepository().readLanguageCode(), QStringLiteral("zh")) << c.channel;
+        EXPECT_EQ(localRepository().readCountryCode(), QString::fromLatin1(c.country)) << c.channel;
+    }
+    // "cancel" only closes the sheet.
+    ASSERT_TRUE(tapOnScreen("debugChangeChannel"));
+    ASSERT_TRUE(showsNow("debugSelectSheet"));
+    ASSERT_TRUE(tapOnScreen("debugSheetCancel"));
+    ASSERT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("debugSelectSheet")) == nullptr; }));
+    EXPECT_EQ(SpManager::getString(QStringLiteral("SP_CHANEL")), QStringLiteral("HK"));
+}
+
+TEST_F(DebugFlowTest, TheDeviceTestPagesShowTheirStateAndLeadBack)
+{
+    loadRoot();
+    openPage("/debugPage", "debugPage");
+    // Device identification failed at start: nothing to show but "获取中...".
+    DeviceInfoUtil::instance().deviceDetail.clear();
+    ASSERT_TRUE(tapOnScreen("debugDeviceInfo"));
+    ASSERT_TRUE(showsNow("devicesInfoPage"));
+    for (const char *line : {"devicesInfoLine0", "devicesInfoLine1", "devicesInfoLine2"})
+        EXPECT_TRUE(onScreen(QString::fromLatin1(line))->property("text").toString().endsWith(QStringLiteral("获取中...")))
+            << line;
+    harness->pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/debugPage"); }));
+
+    // The scale page: not connected, and again after stopping.
+    DebugPageLogic::to()->openTestPage(QStringLiteral("ElecWeightTest"));
+    ASSERT_TRUE(showsNow("elecWeightTest"));
+    EXPECT_EQ(onScreen(QStringLiteral("elecWeightStatus"))->property("text").toString(), QStringLiteral("未连接"));
+    ASSERT_TRUE(tapOnScreen("elecWeightClose"));
+    EXPECT_EQ(onScreen(QStringLiteral("elecWeightStatus"))->property("text").toString(), QStringLiteral("未连接"));
+    ASSERT_TRUE(tapOnScreen("debugTitleBack"));
+    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/debugPage"); }));
+
+    // The MQTT page's error reaches the program's handler of uncaught errors, which logs it; the
+    // program goes on.
+    LogCapture log;
+    DebugPageLogic::to()->openTestPage(QStringLiteral("MQTTTest"));
+    ASSERT_TRUE(showsNow("mqttTest"));
+    ASSERT_TRUE(tapOnScreen("mqttTestThrow"));
+    ASSERT_TRUE(harness->waitFor(
+        [&] { return !log.matching(QStringLiteral("error:SocketException: Software caused connection abort")).isEmpty(); }));
+    EXPECT_TRUE(exitCodes.isEmpty());
+    EXPECT_NE(onScreen(QStringLiteral("mqttTest")), nullptr);
+}
+
+TEST_F(DebugFlowTest, TheBarcodePageShowsTheSymbolOrWhyItCannotBeEncoded)
+{
+    loadRoot();
+    openPage("/debugPage", "debugPage");
+    DebugPageLogic::to()->openTestPage(QStringLiteral("BarcodeTest"));
+    ASSERT_TRUE(showsNow("barcodeTest"));
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_NE(onScreen(QStringLiteral("barcodeCard")), nullptr);
+    EXPECT_EQ(onScreen(QStringLiteral("barcodeText"))->property("text").toString(), QStringLiteral("Hello World"));
+    EXPECT_EQ(onScreen(QStringLiteral("barcodeSymbol"))->width(), 400);
+    for (const char *button : {"downloadSvg", "downloadPng", "downloadPdf"})
+        EXPECT_NE(onScreen(QString::fromLatin1(button)), nullptr) << button;
+
+    auto *conf = qobject_cast<BarcodeConf *>(onScreen(QStringLiteral("barcodeTest"))->property("conf").value<QObject *>());
+    ASSERT_NE(conf, nullptr);
+    conf->setData(QStringLiteral("价格"));
+    ASSERT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("barcodeError")) != nullptr; }));
+    EXPECT_FALSE(onScreen(QStringLiteral("barcodeErrorText"))->property("text").toString().isEmpty());
+    for (const char *button : {"downloadSvg", "downloadPng", "downloadPdf"})
+        EXPECT_EQ(onScreen(QString::fromLatin1(button)), nullptr) << button;
+    EXPECT_EQ(onScreen(QStringLiteral("barcodeCard")), nullptr);
 }
 
 } // namespace debug_flow_test
