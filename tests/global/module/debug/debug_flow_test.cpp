@@ -244,4 +244,39 @@ TEST_F(DebugFlowTest, TheBarcodePageShowsTheSymbolOrWhyItCannotBeEncoded)
     EXPECT_EQ(onScreen(QStringLiteral("barcodeCard")), nullptr);
 }
 
+TEST_F(DebugFlowTest, TheTestPagesAndTheSheetInBothLanguages)
+{
+    DeviceInfoUtil::instance().deviceDetail = QStringLiteral("Linux 6.1 x86_64, 8 GB");
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        loadRoot(language, country);
+        Apis::setBaseUrl(Apis::productionBaseUrl());
+        openPage("/debugPage", "debugPage");
+        Apis::setBaseUrl(server.baseUrl());
+        ASSERT_TRUE(tapOnScreen("debugChangeBaseUrl"));
+        ASSERT_TRUE(showsNow("debugSelectSheet"));
+        shot("environment_sheet", language, country);
+        ASSERT_TRUE(tapOnScreen("debugSheetCancel"));
+        ASSERT_TRUE(harness->waitFor([&] { return onScreen(QStringLiteral("debugSelectSheet")) == nullptr; }));
+        const struct {
+            const char *view;
+            const char *page;
+            const char *picture;
+        } pages[] = {{"CacheDataPage", "cacheDataPage", "cache_data_page"},
+                     {"MQTTTest", "mqttTest", "mqtt_test"},
+                     {"DevicesInfoPage", "devicesInfoPage", "devices_info_page"},
+                     {"ElecWeightTest", "elecWeightTest", "elec_weight_test"},
+                     {"DigitalDisplayTest", "digitalDisplayTest", "digital_display_test"},
+                     {"BarcodeTest", "barcodeTest", "barcode_test"}};
+        for (const auto &p : pages) {
+            DebugPageLogic::to()->openTestPage(QString::fromLatin1(p.view));
+            ASSERT_TRUE(showsNow(p.page)) << p.view;
+            shot(p.picture, language, country);
+            // Each leads back to the debug page.
+            harness->pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/debugPage"); }))
+                << p.view;
+        }
+    }
+}
+
 } // namespace debug_flow_test
