@@ -249,6 +249,8 @@ TEST_F(DebugFlowTest, TheTestPagesAndTheSheetInBothLanguages)
     DeviceInfoUtil::instance().deviceDetail = QStringLiteral("Linux 6.1 x86_64, 8 GB");
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         loadRoot(language, country);
+        // The same device id on every machine.
+        QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::deviceId), QStringLiteral("Windows_S7_0123456789abcdef")));
         Apis::setBaseUrl(Apis::productionBaseUrl());
         openPage("/debugPage", "debugPage");
         Apis::setBaseUrl(server.baseUrl());
