@@ -478,7 +478,7 @@ static void slideOverABlackDesktop(bool replaceAll)
             AppNavigator::instance().replaceAll(QStringLiteral("/boothCashierEdit"));
         else
             AppNavigator::instance().push(QStringLiteral("/boothCashierEdit"));
-        QQuickItem *host = harness.find(QStringLiteral("route:/debugPage"));
+        QQuickItem *host = harness.find(QStringLiteral("route:/boothCashierEdit"));
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(below && below->parentItem(), !replaceAll) << "a replace-all takes the page below out at once";
         int frames = 0;
