@@ -292,6 +292,10 @@ cashier_feature(vip URI Cashier.Vip FOLDERS module/vip USES intl kit selling_cor
 # Sold-out goods: the sold-out page with the stock limits of the whole catalogue.
 cashier_feature(sell_celar URI Cashier.SellClear FOLDERS module/sell_celar USES intl kit selling_core cashier app_bar commodity_manager SUMMARY "sold-out goods, stock limits and their scheduled release")
 
+# The toolbox (reached from the login page) and the developer's debug page with its test pages;
+# the debug pages are built only with CASHIER_DEBUG_PAGES.
+cashier_feature(debug URI Cashier.Debug FOLDERS module/debug USES intl kit selling_core printer_print peripheral ems_pay voice_play takeaway SUMMARY "the toolbox and the debug and test pages")
+
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
@@ -300,7 +304,7 @@ cashier_feature(shell URI Cashier
        message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail earnest_money takeaway login commodity_manager
-       config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar
+       config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar debug
   SUMMARY "start-up and the composition root, web views, the customer screen, the root view")
 
 # cashier_feature_of(<path relative to cashier/ or tests/> <out-var>): the feature of a folder, ""

@@ -17,6 +17,7 @@
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
 #include "module/config_manager/config_manager_wiring.h"
+#include "module/debug/debug_wiring.h"
 #include "module/member/member_wiring.h"
 #include "module/on_account/on_account_wiring.h"
 #include "module/operation_panel_widget/operation_panel_widget_wiring.h"
@@ -92,6 +93,7 @@ void AppServiceHooks::install()
     AccountManagerWiring::install(); // account_manager: the credit back office's controllers
     VipWiring::install(); // vip: the VIP page's member, transaction and activity controllers
     SellCelarWiring::install(); // sell_celar: the sold-out page's controller
+    DebugWiring::install(); // debug: the toolbox's and the debug pages' controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
 }
@@ -130,5 +132,6 @@ void AppServiceHooks::registerControllers()
     AccountManagerWiring::registerControllers();
     VipWiring::registerControllers();
     SellCelarWiring::install();
+    DebugWiring::install();
     ShellWiring::registerControllers();
 }

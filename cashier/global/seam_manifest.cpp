@@ -24,6 +24,7 @@
 #include "module/config/coupon_verify_util.h"
 #include "module/config/customer_screen_port.h"
 #include "module/config/selling_dialogs.h"
+#include "module/debug/debug_services.h"
 #include "module/login/login_services.h"
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
@@ -296,6 +297,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     // ---- camera scan page ----
     {"MobileScanCamera.frameSource", SeamState::installed, "vouches_verify", "the camera scan page's camera (a QCamera into a QVideoSink)"},
     {"OrientationService.setPreferred", SeamState::installed, "vouches_verify", "the preferred screen orientations, kept and logged"},
+    // ---- toolbox and debug pages ----
+    {"DebugServices", SeamState::installed, "shell", "the toolbox's and debug pages' exit, channel switch and uncaught-error handler"},
     };
     return table;
 }
@@ -380,6 +383,8 @@ SeamEntries SeamManifest::liveEntries()
     // ---- camera scan page ----
     add(MobileScanCamera::seamEntries());
     add(OrientationService::seamEntries());
+    // ---- toolbox and debug pages ----
+    add(DebugServices::seamEntries());
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include "global/global.h"
 #include "global/login_app_services.h"
 #include "global/user_info_app_services.h"
+#include "global/debug_app_services.h"
+#include "module/debug/debug_services.h"
 #include "global/sub_screen_senders.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
@@ -209,6 +211,9 @@ void ShellWiring::installLogin()
     LoginServices::setDefault(&appLoginServices());
     // The personal centre's "close" ends the program the shell's way.
     UserInfoServices::setDefault(&appUserInfoServices());
+    // The toolbox and the debug pages end the program, switch the channel and hand errors to the
+    // shell's handler of uncaught errors the shell's way.
+    DebugServices::setDefault(&appDebugServices());
     // The self-update runs only installers signed by the configured publisher.
     UpdateInstaller::setDefault(std::make_shared<SignedUpdateInstaller>());
 }

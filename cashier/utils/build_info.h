@@ -10,5 +10,7 @@ public:
     // For example "1".
     static QString buildNumber();
     // What QCoreApplication reports: version, ".", build number.
+    // Whether the debug page and its test pages are built (CASHIER_DEBUG_PAGES).
+    static bool debugPages();
     static QString applicationVersion() { return version() + QLatin1Char('.') + buildNumber(); }
 };

@@ -340,6 +340,8 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "access_label_right_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_right", .codePoint = 0xeac9, .color = 0xFF333333, .size = 22},
     {.name = "access_label_up_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_up", .codePoint = 0xeacf, .color = 0xFF333333, .size = 18},
     {.name = "access_label_down_icon", .kind = K::Glyph, .glyph = "keyboard_double_arrow_down", .codePoint = 0xead0, .color = 0xFF333333, .size = 18},
+    // the barcode test page's export buttons
+    {.name = "debug_download_icon", .kind = K::Glyph, .glyph = "file_download", .codePoint = 0xe2c4, .color = 0xFFFFFFFF, .size = 18},
 };
 // clang-format on
 } // namespace

@@ -207,6 +207,29 @@ int AppNavigator::push(const QString &name, const QVariantMap &arguments)
     return pushEntry(makeRoute(name, arguments));
 }
 
+int AppNavigator::pushView(const QString &type, const QVariantMap &arguments)
+{
+    if (_notifying > 0)
+        return deferPush([this, type, arguments](int id) { pushEntry(makeView(type, arguments, id)); });
+    return pushEntry(makeView(type, arguments));
+}
+
+NavEntry AppNavigator::makeView(const QString &type, const QVariantMap &arguments, int id)
+{
+    const QUrl source = Routers::viewUrl(type);
+    if (source.isEmpty()) {
+        LogWork::writeLog(QStringLiteral("unknown view: ") + type, LogErrorType::routeInfo);
+        return makeRoute(Routers::notFound, arguments, id);
+    }
+    NavEntry e;
+    e.id = id > 0 ? id : _nextId++;
+    e.name = type;
+    e.arguments = arguments;
+    e.source = source;
+    e.transition = QString::fromLatin1(RouteTransition::slideRight);
+    return e;
+}
+
 int AppNavigator::pushEntry(const NavEntry &e)
 {
     const Operation operation(*this);

@@ -113,6 +113,9 @@ public:
 
     // Pushes the named route; returns its entry id.
     Q_INVOKABLE int push(const QString &name, const QVariantMap &arguments = {});
+    // Pushes a page that has no route of its own: the view <type>.qml of a feature module (the
+    // lost-route page when there is none). The entry is named by the type; no binding runs.
+    Q_INVOKABLE int pushView(const QString &type, const QVariantMap &arguments = {});
     // Pushes and waits until that route leaves the stack; the result it was popped with, if any.
     QCoro::Task<std::optional<QVariant>> pushForResult(QString name, QVariantMap arguments = {});
     // Removes the top entry (route or dialog), handing `result` to whoever waits for it. The last
@@ -170,6 +173,7 @@ Q_SIGNALS:
 
 private:
     NavEntry makeRoute(const QString &name, const QVariantMap &arguments, int id = 0);
+    NavEntry makeView(const QString &type, const QVariantMap &arguments, int id = 0);
     int pushEntry(const NavEntry &e);
     int replaceEntry(const NavEntry &e);
     int replaceAllEntry(const NavEntry &e);

@@ -2,6 +2,7 @@
 
 #include "cashier_qml_modules.h"
 #include "pub/log/log_work.h"
+#include "utils/build_info.h"
 
 #include <QFile>
 #include <QHash>
@@ -22,7 +23,7 @@ RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
     return RouteBinding{QString::fromLatin1(name), std::move(controllers)};
 }
 
-QList<RouteDef> buildRouteTable()
+QList<RouteDef> buildRouteTable(bool debugPages)
 {
     const auto accessManager = [] {
         return binding("AccessManagerMainBinding",
@@ -57,7 +58,8 @@ QList<RouteDef> buildRouteTable()
         route("/boothCashierEdit", "BoothCashierEdit", binding("BoothCashierEditBinding", {c("BoothCashierEditLogic")})),
         route("/boothKitchenEdit", "BoothKitchenEdit", binding("BoothKitchenBinding", {c("BoothKitchenLogic")})),
         route("/boothTagEdit", "BoothTagEdit", binding("TagBinding", {c("BoothTagLogic"), c("BoothCashierEditLogic")})),
-        route("/debugPage", "DebugPage"),
+        debugPages ? route("/debugPage", "DebugPage", binding("DebugPageBinding", {c("DebugPageLogic")}))
+                   : route("/debugPage", "UnKnowPage"),
         route("/orderDetailMain", "OrderDetailMain",
               binding("OrderDetailMainBinding",
                       {c("OrderDetailGoodsLogic"), c("OrderDetailMainLogic"), c("DateSelectLogic")})),
@@ -108,7 +110,7 @@ QList<RouteDef> buildRouteTable()
         route("/aaPayAccountView", "AaPayAccountView", afterAccountCashier()),
         route("/earnestMoneyMain", "EarnestMoneyMain", binding("EarnestMoneyMainBinding", {c("DateSelectLogic")})),
         route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"),
-        route("/helper", "HelperPage"),
+        route("/helper", "HelperPage", binding("HelperPageBinding", {c("HelperPageLogic")})),
         route("/accountManagerView", "AccountManagerView",
               binding("AccountManagerViewBinding", {c("AccountManagerViewLogic")})),
     };
@@ -152,9 +154,11 @@ const QHash<QString, QString> &moduleViews()
 
 const QList<RouteDef> &Routers::getPages()
 {
-    static const QList<RouteDef> table = buildRouteTable();
+    static const QList<RouteDef> table = buildRouteTable(BuildInfo::debugPages());
     return table;
 }
+
+QList<RouteDef> Routers::buildPages(bool debugPages) { return buildRouteTable(debugPages); }
 
 const RouteDef *Routers::find(const QString &name)
 {

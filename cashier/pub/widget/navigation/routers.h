@@ -39,8 +39,12 @@ public:
     static inline const QString notFound = QStringLiteral("/notFound");
     static inline const QString login = QStringLiteral("/login");
 
-    // The routes in table order, built on first use and shared.
+    // The routes in table order, built on first use and shared; the debug page is there when the
+    // build has it (BuildInfo::debugPages).
     static const QList<RouteDef> &getPages();
+    // The table of a build with or without the debug pages: without them "/debugPage" shows the
+    // lost-route page.
+    static QList<RouteDef> buildPages(bool debugPages);
     // The route of that exact name; nullptr for a name outside the table.
     static const RouteDef *find(const QString &name);
     // Where the page of a route lives. A page that has not landed yet opens the placeholder page

@@ -348,7 +348,7 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/")), &pending),
               QUrl(QStringLiteral("qrc:/Cashier/Splash/module/splash/SplashPage.qml")));
     EXPECT_FALSE(pending);
-    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/debugPage")), &pending),
+    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/boothCashierEdit")), &pending),
               Routers::pendingPageUrl());
     EXPECT_TRUE(pending);
 }

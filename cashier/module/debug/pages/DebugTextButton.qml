@@ -1,0 +1,24 @@
+import QtQuick
+import Cashier.Kit
+
+// A text button of the debug test pages.
+Rectangle {
+    id: button
+    property string text: ""
+    signal tapped()
+
+    implicitWidth: label.implicitWidth + ScreenScale.w(40)
+    implicitHeight: ScreenScale.w(44)
+    radius: ScreenScale.w(4)
+    color: Theme.brandBlue
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: button.text
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(16)
+        color: Theme.white
+    }
+    TapHandler { onTapped: button.tapped() }
+}
