@@ -24,7 +24,7 @@ Item {
         property bool required: false
         default property alias content: control.data
         width: parent ? parent.width : 0
-        height: Math.max(ScreenScale.w(45), control.childrenRect.height + ScreenScale.w(10))
+        height: ScreenScale.w(45)
         Text {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: parent.width / 4
@@ -43,14 +43,17 @@ Item {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
-    component Chips: Flow {
+    // One chip per option, in list order, right-aligned; a long label is elided so that the
+    // chips share the control's width.
+    component Chips: Row {
         id: chips
         property var model: []
         property string namePrefix: ""
         signal chosen(int index)
+        readonly property real chipMaxWidth: chips.model.length > 0
+                                             ? (parent.width - spacing * (chips.model.length - 1)) / chips.model.length
+                                             : parent.width
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: parent.width
-        layoutDirection: Qt.RightToLeft
         spacing: ScreenScale.w(10)
         Repeater {
             model: chips.model
@@ -60,7 +63,7 @@ Item {
                 required property int index
                 objectName: chips.namePrefix + index
                 readonly property bool chosen: modelData.chosen
-                width: Math.max(ScreenScale.w(90), chipText.implicitWidth + ScreenScale.w(24))
+                width: Math.min(chips.chipMaxWidth, Math.max(ScreenScale.w(90), chipText.implicitWidth + ScreenScale.w(24)))
                 height: ScreenScale.w(34)
                 radius: ScreenScale.w(4)
                 color: Theme.white
@@ -69,6 +72,8 @@ Item {
                 Text {
                     id: chipText
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, chip.width - ScreenScale.w(24))
+                    elide: Text.ElideRight
                     text: chip.modelData.label
                     font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
