@@ -74,7 +74,11 @@ QCoro::Task<> EarnestMoneyUtils::showRefundEarnestMoneyDialog(QString paymentNam
     co_await DialogUtils::showRefundEarnestMoneyDialog(std::move(args));
 }
 
-QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog() { co_await DialogUtils::showForwardEarnestMoneyDialog(); }
+QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog()
+{
+    DialogArgs args;
+    co_await DialogUtils::showForwardEarnestMoneyDialog(std::move(args));
+}
 
 QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 remain, QString busiOrderId, bool isQuickMeal)
 {

@@ -44,18 +44,18 @@ struct EarnestMoneyDetailState {
     // its field whatever value is given for it. The offered date types, statuses and refund
     // types and the paging helper are carried over.
     struct Changes {
-        std::optional<QString> searchText;
-        std::optional<QString> searchStartTime;
-        std::optional<QString> searchEndTime;
-        std::optional<EarnestMoneyDetailStatus> selectedStatus;
-        std::optional<QList<StaffInfo>> staffInfoList;
-        std::optional<StaffInfo> selectedStaffInfo;
-        std::optional<QList<EarnestMoneyListDepositModel::Rows>> list;
-        std::optional<EarnestMoneyListDepositModel::Rows> selectedDetailListModel;
-        std::optional<EarnestMoneyDepositDetailModel> detailModel;
-        std::optional<EarnestMoneyDetailRefundType> refundType;
-        std::optional<EarnestMoneyDetailRefundMethod> refundMethod;
-        std::optional<QList<EarnestMoneyDetailRefundMethod>> refundMethodList;
+        std::optional<QString> searchText = {};
+        std::optional<QString> searchStartTime = {};
+        std::optional<QString> searchEndTime = {};
+        std::optional<EarnestMoneyDetailStatus> selectedStatus = {};
+        std::optional<QList<StaffInfo>> staffInfoList = {};
+        std::optional<StaffInfo> selectedStaffInfo = {};
+        std::optional<QList<EarnestMoneyListDepositModel::Rows>> list = {};
+        std::optional<EarnestMoneyListDepositModel::Rows> selectedDetailListModel = {};
+        std::optional<EarnestMoneyDepositDetailModel> detailModel = {};
+        std::optional<EarnestMoneyDetailRefundType> refundType = {};
+        std::optional<EarnestMoneyDetailRefundMethod> refundMethod = {};
+        std::optional<QList<EarnestMoneyDetailRefundMethod>> refundMethodList = {};
         bool searchTextToNull = false;
         bool selectedStaffInfoToNull = false;
         bool selectedDetailListModelToNull = false;

@@ -114,21 +114,24 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
     co_await paging->requestData(isRefresh);
     if (!self)
         co_return;
-    // The filters as they are now: a change made while the helper worked is included.
-    const std::optional<QString> queryParam = _state.searchText;
-    const QString startTime = _state.searchStartTime;
-    const QString endTime = _state.searchEndTime;
-    std::optional<QString> status;
+    // The filters as they are now: a change made while the helper worked is included. Every
+    // argument of the awaited call is a named local (no temporaries in a coroutine's call).
+    const NetworkRepository::Text queryParam = _state.searchText;
+    const NetworkRepository::Text startTime = _state.searchStartTime;
+    const NetworkRepository::Text endTime = _state.searchEndTime;
+    const qint64 limit = paging->pageSize();
+    const qint64 offset = paging->offset();
+    NetworkRepository::Text status;
     if (_state.selectedStatus.value)
         status = QString(*_state.selectedStatus.value);
-    std::optional<QString> createUser;
+    NetworkRepository::Text createUser;
     if (_state.selectedStaffInfo) {
         const QString name = _state.selectedStaffInfo->staffName.value_or(QString());
         if (name != _allCreatorsName())
             createUser = name;
     }
     const std::optional<NetworkRepository::Json> reply = co_await NetworkRepository::instance().listDeposit(
-        createUser, endTime, paging->pageSize(), paging->offset(), queryParam, startTime, status);
+        createUser, endTime, limit, offset, queryParam, startTime, status);
     if (!self)
         co_return;
     if (_disposed || generation < _lastRefreshGeneration) {
@@ -177,7 +180,8 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
         _set(_state.copyWith({.detailModelToNull = true}));
         co_return;
     }
-    const std::optional<NetworkRepository::Json> reply = co_await NetworkRepository::instance().queryDepositDetail(depositId);
+    const NetworkRepository::Text requested = depositId;
+    const std::optional<NetworkRepository::Json> reply = co_await NetworkRepository::instance().queryDepositDetail(requested);
     // Only the detail of the deposit shown is applied, so refund and transfer act on what the
     // cashier sees.
     if (!self || !reply || selectedDepositId() != depositId)
@@ -192,13 +196,17 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
                                                              std::optional<qint64> refundAmount, QString refundReason,
                                                              QString refundType)
 {
-    co_return co_await NetworkRepository::instance().refundDeposit(depositId, refundAll, refundAmount, refundReason,
-                                                                   refundType);
+    const NetworkRepository::Text id = std::move(depositId);
+    const NetworkRepository::Text all = std::move(refundAll);
+    const NetworkRepository::Text reason = std::move(refundReason);
+    const NetworkRepository::Text route = std::move(refundType);
+    co_return co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
 }
 
 QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId)
 {
-    co_return co_await NetworkRepository::instance().transferDeposit(depositId);
+    const NetworkRepository::Text id = std::move(depositId);
+    co_return co_await NetworkRepository::instance().transferDeposit(id);
 }
 
 void EarnestMoneyDetailViewModel::changeRefundType(const EarnestMoneyDetailRefundType &type)
