@@ -2,7 +2,8 @@ import QtQuick
 import Cashier.Kit
 import Cashier.EarnestMoney
 
-// The deposits loaded so far, a table of five columns (181 : 186 : 137 : 173 : 58) under a header,
+// The deposits loaded so far, a table of five columns (181 : 170 : 137 : 147 : 100; the status
+// column is wide enough for the longest status tag of every language) under a header,
 // striped, the selected deposit in light blue. Pulling down loads the first page again, pulling up
 // the next one. With no deposits the view is only "no data", and cannot be pulled.
 Rectangle {
@@ -21,10 +22,10 @@ Rectangle {
     readonly property real _radius: ScreenScale.w(6)
     readonly property var _columns: [
         { key: "earnest_money_detail_list_order_no_title", flex: 181 },
-        { key: "earnest_money_detail_list_phone_title", flex: 186 },
+        { key: "earnest_money_detail_list_phone_title", flex: 170 },
         { key: "earnest_money_detail_list_person_title", flex: 137 },
-        { key: "earnest_money_detail_list_balance_title", flex: 173 },
-        { key: "earnest_money_detail_list_status_title", flex: 58 }]
+        { key: "earnest_money_detail_list_balance_title", flex: 147 },
+        { key: "earnest_money_detail_list_status_title", flex: 100 }]
 
     Text {
         objectName: "earnestMoneyDetailListEmpty"
@@ -71,11 +72,15 @@ Rectangle {
                 model: view._columns
                 Item {
                     required property var modelData
+                    required property int index
                     width: header.width * modelData.flex / 735
                     height: header.height
                     CellText {
                         text: qsTrId(parent.modelData.key)
                         color: Theme.textSecondary
+                        // The status title stands over the centred tags.
+                        horizontalAlignment: parent.index === view._columns.length - 1 ? Text.AlignHCenter : Text.AlignLeft
+                        leftPadding: parent.index === view._columns.length - 1 ? 0 : ScreenScale.w(12)
                     }
                 }
             }
@@ -138,7 +143,7 @@ Rectangle {
                         CellText { objectName: "earnestMoneyDetailRowNo_" + row.index; text: row.modelData.depositNo }
                     }
                     Item {
-                        width: row.width * 186 / 735
+                        width: row.width * 170 / 735
                         height: row.height
                         CellText { text: row.modelData.phone }
                     }
@@ -148,12 +153,12 @@ Rectangle {
                         CellText { text: row.modelData.name }
                     }
                     Item {
-                        width: row.width * 173 / 735
+                        width: row.width * 147 / 735
                         height: row.height
                         CellText { text: row.modelData.balance }
                     }
                     Item {
-                        width: row.width * 58 / 735
+                        width: row.width * 100 / 735
                         height: row.height
                         Rectangle {
                             objectName: "earnestMoneyDetailRowStatus_" + row.index

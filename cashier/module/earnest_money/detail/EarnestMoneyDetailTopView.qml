@@ -114,7 +114,7 @@ Rectangle {
         SelectedMenu {
             objectName: "earnestMoneyDetailStatusMenu"
             width: 110 * bar._unit
-            fieldWidth: width
+            fieldWidth: 110 * bar._unit
             fieldHeight: bar._boxH
             fieldBorderWidth: 1
             fontSize: ScreenScale.w(13)
@@ -127,7 +127,7 @@ Rectangle {
         SelectedMenu {
             objectName: "earnestMoneyDetailStaffMenu"
             width: 115 * bar._unit
-            fieldWidth: width
+            fieldWidth: 115 * bar._unit
             fieldHeight: bar._boxH
             fieldBorderWidth: 1
             fontSize: ScreenScale.w(13)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 
 #include <QPointer>
-
-class EarnestMoneyDetailViewModel;
 
 // The working range of the deposit records' date dialog: a copy of the records' range, which box
 // the wheel picker edits, and the quick range equal to the range (matched as text after every

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariantList>
-
-class EarnestMoneyDetailViewModel;
 
 // The selected deposit's panel as its view draws it: the ten lines of its base information, one
 // block per history entry, and for a received deposit the refund and transfer actions, each

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "pub/widget/refresher/j_refresher_control_help.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariantList>
-
-class EarnestMoneyDetailViewModel;
-class JRefresherControlHelp;
 
 // The deposit list of the records tab as its view draws it: one map a loaded deposit, the selected
 // one's index, and the paging helper the pull gestures drive. A tap selects (and reloads the detail

@@ -7,7 +7,7 @@
 namespace {
 
 // Each records tab holds the records' state under an owner of its own.
-int nextOwner()
+int nextRecordsOwner()
 {
     static int owner = -2000;
     return --owner;
@@ -17,7 +17,7 @@ int nextOwner()
 
 EarnestMoneyDetailMainState::EarnestMoneyDetailMainState(QObject *parent)
     : QObject(parent)
-    , _owner(nextOwner())
+    , _owner(nextRecordsOwner())
 {
     const QString type = QString::fromLatin1(EarnestMoneyDetailViewModel::typeName);
     ControllerRegistry &registry = ControllerRegistry::instance();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-
-class EarnestMoneyDetailViewModel;
 
 // The records tab's frame: it holds the records' state for as long as the tab lives (the tab is
 // kept while the deposits page is open), hands it to the bar, the list and the detail, and loads

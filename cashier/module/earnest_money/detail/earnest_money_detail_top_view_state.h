@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "pub/widget/selected_menu_controller.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 class AppTimer;
-class EarnestMoneyDetailViewModel;
 
 // The deposit records' filter bar: the search text typed (handed to the records one second after
 // its last change), the range shown in the creation-time box, the status and creator drop-downs,

@@ -38,13 +38,15 @@ protected:
         QQuickItem *button = harness->find(QStringLiteral("earnestMoneyDetailDateType_%1").arg(type));
         return button && button->property("chosen").toBool();
     }
-    // The wheel picker reports `moment` for the active box.
+    // The wheels turned to `moment` ("yyyy-MM-dd HH:mm") for the active box; the picker reports it.
     void pickOnWheel(const char *moment)
     {
         ASSERT_TRUE(shown("earnestMoneyDetailDatePicker"));
-        QMetaObject::invokeMethod(harness->find(QStringLiteral("earnestMoneyDetailDatePicker")), "picked",
-                                  Q_ARG(QString, QString::fromLatin1(moment)));
-        harness->processEvents();
+        QObject *wheels = harness->find(QStringLiteral("earnestMoneyDetailDatePicker"))->property("pickerState").value<QObject *>();
+        ASSERT_NE(wheels, nullptr);
+        const QString picked = QString::fromLatin1(moment);
+        QMetaObject::invokeMethod(wheels, "start", Q_ARG(QString, picked), Q_ARG(int, 1));
+        ASSERT_TRUE(harness->waitFor([&] { return range()->pickerTime().startsWith(picked); }));
     }
     // A custom range from 10:00 on the 5th to 10:00 on the same day, picked on the wheels.
     void pickCustomRange()

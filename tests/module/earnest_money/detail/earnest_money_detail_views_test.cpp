@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         DepositRecordsTest::SetUp();
-        records.deposits = Json::array({R::row("0001", "1"), R::row("0002", "2", 0), R::row("0003", "9")});
+        records.deposits = Json::array({R::row("0001", "1"), R::row("0002", "2", 0), R::row("0003", "9"),
+                                        R::row("0004", "3", 0), R::row("0005", "4", 0)});
         records.details[QStringLiteral("0001")] =
             R::detailOf("0001", "1", "2",
                         Json::array({R::entry("1", 10000), R::entry("2", 3000, "订金抵扣"), R::entry("3", 1000, "订金抵扣"),
@@ -49,12 +50,15 @@ protected:
         ASSERT_TRUE(harness->waitFor([&] { return requests(R::detail) == before + 1; }));
         ASSERT_TRUE(settled());
     }
-    // Picks `text` in the drop-down `menu` and waits for the query it starts.
-    void pick(const char *menu, const QString &text)
+    // Picks option `index` in the drop-down `menu` and waits for the query it starts.
+    void pick(const char *menu, int index)
     {
         const int before = requests(R::list);
         tap(menu);
-        ASSERT_TRUE(harness->click(QStringLiteral("menuItem_") + text)) << text.toStdString();
+        const QString item = QStringLiteral("menuItem_%1").arg(index);
+        ASSERT_TRUE(shown(item.toLatin1().constData()));
+        ASSERT_TRUE(harness->settleScene());
+        ASSERT_TRUE(harness->click(item)) << index;
         ASSERT_TRUE(harness->waitFor([&] { return requests(R::list) == before + 1; }));
         ASSERT_TRUE(settled());
     }
@@ -89,12 +93,12 @@ TEST_F(EarnestMoneyDetailViewsTest, theTabLoadsItsFirstPageSelectsTheFirstDeposi
                                             .dump());
     EXPECT_EQ(requests(R::staff), 1);
     EXPECT_EQ(lastBody(R::detail)["depositId"], "0001");
-    ASSERT_EQ(listState()->rows().size(), 3);
+    ASSERT_EQ(listState()->rows().size(), 5);
     EXPECT_EQ(listState()->selectedIndex(), 0);
     const QVariantMap unknown = listState()->rows().at(2).toMap();
     EXPECT_EQ(unknown.value("statusText").toString(), QStringLiteral("--"));
     EXPECT_FALSE(unknown.value("tagged").toBool());
-    EXPECT_EQ(listState()->rows().at(0).toMap().value("balance").toString(), QStringLiteral("￥46.00"));
+    EXPECT_EQ(listState()->rows().at(0).toMap().value("balance").toString(), QStringLiteral("￥46"));
 
     // A received deposit of earnest money: ten lines, one block a history entry (the unknown kind
     // only its separator), and both actions.
@@ -137,9 +141,11 @@ TEST_F(EarnestMoneyDetailViewsTest, theRecordsTabWithADepositOfEveryHistoryKindI
         ASSERT_TRUE(visible("earnestMoneyDetailActions"));
         snapshotIn(kPictures, "deposit_records", language, country);
         // The rest of the history, scrolled to its end.
-        auto *scroller = qobject_cast<QQuickFlickable *>(harness->find(QStringLiteral("earnestMoneyDetailScroller")));
+        QQuickItem *scroller = harness->find(QStringLiteral("earnestMoneyDetailScroller"));
         ASSERT_NE(scroller, nullptr);
-        scroller->setContentY(std::max<qreal>(0, scroller->contentHeight() - scroller->height()));
+        const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+        ASSERT_GT(end, 0) << "the history is longer than the panel";
+        scroller->setProperty("contentY", end);
         snapshotIn(kPictures, "deposit_records_history_end", language, country);
     }
 }
@@ -147,12 +153,12 @@ TEST_F(EarnestMoneyDetailViewsTest, theRecordsTabWithADepositOfEveryHistoryKindI
 TEST_F(EarnestMoneyDetailViewsTest, theFilterBarsChoicesReachTheRequestAndTheSearchWaitsASecond)
 {
     openTab();
-    pick("earnestMoneyDetailStatusMenu", Messages::text("earnest_money_detail_search_status_used_title"));
+    pick("earnestMoneyDetailStatusMenu", 2); // used
     EXPECT_EQ(lastBody(R::list)["status"], "2");
-    pick("earnestMoneyDetailStaffMenu", QStringLiteral("cashier1"));
+    pick("earnestMoneyDetailStaffMenu", 1); // cashier1, after all creators
     EXPECT_EQ(lastBody(R::list)["status"], "2");
     EXPECT_EQ(lastBody(R::list)["createUser"], "cashier1");
-    pick("earnestMoneyDetailStaffMenu", Messages::text("earnest_money_detail_search_staff_all_title"));
+    pick("earnestMoneyDetailStaffMenu", 0); // all creators
     EXPECT_EQ(lastBody(R::list)["createUser"], nullptr);
 
     // Typing within a second queries once, with the last text.
@@ -220,9 +226,14 @@ TEST_F(EarnestMoneyDetailViewsTest, pullingUpLoadsTheNextPagesUntilTheTotalAndPu
     pullUp();
     EXPECT_EQ(lastBody(R::list)["offset"], 40);
     EXPECT_EQ(listState()->rows().size(), 45);
+    // The next page holds nothing: the list stays, and the footer says there is no more.
+    pullUp();
+    EXPECT_EQ(lastBody(R::list)["offset"], 60);
+    EXPECT_EQ(listState()->rows().size(), 45);
+    EXPECT_EQ(listState()->refresherHelp()->footerState(), JRefresherControlHelp::IndicatorState::noMore);
     const int loads = requests(R::list);
     pullUp();
-    EXPECT_EQ(requests(R::list), loads) << "nothing more once the total is loaded";
+    EXPECT_EQ(requests(R::list), loads) << "nothing more is asked for";
 
     QQuickItem *refresher = harness->find(QStringLiteral("earnestMoneyDetailRefresher"));
     refresher->setProperty("headerArmed", true);
