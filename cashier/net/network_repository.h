@@ -574,8 +574,9 @@ public:
     virtual QCoro::Task<std::optional<Json>> listDeposit(Text createUser, Text endTime, qint64 limit, qint64 offset,
                                                          Text queryParam, Text startTime, Text status);
     virtual QCoro::Task<std::optional<Json>> queryDepositDetail(Text depositId);
-    virtual QCoro::Task<bool> refundDeposit(Text depositId, Text refundAll, qint64 refundAmount, Text refundReason,
-                                            Text refundType);
+    // A full refund gives no amount.
+    virtual QCoro::Task<bool> refundDeposit(Text depositId, Text refundAll, std::optional<qint64> refundAmount,
+                                            Text refundReason, Text refundType);
     virtual QCoro::Task<bool> transferDeposit(Text depositId);
     virtual QCoro::Task<std::optional<Json>> queryDepositListInPay(Text searchParam);
     // A success refreshes the table's amount left to settle before it completes.

@@ -74,6 +74,15 @@ QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyConsumptionR
     co_return co_await DialogUtils::showEarnestMoneyConsumptionRefundDialog(std::move(args));
 }
 
+QCoro::Task<> EarnestMoneyUtils::showRefundEarnestMoneyDialog(QString paymentName)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("paymentName"), paymentName}};
+    co_await DialogUtils::showRefundEarnestMoneyDialog(std::move(args));
+}
+
+QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog() { co_await DialogUtils::showForwardEarnestMoneyDialog(); }
+
 QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 remain, QString busiOrderId, bool isQuickMeal)
 {
     const std::optional<QString> text = co_await EarnestMoneyUtils::showSearchEarnestMoneyOrderDialog();

@@ -31,6 +31,11 @@ public:
                                                                                       qint64 remain);
     // True when the rest refund and checkout was pressed.
     static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit);
+    // The refund of the deposit selected in the records, `paymentName` labelling the original
+    // route; completes when the dialog closes.
+    static QCoro::Task<> showRefundEarnestMoneyDialog(QString paymentName);
+    // The transfer of the selected deposit's balance into the shop's income.
+    static QCoro::Task<> showForwardEarnestMoneyDialog();
 };
 
 // The deposit entry points the checkouts call.

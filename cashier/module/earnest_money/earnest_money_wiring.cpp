@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_deposit_services.h"
@@ -86,4 +87,6 @@ void EarnestMoneyWiring::registerControllers()
 {
     // The receive-deposit form's state, made for the views that watch it and released with them.
     ReceiveEarnestMoneyViewModel::registerType();
+    // The deposit records' state, put by the deposits page and released with it.
+    EarnestMoneyDetailViewModel::registerType();
 }

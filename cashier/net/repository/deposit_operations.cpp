@@ -95,7 +95,8 @@ QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositDetail(Text depo
     return recordOrNull<Json>(op::queryDepositDetail, Body().text("depositId", depositId));
 }
 
-QCoro::Task<bool> NetworkRepository::refundDeposit(Text depositId, Text refundAll, qint64 refundAmount,
+// A full refund sends no amount (null): the server takes the whole balance.
+QCoro::Task<bool> NetworkRepository::refundDeposit(Text depositId, Text refundAll, std::optional<qint64> refundAmount,
                                                    Text refundReason, Text refundType)
 {
     return succeeded(op::refundDeposit, Body()

@@ -54,7 +54,7 @@ const OperationTable &depositOperations()
         OP(listDeposit, listDeposit(a.t("createUser"), a.t("endTime"), a.n("limit"), a.n("offset"), a.t("queryParam"),
                                     a.t("startTime"), a.t("status"))),
         OP(queryDepositDetail, queryDepositDetail(a.t("depositId"))),
-        OP(refundDeposit, refundDeposit(a.t("depositId"), a.t("refundAll"), a.n("refundAmount"), a.t("refundReason"),
+        OP(refundDeposit, refundDeposit(a.t("depositId"), a.t("refundAll"), a.on("refundAmount"), a.t("refundReason"),
                                         a.t("refundType"))),
         OP(transferDeposit, transferDeposit(a.t("depositId"))),
         OP(queryDepositListInPay, queryDepositListInPay(a.t("searchParam"))),

@@ -139,7 +139,9 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showEarnestMoneyOrderRefundAlert, EarnestMoneyOrderRefundAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyDetailDateDialog, EarnestMoneyDetailDateView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyReceiveCashWaitPyDialog, CashWaitPayDialog, modalRoute, false, false, none) \
-    X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean)
+    X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean) \
+    X(showRefundEarnestMoneyDialog, EarnestMoneyDetailRefundAlertView, modalRoute, false, true, none) \
+    X(showForwardEarnestMoneyDialog, EarnestMoneyDetailForwardAlertView, modalRoute, false, true, none)
 
 // The entries whose dialogs are the shared kit's own; their typed entries are written by hand.
 #define CASHIER_KIT_DIALOG_ENTRIES(X) \
@@ -186,7 +188,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 129 rows, in table order.
+    // The 131 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);

@@ -69,11 +69,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const auto &rows = DialogEntries::all();
-    EXPECT_EQ(rows.size(), 129);
+    EXPECT_EQ(rows.size(), 131);
     QSet<QString> names;
     for (const DialogEntry &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 129);
+    EXPECT_EQ(names.size(), 131);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
@@ -103,7 +103,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    EXPECT_EQ(typed.size(), 120);
+    EXPECT_EQ(typed.size(), 122);
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
         const int depthBefore = nav().depth();

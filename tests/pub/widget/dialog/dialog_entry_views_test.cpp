@@ -157,6 +157,9 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyReceiveCashWaitPyDialog", {"dialogState"}},
     // Receiving a deposit: the cash confirmation.
     {"showReceiveEarnestMoneyConfirmDialog", {"amount", "paymentName"}},
+    // The deposit records: the refund (labelled with the deposit's payment method) and the transfer.
+    {"showRefundEarnestMoneyDialog", {"paymentName"}},
+    {"showForwardEarnestMoneyDialog", {}},
     // The set-meal editor: the goods type chooser's card and a set-meal tile's "edit".
     {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
     // The set-meal editor's optional group editor, with the set meal's groups once it has some.

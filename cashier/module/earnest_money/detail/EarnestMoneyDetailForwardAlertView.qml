@@ -1,0 +1,67 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.EarnestMoney
+
+// The transfer of the selected deposit's whole balance into the shop's income, with what it means
+// for the balance and the statistics.
+Item {
+    id: view
+    objectName: "earnestMoneyDetailForward"
+    implicitWidth: ScreenScale.w(428)
+    implicitHeight: column.implicitHeight
+
+    EarnestMoneyDetailForwardAlertState { id: forward }
+
+    Rectangle { anchors.fill: parent; radius: ScreenScale.w(8); color: Theme.white }
+    Column {
+        id: column
+        width: parent.width
+        topPadding: ScreenScale.w(32)
+        spacing: ScreenScale.w(16)
+        Text {
+            objectName: "earnestMoneyDetailForwardAmount"
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: forward.amountContent
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(18)
+            font.bold: true
+            color: Theme.textDark
+        }
+        Text {
+            objectName: "earnestMoneyDetailForwardContent"
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+            text: forward.content
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(14)
+            color: Theme.textHint
+        }
+        Item { width: 1; height: ScreenScale.w(8) }
+        Row {
+            x: ScreenScale.w(24)
+            width: parent.width - ScreenScale.w(48)
+            spacing: ScreenScale.w(16)
+            DialogButton {
+                objectName: "earnestMoneyDetailForwardNo"
+                width: (parent.width - parent.spacing) / 2
+                text: qsTrId("earnest_money_detail_list_detail_alert_forward_no_title")
+                onClicked: Dialogs.closeSelf(view)
+            }
+            DialogButton {
+                objectName: "earnestMoneyDetailForwardConfirm"
+                width: (parent.width - parent.spacing) / 2
+                filled: true
+                enabled: !forward.busy
+                text: qsTrId("earnest_money_detail_list_detail_alert_forward_confirm_title")
+                onClicked: forward.confirm(view)
+            }
+        }
+        Item { width: 1; height: ScreenScale.w(8) }
+    }
+}

@@ -1,0 +1,262 @@
+import QtQuick
+import QtQuick.Controls
+import Cashier.Kit
+import Cashier.EarnestMoney
+
+// The refund of the deposit selected in the records: how much (all or a part of the balance, the
+// part typed on a keypad), by which route, why; the footer shows what goes back.
+Item {
+    id: view
+    objectName: "earnestMoneyDetailRefund"
+    property string paymentName: ""
+    implicitWidth: ScreenScale.w(477)
+    implicitHeight: column.implicitHeight
+
+    EarnestMoneyDetailRefundAlertState {
+        id: refund
+        paymentName: view.paymentName
+    }
+
+    // A labelled row: the label one part, the control three parts, a thin rule below.
+    component FieldRow: Item {
+        id: fieldRow
+        property string label: ""
+        property bool required: false
+        default property alias content: control.data
+        width: parent ? parent.width : 0
+        height: ScreenScale.w(45)
+        Text {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            width: parent.width / 4
+            elide: Text.ElideRight
+            textFormat: Text.StyledText
+            text: (fieldRow.required ? "<font color=\"" + Theme.requiredRed + "\">*</font>" : "") + fieldRow.label
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(14)
+            color: Theme.textDark
+        }
+        Item {
+            id: control
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: parent.width * 3 / 4
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+    }
+
+    // One chip per option, in list order, right-aligned; a long label is elided so that the
+    // chips share the control's width.
+    component Chips: Row {
+        id: chips
+        property var model: []
+        property string namePrefix: ""
+        signal chosen(int index)
+        readonly property real chipMaxWidth: chips.model.length > 0
+                                             ? (parent.width - spacing * (chips.model.length - 1)) / chips.model.length
+                                             : parent.width
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        spacing: ScreenScale.w(10)
+        Repeater {
+            model: chips.model
+            delegate: Rectangle {
+                id: chip
+                required property var modelData
+                required property int index
+                objectName: chips.namePrefix + index
+                readonly property bool chosen: modelData.chosen
+                width: Math.min(chips.chipMaxWidth, Math.max(ScreenScale.w(90), chipText.implicitWidth + ScreenScale.w(24)))
+                height: ScreenScale.w(34)
+                radius: ScreenScale.w(4)
+                color: Theme.white
+                border.width: 1
+                border.color: chosen ? Theme.brandBlue : Theme.borderLight
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, chip.width - ScreenScale.w(24))
+                    elide: Text.ElideRight
+                    text: chip.modelData.label
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(14)
+                    color: chip.chosen ? Theme.brandBlue : Theme.textDark
+                }
+                AppIcon {
+                    anchors { right: parent.right; top: parent.top }
+                    name: chip.chosen ? "assets/images/order_receiving_type_check_icon.png"
+                                      : "assets/images/order_receiving_type_uncheck_icon.png"
+                    size: 14
+                }
+                TapHandler { onTapped: chips.chosen(chip.index) }
+            }
+        }
+    }
+
+    component Field: TextInput {
+        id: input
+        property string hint: qsTrId("earnest_money_please_input_hint")
+        anchors.fill: parent
+        horizontalAlignment: TextInput.AlignRight
+        verticalAlignment: TextInput.AlignVCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+        clip: true
+        Text {
+            anchors.fill: parent
+            visible: input.text === ""
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: input.hint
+            font: input.font
+            color: Theme.textHint
+        }
+    }
+
+    Rectangle { anchors.fill: parent; radius: ScreenScale.w(8); color: Theme.white }
+    // A tap beside the controls takes the focus from the reason field.
+    TapHandler { onTapped: view.forceActiveFocus() }
+
+    Column {
+        id: column
+        width: parent.width
+        EarnestMoneyDialogHeader {
+            namePrefix: "earnestMoneyDetailRefund"
+            title: refund.title
+            onCloseTapped: Dialogs.closeSelf(view)
+        }
+        Flickable {
+            id: body
+            objectName: "earnestMoneyDetailRefundBody"
+            width: parent.width
+            height: Math.min(fields.implicitHeight, ScreenScale.w(420))
+            contentWidth: width
+            contentHeight: fields.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: fields
+                x: ScreenScale.w(20)
+                width: parent.width - ScreenScale.w(40)
+                topPadding: ScreenScale.w(12)
+                Row {
+                    spacing: ScreenScale.w(24)
+                    height: ScreenScale.w(30)
+                    Text {
+                        objectName: "earnestMoneyDetailRefundSummaryAmount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: refund.summaryAmount
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(14)
+                        color: Theme.textDark
+                    }
+                    Text {
+                        objectName: "earnestMoneyDetailRefundSummaryNo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: refund.summaryNo
+                        font.family: Theme.fontFamily
+                        font.pixelSize: ScreenScale.w(14)
+                        color: Theme.textDark
+                    }
+                }
+                FieldRow {
+                    label: qsTrId("earnest_money_detail_list_detail_alert_refund_type_title")
+                    Chips {
+                        namePrefix: "refundTypeChip"
+                        model: refund.refundTypes
+                        onChosen: (index) => refund.chooseRefundType(index)
+                    }
+                }
+                FieldRow {
+                    objectName: "earnestMoneyDetailRefundAmountRow"
+                    visible: refund.partial
+                    height: visible ? ScreenScale.w(45) : 0
+                    required: true
+                    label: qsTrId("earnest_money_detail_list_detail_alert_refund_partial_amount_title")
+                    Item {
+                        objectName: "earnestMoneyDetailRefundAmount"
+                        anchors.fill: parent
+                        Field { readOnly: true; text: refund.amount.text }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: { refund.amountKeypadOpening(); amountPopup.open() }
+                        }
+                        Popup {
+                            id: amountPopup
+                            objectName: "earnestMoneyDetailRefundAmountPopup"
+                            y: parent.height
+                            x: parent.width - width
+                            width: ScreenScale.w(219)
+                            height: ScreenScale.w(140)
+                            padding: 0
+                            modal: true
+                            dim: true
+                            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+                            Overlay.modal: Rectangle { color: Theme.transparentWhite }
+                            background: Rectangle { color: Theme.fillLight; border.color: Theme.borderLight }
+                            onClosed: refund.amountKeypadClosed()
+                            contentItem: Loader {
+                                active: amountPopup.visible
+                                sourceComponent: CustomNumericKeyboard {
+                                    buttonWidth: 73
+                                    buttonHeight: 35
+                                    textController: refund.amount
+                                    isDecimal: true
+                                    maxValue: refund.maxAmount
+                                    onOverLimit: refund.amountOverLimit()
+                                }
+                            }
+                        }
+                    }
+                }
+                FieldRow {
+                    label: qsTrId("earnest_money_detail_list_detail_alert_refund_method_title")
+                    Chips {
+                        namePrefix: "refundRouteChip"
+                        model: refund.refundMethods
+                        onChosen: (index) => refund.chooseRefundMethod(index)
+                    }
+                }
+                FieldRow {
+                    required: true
+                    label: qsTrId("earnest_money_detail_list_detail_alert_refund_reason_title")
+                    Field {
+                        id: reasonField
+                        objectName: "earnestMoneyDetailRefundReason"
+                        maximumLength: 100
+                        TextControllerLink { field: reasonField; controller: refund.reason }
+                        onActiveFocusChanged: if (activeFocus) revealReason.restart()
+                    }
+                }
+            }
+        }
+        // Keeps the reason field in view once the system keyboard is up.
+        Timer {
+            id: revealReason
+            interval: 500
+            onTriggered: if (body.contentHeight > body.height) body.contentY = body.contentHeight - body.height
+        }
+        Item {
+            x: ScreenScale.w(20)
+            width: parent.width - ScreenScale.w(40)
+            height: ScreenScale.w(72)
+            Text {
+                objectName: "earnestMoneyDetailRefundFooter"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: confirmButton.left; rightMargin: ScreenScale.w(12) }
+                elide: Text.ElideRight
+                text: refund.footer
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(16)
+                font.bold: true
+                color: Theme.textDark
+            }
+            DialogButton {
+                id: confirmButton
+                objectName: "earnestMoneyDetailRefundConfirm"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                filled: true
+                enabled: !refund.busy
+                text: refund.confirmText
+                onClicked: { view.forceActiveFocus(); refund.confirm(view) }
+            }
+        }
+    }
+}
