@@ -8,6 +8,7 @@
 #include "fake_deposit_records.h"
 
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -45,6 +46,8 @@ protected:
             rights << right;
         }
         StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
+        // The gate asks again with the new rights.
+        StaffPermissionManager::instance().clearData();
     }
     // The tab as the deposits page shows it: built, then asked for its first page.
     void openTab(const char *language = "zh", const char *country = "CN")

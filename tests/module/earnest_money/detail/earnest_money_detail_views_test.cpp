@@ -267,6 +267,7 @@ TEST_F(EarnestMoneyDetailViewsTest, refundAndTransferOpenTheirDialogsOnlyWithThe
         tap(c.button);
         if (c.opens) {
             ASSERT_TRUE(harness->waitFor([&] { return dialogCount() == 1; }));
+            EXPECT_FALSE(harness->find(QStringLiteral("staffPermissionView")));
         } else {
             // The gate asks for an authorising staff member; closing it opens nothing.
             ASSERT_TRUE(shown("staffPermissionView"));
