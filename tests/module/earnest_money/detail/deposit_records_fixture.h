@@ -17,7 +17,7 @@
 
 #include <QQuickItem>
 
-class DepositRecordsTest : public DialogStageTest {
+class DepositRecordsTabTest : public DialogStageTest {
 protected:
     void SetUp() override
     {

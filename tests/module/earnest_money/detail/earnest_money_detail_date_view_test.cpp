@@ -14,11 +14,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using R = FakeDepositRecords;
 
-class EarnestMoneyDetailDateViewTest : public DepositRecordsTest {
+class EarnestMoneyDetailDateViewTest : public DepositRecordsTabTest {
 protected:
     void SetUp() override
     {
-        DepositRecordsTest::SetUp();
+        DepositRecordsTabTest::SetUp();
         records.deposits = Json::array({R::row("0001", "1")});
         records.details[QStringLiteral("0001")] = R::detailOf("0001", "1", "1", Json::array({R::entry("1", 10000)}));
     }

@@ -15,11 +15,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using R = FakeDepositRecords;
 
-class EarnestMoneyDetailViewsTest : public DepositRecordsTest {
+class EarnestMoneyDetailViewsTest : public DepositRecordsTabTest {
 protected:
     void SetUp() override
     {
-        DepositRecordsTest::SetUp();
+        DepositRecordsTabTest::SetUp();
         records.deposits = Json::array({R::row("0001", "1"), R::row("0002", "2", 0), R::row("0003", "9"),
                                         R::row("0004", "3", 0), R::row("0005", "4", 0)});
         records.details[QStringLiteral("0001")] =
