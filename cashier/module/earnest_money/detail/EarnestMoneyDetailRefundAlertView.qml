@@ -190,7 +190,7 @@ Item {
                             modal: true
                             dim: true
                             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-                            Overlay.modal: Rectangle { color: Theme.transparentWhite }
+                            Overlay.modal: Rectangle { color: Theme.black10 }
                             background: Rectangle { color: Theme.fillLight; border.color: Theme.borderLight }
                             onClosed: refund.amountKeypadClosed()
                             contentItem: Loader {

@@ -10,11 +10,27 @@
 #include "utils/decimal_utils.h"
 #include "utils/key_board_utils.h"
 
+#include <functional>
+
 namespace {
 
 QString kindText(const EarnestMoneyDetailViewModel *vm, const char *key)
 {
     return vm ? vm->withKindName(QString::fromLatin1(key)) : Messages::text(key);
+}
+
+// Waits for a dialog's request (started already); then its confirm button is free again, and a
+// success reloads the records and closes the dialog. A refusal keeps the dialog as it is: the
+// request has shown the server's message.
+QCoro::Task<> settle(QCoro::Task<bool> request, std::function<void()> idle, QPointer<EarnestMoneyDetailViewModel> vm,
+                     DialogHandle dialog)
+{
+    const bool done = co_await std::move(request);
+    idle();
+    if (!done || !vm)
+        co_return;
+    vm->refresh();
+    dialog.close();
 }
 
 } // namespace
@@ -147,23 +163,11 @@ void EarnestMoneyDetailRefundAlertState::confirm(QQuickItem *view)
     }
     const EarnestMoneyDetailState &state = _vm()->state();
     const DialogHandle dialog = DialogsQml::handleOf(view);
-    _busy = true;
-    Q_EMIT changed();
-    [](QPointer<EarnestMoneyDetailRefundAlertState> self, QPointer<EarnestMoneyDetailViewModel> vm, DialogHandle dialog,
-       QString depositId, QString refundAll, std::optional<qint64> amount, QString reason, QString route) -> QCoro::Task<> {
-        const bool done = co_await vm->refundDeposit(std::move(depositId), std::move(refundAll), amount, std::move(reason),
-                                                     std::move(route));
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->changed();
-        }
-        // A refusal keeps the dialog with its inputs: the request has shown the server's message.
-        if (!done || !vm)
-            co_return;
-        vm->refresh();
-        dialog.close();
-    }(this, _viewModel, dialog, _vm()->selectedDepositId(), QString(state.refundType.value), amountToSend(), _reason->text(),
-      QString(state.refundMethod.value));
+    _setBusy(true);
+    QCoro::Task<bool> request = _vm()->refundDeposit(_vm()->selectedDepositId(), QString(state.refundType.value), amountToSend(),
+                                                     _reason->text(), QString(state.refundMethod.value));
+    QPointer<EarnestMoneyDetailRefundAlertState> self(this);
+    settle(std::move(request), [self] { if (self) self->_setBusy(false); }, _viewModel, dialog);
 }
 
 EarnestMoneyDetailForwardAlertState::EarnestMoneyDetailForwardAlertState(QObject *parent)
@@ -192,18 +196,20 @@ void EarnestMoneyDetailForwardAlertState::confirm(QQuickItem *view)
     if (_busy || !_viewModel)
         return;
     const DialogHandle dialog = DialogsQml::handleOf(view);
-    _busy = true;
+    _setBusy(true);
+    QCoro::Task<bool> request = _viewModel->transferDeposit(_viewModel->selectedDepositId());
+    QPointer<EarnestMoneyDetailForwardAlertState> self(this);
+    settle(std::move(request), [self] { if (self) self->_setBusy(false); }, _viewModel, dialog);
+}
+
+void EarnestMoneyDetailRefundAlertState::_setBusy(bool busy)
+{
+    _busy = busy;
     Q_EMIT changed();
-    [](QPointer<EarnestMoneyDetailForwardAlertState> self, QPointer<EarnestMoneyDetailViewModel> vm, DialogHandle dialog,
-       QString depositId) -> QCoro::Task<> {
-        const bool done = co_await vm->transferDeposit(std::move(depositId));
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->changed();
-        }
-        if (!done || !vm)
-            co_return;
-        vm->refresh();
-        dialog.close();
-    }(this, _viewModel, dialog, _viewModel->selectedDepositId());
+}
+
+void EarnestMoneyDetailForwardAlertState::_setBusy(bool busy)
+{
+    _busy = busy;
+    Q_EMIT changed();
 }

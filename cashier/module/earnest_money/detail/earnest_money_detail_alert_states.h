@@ -76,6 +76,7 @@ Q_SIGNALS:
 
 private:
     EarnestMoneyDetailViewModel *_vm() const { return _viewModel.data(); }
+    void _setBusy(bool busy);
 
     QPointer<EarnestMoneyDetailViewModel> _viewModel;
     TextEditingController *_amount = nullptr;
@@ -105,6 +106,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void _setBusy(bool busy);
+
     QPointer<EarnestMoneyDetailViewModel> _viewModel;
     bool _busy = false;
 };

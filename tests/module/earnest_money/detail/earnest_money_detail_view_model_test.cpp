@@ -2,10 +2,13 @@
 // against the fake merchant server: the list request's filters as golden bodies, paging, replies
 // overtaken by a later refresh or a later selection, the detail, refund and transfer.
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "module/earnest_money/earnest_money_wiring.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -386,6 +389,32 @@ TEST(DepositRecordsState, copyWithFlagsWinOverValues)
     EXPECT_FALSE(cleared.selectedStaffInfo.has_value());
     EXPECT_FALSE(cleared.detailModel.has_value());
     EXPECT_EQ(cleared.selectedStatus, EarnestMoneyDetailStatuses::refund);
+}
+
+// One view model per open deposits page, made when a view first asks for it and released with
+// the page: the next opening starts from the initial state.
+TEST(DepositRecordsLifetime, oneViewModelPerOpenDepositsPage)
+{
+    EarnestMoneyWiring::registerControllers();
+    const QString type = QString::fromLatin1(EarnestMoneyDetailViewModel::typeName);
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    AppNavigator &nav = AppNavigator::instance();
+    nav.replaceAll(QStringLiteral("/"));
+    nav.push(QStringLiteral("/earnestMoneyMain"));
+    ASSERT_TRUE(registry.contains(type));
+    EXPECT_FALSE(registry.isCreated(type)) << "made when a view first reads it";
+    auto *first = qobject_cast<EarnestMoneyDetailViewModel *>(registry.find(type));
+    ASSERT_NE(first, nullptr);
+    first->changeSearchStartTime(QStringLiteral("2020-01-01 00:00:00"));
+    EXPECT_EQ(EarnestMoneyDetailViewModel::to(), first);
+    nav.pop();
+    EXPECT_FALSE(registry.contains(type));
+    nav.push(QStringLiteral("/earnestMoneyMain"));
+    auto *second = qobject_cast<EarnestMoneyDetailViewModel *>(registry.find(type));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->searchStartTime(), QStringLiteral("2020-01-01 00:00:00"));
+    nav.replaceAll(QStringLiteral("/"));
+    EXPECT_FALSE(registry.contains(type));
 }
 
 } // namespace earnest_money_detail_view_model_test
