@@ -38,6 +38,13 @@ QCoro::Task<std::optional<QString>> EarnestMoneyUtils::showSearchEarnestMoneyOrd
     co_return co_await DialogUtils::showSearchEarnestMoneyOrderDialog();
 }
 
+QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyDetailDateDialog(QString endTime, QString startTime)
+{
+    DialogArgs args;
+    args.values = {{QStringLiteral("startTime"), startTime}, {QStringLiteral("endTime"), endTime}};
+    co_return co_await DialogUtils::showEarnestMoneyDetailDateDialog(std::move(args));
+}
+
 QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyOrderListDialog()
 {
     DialogArgs args;

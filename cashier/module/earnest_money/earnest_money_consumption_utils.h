@@ -19,6 +19,9 @@ public:
     static DialogHandle showEarnestMoneyReceiveCashWaitPyDialog(CashWaitPayDialogState::CancelHandler cancel,
                                                                 wait_pay::DialogState state,
                                                                 CashWaitPayDialogState::QueryHandler query);
+    // The deposit records' date dialog on the range `startTime` to `endTime`: true when a range
+    // was confirmed (the records hold it then), none when closed.
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyDetailDateDialog(QString endTime, QString startTime);
     // The text typed, none when closed.
     static QCoro::Task<std::optional<QString>> showSearchEarnestMoneyOrderDialog();
     // True when a deposit was tapped (and picked).

@@ -202,7 +202,18 @@
     X(printRecordHeaderBand, 0xFF1678F2) \
     X(printRecordStripe, 0xFFF7F8FA) \
     X(printRecordStatusPrinted, 0xFF333333) \
-    X(printRecordStatusAlert, 0xFFF53F3F)
+    X(printRecordStatusAlert, 0xFFF53F3F) \
+    /* The deposit records: the status tags (text and border, fill), the striped and selected rows */ \
+    X(depositStatusReceived, 0xFF1990FF) \
+    X(depositStatusReceivedFill, 0xFFF1F7FF) \
+    X(depositStatusUsed, 0xFFA1B4CB) \
+    X(depositStatusUsedFill, 0xFFFCFCFD) \
+    X(depositStatusRefunded, 0xFFEF4F39) \
+    X(depositStatusRefundedFill, 0xFFFEF9F9) \
+    X(depositStatusTransferred, 0xFF05CDAA) \
+    X(depositStatusTransferredFill, 0xFFF7FDFC) \
+    X(depositRowStripe, 0xFFF6F8FB) \
+    X(depositRowSelected, 0xFFE3EFFE)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

@@ -66,10 +66,19 @@ Rectangle {
                 Item {
                     readonly property bool built: tabState.recordsViewUrl.toString() !== ""
                     Loader {
+                        id: recordsLoader
                         objectName: "earnestMoneyRecordsLoader"
                         anchors.fill: parent
                         active: parent.built
                         source: tabState.recordsViewUrl
+                    }
+                    // Every granted entry into the tab shows the first page afresh.
+                    Connections {
+                        target: tabState
+                        function onRecordsRefreshRequested() {
+                            if (recordsLoader.item)
+                                recordsLoader.item.refresh()
+                        }
                     }
                     // Until the records are part of the program, their tab shows its title.
                     Loader {

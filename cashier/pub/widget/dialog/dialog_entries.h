@@ -137,6 +137,7 @@ enum class DialogResultKind { none, text, integer, boolean, record };
     X(showEarnestMoneyConsumptionConfirmDialog, EarnestMoneyConsumptionAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyConsumptionRefundDialog, EarnestMoneyConsumptionRefundAlertView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyOrderRefundAlert, EarnestMoneyOrderRefundAlertView, modalRoute, false, true, boolean) \
+    X(showEarnestMoneyDetailDateDialog, EarnestMoneyDetailDateView, modalRoute, false, true, boolean) \
     X(showEarnestMoneyReceiveCashWaitPyDialog, CashWaitPayDialog, modalRoute, false, false, none) \
     X(showReceiveEarnestMoneyConfirmDialog, ReceiveEarnestMoneyConfirmDialog, modalRoute, false, true, boolean) \
     X(showEarnestMoneyConsumptionOrderInfoDialog, EarnestMoneyConsumptionInfoAlertView, modalRoute, false, true, none) \
@@ -188,7 +189,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 130 rows, in table order.
+    // The 131 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);

@@ -230,7 +230,7 @@ TEST_F(ReceiveDepositFlowTest, theRecordsTabOpensOnlyWithItsRight)
         } else {
             ASSERT_TRUE(until([&] { return tabs()->currentIndex() == 1 && !tabs()->asking(); }));
             EXPECT_EQ(refreshed.size(), 1);
-            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("earnestMoneyRecordsPending")) != nullptr; }));
+            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("earnestMoneyDetailMain")) != nullptr; }));
             ASSERT_TRUE(tap(QStringLiteral("earnestMoneyMainTab_0")));
             ASSERT_TRUE(until([&] { return tabs()->currentIndex() == 0; }));
         }

@@ -69,11 +69,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const auto &rows = DialogEntries::all();
-    EXPECT_EQ(rows.size(), 131);
+    EXPECT_EQ(rows.size(), 132);
     QSet<QString> names;
     for (const DialogEntry &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 131);
+    EXPECT_EQ(names.size(), 132);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
@@ -88,7 +88,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
     EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 41);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
-    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 12);
+    EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::boolean; }).size(), 13);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::record; }).size(), 12);
     // No entry that returns at once has a value to give.
     EXPECT_TRUE(namesWhere([](auto &e) { return !e.waits && e.result != DialogResultKind::none; }).isEmpty());
@@ -103,7 +103,7 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    EXPECT_EQ(typed.size(), 122);
+    EXPECT_EQ(typed.size(), 123);
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
         const int depthBefore = nav().depth();

@@ -151,6 +151,8 @@ const OpenedEntry kOpened[] = {
     {"showEarnestMoneyConsumptionConfirmDialog", {"busiOrderId", "isQuickMeal", "remain"}},
     {"showEarnestMoneyConsumptionRefundDialog", {"balance", "consumed", "depositNo", "paymentName", "refund"}},
     {"showEarnestMoneyOrderRefundAlert", {"confirmText", "message", "showTitle"}},
+    // The deposit records' date dialog on the records' range.
+    {"showEarnestMoneyDetailDateDialog", {"endTime", "startTime"}},
     // The cash deposit's waiting dialog.
     {"showEarnestMoneyReceiveCashWaitPyDialog", {"dialogState"}},
     // Receiving a deposit: the cash confirmation.
