@@ -189,7 +189,7 @@ struct DialogEntry {
 
 class DialogEntries {
 public:
-    // The 131 rows, in table order.
+    // The 132 rows, in table order.
     static const QList<DialogEntry> &all();
     // The row of that entry name; nullptr when there is none.
     static const DialogEntry *find(const QString &name);
