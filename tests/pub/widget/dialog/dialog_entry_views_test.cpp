@@ -168,10 +168,15 @@ const OpenedEntry kOpened[] = {
     {"showStockEditNewDialog", {"showPropertyName", "property", "specificationsType", "spuType"}},
     // The takeaway order actions' reason and refund confirmation.
     {"showTakeAwayManagerDialog", {"contentTile", "isRefund", "reasonString", "reasonlist", "title"}},
+    // The takeaway store binding's hand-over to the browser.
+    {"showTakeAwayDialogOnWindow", {"platformType", "takeAwayType", "url"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const std::vector<const char *> kStillPending{};
+const std::vector<const char *> kStillPending{
+    // The takeaway store binding: Douyin's guide, JD's merchant ID and store list.
+    "showBindDouYinTakeAwayDialog", "showShopJDSQDialog", "showShopListDialog",
+};
 
 QStringList featureEntryNamesInTable()
 {

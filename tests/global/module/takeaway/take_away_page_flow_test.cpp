@@ -1,0 +1,149 @@
+// A shop manager opening the takeaway page through the program's wiring and the real views, with
+// only the merchant server and the browser faked: nothing bound shows the binding view; binding
+// Meituan hands over to the browser and, back in the program, refreshes the binding, makes this
+// cashier the takeaway device and shows the administration. Drawn in zh_CN and en_US.
+#include "dialog_stage_fixture.h"
+
+#include "module/takeaway/take_away_page_main_logic.h"
+#include "net/token_manager.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/widget/navigation/routers.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+
+namespace take_away_page_flow {
+
+const QString kMeituan = QStringLiteral("shop/shopManage/v1/queryThirdTakeOut");
+const QString kEleme = QStringLiteral("shop/shopManage/v1/queryElemeTakeOut");
+const QString kDouyin = QStringLiteral("shop/shopManage/v1/queryDouyinTakeOut");
+const QString kJd = QStringLiteral("shop/shopManage/v1/queryJDTakeOut");
+const QString kUpdateDevice = QStringLiteral("shop/busiConfig/v1/updateDevice");
+
+// Stands in for the system browser.
+class StandInBrowser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+struct TakeAwayPageFlowTest : DialogStageTest {
+    StandInBrowser browser;
+
+    void SetUp() override
+    {
+        DialogStageTest::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        for (const QString &path : {kMeituan, kEleme, kDouyin, kJd})
+            bindingIs(path, "2");
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/listDeliveryOrder"),
+                        FakeReply::envelope("00", QString(), Json{{"rows", Json::array()}, {"total", 0}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/sumDeliveryStatus"),
+                        FakeReply::envelope("00", QString(), Json{{"rows", Json::array()}}));
+        TokenManager::instance().accessToken = QStringLiteral("tok+1");
+        ShopDetail shop;
+        shop.merchId = QStringLiteral("M1");
+        shop.shopId = QStringLiteral("S1");
+        UserInfoManager::instance().setShopDetail(shop);
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        TokenManager::instance().accessToken.clear();
+        UserInfoManager::instance().setShopDetail(std::nullopt);
+        DialogStageTest::TearDown();
+    }
+    void bindingIs(const QString &path, const char *flag)
+    {
+        server.setReply(path, FakeReply::envelope("00", QString(), Json{{"detail", {{"isThirdShop", flag}}}}));
+    }
+    void openPage(const char *language, const char *country)
+    {
+        load(language, country);
+        AppNavigator::instance().push(QStringLiteral("/takeAwayPageMain"));
+        harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("TakeAwayPageMain")));
+        ASSERT_TRUE(shown("takeAwayPageMain"));
+    }
+    void expectNoWarnings()
+    {
+        for (const QString &w : harness->warnings())
+            ADD_FAILURE() << w.toStdString();
+    }
+};
+
+TEST_F(TakeAwayPageFlowTest, BindingMeituanGoesThroughTheBrowserAndShowsTheAdministration)
+{
+    openPage("zh", "CN");
+    ASSERT_TRUE(shown("takeAwayLogin"));
+    EXPECT_EQ(textOf("takeAwayLoginTitle"), QStringLiteral("绑定外卖账号，收银机快速接单"));
+
+    tap("takeAwayBindMeituan");
+    ASSERT_TRUE(shown("takeAwayDialogOnWindow"));
+    EXPECT_EQ(textOf("takeAwayDialogOnWindowSecond"), QStringLiteral("取消"));
+    tap("takeAwayDialogOnWindowOpen");
+    ASSERT_TRUE(harness->waitFor([&] { return browser.opened.size() == 1; }));
+    EXPECT_EQ(browser.opened.first().toString(QUrl::FullyEncoded),
+              server.baseUrl() + QStringLiteral("h5/meiTuan?merchId=M1&shopId=S1&type=1&token=tok%2B1"));
+    EXPECT_EQ(textOf("takeAwayDialogOnWindowSecond"), QStringLiteral("操作完成后刷新页面"));
+
+    // Back from the browser: the store is bound now.
+    bindingIs(kMeituan, "1");
+    tap("takeAwayDialogOnWindowSecond");
+    ASSERT_TRUE(gone("takeAwayDialogOnWindow"));
+    const Json device = lastBody("shop/busiConfig/v1/updateDevice");
+    EXPECT_EQ(device["bindPrintType"], "1");
+    EXPECT_EQ(device["takeoutType"], "1");
+    EXPECT_EQ(device["thirdShopType"], "1");
+    ASSERT_TRUE(shown("takeAwayAdministration"));
+    expectNoWarnings();
+}
+
+// Before the browser was opened the second button only closes: nothing is asked again.
+TEST_F(TakeAwayPageFlowTest, CancelBeforeTheBrowserOnlyCloses)
+{
+    openPage("zh", "CN");
+    ASSERT_TRUE(shown("takeAwayLogin"));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
+    tap("takeAwayBindEleme");
+    ASSERT_TRUE(shown("takeAwayDialogOnWindow"));
+    const qsizetype asked = server.requestCount();
+    tap("takeAwayDialogOnWindowSecond");
+    ASSERT_TRUE(gone("takeAwayDialogOnWindow"));
+    EXPECT_EQ(server.requestCount(), asked);
+    EXPECT_TRUE(browser.opened.isEmpty());
+    expectNoWarnings();
+}
+
+TEST_F(TakeAwayPageFlowTest, ThePagesAsTheShopManagerSeesThem)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        for (const QString &path : {kMeituan, kEleme, kDouyin, kJd})
+            bindingIs(path, "2");
+        openPage(language, country);
+        ASSERT_TRUE(shown("takeAwayLogin"));
+        snapshotIn("module/takeaway", "take_away_binding", language, country);
+        tap("takeAwayBindEleme");
+        ASSERT_TRUE(shown("takeAwayDialogOnWindow"));
+        tap("takeAwayDialogOnWindowOpen");
+        snapshotIn("module/takeaway", "take_away_browser_hand_over", language, country);
+        tap("takeAwayDialogOnWindowClose");
+        ASSERT_TRUE(gone("takeAwayDialogOnWindow"));
+        bindingIs(kJd, "1");
+        TakeAwayPageMainLogic::to()->queryJDShopDetail();
+        ASSERT_TRUE(shown("takeAwayAdministration"));
+        tap("takeAwayAdministrationTab_1");
+        ASSERT_TRUE(shown("takeAwayDetailMain"));
+        snapshotIn("module/takeaway", "take_away_administration_orders", language, country);
+        expectNoWarnings();
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+}
+
+} // namespace take_away_page_flow
+
+#include "take_away_page_flow_test.moc"
