@@ -170,12 +170,15 @@ const OpenedEntry kOpened[] = {
     {"showTakeAwayManagerDialog", {"contentTile", "isRefund", "reasonString", "reasonlist", "title"}},
     // The takeaway store binding's hand-over to the browser.
     {"showTakeAwayDialogOnWindow", {"platformType", "takeAwayType", "url"}},
+    // The Douyin store binding's guide and authorisation.
+    {"showBindDouYinTakeAwayDialog", {"isRefresh"}},
+    {"showBindDouYinEmpowerDialog", {"isRefresh"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const std::vector<const char *> kStillPending{
-    // The takeaway store binding: Douyin's guide, JD's merchant ID and store list.
-    "showBindDouYinTakeAwayDialog", "showShopJDSQDialog", "showShopListDialog",
+    // The takeaway store binding: JD's merchant ID and store list.
+    "showShopJDSQDialog", "showShopListDialog",
 };
 
 QStringList featureEntryNamesInTable()
