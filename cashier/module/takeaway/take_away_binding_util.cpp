@@ -4,6 +4,8 @@
 #include "module/takeaway/take_away_dialog_on_window_state.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
+#include "pub/entity/store/jd_shop_list.h"
+#include "pub/entity/store/jdshop_authinfo.h"
 #include "net/token_manager.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
 #include "pub/log/log_work.h"

@@ -46,6 +46,7 @@ struct TakeAwayPageFlowTest : DialogStageTest {
         ShopDetail shop;
         shop.merchId = QStringLiteral("M1");
         shop.shopId = QStringLiteral("S1");
+        shop.shopName = QStringLiteral("南山店");
         UserInfoManager::instance().setShopDetail(shop);
     }
     void TearDown() override
@@ -100,6 +101,35 @@ TEST_F(TakeAwayPageFlowTest, BindingMeituanGoesThroughTheBrowserAndShowsTheAdmin
     expectNoWarnings();
 }
 
+// Douyin binds in the program: the guide, then the store ID (digits only) sent to the server, and
+// the page shows its administration at once, without making this cashier the print device.
+TEST_F(TakeAwayPageFlowTest, BindingDouyinThroughBothDialogsShowsTheAdministration)
+{
+    openPage("zh", "CN");
+    ASSERT_TRUE(shown("takeAwayLogin"));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
+    tap("takeAwayBindDouyin");
+    ASSERT_TRUE(shown("bindDouYinDialog"));
+    tap("bindDouYinContinue");
+    ASSERT_TRUE(shown("bindDouYinEmpowerDialog"));
+    EXPECT_EQ(harness->findAll(QStringLiteral("bindDouYinDialog")).size(), 0) << "the guide closes first";
+    EXPECT_EQ(textOf("bindDouYinShopName"), QStringLiteral("南山店"));
+
+    tap("bindDouYinConfirm");
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("请输入抖音门店ID")});
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/shopManage/v1/douYinTakeoutAuthBind")).isEmpty());
+
+    typeKeys("bindDouYinStoreId", QStringLiteral("7a 8-9"));
+    EXPECT_EQ(textOf("bindDouYinStoreId"), QStringLiteral("789"));
+    tap("bindDouYinConfirm");
+    ASSERT_TRUE(gone("bindDouYinEmpowerDialog"));
+    EXPECT_EQ(lastBody("shop/shopManage/v1/douYinTakeoutAuthBind")["thirdShopId"], "789");
+    ASSERT_TRUE(shown("takeAwayAdministration"));
+    EXPECT_TRUE(server.requestsTo(kUpdateDevice).isEmpty());
+    EXPECT_EQ(TakeAwayPageMainLogic::to()->douyinStatusText(), QStringLiteral("1"));
+    expectNoWarnings();
+}
+
 // Before the browser was opened the second button only closes: nothing is asked again.
 TEST_F(TakeAwayPageFlowTest, CancelBeforeTheBrowserOnlyCloses)
 {
@@ -131,6 +161,14 @@ TEST_F(TakeAwayPageFlowTest, ThePagesAsTheShopManagerSeesThem)
         snapshotIn("module/takeaway", "take_away_browser_hand_over", language, country);
         tap("takeAwayDialogOnWindowClose");
         ASSERT_TRUE(gone("takeAwayDialogOnWindow"));
+        tap("takeAwayBindDouyin");
+        ASSERT_TRUE(shown("bindDouYinDialog"));
+        snapshotIn("module/takeaway", "bind_dou_yin_guide", language, country);
+        tap("bindDouYinContinue");
+        ASSERT_TRUE(shown("bindDouYinEmpowerDialog"));
+        snapshotIn("module/takeaway", "bind_dou_yin_empower", language, country);
+        tap("bindDouYinEmpowerClose");
+        ASSERT_TRUE(gone("bindDouYinEmpowerDialog"));
         bindingIs(kJd, "1");
         TakeAwayPageMainLogic::to()->queryJDShopDetail();
         ASSERT_TRUE(shown("takeAwayAdministration"));

@@ -173,12 +173,14 @@ const OpenedEntry kOpened[] = {
     // The Douyin store binding's guide and authorisation.
     {"showBindDouYinTakeAwayDialog", {"isRefresh"}},
     {"showBindDouYinEmpowerDialog", {"isRefresh"}},
+    // The JD store authorisation's merchant ID.
+    {"showShopJDSQDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const std::vector<const char *> kStillPending{
-    // The takeaway store binding: JD's merchant ID and store list.
-    "showShopJDSQDialog", "showShopListDialog",
+    // The takeaway store binding: JD's store list.
+    "showShopListDialog",
 };
 
 QStringList featureEntryNamesInTable()
