@@ -27,7 +27,7 @@ Rectangle {
         Column {
             id: steps
             width: parent.width
-            ItemView1 { width: steps.width; state: state }
+            ItemView1 { width: steps.width; douyin: state }
             ItemView2 { width: steps.width }
             ItemView3 { width: steps.width }
             ItemView4 { width: steps.width }

@@ -8,7 +8,7 @@ Rectangle {
     property string label: ""
     signal tapped()
 
-    implicitHeight: ScreenScale.w(88)
+    implicitHeight: ScreenScale.w(60)
     radius: ScreenScale.w(10)
     color: Theme.white
 

@@ -40,7 +40,7 @@ Rectangle {
             Text {
                 id: title
                 objectName: "takeAwayLoginTitle"
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(30) }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24) }
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("hc_bind_ding__order")
                 font.family: Theme.fontFamily
@@ -49,14 +49,15 @@ Rectangle {
                 color: Theme.textPrimary
             }
             Flickable {
-                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: tiles.top; margins: ScreenScale.w(30) }
+                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: tiles.top
+                          leftMargin: ScreenScale.w(30); rightMargin: ScreenScale.w(30); topMargin: ScreenScale.w(16); bottomMargin: ScreenScale.w(8) }
                 contentHeight: rows.height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 Column {
                     id: rows
                     width: parent.width
-                    spacing: ScreenScale.w(16)
+                    spacing: ScreenScale.w(8)
                     BindItem {
                         objectName: "takeAwayBindMeituan"
                         width: rows.width
@@ -93,19 +94,19 @@ Rectangle {
                 height: parent.height * 0.3
                 spacing: ScreenScale.w(40)
                 BottomItem {
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: ScreenScale.w(24)
                     icon: "assets/images/jiedan_icon.png"
                     title: qsTrId("hc_ju_combine_order")
                     subtitle: qsTrId("hc_one_platfo_order")
                 }
                 BottomItem {
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: ScreenScale.w(24)
                     icon: "assets/images/zhilian_icon.png"
                     title: qsTrId("hc_guan_text_connect")
                     subtitle: qsTrId("hc_info_xi_an__text")
                 }
                 BottomItem {
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: ScreenScale.w(24)
                     icon: "assets/images/zidong_dayin_icon.png"
                     title: qsTrId("hc_zi_dong_print")
                     subtitle: qsTrId("hc_charge_yin__text")

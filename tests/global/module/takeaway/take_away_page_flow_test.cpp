@@ -109,7 +109,7 @@ TEST_F(TakeAwayPageFlowTest, BindingDouyinThroughBothDialogsShowsTheAdministrati
     ASSERT_TRUE(shown("takeAwayLogin"));
     ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
     tap("takeAwayBindDouyin");
-    ASSERT_TRUE(shown("bindDouYinDialog"));
+    ASSERT_TRUE(shown("bindDouYinDialog")) << harness->warnings().join('\n').toStdString() << " pending:" << (harness->find("pendingDialogTitle") ? textOf("pendingDialogTitle").toStdString() : "none") << " content:" << harness->findAll("dialogContent").size();
     tap("bindDouYinContinue");
     ASSERT_TRUE(shown("bindDouYinEmpowerDialog"));
     EXPECT_EQ(harness->findAll(QStringLiteral("bindDouYinDialog")).size(), 0) << "the guide closes first";
