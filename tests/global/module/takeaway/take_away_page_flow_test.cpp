@@ -130,6 +130,29 @@ TEST_F(TakeAwayPageFlowTest, BindingDouyinThroughBothDialogsShowsTheAdministrati
     expectNoWarnings();
 }
 
+// JD: the merchant ID is sent without its blanks; a JD store bound to another shop asks before
+// the rebinding, which is sent and refreshes the binding states.
+TEST_F(TakeAwayPageFlowTest, JdAsksBeforeRebindingAStoreBoundElsewhere)
+{
+    openPage("zh", "CN");
+    ASSERT_TRUE(shown("takeAwayLogin"));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
+    server.setReply(QStringLiteral("shop/shopManage/v1/queryAuthInfoByJDMerchId"),
+                    FakeReply::envelope("00", QString(), Json{{"detail", {{"status", "2"}, {"statusDesc", "已绑定"}, {"shopName", "南山店"}}}}));
+    tap("takeAwayBindJd");
+    ASSERT_TRUE(shown("jdSqDialog"));
+    typeKeys("jdSqMerchantId", QStringLiteral("  JD88 "));
+    tap("jdSqConfirm");
+    ASSERT_TRUE(shown("alertDialog")) << harness->warnings().join(QLatin1Char(10)).toStdString() << toastTexts().join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(lastBody("shop/shopManage/v1/queryAuthInfoByJDMerchId")["jdMerchId"], "JD88");
+    EXPECT_EQ(textOf("alertContent"), QStringLiteral("当前京东门店已被南山店绑定，是否确定换绑？"));
+    const qsizetype meituanAsked = server.requestsTo(kMeituan).size();
+    tap("alertConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kMeituan).size() == meituanAsked + 1; }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/goodsManage/v1/replaceJDShop")).size(), 1);
+    expectNoWarnings();
+}
+
 // Before the browser was opened the second button only closes: nothing is asked again.
 TEST_F(TakeAwayPageFlowTest, CancelBeforeTheBrowserOnlyCloses)
 {
