@@ -9,12 +9,12 @@ Rectangle {
     id: page
     objectName: "takeAwayPageMain"
     readonly property TakeAwayPageMainLogic logic: Controllers.find("TakeAwayPageMainLogic") as TakeAwayPageMainLogic
-    readonly property string bindStatus: logic ? logic.platformBindStatus : "0"
     color: Theme.pageBackground
 
     Loader {
         anchors.fill: parent
-        sourceComponent: page.bindStatus === "0" ? loadingView : page.bindStatus === "1" ? administrationView : bindingView
+        sourceComponent: !page.logic || page.logic.showsLoading ? loadingView
+                         : page.logic.showsAdministration ? administrationView : bindingView
     }
 
     Component {

@@ -19,6 +19,10 @@ class TakeAwayPageMainLogic : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("put by the takeaway page's route")
     Q_PROPERTY(QString platformBindStatus READ platformBindStatus NOTIFY updated)
+    // Which view the page shows: loading until the bindings are known, the administration once a
+    // store is bound, otherwise the binding view.
+    Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY updated)
+    Q_PROPERTY(bool showsAdministration READ showsAdministration NOTIFY updated)
     Q_PROPERTY(QString meituanStatus READ meituanStatusText NOTIFY updated)
     Q_PROPERTY(QString elemeStatus READ elemeStatusText NOTIFY updated)
     Q_PROPERTY(QString douyinStatus READ douyinStatusText NOTIFY updated)
@@ -42,6 +46,8 @@ public:
     void onInit();
 
     QString platformBindStatus() const { return _platformBindStatus; }
+    bool showsLoading() const { return _platformBindStatus == unknown; }
+    bool showsAdministration() const { return _platformBindStatus == someBound; }
     const std::optional<QString> &meituanStatus() const { return _meituanStatus; }
     const std::optional<QString> &elemeStatus() const { return _elemeStatus; }
     const std::optional<QString> &douyinStatus() const { return _douyinStatus; }
