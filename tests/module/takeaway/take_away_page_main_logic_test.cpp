@@ -181,8 +181,9 @@ TEST_F(TakeAwayPageMainLogicTest, TheDeviceBindingSendsItsCodes)
         EXPECT_EQ(body["bindPrintType"], c.printType);
         EXPECT_EQ(body["takeoutType"], c.takeoutType);
         EXPECT_EQ(body["thirdShopType"], c.platform);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(AddDeviceManager::instance().bindPrintType, QStringLiteral("0"));
+        }
     }
 }
 
