@@ -1,5 +1,7 @@
 #include "module/config/goods_util.h"
 
+#include "pub/entity/codes/bind_print_type.h"
+
 #include "intl/messages.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/cart/goods_info.h"
@@ -158,4 +160,11 @@ QString TakeAwayConfig::getTakeAwayType(TakeAwayType type)
     case TakeAwayType::unBindShop: return QStringLiteral("4");
     }
     return QStringLiteral("1");
+}
+
+QString TakeAwayConfig::getTakeoutType(TakeoutType type) { return QString(TakeoutTypes::code(type)); }
+
+QString TakeAwayConfig::getBindPrintType(bool netPrint)
+{
+    return QString(netPrint ? BindPrintType::netPrint : BindPrintType::unBind);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pub/entity/codes/takeout_type.h"
+
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "utils/app_toast.h"
@@ -101,4 +103,8 @@ QString toString(TakeAwayType type);
 class TakeAwayConfig {
 public:
     static QString getTakeAwayType(TakeAwayType type);
+    // "1" when this cashier takes the delivery orders, "0" when not.
+    static QString getTakeoutType(TakeoutType type);
+    // "1" (network printing) when this cashier prints the delivery orders, "0" when not.
+    static QString getBindPrintType(bool netPrint);
 };

@@ -2,6 +2,7 @@
 
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
+#include "module/takeaway/take_away_page_main_logic.h"
 
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
@@ -25,4 +26,7 @@ void TakeawayWiring::registerControllers()
 {
     TakeAwayListLogic::registerType();
     TakeAwayDetailLogic::registerType();
+
+    // The takeaway page's binding states (its route puts it with the stores' controllers).
+    TakeAwayPageMainLogic::registerType();
 }

@@ -175,10 +175,20 @@ const OpenedEntry kOpened[] = {
     {"showStockEditNewDialog", {"showPropertyName", "property", "specificationsType", "spuType"}},
     // The takeaway order actions' reason and refund confirmation.
     {"showTakeAwayManagerDialog", {"contentTile", "isRefund", "reasonString", "reasonlist", "title"}},
+    // The takeaway store binding's hand-over to the browser.
+    {"showTakeAwayDialogOnWindow", {"platformType", "takeAwayType", "url"}},
+    // The Douyin store binding's guide and authorisation.
+    {"showBindDouYinTakeAwayDialog", {"isRefresh"}},
+    {"showBindDouYinEmpowerDialog", {"isRefresh"}},
+    // The JD store authorisation's merchant ID.
+    {"showShopJDSQDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const std::vector<const char *> kStillPending{};
+const std::vector<const char *> kStillPending{
+    // The takeaway store binding: JD's store list.
+    "showShopListDialog",
+};
 
 QStringList featureEntryNamesInTable()
 {

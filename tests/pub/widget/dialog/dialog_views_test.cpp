@@ -223,9 +223,9 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
     load();
     bool done = false;
     // A waiting row whose view has not landed.
-    captureVoid(DialogUtils::showBindDouYinTakeAwayDialog(), &done);
+    captureVoid(DialogUtils::showTakeAwaySetKitchenStallDialog(), &done);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("BindDouYinDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("TakeAwaySetKitchenStallDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
     EXPECT_TRUE(done);

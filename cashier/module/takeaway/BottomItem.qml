@@ -1,0 +1,35 @@
+import QtQuick
+import Cashier.Kit
+
+// A feature tile of the binding view: icon, title and, centred below, the grey subtitle.
+Column {
+    id: tile
+    property string icon: ""
+    property string title: ""
+    property string subtitle: ""
+    width: ScreenScale.w(178)
+    spacing: ScreenScale.w(8)
+
+    AppIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: tile.icon
+        size: 56
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: tile.title
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(16)
+        font.bold: true
+        color: Theme.textPrimary
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: tile.subtitle
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(13)
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.Takeaway
+
+// The takeaway page once a store is bound: the blue bar with its three tabs over the chosen tab's
+// page. Only the bar changes the page (no swipe). The settings and the goods pages are still to
+// come; their tabs show the page's ground meanwhile.
+Rectangle {
+    id: view
+    objectName: "takeAwayAdministration"
+    property int currentTab: 0
+    color: Theme.pageBackground
+
+    TakeAwayAdministrationBar {
+        id: bar
+        width: parent.width
+        currentTab: view.currentTab
+        onTabRequested: function(index) { view.currentTab = index }
+    }
+    Loader {
+        objectName: "takeAwayAdministrationOrders"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        active: view.currentTab === 1
+        visible: active
+        sourceComponent: TakeAwayDetailMain {}
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Layouts
+import Cashier.AppBar
+import Cashier.Kit
+import Cashier.Takeaway
+
+// The binding view of the takeaway page while no platform store is bound: the poster beside one
+// row per platform (each starts its binding at once) and three tiles that only inform (390 : 690).
+Rectangle {
+    id: view
+    objectName: "takeAwayLogin"
+    color: Theme.pageBackground
+
+    TakeAwayBindingUtil {
+        id: binding
+        context: view
+    }
+
+    TopNavigationItem {
+        id: bar
+        width: parent.width
+        height: implicitHeight
+    }
+    RowLayout {
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: ScreenScale.w(20) }
+        spacing: ScreenScale.w(20)
+        AppIcon {
+            objectName: "takeAwayLoginPoster"
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: 390
+            name: "assets/images/juhe_haibao_pic.png"
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: 690
+            radius: ScreenScale.w(12)
+            color: Theme.fillLight
+            Text {
+                id: title
+                objectName: "takeAwayLoginTitle"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24) }
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("hc_bind_ding__order")
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(24)
+                font.bold: true
+                color: Theme.textPrimary
+            }
+            Flickable {
+                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: tiles.top
+                          leftMargin: ScreenScale.w(30); rightMargin: ScreenScale.w(30); topMargin: ScreenScale.w(16); bottomMargin: ScreenScale.w(8) }
+                contentHeight: rows.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: rows
+                    width: parent.width
+                    spacing: ScreenScale.w(8)
+                    BindItem {
+                        objectName: "takeAwayBindMeituan"
+                        width: rows.width
+                        icon: "assets/images/meituan_pic.png"
+                        label: "绑定美团外卖账号"
+                        onTapped: binding.bingMeiTuan()
+                    }
+                    BindItem {
+                        objectName: "takeAwayBindEleme"
+                        width: rows.width
+                        icon: "assets/images/pay_type_taobao_icon.png"
+                        label: "绑定淘宝闪购账号"
+                        onTapped: binding.bingElm()
+                    }
+                    BindItem {
+                        objectName: "takeAwayBindDouyin"
+                        width: rows.width
+                        icon: "assets/images/pay_type_tiktok_icon.png"
+                        label: "绑定抖音外卖账号"
+                        onTapped: binding.bingDouYin(true)
+                    }
+                    BindItem {
+                        objectName: "takeAwayBindJd"
+                        width: rows.width
+                        icon: "assets/images/jd_waimai.png"
+                        label: qsTrId("hc_bind_ding__count")
+                        onTapped: binding.bingJD()
+                    }
+                }
+            }
+            Row {
+                id: tiles
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                height: parent.height * 0.3
+                spacing: ScreenScale.w(40)
+                BottomItem {
+                    y: ScreenScale.w(24)
+                    icon: "assets/images/jiedan_icon.png"
+                    title: qsTrId("hc_ju_combine_order")
+                    subtitle: qsTrId("hc_one_platfo_order")
+                }
+                BottomItem {
+                    y: ScreenScale.w(24)
+                    icon: "assets/images/zhilian_icon.png"
+                    title: qsTrId("hc_guan_text_connect")
+                    subtitle: qsTrId("hc_info_xi_an__text")
+                }
+                BottomItem {
+                    y: ScreenScale.w(24)
+                    icon: "assets/images/zidong_dayin_icon.png"
+                    title: qsTrId("hc_zi_dong_print")
+                    subtitle: qsTrId("hc_charge_yin__text")
+                }
+            }
+        }
+    }
+}
