@@ -21,7 +21,9 @@ bool isListGap(char16_t c) { return c == u' ' || c == u',' || c == u'\n'; }
 bool isCjk(char16_t c) { return c >= u'\u4E00' && c <= u'\u9FFF'; }
 bool isBareValueChar(char16_t c)
 {
-    return isIdentChar(c) || c == u'+' || c == u'-' || c == u'.' || c == u'/' || c == u'*' || c == u'=';
+    // '%': a value in an address is percent-encoded, and all of it is the value.
+    return isIdentChar(c) || c == u'+' || c == u'-' || c == u'.' || c == u'/' || c == u'*' || c == u'='
+        || c == u'%';
 }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }

@@ -26,7 +26,7 @@
 // digit). Free text also names them in words: "付款码", "券码", "授权码", "卡号" (codes) and "手机",
 // "电话", "联系" (phones), up to four more letters ("手机号码"), then a separator or a blank and a
 // value holding a digit. A value is a JSON text, a number or a list of them, or in free text a run
-// of letters, digits and "+-_./*=".
+// of letters, digits and "+-_./*=%".
 class LogMask {
 public:
     static QString mask(const QString &text);

@@ -43,6 +43,8 @@ TEST(LogMask, MasksPhonesCodesAndSecretsWhereverTheyStand)
          R"({"loginPwd":"****************","accessToken":"*****"})"},
         {"free text", QStringLiteral("扫码支付 authCode=281234567890123456&payCode: 281234567890123456，完成"),
          QStringLiteral("扫码支付 authCode=2812**********3456&payCode: 2812**********3456，完成")},
+        {"percent-encoded token in an address", QStringLiteral("链接丢失了:https://b.example/x?accessToken=k%2B1%2F%3D&shop=9"),
+         QStringLiteral("链接丢失了:https://b.example/x?accessToken=***********&shop=9")},
         {"full-width colon", QStringLiteral("mobile：13812345678"), QStringLiteral("mobile：138****5678")},
         {"mobile on its own", QStringLiteral("顾客 张三 13812345678 已下单"), QStringLiteral("顾客 张三 138****5678 已下单")},
         {"longer digit runs stay", QStringLiteral("orderId 138123456789 and 8613812345678 and a13812345678"),
