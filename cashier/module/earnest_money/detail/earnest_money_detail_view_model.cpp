@@ -65,41 +65,58 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchStaffList()
         co_return;
     QList<StaffInfo> options{StaffInfo(_allCreatorsName())};
     options.append(*reply->rows);
-    _set(_state.copyWith({.staffInfoList = std::move(options)}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.staffInfoList = std::move(options);
+    _set(_state.copyWith(std::move(changes)));
 }
 
 void EarnestMoneyDetailViewModel::changeSearchText(const QString &text)
 {
-    _set(_state.copyWith({.searchText = text}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.searchText = text;
+    _set(_state.copyWith(std::move(changes)));
     refresh();
 }
 
 void EarnestMoneyDetailViewModel::changeSelectedStaffInfo(const StaffInfo &staff)
 {
-    _set(_state.copyWith({.selectedStaffInfo = staff}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.selectedStaffInfo = staff;
+    _set(_state.copyWith(std::move(changes)));
     refresh();
 }
 
 void EarnestMoneyDetailViewModel::changeSearchStatus(const EarnestMoneyDetailStatus &status)
 {
-    _set(_state.copyWith({.selectedStatus = status}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.selectedStatus = status;
+    _set(_state.copyWith(std::move(changes)));
     refresh();
 }
 
 void EarnestMoneyDetailViewModel::changeSearchStartTime(const QString &text)
 {
-    _set(_state.copyWith({.searchStartTime = text}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.searchStartTime = text;
+    _set(_state.copyWith(std::move(changes)));
 }
 
-void EarnestMoneyDetailViewModel::changeSearchEndTime(const QString &text) { _set(_state.copyWith({.searchEndTime = text})); }
+void EarnestMoneyDetailViewModel::changeSearchEndTime(const QString &text)
+{
+    EarnestMoneyDetailState::Changes changes;
+    changes.searchEndTime = text;
+    _set(_state.copyWith(std::move(changes)));
+}
 
 void EarnestMoneyDetailViewModel::resetSearch()
 {
-    _set(_state.copyWith({.searchStartTime = EarnestMoneyDetailDateTypes::startTimeOf(EarnestMoneyDetailDateTypes::weekly),
-                          .searchEndTime = EarnestMoneyDetailDateTypes::endTimeOf(EarnestMoneyDetailDateTypes::weekly),
-                          .selectedStatus = EarnestMoneyDetailStatuses::all,
-                          .searchTextToNull = true,
-                          .selectedStaffInfoToNull = true}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.searchStartTime = EarnestMoneyDetailDateTypes::startTimeOf(EarnestMoneyDetailDateTypes::weekly);
+    changes.searchEndTime = EarnestMoneyDetailDateTypes::endTimeOf(EarnestMoneyDetailDateTypes::weekly);
+    changes.selectedStatus = EarnestMoneyDetailStatuses::all;
+    changes.searchTextToNull = true;
+    changes.selectedStaffInfoToNull = true;
+    _set(_state.copyWith(std::move(changes)));
     refresh();
 }
 
@@ -150,20 +167,27 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
     }
     const QList<Rows> &rows = *page->rows;
     if (isRefresh) {
+        EarnestMoneyDetailState::Changes changes;
+        changes.list = rows;
         if (rows.isEmpty())
-            _set(_state.copyWith({.list = QList<Rows>{}, .selectedDetailListModelToNull = true}));
+            changes.selectedDetailListModelToNull = true;
         else
-            _set(_state.copyWith({.list = rows, .selectedDetailListModel = rows.first()}));
+            changes.selectedDetailListModel = rows.first();
+        _set(_state.copyWith(std::move(changes)));
         queryDepositDetail();
     } else if (!rows.isEmpty()) {
-        _set(_state.copyWith({.list = _state.list + rows}));
+        EarnestMoneyDetailState::Changes changes;
+        changes.list = _state.list + rows;
+        _set(_state.copyWith(std::move(changes)));
     }
     paging->requestDataSuccess(isRefresh, int(page->total.value_or(0)));
 }
 
 void EarnestMoneyDetailViewModel::changeSelectedDetailListModel(const Rows &row)
 {
-    _set(_state.copyWith({.selectedDetailListModel = row}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.selectedDetailListModel = row;
+    _set(_state.copyWith(std::move(changes)));
     queryDepositDetail();
 }
 
@@ -177,7 +201,9 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
     QPointer<EarnestMoneyDetailViewModel> self(this);
     const QString depositId = selectedDepositId();
     if (depositId.isEmpty()) {
-        _set(_state.copyWith({.detailModelToNull = true}));
+        EarnestMoneyDetailState::Changes changes;
+        changes.detailModelToNull = true;
+        _set(_state.copyWith(std::move(changes)));
         co_return;
     }
     const NetworkRepository::Text requested = depositId;
@@ -189,7 +215,9 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
     auto read = EarnestMoneyDepositDetailModel::fromJson(*reply);
     if (!read)
         co_return;
-    _set(_state.copyWith({.detailModel = std::move(*read)}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.detailModel = std::move(*read);
+    _set(_state.copyWith(std::move(changes)));
 }
 
 QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, QString refundAll,
@@ -213,21 +241,27 @@ void EarnestMoneyDetailViewModel::changeRefundType(const EarnestMoneyDetailRefun
 {
     if (type == _state.refundType)
         return;
-    _set(_state.copyWith({.refundType = type}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.refundType = type;
+    _set(_state.copyWith(std::move(changes)));
 }
 
 void EarnestMoneyDetailViewModel::changeRefundMethod(const EarnestMoneyDetailRefundMethod &method)
 {
     if (method == _state.refundMethod)
         return;
-    _set(_state.copyWith({.refundMethod = method}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.refundMethod = method;
+    _set(_state.copyWith(std::move(changes)));
 }
 
 void EarnestMoneyDetailViewModel::changeRefundMethodList(const QList<EarnestMoneyDetailRefundMethod> &list)
 {
     if (list == _state.refundMethodList)
         return;
-    _set(_state.copyWith({.refundMethodList = list}));
+    EarnestMoneyDetailState::Changes changes;
+    changes.refundMethodList = list;
+    _set(_state.copyWith(std::move(changes)));
 }
 
 void EarnestMoneyDetailViewModel::dispose()

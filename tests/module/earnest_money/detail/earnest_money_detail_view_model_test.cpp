@@ -376,15 +376,24 @@ TEST(DepositRecordsState, copyWithFlagsWinOverValues)
     EXPECT_EQ(start.refundMethodList, (QList<EarnestMoneyDetailRefundMethod>{EarnestMoneyDetailRefundMethods::cash}));
     EXPECT_EQ(start.statusList.size(), 5);
     EXPECT_EQ(start.dateTypeList.size(), 4);
-    const EarnestMoneyDetailState set = start.copyWith({.searchText = QStringLiteral("x"), .selectedStaffInfo = StaffInfo(QStringLiteral("a"))});
+    EarnestMoneyDetailState::Changes changes1;
+    changes1.searchText = QStringLiteral("x");
+    changes1.selectedStaffInfo = StaffInfo(QStringLiteral("a"));
+    const EarnestMoneyDetailState set = start.copyWith(std::move(changes1));
     EXPECT_EQ(set.searchText, QStringLiteral("x"));
-    const EarnestMoneyDetailState kept = set.copyWith({.selectedStatus = EarnestMoneyDetailStatuses::refund});
+    EarnestMoneyDetailState::Changes changes2;
+    changes2.selectedStatus = EarnestMoneyDetailStatuses::refund;
+    const EarnestMoneyDetailState kept = set.copyWith(std::move(changes2));
     EXPECT_EQ(kept.searchText, QStringLiteral("x"));
     EXPECT_TRUE(kept.selectedStaffInfo.has_value());
-    const EarnestMoneyDetailState cleared =
-        kept.copyWith({.searchText = QStringLiteral("y"), .selectedStaffInfo = StaffInfo(QStringLiteral("b")),
-                       .detailModel = EarnestMoneyDepositDetailModel{}, .searchTextToNull = true,
-                       .selectedStaffInfoToNull = true, .detailModelToNull = true});
+    EarnestMoneyDetailState::Changes changes3;
+    changes3.searchText = QStringLiteral("y");
+    changes3.selectedStaffInfo = StaffInfo(QStringLiteral("b"));
+    changes3.detailModel = EarnestMoneyDepositDetailModel{};
+    changes3.searchTextToNull = true;
+    changes3.selectedStaffInfoToNull = true;
+    changes3.detailModelToNull = true;
+    const EarnestMoneyDetailState cleared = kept.copyWith(std::move(changes3));
     EXPECT_FALSE(cleared.searchText.has_value());
     EXPECT_FALSE(cleared.selectedStaffInfo.has_value());
     EXPECT_FALSE(cleared.detailModel.has_value());
