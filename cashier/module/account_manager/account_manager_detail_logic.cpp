@@ -63,7 +63,8 @@ QCoro::Task<> AccountManagerDetailLogic::pickTimeTask(QString text)
     if (!picked)
         co_return;
     accountManagerSelectProvider().changeSelectTime(*picked);
-    co_await accountManagerDetailListProvider().getList(true, text.trimmed());
+    const QString nameOrMobile = text.trimmed();
+    co_await accountManagerDetailListProvider().getList(true, nameOrMobile);
 }
 
 void AccountManagerDetailLogic::chooseType(int index)
@@ -97,7 +98,8 @@ QCoro::Task<> AccountManagerDetailLogic::exportTask(QString text)
     const bool granted = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::debtExport);
     if (!granted)
         co_return;
-    co_await accountManagerDetailListProvider().exportListCashierOrder(text.trimmed());
+    const QString nameOrMobile = text.trimmed();
+    co_await accountManagerDetailListProvider().exportListCashierOrder(nameOrMobile);
 }
 
 #include "moc_account_manager_detail_logic.cpp"

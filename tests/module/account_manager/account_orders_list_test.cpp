@@ -73,8 +73,9 @@ TEST_F(AccountOrdersListTest, aChosenTypeIsSentOnlyAtTheNextSearchAndResetClears
         ASSERT_TRUE(settled());
         const Json body = billBody();
         EXPECT_EQ(body.contains("type"), code != nullptr);
-        if (code)
+        if (code) {
             EXPECT_EQ(body["type"], code);
+        }
         EXPECT_FALSE(body.contains("nameOrMobile")) << "blanks count as no text";
     }
 
