@@ -42,6 +42,7 @@ packages=(
   libssl-dev openssl
   libcurl4-openssl-dev
   libzip-dev
+  zlib1g-dev
   libqrencode-dev
   libzxing-dev
   libboost-dev

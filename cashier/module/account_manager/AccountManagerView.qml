@@ -60,11 +60,7 @@ Item {
     }
     Component {
         id: ordersView
-        AccountPendingPane {
-            objectName: "accountOrdersPending"
-            source: page.logic ? page.logic.ordersViewUrl : ""
-            onBack: if (page.logic) page.logic.tapTab(0)
-        }
+        AccountManagerDetailView { logic: page.logic }
     }
     Component.onCompleted: Qt.callLater(function () {
         if (page.logic) page.logic.start()

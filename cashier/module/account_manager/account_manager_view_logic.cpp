@@ -39,6 +39,7 @@ QCoro::Task<> confirmDelete(QString creditUserId)
 AccountManagerViewLogic::AccountManagerViewLogic(QObject *parent)
     : QObject(parent)
     , _detail(new AccountPeopleDetailLogic(this))
+    , _orders(new AccountManagerDetailLogic(this))
 {
 }
 
@@ -48,8 +49,6 @@ void AccountManagerViewLogic::registerType()
 }
 
 AccountManagerViewLogic *AccountManagerViewLogic::to() { return findPageController<AccountManagerViewLogic>(); }
-
-QUrl AccountManagerViewLogic::ordersViewUrl() const { return Routers::viewUrl(QStringLiteral("AccountManagerDetailView")); }
 
 void AccountManagerViewLogic::start() { openCreditProvider().initData(); }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "module/account_manager/account_manager_providers.h"
+#include "module/account_manager/account_manager_detail_logic.h"
 #include "module/account_manager/account_people_detail_logic.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QUrl>
 #include <QCoro/QCoroTask>
 
 // The controller of the credit back office page ("/accountManagerView"): the tab bar with its
@@ -20,8 +20,7 @@ class AccountManagerViewLogic : public QObject {
     Q_PROPERTY(AccountManagerUserListProvider *userList READ userList CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(AccountPeopleDetailLogic *detail READ detail CONSTANT)
-    // The credit orders' view; empty while it is not part of the program.
-    Q_PROPERTY(QUrl ordersViewUrl READ ordersViewUrl CONSTANT)
+    Q_PROPERTY(AccountManagerDetailLogic *orders READ orders CONSTANT)
 public:
     static constexpr const char *typeName = "AccountManagerViewLogic";
 
@@ -34,7 +33,7 @@ public:
     AccountManagerUserListProvider *userList() const { return &accountManagerUserListProvider(); }
     int currentTab() const { return _currentTab; }
     AccountPeopleDetailLogic *detail() const { return _detail; }
-    QUrl ordersViewUrl() const;
+    AccountManagerDetailLogic *orders() const { return _orders; }
 
     // The page's first frame: the shop's credit setting of this moment.
     Q_INVOKABLE void start();
@@ -73,4 +72,5 @@ private:
     std::optional<CreditUserList> _row(int row) const;
     int _currentTab = 0;
     AccountPeopleDetailLogic *_detail;
+    AccountManagerDetailLogic *_orders;
 };

@@ -54,13 +54,12 @@ QVariantList AccountPeopleDetailLogic::bills() const
 {
     QVariantList out;
     for (const CreditList &bill : accountDetailListProvider().state()) {
-        const bool repaid = bill.repayAmount.value_or(0) >= 1;
         out << QStringList{bill.creditOrderId.value_or(QString()),
                            AccountTexts::creditType(bill.type),
                            bill.operateTime.value_or(QString()),
                            AccountTexts::money(bill.creditAmount),
                            AccountTexts::money(bill.discountAmount),
-                           (repaid ? QStringLiteral("- ") : QStringLiteral(" ")) + AccountTexts::money(bill.repayAmount),
+                           AccountTexts::repaid(bill.repayAmount),
                            AccountTexts::money(bill.refundAmount),
                            bill.repaymentName.value_or(QString())};
     }

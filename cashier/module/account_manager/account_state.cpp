@@ -35,6 +35,11 @@ QString AccountTexts::money(std::optional<qint64> fen)
     return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen);
 }
 
+QString AccountTexts::repaid(std::optional<qint64> fen)
+{
+    return (fen.value_or(0) >= 1 ? QStringLiteral("- ") : QStringLiteral(" ")) + money(fen);
+}
+
 QString AccountTexts::creditType(const std::optional<QString> &type)
 {
     static const std::pair<QLatin1StringView, const char *> types[] = {

@@ -30,6 +30,8 @@ struct AccountState {
 namespace AccountTexts {
 // The currency symbol and the amount of fen (none reads as zero).
 QString money(std::optional<qint64> fen);
+// A repayment's money: "- " before an amount of at least one fen.
+QString repaid(std::optional<qint64> fen);
 // The text of a transaction type ("1", "2", "3"); empty for any other.
 QString creditType(const std::optional<QString> &type);
 } // namespace AccountTexts

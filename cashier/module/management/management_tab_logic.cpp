@@ -10,6 +10,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/select_date_result.h"
+#include "pub/widget/dialog/spreadsheet_export.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -35,22 +36,6 @@ QString label(TimeType type, QLatin1StringView code)
 QVariantMap choice(TimeType type, QLatin1StringView code)
 {
     return {{QStringLiteral("label"), label(type, code)}, {QStringLiteral("code"), QString(code).toInt()}};
-}
-
-// A spreadsheet the server refused comes back as its JSON envelope; that is no spreadsheet.
-std::optional<QString> refusedExport(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.read(1 << 20).trimmed();
-    if (!content.startsWith('{'))
-        return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(content);
-    if (!doc.isObject())
-        return std::nullopt;
-    const QString message = doc.object().value(QStringLiteral("retMsg")).toString();
-    return message.isEmpty() ? Messages::text("report_export_failed") : message;
 }
 
 } // namespace
@@ -276,16 +261,9 @@ QCoro::Task<> ManagementTabLogic::outputExcel()
     const QString filePath = *path;
     const std::optional<NetReply> reply =
         co_await NetworkRepository::instance().downloadExcelUrl(exportPath, filePath, body, token, progress);
-    if (reply) {
-        if (const std::optional<QString> refused = refusedExport(filePath)) {
-            QFile::remove(filePath);
-            LogWork::writeLog(QStringLiteral("report export refused by the server: ") + *refused, LogErrorType::netError);
-            AppToast::showToastCenter(*refused);
-        } else {
-            // Only a file that was written and kept is done.
-            AppToast::showToastCenter(Messages::text("downloadComplete"));
-        }
-    }
+    // Only a file that was written and kept is done.
+    if (SpreadsheetExport::keep(reply, filePath, QStringLiteral("report")))
+        AppToast::showToastCenter(Messages::text("downloadComplete"));
     if (self)
         _exporting = false;
 }

@@ -32,6 +32,7 @@
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/file_dialog_service.h"
+#include "pub/widget/dialog/spreadsheet_export.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
@@ -650,25 +651,6 @@ QString OrderDetailMainLogic::exportFileName() const
     return safe;
 }
 
-namespace {
-
-// The server's refusal when the saved file is its JSON envelope rather than a spreadsheet.
-std::optional<QString> refusedExport(const NetReply &reply, const QString &path)
-{
-    QFile file(path);
-    QByteArray content;
-    if (file.open(QIODevice::ReadOnly))
-        content = file.read(1 << 20).trimmed();
-    const bool envelope = content.startsWith("{\"retCode\"");
-    if (!envelope && !reply.isJson && reply.statusCode < 400)
-        return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(content);
-    const QString message = doc.isObject() ? doc.object().value(QStringLiteral("retMsg")).toString() : QString();
-    return message.isEmpty() ? Messages::text("report_export_failed") : message;
-}
-
-} // namespace
-
 QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
 {
     const qint64 gap = CommonUtils::twoDateStrGap(_endTimeStr, _starTimeStr);
@@ -717,28 +699,12 @@ QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
     body["queryType"] = queryType ? entity::Json(queryType->toStdString()) : entity::Json(nullptr);
     body["queryTimeType"] = queryTimeType.toStdString();
     CancelTokenPtr token = makeCancelToken();
-    NetworkRepository::Progress progress = [token](qint64 received, qint64 total) {
-        // No length given (-1): no fraction to show.
-        if (total <= 0 || token->isCancelled())
-            return;
-        const double ratio = double(received) / double(total);
-        if (ratio == 1.0)
-            AppToast::showToastCenter(Messages::text("downloadComplete"));
-        AppToast::showToastCenter(Messages::text("exportProgress") + QStringLiteral(":")
-                                  + QString::number(ratio * 100, 'f', 2) + QStringLiteral("%"));
-    };
+    NetworkRepository::Progress progress = SpreadsheetExport::progressToasts(token);
     const QString exportPath = QStringLiteral("shop/tessaryBusi/v1/exportListCashierOrder");
     const QString filePath = *path;
     const std::optional<NetReply> reply =
         co_await NetworkRepository::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
-    if (!reply) {
-        // Already told; a partial file is no spreadsheet.
-        QFile::remove(filePath);
-    } else if (const std::optional<QString> refused = refusedExport(*reply, filePath)) {
-        QFile::remove(filePath);
-        LogWork::writeLog(QStringLiteral("order export refused by the server: ") + *refused, LogErrorType::netError);
-        AppToast::showToastCenter(*refused);
-    }
+    SpreadsheetExport::keep(reply, filePath, QStringLiteral("order"));
     if (self)
         _exporting = false;
 }

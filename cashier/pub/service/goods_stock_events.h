@@ -24,3 +24,14 @@ public:
     }
     std::optional<QString> skuId;
 };
+
+// An SPU's stock settings were saved on the server from a goods browser's stock dialog: a goods
+// browser that shows it fetches it again.
+class GoodsStockSaved : public Event {
+public:
+    explicit GoodsStockSaved(QString spuId)
+        : spuId(std::move(spuId))
+    {
+    }
+    QString spuId;
+};

@@ -123,3 +123,26 @@ TEST_F(StockEditDialogTest, TheLimitedDialogInBothLanguages)
         ASSERT_TRUE(gone("stockEditNewDialog"));
     }
 }
+
+// The limited dialog by cycle as the English cashier sees it, in the state of the Chinese picture
+// of the first case.
+TEST_F(StockEditDialogTest, TheCycleModeInEnglish)
+{
+    load("en", "US");
+    editorWith(RequestSaleProperty(0));
+    RequestSaleProperty spec(0);
+    spec.propertyName = QStringLiteral("Large");
+    open(spec, true);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("stockEditLimited");
+    ASSERT_TRUE(logic()->isCycle());
+    tap("sellClearTodayStock");
+    keys("7");
+    tap("sellClearDailyLimit");
+    tap("sellClearDailyLimit");
+    keys("<<<");
+    EXPECT_EQ(logic()->latestAutoLoadNum(), QStringLiteral("10"));
+    snapshotIn("module/sell_celar", "stock_edit_limited", "en", "US");
+    tap("stockEditClose");
+    ASSERT_TRUE(gone("stockEditNewDialog"));
+}

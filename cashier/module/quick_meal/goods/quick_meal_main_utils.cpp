@@ -13,6 +13,7 @@
 #include "net/network_repository.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/service/cache_service.h"
+#include "pub/service/goods_stock_events.h"
 #include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
 
 namespace {
@@ -134,6 +135,11 @@ void QuickMealMainUtils::installGoodsRouting()
         EventBusUtil::listen<RefreshGoodsListNext>([](const RefreshGoodsListNext &) {
             if (isScreenOpen())
                 refreshGoodsListNext();
+        });
+        // A stock limit saved from the stock dialog of one of the screen's cards.
+        EventBusUtil::listen<GoodsStockSaved>([](const GoodsStockSaved &saved) {
+            if (isScreenOpen())
+                _fetchNewGoodsListSpu({saved.spuId});
         });
         return true;
     }();

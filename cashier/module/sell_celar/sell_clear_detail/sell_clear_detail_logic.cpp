@@ -11,6 +11,7 @@
 #include "pub/entity/request/request_set_stock_info_entity.h"
 #include "pub/image/image_utils.h"
 #include "pub/service/cache_service.h"
+#include "pub/service/goods_stock_events.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
@@ -261,9 +262,12 @@ QCoro::Task<bool> SellClearDetailLogic::setStockInfo(QString stockType, bool isP
         if (SellClearLogic *page = qobject_cast<SellClearLogic *>(
                 ControllerRegistry::instance().find(QString::fromLatin1(SellClearLogic::typeName))))
             page->fetchApi(true);
-    } else if (!_spuId.isEmpty() && CommonUtils::isRegisteredListGoodsSpuController()) {
-        if (ListGoodsSpuController *browser = ListGoodsSpuController::to())
-            browser->getNewGoodsListSpu({_spuId});
+    } else if (!_spuId.isEmpty()) {
+        if (CommonUtils::isRegisteredListGoodsSpuController())
+            if (ListGoodsSpuController *browser = ListGoodsSpuController::to())
+                browser->getNewGoodsListSpu({_spuId});
+        // The fast-food browser is no ListGoodsSpuController: it hears of the save.
+        EventBusUtil::fire(GoodsStockSaved(_spuId));
     }
     co_return true;
 }

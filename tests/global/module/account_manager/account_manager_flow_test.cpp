@@ -8,17 +8,41 @@
 #include "dialog_stage_fixture.h"
 #include "merchant_replies.h"
 #include "recording_permission_gate.h"
+#include "fake_file_dialog_service.h"
 
 #include "module/account_manager/account_manager_providers.h"
+#include "module/account_manager/account_orders_providers.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include "shared_process.h"
 
 using namespace credit_replies;
+
+namespace {
+// Every customer's bills as the orders tab lists them.
+FakeReply ordersReply()
+{
+    Json rows = Json::array();
+    rows.push_back({{"creditOrderId", "C1"}, {"creditUserName", "王五"}, {"mobile", "13912345678"}, {"type", "1"},
+                    {"creditAmount", 123000}, {"discountAmount", 0}, {"repayAmount", 0}, {"refundAmount", 0},
+                    {"busiOrderId", {"SO202612010001", "SO202612010002", "SO202612010003"}},
+                    {"operateTime", "2026-12-01 12:30:00"}});
+    rows.push_back({{"creditOrderId", "C2"}, {"creditUserName", "Alex Wang"}, {"mobile", "13800001111"},
+                    {"type", "2"}, {"creditAmount", 77000}, {"discountAmount", 325}, {"repayAmount", 76675},
+                    {"refundAmount", 0}, {"repaymentName", "现金"}, {"busiOrderId", {"SO202612020007"}},
+                    {"operateTime", "2026-12-02 09:15:00"}});
+    rows.push_back({{"creditOrderId", "C3"}, {"creditUserName", "李四"}, {"mobile", "13700002222"}, {"type", "3"},
+                    {"creditAmount", 5000}, {"discountAmount", 0}, {"repayAmount", 0}, {"refundAmount", 5000},
+                    {"busiOrderId", Json::array()}, {"operateTime", "2026-12-03 18:45:10"}});
+    return FakeReply::envelope("00", "ok", {{"rows", rows}, {"total", 3}});
+}
+const QString ordersExportPath = QStringLiteral("order/orderSale/v1/exportCreditListList");
+} // namespace
 
 struct AccountManagerFlowTest : DialogStageTest {
     RecordingPermissionGate gate;
@@ -62,6 +86,14 @@ struct AccountManagerFlowTest : DialogStageTest {
         ASSERT_TRUE(shown("accountRow_0"));
         ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0 && OverlayManager::instance().count() == 0; }));
         ASSERT_TRUE(harness->settleScene());
+    }
+    // The bill list's requests answered and laid out, as for the customer list below.
+    bool billsRequested(qsizetype count)
+    {
+        return harness->waitFor([&] {
+            return server.requestsTo(billPath).size() >= count && merchantRepliesPending() == 0
+                   && OverlayManager::instance().count() == 0;
+        }) && harness->settleScene();
     }
     qsizetype listRequests() const { return server.requestsTo(listPath).size(); }
     bool listRequested(qsizetype count)
@@ -256,6 +288,73 @@ TEST_F(AccountManagerFlowTest, aRefusedRightKeepsTheListAndTheWayBackStartsTheNe
     EXPECT_EQ(accountManagerShowProvider().state(), 0);
 }
 
+TEST_F(AccountManagerFlowTest, aManagerFiltersTheOrdersAndExportsThemToTheChosenFile)
+{
+    auto dialog = std::make_shared<FakeFileDialogService>();
+    FileDialogService::setService(dialog);
+    server.setReply(billPath, ordersReply());
+    const QByteArray sheet("\xD0\xCF\x11\xE0 credit orders");
+    server.setReply(ordersExportPath, FakeReply::text(sheet, "application/vnd.ms-excel"));
+    load();
+    openPage();
+    enableCredit();
+    tap("accountManagerTab_1");
+    ASSERT_TRUE(shown("accountOrdersBill_2"));
+    ASSERT_TRUE(listRequested(0));
+    EXPECT_EQ(lastBody("order/orderSale/v1/creditListList"),
+              Json::parse(R"({"limit":20,"offset":0,"userType":"1","startTime":null,"endTime":null})"));
+    EXPECT_EQ(textOf("accountOrdersBill_0_cell0"), QStringLiteral("王五"));
+    EXPECT_EQ(textOf("accountOrdersNumbers_0_label"), QStringLiteral("3笔"));
+    EXPECT_EQ(textOf("accountOrdersNumbers_1_label"), QStringLiteral("SO202612020007"));
+
+    // Three order numbers open their list; one opens nothing.
+    tap("accountOrdersNumbers_0");
+    ASSERT_TRUE(harness->waitFor([&] { QQuickItem *row = harness->find(QStringLiteral("accountOrdersNumbers_0_order2"));
+                                       return row && row->isVisible(); }));
+    EXPECT_EQ(textOf("accountOrdersNumbers_0_order1"), QStringLiteral("SO202612010002"));
+    tap("accountOrdersNumbers_0_order1");
+    ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("accountOrdersNumbers_0_order1"))->isVisible(); }))
+        << "choosing a number closes the list";
+
+    // The repayments of one customer: the type waits for "search".
+    const qsizetype before = server.requestsTo(billPath).size();
+    tap("accountOrdersType");
+    QObject *menu = harness->find(QStringLiteral("accountOrdersType"))->property("menu").value<QObject *>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return menu->property("unroll").toReal() >= 1.0; }));
+    // Item 2 of "vip_all_transaction_types", "pending_consumption", "pending_repayment", "debtor_refund".
+    ASSERT_TRUE(harness->click(harness->find(QStringLiteral("menuItem_2"))));
+    ASSERT_TRUE(harness->waitFor([&] { return accountManagerSelectProvider().state().type == QLatin1String("2"); }));
+    EXPECT_EQ(server.requestsTo(billPath).size(), before);
+    typeKeys("accountOrdersSearchInput", QStringLiteral(" 138 "));
+    tap("accountOrdersSearch");
+    ASSERT_TRUE(billsRequested(before + 1));
+    const Json searched = lastBody("order/orderSale/v1/creditListList");
+    EXPECT_EQ(searched["type"], "2");
+    EXPECT_EQ(searched["nameOrMobile"], "138");
+
+    // The export to a file in the temp home, with the filters on screen.
+    const QString target = home.path() + QStringLiteral("/credit.xls");
+    dialog->answerPath(target);
+    tap("accountOrdersExport");
+    ASSERT_TRUE(harness->waitFor([&] { return QFile::exists(target); }));
+    EXPECT_EQ(gate.asked.last(), StaffPermissionType::debtExport);
+    EXPECT_EQ(lastBody("order/orderSale/v1/exportCreditListList"), Json::parse(R"({"type":"2","nameOrMobile":"138"})"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), sheet);
+
+    // "reset" drops text, type and range.
+    tap("accountOrdersReset");
+    ASSERT_TRUE(billsRequested(before + 2));
+    EXPECT_EQ(textOf("accountOrdersSearchInput"), QString());
+    EXPECT_EQ(harness->find(QStringLiteral("accountOrdersType"))->property("shownText").toString(),
+              Messages::text("vip_all_transaction_types"));
+    EXPECT_FALSE(lastBody("order/orderSale/v1/creditListList").contains("type"));
+    FileDialogService::setService(nullptr);
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
+}
+
 TEST_F(AccountManagerFlowTest, thePagesPictures)
 {
     const std::pair<const char *, const char *> languages[] = {{"zh", "CN"}, {"en", "US"}};
@@ -280,6 +379,15 @@ TEST_F(AccountManagerFlowTest, thePagesPictures)
         ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("accountNoData"))->isVisible(); }));
         snapshotIn("module/account_manager", "account_customers_empty", language, country);
         server.setReply(listPath, customerPage(0, 12, 12));
+        server.setReply(billPath, ordersReply());
+        tap("accountManagerTab_1");
+        ASSERT_TRUE(shown("accountOrdersBill_2"));
+        ASSERT_TRUE(listRequested(0));
+        // A whole range in the time box, as the picker leaves it.
+        accountManagerSelectProvider().changeSelectTime({QStringLiteral("2026-12-01 00:00:00"),
+                                                        QStringLiteral("2026-12-31 23:59:59"), 30});
+        snapshotIn("module/account_manager", "account_orders", language, country);
+        server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->rootObject()->setProperty("pageSource", QUrl());
         harness->processEvents();

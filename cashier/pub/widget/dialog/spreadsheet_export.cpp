@@ -1,0 +1,140 @@
+#include "pub/widget/dialog/spreadsheet_export.h"
+
+#include "intl/messages.h"
+#include "pub/log/log_work.h"
+#include "utils/app_toast.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray contentEncoding(const NetReply &reply)
+{
+    for (const auto &[name, value] : reply.headers)
+        if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0)
+            return value.trimmed().toLower();
+    return QByteArray();
+}
+
+// Inflates `in` into `out`; windowBits as zlib takes them (15 + 32: zlib or gzip wrapper, -15: raw).
+bool inflateFile(QFile &in, QSaveFile &out, int windowBits)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        return false;
+    QByteArray input;
+    QByteArray output(1 << 16, Qt::Uninitialized);
+    int status = Z_OK;
+    bool ok = true;
+    while (ok && status != Z_STREAM_END) {
+        input = in.read(1 << 16);
+        if (input.isEmpty()) {
+            ok = false; // the stream ended before its end mark
+            break;
+        }
+        stream.next_in = reinterpret_cast<Bytef *>(input.data());
+        stream.avail_in = uInt(input.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(output.data());
+            stream.avail_out = uInt(output.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END) {
+                ok = false;
+                break;
+            }
+            const qint64 produced = output.size() - qint64(stream.avail_out);
+            if (out.write(output.constData(), produced) != produced) {
+                ok = false;
+                break;
+            }
+        } while (stream.avail_out == 0 && status != Z_STREAM_END);
+    }
+    inflateEnd(&stream);
+    return ok;
+}
+
+bool inflateInPlace(const QString &path, int windowBits)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!inflateFile(in, out, windowBits)) {
+        out.cancelWriting();
+        return false;
+    }
+    in.close();
+    return out.commit();
+}
+
+} // namespace
+
+namespace SpreadsheetExport {
+
+bool decodeInPlace(const NetReply &reply, const QString &path)
+{
+    const QByteArray encoding = contentEncoding(reply);
+    if (encoding.isEmpty() || encoding == "identity")
+        return true;
+    if (encoding == "gzip" || encoding == "x-gzip")
+        return inflateInPlace(path, 15 + 32);
+    // "deflate" is meant to be zlib-wrapped, but some servers send the raw stream.
+    if (encoding == "deflate")
+        return inflateInPlace(path, 15 + 32) || inflateInPlace(path, -15);
+    return false;
+}
+
+std::optional<QString> refusal(const NetReply &reply, const QString &path)
+{
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.read(1 << 20).trimmed();
+    const QJsonDocument doc = content.startsWith('{') ? QJsonDocument::fromJson(content) : QJsonDocument();
+    if (!doc.isObject() && !reply.isJson && reply.statusCode < 400)
+        return std::nullopt;
+    const QString message = doc.isObject() ? doc.object().value(QStringLiteral("retMsg")).toString() : QString();
+    return message.isEmpty() ? Messages::text("report_export_failed") : message;
+}
+
+bool keep(const std::optional<NetReply> &reply, const QString &path, const QString &what)
+{
+    // A failed transfer never replaced the file (the download writes it whole or not at all):
+    // whatever stood at the path before stays.
+    if (!reply)
+        return false;
+    std::optional<QString> refused;
+    if (!decodeInPlace(*reply, path))
+        refused = Messages::text("report_export_failed");
+    else
+        refused = refusal(*reply, path);
+    if (!refused)
+        return true;
+    QFile::remove(path);
+    LogWork::writeLog(what + QStringLiteral(" export refused: ") + *refused, LogErrorType::netError);
+    AppToast::showToastCenter(*refused);
+    return false;
+}
+
+std::function<void(qint64, qint64)> progressToasts(CancelTokenPtr token)
+{
+    return [token](qint64 received, qint64 total) {
+        // No length given (-1): no share to show.
+        if (total <= 0 || token->isCancelled())
+            return;
+        const double ratio = double(received) / double(total);
+        if (received == total)
+            AppToast::showToastCenter(Messages::text("downloadComplete"));
+        AppToast::showToastCenter(Messages::text("exportProgress") + QStringLiteral(":")
+                                  + QString::number(ratio * 100, 'f', 2) + QStringLiteral("%"));
+    };
+}
+
+} // namespace SpreadsheetExport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/cancel_token.h"
+#include "net/net_request.h"
+
+#include <functional>
+
+#include <QString>
+
+#include <optional>
+
+// What every spreadsheet export does with the file a download left: the server may send the sheet
+// compressed (the exports ask for any encoding) or, when it refuses, its JSON envelope in place of
+// a sheet. One check serves the reports, the order records and the credit orders.
+namespace SpreadsheetExport {
+
+// Turns a body saved with "Content-Encoding" gzip or deflate back into the sheet itself, in place.
+// True when the file is now plain (also when it was never encoded); false when it could not be
+// decoded.
+bool decodeInPlace(const NetReply &reply, const QString &path);
+
+// The server's refusal when the saved file is its JSON envelope (or an error status) rather than a
+// sheet: its "retMsg", or the "report_export_failed" text when it gives none.
+std::optional<QString> refusal(const NetReply &reply, const QString &path);
+
+// Keeps the file at `path` only when it holds a sheet: no reply (the failure was already told)
+// touches nothing, since a failed download never writes its file; a body that cannot be decoded or a refusal removes the file, is logged
+// with `what` and toasted. True when a sheet was kept.
+bool keep(const std::optional<NetReply> &reply, const QString &path, const QString &what);
+
+// The progress handler of an export that tells every report with a known total while `token`
+// stands: "downloadComplete" once all has come, and each time "exportProgress:" with the share
+// received in percent to two decimals.
+std::function<void(qint64 received, qint64 total)> progressToasts(CancelTokenPtr token);
+
+} // namespace SpreadsheetExport

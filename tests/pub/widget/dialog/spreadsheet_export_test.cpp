@@ -1,0 +1,135 @@
+// The check every spreadsheet export makes on the file its download left, through the real
+// download against the fake merchant server: a compressed sheet is kept decoded, an envelope in
+// place of a sheet leaves no file and says why, a failed transfer leaves what stood at the path.
+#include "net/net_test_fixture.h"
+#include "recording_toast_presenter.h"
+#include "temp_home.h"
+
+#include "intl/messages.h"
+#include "net/network_repository.h"
+#include "pub/widget/dialog/spreadsheet_export.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+namespace {
+
+const QString kSheetExportPath = QStringLiteral("order/orderSale/v1/exportCreditListList");
+
+// `data` compressed with zlib's deflate: windowBits 15 + 16 writes gzip, 15 zlib, -15 raw.
+QByteArray deflated(const QByteArray &data, int windowBits)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray savedBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+struct SpreadsheetExportTest : PipelineTest {
+    TempHome home;
+    RecordingToastPresenter toasts;
+    QString target() const { return home.path() + QStringLiteral("/sheet.xls"); }
+
+    std::optional<NetReply> download()
+    {
+        const QString path = kSheetExportPath;
+        const QString file = target();
+        return QCoro::waitFor(NetworkRepository::instance().exportExcelUrl(path, file, makeCancelToken(),
+                                                                           entity::Json::object(), {}));
+    }
+    QStringList toastTexts() const
+    {
+        QStringList out;
+        for (const auto &toast : toasts.toasts)
+            out << toast.message;
+        return out;
+    }
+};
+
+TEST_F(SpreadsheetExportTest, anEncodedSheetIsKeptDecodedWhateverItsWrapping)
+{
+    // Large enough to take several rounds of the decoder.
+    QByteArray sheet("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    for (int i = 0; i < 20000; ++i)
+        sheet += QByteArray::number(i * 7919 % 104729) + ',';
+    const struct {
+        const char *encoding;
+        int windowBits;
+    } cases[] = {{"gzip", 15 + 16}, {"deflate", 15}, {"deflate", -15}, {nullptr, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.encoding ? c.encoding : "plain");
+        FakeReply reply = FakeReply::text(c.encoding ? deflated(sheet, c.windowBits) : sheet, "application/vnd.ms-excel");
+        if (c.encoding)
+            reply.headers.append({QByteArray("Content-Encoding"), QByteArray(c.encoding)});
+        server.setReply(kSheetExportPath, reply);
+        const std::optional<NetReply> answer = download();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
+        EXPECT_EQ(savedBytes(target()), sheet);
+        QFile::remove(target());
+    }
+    EXPECT_EQ(toastTexts(), QStringList());
+    EXPECT_EQ(server.requestsTo(kSheetExportPath).first().header("accept-encoding"), "*");
+}
+
+TEST_F(SpreadsheetExportTest, anEnvelopeOrABrokenStreamLeavesNoFileAndSaysWhy)
+{
+    const struct {
+        const char *name;
+        FakeReply reply;
+        QString toast;
+    } cases[] = {
+        {"envelope with a message", FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no right to export")),
+         QStringLiteral("no right to export")},
+        {"envelope without one", FakeReply::envelope(QStringLiteral("E2")), Messages::text("report_export_failed")},
+        {"envelope sent as a sheet", FakeReply::text(R"( {"retCode":"E3","retMsg":"too many rows"})", "application/octet-stream"),
+         QStringLiteral("too many rows")},
+        {"broken gzip", [] {
+             FakeReply r = FakeReply::text(QByteArray("\x1f\x8b\x08\x00 not really"), "application/vnd.ms-excel");
+             r.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
+             return r;
+         }(),
+         Messages::text("report_export_failed")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.toasts.clear();
+        server.setReply(kSheetExportPath, c.reply);
+        const std::optional<NetReply> answer = download();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
+        EXPECT_FALSE(QFile::exists(target()));
+        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+    }
+}
+
+// A transfer that failed never wrote the file: a sheet the cashier chose to overwrite survives.
+TEST_F(SpreadsheetExportTest, aFailedTransferLeavesWhatStoodAtThePath)
+{
+    {
+        QFile earlier(target());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("last month's sheet");
+    }
+    server.setReply(kSheetExportPath, FakeReply::drop());
+    const std::optional<NetReply> answer = download();
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
+    EXPECT_EQ(savedBytes(target()), QByteArray("last month's sheet"));
+}
