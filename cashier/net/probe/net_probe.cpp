@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QCoro/QCoroSignal>
-#include <QCoro/QCoroProcess>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -101,6 +100,57 @@ std::optional<PingEvent> NetProbe::parsePingLine(const QString &line)
     return std::nullopt;
 }
 
+namespace {
+// Waits, on direct connections, until the process has ended (or failed to start) or `ms` passed;
+// true when it ended. QCoro's process waits resume through queued calls that can still arrive
+// after the wait is over when a short process starts and ends at once, which crashes.
+class ProcessEnd {
+public:
+    ProcessEnd(QProcess *process, int ms) : _process(process), _ms(ms) {}
+    ProcessEnd(const ProcessEnd &) = delete;
+    ProcessEnd &operator=(const ProcessEnd &) = delete;
+    ~ProcessEnd() { disconnectAll(); }
+
+    bool await_ready() const { return _process->state() == QProcess::NotRunning; }
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        _awaiting = awaiting;
+        _timer.setSingleShot(true);
+        _connections << QObject::connect(_process, &QProcess::finished, &_timer, [this] { end(); })
+                     << QObject::connect(_process, &QProcess::errorOccurred, &_timer,
+                                         [this](QProcess::ProcessError e) {
+                                             if (e == QProcess::FailedToStart)
+                                                 end();
+                                         })
+                     << QObject::connect(&_timer, &QTimer::timeout, &_timer, [this] { end(); });
+        _timer.start(_ms);
+    }
+    bool await_resume() const { return _process->state() == QProcess::NotRunning; }
+
+private:
+    void disconnectAll()
+    {
+        for (const QMetaObject::Connection &c : std::as_const(_connections))
+            QObject::disconnect(c);
+        _connections.clear();
+        _timer.stop();
+    }
+    void end()
+    {
+        disconnectAll();
+        // Resumed from the event loop, not from inside the process's own signal: the coroutine
+        // may delete the process.
+        QTimer::singleShot(0, [h = _awaiting] { h.resume(); });
+    }
+
+    QProcess *_process;
+    int _ms;
+    QTimer _timer;
+    QList<QMetaObject::Connection> _connections;
+    std::coroutine_handle<> _awaiting;
+};
+} // namespace
+
 QCoro::Task<IcmpProbeResult> NetProbe::icmpProbe(QString host, int boundMs)
 {
     if (host.isEmpty()) {
@@ -113,21 +163,23 @@ QCoro::Task<IcmpProbeResult> NetProbe::icmpProbe(QString host, int boundMs)
     process->setArguments({QStringLiteral("-4"), QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-W"),
                            QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("255"), host});
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    auto wrapped = qCoro(process.get());
     process->start();
-    const bool started = co_await wrapped.waitForStarted(milliseconds(boundMs));
-    if (!started) {
+    // The whole collection is bounded: past the bound the ping is stopped and what came is used.
+    ProcessEnd ended(process.get(), boundMs);
+    bool finished = co_await ended;
+    if (process->error() == QProcess::FailedToStart) {
         IcmpProbeResult failed;
         failed.error = process->errorString();
         co_return failed;
     }
-    // The whole collection is bounded: past the bound the ping is stopped and what came is used.
-    const bool finished = co_await wrapped.waitForFinished(milliseconds(boundMs));
     if (!finished) {
         process->terminate();
-        if (!co_await wrapped.waitForFinished(milliseconds(1000))) {
+        ProcessEnd terminated(process.get(), 1000);
+        finished = co_await terminated;
+        if (!finished) {
             process->kill();
-            co_await wrapped.waitForFinished(milliseconds(1000));
+            ProcessEnd killed(process.get(), 1000);
+            co_await killed;
         }
     }
     QList<PingEvent> events;

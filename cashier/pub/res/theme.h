@@ -202,7 +202,10 @@
     X(printRecordHeaderBand, 0xFF1678F2) \
     X(printRecordStripe, 0xFFF7F8FA) \
     X(printRecordStatusPrinted, 0xFF333333) \
-    X(printRecordStatusAlert, 0xFFF53F3F)
+    X(printRecordStatusAlert, 0xFFF53F3F) \
+    /* The debug test pages' buttons: teal and light green */ \
+    X(debugButtonTeal, 0xFF009688) \
+    X(debugButtonLightGreen, 0xFF8BC34A)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.
