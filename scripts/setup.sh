@@ -54,6 +54,7 @@ packages=(
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   espeak-ng lame
   qt6-webengine-dev qml6-module-qtwebengine
+  qt6-pdf-dev
   pulseaudio
 )
 

@@ -30,6 +30,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom }
         HelperSwitchRow {
             objectName: "httpDnsItem"
+            switchName: "httpDnsItemSwitch"
             width: parent.width
             title: "开启HTTPDNS 直连 "
             explanation: "店内网络正常,但无法登陆程序,登陆提示:您的网络已断开连接，请检查网络!请开启HTTPDNS 直连"
@@ -38,6 +39,7 @@ Item {
         }
         HelperSwitchRow {
             objectName: "httpCertificateItem"
+            switchName: "httpCertificateItemSwitch"
             width: parent.width
             title: "开启 Windows 证书校验"
             explanation: "店内网络正常,图片正常配置,但无法展示!请关闭Windows证书校验"

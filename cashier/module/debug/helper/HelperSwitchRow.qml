@@ -9,6 +9,7 @@ Item {
     property string title: ""
     property string explanation: ""
     property bool value: false
+    property string switchName: ""
     signal toggleAsked(bool value)
 
     implicitHeight: texts.implicitHeight + ScreenScale.w(32)
@@ -36,7 +37,7 @@ Item {
     }
     SwitchButton {
         id: toggle
-        objectName: row.objectName + "Switch"
+        objectName: row.switchName
         anchors { right: parent.right; rightMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
         value: row.value
         onTapped: row.toggleAsked(!row.value)

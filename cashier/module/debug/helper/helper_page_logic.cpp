@@ -28,15 +28,16 @@ struct HelperPageSteps {
                 QStringLiteral("开启/关闭 Windows证书校验: "), QString::fromLatin1(SpKeys::spBadCertification)};
     }
 
-    static QCoro::Task<> run(QPointer<HelperPageLogic> logic, HelperPageLogic::Row row, bool value)
+    // "determine": the log line, the stored value (awaited), the switch moved, the dialog closed,
+    // then the program ends.
+    static QCoro::Task<> confirm(QPointer<HelperPageLogic> logic, HelperPageLogic::Row row, bool value,
+                                 DialogHandle dialog)
     {
-        const HelperPageSteps steps = of(row);
-        DialogAction confirm = [](const DialogHandle &handle) { handle.close(true); };
-        DialogUtils::AlertOptions options;
-        options.title = steps.title;
-        const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(steps.text, confirm, options);
-        if (!answer || !answer->toBool())
+        // A second tap while the value is being stored does nothing more.
+        if (!logic || logic->_confirming)
             co_return;
+        logic->_confirming = true;
+        const HelperPageSteps steps = of(row);
         // Only the switch's position is kept: how connections check certificates is fixed by the
         // process start and never weakened here.
         LogWork::writeLog(steps.logLine + (value ? QStringLiteral("true") : QStringLiteral("false")),
@@ -49,7 +50,18 @@ struct HelperPageSteps {
                 logic->_useCertification = value;
             Q_EMIT logic->changed();
         }
+        dialog.close(true);
         co_await DebugServices::current().exitApp();
+    }
+
+    static QCoro::Task<> run(QPointer<HelperPageLogic> logic, HelperPageLogic::Row row, bool value)
+    {
+        const HelperPageSteps steps = of(row);
+        DialogAction onConfirm = [logic, row, value](const DialogHandle &handle) { confirm(logic, row, value, handle); };
+        DialogUtils::AlertOptions options;
+        options.title = steps.title;
+        // "cancel" closes the dialog and leaves the switch and the stored value as they were.
+        co_await DialogUtils::showAlertDialog(steps.text, onConfirm, options);
     }
 };
 

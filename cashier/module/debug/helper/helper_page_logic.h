@@ -39,4 +39,5 @@ private:
     friend struct HelperPageSteps;
     bool _useHttpDns = false;
     bool _useCertification = true;
+    bool _confirming = false;
 };

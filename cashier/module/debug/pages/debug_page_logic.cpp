@@ -142,7 +142,7 @@ void DebugPageLogic::closeSheet()
 QCoro::Task<> DebugPageLogic::clearCache()
 {
     DialogHandle loading;
-    DialogUtils::showLoadingDialog(QStringLiteral("正在清除中..."), true, &loading);
+    DialogUtils::showLoadingDialog(QStringLiteral("正在清除中..."), false, &loading);
     LocalRepository &repository = LocalRepository::instance();
     const QString empty;
     const std::vector<SpManager::Json> noEntries;

@@ -9,6 +9,7 @@ DebugTestPage {
     objectName: "barcodeTest"
     title: "BarcodeTest"
 
+    property alias conf: conf
     BarcodeConf { id: conf }
 
     BarcodeView {
