@@ -1,8 +1,3 @@
-// The texts of zxing-cpp's results as UTF-8.
-#ifndef ZX_USE_UTF8
-#define ZX_USE_UTF8
-#endif
-
 #include "module/debug/pages/rum/rum_demo_logic.h"
 #include "module/debug/pages/widget2img/qr_code_view.h"
 
@@ -16,6 +11,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A text of a zxing-cpp result, wide or UTF-8 as the library's headers were read in this unit.
+[[maybe_unused]] QString zxingText(const std::string &text) { return QString::fromStdString(text); }
+[[maybe_unused]] QString zxingText(const std::wstring &text) { return QString::fromStdWString(text); }
+
 std::unique_ptr<QmlHarness> loadDebugTestPage(const char *relative)
 {
     auto harness = std::make_unique<QmlHarness>();
@@ -44,8 +43,8 @@ TEST(Widget2imgTestPage, QrCodeOfTheConfiguredAddressReadsBackAtLevelH)
     const ZXing::ImageView view(code.constBits(), code.width(), code.height(), ZXing::ImageFormat::Lum, int(code.bytesPerLine()));
     const ZXing::Result result = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     ASSERT_TRUE(result.isValid());
-    EXPECT_EQ(result.text(), "https://shop.example.org/qr?id=42");
-    EXPECT_EQ(result.ecLevel(), "H");
+    EXPECT_EQ(zxingText(result.text()), "https://shop.example.org/qr?id=42");
+    EXPECT_EQ(zxingText(result.ecLevel()), "H");
     EXPECT_TRUE(QrCodeView::encode(QString()).isNull());
 }
 
