@@ -1,9 +1,11 @@
 #include "module/debug/pages/rum/rum_demo_logic.h"
 #include "module/debug/pages/widget2img/qr_code_view.h"
 
+#include "intl/messages_controller.h"
 #include "pub/manager/usage_report_manager.h"
 #include "pub/res/screen_scale.h"
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 #include "utils/deployment_config.h"
 
 #include <ZXing/ReadBarcode.h>
@@ -18,6 +20,7 @@ namespace {
 std::unique_ptr<QmlHarness> loadDebugTestPage(const char *relative)
 {
     auto harness = std::make_unique<QmlHarness>();
+    MessagesController::instance().addEngine(&harness->engine());
     harness->setWindowSize({1920, 1080});
     ScreenScale::instance().setWindowWidth(1920);
     const QUrl url(QStringLiteral("qrc:/Cashier/Debug/module/debug/pages/") + QString::fromLatin1(relative));
@@ -74,4 +77,29 @@ TEST(RumTestPage, ButtonsCallTheReportClient)
     EXPECT_EQ(reports[4].durationMs, 1000);
     EXPECT_EQ(reports[5].name, "customTime2");
     EXPECT_GE(reports[5].durationMs, 0);
+}
+
+// The test pages as a developer sees them, in both languages (their texts are fixed).
+TEST(DebugTestPagesPictures, EachPageInZhAndEn)
+{
+    DeploymentConfig::instance().set(QStringLiteral("debug/probe_shop_host"), QStringLiteral("shop.example.com"));
+    DeploymentConfig::instance().set(QStringLiteral("debug/qr_url"), QStringLiteral("https://shop.example.com/"));
+    const std::pair<const char *, const char *> pages[] = {
+        {"scan/ScanInputTest.qml", "scan_input_test"},    {"net_probe/NetProbeTest.qml", "net_probe_test"},
+        {"api_client/ApiClientTest.qml", "api_client_test"}, {"rum/RUMTest.qml", "rum_test"},
+        {"widget2img/Widget2imgTest.qml", "widget2img_test"},
+    };
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        MessagesController::instance().applyLocale(language, country);
+        for (const auto &[file, name] : pages) {
+            SCOPED_TRACE(name);
+            auto harness = loadDebugTestPage(file);
+            ASSERT_TRUE(harness->settleScene());
+            EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/debug/%1_%2_%3.png")
+                                                                 .arg(QString::fromLatin1(name), QString::fromLatin1(language),
+                                                                      QString::fromLatin1(country)),
+                                            0.005));
+        }
+    }
+    DeploymentConfig::instance().clear();
 }
