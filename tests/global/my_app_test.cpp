@@ -245,7 +245,6 @@ TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
             pending << route.name;
     }
     ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
-    ASSERT_TRUE(pending.contains(QStringLiteral("/debugPage")));
     const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
         QQuickItem *host = harness.find(QStringLiteral("route:") + route);
         if (!host)
@@ -408,7 +407,7 @@ TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
     harness.processEvents();
     ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     const QStringList pending = placeholderRoutes();
-    ASSERT_TRUE(pending.contains(QStringLiteral("/debugPage")));
+    ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
     for (const QString &route : pending) {
         SCOPED_TRACE(route.toStdString());
         AppNavigator::instance().push(route);
@@ -447,14 +446,14 @@ TEST(MyApp, escClosesADialogThatHasAWayBack)
         EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     }
-    AppNavigator::instance().push(QStringLiteral("/debugPage"));
+    AppNavigator::instance().push(QStringLiteral("/boothCashierEdit"));
     DialogRouteOptions options;
     const DialogHandle handle = DialogUtils::openRoute(DialogUtils::pendingDialogUrl(), {}, options);
     harness.processEvents();
     harness.pressKey(Qt::Key_Escape);
     harness.processEvents();
     EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/debugPage")) << "the first Esc closes the dialog only";
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/boothCashierEdit")) << "the first Esc closes the dialog only";
     harness.pressKey(Qt::Key_Escape);
     harness.processEvents();
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
@@ -476,10 +475,10 @@ static void slideOverABlackDesktop(bool replaceAll)
         QPointer<QQuickItem> below = harness.find(QStringLiteral("route:/login"));
         ASSERT_NE(below, nullptr);
         if (replaceAll)
-            AppNavigator::instance().replaceAll(QStringLiteral("/debugPage"));
+            AppNavigator::instance().replaceAll(QStringLiteral("/boothCashierEdit"));
         else
-            AppNavigator::instance().push(QStringLiteral("/debugPage"));
-        QQuickItem *host = harness.find(QStringLiteral("route:/debugPage"));
+            AppNavigator::instance().push(QStringLiteral("/boothCashierEdit"));
+        QQuickItem *host = harness.find(QStringLiteral("route:/boothCashierEdit"));
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(below && below->parentItem(), !replaceAll) << "a replace-all takes the page below out at once";
         int frames = 0;

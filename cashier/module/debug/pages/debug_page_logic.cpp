@@ -103,7 +103,8 @@ QCoro::Task<> DebugPageLogic::showSelectBaseUrl()
         rows.append(QVariantMap{{QStringLiteral("label"), map.value(QStringLiteral("label"))},
                                 {QStringLiteral("value"), map.value(QStringLiteral("code"))}});
     }
-    co_await showSheet(rows, QStringLiteral("baseUrl"));
+    const QString kind = QStringLiteral("baseUrl");
+    co_await showSheet(rows, kind);
 }
 
 QCoro::Task<> DebugPageLogic::showSelectChannel()
@@ -111,7 +112,8 @@ QCoro::Task<> DebugPageLogic::showSelectChannel()
     QVariantList rows;
     for (const QString &channel : channels())
         rows.append(QVariantMap{{QStringLiteral("label"), channel}, {QStringLiteral("value"), channel}});
-    co_await showSheet(rows, QStringLiteral("channel"));
+    const QString kind = QStringLiteral("channel");
+    co_await showSheet(rows, kind);
 }
 
 QCoro::Task<> DebugPageLogic::changeBaseUrl(QString code)

@@ -56,7 +56,7 @@ Item {
                     objectName: "barcodeText"
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     text: view.conf.normalizedData
-                    font.family: "monospace"
+                    font.family: Theme.monoFontFamily
                     font.pixelSize: view.conf.fontSize
                     color: Theme.black
                 }

@@ -1,5 +1,6 @@
 #include "module/debug/pages/barcode/barcode_export.h"
 
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 
 #include <QBuffer>
@@ -69,11 +70,11 @@ QString svg(const QString &data, qreal width, qreal height, qreal fontSize)
                    .arg(run.start * moduleWidth)
                    .arg(run.length * moduleWidth)
                    .arg(barsHeight);
-    out += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" font-family=\"monospace\" font-size=\"%3\">%4</text>")
+    out += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" font-family=\"%5\" font-size=\"%3\">%4</text>")
                .arg(width / 2)
                .arg(height - fontSize * 0.2)
                .arg(fontSize)
-               .arg(escapedXml(data));
+               .arg(escapedXml(data), Theme::monoFontFamily());
     out += QStringLiteral("</g></svg>");
     return out;
 }
@@ -126,7 +127,7 @@ QByteArray pdf(const BarcodeConf &conf)
         const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         qreal y = 0;
         // The heading.
-        QFont heading(QStringLiteral("Noto Sans CJK SC"));
+        QFont heading(Theme::fontFamily());
         heading.setPixelSize(qRound(7 * dotsPerMm));
         heading.setBold(true);
         painter.setFont(heading);
@@ -138,11 +139,11 @@ QByteArray pdf(const BarcodeConf &conf)
         const qreal symbolHeight = conf.height() / 5 * dotsPerMm;
         const QRectF symbolBox(page.left() + (page.width() - symbolWidth) / 2, y, symbolWidth, symbolHeight);
         paintSymbol(painter, symbolBox, conf.normalizedData(), conf.fontSize() / 5 * dotsPerMm,
-                    QFont(QStringLiteral("DejaVu Sans Mono")));
+                    QFont(Theme::monoFontFamily()));
         y += symbolHeight + 8 * dotsPerMm;
         // The description, justified.
         QTextDocument description;
-        QFont body(QStringLiteral("Noto Sans CJK SC"));
+        QFont body(Theme::fontFamily());
         body.setPixelSize(qRound(4 * dotsPerMm));
         description.setDefaultFont(body);
         description.setTextWidth(page.width());
@@ -180,7 +181,10 @@ QCoro::Task<bool> BarcodeDownload::_exportSvg()
         co_return false;
     const QByteArray bytes =
         BarcodeExport::svg(_conf->normalizedData(), _conf->width(), _conf->height(), _conf->fontSize()).toUtf8();
-    co_return co_await writeChosen(QStringLiteral("SVG"), QStringLiteral("barcode.svg"), QStringLiteral("svg"), bytes);
+    const QString title = QStringLiteral("SVG");
+    const QString filter = QStringLiteral("svg");
+    const QString name = QStringLiteral("barcode.") + filter;
+    co_return co_await writeChosen(title, name, filter, bytes);
 }
 
 QCoro::Task<bool> BarcodeDownload::_exportPng()
@@ -193,7 +197,10 @@ QCoro::Task<bool> BarcodeDownload::_exportPng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     buffer.close();
-    co_return co_await writeChosen(QStringLiteral("PNG"), QStringLiteral("barcode.png"), QStringLiteral("png"), bytes);
+    const QString title = QStringLiteral("PNG");
+    const QString filter = QStringLiteral("png");
+    const QString name = QStringLiteral("barcode.") + filter;
+    co_return co_await writeChosen(title, name, filter, bytes);
 }
 
 QCoro::Task<bool> BarcodeDownload::_exportPdf()
@@ -201,7 +208,10 @@ QCoro::Task<bool> BarcodeDownload::_exportPdf()
     if (!_conf)
         co_return false;
     const QByteArray bytes = BarcodeExport::pdf(*_conf);
-    co_return co_await writeChosen(QStringLiteral("PDF"), QStringLiteral("barcode.pdf"), QStringLiteral("pdf"), bytes);
+    const QString title = QStringLiteral("PDF");
+    const QString filter = QStringLiteral("pdf");
+    const QString name = QStringLiteral("barcode.") + filter;
+    co_return co_await writeChosen(title, name, filter, bytes);
 }
 
 void BarcodeViewModel::setConf(BarcodeConf *conf)
