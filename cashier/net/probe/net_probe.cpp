@@ -106,48 +106,51 @@ namespace {
 // after the wait is over when a short process starts and ends at once, which crashes.
 class ProcessEnd {
 public:
-    ProcessEnd(QProcess *process, int ms) : _process(process), _ms(ms) {}
-    ProcessEnd(const ProcessEnd &) = delete;
-    ProcessEnd &operator=(const ProcessEnd &) = delete;
-    ~ProcessEnd() { disconnectAll(); }
+    ProcessEnd(QProcess *process, int ms) : _state(std::make_shared<State>(process, ms)) {}
 
-    bool await_ready() const { return _process->state() == QProcess::NotRunning; }
+    bool await_ready() const { return _state->process->state() == QProcess::NotRunning; }
     void await_suspend(std::coroutine_handle<> awaiting)
     {
-        _awaiting = awaiting;
-        _timer.setSingleShot(true);
-        _connections << QObject::connect(_process, &QProcess::finished, &_timer, [this] { end(); })
-                     << QObject::connect(_process, &QProcess::errorOccurred, &_timer,
-                                         [this](QProcess::ProcessError e) {
-                                             if (e == QProcess::FailedToStart)
-                                                 end();
-                                         })
-                     << QObject::connect(&_timer, &QTimer::timeout, &_timer, [this] { end(); });
-        _timer.start(_ms);
+        State *s = _state.get();
+        s->awaiting = awaiting;
+        s->timer.setSingleShot(true);
+        s->connections << QObject::connect(s->process, &QProcess::finished, &s->timer, [s] { s->end(); })
+                       << QObject::connect(s->process, &QProcess::errorOccurred, &s->timer,
+                                           [s](QProcess::ProcessError e) {
+                                               if (e == QProcess::FailedToStart)
+                                                   s->end();
+                                           })
+                       << QObject::connect(&s->timer, &QTimer::timeout, &s->timer, [s] { s->end(); });
+        s->timer.start(s->ms);
     }
-    bool await_resume() const { return _process->state() == QProcess::NotRunning; }
+    bool await_resume() const { return _state->process->state() == QProcess::NotRunning; }
 
 private:
-    void disconnectAll()
-    {
-        for (const QMetaObject::Connection &c : std::as_const(_connections))
-            QObject::disconnect(c);
-        _connections.clear();
-        _timer.stop();
-    }
-    void end()
-    {
-        disconnectAll();
-        // Resumed from the event loop, not from inside the process's own signal: the coroutine
-        // may delete the process.
-        QTimer::singleShot(0, [h = _awaiting] { h.resume(); });
-    }
-
-    QProcess *_process;
-    int _ms;
-    QTimer _timer;
-    QList<QMetaObject::Connection> _connections;
-    std::coroutine_handle<> _awaiting;
+    // Shared by the copies a compiler may make of the awaiter.
+    struct State {
+        State(QProcess *p, int m) : process(p), ms(m) {}
+        ~State() { disconnectAll(); }
+        void disconnectAll()
+        {
+            for (const QMetaObject::Connection &c : std::as_const(connections))
+                QObject::disconnect(c);
+            connections.clear();
+            timer.stop();
+        }
+        void end()
+        {
+            disconnectAll();
+            // Resumed from the event loop, not from inside the process's own signal: the
+            // coroutine may delete the process.
+            QTimer::singleShot(0, [h = awaiting] { h.resume(); });
+        }
+        QProcess *process;
+        int ms;
+        QTimer timer;
+        QList<QMetaObject::Connection> connections;
+        std::coroutine_handle<> awaiting;
+    };
+    std::shared_ptr<State> _state;
 };
 } // namespace
 
