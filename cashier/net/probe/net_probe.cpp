@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QCoro/QCoroSignal>
-#include <QCoro/QCoroProcess>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -101,6 +100,60 @@ std::optional<PingEvent> NetProbe::parsePingLine(const QString &line)
     return std::nullopt;
 }
 
+namespace {
+// Waits, on direct connections, until the process has ended (or failed to start) or `ms` passed;
+// true when it ended. QCoro's process waits resume through queued calls that can still arrive
+// after the wait is over when a short process starts and ends at once, which crashes.
+class ProcessEnd {
+public:
+    ProcessEnd(QProcess *process, int ms) : _state(std::make_shared<State>(process, ms)) {}
+
+    bool await_ready() const { return _state->process->state() == QProcess::NotRunning; }
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        State *s = _state.get();
+        s->awaiting = awaiting;
+        s->timer.setSingleShot(true);
+        s->connections << QObject::connect(s->process, &QProcess::finished, &s->timer, [s] { s->end(); })
+                       << QObject::connect(s->process, &QProcess::errorOccurred, &s->timer,
+                                           [s](QProcess::ProcessError e) {
+                                               if (e == QProcess::FailedToStart)
+                                                   s->end();
+                                           })
+                       << QObject::connect(&s->timer, &QTimer::timeout, &s->timer, [s] { s->end(); });
+        s->timer.start(s->ms);
+    }
+    bool await_resume() const { return _state->process->state() == QProcess::NotRunning; }
+
+private:
+    // Shared by the copies a compiler may make of the awaiter.
+    struct State {
+        State(QProcess *p, int m) : process(p), ms(m) {}
+        ~State() { disconnectAll(); }
+        void disconnectAll()
+        {
+            for (const QMetaObject::Connection &c : std::as_const(connections))
+                QObject::disconnect(c);
+            connections.clear();
+            timer.stop();
+        }
+        void end()
+        {
+            disconnectAll();
+            // Resumed from the event loop, not from inside the process's own signal: the
+            // coroutine may delete the process.
+            QTimer::singleShot(0, [h = awaiting] { h.resume(); });
+        }
+        QProcess *process;
+        int ms;
+        QTimer timer;
+        QList<QMetaObject::Connection> connections;
+        std::coroutine_handle<> awaiting;
+    };
+    std::shared_ptr<State> _state;
+};
+} // namespace
+
 QCoro::Task<IcmpProbeResult> NetProbe::icmpProbe(QString host, int boundMs)
 {
     if (host.isEmpty()) {
@@ -113,21 +166,23 @@ QCoro::Task<IcmpProbeResult> NetProbe::icmpProbe(QString host, int boundMs)
     process->setArguments({QStringLiteral("-4"), QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-W"),
                            QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("255"), host});
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    auto wrapped = qCoro(process.get());
     process->start();
-    const bool started = co_await wrapped.waitForStarted(milliseconds(boundMs));
-    if (!started) {
+    // The whole collection is bounded: past the bound the ping is stopped and what came is used.
+    ProcessEnd ended(process.get(), boundMs);
+    bool finished = co_await ended;
+    if (process->error() == QProcess::FailedToStart) {
         IcmpProbeResult failed;
         failed.error = process->errorString();
         co_return failed;
     }
-    // The whole collection is bounded: past the bound the ping is stopped and what came is used.
-    const bool finished = co_await wrapped.waitForFinished(milliseconds(boundMs));
     if (!finished) {
         process->terminate();
-        if (!co_await wrapped.waitForFinished(milliseconds(1000))) {
+        ProcessEnd terminated(process.get(), 1000);
+        finished = co_await terminated;
+        if (!finished) {
             process->kill();
-            co_await wrapped.waitForFinished(milliseconds(1000));
+            ProcessEnd killed(process.get(), 1000);
+            co_await killed;
         }
     }
     QList<PingEvent> events;

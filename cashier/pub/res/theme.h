@@ -213,7 +213,10 @@
     X(depositStatusTransferred, 0xFF05CDAA) \
     X(depositStatusTransferredFill, 0xFFF7FDFC) \
     X(depositRowStripe, 0xFFF6F8FB) \
-    X(depositRowSelected, 0xFFE3EFFE)
+    X(depositRowSelected, 0xFFE3EFFE) \
+    /* The debug test pages' buttons: teal and light green */ \
+    X(debugButtonTeal, 0xFF009688) \
+    X(debugButtonLightGreen, 0xFF8BC34A)
 
 // Colours the views give with a fractional alpha, kept as fractions (no 8-bit alpha equals them):
 // X(name, red, green, blue, alpha), each from 0 to 1.

@@ -69,8 +69,18 @@ Item {
             DebugListRow { objectName: "debugDeviceId"; width: parent.width; tappable: false
                 text: "deviceId:" + (page.logic ? page.logic.deviceId : "") }
             // ---- test pages ----
+            DebugListRow { objectName: "debugRumTest"; width: parent.width; text: "rum测试页面"
+                onTapped: page.logic.openTestPage("RUMTest") }
             DebugListRow { objectName: "debugCacheDataPage"; width: parent.width; text: "本地缓存数据测试页面"
                 onTapped: page.logic.openTestPage("CacheDataPage") }
+            DebugListRow { objectName: "debugApiClientTest"; width: parent.width; text: "HTTP客户端测试页面"
+                onTapped: page.logic.openTestPage("ApiClientTest") }
+            DebugListRow { objectName: "debugNetProbeTest"; width: parent.width; text: "网络探测测试页面"
+                onTapped: page.logic.openTestPage("NetProbeTest") }
+            DebugListRow { objectName: "debugPrinterTest"; width: parent.width; text: "打印机测试页面"
+                onTapped: page.logic.openTestPage("PrinterTestPage") }
+            DebugListRow { objectName: "debugScanInputTest"; width: parent.width; text: "输入法测试页面"
+                onTapped: page.logic.openTestPage("ScanInputTest") }
             DebugListRow { objectName: "debugMqttTest"; width: parent.width; text: "MQTT测试页面"
                 onTapped: page.logic.openTestPage("MQTTTest") }
             DebugListRow { objectName: "debugElecWeightTest"; width: parent.width; text: "Windows电子秤测试页面"
@@ -82,6 +92,8 @@ Item {
                 onTapped: page.logic.payVoice() }
             DebugListRow { objectName: "debugMealPickupVoice"; width: parent.width; text: "取餐播报"
                 onTapped: page.logic.mealPickupVoice() }
+            DebugListRow { objectName: "debugWidget2imgTest"; width: parent.width; text: "二维码"
+                onTapped: page.logic.openTestPage("Widget2imgTest") }
             DebugListRow { objectName: "debugTakeawayVoice"; width: parent.width; text: "订单播报"
                 onTapped: page.logic.takeawayVoice() }
             DebugListRow { objectName: "debugPaymentCodeVoice"; width: parent.width; text: "小程序扫Tessary优惠码付款播报"
