@@ -5,6 +5,7 @@
 // the merchant server's storage answers set per test.
 
 #include "dialog_stage_fixture.h"
+#include "shop_staff.h"
 #include "fake_storage_replies.h"
 #include "idle_clock.h"
 
@@ -22,12 +23,7 @@ protected:
     {
         clock.setNow(QDateTime(QDate(2025, 8, 20), QTime(10, 0, 0)));
         DialogStageTest::SetUp();
-        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
-        LoginResponseEntity record;
-        record.userId = QStringLiteral("u-1");
-        record.shopId = QStringLiteral("S1");
-        record.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(record);
+        ShopStaff::signIn();
         server.setResponder([this](const CapturedRequest &r) { return storage.respond(r); });
     }
     void TearDown() override
@@ -36,16 +32,7 @@ protected:
         StaffPermissionMenuManager::instance().updateStaffPermissionMenu({});
         DialogStageTest::TearDown();
     }
-    void grant(std::initializer_list<const char *> codes)
-    {
-        QList<ResourceList> rights;
-        for (const char *code : codes) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-    }
+    void grant(std::initializer_list<const char *> codes) { ShopStaff::grant(codes, false); }
     void closePage()
     {
         if (harness && harness->rootObject())

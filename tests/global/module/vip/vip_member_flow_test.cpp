@@ -4,6 +4,7 @@
 // dialog opened, the transactions tab refused without its right, the way back; and the member
 // list's pictures in both languages.
 #include "dialog_stage_fixture.h"
+#include "shop_staff.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
@@ -41,12 +42,7 @@ protected:
     {
         clock.setNow(QDateTime(QDate(2026, 12, 28), QTime(10, 0, 0)));
         DialogStageTest::SetUp();
-        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
-        LoginResponseEntity record;
-        record.userId = QStringLiteral("u-1");
-        record.shopId = QStringLiteral("S1");
-        record.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(record);
+        ShopStaff::signIn();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (!r.path.endsWith(QLatin1String(kSearch)))
                 return std::nullopt;
@@ -106,18 +102,7 @@ protected:
         StaffPermissionMenuManager::instance().updateStaffPermissionMenu({});
         DialogStageTest::TearDown();
     }
-    void grant(std::initializer_list<const char *> codes)
-    {
-        QList<ResourceList> rights;
-        for (const char *code : codes) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        // The gate keeps its answers; new rights are read afresh.
-        StaffPermissionManager::instance().clearData();
-    }
+    void grant(std::initializer_list<const char *> codes) { ShopStaff::grant(codes); }
     VipManagerMemberListLogic *list() const
     {
         ControllerRegistry &registry = ControllerRegistry::instance();

@@ -5,6 +5,7 @@
 // answering from the staff's rights, and the merchant server's deposit records set per test.
 
 #include "dialog_stage_fixture.h"
+#include "shop_staff.h"
 #include "fake_deposit_records.h"
 
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
@@ -23,12 +24,7 @@ protected:
     {
         clock.setNow(QDateTime(QDate(2025, 3, 10), QTime(10, 0, 0)));
         DialogStageTest::SetUp();
-        QCoro::waitFor(LocalRepository::instance().saveCashierId(QStringLiteral("c-1")));
-        LoginResponseEntity record;
-        record.userId = QStringLiteral("u-1");
-        record.shopId = QStringLiteral("S1");
-        record.merchId = QStringLiteral("M1");
-        UserInfoManager::instance().saveLoginInfo(record);
+        ShopStaff::signIn();
         server.setResponder([this](const CapturedRequest &r) { return records.respond(r); });
     }
     void TearDown() override
@@ -37,18 +33,7 @@ protected:
         StaffPermissionMenuManager::instance().updateStaffPermissionMenu({});
         DialogStageTest::TearDown();
     }
-    void grant(std::initializer_list<const char *> codes)
-    {
-        QList<ResourceList> rights;
-        for (const char *code : codes) {
-            ResourceList right;
-            right.resourceCode = QString::fromLatin1(code);
-            rights << right;
-        }
-        StaffPermissionMenuManager::instance().updateStaffPermissionMenu(rights);
-        // The gate asks again with the new rights.
-        StaffPermissionManager::instance().clearData();
-    }
+    void grant(std::initializer_list<const char *> codes) { ShopStaff::grant(codes); }
     // The tab as the deposits page shows it: built, then asked for its first page.
     void openTab(const char *language = "zh", const char *country = "CN")
     {
