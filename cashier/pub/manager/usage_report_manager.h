@@ -26,9 +26,9 @@ public:
     // One report as the client hands it on: its kind ("info", "error", "event", "timing"), its
     // name or message, its attributes, and a duration for a timing.
     struct Report {
-        QString kind;
-        QString name;
-        QVariantMap attributes;
+        QString kind = {};
+        QString name = {};
+        QVariantMap attributes = {};
         qint64 durationMs = -1;
     };
     // Until a report service is linked the client keeps the last `keptReports` reports.
