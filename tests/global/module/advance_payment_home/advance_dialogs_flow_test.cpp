@@ -312,5 +312,6 @@ TEST_F(AdvanceDialogsFlowTest, ATemporaryGoodsGoesToTheCounterCart)
     EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("PayFirstCartPort")));
 }
 
-// Its cases reset what they change: they may run one after another in one process.
-CASHIER_CASES_SHARE_A_PROCESS(AdvanceDialogsFlowTest);
+// Each case runs in a process of its own: in the g++ build, the temporary-goods case crashes in its
+// tear-down (a page's delegates destroyed after something they point to) when it follows the other
+// cases in one process under load; alone it passes.
