@@ -10,19 +10,11 @@ namespace EscPosText {
 
 QList<char32_t> chars(const QString &text)
 {
-    QList<char32_t> out(text.size());
-    char32_t *to = out.data();
-    const QChar *c = text.constData();
-    const QChar *end = c + text.size();
-    while (c != end) {
-        if (c->isHighSurrogate() && c + 1 != end && c[1].isLowSurrogate()) {
-            *to++ = QChar::surrogateToUcs4(c[0], c[1]);
-            c += 2;
-        } else {
-            *to++ = (c++)->unicode();
-        }
-    }
-    out.resize(to - out.constData());
+    QList<char32_t> out;
+    out.reserve(text.size());
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);)
+        out.append(ch);
     return out;
 }
 
@@ -81,30 +73,6 @@ int charBytes(char32_t ch)
         return GbkCodec::unitSize(QChar::highSurrogate(ch)) + GbkCodec::unitSize(QChar::lowSurrogate(ch));
     return GbkCodec::unitSize(char16_t(ch));
 }
-
-// The code points of a text in order, without making a list of them (a surrogate pair is one
-// code point, a lone surrogate one of its own, as `chars` reads them).
-class CodePoints {
-public:
-    explicit CodePoints(const QString &text) : _text(text) {}
-    bool next(char32_t &ch)
-    {
-        if (_at >= _text.size())
-            return false;
-        const QChar c = _text.at(_at++);
-        if (c.isHighSurrogate() && _at < _text.size() && _text.at(_at).isLowSurrogate())
-            ch = QChar::surrogateToUcs4(c, _text.at(_at++));
-        else
-            ch = c.unicode();
-        return true;
-    }
-    // The position in code units reached so far.
-    qsizetype at() const { return _at; }
-
-private:
-    const QString &_text;
-    qsizetype _at = 0;
-};
 
 int codePointCount(const QString &text)
 {

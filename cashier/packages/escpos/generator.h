@@ -64,6 +64,29 @@ private:
 // Character helpers shared by the receipt and label layouts: a text as whole characters (a
 // surrogate pair is one character).
 namespace EscPosText {
+// The code points of a text in order, without making a list of them (a surrogate pair is one
+// code point, a lone surrogate one of its own).
+class CodePoints {
+public:
+    explicit CodePoints(const QString &text) : _text(text) {}
+    bool next(char32_t &ch)
+    {
+        if (_at >= _text.size())
+            return false;
+        const QChar c = _text.at(_at++);
+        if (c.isHighSurrogate() && _at < _text.size() && _text.at(_at).isLowSurrogate())
+            ch = QChar::surrogateToUcs4(c, _text.at(_at++));
+        else
+            ch = c.unicode();
+        return true;
+    }
+    // The position in code units reached so far.
+    qsizetype at() const { return _at; }
+
+private:
+    const QString &_text;
+    qsizetype _at = 0;
+};
 QList<char32_t> chars(const QString &text);
 QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to);
 QString trimLeft(const QString &text);

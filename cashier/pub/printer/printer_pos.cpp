@@ -36,11 +36,8 @@ QList<int> ticketWidthsFor(qsizetype count)
 
 bool hasChinese(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        char32_t ch = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ch = QChar::surrogateToUcs4(c, text.at(++i));
+    EscPosText::CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
         if (Generator::_isChinese(ch))
             return true;
     }
