@@ -3,6 +3,7 @@
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
+#include "module/takeaway/take_away_product_manager_logic.h"
 
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
@@ -29,4 +30,5 @@ void TakeawayWiring::registerControllers()
 
     // The takeaway page's binding states (its route puts it with the stores' controllers).
     TakeAwayPageMainLogic::registerType();
+    TakeAwayProductManagerLogic::registerType();
 }

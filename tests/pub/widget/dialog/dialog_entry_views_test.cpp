@@ -182,6 +182,8 @@ const OpenedEntry kOpened[] = {
     {"showBindDouYinEmpowerDialog", {"isRefresh"}},
     // The JD store authorisation's merchant ID.
     {"showShopJDSQDialog", {}},
+    // The takeaway goods' kitchen printing.
+    {"showTakeAwaySetKitchenStallDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
