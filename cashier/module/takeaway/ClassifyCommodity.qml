@@ -36,7 +36,8 @@ GridView {
             Item {
                 id: picture
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: ScreenScale.w(10) }
-                width: height
+                // A little narrower than high: the price line keeps room for its tag.
+                width: height * 0.8
                 clip: true
                 ImageClipper {
                     anchors.fill: parent
@@ -46,7 +47,7 @@ GridView {
             }
             Item {
                 anchors { left: picture.right; right: parent.right; top: parent.top; bottom: parent.bottom
-                          leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10)
+                          leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(8)
                           topMargin: ScreenScale.w(12); bottomMargin: ScreenScale.w(12) }
                 Text {
                     objectName: "classifyCommodityName"
@@ -85,7 +86,7 @@ GridView {
                     objectName: "classifyCommodityKitchenTag"
                     visible: cell.modelData.bound
                     anchors { right: parent.right; bottom: parent.bottom }
-                    width: tagText.implicitWidth + ScreenScale.w(8)
+                    width: tagText.implicitWidth + ScreenScale.w(6)
                     height: tagText.implicitHeight + ScreenScale.w(4)
                     radius: ScreenScale.w(2)
                     color: Theme.brandBlueTint

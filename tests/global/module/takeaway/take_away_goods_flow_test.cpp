@@ -10,6 +10,7 @@
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "module/takeaway/take_away_product_manager_logic.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/routers.h"
 
 #include <QQuickItem>
@@ -66,7 +67,10 @@ struct TakeAwayGoodsFlowTest : DialogStageTest {
     void SetUp() override
     {
         DialogStageTest::SetUp();
-        signInAs();
+        LoginResponseEntity login;
+        login.merchId = QStringLiteral("M1");
+        login.shopId = QStringLiteral("S1");
+        UserInfoManager::instance().saveLoginInfo(login);
         // The program's gate, answering from the login's rights.
         StaffPermissionHelper::setGate(nullptr);
         ResourceList sync;
@@ -127,6 +131,15 @@ struct TakeAwayGoodsFlowTest : DialogStageTest {
         ASSERT_TRUE(shown("takeAwayProductManager"));
         ASSERT_TRUE(harness->waitFor([&] { return goods().groupList().has_value(); }));
         ASSERT_TRUE(shown("classifyCommodityCell_3"));
+        ASSERT_TRUE(harness->settleScene());
+    }
+    // The stall dialog from its button, once its stalls have come and the loading has gone.
+    void openStallDialog()
+    {
+        tap("classifyKitchenPrint");
+        ASSERT_TRUE(shown("takeAwaySetKitchenStallDialog"));
+        ASSERT_TRUE(shown("kitchenStallStall_2"));
+        ASSERT_TRUE(harness->settleScene());
     }
     std::vector<std::string> chosenIds() const
     {
@@ -248,9 +261,7 @@ TEST_F(TakeAwayGoodsFlowTest, TheStallDialogBindsTheChosenGoods)
         cell(0);
         group(1);
         cell(1);
-        tap("classifyKitchenPrint");
-        ASSERT_TRUE(shown("takeAwaySetKitchenStallDialog"));
-        ASSERT_TRUE(shown("kitchenStallStall_2"));
+        openStallDialog();
         EXPECT_EQ(textOf("kitchenStallChosenCount"), QStringLiteral("已选菜品（已选3个)"));
         // The chip of m1 (chosen in the first group) goes while the second group shows.
         tap("kitchenStallChip_1");
@@ -281,6 +292,7 @@ TEST_F(TakeAwayGoodsFlowTest, TheStallDialogBindsTheChosenGoods)
         // Read again: nothing chosen any more.
         ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kGoods).size() == 1 && counts() == std::vector<int>{0, 0, 0}; }));
         EXPECT_TRUE(chosenIds().empty());
+        ASSERT_TRUE(harness->settleScene());
     }
     // Nothing chosen, or printing without a stall: a toast and nothing sent.
     server.clearRequests();
@@ -302,8 +314,7 @@ TEST_F(TakeAwayGoodsFlowTest, ARefusedBindingKeepsTheDialog)
     openGoodsTab();
     server.setReply(kBind, FakeReply::envelope("99", QStringLiteral("档口不存在")));
     cell(0);
-    tap("classifyKitchenPrint");
-    ASSERT_TRUE(shown("kitchenStallStall_1"));
+    openStallDialog();
     tap("kitchenStallStall_1");
     server.clearRequests();
     tap("kitchenStallDetermine");
@@ -382,7 +393,8 @@ TEST_F(TakeAwayGoodsFlowTest, ASwitchDropsTheEarlierPlatformsReply)
     held.insert("8");
     goods().fetchApi();
     ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 1; }));
-    tap("productManagerPlatform_2");
+    // The read's loading cover holds the taps; the switch comes from the controller.
+    goods().changeSelectPos(2);
     EXPECT_EQ(goods().source(), QStringLiteral("9"));
     EXPECT_TRUE(chosenIds().empty());
     ASSERT_TRUE(harness->waitFor([&] { return goods().groupList() && goods().groupList()->size() == 1; }));
@@ -405,6 +417,7 @@ TEST_F(TakeAwayGoodsFlowTest, ASwitchDropsTheEarlierPlatformsReply)
     held.clear();
     tap("productManagerPlatform_0");
     ASSERT_TRUE(shown("classifyGroup_2"));
+    ASSERT_TRUE(harness->settleScene());
     group(2);
     goodsBySource["8"] = Json::array({meituanGroups()[0]});
     QCoro::waitFor(goods().fetchApi());
@@ -422,11 +435,10 @@ TEST_F(TakeAwayGoodsFlowTest, Pictures)
         openGoodsTab(language, country);
         cell(0);
         cell(3);
-        snapshotIn("global/module/takeaway", "take_away_goods_tab", language, country);
-        tap("classifyKitchenPrint");
-        ASSERT_TRUE(shown("kitchenStallStall_2"));
+        snapshotIn("module/takeaway", "take_away_goods_tab", language, country);
+        openStallDialog();
         tap("kitchenStallStall_1");
-        snapshotIn("global/module/takeaway", "take_away_kitchen_stall_dialog", language, country);
+        snapshotIn("module/takeaway", "take_away_kitchen_stall_dialog", language, country);
         expectNoWarnings();
         tap("kitchenStallClose");
         ASSERT_TRUE(gone("takeAwaySetKitchenStallDialog"));
