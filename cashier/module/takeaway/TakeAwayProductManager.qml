@@ -55,10 +55,6 @@ Rectangle {
     }
     Component {
         id: goBind
-        // Stand-in until the binding view of a platform lands.
-        Rectangle {
-            objectName: "productManagerGoBind"
-            color: Theme.white
-        }
+        GoBingTakeAwayWidget { selectedPlatform: page.logic ? page.logic.selectPos : 0 }
     }
 }

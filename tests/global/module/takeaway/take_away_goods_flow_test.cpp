@@ -411,7 +411,7 @@ TEST_F(TakeAwayGoodsFlowTest, ASwitchDropsTheEarlierPlatformsReply)
     tap("productManagerPlatform_1");
     EXPECT_TRUE(server.requestsTo(kGoods).isEmpty());
     EXPECT_FALSE(goods().groupList().has_value());
-    ASSERT_TRUE(shown("productManagerGoBind"));
+    ASSERT_TRUE(shown("goBingTakeAwayWidget"));
 
     // Back on Meituan, group 3 shown, then the store loses two groups.
     held.clear();
