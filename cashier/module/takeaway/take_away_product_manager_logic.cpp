@@ -328,9 +328,11 @@ QCoro::Task<> TakeAwayProductManagerLogic::setKitchenPrint()
 QCoro::Task<> TakeAwayProductManagerLogic::getListStall()
 {
     QPointer<TakeAwayProductManagerLogic> self(this);
-    const QStringList kitchenAndLabel{QString(StallType::kitchen), QString(StallType::label)};
+    // Named before the await: g++ 12 mishandles class temporaries in an awaited call.
+    const NetworkRepository::Text everyStallType;
+    const std::optional<QStringList> kitchenAndLabel(QStringList{QString(StallType::kitchen), QString(StallType::label)});
     std::optional<ListStallEntity> reply =
-        co_await NetworkRepository::instance().listStall(std::nullopt, kitchenAndLabel, true);
+        co_await NetworkRepository::instance().listStall(everyStallType, kitchenAndLabel, true);
     if (!self)
         co_return;
     _stallList.clear();
@@ -374,7 +376,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::goodBindStall()
     for (const GoodsLists &goods : std::as_const(_selectedGoodsList))
         spuIds << goods.spuId.value_or(QString());
     const QStringList stallIds = _isPrinter ? _stallIdSelectList : QStringList();
-    const QString bindType(_isPrinter ? GoodsStallBindType::print : GoodsStallBindType::noKitchenPrint);
+    const NetworkRepository::Text bindType(QString(_isPrinter ? GoodsStallBindType::print : GoodsStallBindType::noKitchenPrint));
     QPointer<TakeAwayProductManagerLogic> self(this);
     NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().goodBindStall(stallIds, bindType, spuIds);
     if (!self || !reply || !reply->has_value())
