@@ -164,7 +164,8 @@ struct TakeAwayGoodsFlowTest : DialogStageTest {
     }
 };
 
-// The first read asks Meituan's goods as the Part's keys say, once, and starts with nothing
+// The first read asks Meituan's goods, with the stall relations and without set meals, once, and
+// starts with nothing
 // chosen; the group without goods counts as wholly chosen.
 TEST_F(TakeAwayGoodsFlowTest, TheBoundStoreGoodsLoadWithNothingChosen)
 {
