@@ -165,8 +165,7 @@ struct TakeAwayGoodsFlowTest : DialogStageTest {
 };
 
 // The first read asks Meituan's goods, with the stall relations and without set meals, once, and
-// starts with nothing
-// chosen; the group without goods counts as wholly chosen.
+// starts with nothing chosen; the group without goods counts as wholly chosen.
 TEST_F(TakeAwayGoodsFlowTest, TheBoundStoreGoodsLoadWithNothingChosen)
 {
     openGoodsTab();
