@@ -180,11 +180,14 @@ TakeAwayAdministrationSettingsLogic *TakeAwayAdministrationSettingsLogic::to()
 
 void TakeAwayAdministrationSettingsLogic::follow(TakeAwayPageMainLogic *page)
 {
-    TakeAwayAdministrationSettingsLogic *settings = registeredSettings();
-    if (!page || !settings)
-        return;
-    connect(page, &TakeAwayPageMainLogic::storesToLoad, settings, [settings] { settings->fetchApi(); });
-    connect(page, &TakeAwayPageMainLogic::updated, settings, &TakeAwayAdministrationSettingsLogic::updated);
+    if (TakeAwayAdministrationSettingsLogic *settings = registeredSettings(); page && settings)
+        settings->followPage(page);
+}
+
+void TakeAwayAdministrationSettingsLogic::followPage(TakeAwayPageMainLogic *page)
+{
+    connect(page, &TakeAwayPageMainLogic::storesToLoad, this, [this] { fetchApi(); });
+    connect(page, &TakeAwayPageMainLogic::updated, this, &TakeAwayAdministrationSettingsLogic::updated);
 }
 
 void TakeAwayAdministrationSettingsLogic::onInit()
@@ -192,14 +195,9 @@ void TakeAwayAdministrationSettingsLogic::onInit()
     AddDeviceManager &device = AddDeviceManager::instance();
     device.queryDeviceInfo();
     _isTakeOrders = device.takeoutType == TakeoutTypes::code(TakeoutType::bind);
-    // The page's controller is put after this one; when it is already there, follow it now.
-    QObject *page = ControllerRegistry::instance().isCreated(QString::fromLatin1(TakeAwayPageMainLogic::typeName))
-                        ? ControllerRegistry::instance().find(QString::fromLatin1(TakeAwayPageMainLogic::typeName))
-                        : nullptr;
-    if (auto *pageLogic = qobject_cast<TakeAwayPageMainLogic *>(page)) {
-        connect(pageLogic, &TakeAwayPageMainLogic::storesToLoad, this, [this] { fetchApi(); });
-        connect(pageLogic, &TakeAwayPageMainLogic::updated, this, &TakeAwayAdministrationSettingsLogic::updated);
-    }
+    // The page's route puts its controller after this one; when it is already there, follow it now.
+    if (TakeAwayPageMainLogic *page = registeredPage())
+        followPage(page);
 }
 
 int TakeAwayAdministrationSettingsLogic::typeOfPosition(int position)

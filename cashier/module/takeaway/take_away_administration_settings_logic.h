@@ -114,6 +114,7 @@ Q_SIGNALS:
     void updated();
 
 private:
+    void followPage(TakeAwayPageMainLogic *page);
     QCoro::Task<> unbind(int position, QString question, bool confirmKey);
     std::optional<Detail> &detailOf(int position) { return _details.at(std::size_t(position)); }
 

@@ -12,6 +12,7 @@
 #include "net/token_manager.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 
 #include <QDesktopServices>
@@ -93,6 +94,8 @@ struct TakeAwaySettingsTest : DialogStageTest {
         TokenManager::instance().accessToken.clear();
         UserInfoManager::instance().setShopDetail(std::nullopt);
         DialogStageTest::TearDown();
+        // A controller looked up after its route was gone is the app's: none outlives the case.
+        ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
     }
     void bindingIs(const QString &path, const char *flag)
     {
@@ -334,8 +337,14 @@ TEST_F(TakeAwaySettingsTest, AFailedDeviceSwitchTurnsBack)
     }
     // The cards show only while the cashier takes the orders.
     server.setReply(kUpdateDevice, FakeReply::envelope("00", "ok"));
+    server.clearRequests();
+    gate.asked.clear();
     tap("takeAwaySettingsTakeOrders");
-    ASSERT_TRUE(harness->waitFor([&] { return !settings().isTakeOrders() && server.requestsTo(kUpdateDevice).size() == 1; }));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kUpdateDevice).size() == 1; }));
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(settings().isTakeOrders());
+    EXPECT_EQ(lastOf(kUpdateDevice)["takeoutType"], "0");
+    EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::deliverySettingAcceptOptUpdate});
     ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("takeAwaySettingsAutomatic"))->isVisible(); }));
     expectNoWarnings();
 }
@@ -408,7 +417,8 @@ TEST_F(TakeAwaySettingsTest, UnbindingAsksThenRestartsThePlatformsQuery)
         bindingIs(*c.query, "2");
         tap("alertConfirm");
         ASSERT_TRUE(gone("alertDialog"));
-        ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1 && !page().showsLoading(); }));
+        ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
+        ASSERT_TRUE(idle());
         EXPECT_EQ(server.requestsTo(QString::fromLatin1(c.path)).size(), 1);
         EXPECT_EQ(server.requestsTo(*c.query).size(), 1);
         EXPECT_TRUE(server.requestsTo(kMeituan).isEmpty()) << "the chain starts at the unbound platform";
@@ -443,7 +453,11 @@ TEST_F(TakeAwaySettingsTest, UnbindingMeituanHandsOverToTheBrowser)
     // Without a shop detail the values go empty, never "null".
     UserInfoManager::instance().setShopDetail(std::nullopt);
     EXPECT_EQ(Logic::meituanUnbindUrl(), server.baseUrl() + QStringLiteral("h5/meiTuan?merchId=&shopId=&type=4&token=k%2B1%2F%3D"));
+    // The close icon asks Meituan's binding again before it closes.
     tap("takeAwayDialogOnWindowClose");
+    ASSERT_TRUE(gone("takeAwayDialogOnWindow"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(server.requestsTo(kMeituan).size(), 1);
     expectNoWarnings();
 }
 
