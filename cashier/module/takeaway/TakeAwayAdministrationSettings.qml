@@ -51,8 +51,7 @@ Rectangle {
 
     Component {
         id: goBind
-        // The go-bind view of the platform comes with the binding screens.
-        Item { objectName: "takeAwaySettingsGoBind" }
+        BingTakeAwayWidget { selectedPlatform: view.logic.selectPos }
     }
 
     Component {

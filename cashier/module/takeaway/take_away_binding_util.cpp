@@ -2,6 +2,7 @@
 
 #include "module/config/goods_util.h"
 #include "module/takeaway/take_away_dialog_on_window_state.h"
+#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/store/jd_shop_list.h"
@@ -11,6 +12,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "intl/messages.h"
 #include "pub/widget/url_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -193,4 +195,38 @@ QCoro::Task<> TakeAwayBindingUtil::queryJdShopList(std::function<void()> after)
     co_await NetworkRepository::instance().bindJDShop(thirdShopId);
     if (after)
         after();
+}
+
+QCoro::Task<bool> TakeAwayBindingUtil::mayBind()
+{
+    const QString title = Messages::text("account_authorization_deliverySettingBindOnoff");
+    co_return co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::deliverySettingBindOnoff);
+}
+
+QCoro::Task<> TakeAwayBindingUtil::goBindSettingsPlatform(int selected)
+{
+    // The object may go with its view while the question is open; the binding then has no view.
+    const QPointer<TakeAwayBindingUtil> self(this);
+    if (!co_await mayBind() || !self)
+        co_return;
+    switch (selected) {
+    case 0: co_await bindMeituan(); break;
+    case 1: co_await bindEleme(); break;
+    case 2: co_await bindDouyin(true); break;
+    case 3: co_await bindJd(); break;
+    default: break;
+    }
+}
+
+QCoro::Task<> TakeAwayBindingUtil::goBindGoodsPlatform(int tab)
+{
+    const QPointer<TakeAwayBindingUtil> self(this);
+    if (!co_await mayBind() || !self)
+        co_return;
+    switch (tab) {
+    case 0: co_await bindMeituan(); break;
+    case 1: co_await bindEleme(); break;
+    case 2: co_await bindJd(); break;
+    default: break;
+    }
 }

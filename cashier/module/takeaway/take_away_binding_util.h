@@ -38,14 +38,24 @@ public:
     // The browser hand-over of a platform's page; the keyboard is closed once it has closed.
     QCoro::Task<> showTakeAwayDialog(QString platform, QString url);
 
+    // The go-bind views: once the staff member may bind stores, the binding of the platform the
+    // host page has selected. The settings page counts 0 Meituan, 1 Eleme, 2 Douyin, 3 JD; the
+    // goods page's tabs 0 Meituan, 1 Eleme, 2 JD. Another index binds nothing.
+    QCoro::Task<> goBindSettingsPlatform(int selected);
+    QCoro::Task<> goBindGoodsPlatform(int tab);
+
     Q_INVOKABLE void bingMeiTuan() { bindMeituan(); }
     Q_INVOKABLE void bingElm() { bindEleme(); }
     Q_INVOKABLE void bingDouYin(bool refresh) { bindDouyin(refresh); }
     Q_INVOKABLE void bingJD() { bindJd(); }
+    Q_INVOKABLE void goBindSettings(int selected) { goBindSettingsPlatform(selected); }
+    Q_INVOKABLE void goBindGoods(int tab) { goBindGoodsPlatform(tab); }
 
 Q_SIGNALS:
     void contextChanged();
 
 private:
+    static QCoro::Task<bool> mayBind();
+
     QPointer<QQuickItem> _context;
 };

@@ -168,7 +168,7 @@ TEST_F(TakeAwaySettingsTest, EachStoreIsReadOnceAndALateReplyIsDropped)
 
     // Eleme is not bound: its pane is the go-bind view and nothing is read.
     settings().changeSelectPos(Logic::eleme);
-    ASSERT_TRUE(shown("takeAwaySettingsGoBind"));
+    ASSERT_TRUE(shown("bingTakeAwayWidget"));
     EXPECT_EQ(server.requestsTo(kDetail).size(), 2);
 
     // A forced read of Eleme answers after the user went to JD: JD stays, Eleme keeps nothing.
