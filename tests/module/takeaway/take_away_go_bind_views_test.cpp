@@ -8,7 +8,9 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 namespace take_away_go_bind_views_test {
 
@@ -58,6 +60,9 @@ struct TakeAwayGoBindViewsTest : DialogStageTest {
         QQuickItem *item = harness->waitFor([&] { return harness->find(name) != nullptr; }) ? harness->find(name) : nullptr;
         if (item)
             item->setProperty("selectedPlatform", selected);
+        // The takeaway page's binding queries have run (each with its loading indicator).
+        harness->waitFor([&] { return !TakeAwayPageMainLogic::to()->showsLoading(); });
+        harness->processEvents();
         return item;
     }
 };
@@ -81,7 +86,7 @@ TEST_F(TakeAwayGoBindViewsTest, GoBindStartsTheBindingOfTheSelectedPlatform)
         EXPECT_EQ(textOf("takeAwayGoBindText"), QStringLiteral("绑定外卖账号,收银机快速接单"));
         EXPECT_EQ(textOf("takeAwayGoBindButton"), QStringLiteral("去绑定"));
         tap("takeAwayGoBindButton");
-        ASSERT_TRUE(shown(c.opens));
+        ASSERT_TRUE(shown(c.opens)) << AppNavigator::instance().currentRoute().toStdString() << harness->warnings().join('\n').toStdString() << " pending:" << (harness->find("pendingDialogTitle") ? textOf("pendingDialogTitle").toStdString() : "none");
         EXPECT_EQ(gate.titles, QStringList{QStringLiteral("聚合外卖-外卖设置-绑定/解绑")});
         EXPECT_EQ(gate.types, QList<StaffPermissionType>{StaffPermissionType::deliverySettingBindOnoff});
         QQuickItem *dialog = harness->find(QString::fromLatin1(c.opens));
@@ -104,20 +109,39 @@ TEST_F(TakeAwayGoBindViewsTest, ARefusedRightStartsNoBinding)
         SCOPED_TRACE(view);
         gate.titles.clear();
         ASSERT_NE(showView(view, 0), nullptr);
-        const qsizetype entries = AppNavigator::instance().depth();
+        const qsizetype asked = server.requestCount();
         tap("takeAwayGoBindButton");
         ASSERT_TRUE(harness->waitFor([&] { return gate.titles.size() == 1; }));
         harness->processEvents();
-        EXPECT_EQ(AppNavigator::instance().depth(), entries);
-        EXPECT_EQ(harness->find(QStringLiteral("takeAwayDialogOnWindow")), nullptr);
+        for (const char *dialog : {"takeAwayDialogOnWindow", "bindDouYinDialog", "jdSqDialog", "pendingDialog"})
+            EXPECT_EQ(harness->find(QString::fromLatin1(dialog)), nullptr) << dialog;
+        EXPECT_EQ(server.requestCount(), asked);
     }
 }
 
+// Drawn as the goods tab shows it: under the administration's bar, whose back control leaves.
 TEST_F(TakeAwayGoBindViewsTest, TheGoBindViewAsTheShopManagerSeesIt)
 {
+    QTemporaryDir dir;
+    const QString host = dir.filePath(QStringLiteral("GoodsTabHost.qml"));
+    QFile file(host);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(import QtQuick
+import Cashier.Takeaway
+Item {
+    TakeAwayAdministrationBar { id: bar; width: parent.width; currentTab: 2 }
+    GoBingTakeAwayWidget {
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+    }
+})");
+    file.close();
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(language);
-        ASSERT_NE(showView("GoBingTakeAwayWidget", 0, language, country), nullptr);
+        load(language, country);
+        harness->rootObject()->setProperty("pageSource", QUrl::fromLocalFile(host));
+        ASSERT_TRUE(shown("goBingTakeAwayWidget"));
+        ASSERT_TRUE(harness->waitFor([&] { return !TakeAwayPageMainLogic::to()->showsLoading(); }));
+        ASSERT_TRUE(shown("takeAwayAdministrationBack"));
         snapshotIn("module/takeaway", "take_away_go_bind", language, country);
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();

@@ -153,6 +153,44 @@ TEST_F(TakeAwayPageFlowTest, JdAsksBeforeRebindingAStoreBoundElsewhere)
     expectNoWarnings();
 }
 
+// JD's answer "3": the merchant's JD stores to choose from; a store another shop has bound asks
+// first; the chosen store is bound and the binding states are read again, even when the binding
+// failed (its own toast told why).
+TEST_F(TakeAwayPageFlowTest, AJdStoreChosenFromTheListIsBoundAndTheStatesRefreshed)
+{
+    for (const char *bindCode : {"00", "99"}) {
+        SCOPED_TRACE(bindCode);
+        openPage("zh", "CN");
+        ASSERT_TRUE(shown("takeAwayLogin"));
+        ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() >= 1 && !TakeAwayPageMainLogic::to()->showsLoading(); }));
+        server.setReply(QStringLiteral("shop/shopManage/v1/queryAuthInfoByJDMerchId"),
+                        FakeReply::envelope("00", QString(), Json{{"detail", {{"status", "3"}, {"statusDesc", "选择门店"}}}}));
+        server.setReply(QStringLiteral("shop/shopManage/v1/queryJDShopList"),
+                        FakeReply::envelope("00", QString(), Json{{"detail", "0"}, {"rows", {{{"thirdShopId", "J1"}, {"thirdShopName", "Nanshan"}},
+                                                                                             {{"thirdShopId", "J2"}, {"thirdShopName", "Futian"}, {"shopName", "福田店"}}}}}));
+        server.setReply(QStringLiteral("shop/shopManage/v1/bindJDShop"), FakeReply::envelope(bindCode, "no"));
+        tap("takeAwayBindJd");
+        ASSERT_TRUE(shown("jdSqDialog"));
+        typeKeys("jdSqMerchantId", QStringLiteral("JD88"));
+        tap("jdSqConfirm");
+        ASSERT_TRUE(shown("shopListDialog"));
+        EXPECT_EQ(textOf("listContentBoundBy_1"), QStringLiteral("已被福田店绑定"));
+        tap("listContentRow_1");
+        ASSERT_TRUE(shown("alertDialog"));
+        tap("alertConfirm");
+        ASSERT_TRUE(gone("alertDialog"));
+        const qsizetype meituanAsked = server.requestsTo(kMeituan).size();
+        tap("shopListConfirm");
+        ASSERT_TRUE(gone("shopListDialog"));
+        ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kMeituan).size() == meituanAsked + 1; }));
+        EXPECT_EQ(lastBody("shop/shopManage/v1/bindJDShop")["thirdShopId"], "J2");
+        expectNoWarnings();
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+    }
+}
+
 // Before the browser was opened the second button only closes: nothing is asked again.
 TEST_F(TakeAwayPageFlowTest, CancelBeforeTheBrowserOnlyCloses)
 {

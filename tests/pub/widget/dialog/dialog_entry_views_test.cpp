@@ -180,17 +180,15 @@ const OpenedEntry kOpened[] = {
     // The Douyin store binding's guide and authorisation.
     {"showBindDouYinTakeAwayDialog", {"isRefresh"}},
     {"showBindDouYinEmpowerDialog", {"isRefresh"}},
-    // The JD store authorisation's merchant ID.
+    // The JD store authorisation's merchant ID and the store list.
     {"showShopJDSQDialog", {}},
+    {"showShopListDialog", {"shopList"}},
     // The takeaway goods' kitchen printing.
     {"showTakeAwaySetKitchenStallDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
-const std::vector<const char *> kStillPending{
-    // The takeaway store binding: JD's store list.
-    "showShopListDialog",
-};
+const std::vector<const char *> kStillPending{};
 
 QStringList featureEntryNamesInTable()
 {
