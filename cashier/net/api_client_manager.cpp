@@ -156,8 +156,7 @@ QString ApiClientManager::_jsonText(const nlohmann::ordered_json &json, const ch
     return QString::fromStdString(it->get<std::string>());
 }
 
-QCoro::Task<std::expected<ApiClientManager::RawReply, ErrorEntity>>
-ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions options, bool readsRecord)
+QCoro::Task<ApiClientManager::RawResult> ApiClientManager::_send(QString path, RequestBody data, RequestNetOptions options, bool readsRecord)
 {
     HttpClient &chosen = _useIcClient ? *_icClient : *_client;
     if (_cancelToken->isCancelled()

@@ -11,8 +11,11 @@
 
 #include <any>
 #include <exception>
+#include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 class QNetworkAccessManager;
@@ -85,11 +88,44 @@ public:
     static ApiClientManager &instance();
     ~ApiClientManager() override;
 
+    // The reply as the request pipeline hands it to its reader: decoded unless its text is kept for
+    // reading a record from it (`json` empty), or the failure.
+    struct RawReply {
+        std::optional<nlohmann::ordered_json> json;
+        NetReply reply;
+    };
+    using RawResult = std::expected<RawReply, ErrorEntity>;
+    // Turns a raw reply into what the caller awaits. A plain function per reply type: the one
+    // coroutine of a request (requestRead) is shared by every reader of one answer type, so a
+    // record type costs no coroutine frame, resume and destroy functions of its own beyond that.
+    template <class R>
+    using ReplyReader = R (*)(ApiClientManager &manager, RawResult &&raw, const QString &path,
+                              const RequestNetOptions &options);
+
+    // Whether a call typed with T reads a record (kept as text) rather than the map or the envelope.
+    template <class T>
+    static constexpr bool readsRecordOf = !std::is_same_v<typename NetPayload<T>::type, entity::EnvelopeOnly>
+                                          && !std::is_same_v<typename NetPayload<T>::type, entity::Json>;
+
     // POSTs `data` to `path` under the base URL and reads the reply envelope into T: a record type
     // with a factory row (read by entity::EntityFactory), entity::Json for the reply's map, or
     // PlainBaseResult for the envelope itself. Never throws, toasts only through ErrorEntity.
     template <class T = entity::Json>
-    QCoro::Task<NetResult<T>> requestNet(QString path, RequestBody data = {}, RequestNetOptions options = {});
+    QCoro::Task<NetResult<T>> requestNet(QString path, RequestBody data = {}, RequestNetOptions options = {})
+    {
+        return requestRead<NetResult<T>>(std::move(path), std::move(data), options, readsRecordOf<T>, &readReply<T>);
+    }
+
+    // The request itself: sends `data` to `path`, then hands the raw reply to `read`. Takes its
+    // arguments by value into its frame, so nothing the caller passes has to outlive the call.
+    template <class R>
+    QCoro::Task<R> requestRead(QString path, RequestBody data, RequestNetOptions options, bool readsRecord,
+                               ReplyReader<R> read);
+
+    // Reads a raw reply as requestNet<T> answers it.
+    template <class T>
+    static NetResult<T> readReply(ApiClientManager &manager, RawResult &&raw, const QString &path,
+                                  const RequestNetOptions &options);
 
     // Downloads `urlPath` (a path under the base URL or a full URL) into `savePath`. None after a
     // failure, which is toasted.
@@ -144,16 +180,10 @@ private:
     void _internal();
     HttpClient *_makeClient(const QString &name);
 
-    // The reply, decoded unless its text is kept for reading a record from it (`json` empty).
-    struct RawReply {
-        std::optional<nlohmann::ordered_json> json;
-        NetReply reply;
-    };
     // `readsRecord`: the caller reads a record type, so the reply is kept as text; the record reader
     // takes it from there far faster and in less memory than from the decoded reply (a catalogue
     // sync reads one small reply per goods, tens of thousands of them).
-    QCoro::Task<std::expected<RawReply, ErrorEntity>> _send(QString path, RequestBody data, RequestNetOptions options,
-                                                           bool readsRecord);
+    QCoro::Task<RawResult> _send(QString path, RequestBody data, RequestNetOptions options, bool readsRecord);
     // Decodes the reply's text into `raw.json`; the error of a text that is no JSON otherwise.
     std::optional<ErrorEntity> _decode(RawReply &raw, const QString &path, const RequestNetOptions &options);
     ErrorEntity _envelopeError(const QString &code, const QString &message, const QString &path, bool showErrorToast,
@@ -165,23 +195,30 @@ private:
     CancelTokenPtr _cancelToken;
 };
 
+template <class R>
+QCoro::Task<R> ApiClientManager::requestRead(QString path, RequestBody data, RequestNetOptions options,
+                                             bool readsRecord, ReplyReader<R> read)
+{
+    RawResult raw = co_await _send(path, std::move(data), options, readsRecord);
+    co_return read(*this, std::move(raw), path, options);
+}
+
 template <class T>
-QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody data, RequestNetOptions options)
+NetResult<T> ApiClientManager::readReply(ApiClientManager &manager, RawResult &&raw, const QString &path,
+                                         const RequestNetOptions &options)
 {
     using Payload = typename NetPayload<T>::type;
-    constexpr bool readsRecord = !std::is_same_v<Payload, entity::EnvelopeOnly> && !std::is_same_v<Payload, entity::Json>;
-    auto raw = co_await _send(path, std::move(data), options, readsRecord);
     if (!raw)
-        co_return std::unexpected(std::move(raw.error()));
+        return std::unexpected(std::move(raw.error()));
     std::optional<entity::BaseResult<Payload>> fromText;
-    if constexpr (readsRecord) {
+    if constexpr (readsRecordOf<T>) {
         if (!raw->json) {
             const QByteArray &body = raw->reply.body;
             fromText = readRecordReply<Payload>(body);
             // A text that does not read this way is decoded, so that its failure is the one it always was.
             if (!fromText) {
-                if (std::optional<ErrorEntity> error = _decode(*raw, path, options))
-                    co_return std::unexpected(std::move(*error));
+                if (std::optional<ErrorEntity> error = manager._decode(*raw, path, options))
+                    return std::unexpected(std::move(*error));
             }
         }
     }
@@ -194,24 +231,24 @@ QCoro::Task<NetResult<T>> ApiClientManager::requestNet(QString path, RequestBody
         entity::ReplyReadError &failure = read.error();
         // A failed reply whose payload does not fit T still reports the server's code and message.
         if (failure.isServerFailure())
-            co_return std::unexpected(_envelopeError(*failure.retCode, failure.retMsg.value_or(QString()), path,
-                                                     options.showErrorToast, {}, raw->reply));
-        co_return std::unexpected(ErrorEntity::createErrorEntity(failure.error.toString(), QStringLiteral("10001"),
-                                                                 path, options.showErrorToast, {}, raw->reply));
+            return std::unexpected(manager._envelopeError(*failure.retCode, failure.retMsg.value_or(QString()), path,
+                                                          options.showErrorToast, {}, raw->reply));
+        return std::unexpected(ErrorEntity::createErrorEntity(failure.error.toString(), QStringLiteral("10001"), path,
+                                                              options.showErrorToast, {}, raw->reply));
     }
     entity::BaseResult<Payload> &base = *read;
     const QString code = base.retCode.value_or(QString());
     if (code == ReplyCode::success) {
         if constexpr (std::is_same_v<T, PlainBaseResult>)
-            co_return NetValue<T>(std::optional<T>(std::move(base)));
+            return NetValue<T>(std::optional<T>(std::move(base)));
         else
-            co_return NetValue<T>(std::move(base.data));
+            return NetValue<T>(std::move(base.data));
     }
     std::any errorData;
     if constexpr (!std::is_same_v<T, PlainBaseResult>) {
         if (base.data && ErrorEntity::keepsData(code))
             errorData = std::move(*base.data);
     }
-    co_return std::unexpected(_envelopeError(code, base.retMsg.value_or(QString()), path, options.showErrorToast,
-                                             std::move(errorData), raw->reply));
+    return std::unexpected(manager._envelopeError(code, base.retMsg.value_or(QString()), path, options.showErrorToast,
+                                                  std::move(errorData), raw->reply));
 }

@@ -137,9 +137,10 @@ private:
 
 // ---- calls -----------------------------------------------------------------------------------
 
-// Plain functions handing back the request's own task: requestNet takes its arguments by value into
-// its frame, so nothing here has to outlive the call, and a second coroutine per reply type would
-// only add its frame and its compile.
+// Plain functions handing back the request's own task: the request takes its arguments by value into
+// its frame, so nothing here has to outlive the call. The forms other than post read the reply with
+// a plain function too, so a reply type adds no coroutine of its own to the one of its answer type
+// (and a success flag none at all).
 template <class T>
 QCoro::Task<NetResult<T>> post(const Operation &operation, RequestBody body)
 {
@@ -162,25 +163,40 @@ std::optional<T> valueOrNull(NetResult<T> result)
 }
 
 template <class T>
-QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body)
+std::optional<T> readRecordOrNull(ApiClientManager &manager, ApiClientManager::RawResult &&raw, const QString &path,
+                                  const RequestNetOptions &options)
 {
-    NetResult<T> result = co_await post<T>(operation, std::move(body));
-    co_return valueOrNull(std::move(result));
+    return valueOrNull(ApiClientManager::readReply<T>(manager, std::move(raw), path, options));
+}
+
+template <class T>
+bool readSucceeded(ApiClientManager &manager, ApiClientManager::RawResult &&raw, const QString &path,
+                   const RequestNetOptions &options)
+{
+    return ApiClientManager::readReply<T>(manager, std::move(raw), path, options).has_value();
 }
 
 template <class T>
 QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body, RequestNetOptions flags)
 {
-    NetResult<T> result = co_await post<T>(operation, std::move(body), flags);
-    co_return valueOrNull(std::move(result));
+    return ApiClientManager::instance().requestRead<std::optional<T>>(
+        QString::fromLatin1(operation.path), std::move(body), flags, ApiClientManager::readsRecordOf<T>,
+        &readRecordOrNull<T>);
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBody body)
+{
+    return recordOrNull<T>(operation, std::move(body), operation.flags);
 }
 
 // The success flag; the reply is read as a map unless T says otherwise.
 template <class T = Json>
 QCoro::Task<bool> succeeded(const Operation &operation, RequestBody body)
 {
-    NetResult<T> result = co_await post<T>(operation, std::move(body));
-    co_return result.has_value();
+    return ApiClientManager::instance().requestRead<bool>(QString::fromLatin1(operation.path), std::move(body),
+                                                          operation.flags, ApiClientManager::readsRecordOf<T>,
+                                                          &readSucceeded<T>);
 }
 
 inline RequestNetOptions withLoading(const Operation &operation, bool showLoading)
