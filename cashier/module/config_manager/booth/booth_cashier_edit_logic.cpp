@@ -5,6 +5,9 @@
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/constants/shared_enums.h"
+#include "pub/entity/codes/stall_editor_codes.h"
+#include "pub/entity/codes/stall_type.h"
+#include "pub/entity/codes/ticket_config_status.h"
 #include "pub/entity/table/list_areas.h"
 #include "pub/entity/stall/edit_booth_entity.h"
 #include "pub/log/log_work.h"
@@ -29,9 +32,9 @@ namespace {
 
 QString boothEditText(const char *key) { return Messages::text(key); }
 
-const QString boothEditCashierKind = QStringLiteral("0");
-const QString boothEditKitchenKind = QStringLiteral("1");
-const QString boothEditLabelKind = QStringLiteral("2");
+const QString boothEditCashierKind = StallType::cashier;
+const QString boothEditKitchenKind = StallType::kitchen;
+const QString boothEditLabelKind = StallType::label;
 
 // The controllers of the option dialog and the goods picker, found by type in the registry.
 const QString boothEditOptionDialogLogic = QStringLiteral("BoothTitleSelectedDialogLogic");
@@ -287,11 +290,11 @@ QStringList *BoothCashierEditLogic::spuIdsOf(const QString &source)
 {
     if (source.isEmpty())
         return &_storeSpuIds;
-    if (source == QStringLiteral("7"))
+    if (source == StallGoodsSource::eleme)
         return &_elmSpuIds;
-    if (source == QStringLiteral("8"))
+    if (source == StallGoodsSource::meituan)
         return &_mtSpuIds;
-    if (source == QStringLiteral("9"))
+    if (source == StallGoodsSource::jd)
         return &_jdSpuIds;
     return nullptr;
 }
@@ -300,11 +303,11 @@ QString *BoothCashierEditLogic::spuNamesOf(const QString &source)
 {
     if (source.isEmpty())
         return &_storeSpuNames;
-    if (source == QStringLiteral("7"))
+    if (source == StallGoodsSource::eleme)
         return &_elmSpuNames;
-    if (source == QStringLiteral("8"))
+    if (source == StallGoodsSource::meituan)
         return &_mtSpuNames;
-    if (source == QStringLiteral("9"))
+    if (source == StallGoodsSource::jd)
         return &_jdSpuNames;
     return nullptr;
 }
@@ -318,7 +321,7 @@ void BoothCashierEditLogic::initData()
     if (_nameController)
         _nameController->setText(_stallName);
     _printType = QStringLiteral("0");
-    _areaIdsAll = QStringLiteral("1");
+    _areaIdsAll = StallAreaScope::all;
     _orderOrigin.clear();
     _areaIds.clear();
     _ticketMaps.clear();
@@ -500,11 +503,11 @@ void BoothCashierEditLogic::dealTicketList(const QList<detail_stall::TicketInfos
             continue;
         }
         const QString sub = t.ticketSubType.value_or(QString());
-        if (sub == QStringLiteral("00"))
+        if (sub == TicketSubTypeCode::cashier)
             _cashierTickets.tickets << t;
-        else if (sub == QStringLiteral("02"))
+        else if (sub == TicketSubTypeCode::report)
             _reportTickets.tickets << t;
-        else if (sub == QStringLiteral("01"))
+        else if (sub == TicketSubTypeCode::vip)
             _memberTickets.tickets << t;
     }
     rebuild();
@@ -566,11 +569,11 @@ QString BoothCashierEditLogic::getPrintAreasStr()
         return boothEditText("dangKou_pleaseSelectThePrintingArea");
     for (const SelectedItemInfo &item : std::as_const(_areaItems)) {
         if (item.selected.value_or(false) && item.name == all) {
-            _areaIdsAll = QStringLiteral("1");
+            _areaIdsAll = StallAreaScope::all;
             return all;
         }
     }
-    _areaIdsAll = QStringLiteral("2");
+    _areaIdsAll = StallAreaScope::chosen;
     QStringList names;
     for (const SelectedItemInfo &item : std::as_const(_areaItems)) {
         if (!item.selected.value_or(false))
@@ -776,7 +779,7 @@ QCoro::Task<bool> BoothCashierEditLogic::addStall(std::function<void()> onSucces
     const bool noGoods = _storeSpuIds.isEmpty() && _mtSpuIds.isEmpty() && _elmSpuIds.isEmpty() && _jdSpuIds.isEmpty();
     if (name.isEmpty())
         failed = "dangKou_enterStallsNameHint";
-    else if (_areaIdsAll == QStringLiteral("2") && _areaIds.isEmpty())
+    else if (_areaIdsAll == StallAreaScope::chosen && _areaIds.isEmpty())
         failed = "dangKou_pleaseSelectThePrintingArea";
     else if (_boothTicketType == boothEditCashierKind && _orderOrigin.isEmpty())
         failed = "dangKou_pleaseSelectTheOrderSource";
