@@ -63,6 +63,18 @@ const QList<const char *> boothEditPrintTypeKeys{"dangKou_zhengDanDaYin", "dangK
 const QList<const char *> boothEditGoodsSourceKeys{"dangKou_inStoreProductSelection", "meituan_select", "ele_select",
                                            "jd_select"};
 
+// Whether a controller of a neighbouring screen offers `signature` (the stall lists, the option
+// dialog and the goods picker are reached by their registry type and their invokable methods).
+bool boothEditHasMethod(QObject *object, const char *signature)
+{
+    if (object->metaObject()->indexOfMethod(signature) >= 0)
+        return true;
+    LogWork::writeLog(QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(": no ") +
+                          QString::fromLatin1(signature),
+                      LogErrorType::exceptionError);
+    return false;
+}
+
 // Closes the editor page on top; nothing else is ever popped.
 void boothEditClosePage()
 {
@@ -669,7 +681,8 @@ QCoro::Task<std::optional<QList<SelectedItemInfo>>> boothEditChooseOptions(QList
     auto &registry = ControllerRegistry::instance();
     if (registry.contains(boothEditOptionDialogLogic)) {
         if (QObject *dialogLogic = registry.find(boothEditOptionDialogLogic))
-            QMetaObject::invokeMethod(dialogLogic, "setData", Q_ARG(QVariantList, offered), Q_ARG(QString, title));
+            if (boothEditHasMethod(dialogLogic, "setData(QVariantList,QString)"))
+                QMetaObject::invokeMethod(dialogLogic, "setData", Q_ARG(QVariantList, offered), Q_ARG(QString, title));
     }
     DialogArgs args;
     args.values.insert(QStringLiteral("items"), offered);
@@ -717,7 +730,8 @@ QCoro::Task<> BoothCashierEditLogic::dealSpuDialog(QString source)
     auto &registry = ControllerRegistry::instance();
     if (registry.contains(boothEditGoodsPickerLogic)) {
         if (QObject *picker = registry.find(boothEditGoodsPickerLogic))
-            QMetaObject::invokeMethod(picker, "setData", Q_ARG(QString, source), Q_ARG(QStringList, boundIds));
+            if (boothEditHasMethod(picker, "setData(QString,QStringList)"))
+                QMetaObject::invokeMethod(picker, "setData", Q_ARG(QString, source), Q_ARG(QStringList, boundIds));
     }
     DialogArgs args;
     args.values.insert(QStringLiteral("source"), source);
@@ -823,7 +837,7 @@ void boothEditReloadList(const QString &kind)
     } else if (ControllerRegistry::hasFactory(type)) {
         list = findOrRegisterPageController(type);
     }
-    if (list)
+    if (list && boothEditHasMethod(list, "fetchApi()"))
         QMetaObject::invokeMethod(list, "fetchApi");
 }
 
