@@ -229,7 +229,7 @@ cashier_feature(earnest_money URI Cashier.EarnestMoney
 # Delivery-platform (takeaway) orders: the list with its pushes, the order actions and the detail.
 cashier_feature(takeaway URI Cashier.Takeaway
   FOLDERS module/takeaway
-  USES intl kit selling_core voice_play scanner app_bar order_detail
+  USES intl kit selling_core voice_play scanner app_bar order_detail cashier
   SUMMARY "takeaway orders: the list and its pushes, the order actions and the detail, the stores")
 
 cashier_feature(login URI Cashier.Login

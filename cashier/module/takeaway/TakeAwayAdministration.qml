@@ -3,8 +3,8 @@ import Cashier.Kit
 import Cashier.Takeaway
 
 // The takeaway page once a store is bound: the blue bar with its three tabs over the chosen tab's
-// page. Only the bar changes the page (no swipe). The settings and the goods pages are still to
-// come; their tabs show the page's ground meanwhile.
+// page. Only the bar changes the page (no swipe). The goods page is still to come; its tab shows
+// the page's ground meanwhile.
 Rectangle {
     id: view
     objectName: "takeAwayAdministration"
@@ -16,6 +16,13 @@ Rectangle {
         width: parent.width
         currentTab: view.currentTab
         onTabRequested: function(index) { view.currentTab = index }
+    }
+    Loader {
+        objectName: "takeAwayAdministrationSettingsTab"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        active: view.currentTab === 0
+        visible: active
+        sourceComponent: TakeAwayAdministrationSettings {}
     }
     Loader {
         objectName: "takeAwayAdministrationOrders"

@@ -1,6 +1,7 @@
 #include "module/takeaway/take_away_page_main_logic.h"
 
 #include "module/config/goods_util.h"
+#include "module/takeaway/take_away_administration_settings_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
@@ -27,6 +28,7 @@ bool isBound(const std::optional<QString> &status) { return status == TakeawayBi
 TakeAwayPageMainLogic::TakeAwayPageMainLogic(QObject *parent)
     : QObject(parent)
 {
+    TakeAwayAdministrationSettingsLogic::follow(this);
 }
 
 void TakeAwayPageMainLogic::registerType()
@@ -122,7 +124,7 @@ void TakeAwayPageMainLogic::setDouYinBound()
     Q_EMIT updated();
 }
 
-QCoro::Task<> TakeAwayPageMainLogic::updateDevice(bool bind, QString thirdShopType)
+QCoro::Task<bool> TakeAwayPageMainLogic::updateDevice(bool bind, QString thirdShopType)
 {
     RepositoryUpdateDeviceOptions options;
     options.takeoutType = TakeAwayConfig::getTakeoutType(bind ? TakeoutType::bind : TakeoutType::unBind);
@@ -133,7 +135,8 @@ QCoro::Task<> TakeAwayPageMainLogic::updateDevice(bool bind, QString thirdShopTy
     if (!reply) {
         // The request has told the cashier; this device is no longer known as the print device.
         AddDeviceManager::instance().bindPrintType = QString(BindPrintType::unBind);
-        co_return;
+        co_return false;
     }
     co_await AddDeviceManager::instance().queryDeviceInfo();
+    co_return true;
 }

@@ -73,8 +73,8 @@ public:
     // The Douyin store was authorised here: the page shows its administration at once.
     Q_INVOKABLE void setDouYinBound();
     // Makes (bind) or releases this cashier as the takeaway print device of `thirdShopType`. Ends
-    // once the answer has been handled.
-    QCoro::Task<> updateDevice(bool bind, QString thirdShopType);
+    // once the answer has been handled, with whether the server took the change.
+    QCoro::Task<bool> updateDevice(bool bind, QString thirdShopType);
 
 Q_SIGNALS:
     void updated();

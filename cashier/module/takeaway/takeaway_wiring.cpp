@@ -1,5 +1,6 @@
 #include "module/takeaway/takeaway_wiring.h"
 
+#include "module/takeaway/take_away_administration_settings_logic.h"
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
@@ -27,6 +28,8 @@ void TakeawayWiring::registerControllers()
     TakeAwayListLogic::registerType();
     TakeAwayDetailLogic::registerType();
 
-    // The takeaway page's binding states (its route puts it with the stores' controllers).
+    // The takeaway page's binding states and its store settings (its route puts them with the
+    // stores' controllers).
+    TakeAwayAdministrationSettingsLogic::registerType();
     TakeAwayPageMainLogic::registerType();
 }
