@@ -3,8 +3,7 @@ import Cashier.Kit
 import Cashier.Takeaway
 
 // The takeaway page once a store is bound: the blue bar with its three tabs over the chosen tab's
-// page. Only the bar changes the page (no swipe). The goods page is still to come; its tab shows
-// the page's ground meanwhile.
+// page. Only the bar changes the page (no swipe).
 Rectangle {
     id: view
     objectName: "takeAwayAdministration"
@@ -30,5 +29,12 @@ Rectangle {
         active: view.currentTab === 1
         visible: active
         sourceComponent: TakeAwayDetailMain {}
+    }
+    Loader {
+        objectName: "takeAwayAdministrationGoods"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        active: view.currentTab === 2
+        visible: active
+        sourceComponent: TakeAwayProductManager {}
     }
 }

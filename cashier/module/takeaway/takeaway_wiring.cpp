@@ -4,6 +4,7 @@
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
+#include "module/takeaway/take_away_product_manager_logic.h"
 
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
@@ -32,4 +33,5 @@ void TakeawayWiring::registerControllers()
     // stores' controllers).
     TakeAwayAdministrationSettingsLogic::registerType();
     TakeAwayPageMainLogic::registerType();
+    TakeAwayProductManagerLogic::registerType();
 }

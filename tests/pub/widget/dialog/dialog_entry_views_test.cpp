@@ -183,6 +183,8 @@ const OpenedEntry kOpened[] = {
     // The JD store authorisation's merchant ID and the store list.
     {"showShopJDSQDialog", {}},
     {"showShopListDialog", {"shopList"}},
+    // The takeaway goods' kitchen printing.
+    {"showTakeAwaySetKitchenStallDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.

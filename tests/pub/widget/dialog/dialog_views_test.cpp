@@ -223,9 +223,9 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
     load();
     bool done = false;
     // A waiting row whose view has not landed.
-    captureVoid(DialogUtils::showTakeAwaySetKitchenStallDialog(), &done);
+    captureVoid(DialogUtils::showShopListDialog(), &done);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("TakeAwaySetKitchenStallDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("ShopListDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
     EXPECT_TRUE(done);
