@@ -1,6 +1,7 @@
 #include "module/takeaway/bind_dou_yin_state.h"
 
 #include "intl/messages.h"
+#include "module/takeaway/take_away_administration_settings_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -53,9 +54,13 @@ QCoro::Task<> BindDouYinState::authorise(QString thirdShopId)
     if (!reply)
         co_return;
     AppToast::showToastCenter(Messages::text(QStringLiteral("tips_bind_success")));
-    if (refresh)
+    if (refresh) {
         if (TakeAwayPageMainLogic *page = TakeAwayPageMainLogic::to())
             page->setDouYinBound();
+        // The settings tab opens on the store just bound.
+        if (TakeAwayAdministrationSettingsLogic *settings = TakeAwayAdministrationSettingsLogic::to())
+            settings->changeSelectPos(TakeAwayAdministrationSettingsLogic::douyin);
+    }
     if (self)
         Q_EMIT self->bound();
 }

@@ -86,14 +86,16 @@ TEST_F(TakeAwayGoBindViewsTest, GoBindStartsTheBindingOfTheSelectedPlatform)
         EXPECT_EQ(textOf("takeAwayGoBindText"), QStringLiteral("绑定外卖账号,收银机快速接单"));
         EXPECT_EQ(textOf("takeAwayGoBindButton"), QStringLiteral("去绑定"));
         tap("takeAwayGoBindButton");
-        ASSERT_TRUE(shown(c.opens)) << AppNavigator::instance().currentRoute().toStdString() << harness->warnings().join('\n').toStdString() << " pending:" << (harness->find("pendingDialogTitle") ? textOf("pendingDialogTitle").toStdString() : "none");
+        ASSERT_TRUE(shown(c.opens)) << harness->warnings().join('\n').toStdString();
         EXPECT_EQ(gate.titles, QStringList{QStringLiteral("聚合外卖-外卖设置-绑定/解绑")});
         EXPECT_EQ(gate.types, QList<StaffPermissionType>{StaffPermissionType::deliverySettingBindOnoff});
         QQuickItem *dialog = harness->find(QString::fromLatin1(c.opens));
-        if (std::string_view(c.opens) == "takeAwayDialogOnWindow")
+        if (std::string_view(c.opens) == "takeAwayDialogOnWindow") {
             EXPECT_EQ(dialog->property("platformType").toString(), QString::fromLatin1(c.platform));
-        if (std::string_view(c.opens) == "bindDouYinDialog")
+        }
+        if (std::string_view(c.opens) == "bindDouYinDialog") {
             EXPECT_TRUE(dialog->property("isRefresh").toBool()) << "a Douyin binding from the page refreshes it";
+        }
         for (const QString &w : harness->warnings())
             ADD_FAILURE() << w.toStdString();
         OverlayManager::instance().closeAll();

@@ -1,11 +1,20 @@
 // A shop manager opening the takeaway page through the program's wiring and the real views, with
 // only the merchant server and the browser faked: nothing bound shows the binding view; binding
 // Meituan hands over to the browser and, back in the program, refreshes the binding, makes this
-// cashier the takeaway device and shows the administration. Drawn in zh_CN and en_US.
+// cashier the takeaway device and shows the administration; Douyin binds in the program and opens
+// its settings; JD asks for the merchant ID and binds a store of the list. Drawn in zh_CN and en_US.
 #include "dialog_stage_fixture.h"
 
+#include "merchant_replies.h"
+
+#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/staff_permission/manager/staff_permission_manager.h"
+#include "module/staff_permission/manager/staff_permission_menu_manager.h"
+#include "module/takeaway/take_away_administration_settings_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
+#include "module/takeaway/take_away_product_manager_logic.h"
 #include "net/token_manager.h"
+#include "pub/manager/add_device_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/routers.h"
 
@@ -54,6 +63,8 @@ struct TakeAwayPageFlowTest : DialogStageTest {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         TokenManager::instance().accessToken.clear();
         UserInfoManager::instance().setShopDetail(std::nullopt);
+        StaffPermissionManager::instance().clearData();
+        AddDeviceManager::instance().takeoutType.clear();
         DialogStageTest::TearDown();
     }
     void bindingIs(const QString &path, const char *flag)
@@ -127,6 +138,66 @@ TEST_F(TakeAwayPageFlowTest, BindingDouyinThroughBothDialogsShowsTheAdministrati
     ASSERT_TRUE(shown("takeAwayAdministration"));
     EXPECT_TRUE(server.requestsTo(kUpdateDevice).isEmpty());
     EXPECT_EQ(TakeAwayPageMainLogic::to()->douyinStatusText(), QStringLiteral("1"));
+    expectNoWarnings();
+}
+
+// From nothing bound to a Douyin store that takes its orders by hand: both Douyin dialogs, the
+// settings tab opening on Douyin's store, the accept mode changed there (the staff member holds
+// that right, asked by the program's own gate), and the goods tab inviting to bind Meituan.
+TEST_F(TakeAwayPageFlowTest, DouyinBoundThenAcceptedByHandAndTheGoodsTabInvitesMeituan)
+{
+    LoginResponseEntity login;
+    login.merchId = QStringLiteral("M1");
+    login.shopId = QStringLiteral("S1");
+    UserInfoManager::instance().saveLoginInfo(login);
+    StaffPermissionHelper::setGate(nullptr);
+    ResourceList accept;
+    accept.resourceCode = QStringLiteral("deliverySettingAcceptOptUpdate");
+    StaffPermissionManager::instance().clearData();
+    StaffPermissionMenuManager::instance().updateStaffPermissionMenu({accept});
+    const QString detail = QStringLiteral("shop/shopManage/v1/queryTakeoutShopDetail");
+    const QString acceptType = QStringLiteral("shop/shopManage/v1/modifyAcceptOrderType");
+    server.setReply(detail, FakeReply::envelope("00", QString(), Json{{"detail", {{"name", "抖音南山店"}, {"acceptOrderType", "1"}}}}));
+    // This cashier is the shop's takeaway device (as the start read it): the accept modes show.
+    AddDeviceManager::instance().takeoutType = QStringLiteral("1");
+    server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"),
+                    FakeReply::envelope("00", QString(), Json{{"detail", {{"takeoutType", "1"}, {"deviceName", "前台"}}}}));
+
+    openPage("zh", "CN");
+    ASSERT_TRUE(shown("takeAwayLogin"));
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(kJd).size() == 1; }));
+    tap("takeAwayBindDouyin");
+    ASSERT_TRUE(shown("bindDouYinDialog"));
+    tap("bindDouYinContinue");
+    ASSERT_TRUE(shown("bindDouYinEmpowerDialog"));
+    typeKeys("bindDouYinStoreId", QStringLiteral("789"));
+    bindingIs(kDouyin, "1");
+    tap("bindDouYinConfirm");
+    ASSERT_TRUE(gone("bindDouYinEmpowerDialog"));
+
+    ASSERT_TRUE(shown("takeAwayAdministrationSettings"));
+    TakeAwayAdministrationSettingsLogic &settings = *TakeAwayAdministrationSettingsLogic::to();
+    EXPECT_EQ(settings.selectPos(), int(TakeAwayAdministrationSettingsLogic::douyin));
+    ASSERT_TRUE(shown("takeAwaySettingsName"));
+    EXPECT_EQ(textOf("takeAwaySettingsName"), QStringLiteral("抖音南山店"));
+    EXPECT_EQ(lastBody("shop/shopManage/v1/queryTakeoutShopDetail")["thirdShopType"], 7);
+    ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0; }));
+
+    server.setReply(detail, FakeReply::envelope("00", QString(), Json{{"detail", {{"name", "抖音南山店"}, {"acceptOrderType", "2"}}}}));
+    ASSERT_TRUE(shown("takeAwaySettingsByHand"));
+    EXPECT_TRUE(harness->find(QStringLiteral("takeAwaySettingsAutomatic"))->property("ticked").toBool());
+    tap("takeAwaySettingsByHand");
+    ASSERT_TRUE(harness->waitFor([&] { return settings.acceptsByHand(); }));
+    const Json sent = lastBody("shop/shopManage/v1/modifyAcceptOrderType");
+    EXPECT_EQ(sent["acceptOrderType"], 2);
+    EXPECT_EQ(sent["thirdShopType"], 7);
+    EXPECT_EQ(server.requestsTo(acceptType).size(), 1);
+
+    tap("takeAwayAdministrationTab_2");
+    ASSERT_TRUE(shown("takeAwayProductManager"));
+    ASSERT_TRUE(shown("goBingTakeAwayWidget"));
+    EXPECT_EQ(TakeAwayProductManagerLogic::to()->selectPos(), 0) << "the goods tab opens on Meituan";
+    EXPECT_EQ(harness->find(QStringLiteral("goBingTakeAwayWidget"))->property("selectedPlatform").toInt(), 0);
     expectNoWarnings();
 }
 

@@ -1,6 +1,7 @@
 // The deposit records below their views: the wire records and code tables, and the view model
 // against the fake merchant server: the list request's filters as golden bodies, paging, replies
 // overtaken by a later refresh or a later selection, the detail, refund and transfer.
+#include "intl/messages.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "module/earnest_money/earnest_money_wiring.h"
 #include "net/local/sp_manager.h"

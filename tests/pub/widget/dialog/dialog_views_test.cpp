@@ -223,9 +223,9 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
     load();
     bool done = false;
     // A waiting row whose view has not landed.
-    captureVoid(DialogUtils::showShopListDialog(), &done);
+    captureVoid(DialogUtils::showBoothTitleSelectedDialog(), &done);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("ShopListDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("BoothTitleSelectedDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
     EXPECT_TRUE(done);
