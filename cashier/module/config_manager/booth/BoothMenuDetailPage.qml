@@ -31,7 +31,7 @@ FocusScope {
         id: title
         objectName: "boothMenuDetailTitle"
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; right: closeMark.left }
-        height: ScreenScale.w(64)
+        height: ScreenScale.w(56)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("dangKou_selectProduct")
         elide: Text.ElideRight
@@ -77,7 +77,7 @@ FocusScope {
                     required property var modelData
                     objectName: "boothMenuDetailGroup" + index
                     width: groupList.width
-                    height: ScreenScale.w(56)
+                    height: ScreenScale.w(48)
                     color: modelData.current ? Theme.brandBlueTint : Theme.fillLight
                     Text {
                         objectName: "boothMenuDetailGroupText" + groupRow.index
@@ -113,7 +113,7 @@ FocusScope {
                 id: header
                 visible: pane.hasGoods
                 anchors { top: parent.top; left: parent.left; right: parent.right }
-                height: ScreenScale.w(52)
+                height: ScreenScale.w(44)
                 Text {
                     objectName: "boothMenuDetailHeader"
                     anchors { left: parent.left; right: groupTick.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
@@ -151,7 +151,7 @@ FocusScope {
                     required property var modelData
                     objectName: "boothMenuDetailRow" + index
                     width: goodsList.width
-                    height: ScreenScale.w(64)
+                    height: ScreenScale.w(52)
                     Rectangle {
                         id: thumb
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
@@ -217,7 +217,7 @@ FocusScope {
             id: allRow
             objectName: "boothMenuDetailAllRow"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: ScreenScale.w(56)
+            height: ScreenScale.w(48)
             color: Theme.white
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -274,12 +274,12 @@ FocusScope {
 
     Row {
         id: buttons
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenScale.w(24) }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenScale.w(20) }
         spacing: ScreenScale.w(24)
         Rectangle {
             objectName: "boothMenuDetailCancel"
             width: Dialogs.screenWidth / 5
-            height: ScreenScale.w(48)
+            height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             border.width: 1
             border.color: Theme.borderGrey
@@ -296,7 +296,7 @@ FocusScope {
         Rectangle {
             objectName: "boothMenuDetailSave"
             width: Dialogs.screenWidth / 5
-            height: ScreenScale.w(48)
+            height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
             Text {

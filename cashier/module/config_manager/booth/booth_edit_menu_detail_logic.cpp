@@ -100,6 +100,12 @@ QCoro::Task<std::optional<MenuDetailResult>> BoothEditMenuDetailLogic::pick(std:
 
 void BoothEditMenuDetailLogic::setData(std::optional<QString> source, QStringList boundIds)
 {
+    prepareOpening(std::move(source), std::move(boundIds));
+    fetchApi();
+}
+
+void BoothEditMenuDetailLogic::prepareOpening(std::optional<QString> source, QStringList boundIds)
+{
     ++_opening;
     _source = source && !source->isEmpty() ? std::move(source) : std::nullopt;
     _boundIds = std::move(boundIds);
@@ -112,7 +118,6 @@ void BoothEditMenuDetailLogic::setData(std::optional<QString> source, QStringLis
     _totalCount = 0;
     _allSelected = true;
     Q_EMIT updated();
-    fetchApi();
 }
 
 std::optional<QString> *BoothEditMenuDetailLogic::bindFlag(const QString &source)
@@ -173,15 +178,20 @@ QCoro::Task<> BoothEditMenuDetailLogic::getListGoodsNew()
     NetResult<ListGoodsInfo> reply = co_await NetworkRepository::instance().listGoodsNew(std::move(options));
     if (!self || opening != self->_opening || !reply)
         co_return;
-    self->_totalCount = 0;
-    self->_groups = reply->has_value() ? (*reply)->rows.value_or(QList<BoothMenuGoodList>()) : QList<BoothMenuGoodList>();
-    self->_infos.clear();
-    self->_selectedGoodsList.clear();
-    self->_selectedIds.clear();
-    self->_allSelected = true;
-    for (BoothMenuGoodList &group : self->_groups)
-        self->initMenuDetailInfoItemCount(group);
-    Q_EMIT self->updated();
+    self->applyGoods(reply->has_value() ? (*reply)->rows.value_or(QList<BoothMenuGoodList>()) : QList<BoothMenuGoodList>());
+}
+
+void BoothEditMenuDetailLogic::applyGoods(QList<BoothMenuGoodList> groups)
+{
+    _totalCount = 0;
+    _groups = std::move(groups);
+    _infos.clear();
+    _selectedGoodsList.clear();
+    _selectedIds.clear();
+    _allSelected = true;
+    for (BoothMenuGoodList &group : _groups)
+        initMenuDetailInfoItemCount(group);
+    Q_EMIT updated();
 }
 
 void BoothEditMenuDetailLogic::initMenuDetailInfoItemCount(BoothMenuGoodList &group)

@@ -71,6 +71,10 @@ public:
 
     // Prepares an opening and starts fetchApi.
     void setData(std::optional<QString> source, QStringList boundIds);
+    // Step one of an opening: the source and its bound ids kept, everything else back to the start.
+    void prepareOpening(std::optional<QString> source, QStringList boundIds);
+    // The goods groups of a reply: the counters built anew, the bound goods ticked.
+    void applyGoods(QList<BoothMenuGoodList> groups);
     // The source's binding check, then its goods.
     QCoro::Task<> fetchApi();
     // The JD store binding check.
