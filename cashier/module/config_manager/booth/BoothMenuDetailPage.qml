@@ -10,6 +10,9 @@ import Cashier.ConfigManager
 FocusScope {
     id: dialog
     objectName: "boothMenuDetailPage"
+    // What the stall editor opens the picker for; the controller was handed both before the opening.
+    property string source
+    property var spuIds
     property QtObject logic: Controllers.find("BoothEditMenuDetailLogic")
     readonly property var groups: logic ? logic.groups : []
     readonly property var page: logic ? logic.page : ({})
@@ -308,7 +311,12 @@ FocusScope {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: Dialogs.closeSelf(dialog, dialog.logic ? dialog.logic.save() : undefined)
+                onClicked: {
+                    if (dialog.logic)
+                        dialog.logic.save(dialog)
+                    else
+                        Dialogs.closeSelf(dialog)
+                }
             }
         }
     }

@@ -15,6 +15,9 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/json_guard.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QPointer>
 
 namespace {
@@ -60,14 +63,20 @@ QVariant MenuDetailResult::toVariant() const
     entity::Json array = entity::Json::array();
     for (const GoodsLists &goods : selectedGoodsList)
         array.push_back(goods.toJson());
-    return QString::fromStdString(array.dump());
+    const QByteArray text = QByteArray::fromStdString(array.dump());
+    // A list, even an empty one: an empty result is a result (it unbinds the source's goods).
+    return QVariant(QJsonDocument::fromJson(text).array().toVariantList());
 }
 
 std::optional<MenuDetailResult> MenuDetailResult::fromVariant(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    const entity::Json array = JsonGuard::parseOrDiscarded(value.toString());
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    if (!json.isArray())
+        return std::nullopt;
+    const entity::Json array =
+        JsonGuard::parseOrDiscarded(QString::fromUtf8(QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)));
     if (!array.is_array())
         return std::nullopt;
     MenuDetailResult result;
@@ -96,6 +105,11 @@ QCoro::Task<std::optional<MenuDetailResult>> BoothEditMenuDetailLogic::pick(std:
     if (!value)
         co_return std::nullopt;
     co_return MenuDetailResult::fromVariant(*value);
+}
+
+void BoothEditMenuDetailLogic::setData(const QString &source, const QStringList &boundIds)
+{
+    setData(source.isEmpty() ? std::nullopt : std::optional<QString>(source), boundIds);
 }
 
 void BoothEditMenuDetailLogic::setData(std::optional<QString> source, QStringList boundIds)
@@ -354,12 +368,14 @@ void BoothEditMenuDetailLogic::resetData()
 
 void BoothEditMenuDetailLogic::onClose() { resetData(); }
 
-QVariant BoothEditMenuDetailLogic::save() const
+MenuDetailResult BoothEditMenuDetailLogic::result() const
 {
     MenuDetailResult result;
     result.selectedGoodsList = _selectedGoodsList;
-    return result.toVariant();
+    return result;
 }
+
+void BoothEditMenuDetailLogic::save(QQuickItem *view) const { DialogsQml::handleOf(view).close(result().toVariant()); }
 
 void BoothEditMenuDetailLogic::cancel() { resetData(); }
 

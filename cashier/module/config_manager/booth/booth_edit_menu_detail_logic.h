@@ -30,8 +30,8 @@ struct MenuDetailInfo {
 struct MenuDetailResult {
     QList<GoodsLists> selectedGoodsList = {};
 
-    // The result as the dialog carries it (the JSON text of the list), and back; none when the
-    // value is not such a list.
+    // The result as the dialog carries it (a list of goods maps with the records' keys), and back;
+    // none when the value is not such a list.
     QVariant toVariant() const;
     static std::optional<MenuDetailResult> fromVariant(const QVariant &value);
 };
@@ -71,6 +71,8 @@ public:
 
     // Prepares an opening and starts fetchApi.
     void setData(std::optional<QString> source, QStringList boundIds);
+    // The same for callers that reach the controller by name; an empty source is the shop's own goods.
+    Q_INVOKABLE void setData(const QString &source, const QStringList &boundIds);
     // Step one of an opening: the source and its bound ids kept, everything else back to the start.
     void prepareOpening(std::optional<QString> source, QStringList boundIds);
     // The goods groups of a reply: the counters built anew, the bound goods ticked.
@@ -94,8 +96,10 @@ public:
     Q_INVOKABLE void resetData();
     void onClose();
 
-    // "save": the dialog's result.
-    Q_INVOKABLE QVariant save() const;
+    // The ticked goods as "save" hands them back.
+    MenuDetailResult result() const;
+    // "save": the picker `view` closes with the ticked goods.
+    Q_INVOKABLE void save(QQuickItem *view) const;
     // "cancel": the browsing state cleared.
     Q_INVOKABLE void cancel();
     // A tap on the unbound hint: once the gate allows, the picker `view` closes without a result

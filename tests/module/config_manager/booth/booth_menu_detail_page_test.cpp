@@ -172,6 +172,28 @@ TEST_F(BoothMenuDetailPageTest, OnlySaveHandsBackTheTickedGoods)
     ASSERT_TRUE(pickerClosed(again));
 }
 
+// A caller that opens the entry itself (after handing the controller the opening by name) reads a
+// list of goods maps with the records' keys.
+TEST_F(BoothMenuDetailPageTest, TheEntryHandsBackAListOfGoods)
+{
+    load();
+    QObject *logic = BoothEditMenuDetailLogic::to();
+    ASSERT_TRUE(QMetaObject::invokeMethod(logic, "setData", Q_ARG(QString, QString()), Q_ARG(QStringList, QStringList{"d"})));
+    auto outcome = std::make_shared<EntryOutcome>();
+    runEntry(DialogUtils::showMenu(), outcome);
+    ASSERT_TRUE(shown("boothMenuDetailRow0"));
+    tap("boothMenuDetailRowMark1");
+    tap("boothMenuDetailSave");
+    ASSERT_TRUE(closed(outcome));
+    ASSERT_TRUE(outcome->value);
+    const QVariantList goods = outcome->value->toList();
+    ASSERT_EQ(goods.size(), 2);
+    EXPECT_EQ(goods.at(0).toMap().value("spuId").toString(), QStringLiteral("d"));
+    EXPECT_EQ(goods.at(1).toMap().value("spuId").toString(), QStringLiteral("b"));
+    EXPECT_EQ(goods.at(1).toMap().value("spuName").toString(), QStringLiteral("鱼香肉丝"));
+    EXPECT_EQ(goods.at(1).toMap().value("status").toString(), QStringLiteral("1"));
+}
+
 // The controller's counters as the user ticks, one goods, the group, everything.
 TEST_F(BoothMenuDetailPageTest, TheCountersFollowEveryWayOfTicking)
 {
