@@ -4,6 +4,10 @@
 #include "module/config_manager/add_built_in_printer_logic.h"
 #include "module/config_manager/add_cloud_printer_logic.h"
 #include "module/config_manager/add_usb_printer_logic.h"
+#include "module/config_manager/booth/booth_cashier_logic.h"
+#include "module/config_manager/booth/booth_kitchen_logic.h"
+#include "module/config_manager/booth/booth_tag_logic.h"
+#include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "module/config_manager/print_record_controller.h"
 
@@ -15,6 +19,10 @@ void ConfigManagerWiring::registerControllers()
     AddBluetoothPrinterLogic::registerType();
     AddCloudPrinterLogic::registerType();
     AddBuiltInPrinterLogic::registerType();
+    BoothCashierLogic::registerType();
+    BoothKitchenLogic::registerType();
+    BoothTagLogic::registerType();
+    BoothTitleSelectedDialogLogic::registerType();
 }
 
 void ConfigManagerWiring::install()
