@@ -4,6 +4,7 @@
 #include "module/config_manager/add_built_in_printer_logic.h"
 #include "module/config_manager/add_cloud_printer_logic.h"
 #include "module/config_manager/add_usb_printer_logic.h"
+#include "module/config_manager/booth/booth_cashier_edit_logic.h"
 #include "module/config_manager/booth/booth_cashier_logic.h"
 #include "module/config_manager/booth/booth_kitchen_logic.h"
 #include "module/config_manager/booth/booth_tag_logic.h"
@@ -22,6 +23,7 @@ void ConfigManagerWiring::registerControllers()
     BoothCashierLogic::registerType();
     BoothKitchenLogic::registerType();
     BoothTagLogic::registerType();
+    BoothCashierEditLogic::registerType();
     BoothTitleSelectedDialogLogic::registerType();
 }
 
