@@ -12,6 +12,10 @@ Item {
     readonly property QtObject registered: Controllers.find("BoothTitleSelectedDialogLogic")
     readonly property BoothTitleSelectedDialogLogic logic: dialog.registered ? dialog.registered : own
 
+    // What the callers hand over with the options; the dialog shows the controller's copies.
+    property var items: []
+    property string title: ""
+
     implicitWidth: Dialogs.screenWidth * 0.5
     implicitHeight: Dialogs.screenHeight * 0.6
 
