@@ -190,6 +190,8 @@ const OpenedEntry kOpened[] = {
 const std::vector<const char *> kStillPending{
     // The takeaway store binding: JD's store list.
     "showShopListDialog",
+    // The stall editors' goods picker.
+    "showMenu",
 };
 
 QStringList featureEntryNamesInTable()
