@@ -86,7 +86,7 @@ const OpenedEntry kOpened[] = {
     {"showAddCloudPrinterPage", {"printInfo"}},
     {"showAddBuiltInPrinterPage", {}},
     // The stall editors' goods picker.
-    {"showMenu", {}},
+    {"showMenu", {"source", "spuIds"}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
@@ -184,6 +184,8 @@ const OpenedEntry kOpened[] = {
     {"showBindDouYinEmpowerDialog", {"isRefresh"}},
     // The JD store authorisation's merchant ID.
     {"showShopJDSQDialog", {}},
+    // The stall editors' option dialog of areas and order sources.
+    {"showBoothTitleSelectedDialog", {"items", "title"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
