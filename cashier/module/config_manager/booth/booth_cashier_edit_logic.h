@@ -10,6 +10,7 @@
 #include "pub/entity/stall/ticket_type_entity.h"
 #include "pub/entity/table/area_infos.h"
 #include "pub/entity/table/selected_item_info.h"
+#include "pub/widget/selected_menu_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -25,7 +26,6 @@
 #include <utility>
 #include <optional>
 
-class SelectedMenuController;
 class TextEditingController;
 
 class BoothCashierEditLogic : public QObject {
