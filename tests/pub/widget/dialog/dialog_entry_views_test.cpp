@@ -85,6 +85,8 @@ const OpenedEntry kOpened[] = {
     {"showAddBluetoothPrinterPage", {"printInfo"}},
     {"showAddCloudPrinterPage", {"printInfo"}},
     {"showAddBuiltInPrinterPage", {}},
+    // The stall editors' goods picker.
+    {"showMenu", {"source", "spuIds"}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
@@ -185,6 +187,8 @@ const OpenedEntry kOpened[] = {
     {"showShopListDialog", {"shopList"}},
     // The takeaway goods' kitchen printing.
     {"showTakeAwaySetKitchenStallDialog", {}},
+    // The stall editors' option dialog of areas and order sources.
+    {"showBoothTitleSelectedDialog", {"items", "title"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
