@@ -10,6 +10,8 @@
 #include "pub/entity/stall/ticket_type_entity.h"
 #include "pub/entity/table/area_infos.h"
 #include "pub/entity/table/selected_item_info.h"
+#include "pub/widget/selected_menu_controller.h"
+#include "pub/widget/text_editing_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,9 +26,6 @@
 #include <functional>
 #include <utility>
 #include <optional>
-
-class SelectedMenuController;
-class TextEditingController;
 
 class BoothCashierEditLogic : public QObject {
     Q_OBJECT
@@ -112,7 +111,8 @@ public:
     // ---- Loading and resetting ----
     // Resets the form to a new stall of the current kind (id, name and kind stay).
     Q_INVOKABLE void initData();
-    // Resets, then loads the choices and, for a stored stall, its values.
+    // Resets, then asks the right to add (new stall) or change the stall, then loads the choices
+    // and, for a stored stall, its values. Refused, the editor page closes.
     QCoro::Task<> fetchApi();
     Q_INVOKABLE void load() { fetchApi(); }
     // The default bill language of a new stall, one of the seventeen codes.

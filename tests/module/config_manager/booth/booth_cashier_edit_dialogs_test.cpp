@@ -4,6 +4,7 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 #include <gtest/gtest.h>
 #include "shared_process.h"
@@ -121,14 +122,30 @@ TEST_F(BoothCashierEditDialogsTest, PickerAnswerReplacesThatSourcesGoods)
 
     // Reopened: the bound ids go to the picker; closing it changes nothing.
     const QVariantMap again = answer(logic->dealSpuDialog(QStringLiteral("8")), std::nullopt);
-    if (viewLanded(again))
+    if (viewLanded(again)) {
         EXPECT_EQ(again.value("spuIds").toStringList(), (QStringList{"g2", "g3"}));
+    }
     EXPECT_EQ(logic->mtSpuIds(), (QStringList{"g2", "g3"}));
 
     // Saved with nothing ticked: the source has no goods any more.
     answer(logic->dealSpuDialog(QString()), QVariant(QVariantMap{{"list", QVariantList{}}}));
     EXPECT_TRUE(logic->storeSpuIds().isEmpty());
     EXPECT_EQ(logic->mtSpuIds(), (QStringList{"g2", "g3"}));
+}
+
+TEST_F(BoothCashierEditDialogsTest, ProgramWiringMakesOneSharedEditor)
+{
+    ASSERT_TRUE(ControllerRegistry::hasFactory(QString::fromLatin1(BoothCashierEditLogic::typeName)));
+    BoothCashierEditLogic *shared = BoothCashierEditLogic::to();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(BoothCashierEditLogic::isRegistered());
+    EXPECT_EQ(BoothCashierEditLogic::to(), shared);
+    // Made with the form of a new cashier stall: every order source chosen.
+    EXPECT_EQ(shared->boothTicketType(), QStringLiteral("0"));
+    EXPECT_EQ(shared->getOrderSourceStr(), Messages::text("quanBu"));
+    EXPECT_EQ(shared->orderOrigin().size(), 11);
+    EXPECT_EQ(shared->printTicketsMap().value(QStringLiteral("title")).toString(),
+              Messages::text("dangKou_printTicketTypes"));
 }
 
 } // namespace
