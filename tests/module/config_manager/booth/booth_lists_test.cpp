@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const char *kListStall = "shop/busiConfig/v1/listStall";
-constexpr const char *kDeleteStall = "shop/busiConfig/v1/deleteStall";
+constexpr const char *kBoothListStall = "shop/busiConfig/v1/listStall";
+constexpr const char *kBoothDeleteStall = "shop/busiConfig/v1/deleteStall";
 
 using Json = nlohmann::ordered_json;
 
@@ -33,14 +33,14 @@ protected:
         signInAs();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             const Json body = r.body.isEmpty() ? Json::object() : Json::parse(r.bodyText().toStdString());
-            if (r.path.endsWith(QLatin1String(kListStall))) {
+            if (r.path.endsWith(QLatin1String(kBoothListStall))) {
                 Json rows = Json::array();
                 for (const Json &s : stalls)
                     if (s.value("stallType", std::string()) == body.value("stallType", std::string()))
                         rows.push_back(s);
                 return FakeReply::envelope("00", "ok", {{"rows", rows}});
             }
-            if (r.path.endsWith(QLatin1String(kDeleteStall))) {
+            if (r.path.endsWith(QLatin1String(kBoothDeleteStall))) {
                 Json kept = Json::array();
                 for (const Json &s : stalls)
                     if (s.value("stallId", std::string()) != body.value("stallId", std::string()))
@@ -57,7 +57,7 @@ protected:
     void openStalls(const char *language = "zh", const char *country = "CN")
     {
         // The controllers of an earlier opening are gone with their counts.
-        requestsBefore = requests(kListStall);
+        requestsBefore = requests(kBoothListStall);
         openPage(language, country, {{QStringLiteral("currentIndex"), 1}});
         ASSERT_TRUE(shown("boothManager"));
         ASSERT_TRUE(shown("boothCashierAddTile"));
@@ -67,7 +67,7 @@ protected:
     bool settled()
     {
         return IdleClock::runPaced(clock, [&] {
-            return answered() == requests(kListStall) - requestsBefore
+            return answered() == requests(kBoothListStall) - requestsBefore
                    && !harness->find(QStringLiteral("requestLoading"));
         });
     }
@@ -98,7 +98,7 @@ protected:
     int requestsBefore = 0;
 };
 
-Json printersNamed(std::initializer_list<const char *> names)
+Json boothPrinters(std::initializer_list<const char *> names)
 {
     Json out = Json::array();
     for (const char *n : names)
@@ -113,12 +113,12 @@ Json printersNamed(std::initializer_list<const char *> names)
 TEST_F(BoothListsTest, TileSummariesJoinNamesOrFallBackPerKind)
 {
     stalls = Json::array(
-        {stall("c1", "前台", "0", {{"deviceInfos", printersNamed({"P1", "", "P2"})}, {"areaInfos", Json::array()},
+        {stall("c1", "前台", "0", {{"deviceInfos", boothPrinters({"P1", "", "P2"})}, {"areaInfos", Json::array()},
                                    {"ticketMaps", {{{"ticketName", "结账单"}}, {{"ticketName", "预结单"}}}}}),
          stall("c2", "吧台", "0", {{"ticketMaps", {{{"ticketId", "t"}}}}}),
          stall("k1", "热菜", "1", {{"areaInfos", {{{"areaName", "大厅"}}, {{"areaId", "a2"}}, {{"areaName", "包间"}}}}}),
-         stall("k2", "凉菜", "1", {{"deviceInfos", printersNamed({"", ""})}}),
-         stall("l1", "奶茶", "2", {{"deviceInfos", printersNamed({"L1"})}}),
+         stall("k2", "凉菜", "1", {{"deviceInfos", boothPrinters({"", ""})}}),
+         stall("l1", "奶茶", "2", {{"deviceInfos", boothPrinters({"L1"})}}),
          stall("l2", "果茶", "2")});
     load("en", "US");
     struct Expected {
@@ -166,15 +166,15 @@ TEST_F(BoothListsTest, TileSummariesJoinNamesOrFallBackPerKind)
 // Each list on its page, in both languages: the stalls' tiles and the add tile.
 TEST_F(BoothListsTest, EachListInBothLanguages)
 {
-    const Json printers = printersNamed({"前台小票机", "后厨打印机"});
+    const Json printers = boothPrinters({"前台小票机", "后厨打印机"});
     stalls = Json::array(
         {stall("c1", "前台收银", "0", {{"deviceInfos", printers}, {"ticketMaps", {{{"ticketName", "结账单"}}, {{"ticketName", "预结单"}}, {{"ticketName", "会员充值单"}}}}}),
          stall("c2", "吧台", "0", {{"areaInfos", {{{"areaName", "大厅"}}}}}),
-         stall("k1", "热菜档口", "1", {{"deviceInfos", printersNamed({"后厨打印机"})}, {"areaInfos", {{{"areaName", "大厅"}}, {{"areaName", "包间"}}}},
+         stall("k1", "热菜档口", "1", {{"deviceInfos", boothPrinters({"后厨打印机"})}, {"areaInfos", {{{"areaName", "大厅"}}, {{"areaName", "包间"}}}},
                                        {"ticketMaps", {{{"ticketName", "制作单"}}}}}),
          stall("k2", "凉菜档口", "1"),
          stall("k3", "一个名字非常非常长的面点档口用来看省略号", "1", {{"ticketMaps", {{{"ticketName", "制作单"}}, {{"ticketName", "传菜单"}}, {{"ticketName", "划菜单"}}, {{"ticketName", "退菜单"}}}}}),
-         stall("l1", "奶茶标签", "2", {{"deviceInfos", printersNamed({"标签机"})}})});
+         stall("l1", "奶茶标签", "2", {{"deviceInfos", boothPrinters({"标签机"})}})});
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(language);
         openStalls(language, country);
@@ -205,7 +205,7 @@ TEST_F(BoothListsTest, SelectorTapsSwitchAndReload)
     ASSERT_NE(pages, nullptr);
     const auto kitchenLoads = [&] {
         int n = 0;
-        for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(kListStall)))
+        for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(kBoothListStall)))
             n += Json::parse(r.bodyText().toStdString()).value("stallType", std::string()) == "1";
         return n;
     };
@@ -305,14 +305,14 @@ TEST_F(BoothListsTest, ADeleteAfterAReloadRemovesTheRightStall)
     EXPECT_EQ(textOf("alertContent"), Messages::text("print_confirm_delete") + QStringLiteral("凉菜？"));
     tap("alertCancel");
     EXPECT_TRUE(gone("alertCancel"));
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kDeleteStall)).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kBoothDeleteStall)).isEmpty());
 
     // Someone else adds a stall before "凉菜": the list is reloaded while the delete is under way.
     holdDelete = true;
     tap("boothKitchenTileDelete_1");
     ASSERT_TRUE(shown("alertConfirm"));
     tap("alertConfirm");
-    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(QString::fromLatin1(kDeleteStall)).isEmpty(); }));
+    ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(QString::fromLatin1(kBoothDeleteStall)).isEmpty(); }));
     EXPECT_EQ(lastBody("/shop/busiConfig/v1/deleteStall").dump(), R"({"stallId":"k2"})");
     stalls.insert(stalls.begin(), stall("k0", "新档口", "1"));
     stalls.push_back(stall("k2", "凉菜", "1"));
@@ -339,7 +339,7 @@ TEST_F(BoothListsTest, AStallWithoutIdIsNotDeleted)
     tap("alertConfirm");
     ASSERT_TRUE(harness->waitFor([&] { return !toastTexts().isEmpty(); }));
     EXPECT_EQ(toastTexts().last(), Messages::text("dangKou_theGearIDIs") + QStringLiteral("null"));
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kDeleteStall)).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kBoothDeleteStall)).isEmpty());
     EXPECT_EQ(BoothCashierLogic::to()->getItemCount(), 1);
 }
 
