@@ -253,7 +253,7 @@ cashier_feature(user_info URI Cashier.UserInfo
 # personal centre's main-cashier switch.
 cashier_feature(config_manager URI Cashier.ConfigManager
   FOLDERS module/config_manager
-  USES intl kit selling_core printer_print app_bar user_info ticket_template
+  USES intl kit selling_core printer_print app_bar user_info ticket_template temp_goods takeaway
   SUMMARY "print settings: printers, stalls, print records")
 cashier_feature(access URI Cashier.Access
   FOLDERS module/access
