@@ -9,7 +9,6 @@ BoothEditPage {
     objectName: "boothCashierEdit"
     kindKey: "print_cashierSlot"
     lowerInForm: true
-    onDetermine: if (logic) logic.addStall()
 
     BoothEditField {
         width: page.fieldWidth
@@ -21,8 +20,8 @@ BoothEditPage {
         labelKey: "dangKou_orderSource"
         BoothEditBox {
             objectName: "boothEditOrderSource"
-            text: (page.revision, page.logic ? page.logic.getOrderSourceStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealOrderSourceDialog() }
+            text: page.logic ? page.logic.orderSourceStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openOrderSourceDialog() }
         }
     }
     BoothEditField {
@@ -31,8 +30,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditSort"
             dataList: page.logic ? page.logic.sortOptions : []
-            shown: (page.revision, page.logic ? page.logic.getSortStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.orderSort = String(index + 1) }
+            shown: page.logic ? page.logic.sortStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeOrderSort(index) }
         }
     }
     BoothEditField {
@@ -41,8 +40,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditShowGoods"
             dataList: page.logic ? page.logic.showOptions : []
-            shown: (page.revision, page.logic ? page.logic.getShowGoodsStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.showGoodsGroup = String(index) }
+            shown: page.logic ? page.logic.showGoodsStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeShowGoodsGroup(index) }
         }
     }
     BoothEditField {
@@ -51,8 +50,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditMerge"
             dataList: page.logic ? page.logic.mergeOptions : []
-            shown: (page.revision, page.logic ? page.logic.getmergeSameStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.mergeSameGoods = String(index) }
+            shown: page.logic ? page.logic.mergeSameStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeMergeSameGoods(index) }
         }
     }
     BoothEditField {
@@ -60,8 +59,8 @@ BoothEditPage {
         labelKey: "print_printArea"
         BoothEditBox {
             objectName: "boothEditArea"
-            text: (page.revision, page.logic ? page.logic.getPrintAreasStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealPrintDialog() }
+            text: page.logic ? page.logic.printAreasStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openPrintDialog() }
         }
     }
     BoothEditField {
@@ -70,7 +69,7 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditLanguage"
             dataList: page.logic ? page.logic.languageNames : []
-            shown: (page.revision, page.logic ? page.logic.getStallPrintLanguageStr() : "")
+            shown: page.logic ? page.logic.stallPrintLanguageStr : ""
             onChosen: function(index) { page.closeKeyboard(); page.logic.changeStallPrintLanguage(index) }
         }
     }
@@ -87,9 +86,9 @@ BoothEditPage {
             }
             BoothCashierEditTicketList {
                 width: parent.width
-                title: (page.revision, page.logic ? page.logic.ticketGroupTitle("cashier") : "")
-                templates: (page.revision, page.logic ? page.logic.ticketGroup("cashier") : [])
-                onCopiesChosen: function(index, copies) { page.logic.setPrintNum("cashier", index, copies) }
+                title: page.logic ? page.logic.cashierTickets.title : ""
+                templates: page.logic ? page.logic.cashierTickets.tickets : []
+                onCopiesChosen: function(index, copies) { page.logic.changePrintNum("cashier", index, copies) }
             }
         }
     }

@@ -3,17 +3,14 @@ import Cashier.Kit
 
 // The frame of the three stall editors: the header with the back arrow and the title, the form's
 // fields in three columns wrapped onto further lines, the page's lower part, and the buttons. The
-// values all live in the shared stall editor controller; the page redraws its texts whenever the
-// controller reports an update (`revision`). Opening the page loads the stall (or a new one's
-// choices); a tap outside the controls closes the keyboard; Esc does what the back arrow does.
+// values all live in the shared stall editor controller, whose texts follow its updates. Opening
+// the page loads the stall (or a new one's choices); a tap outside the controls closes the
+// keyboard; Esc does what the back arrow does.
 Item {
     id: page
-    property QtObject logic: Controllers.find("BoothCashierEditLogic")
-    property int revision: 0
+    property BoothCashierEditLogic logic: Controllers.find("BoothCashierEditLogic")
     // The stall kind's title key ("print_cashierSlot", "print_kitchenSlot", "print_labelSlot").
     property string kindKey: ""
-    // The back arrow resets the controller too (the kitchen and label editors).
-    property bool resetOnBack: false
     // The fields, in screen order.
     default property alias fields: flow.data
     // The part below the form: it fills the rest of the page.
@@ -21,7 +18,6 @@ Item {
     // The part below the form scrolls with it (the cashier editor's receipts).
     property bool lowerInForm: false
     readonly property real fieldWidth: (flow.width - 2 * flow.spacing) / 3
-    signal determine()
 
     function closeKeyboard() {
         // Only a text field being edited lets go of the focus (the keyboard follows it).
@@ -30,26 +26,10 @@ Item {
         if (editing && editing.cursorPosition !== undefined)
             editing.focus = false
     }
-    function back() {
-        closeKeyboard()
-        if (resetOnBack && logic)
-            logic.initData()
-        Navigator.pop()
-    }
-    function cancel() {
-        closeKeyboard()
-        Navigator.pop()
-    }
 
     focus: true
-    Keys.onEscapePressed: page.back()
-
-    Connections {
-        target: page.logic
-        ignoreUnknownSignals: true
-        function onUpdated() { page.revision++ }
-    }
-    Component.onCompleted: if (logic) logic.fetchApi()
+    Keys.onEscapePressed: if (logic) logic.back()
+    Component.onCompleted: if (logic) logic.load()
 
     Rectangle {
         anchors.fill: parent
@@ -63,9 +43,8 @@ Item {
     BoothEditHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: (page.revision, page.logic && page.logic.stallId !== "" ? qsTrId("edit") : qsTrId("newBuilt"))
-               + " " + qsTrId(page.kindKey)
-        onBack: page.back()
+        title: (page.logic ? page.logic.titlePrefix : "") + " " + qsTrId(page.kindKey)
+        onBack: if (page.logic) page.logic.back()
     }
 
     Flickable {
@@ -107,10 +86,7 @@ Item {
     BoothEditButtons {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        onCancel: page.cancel()
-        onDetermine: {
-            page.closeKeyboard()
-            page.determine()
-        }
+        onCancel: if (page.logic) page.logic.cancel()
+        onDetermine: if (page.logic) page.logic.determine()
     }
 }

@@ -9,9 +9,7 @@ BoothEditPage {
     id: page
     objectName: "boothKitchenEdit"
     kindKey: "print_kitchenSlot"
-    resetOnBack: true
-    readonly property string printType: (revision, logic ? logic.printType : "0")
-    onDetermine: if (logic) logic.addStall()
+    readonly property string printType: logic ? logic.printType : "0"
 
     BoothEditField {
         width: page.fieldWidth
@@ -29,7 +27,7 @@ BoothEditPage {
             textColor: Theme.textPrimary
             menuItems: page.logic ? page.logic.printTypeOptions : []
             controller: page.logic ? page.logic.printController : null
-            initialText: (page.revision, page.logic ? page.logic.getPrintTypeStr() : "")
+            initialText: page.logic ? page.logic.printTypeStr : ""
             indexAction: function(index) { page.closeKeyboard(); page.logic.changeprintType(index) }
         }
     }
@@ -41,8 +39,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditSort"
             dataList: page.logic ? page.logic.sortOptions : []
-            shown: (page.revision, page.logic ? page.logic.getSortStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.orderSort = String(index + 1) }
+            shown: page.logic ? page.logic.sortStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeOrderSort(index) }
         }
     }
     BoothEditField {
@@ -53,8 +51,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditShowGoods"
             dataList: page.logic ? page.logic.showOptions : []
-            shown: (page.revision, page.logic ? page.logic.getShowGoodsStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.showGoodsGroup = String(index) }
+            shown: page.logic ? page.logic.showGoodsStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeShowGoodsGroup(index) }
         }
     }
     BoothEditField {
@@ -65,8 +63,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditMerge"
             dataList: page.logic ? page.logic.mergeOptions : []
-            shown: (page.revision, page.logic ? page.logic.getmergeSameStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.mergeSameGoods = String(index) }
+            shown: page.logic ? page.logic.mergeSameStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeMergeSameGoods(index) }
         }
     }
     BoothEditField {
@@ -75,8 +73,8 @@ BoothEditPage {
         labelKey: "print_printArea"
         BoothEditBox {
             objectName: "boothEditArea"
-            text: (page.revision, page.logic ? page.logic.getPrintAreasStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealPrintDialog() }
+            text: page.logic ? page.logic.printAreasStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openPrintDialog() }
         }
     }
     // Per dish, merging comes after the areas.
@@ -88,8 +86,8 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditMergeAfterArea"
             dataList: page.logic ? page.logic.mergeOptions : []
-            shown: (page.revision, page.logic ? page.logic.getmergeSameStr() : "")
-            onChosen: function(index) { page.closeKeyboard(); page.logic.mergeSameGoods = String(index) }
+            shown: page.logic ? page.logic.mergeSameStr : ""
+            onChosen: function(index) { page.closeKeyboard(); page.logic.changeMergeSameGoods(index) }
         }
     }
     BoothEditField {
@@ -99,7 +97,7 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditLanguage"
             dataList: page.logic ? page.logic.languageNames : []
-            shown: (page.revision, page.logic ? page.logic.getStallPrintLanguageStr() : "")
+            shown: page.logic ? page.logic.stallPrintLanguageStr : ""
             onChosen: function(index) { page.closeKeyboard(); page.logic.changeStallPrintLanguage(index) }
         }
     }
@@ -109,15 +107,14 @@ BoothEditPage {
         labelKey: "dangKou_orderSource"
         BoothEditBox {
             objectName: "boothEditOrderSource"
-            text: (page.revision, page.logic ? page.logic.getOrderSourceStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealOrderSourceDialog() }
+            text: page.logic ? page.logic.orderSourceStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openOrderSourceDialog() }
         }
     }
 
     lower: Component {
         BoothKitchenEditTick {
             logic: page.logic
-            revision: page.revision
         }
     }
 }

@@ -7,7 +7,6 @@ Flickable {
     id: tick
     objectName: "boothKitchenEditTick"
     property QtObject logic: null
-    property int revision: 0
 
     clip: true
     contentHeight: column.height
@@ -20,13 +19,13 @@ Flickable {
         BoothKitchenEditSelectProductList {
             width: parent.width
             labels: tick.logic ? tick.logic.goodsSourceOptions : []
-            onSourceTapped: function(source) { if (tick.logic) tick.logic.dealSpuDialog(source) }
+            onSourceTapped: function(source) { if (tick.logic) tick.logic.openSpuDialog(source) }
         }
         BoothCashierEditKitchenTicketList {
             width: parent.width
-            title: (tick.revision, tick.logic ? tick.logic.ticketGroupTitle("print") : "")
-            templates: (tick.revision, tick.logic ? tick.logic.ticketGroup("print") : [])
-            onCopiesChosen: function(index, copies) { tick.logic.setPrintNum("print", index, copies) }
+            title: tick.logic ? tick.logic.printTickets.title : ""
+            templates: tick.logic ? tick.logic.printTickets.tickets : []
+            onCopiesChosen: function(index, copies) { tick.logic.changePrintNum("print", index, copies) }
         }
     }
 }

@@ -8,8 +8,6 @@ BoothEditPage {
     id: page
     objectName: "boothTagEdit"
     kindKey: "print_labelSlot"
-    resetOnBack: true
-    onDetermine: if (logic) { logic.printType = "1"; logic.addStall() }
 
     BoothEditField {
         width: page.fieldWidth
@@ -21,8 +19,8 @@ BoothEditPage {
         labelKey: "print_printArea"
         BoothEditBox {
             objectName: "boothEditArea"
-            text: (page.revision, page.logic ? page.logic.getPrintAreasStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealPrintDialog() }
+            text: page.logic ? page.logic.printAreasStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openPrintDialog() }
         }
     }
     BoothEditField {
@@ -45,7 +43,7 @@ BoothEditPage {
         BoothEditDrop {
             objectName: "boothEditLanguage"
             dataList: page.logic ? page.logic.languageNames : []
-            shown: (page.revision, page.logic ? page.logic.getStallPrintLanguageStr() : "")
+            shown: page.logic ? page.logic.stallPrintLanguageStr : ""
             onChosen: function(index) { page.closeKeyboard(); page.logic.changeStallPrintLanguage(index) }
         }
     }
@@ -54,15 +52,14 @@ BoothEditPage {
         labelKey: "dangKou_orderSource"
         BoothEditBox {
             objectName: "boothEditOrderSource"
-            text: (page.revision, page.logic ? page.logic.getOrderSourceStr() : "")
-            onTapped: { page.closeKeyboard(); page.logic.dealOrderSourceDialog() }
+            text: page.logic ? page.logic.orderSourceStr : ""
+            onTapped: { page.closeKeyboard(); page.logic.openOrderSourceDialog() }
         }
     }
 
     lower: Component {
         BoothTagEditTick {
             logic: page.logic
-            revision: page.revision
         }
     }
 }

@@ -7,7 +7,8 @@ import Cashier.Kit
 // Nothing is drawn, and no room taken, when there are no templates.
 Rectangle {
     id: box
-    // The templates: maps with "ticketId", "ticketName" and "printNum" (missing when never set).
+    // The templates: maps with "ticketId", "ticketName", "printNum" and the copies label
+    // "copiesText" (empty when the count was never set).
     property var templates: []
     property string title: ""
     property int columns: 2
@@ -15,18 +16,8 @@ Rectangle {
     property real fixedHeight: 0
     signal copiesChosen(int index, int copies)
 
-    // The copies label: zero to three copies by name, empty for none or any other count.
-    function copiesText(printNum) {
-        if (printNum === undefined || printNum === null)
-            return ""
-        var rows = MenuButtonState.printCopies()
-        for (var i = 0; i < rows.length; ++i)
-            if (rows[i].copies === printNum)
-                return rows[i].text
-        return ""
-    }
-
-    visible: templates.length > 0
+    visible: !!templates && templates.length > 0
+    clip: true
     height: !visible ? 0 : fixedHeight > 0 ? fixedHeight : content.implicitHeight + ScreenScale.w(24)
     radius: ScreenScale.w(6)
     color: Theme.white
@@ -76,7 +67,7 @@ Rectangle {
                         id: copies
                         objectName: box.objectName + "Copies_" + cell.index
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        currentText: box.copiesText(cell.modelData.printNum)
+                        currentText: cell.modelData.copiesText !== undefined ? cell.modelData.copiesText : ""
                         copiesAction: function(n) { box.copiesChosen(cell.index, n) }
                     }
                     Rectangle {
