@@ -10,7 +10,9 @@ SelectedItemDropView {
     signal chosen(int index)
 
     anchors.fill: parent
+    // The check mark follows the current value (the drop-down takes its list once, at start).
     selectedList: [shown]
+    onShownChanged: selectedList = [shown]
     onSelected: function(index) { drop.chosen(index) }
     child: Component {
         Rectangle {

@@ -20,6 +20,7 @@ BoothEditPage {
         width: page.fieldWidth
         labelKey: "dangKou_printingMethod"
         SelectedMenu {
+            id: printTypeMenu
             objectName: "boothEditPrintType"
             anchors.fill: parent
             fieldHeight: parent.height
@@ -29,6 +30,9 @@ BoothEditPage {
             controller: page.logic ? page.logic.printController : null
             initialText: page.logic ? page.logic.printTypeStr : ""
             indexAction: function(index) { page.closeKeyboard(); page.logic.changeprintType(index) }
+            // Each load makes the controller anew; the shown text follows the stored method.
+            onControllerChanged: if (controller) controller.attach(printTypeMenu)
+            Binding on shownText { value: page.logic ? page.logic.printTypeStr : "" }
         }
     }
     BoothEditField {
