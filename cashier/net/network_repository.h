@@ -701,8 +701,8 @@ public:
     // bindType: "1" binds the goods to the stalls, "0" removes their binding.
     virtual QCoro::Task<NetResult<PlainBaseResult>> goodBindStall(QStringList stallIdList, Text bindType,
                                                                   QStringList spuIdList);
-    // The first 30 table areas.
-    virtual QCoro::Task<std::optional<ListAreas>> listArea();
+    // 30 table areas from `offset` on (the first 30 by default).
+    virtual QCoro::Task<std::optional<ListAreas>> listArea(qint64 offset = 0);
     // The ticket kinds; getListTicket asks for every kind, without the loading overlay.
     virtual QCoro::Task<std::optional<EditBoothEntity>> listTicket(Text ticketType);
     virtual QCoro::Task<NetResult<EditBoothEntity>> getListTicket();

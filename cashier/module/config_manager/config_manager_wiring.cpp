@@ -4,6 +4,7 @@
 #include "module/config_manager/add_built_in_printer_logic.h"
 #include "module/config_manager/add_cloud_printer_logic.h"
 #include "module/config_manager/add_usb_printer_logic.h"
+#include "module/config_manager/booth/booth_cashier_edit_logic.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "module/config_manager/print_record_controller.h"
 
@@ -15,6 +16,7 @@ void ConfigManagerWiring::registerControllers()
     AddBluetoothPrinterLogic::registerType();
     AddCloudPrinterLogic::registerType();
     AddBuiltInPrinterLogic::registerType();
+    BoothCashierEditLogic::registerType();
 }
 
 void ConfigManagerWiring::install()

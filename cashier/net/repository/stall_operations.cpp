@@ -99,9 +99,9 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::goodBindStall(QString
                                                         .texts("spuIdList", spuIdList));
 }
 
-QCoro::Task<std::optional<ListAreas>> NetworkRepository::listArea()
+QCoro::Task<std::optional<ListAreas>> NetworkRepository::listArea(qint64 offset)
 {
-    return recordOrNull<ListAreas>(op::listArea, Body().number("offset", 0).number("limit", 30));
+    return recordOrNull<ListAreas>(op::listArea, Body().number("offset", offset).number("limit", 30));
 }
 
 // ---- ticket kinds and templates ------------------------------------------------------------------------

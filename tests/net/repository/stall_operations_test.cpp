@@ -17,7 +17,7 @@ const OperationTable &stallOperations()
                                 a.t("stallPrintLanguage"))),
         OP(deleteStall, deleteStall(a.t("stallId"))),
         OP(goodBindStall, goodBindStall(a.l("stallIdList"), a.t("bindType"), a.l("spuIdList"))),
-        OP(listArea, listArea()),
+        OP(listArea, listArea(a.n("offset"))),
         OP(listTicket, listTicket(a.t("ticketType"))),
         OP(getListTicket, getListTicket()),
         OP(ticketMapV2, ticketMapV2(a.b("showLoading"))),
