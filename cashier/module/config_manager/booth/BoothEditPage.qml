@@ -8,7 +8,7 @@ import Cashier.Kit
 // keyboard; Esc does what the back arrow does.
 Item {
     id: page
-    property BoothCashierEditLogic logic: Controllers.find("BoothCashierEditLogic")
+    property QtObject logic: Controllers.find("BoothCashierEditLogic")
     // The stall kind's title key ("print_cashierSlot", "print_kitchenSlot", "print_labelSlot").
     property string kindKey: ""
     // The fields, in screen order.
@@ -17,7 +17,7 @@ Item {
     property Component lower: null
     // The part below the form scrolls with it (the cashier editor's receipts).
     property bool lowerInForm: false
-    readonly property real fieldWidth: (flow.width - 2 * flow.spacing) / 3
+    readonly property real fieldWidth: Math.floor((flow.width - 2 * flow.spacing) / 3)
 
     function closeKeyboard() {
         // Only a text field being edited lets go of the focus (the keyboard follows it).
@@ -61,13 +61,13 @@ Item {
             id: formColumn
             x: ScreenScale.w(20)
             width: form.width - 2 * ScreenScale.w(20)
-            topPadding: ScreenScale.w(16)
-            bottomPadding: ScreenScale.w(16)
-            spacing: ScreenScale.w(16)
+            topPadding: ScreenScale.w(12)
+            bottomPadding: ScreenScale.w(12)
+            spacing: ScreenScale.w(14)
             Flow {
                 id: flow
                 width: parent.width
-                spacing: ScreenScale.w(20)
+                spacing: ScreenScale.w(14)
             }
             Loader {
                 width: parent.width

@@ -45,7 +45,7 @@ Rectangle {
                     required property int index
                     objectName: "boothGoodsSource_" + index
                     width: grid.cellWidth
-                    height: ScreenScale.w(40)
+                    height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
                     color: Theme.fillLight
                     Text {

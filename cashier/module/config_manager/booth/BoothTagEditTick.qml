@@ -15,7 +15,7 @@ Flickable {
     Column {
         id: column
         width: tick.width
-        spacing: ScreenScale.w(16)
+        spacing: ScreenScale.w(12)
         BoothKitchenEditSelectProductList {
             width: parent.width
             labels: tick.logic ? tick.logic.goodsSourceOptions : []

@@ -52,7 +52,7 @@ Rectangle {
                     required property int index
                     objectName: box.objectName + "Cell_" + index
                     width: grid.cellWidth
-                    height: ScreenScale.w(44)
+                    height: ScreenScale.w(40)
                     Text {
                         objectName: box.objectName + "Name_" + cell.index
                         anchors { left: parent.left; right: copies.left; rightMargin: ScreenScale.w(8)

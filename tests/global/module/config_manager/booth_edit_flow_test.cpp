@@ -58,7 +58,7 @@ struct BoothEditorsTest : BoothEditFlowTest {
         std::sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToScene({0, 0});
             const QPointF pb = b->mapToScene({0, 0});
-            return std::abs(pa.y() - pb.y()) > 4 ? pa.y() < pb.y() : pa.x() < pb.x();
+            return std::abs(pa.y() - pb.y()) > 30 ? pa.y() < pb.y() : pa.x() < pb.x();
         });
         QStringList out;
         for (QQuickItem *item : items)
@@ -154,7 +154,7 @@ TEST_F(BoothEditorsTest, TheKitchenFieldsFollowThePrintMethod)
     ASSERT_FALSE(HasFatalFailure());
     openEditor("/boothKitchenEdit", "boothKitchenEdit", "1");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(shownFields(), all) << "a new kitchen stall prints the whole order";
+    EXPECT_EQ(shownFields().join(QLatin1Char(',')).toStdString(), all.join(QLatin1Char(',')).toStdString()) << "a new kitchen stall prints the whole order";
     // The hidden fields keep their values: goods order descending and merged before the switch.
     ASSERT_TRUE(tap(QStringLiteral("boothEditSort")));
     ASSERT_TRUE(tapDropEntry(1));
@@ -162,11 +162,15 @@ TEST_F(BoothEditorsTest, TheKitchenFieldsFollowThePrintMethod)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.method);
         ASSERT_TRUE(tap(QStringLiteral("boothEditPrintType")));
-        settle();
-        ASSERT_TRUE(tap(QStringLiteral("menuItem_%1").arg(c.method)));
+        QObject *menu = onScreen(QStringLiteral("boothEditPrintType"))->property("menu").value<QObject *>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(harness->waitFor([&] { return menu->property("unroll").toReal() >= 1.0; })) << "the methods did not open";
+        ASSERT_TRUE(harness->click(harness->find(QStringLiteral("menuItem_%1").arg(c.method))));
+        // The choice counts once the menu has rolled up.
+        ASSERT_TRUE(harness->waitFor([&] { return !menu->property("visible").toBool(); }));
         settle();
         EXPECT_EQ(editLogic()->printType(), QString::number(c.method));
-        EXPECT_EQ(shownFields(), c.fields);
+        EXPECT_EQ(shownFields().join(QLatin1Char(',')).toStdString(), c.fields.join(QLatin1Char(',')).toStdString());
         EXPECT_EQ(editLogic()->orderSort(), QStringLiteral("2"));
     }
     noWarnings();
