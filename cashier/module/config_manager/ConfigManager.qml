@@ -132,10 +132,9 @@ Item {
         id: printersTab
         PrintManagerPage {}
     }
-    // The stall tab, until it is built.
     Component {
         id: boothTab
-        ConfigManagerPendingTab { title: "BoothManager" }
+        BoothManager {}
     }
     Component {
         id: ticketTab

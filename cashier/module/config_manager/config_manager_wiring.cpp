@@ -5,6 +5,10 @@
 #include "module/config_manager/add_cloud_printer_logic.h"
 #include "module/config_manager/add_usb_printer_logic.h"
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
+#include "module/config_manager/booth/booth_cashier_logic.h"
+#include "module/config_manager/booth/booth_kitchen_logic.h"
+#include "module/config_manager/booth/booth_tag_logic.h"
+#include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "module/config_manager/print_record_controller.h"
 
@@ -16,7 +20,11 @@ void ConfigManagerWiring::registerControllers()
     AddBluetoothPrinterLogic::registerType();
     AddCloudPrinterLogic::registerType();
     AddBuiltInPrinterLogic::registerType();
+    BoothCashierLogic::registerType();
+    BoothKitchenLogic::registerType();
+    BoothTagLogic::registerType();
     BoothCashierEditLogic::registerType();
+    BoothTitleSelectedDialogLogic::registerType();
 }
 
 void ConfigManagerWiring::install()

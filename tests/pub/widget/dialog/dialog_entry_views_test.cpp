@@ -182,6 +182,8 @@ const OpenedEntry kOpened[] = {
     {"showBindDouYinEmpowerDialog", {"isRefresh"}},
     // The JD store authorisation's merchant ID.
     {"showShopJDSQDialog", {}},
+    // The stall editors' option dialog of areas and order sources.
+    {"showBoothTitleSelectedDialog", {}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
