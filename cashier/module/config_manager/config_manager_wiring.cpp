@@ -6,6 +6,7 @@
 #include "module/config_manager/add_usb_printer_logic.h"
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
 #include "module/config_manager/booth/booth_cashier_logic.h"
+#include "module/config_manager/booth/booth_edit_menu_detail_logic.h"
 #include "module/config_manager/booth/booth_kitchen_logic.h"
 #include "module/config_manager/booth/booth_tag_logic.h"
 #include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
@@ -24,6 +25,7 @@ void ConfigManagerWiring::registerControllers()
     BoothKitchenLogic::registerType();
     BoothTagLogic::registerType();
     BoothCashierEditLogic::registerType();
+    BoothEditMenuDetailLogic::registerType();
     BoothTitleSelectedDialogLogic::registerType();
 }
 

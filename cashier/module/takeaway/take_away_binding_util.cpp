@@ -11,6 +11,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/url_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -40,9 +41,19 @@ constexpr QLatin1StringView boundElsewhere{"2"};
 constexpr QLatin1StringView chooseStore{"3"};
 } // namespace JdAuthStatus
 
+// The takeaway page's controller while that page is up; none otherwise (a binding started from
+// another screen must not register one: it would start the page's queries for nothing).
+TakeAwayPageMainLogic *openTakeAwayPage()
+{
+    const QString type = QString::fromLatin1(TakeAwayPageMainLogic::typeName);
+    if (!ControllerRegistry::instance().contains(type))
+        return nullptr;
+    return qobject_cast<TakeAwayPageMainLogic *>(ControllerRegistry::instance().find(type));
+}
+
 void refreshBindings()
 {
-    if (TakeAwayPageMainLogic *page = TakeAwayPageMainLogic::to())
+    if (TakeAwayPageMainLogic *page = openTakeAwayPage())
         page->queryTakeAwayInfo();
 }
 
@@ -112,13 +123,22 @@ QCoro::Task<> TakeAwayBindingUtil::showTakeAwayDialog(QString platform, QString 
 
 QCoro::Task<> TakeAwayBindingUtil::bindJd()
 {
-    TakeAwayPageMainLogic *page = TakeAwayPageMainLogic::to();
-    if (!page)
-        co_return;
-    const std::optional<TakeoutInfo> &info = page->jdTakeoutInfo();
-    const QString authUrl = info && info->detail ? info->detail->thirdUrl.value_or(QString()) : QString();
-    const QString state = page->jdStatus().value_or(QString(TakeawayBindStatus::unbound));
     const QPointer<QQuickItem> context = _context;
+    std::optional<TakeoutInfo> info;
+    QString state;
+    if (TakeAwayPageMainLogic *page = openTakeAwayPage()) {
+        info = page->jdTakeoutInfo();
+        state = page->jdStatus().value_or(QString(TakeawayBindStatus::unbound));
+    } else {
+        // Started away from the takeaway page: the JD state comes from the server.
+        NetResult<TakeoutInfo> jd = co_await NetworkRepository::instance().queryJDTakeOut();
+        if (!jd)
+            co_return;
+        info = jd->optional();
+        const bool hasFlag = info && info->detail && info->detail->isThirdShop;
+        state = hasFlag ? *info->detail->isThirdShop : QString(TakeawayBindStatus::unbound);
+    }
+    const QString authUrl = info && info->detail ? info->detail->thirdUrl.value_or(QString()) : QString();
     const std::function<void()> after = refreshBindings;
     if (state == JdAuthStatus::chooseStore) {
         co_await queryJdShopList(after);

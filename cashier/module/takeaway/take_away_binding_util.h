@@ -31,7 +31,7 @@ public:
     QCoro::Task<> bindEleme();
     QCoro::Task<> bindDouyin(bool refresh);
     // JD: the merchant ID, its authorisation on the server, then JD's page or a store list. Reads
-    // the JD binding state from the takeaway page.
+    // the JD binding state from the takeaway page while it is up, else asks the server for it.
     QCoro::Task<> bindJd();
     // The merchant's JD stores to choose one from; `after` runs once a chosen store was sent.
     QCoro::Task<> queryJdShopList(std::function<void()> after);

@@ -203,6 +203,9 @@
     X(printRecordStripe, 0xFFF7F8FA) \
     X(printRecordStatusPrinted, 0xFF333333) \
     X(printRecordStatusAlert, 0xFFF53F3F) \
+    /* The stall goods picker: the box asking to bind a delivery platform's store first */ \
+    X(boothBindHintFill, 0xFF1678F2) \
+    X(boothBindHintText, 0xFFFFFFFF) \
     /* The deposit records: the status tags (text and border, fill), the striped and selected rows */ \
     X(depositStatusReceived, 0xFF1990FF) \
     X(depositStatusReceivedFill, 0xFFF1F7FF) \

@@ -85,6 +85,8 @@ const OpenedEntry kOpened[] = {
     {"showAddBluetoothPrinterPage", {"printInfo"}},
     {"showAddCloudPrinterPage", {"printInfo"}},
     {"showAddBuiltInPrinterPage", {}},
+    // The stall editors' goods picker.
+    {"showMenu", {}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
