@@ -11,6 +11,10 @@ Item {
     objectName: "boothTitleSelectedDialog"
     readonly property QtObject registered: Controllers.find("BoothTitleSelectedDialogLogic")
     readonly property BoothTitleSelectedDialogLogic logic: dialog.registered ? dialog.registered : own
+    // The options and title as the caller handed them; the registered controller holds and shows
+    // its own copy.
+    property var items: []
+    property string title: ""
 
     implicitWidth: Dialogs.screenWidth * 0.5
     implicitHeight: Dialogs.screenHeight * 0.6

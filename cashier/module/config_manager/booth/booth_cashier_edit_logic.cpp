@@ -1,6 +1,7 @@
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
 
 #include "intl/messages.h"
+#include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -33,8 +34,7 @@ const QString boothEditCashierKind = QStringLiteral("0");
 const QString boothEditKitchenKind = QStringLiteral("1");
 const QString boothEditLabelKind = QStringLiteral("2");
 
-// The controllers of the option dialog and the goods picker, found by type in the registry.
-const QString boothEditOptionDialogLogic = QStringLiteral("BoothTitleSelectedDialogLogic");
+// The controller of the goods picker, found by type in the registry.
 const QString boothEditGoodsPickerLogic = QStringLiteral("BoothEditMenuDetailLogic");
 
 QString boothEditLabelOf(const QList<const char *> &keys, const QString &code, int firstCode)
@@ -65,9 +65,17 @@ void boothEditClosePage()
 {
     static const QStringList editorRoutes{QStringLiteral("/boothCashierEdit"), QStringLiteral("/boothKitchenEdit"),
                                           QStringLiteral("/boothTagEdit")};
+    // The editor's own entry goes, not the top one: the save's loading spinner may still stand above
+    // the page when the save's answer closes it.
     AppNavigator &navigator = AppNavigator::instance();
-    if (editorRoutes.contains(navigator.currentRoute()))
-        navigator.pop();
+    const QList<NavEntry> stack = navigator.stack();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if (it->dialog)
+            continue;
+        if (editorRoutes.contains(it->name))
+            navigator.remove(it->id);
+        return;
+    }
 }
 
 QStringList boothEditTranslated(const QList<const char *> &keys)
@@ -663,11 +671,8 @@ QCoro::Task<std::optional<QList<SelectedItemInfo>>> boothEditChooseOptions(QList
         offered << QVariantMap{{QStringLiteral("areaId"), item.areaId.value_or(QString())},
                                {QStringLiteral("name"), item.name.value_or(QString())},
                                {QStringLiteral("selected"), item.selected.value_or(false)}};
-    auto &registry = ControllerRegistry::instance();
-    if (registry.contains(boothEditOptionDialogLogic)) {
-        if (QObject *dialogLogic = registry.find(boothEditOptionDialogLogic))
-            QMetaObject::invokeMethod(dialogLogic, "setData", Q_ARG(QVariantList, offered), Q_ARG(QString, title));
-    }
+    if (BoothTitleSelectedDialogLogic::isRegistered())
+        BoothTitleSelectedDialogLogic::to()->setData(items, title);
     DialogArgs args;
     args.values.insert(QStringLiteral("items"), offered);
     args.values.insert(QStringLiteral("title"), title);

@@ -22,12 +22,20 @@ struct BoothEditFlowTest : TableRootViewTest {
     static constexpr const char *kDeleteStall = "shop/busiConfig/v1/deleteStall";
     static constexpr const char *kListArea = "shop/busiConfig/v1/listArea";
     static constexpr const char *kListTicket = "shop/busiConfig/v1/listTicket";
+    static constexpr const char *kListGoods = "shop/goodsManage/v1/listGoodsNew";
 
     // The shop's stalls as the server keeps them (each with its detail's keys).
     TableJson stalls = TableJson::array();
     TableJson areas = TableJson::array({{{"areaId", "a1"}, {"areaName", "大厅 Hall"}},
                                         {{"areaId", "a2"}, {"areaName", "包间 Rooms"}},
                                         {{"areaId", "a3"}, {"areaName", "露台 Terrace"}}});
+    // The shop's goods in their groups, as the goods picker lists them.
+    TableJson goodsGroups = TableJson::array(
+        {{{"groupId", "g1"},
+          {"groupName", "凉菜 Cold dishes"},
+          {"goodsLists", TableJson::array({{{"spuId", "a"}, {"spuName", "拍黄瓜 Cucumber"}, {"priceRange", "12"}, {"status", "1"}},
+                                           {{"spuId", "b"}, {"spuName", "皮蛋豆腐 Tofu"}, {"priceRange", "16"}, {"status", "1"}},
+                                           {{"spuId", "c"}, {"spuName", "口水鸡 Chicken"}, {"priceRange", "32"}, {"status", "1"}}})}}});
     // The ticket templates of each kind ("0" cashier, "1" kitchen, "2" label).
     TableJson templates = TableJson::object();
     int nextStall = 1;
@@ -60,6 +68,8 @@ struct BoothEditFlowTest : TableRootViewTest {
     {
         const auto is = [&](const char *path) { return r.path.endsWith(QLatin1String(path)); };
         const TableJson body = r.body.isEmpty() ? TableJson::object() : TableJson::parse(r.bodyText().toStdString());
+        if (is(kListGoods))
+            return FakeReply::envelope("00", "ok", {{"rows", goodsGroups}});
         if (is(kListArea))
             return FakeReply::envelope("00", "ok", {{"total", areas.size()}, {"rows", areas}});
         if (is(kListTicket)) {
@@ -68,7 +78,9 @@ struct BoothEditFlowTest : TableRootViewTest {
         }
         if (is(kListStall)) {
             TableJson rows = TableJson::array();
-            const std::string kind = body.value("stallType", std::string());
+            const std::string kind = body.contains("stallType") && body["stallType"].is_string()
+                                         ? body["stallType"].get<std::string>()
+                                         : std::string();
             for (const TableJson &s : stalls)
                 if (kind.empty() || s.value("stallType", std::string()) == kind)
                     rows.push_back(s);
@@ -109,7 +121,6 @@ struct BoothEditFlowTest : TableRootViewTest {
     {
         TableJson s = body;
         TableJson chosen = TableJson::array();
-        TableJson infos = TableJson::array();
         for (const TableJson &a : areas) {
             const bool all = body.value("areaIdsAll", std::string()) == "1";
             bool picked = all;
@@ -118,7 +129,6 @@ struct BoothEditFlowTest : TableRootViewTest {
             if (picked)
                 chosen.push_back(a);
         }
-        infos = chosen;
         s["areaIdList"] = chosen;
         s["areaInfos"] = areas;
         TableJson maps = TableJson::array();
@@ -134,7 +144,9 @@ struct BoothEditFlowTest : TableRootViewTest {
         s["ticketMaps"] = maps;
         TableJson goods = TableJson::array();
         for (const auto &id : body.value("spuIds", TableJson::array()))
-            goods.push_back({{"spuId", id}, {"spuName", "goods " + id.get<std::string>()}});
+            for (const TableJson &g : goodsGroups[0]["goodsLists"])
+                if (g["spuId"] == id)
+                    goods.push_back({{"spuId", id}, {"spuName", g["spuName"]}});
         s["cloudGoodsList"] = goods;
         s.erase("areaIds");
         s.erase("spuIds");

@@ -4,6 +4,7 @@
 #include "booth_edit_flow_fixture.h"
 
 #include "intl/messages.h"
+#include "pub/widget/text_editing_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,12 @@ TEST_F(BoothEditorsTest, TheKitchenFieldsFollowThePrintMethod)
     openEditor("/boothKitchenEdit", "boothKitchenEdit", "1");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shownFields().join(QLatin1Char(',')).toStdString(), all.join(QLatin1Char(',')).toStdString()) << "a new kitchen stall prints the whole order";
+    // The name takes at most 100 characters.
+    QQuickItem *name = onScreen(QStringLiteral("boothEditNameInput"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(harness->click(name));
+    ASSERT_TRUE(harness->typeText(name, QString(105, QLatin1Char('x'))));
+    EXPECT_EQ(editLogic()->nameController()->text(), QString(100, QLatin1Char('x')));
     // The hidden fields keep their values: goods order descending and merged before the switch.
     ASSERT_TRUE(tap(QStringLiteral("boothEditSort")));
     ASSERT_TRUE(tapDropEntry(1));
@@ -173,5 +180,153 @@ TEST_F(BoothEditorsTest, TheKitchenFieldsFollowThePrintMethod)
         EXPECT_EQ(shownFields().join(QLatin1Char(',')).toStdString(), c.fields.join(QLatin1Char(',')).toStdString());
         EXPECT_EQ(editLogic()->orderSort(), QStringLiteral("2"));
     }
+    noWarnings();
+}
+
+namespace {
+
+struct BoothStallFlowTest : BoothEditFlowTest {
+    // The open editor and its loads have settled.
+    bool editorReady(const char *page)
+    {
+        return until([&] {
+            settle();
+            return onScreen(QString::fromLatin1(page)) != nullptr && !RequestLoading::isShown()
+                && !pageSliding(QString::fromLatin1(page));
+        });
+    }
+    // The kitchen list back on screen with that many stalls, its reload answered.
+    bool kitchenTiles(int count)
+    {
+        return until([&] {
+            settle();
+            return AppNavigator::instance().currentRoute() == QStringLiteral("/configManager") && !RequestLoading::isShown()
+                && onScreen(QStringLiteral("boothKitchenAddTile")) != nullptr
+                && (count == 0 || onScreen(QStringLiteral("boothKitchenTile_%1").arg(count - 1)) != nullptr)
+                && onScreen(QStringLiteral("boothKitchenTile_%1").arg(count)) == nullptr;
+        });
+    }
+    void chooseAreas(std::initializer_list<int> rows)
+    {
+        ASSERT_TRUE(tap(QStringLiteral("boothEditArea")));
+        ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothTitleSelectedDialog")) != nullptr; }));
+        for (int row : rows)
+            ASSERT_TRUE(tap(QStringLiteral("boothTitleSelectedBox_%1").arg(row))) << row;
+        ASSERT_TRUE(tap(QStringLiteral("boothTitleSelectedDetermine")));
+        ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothTitleSelectedDialog")) == nullptr; }));
+    }
+    void chooseShopGoods(std::initializer_list<int> rows)
+    {
+        ASSERT_TRUE(tap(QStringLiteral("boothGoodsSource_0")));
+        ASSERT_TRUE(until([&] {
+            settle();
+            return onScreen(QStringLiteral("boothMenuDetailRow0")) != nullptr && !RequestLoading::isShown();
+        }));
+        for (int row : rows)
+            ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailRowMark%1").arg(row))) << row;
+        ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailSave")));
+        ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothMenuDetailPage")) == nullptr; }));
+    }
+    void chooseCopies(const char *menu, int copies)
+    {
+        ASSERT_TRUE(tap(QString::fromLatin1(menu)));
+        const auto row = [&]() -> QQuickItem * {
+            for (QQuickItem *item : harness->findAll(QStringLiteral("copiesRow_%1").arg(copies)))
+                if (item->isVisible())
+                    return item;
+            return nullptr;
+        };
+        ASSERT_TRUE(harness->waitFor([&] { return row() != nullptr; }));
+        ASSERT_TRUE(harness->settleScene());
+        ASSERT_TRUE(harness->click(row()));
+        settle();
+    }
+};
+
+} // namespace
+
+// A shop manager on the stalls tab adds a kitchen stall with its name, two areas, two of the shop's
+// goods and the copies of a ticket, sees its tile, edits it, and deletes it after the confirmation.
+TEST_F(BoothStallFlowTest, AManagerAddsEditsAndDeletesAKitchenStall)
+{
+    openPrintSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
+    ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
+    ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
+    ASSERT_TRUE(kitchenTiles(0));
+
+    // Adding.
+    ASSERT_TRUE(tap(QStringLiteral("boothKitchenAddTile")));
+    ASSERT_TRUE(editorReady("boothKitchenEdit"));
+    EXPECT_EQ(shownText("boothEditTitle"), Messages::text("newBuilt") + QStringLiteral(" ") + Messages::text("print_kitchenSlot"));
+    QQuickItem *name = onScreen(QStringLiteral("boothEditNameInput"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(harness->click(name));
+    ASSERT_TRUE(harness->typeText(name, QStringLiteral("Cold dishes")));
+    chooseAreas({1, 3});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shownText("boothEditAreaText"), QStringLiteral("大厅 Hall/露台 Terrace"));
+    chooseShopGoods({0, 2});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(editLogic()->storeSpuIds(), QStringList({QStringLiteral("a"), QStringLiteral("c")}));
+    chooseCopies("boothKitchenTicketsCopies_0", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shownText("copiesText"), Messages::text("print_copy_three"));
+    ASSERT_TRUE(tap(QStringLiteral("boothEditDetermine")));
+    ASSERT_TRUE(kitchenTiles(1));
+    EXPECT_EQ(ToastOverlay::instance().text(), Messages::text("print_successfullySavedToast"));
+    EXPECT_EQ(shownText("boothKitchenTileName_0"), QStringLiteral("Cold dishes"));
+    const TableJson added = lastBody(kAddStall);
+    EXPECT_EQ(added["stallName"], "Cold dishes");
+    EXPECT_EQ(added["stallType"], "1");
+    EXPECT_EQ(added["stallId"], "");
+    EXPECT_EQ(added["areaIdsAll"], "2");
+    EXPECT_EQ(added["areaIds"], TableJson::array({"a1", "a3"}));
+    EXPECT_EQ(added["spuIds"], TableJson::array({"a", "c"}));
+    EXPECT_EQ(added["ticketMaps"], TableJson({{"t-k1", "3"}, {"t-k2", "2"}}));
+    EXPECT_EQ(added["orderOrigin"].size(), 11u) << "a new stall takes every order source";
+
+    // Editing: the stored values come back; merging switched on is sent with the rest kept.
+    ASSERT_TRUE(tap(QStringLiteral("boothKitchenTile_0")));
+    ASSERT_TRUE(editorReady("boothKitchenEdit"));
+    EXPECT_EQ(shownText("boothEditTitle"), Messages::text("edit") + QStringLiteral(" ") + Messages::text("print_kitchenSlot"));
+    EXPECT_EQ(shownText("boothEditNameInput"), QStringLiteral("Cold dishes"));
+    EXPECT_EQ(shownText("boothEditAreaText"), QStringLiteral("大厅 Hall/露台 Terrace"));
+    ASSERT_TRUE(tap(QStringLiteral("boothEditMerge")));
+    ASSERT_TRUE(harness->waitFor([&] {
+        for (QQuickItem *item : harness->findAll(QStringLiteral("selectedItemDropEntry")))
+            if (item->isVisible())
+                return true;
+        return false;
+    }));
+    QList<QQuickItem *> entries;
+    for (QQuickItem *item : harness->findAll(QStringLiteral("selectedItemDropEntry")))
+        if (item->isVisible())
+            entries << item;
+    ASSERT_EQ(entries.size(), 2);
+    ASSERT_TRUE(harness->click(entries[1]));
+    settle();
+    EXPECT_EQ(shownText("boothEditMergeText"), Messages::text("merge_trolley"));
+    ASSERT_TRUE(tap(QStringLiteral("boothEditDetermine")));
+    ASSERT_TRUE(kitchenTiles(1));
+    const TableJson updated = lastBody(kUpdateStall);
+    EXPECT_EQ(updated["stallId"], "s-1");
+    EXPECT_EQ(updated["stallName"], "Cold dishes");
+    EXPECT_EQ(updated["mergeSameGoods"], "1");
+    EXPECT_EQ(updated["areaIds"], TableJson::array({"a1", "a3"}));
+    EXPECT_EQ(updated["spuIds"], TableJson::array({"a", "c"}));
+    EXPECT_EQ(updated["ticketMaps"], TableJson({{"t-k1", "3"}, {"t-k2", "2"}}));
+
+    // Deleting, after the confirmation.
+    ASSERT_TRUE(tap(QStringLiteral("boothKitchenTileDelete_0")));
+    ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("alertConfirm")) != nullptr; }));
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kDeleteStall)).size(), 0) << "nothing goes before the confirmation";
+    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/configManager")) << "the delete button opens no editor";
+    ASSERT_TRUE(tap(QStringLiteral("alertConfirm")));
+    ASSERT_TRUE(kitchenTiles(0));
+    EXPECT_EQ(lastBody(kDeleteStall)["stallId"], "s-1");
+    EXPECT_TRUE(stalls.empty());
     noWarnings();
 }
