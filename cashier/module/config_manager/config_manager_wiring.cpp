@@ -21,11 +21,11 @@ void ConfigManagerWiring::registerControllers()
     AddBluetoothPrinterLogic::registerType();
     AddCloudPrinterLogic::registerType();
     AddBuiltInPrinterLogic::registerType();
+    BoothEditMenuDetailLogic::registerType();
     BoothCashierLogic::registerType();
     BoothKitchenLogic::registerType();
     BoothTagLogic::registerType();
     BoothCashierEditLogic::registerType();
-    BoothEditMenuDetailLogic::registerType();
     BoothTitleSelectedDialogLogic::registerType();
 }
 

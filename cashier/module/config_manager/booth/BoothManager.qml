@@ -12,6 +12,12 @@ Item {
 
     BoothManagerState { id: booth }
 
+    // The lists are built (and so loaded) when the tab is first shown, not while the page opens
+    // on another tab.
+    property bool everShown: false
+    onVisibleChanged: if (visible) everShown = true
+    Component.onCompleted: if (visible) everShown = true
+
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
@@ -61,7 +67,7 @@ Item {
         currentIndex: booth.currentIndex
         // The page changes at once, without a scroll.
         onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
-        model: [cashierPage, kitchenPage, tagPage]
+        model: tab.everShown ? [cashierPage, kitchenPage, tagPage] : []
         delegate: FocusScope {
             id: scope
             required property var modelData

@@ -12,8 +12,11 @@ Item {
     required property string prefix
     readonly property real gap: ScreenScale.w(5)
     readonly property real maxTile: ScreenScale.w(255)
-    readonly property int columns: Math.max(1, Math.ceil((grid.width + gap) / (maxTile + gap)))
-    readonly property real tileWidth: (grid.width - (columns - 1) * gap) / columns - 1
+    readonly property real margin: ScreenScale.w(16)
+    // The width the tiles share; the grid is one gap wider, so that every cell carries its gap.
+    readonly property real area: Math.max(0, width - 2 * margin)
+    readonly property int columns: Math.max(1, Math.ceil((area + gap) / (maxTile + gap)))
+    readonly property real tileWidth: Math.floor((area - (columns - 1) * gap) / columns)
     readonly property real tileHeight: tileWidth / (list.controller ? list.controller.tileRatio : 1.4)
     // Opens the editor of the tapped tile (the add tile is the position after the last stall).
     signal tapped(int position)
@@ -21,8 +24,7 @@ Item {
     GridView {
         id: grid
         objectName: list.prefix + "Grid"
-        anchors.fill: parent
-        anchors.margins: ScreenScale.w(16)
+        anchors { fill: parent; margins: list.margin; rightMargin: list.margin - list.gap }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: list.tileWidth + list.gap

@@ -11,8 +11,8 @@ Item {
     objectName: "boothTitleSelectedDialog"
     readonly property QtObject registered: Controllers.find("BoothTitleSelectedDialogLogic")
     readonly property BoothTitleSelectedDialogLogic logic: dialog.registered ? dialog.registered : own
-    // The options and title as the caller handed them; the registered controller holds and shows
-    // its own copy.
+
+    // What the callers hand over with the options; the dialog shows the controller's copies.
     property var items: []
     property string title: ""
 

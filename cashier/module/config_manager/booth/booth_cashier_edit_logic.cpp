@@ -1,11 +1,13 @@
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
 
 #include "intl/messages.h"
-#include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
 #include "pub/constants/shared_enums.h"
+#include "pub/entity/codes/stall_editor_codes.h"
+#include "pub/entity/codes/stall_type.h"
+#include "pub/entity/codes/ticket_config_status.h"
 #include "pub/entity/table/list_areas.h"
 #include "pub/entity/stall/edit_booth_entity.h"
 #include "pub/log/log_work.h"
@@ -30,11 +32,12 @@ namespace {
 
 QString boothEditText(const char *key) { return Messages::text(key); }
 
-const QString boothEditCashierKind = QStringLiteral("0");
-const QString boothEditKitchenKind = QStringLiteral("1");
-const QString boothEditLabelKind = QStringLiteral("2");
+const QString boothEditCashierKind = StallType::cashier;
+const QString boothEditKitchenKind = StallType::kitchen;
+const QString boothEditLabelKind = StallType::label;
 
-// The controller of the goods picker, found by type in the registry.
+// The controllers of the option dialog and the goods picker, found by type in the registry.
+const QString boothEditOptionDialogLogic = QStringLiteral("BoothTitleSelectedDialogLogic");
 const QString boothEditGoodsPickerLogic = QStringLiteral("BoothEditMenuDetailLogic");
 
 QString boothEditLabelOf(const QList<const char *> &keys, const QString &code, int firstCode)
@@ -59,6 +62,18 @@ const QList<const char *> boothEditMergeKeys{"not_merge", "merge_trolley"};
 const QList<const char *> boothEditPrintTypeKeys{"dangKou_zhengDanDaYin", "dangKou_yiFenYiQie", "dangKou_yiCaiYiQie"};
 const QList<const char *> boothEditGoodsSourceKeys{"dangKou_inStoreProductSelection", "meituan_select", "ele_select",
                                            "jd_select"};
+
+// Whether a controller of a neighbouring screen offers `signature` (the stall lists, the option
+// dialog and the goods picker are reached by their registry type and their invokable methods).
+bool boothEditHasMethod(QObject *object, const char *signature)
+{
+    if (object->metaObject()->indexOfMethod(signature) >= 0)
+        return true;
+    LogWork::writeLog(QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(": no ") +
+                          QString::fromLatin1(signature),
+                      LogErrorType::exceptionError);
+    return false;
+}
 
 // Closes the editor page on top; nothing else is ever popped.
 void boothEditClosePage()
@@ -295,11 +310,11 @@ QStringList *BoothCashierEditLogic::spuIdsOf(const QString &source)
 {
     if (source.isEmpty())
         return &_storeSpuIds;
-    if (source == QStringLiteral("7"))
+    if (source == StallGoodsSource::eleme)
         return &_elmSpuIds;
-    if (source == QStringLiteral("8"))
+    if (source == StallGoodsSource::meituan)
         return &_mtSpuIds;
-    if (source == QStringLiteral("9"))
+    if (source == StallGoodsSource::jd)
         return &_jdSpuIds;
     return nullptr;
 }
@@ -308,11 +323,11 @@ QString *BoothCashierEditLogic::spuNamesOf(const QString &source)
 {
     if (source.isEmpty())
         return &_storeSpuNames;
-    if (source == QStringLiteral("7"))
+    if (source == StallGoodsSource::eleme)
         return &_elmSpuNames;
-    if (source == QStringLiteral("8"))
+    if (source == StallGoodsSource::meituan)
         return &_mtSpuNames;
-    if (source == QStringLiteral("9"))
+    if (source == StallGoodsSource::jd)
         return &_jdSpuNames;
     return nullptr;
 }
@@ -326,7 +341,7 @@ void BoothCashierEditLogic::initData()
     if (_nameController)
         _nameController->setText(_stallName);
     _printType = QStringLiteral("0");
-    _areaIdsAll = QStringLiteral("1");
+    _areaIdsAll = StallAreaScope::all;
     _orderOrigin.clear();
     _areaIds.clear();
     _ticketMaps.clear();
@@ -508,11 +523,11 @@ void BoothCashierEditLogic::dealTicketList(const QList<detail_stall::TicketInfos
             continue;
         }
         const QString sub = t.ticketSubType.value_or(QString());
-        if (sub == QStringLiteral("00"))
+        if (sub == TicketSubTypeCode::cashier)
             _cashierTickets.tickets << t;
-        else if (sub == QStringLiteral("02"))
+        else if (sub == TicketSubTypeCode::report)
             _reportTickets.tickets << t;
-        else if (sub == QStringLiteral("01"))
+        else if (sub == TicketSubTypeCode::vip)
             _memberTickets.tickets << t;
     }
     rebuild();
@@ -574,11 +589,11 @@ QString BoothCashierEditLogic::getPrintAreasStr()
         return boothEditText("dangKou_pleaseSelectThePrintingArea");
     for (const SelectedItemInfo &item : std::as_const(_areaItems)) {
         if (item.selected.value_or(false) && item.name == all) {
-            _areaIdsAll = QStringLiteral("1");
+            _areaIdsAll = StallAreaScope::all;
             return all;
         }
     }
-    _areaIdsAll = QStringLiteral("2");
+    _areaIdsAll = StallAreaScope::chosen;
     QStringList names;
     for (const SelectedItemInfo &item : std::as_const(_areaItems)) {
         if (!item.selected.value_or(false))
@@ -671,8 +686,12 @@ QCoro::Task<std::optional<QList<SelectedItemInfo>>> boothEditChooseOptions(QList
         offered << QVariantMap{{QStringLiteral("areaId"), item.areaId.value_or(QString())},
                                {QStringLiteral("name"), item.name.value_or(QString())},
                                {QStringLiteral("selected"), item.selected.value_or(false)}};
-    if (BoothTitleSelectedDialogLogic::isRegistered())
-        BoothTitleSelectedDialogLogic::to()->setData(items, title);
+    auto &registry = ControllerRegistry::instance();
+    if (registry.contains(boothEditOptionDialogLogic)) {
+        if (QObject *dialogLogic = registry.find(boothEditOptionDialogLogic))
+            if (boothEditHasMethod(dialogLogic, "setData(QVariantList,QString)"))
+                QMetaObject::invokeMethod(dialogLogic, "setData", Q_ARG(QVariantList, offered), Q_ARG(QString, title));
+    }
     DialogArgs args;
     args.values.insert(QStringLiteral("items"), offered);
     args.values.insert(QStringLiteral("title"), title);
@@ -719,7 +738,8 @@ QCoro::Task<> BoothCashierEditLogic::dealSpuDialog(QString source)
     auto &registry = ControllerRegistry::instance();
     if (registry.contains(boothEditGoodsPickerLogic)) {
         if (QObject *picker = registry.find(boothEditGoodsPickerLogic))
-            QMetaObject::invokeMethod(picker, "setData", Q_ARG(QString, source), Q_ARG(QStringList, boundIds));
+            if (boothEditHasMethod(picker, "setData(QString,QStringList)"))
+                QMetaObject::invokeMethod(picker, "setData", Q_ARG(QString, source), Q_ARG(QStringList, boundIds));
     }
     DialogArgs args;
     args.values.insert(QStringLiteral("source"), source);
@@ -781,7 +801,7 @@ QCoro::Task<bool> BoothCashierEditLogic::addStall(std::function<void()> onSucces
     const bool noGoods = _storeSpuIds.isEmpty() && _mtSpuIds.isEmpty() && _elmSpuIds.isEmpty() && _jdSpuIds.isEmpty();
     if (name.isEmpty())
         failed = "dangKou_enterStallsNameHint";
-    else if (_areaIdsAll == QStringLiteral("2") && _areaIds.isEmpty())
+    else if (_areaIdsAll == StallAreaScope::chosen && _areaIds.isEmpty())
         failed = "dangKou_pleaseSelectThePrintingArea";
     else if (_boothTicketType == boothEditCashierKind && _orderOrigin.isEmpty())
         failed = "dangKou_pleaseSelectTheOrderSource";
@@ -825,7 +845,7 @@ void boothEditReloadList(const QString &kind)
     } else if (ControllerRegistry::hasFactory(type)) {
         list = findOrRegisterPageController(type);
     }
-    if (list)
+    if (list && boothEditHasMethod(list, "fetchApi()"))
         QMetaObject::invokeMethod(list, "fetchApi");
 }
 

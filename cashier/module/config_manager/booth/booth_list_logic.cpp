@@ -1,11 +1,12 @@
 #include "module/config_manager/booth/booth_list_logic.h"
 
+#include "module/config_manager/booth/booth_cashier_edit_logic.h"
+
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -24,21 +25,19 @@ QCoro::Task<bool> boothGateAllows(StaffPermissionType type, const char *titleKey
     co_return co_await StaffPermissionHelper::staffPermissionQuery(title, type);
 }
 
-// The one stall editor controller that every stall kind opens. Its kind, id and name are set here
+// The one stall editor controller that every stall kind opens: its kind, id and name are set here
 // and read by the editor's page when it opens.
-QObject *boothEditor() { return findOrRegisterPageController(QStringLiteral("BoothCashierEditLogic")); }
-
 void setBoothEditorTicketType(const QString &type)
 {
-    if (QObject *editor = boothEditor())
-        editor->setProperty("boothTicketType", type);
+    if (BoothCashierEditLogic *editor = BoothCashierEditLogic::to())
+        editor->setBoothTicketType(type);
 }
 
 void setBoothEditorStall(const QString &stallId, const QString &stallName)
 {
-    if (QObject *editor = boothEditor()) {
-        editor->setProperty("stallId", stallId);
-        editor->setProperty("stallName", stallName);
+    if (BoothCashierEditLogic *editor = BoothCashierEditLogic::to()) {
+        editor->setStallId(stallId);
+        editor->setStallName(stallName);
     }
 }
 

@@ -48,6 +48,11 @@ void BoothTitleSelectedDialogLogic::setData(const QList<SelectedItemInfo> &items
             ++_selectedCount;
 }
 
+void BoothTitleSelectedDialogLogic::setData(const QVariantList &items, const QString &title)
+{
+    setData(itemsOf(QVariant(items)).value_or(QList<SelectedItemInfo>{}), title);
+}
+
 void BoothTitleSelectedDialogLogic::onItemChange(const QVariant &value, int index)
 {
     onItemChange(value.isValid() && !value.isNull() ? std::optional<bool>(value.toBool()) : std::nullopt, index);
@@ -131,7 +136,12 @@ QCoro::Task<std::optional<QList<SelectedItemInfo>>> BoothTitleSelectedDialogLogi
 {
     if (isRegistered())
         to()->setData(items, title);
-    const std::optional<QVariant> closed = co_await DialogUtils::showBoothTitleSelectedDialog();
+    BoothTitleSelectedDialogLogic offered;
+    offered.setData(items, title);
+    DialogArgs args;
+    args.values.insert(QStringLiteral("items"), offered.result());
+    args.values.insert(QStringLiteral("title"), title);
+    const std::optional<QVariant> closed = co_await DialogUtils::showBoothTitleSelectedDialog(std::move(args));
     co_return itemsOf(closed);
 }
 

@@ -33,6 +33,8 @@ public:
 
     // Keeps copies of `items`; counts the ticked ones that are not the "all" option.
     void setData(const QList<SelectedItemInfo> &items, const QString &title);
+    // The same with the options as maps of their record keys ("areaId", "name", "selected").
+    Q_INVOKABLE void setData(const QVariantList &items, const QString &title);
     // A missing value counts as unticked.
     Q_INVOKABLE void onItemChange(const QVariant &value, int index);
     void onItemChange(std::optional<bool> value, int index);

@@ -52,7 +52,7 @@ QList<RouteDef> buildRouteTable(bool debugPages)
               RouteTransition::none),
         route("/configManager", "ConfigManager",
               binding("ConfigManagerBinding",
-                      {c("BoothCashierLogic"), c("BoothKitchenLogic"), c("BoothTagLogic"), c("BoothCashierEditLogic"),
+                      {lazy("BoothCashierLogic"), lazy("BoothKitchenLogic"), lazy("BoothTagLogic"), c("BoothCashierEditLogic"),
                        c("TicketManagerLogic"), c("PrintManagerLogic"), c("PrintRecordController"),
                        c("BoothEditMenuDetailLogic"), c("BoothTitleSelectedDialogLogic")})),
         route("/boothCashierEdit", "BoothCashierEdit", binding("BoothCashierEditBinding", {c("BoothCashierEditLogic")})),

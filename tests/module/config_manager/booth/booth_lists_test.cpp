@@ -4,6 +4,7 @@
 
 #include "global/module/config_manager/print_settings_fixture.h"
 
+#include "module/config_manager/booth/booth_cashier_edit_logic.h"
 #include "module/config_manager/booth/booth_cashier_logic.h"
 #include "module/config_manager/booth/booth_kitchen_logic.h"
 #include "module/config_manager/booth/booth_tag_logic.h"
@@ -237,14 +238,17 @@ TEST_F(BoothListsTest, OpeningAnEditorAsksTheRightsOfItsKind)
         const char *tile;
         QList<T> asked;
         const char *route;
+        const char *stallId;
+        const char *stallName;
+        const char *ticketType;
     };
     const Case cases[] = {
-        {0, "boothCashierTile_0", {T::stallUpdate}, "/boothCashierEdit"},
-        {0, "boothCashierAddTile", {T::stallSave}, "/boothCashierEdit"},
-        {1, "boothKitchenTile_0", {T::stallUpdate}, "/boothKitchenEdit"},
-        {1, "boothKitchenAddTile", {T::stallSave}, "/boothKitchenEdit"},
-        {2, "boothTagTile_0", {T::stallUpdate}, "/boothTagEdit"},
-        {2, "boothTagAddTile", {T::stallUpdate, T::stallSave}, "/boothTagEdit"},
+        {0, "boothCashierTile_0", {T::stallUpdate}, "/boothCashierEdit", "c1", "前台", "0"},
+        {0, "boothCashierAddTile", {T::stallSave}, "/boothCashierEdit", "", "", "0"},
+        {1, "boothKitchenTile_0", {T::stallUpdate}, "/boothKitchenEdit", "k1", "热菜", "1"},
+        {1, "boothKitchenAddTile", {T::stallSave}, "/boothKitchenEdit", "", "", "1"},
+        {2, "boothTagTile_0", {T::stallUpdate}, "/boothTagEdit", "l1", "奶茶", "2"},
+        {2, "boothTagAddTile", {T::stallUpdate, T::stallSave}, "/boothTagEdit", "", "", "2"},
     };
     for (const bool granted : {true, false})
         for (const Case &c : cases) {
@@ -252,6 +256,10 @@ TEST_F(BoothListsTest, OpeningAnEditorAsksTheRightsOfItsKind)
             openStalls();
             showKind(c.kind);
             ASSERT_TRUE(shown(c.tile));
+            // The editor the page registered still holds another stall.
+            BoothCashierEditLogic *editor = BoothCashierEditLogic::to();
+            editor->setStallId(QStringLiteral("old"));
+            editor->setStallName(QStringLiteral("旧档口"));
             gate.grant = granted;
             gate.asked.clear();
             const QStringList routesBefore = AppNavigator::instance().names();
@@ -259,12 +267,18 @@ TEST_F(BoothListsTest, OpeningAnEditorAsksTheRightsOfItsKind)
             if (granted) {
                 ASSERT_TRUE(harness->waitFor([&] { return AppNavigator::instance().names().last() == QLatin1String(c.route); }));
                 EXPECT_EQ(gate.asked, c.asked);
+                // The list's stall reaches the editor the route finds.
+                EXPECT_EQ(BoothCashierEditLogic::to(), editor);
+                EXPECT_EQ(editor->stallId(), QString::fromUtf8(c.stallId));
+                EXPECT_EQ(editor->stallName(), QString::fromUtf8(c.stallName));
+                EXPECT_EQ(editor->boothTicketType(), QString::fromLatin1(c.ticketType));
             } else {
                 // The first refusal ends it.
                 ASSERT_TRUE(harness->waitFor([&] { return !gate.asked.isEmpty(); }));
                 harness->processEvents();
                 EXPECT_EQ(gate.asked, QList<T>{c.asked.first()});
                 EXPECT_EQ(AppNavigator::instance().names(), routesBefore);
+                EXPECT_EQ(editor->stallId(), QStringLiteral("old"));
             }
             gate.grant = true;
             closePage();
@@ -506,5 +520,41 @@ TEST_F(BoothTitleSelectedDialogTest, PicturesInBothLanguages)
         tap("boothTitleSelectedCancel");
         ASSERT_TRUE(closed(outcome));
         harness.reset();
+    }
+}
+
+// Through the stall editor's area row: its areas change only on "determine"; without a registered
+// dialog controller even "determine" leaves them as they were.
+TEST_F(BoothTitleSelectedDialogTest, TheEditorsAreasChangeOnlyOnDetermine)
+{
+    load();
+    BoothCashierEditLogic *editor = BoothCashierEditLogic::to();
+    struct Case {
+        const char *name;
+        bool registered;
+        const char *close;
+        QList<bool> marks;
+    };
+    // In this order: the dialog controller is registered from the second case on.
+    const Case cases[] = {
+        {"unregistered determine", false, "boothTitleSelectedDetermine", {false, true, false, false}},
+        {"cancel", true, "boothTitleSelectedCancel", {false, true, false, false}},
+        {"determine", true, "boothTitleSelectedDetermine", {true, true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.registered)
+            BoothTitleSelectedDialogLogic::to();
+        editor->setAreaItems(areas());
+        auto done = std::make_shared<EntryOutcome>();
+        runVoidEntry(editor->dealPrintDialog(), done);
+        ASSERT_TRUE(shown("boothTitleSelectedDialog"));
+        if (c.registered) {
+            ASSERT_TRUE(shown("boothTitleSelectedRow_3"));
+            tap("boothTitleSelectedBox_0");
+        }
+        tap(c.close);
+        ASSERT_TRUE(closed(done));
+        EXPECT_EQ(boothMarks(editor->areaItems()), c.marks);
     }
 }

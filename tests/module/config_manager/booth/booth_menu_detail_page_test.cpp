@@ -160,8 +160,9 @@ TEST_F(BoothMenuDetailPageTest, OnlySaveHandsBackTheTickedGoods)
         tap(c.closeWith);
         ASSERT_TRUE(pickerClosed(picked));
         ASSERT_EQ(picked->result.has_value(), c.result.has_value());
-        if (c.result)
+        if (c.result) {
             EXPECT_EQ(spuIdsOf(picked->result->selectedGoodsList), *c.result);
+        }
     }
     // After a cancel the next opening starts from that source's own bound goods only.
     auto again = open(std::nullopt, {"e"});

@@ -86,7 +86,7 @@ const OpenedEntry kOpened[] = {
     {"showAddCloudPrinterPage", {"printInfo"}},
     {"showAddBuiltInPrinterPage", {}},
     // The stall editors' goods picker.
-    {"showMenu", {}},
+    {"showMenu", {"source", "spuIds"}},
     // personal centre
     {"showMainCashierDialog", {}},
     {"showChangePswDialog", {}},
@@ -185,7 +185,7 @@ const OpenedEntry kOpened[] = {
     // The JD store authorisation's merchant ID.
     {"showShopJDSQDialog", {}},
     // The stall editors' option dialog of areas and order sources.
-    {"showBoothTitleSelectedDialog", {}},
+    {"showBoothTitleSelectedDialog", {"items", "title"}},
 };
 
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
