@@ -9,7 +9,11 @@ BoothEditPage {
     id: page
     objectName: "boothKitchenEdit"
     kindKey: "print_kitchenSlot"
-    readonly property string printType: logic ? logic.printType : "0"
+    // The print method by its place among the three; a stored code that is none of them shows the
+    // whole order's fields, as its label is the whole order's.
+    readonly property int methodIndex: logic ? logic.printTypeIndex : 0
+    readonly property bool wholeOrder: methodIndex !== 1 && methodIndex !== 2
+    readonly property bool perDish: methodIndex === 2
 
     BoothEditField {
         width: page.fieldWidth
@@ -37,7 +41,7 @@ BoothEditPage {
     }
     BoothEditField {
         objectName: "boothKitchenFieldSort"
-        visible: page.printType === "0"
+        visible: page.wholeOrder
         width: page.fieldWidth
         labelKey: "show_sort"
         BoothEditDrop {
@@ -49,7 +53,7 @@ BoothEditPage {
     }
     BoothEditField {
         objectName: "boothKitchenFieldShowGoods"
-        visible: page.printType === "0"
+        visible: page.wholeOrder
         width: page.fieldWidth
         labelKey: "show_goods_class"
         BoothEditDrop {
@@ -61,7 +65,7 @@ BoothEditPage {
     }
     BoothEditField {
         objectName: "boothKitchenFieldMerge"
-        visible: page.printType === "0"
+        visible: page.wholeOrder
         width: page.fieldWidth
         labelKey: "merge_same_goods"
         BoothEditDrop {
@@ -84,7 +88,7 @@ BoothEditPage {
     // Per dish, merging comes after the areas.
     BoothEditField {
         objectName: "boothKitchenFieldMergeAfterArea"
-        visible: page.printType === "2"
+        visible: page.perDish
         width: page.fieldWidth
         labelKey: "merge_same_goods"
         BoothEditDrop {
