@@ -10,6 +10,8 @@
 #include "pub/entity/stall/ticket_type_entity.h"
 #include "pub/entity/table/area_infos.h"
 #include "pub/entity/table/selected_item_info.h"
+#include "pub/widget/selected_menu_controller.h"
+#include "pub/widget/text_editing_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,9 +26,6 @@
 #include <functional>
 #include <utility>
 #include <optional>
-
-class SelectedMenuController;
-class TextEditingController;
 
 class BoothCashierEditLogic : public QObject {
     Q_OBJECT

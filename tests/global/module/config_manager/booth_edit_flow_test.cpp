@@ -75,9 +75,13 @@ struct BoothEditorsTest : BoothEditFlowTest {
                 entries << item;
         return index < entries.size() && harness->click(entries[index]);
     }
-    void back()
+    // Leaves the editor by its back arrow, or by Esc.
+    void back(bool byEscape = false)
     {
-        ASSERT_TRUE(tap(QStringLiteral("boothEditBack")));
+        if (byEscape)
+            QTest::keyClick(harness->window(), Qt::Key_Escape);
+        else
+            ASSERT_TRUE(tap(QStringLiteral("boothEditBack")));
         ASSERT_TRUE(until([&] {
             settle();
             return AppNavigator::instance().currentRoute() == QStringLiteral("/configManager");
@@ -129,7 +133,7 @@ TEST_F(BoothEditorsTest, EachEditorNewAndFilledInBothLanguages)
             }
             picture(QString::fromLatin1(c.picture) + QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang),
                                                                                    QString::fromLatin1(country)));
-            back();
+            back(filled);
             ASSERT_FALSE(HasFatalFailure());
         }
         noWarnings();

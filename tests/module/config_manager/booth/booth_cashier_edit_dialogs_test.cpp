@@ -121,8 +121,9 @@ TEST_F(BoothCashierEditDialogsTest, PickerAnswerReplacesThatSourcesGoods)
 
     // Reopened: the bound ids go to the picker; closing it changes nothing.
     const QVariantMap again = answer(logic->dealSpuDialog(QStringLiteral("8")), std::nullopt);
-    if (viewLanded(again))
+    if (viewLanded(again)) {
         EXPECT_EQ(again.value("spuIds").toStringList(), (QStringList{"g2", "g3"}));
+    }
     EXPECT_EQ(logic->mtSpuIds(), (QStringList{"g2", "g3"}));
 
     // Saved with nothing ticked: the source has no goods any more.
