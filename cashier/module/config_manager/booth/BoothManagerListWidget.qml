@@ -136,7 +136,12 @@ Item {
                         name: "assets/images/delete_blue_icon.png"
                         size: 18
                     }
-                    TapHandler { onTapped: list.controller.deleteTapped(cell.index) }
+                    // A mouse area takes the tap for itself: the tile's own handler below must not
+                    // open the editor as well.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: list.controller.deleteTapped(cell.index)
+                    }
                 }
             }
         }

@@ -80,9 +80,17 @@ void boothEditClosePage()
 {
     static const QStringList editorRoutes{QStringLiteral("/boothCashierEdit"), QStringLiteral("/boothKitchenEdit"),
                                           QStringLiteral("/boothTagEdit")};
+    // The editor's own entry goes, not the top one: the save's loading spinner may still stand above
+    // the page when the save's answer closes it.
     AppNavigator &navigator = AppNavigator::instance();
-    if (editorRoutes.contains(navigator.currentRoute()))
-        navigator.pop();
+    const QList<NavEntry> stack = navigator.stack();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if (it->dialog)
+            continue;
+        if (editorRoutes.contains(it->name))
+            navigator.remove(it->id);
+        return;
+    }
 }
 
 QStringList boothEditTranslated(const QList<const char *> &keys)

@@ -1,0 +1,26 @@
+import QtQuick
+import Cashier.Kit
+
+// One labelled field of a stall editor: the label (its key's text and "：") above the control,
+// which the caller puts inside.
+Column {
+    id: field
+    property string labelKey: ""
+    default property alias content: holder.data
+
+    spacing: ScreenScale.w(6)
+
+    Text {
+        width: field.width
+        text: qsTrId(field.labelKey) + "："
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        color: Theme.textPrimary
+    }
+    Item {
+        id: holder
+        width: field.width
+        height: ScreenScale.w(36)
+    }
+}
