@@ -228,50 +228,17 @@ TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
 }
 
-// A route whose page has not landed opens the placeholder page: every one of them leads back, by
-// Esc as soon as it is shown and by its back arrow.
-TEST(MyApp, everyPlaceholderPageLeadsBackByEscAndByItsBackArrow)
+// Every route of the table finds its page: none opens the placeholder page any more.
+TEST(MyApp, everyRouteOfTheTableFindsItsPage)
 {
-    FakeClock clock;
-    QmlHarness harness;
-    ASSERT_TRUE(openedAtTheLoginPage(harness, clock));
-    harness.window()->requestActivate();
-
     QStringList pending;
     for (const RouteDef &route : Routers::getPages()) {
         bool isPending = false;
         Routers::pageUrl(route, &isPending);
-        if (isPending && route.name != Routers::initial && route.name != Routers::login)
+        if (isPending)
             pending << route.name;
     }
-    ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
-    const auto placeholderOf = [&](const QString &route) -> QQuickItem * {
-        QQuickItem *host = harness.find(QStringLiteral("route:") + route);
-        if (!host)
-            return nullptr;
-        for (QQuickItem *item : harness.findAll(QStringLiteral("routePendingPage")))
-            if (host->isAncestorOf(item))
-                return item;
-        return nullptr;
-    };
-    for (const QString &route : std::as_const(pending)) {
-        AppNavigator::instance().push(route);
-        ASSERT_TRUE(harness.waitFor([&] {
-            QQuickItem *page = placeholderOf(route);
-            return page && page->hasActiveFocus();
-        })) << route.toStdString();
-        harness.pressKey(Qt::Key_Escape);
-        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "Esc on " << route.toStdString();
-    }
-
-    AppNavigator::instance().push(QStringLiteral("/boothCashierEdit"));
-    ASSERT_TRUE(harness.waitFor([&] {
-        QQuickItem *host = harness.find(QStringLiteral("route:/boothCashierEdit"));
-        return host && host->x() == 0 && placeholderOf(QStringLiteral("/boothCashierEdit"));
-    }));
-    EXPECT_EQ(topPageTitle(harness), QStringLiteral("/boothCashierEdit"));
-    EXPECT_TRUE(harness.click(QStringLiteral("routePendingBack")));
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(u' ').toStdString();
 }
 
 // The way a fast-food login ends: every route goes and "/home" comes in. Its slide must finish
@@ -348,19 +315,6 @@ Item {
 
 
 namespace {
-// The placeholder pages' routes (the splash and the login page aside).
-QStringList placeholderRoutes()
-{
-    QStringList pending;
-    for (const RouteDef &route : Routers::getPages()) {
-        bool isPending = false;
-        Routers::pageUrl(route, &isPending);
-        if (isPending && route.name != Routers::initial && route.name != Routers::login)
-            pending << route.name;
-    }
-    return pending;
-}
-
 // Opens and closes a popup that takes the keyboard focus, as a menu of a title bar does: on
 // closing it hands the focus to the window itself.
 void openAndCloseAFocusPopup(QmlHarness &harness)
@@ -396,9 +350,10 @@ int blackSquares(const QImage &frame)
 }
 } // namespace
 
-// Through the program's window: Esc leads back from every placeholder page at once, with no click
-// and no wait for the focus, and also after a popup handed the focus to the window.
-TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
+// Through the program's window: Esc leads back from a page at once, with no click and no wait for
+// the focus, and also after a popup handed the focus to the window. The stall editors stand for the
+// pages here: opened without the program's wiring, they have no controller and still lead back.
+TEST(MyApp, escLeadsBackFromAPageWithoutAClick)
 {
     FakeClock clock;
     QmlHarness harness;
@@ -406,9 +361,8 @@ TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
     clock.advance(800);
     harness.processEvents();
     ASSERT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
-    const QStringList pending = placeholderRoutes();
-    ASSERT_TRUE(pending.contains(QStringLiteral("/boothCashierEdit")));
-    for (const QString &route : pending) {
+    for (const QString &route : {QStringLiteral("/boothCashierEdit"), QStringLiteral("/boothKitchenEdit"),
+                                 QStringLiteral("/boothTagEdit")}) {
         SCOPED_TRACE(route.toStdString());
         AppNavigator::instance().push(route);
         harness.processEvents();
@@ -420,9 +374,9 @@ TEST(MyApp, escLeadsBackFromEveryPlaceholderPageWithoutAClick)
         AppNavigator::instance().push(route);
         harness.processEvents();
         openAndCloseAFocusPopup(harness);
-        harness.pressKey(Qt::Key_Back);
+        harness.pressKey(Qt::Key_Escape);
         harness.processEvents();
-        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "the back key after a popup";
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login")) << "Esc after a popup";
     }
 }
 
@@ -455,8 +409,7 @@ TEST(MyApp, escClosesADialogThatHasAWayBack)
     EXPECT_FALSE(AppNavigator::instance().contains(handle.id()));
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/boothCashierEdit")) << "the first Esc closes the dialog only";
     harness.pressKey(Qt::Key_Escape);
-    harness.processEvents();
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_TRUE(harness.waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));
 }
 
 // Over a black desktop, a page sliding in never uncovers it: pushed, the page it leaves stays

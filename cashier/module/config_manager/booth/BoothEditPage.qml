@@ -27,8 +27,16 @@ Item {
             editing.focus = false
     }
 
+    // Without its controller (a route opened outside the program's wiring) the page still leads back.
+    function leave() {
+        if (logic)
+            logic.back()
+        else
+            Navigator.pop()
+    }
+
     focus: true
-    Keys.onEscapePressed: if (logic) logic.back()
+    Keys.onEscapePressed: page.leave()
     Component.onCompleted: if (logic) logic.load()
 
     Rectangle {
@@ -44,7 +52,7 @@ Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: (page.logic ? page.logic.titlePrefix : "") + " " + qsTrId(page.kindKey)
-        onBack: if (page.logic) page.logic.back()
+        onBack: page.leave()
     }
 
     Flickable {

@@ -222,10 +222,15 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
 {
     load();
     bool done = false;
-    // A waiting row whose view has not landed.
-    captureVoid(DialogUtils::showBoothTitleSelectedDialog(), &done);
+    // A waiting row whose view is not in the program: every row of the table has its view now, so
+    // a copy of one names a view that is not there.
+    const DialogEntry *row = DialogEntries::find(QStringLiteral("showBoothTitleSelectedDialog"));
+    ASSERT_NE(row, nullptr);
+    DialogEntry missing = *row;
+    missing.dialogClass = QStringLiteral("NotLandedDialog");
+    captureVoid(DialogUtils::openEntry(missing, {}), &done);
     harness.processEvents();
-    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("BoothTitleSelectedDialog"));
+    EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("NotLandedDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
     flush();
     EXPECT_TRUE(done);

@@ -348,8 +348,9 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
     EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/")), &pending),
               QUrl(QStringLiteral("qrc:/Cashier/Splash/module/splash/SplashPage.qml")));
     EXPECT_FALSE(pending);
-    EXPECT_EQ(Routers::pageUrl(*Routers::find(QStringLiteral("/boothCashierEdit")), &pending),
-              Routers::pendingPageUrl());
+    RouteDef missing = *Routers::find(QStringLiteral("/boothCashierEdit"));
+    missing.page = QStringLiteral("NotLandedPage");
+    EXPECT_EQ(Routers::pageUrl(missing, &pending), Routers::pendingPageUrl());
     EXPECT_TRUE(pending);
 }
 
