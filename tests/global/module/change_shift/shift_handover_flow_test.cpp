@@ -38,11 +38,6 @@ struct ShiftHandoverFlowTest : TableRootViewTest {
     {
         server.setReply(QString::fromLatin1(path), FakeReply::envelope("00", "ok", {{"detail", std::move(detail)}}));
     }
-    QString shownText(const char *name) const
-    {
-        QQuickItem *item = onScreen(QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
-    }
     bool seen(const char *name) { return until([&] { return onScreen(QString::fromLatin1(name)) != nullptr; }); }
     int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
 };

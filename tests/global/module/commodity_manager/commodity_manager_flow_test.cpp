@@ -86,20 +86,6 @@ struct CommodityManagerFlowTest : TableRootViewTest {
                 out << item->property("text").toString();
         return out;
     }
-    QString shownText(const char *name) const
-    {
-        QQuickItem *item = onScreen(QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
-    }
-    // The toast the root view shows after `act`.
-    QString toastAfter(const std::function<void()> &act)
-    {
-        ToastOverlay::instance().dismiss();
-        act();
-        if (!until([] { return ToastOverlay::instance().visible(); }))
-            return QStringLiteral("<no toast>");
-        return ToastOverlay::instance().text();
-    }
     QString tileText(int tile, const char *part) const { return textIn(QStringLiteral("goodsTile_%1").arg(tile), part); }
     void picture(const QString &name)
     {

@@ -43,14 +43,6 @@ struct EditorFlowTest : TableRootViewTest {
         QQuickItem *item = harness->find(QString::fromLatin1(field));
         return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
     }
-    QString toastAfter(const std::function<void()> &act)
-    {
-        ToastOverlay::instance().dismiss();
-        act();
-        if (!until([] { return ToastOverlay::instance().visible(); }))
-            return QStringLiteral("<no toast>");
-        return ToastOverlay::instance().text();
-    }
     void pictures(const char *name)
     {
         for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {

@@ -189,19 +189,6 @@ struct BoothEditFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !pageSliding(QString::fromLatin1(page)); }));
         settle();
     }
-    QString shownText(const char *name) const
-    {
-        QQuickItem *item = onScreen(QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
-    }
-    QString toastAfter(const std::function<void()> &act)
-    {
-        ToastOverlay::instance().dismiss();
-        act();
-        if (!until([] { return ToastOverlay::instance().visible(); }))
-            return QStringLiteral("<no toast>");
-        return ToastOverlay::instance().text();
-    }
     void picture(const QString &name)
     {
         settle();

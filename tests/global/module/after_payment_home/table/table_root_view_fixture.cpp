@@ -1,6 +1,8 @@
 #include "event_wait.h"
 #include "table_root_view_fixture.h"
 
+#include "pub/widget/dialog/toast_overlay.h"
+
 void TableRootViewTest::plugPrinter()
 {
     printer = std::make_unique<PrinterSink>();
@@ -170,6 +172,21 @@ QQuickItem *TableRootViewTest::onScreen(const QString &name) const
             return item;
     }
     return nullptr;
+}
+
+QString TableRootViewTest::shownText(const char *name) const
+{
+    QQuickItem *item = onScreen(QString::fromLatin1(name));
+    return item ? item->property("text").toString() : QStringLiteral("<not on screen>");
+}
+
+QString TableRootViewTest::toastAfter(const std::function<void()> &act)
+{
+    ToastOverlay::instance().dismiss();
+    act();
+    if (!until([] { return ToastOverlay::instance().visible(); }))
+        return QStringLiteral("<no toast>");
+    return ToastOverlay::instance().text();
 }
 
 bool TableRootViewTest::tap(const QString &name)

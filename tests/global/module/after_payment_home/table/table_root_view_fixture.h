@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 struct TableRootViewTest : TableScreenTest {
     std::unique_ptr<QmlHarness> harness;
     std::unique_ptr<PrinterSink> printer;
@@ -68,6 +70,10 @@ struct TableRootViewTest : TableScreenTest {
     void settle();
     // The item of that name that lies on screen.
     QQuickItem *onScreen(const QString &name) const;
+    // The text of the item of that name on screen; "<not on screen>" when none is.
+    QString shownText(const char *name) const;
+    // The toast the root view shows after `act`; "<no toast>" when none comes.
+    QString toastAfter(const std::function<void()> &act);
     // A tap under the loading overlay of a request reaches only the overlay: as a cashier does, the
     // tap waits for the overlay to go (on a loaded machine a reply comes later than the next tap).
     bool tap(const QString &name);
