@@ -155,6 +155,8 @@ TEST_F(AccountPeopleDetailTest, repayAsksTheRightAndOpensTheDialogOnlyForADebt)
             ASSERT_TRUE(harness->waitFor([&] { return textOf("repayDebt").endsWith(QStringLiteral("￥0.01")); }))
                 << textOf("repayDebt").toStdString();
             ASSERT_TRUE(harness->waitFor([] { return merchantRepliesPending() == 0 && OverlayManager::instance().count() == 0; }));
+            // The tap lands where the button rests: on a slow machine the dialog may still be coming in.
+            ASSERT_TRUE(harness->settleScene());
             tap("repayCancel");
             ASSERT_TRUE(gone("accountRepaymentDialog"));
         } else {
