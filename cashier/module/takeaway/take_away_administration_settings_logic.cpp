@@ -35,24 +35,11 @@ QString orDashes(const std::optional<QString> &text)
     return text && !text->isEmpty() ? *text : QStringLiteral("--");
 }
 
-// The page controller when the takeaway page has one; never makes one (that would start its
-// queries from here).
-TakeAwayPageMainLogic *registeredPage()
-{
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(TakeAwayPageMainLogic::typeName);
-    if (!registry.isCreated(type))
-        return nullptr;
-    return qobject_cast<TakeAwayPageMainLogic *>(registry.find(type));
-}
+TakeAwayPageMainLogic *registeredPage() { return createdPageController<TakeAwayPageMainLogic>(); }
 
 TakeAwayAdministrationSettingsLogic *registeredSettings()
 {
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(TakeAwayAdministrationSettingsLogic::typeName);
-    if (!registry.isCreated(type))
-        return nullptr;
-    return qobject_cast<TakeAwayAdministrationSettingsLogic *>(registry.find(type));
+    return createdPageController<TakeAwayAdministrationSettingsLogic>();
 }
 
 std::optional<QString> pageStatusOf(const TakeAwayPageMainLogic &page, int position)

@@ -13,7 +13,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "intl/messages.h"
-#include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/url_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -45,13 +45,7 @@ constexpr QLatin1StringView chooseStore{"3"};
 
 // The takeaway page's controller while that page is up; none otherwise (a binding started from
 // another screen must not register one: it would start the page's queries for nothing).
-TakeAwayPageMainLogic *openTakeAwayPage()
-{
-    const QString type = QString::fromLatin1(TakeAwayPageMainLogic::typeName);
-    if (!ControllerRegistry::instance().contains(type))
-        return nullptr;
-    return qobject_cast<TakeAwayPageMainLogic *>(ControllerRegistry::instance().find(type));
-}
+TakeAwayPageMainLogic *openTakeAwayPage() { return createdPageController<TakeAwayPageMainLogic>(); }
 
 void refreshBindings()
 {

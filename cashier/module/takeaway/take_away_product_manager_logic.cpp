@@ -71,11 +71,7 @@ TakeAwayProductManagerLogic *TakeAwayProductManagerLogic::to()
 TakeAwayPageMainLogic *TakeAwayProductManagerLogic::pageMain() const
 {
     // Only the page's own controller: looking it up must not start the binding queries.
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(TakeAwayPageMainLogic::typeName);
-    if (!registry.isCreated(type))
-        return nullptr;
-    return qobject_cast<TakeAwayPageMainLogic *>(registry.find(type));
+    return createdPageController<TakeAwayPageMainLogic>();
 }
 
 void TakeAwayProductManagerLogic::watchPageMain()

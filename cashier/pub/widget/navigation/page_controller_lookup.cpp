@@ -18,3 +18,9 @@ QObject *findOrRegisterPageController(const QString &type, const QString &tag)
     registry.put(type, tag, ControllerRegistry::appOwner);
     return registry.find(type, tag);
 }
+
+QObject *createdPageController(const QString &type, const QString &tag)
+{
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    return registry.isCreated(type, tag) ? registry.find(type, tag) : nullptr;
+}
