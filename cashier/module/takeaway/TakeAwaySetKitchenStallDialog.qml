@@ -52,7 +52,7 @@ Rectangle {
 
         Text {
             objectName: "kitchenStallChosenCount"
-            text: qsTrId("已选菜品（已选") + (dialog.logic ? dialog.logic.selectedGoods.length : 0) + "个)"
+            text: qsTrId("已选菜品（已选").replace("%s", dialog.logic ? dialog.logic.selectedGoods.length : 0)
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
