@@ -5,7 +5,8 @@ import Cashier.Kit
 // Pulling down past the top and letting go asks for the first page again (refreshRequested),
 // pulling up past the end asks for the next one (loadRequested); the controller decides whether a
 // pull may start a load and keeps the header or the footer busy until the load has finished. The
-// footer follows the end of the rows: its state's text and, under it, the time of the last load.
+// footer follows the end of the rows: its state's text and, under it, the time of the last load;
+// it is never left cut by the list's bottom edge while the list is at rest.
 Item {
     id: root
     objectName: "jRefresher"
@@ -107,7 +108,12 @@ Item {
         width: root.width
         height: root.footerHeight
         y: root.rowsBottom
+        // At rest the footer is drawn only where the room under the rows holds it whole: where the
+        // rows end closer to the bottom than its height it waits, as under a long list, until a
+        // pull-up brings it in or a load-more keeps room for it.
+        readonly property bool fitsUnderRows: root.rowsBottom + root.footerHeight <= root.height + 0.5
         visible: root.flick !== null && root.flick.contentHeight > 0
+                 && (fitsUnderRows || root.pulledUp > 0 || root.controller.footerKept)
         topPadding: ScreenScale.w(8)
         spacing: ScreenScale.w(4)
         Text {

@@ -89,9 +89,9 @@ protected:
             const Json body = Json::parse(r.bodyText().toStdString());
             const int offset = body.value("offset", 0);
             Json rows = Json::array();
-            for (int i = offset; i < std::min(25, offset + 20); ++i)
+            for (int i = offset; i < std::min(rowTotal, offset + 20); ++i)
                 rows.push_back("row " + std::to_string(i));
-            FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"total", 25}, {"rows", rows}});
+            FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"total", rowTotal}, {"rows", rows}});
             return holdNext ? FakeReply::held(reply) : reply;
         });
     }
@@ -157,6 +157,16 @@ Rectangle {
     }
     bool loaded(int loads) { return waitForEvents([&] { return pager.loadsEnded >= loads; }, 10000); }
     QString footerText() const { return harness->find(QStringLiteral("jRefresherFooterText"))->property("text").toString(); }
+    QQuickItem *footer() const { return harness->find(QStringLiteral("jRefresherFooter")); }
+    // The footer is drawn and its last line lies wholly inside the list's area.
+    bool footerWhole() const
+    {
+        QQuickItem *f = footer();
+        QQuickItem *lastLine = harness->find(QStringLiteral("jRefresherLastUpdate"));
+        const qreal listBottom = f->parentItem()->height();
+        return f->isVisible() && f->y() >= 0 && f->y() + f->height() <= listBottom + 0.5
+               && lastLine->isVisible() && lastLine->y() + lastLine->height() <= f->height() + 0.5;
+    }
 
     // Presses in the middle of the list and moves by `dy` in small steps; `release` lets go.
     void pull(int dy, bool release = true)
@@ -197,6 +207,7 @@ Rectangle {
     std::unique_ptr<QmlHarness> harness;
     bool failNext = false;
     bool holdNext = false;
+    int rowTotal = 25;
 };
 
 TEST_F(JRefresherViewTest, pullsLoadTheRightPagesAndStopAtTheEndUntilARefresh)
@@ -282,6 +293,46 @@ TEST_F(JRefresherViewTest, aPullWhileALoadRunsStartsNothing)
     pullUp();
     ASSERT_TRUE(loaded(3));
     EXPECT_EQ(lastOffset(), 20);
+}
+
+// Rows 60 high in a list 1080 high under a footer 56 high (all scaled alike): nine rows leave the
+// footer room, ten end too close to the bottom for it, and twenty-five run past the bottom.
+TEST_F(JRefresherViewTest, theFooterAtRestIsWholeOrNotDrawn)
+{
+    struct Case {
+        int rows;
+        bool shownAtRest;
+    };
+    for (const Case c : {Case{9, true}, Case{10, false}, Case{25, false}}) {
+        SCOPED_TRACE(c.rows);
+        rowTotal = c.rows;
+        pager.rows.clear();
+        pager.loadsEnded = 0;
+        load();
+        EXPECT_EQ(footer()->isVisible(), c.shownAtRest);
+        if (c.shownAtRest)
+            EXPECT_TRUE(footerWhole());
+        harness.reset();
+    }
+}
+
+// Where the rows end too close to the bottom, a pull-up brings the footer in, and once the load
+// it started has found nothing more the list rests with the footer whole under the rows.
+TEST_F(JRefresherViewTest, aFooterWithoutRoomAtRestComesInWithAPullUpAndStaysWholeAfterTheLoad)
+{
+    rowTotal = 10;
+    load();
+    ASSERT_FALSE(footer()->isVisible());
+    pull(-400, false);
+    ASSERT_TRUE(harness->settleEvents());
+    EXPECT_TRUE(footer()->isVisible());
+    EXPECT_EQ(footerText(), qtTrId("hand_update_more"));
+    QTest::mouseRelease(harness->window(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(harness->window()->width() / 2, harness->window()->height() / 2 - 400), 16);
+    ASSERT_TRUE(loaded(2));
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_EQ(footerText(), qtTrId("no_more"));
+    EXPECT_TRUE(footerWhole());
 }
 
 class JRefresherPictureTest : public JRefresherViewTest,
