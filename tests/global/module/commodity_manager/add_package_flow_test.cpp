@@ -10,6 +10,7 @@
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/add_package/provider/new_package_group_provider.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QTest>
@@ -168,6 +169,20 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
     EXPECT_EQ(onScreen(QStringLiteral("groupCardGoods0")), nullptr);
     pictures("group_editor_new");
+    // The header's rule runs from edge to edge in both languages, also over the page's buttons
+    // behind the dialog.
+    for (const auto &[lang, country] : {std::pair{"en", "US"}, {"zh", "CN"}}) {
+        language(lang, country);
+        settle();
+        QQuickItem *rule = onScreen(QStringLiteral("newPackageGroupRule"));
+        ASSERT_NE(rule, nullptr);
+        const QRect line = rule->mapRectToScene(QRectF(0, 0, rule->width(), rule->height())).toRect();
+        const QImage shot = harness->grab();
+        int painted = 0;
+        for (int x = line.left(); x <= line.right(); ++x)
+            painted += shot.pixelColor(x, line.top()) == Theme::divider() ? 1 : 0;
+        EXPECT_EQ(painted, line.width()) << lang;
+    }
 
     EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete"))); }),
               QStringLiteral("[") + Messages::text("group") + QStringLiteral(" 1]") + Messages::text("group_name_empty"));

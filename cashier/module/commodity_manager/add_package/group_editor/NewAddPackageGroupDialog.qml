@@ -32,7 +32,9 @@ FocusScope {
     Item {
         id: header
         width: parent.width
-        height: ScreenScale.w(56)
+        // Whole pixels: the rule in the header's last line and the grey body under it never share
+        // a line of pixels, so the body cannot paint over the rule.
+        height: Math.round(ScreenScale.w(56))
         Text {
             objectName: "newPackageGroupTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
@@ -47,7 +49,7 @@ FocusScope {
             anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             onTapped: dialog.dismiss()
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+        Rectangle { objectName: "newPackageGroupRule"; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     Rectangle {
