@@ -33,6 +33,7 @@ bool headerIs(const QByteArray &name, const char *wanted) { return name.compare(
 BareHttpReply::BareHttpReply(QByteArray verb, const QNetworkRequest &request, QByteArray body,
                              QNetworkAccessManager *nam)
     : QNetworkReply(nam)
+    , _nam(nam)
     , _verb(std::move(verb))
     , _body(std::move(body))
 {
@@ -83,7 +84,7 @@ void BareHttpReply::_start()
         return;
     }
     _poolKey = BareConnectionPool::keyOf(target, request().peerVerifyName());
-    if (QNetworkAccessManager *nam = manager()) {
+    if (QNetworkAccessManager *nam = _nam.data()) {
         if (QTcpSocket *kept = BareConnectionPool::of(nam)->take(_poolKey, request().sslConfiguration())) {
             _reused = true;
             _socket = kept;
@@ -411,7 +412,7 @@ void BareHttpReply::_socketError()
 // nothing speaks against keeping it, and the reply finishes.
 void BareHttpReply::_release()
 {
-    QNetworkAccessManager *nam = manager();
+    QNetworkAccessManager *nam = _nam.data();
     const bool keep = _keep && nam && _socket && _in.isEmpty() && _sslErrors.isEmpty()
                       && _socket->state() == QAbstractSocket::ConnectedState && _socket->bytesAvailable() == 0
                       && _socket->bytesToWrite() == 0 && (!_ssl || _ssl->isEncrypted());

@@ -67,6 +67,7 @@ private:
     void _socketError();
     void _finish(NetworkError error = NoError, const QString &text = QString());
 
+    QPointer<QNetworkAccessManager> _nam; // whose pool keeps the connection between requests
     QByteArray _verb;
     QByteArray _body;
     QTcpSocket *_socket = nullptr;
