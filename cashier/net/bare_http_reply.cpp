@@ -222,13 +222,13 @@ bool BareHttpReply::_parseHead()
         }
         if (status >= 100 && status < 200)
             continue; // an interim answer; the real one follows
-        // HTTP/1.0 closes after each answer unless it says otherwise.
-        _keep = !statusLine.startsWith("HTTP/1.0");
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
         const qsizetype reasonAt = statusLine.indexOf(' ', statusLine.indexOf(' ') + 1);
         setAttribute(QNetworkRequest::HttpReasonPhraseAttribute,
                      reasonAt < 0 ? QString() : QString::fromLatin1(statusLine.mid(reasonAt + 1)));
         _framing = Framing::close;
+        bool askedToClose = false;
+        bool askedToKeep = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray line = lines[i].trimmed();
             const qsizetype colon = line.indexOf(':');
@@ -241,13 +241,13 @@ bool BareHttpReply::_parseHead()
             if (headerIs(name, "Transfer-Encoding") && value.toLower().contains("chunked"))
                 _framing = Framing::chunked;
             if (headerIs(name, "Connection")) {
-                const QByteArray option = value.toLower();
-                if (option.contains("close"))
-                    _keep = false;
-                else if (option.contains("keep-alive"))
-                    _keep = _keep || statusLine.startsWith("HTTP/1.0");
+                const QByteArray options = value.toLower();
+                askedToClose = askedToClose || options.contains("close");
+                askedToKeep = askedToKeep || options.contains("keep-alive");
             }
         }
+        // HTTP/1.0 closes after each answer unless it says otherwise.
+        _keep = !askedToClose && (askedToKeep || !statusLine.startsWith("HTTP/1.0"));
         if (_framing != Framing::chunked && hasRawHeader("Content-Length")) {
             _remaining = rawHeader("Content-Length").toLongLong(&ok);
             if (!ok || _remaining < 0) {
