@@ -100,6 +100,27 @@ TEST_F(KeptConnectionTest, OnlyARepliesReadWholeByItsFramingLeavesItsConnectionF
     }
 }
 
+TEST_F(KeptConnectionTest, RequestsAtTheSameTimeHaveAConnectionEachAndOneIsKept)
+{
+    HttpAccessManager nam;
+    server.setDefaultReply(FakeReply::json(QByteArray("ok")));
+    const int before = server.connectionCount();
+    QList<std::shared_ptr<QNetworkReply>> replies;
+    for (int i = 0; i < 2; ++i) {
+        QNetworkRequest request(at(QStringLiteral("s/at-once")));
+        BareHttpReply::mark(request);
+        replies.append(std::shared_ptr<QNetworkReply>(nam.post(request, QByteArray("{}"))));
+    }
+    ASSERT_TRUE(until([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }));
+    for (const auto &reply : replies)
+        EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+    EXPECT_EQ(server.connectionCount() - before, 2);
+    EXPECT_EQ(poolOf(nam).idleCount(), 1);
+    EXPECT_TRUE(until([&] { return server.openConnections() == 1; })) << "one a host stays open";
+    EXPECT_EQ(call(nam, at(QStringLiteral("s/after"))).error, QNetworkReply::NoError);
+    EXPECT_EQ(server.connectionCount() - before, 2);
+}
+
 TEST_F(KeptConnectionTest, AConnectionThePeerClosedWhileIdleIsNotUsedAgain)
 {
     for (const auto scheme : {FakeMerchantServer::Scheme::Http, FakeMerchantServer::Scheme::Https}) {
