@@ -106,7 +106,8 @@ int main(int argc, char **argv)
                            1};
     };
     // Against the bare POST itself: after login at most 1.1x (the pipeline as fast as bare Qt);
-    // before login, where each request has a connection of its own, at most 1.5x.
+    // before login, where the program writes each request itself on the connection it keeps from
+    // the one before, at most 1.5x.
     const auto ratio = [](std::string what, std::string pipeline, double limit) {
         return BenchTarget{std::move(what), "x",
                            [pipeline](const BenchFigures &f) {

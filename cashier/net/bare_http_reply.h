@@ -5,7 +5,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
 
+class AppTimer;
 class QSslSocket;
 class QTcpSocket;
 
@@ -13,12 +15,19 @@ class QTcpSocket;
 // exactly as the request holds them. Qt's HTTP layer adds an "Accept-Language" of the system's
 // locale to every request that has none, and a request sent before login must carry no language
 // at all; no attribute of Qt 6.4 leaves it out. This reply sends the request's own headers, "Host",
-// "Content-Length" and "Connection: close", and nothing else: no compression is asked for, the
-// connection is not kept and never reused, and the request is written once, never again.
+// "Content-Length" and "Connection: keep-alive", and nothing else: no compression is asked for.
+//
+// The connection is kept for the next request to the same host (BareConnectionPool) once a reply
+// framed by its length or by chunks was read whole; a reply that ends with the connection, asks
+// to close it, or leaves anything unexplained on it ends the connection. A request goes out once:
+// it is sent again on a fresh connection only when a kept connection turned out closed before any
+// byte of it reached the system, never once the server may have received it.
 //
 // Certificates are checked as Qt's layer checks them (the request's TLS configuration, the peer
 // name of the request or else the URL's host); a failed check emits sslErrors (also on `nam`, for
-// its certificate log) and ends the reply with SslHandshakeFailedError. The reply signals as Qt's
+// its certificate log) and ends the reply with SslHandshakeFailedError, and its connection is never
+// kept. A kept connection is reused only for a request of the same TLS configuration and peer
+// name: it was verified for those when it was opened. The reply signals as Qt's
 // replies do: encrypted, uploadProgress and requestSent, metaDataChanged with the status and
 // headers, readyRead and downloadProgress, finished.
 class BareHttpReply : public QNetworkReply {
@@ -45,7 +54,11 @@ protected:
 
 private:
     void _start();
+    void _open();
+    void _wire();
     void _sendRequest();
+    bool _retryFresh();
+    void _release();
     void _read();
     bool _parseHead();
     bool _parseBody();
@@ -54,6 +67,7 @@ private:
     void _socketError();
     void _finish(NetworkError error = NoError, const QString &text = QString());
 
+    QPointer<QNetworkAccessManager> _nam; // whose pool keeps the connection between requests
     QByteArray _verb;
     QByteArray _body;
     QTcpSocket *_socket = nullptr;
@@ -68,7 +82,46 @@ private:
     qint64 _received = 0;
     qint64 _total = -1;
     bool _sent = false;
+    bool _reused = false;    // the connection was kept from an earlier reply
+    bool _reachedOs = false; // a byte of the request went out to the system
+    bool _keep = true;       // the reply lets the connection be kept
+    QString _poolKey;
     QList<QSslError> _sslErrors;
+};
+
+// The idle connections of one access manager's own HTTP/1.1 requests: at most one a host (scheme,
+// host, port and the peer name certificates are checked against), each kept with the TLS
+// configuration it was verified with. An idle connection is let go when the peer closes it or
+// sends anything, after `idleMs` on the program's clock, and when the manager or the application
+// ends.
+class BareConnectionPool : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int idleMs = 15000;
+
+    // The pool of `nam`, made on first use as its child.
+    static BareConnectionPool *of(QNetworkAccessManager *nam);
+    static QString keyOf(const QUrl &url, const QString &peerVerifyName);
+
+    // The idle connection kept for `key` and `tls`, taken out of the pool, when it is still open
+    // and has nothing waiting on it; nullptr otherwise (a connection found closed is let go).
+    QTcpSocket *take(const QString &key, const QSslConfiguration &tls);
+    // Keeps `socket`, the connection of a reply read whole, for the next request to `key`.
+    void park(const QString &key, QTcpSocket *socket, const QSslConfiguration &tls);
+    int idleCount() const { return int(_idle.size()); }
+    // Lets every idle connection go.
+    void closeAll();
+
+private:
+    explicit BareConnectionPool(QNetworkAccessManager *nam);
+    struct Idle {
+        QTcpSocket *socket = nullptr;
+        QSslConfiguration tls;
+        AppTimer *timer = nullptr;
+    };
+    void _drop(const QString &key, QTcpSocket *socket);
+    static void _letGo(QTcpSocket *socket);
+    QHash<QString, Idle> _idle;
 };
 
 // The access manager of the program's HTTP clients: marked requests go through BareHttpReply,

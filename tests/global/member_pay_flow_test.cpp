@@ -115,6 +115,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         harness->processEvents();
     }
+    // A coupon card is on screen and no request of the dialog still loads: the coupons and the
+    // points come in their own replies, in either order, and a tap while the spinner is up lands
+    // on its barrier, which dismisses it, instead of on the dialog.
+    bool couponsLoaded(const char *card)
+    {
+        settle();
+        return harness->find(QString::fromLatin1(card)) != nullptr && !RequestLoading::isShown();
+    }
     bool tap(const char *name)
     {
         const bool done = harness->click(QString::fromLatin1(name));
@@ -211,7 +219,7 @@ TEST_F(MemberPayFlowTest, oneMatchAttachesToTheCheckoutsTableAndQueRenPaysThroug
     sale->coupon = CouponEntity(QStringLiteral("CE1"), QStringLiteral("满100减20"), QStringLiteral("1"));
     search("13800000001");
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) != nullptr; }));
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
 
     MemberInformationLogic *members = MemberInformationLogic::to();
     ASSERT_TRUE(members->contains(QStringLiteral("T7")));
@@ -244,7 +252,7 @@ TEST_F(MemberPayFlowTest, withoutAMemberPaymentMethodQueRenKeepsTheDialog)
     search("13800000001");
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberDetailPayDialog")) != nullptr; }));
     // The coupons and the points are loaded (their loading spinner is gone) before the tap.
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     ownToasts.toasts.clear();
     ASSERT_TRUE(tap("memberPayConfirm"));
     ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
@@ -328,7 +336,7 @@ TEST_F(MemberPayFlowTest, theLookUpOnTheOtherSalesMakesTheMemberCurrentAndOpensI
         }
         if (c.dialog && orderPay) {
             EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 4000);
-            ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+            ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
             ASSERT_TRUE(tap("memberPayConfirm"));
             ASSERT_TRUE(until([&] { settle(); return !orderPay->calls.isEmpty(); }));
             EXPECT_EQ(orderPay->calls, QStringList{QStringLiteral("memberPayRequest:4000:PM3")});
@@ -654,7 +662,7 @@ TEST_F(MemberPayFlowTest, theMemberDetailsShowTheMemberItsCouponsAndItsLevel)
     args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}, {QStringLiteral("rowIndex"), 3}};
     DialogUtils::showMemberDetailsDialog(std::move(args));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     const auto asked = server.requestsTo(kQueryPath);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(json::parse(asked[0].bodyText().toStdString())["memberId"], "VM1");
@@ -701,7 +709,7 @@ TEST_F(MemberPayFlowTest, aDeactivatedMemberIsNotRecharged)
     DialogUtils::showMemberDetailsDialog(std::move(args));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
     // The coupons are loaded (their loading spinner, which takes the taps, is gone) before the tap.
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     ASSERT_TRUE(tap("memberDetailsRecharge"));
     ASSERT_TRUE(until([&] { settle(); return !ownToasts.toasts.empty(); }));
     EXPECT_EQ(ownToasts.messages().last(), flowText("vip_memberHasBeenDeactivatedToast"));
@@ -723,7 +731,7 @@ TEST_F(MemberPayFlowTest, theRulesLinkOfACardOpensTheCouponsRules)
     server.setReply(kCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                                       json{{"data", {{"items", json::array({coupon})}, {"total", 1}}}}));
     search("13800000001");
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_0")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_0"); }));
     QQuickItem *card = harness->find(QStringLiteral("memberCoupon_0"));
     ASSERT_TRUE(harness->click(card->findChild<QQuickItem *>(QStringLiteral("couponCardRules"))));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("couponRulesDialog")) != nullptr; }));
@@ -953,7 +961,7 @@ TEST_F(MemberPayFlowTest, thePayViewsRechargeLinkTopsUpTheTablesMemberAndShowsTh
     memberPrice.discountPrice = 750;
     sale->discounts = {memberPrice};
     search("13800000001");
-    ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberCoupon_2")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     EXPECT_EQ(harness->find(QStringLiteral("memberPayBalance"))->property("text").toString(),
               flowText("vip_balance") + QStringLiteral("：￥120"));
 

@@ -19,10 +19,10 @@ TEST_F(BareRequestTest, ARequestBeforeLoginCarriesItsOwnHeadersAndNoOthers)
     EXPECT_EQ(r.target, "/shop/userLogin/v1/genKeyAndRandom");
     EXPECT_EQ(r.bodyText(), QStringLiteral(R"({"a":"b"})"));
     // What Qt's HTTP layer would add of its own is not there: no language, no compression asked,
-    // no user agent; the connection is not kept.
+    // no user agent; the connection is kept for the next request.
     for (const char *absent : {"Accept-Language", "Accept-Encoding", "User-Agent", "accessToken", "Accept-Timezone"})
         EXPECT_FALSE(r.hasHeader(absent)) << absent;
-    EXPECT_EQ(r.header("Connection"), "close");
+    EXPECT_EQ(r.header("Connection"), "keep-alive");
     EXPECT_EQ(r.header("Content-Length"), "9");
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     EXPECT_EQ(r.headerNames().count("host"), 1);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // ---- FakeReply -------------------------------------------------------------------------------
@@ -229,6 +230,22 @@ void FakeMerchantServer::close()
         _listener->close();
         delete _listener;
         _listener = nullptr;
+    }
+}
+
+void FakeMerchantServer::closeIdleConnections()
+{
+    QList<QTcpSocket *> idle;
+    for (auto it = _connections.cbegin(); it != _connections.cend(); ++it) {
+        const bool held = std::any_of(_held.cbegin(), _held.cend(), [&](const Held &h) { return h.socket == it.key(); });
+        if (!it->busy && !held)
+            idle.append(it.key());
+    }
+    for (QTcpSocket *socket : idle) {
+        _connections.remove(socket);
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
     }
 }
 

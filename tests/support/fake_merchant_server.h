@@ -134,6 +134,11 @@ public:
     bool waitForRequests(int count, int timeoutMs = 5000);
 
     int connectionCount() const { return _connectionCount; }
+    // Connections open now (accepted and not yet closed by either side).
+    int openConnections() const { return int(_connections.size()); }
+    // Closes every connection that waits for its next request, as a server's idle limit does: at
+    // once, without a TLS close alert.
+    void closeIdleConnections();
     int handshakeFailures() const { return _handshakeFailures; }
 
 Q_SIGNALS:

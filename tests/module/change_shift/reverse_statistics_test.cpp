@@ -284,8 +284,10 @@ TEST_F(ReverseStatisticsTest, PicturesOfTheDetailDialog)
         openBoard(running("SL-1"));
         ASSERT_TRUE(harness->waitFor([&] { return reverseCard() && reverseCard()->isVisible(); }));
         server.enqueueReply(QString::fromLatin1(kReversePagePath), reversePageOf(0, 3, 3));
+        // Counted before the tap: the page may have been asked for by the time the tap returns.
+        const int asked = int(offsets().size());
         tap("reverseStatisticsDetailLink");
-        ASSERT_TRUE(pagesAnswered(int(offsets().size()) + 1));
+        ASSERT_TRUE(pagesAnswered(asked + 1));
         ASSERT_TRUE(shown("reverseDetailRow_2"));
         snapshotIn("module/change_shift", "reverse_statistics_detail", lang, country);
         tap("reverseDetailClose");

@@ -353,12 +353,14 @@ TEST_F(StaffPermissionViewTest, switchingModesAndReopeningStartAfresh)
     EXPECT_TRUE(vm->smsCodeController()->text().isEmpty());
     EXPECT_EQ(vm->userNameController()->text(), QStringLiteral("13800138000"));
     // A countdown in progress stops with the dialog; the next opening is fresh. (Timers of the
-    // request pipeline may run beside it.)
+    // request pipeline may run beside it: the connection the code request leaves open has one
+    // until it closes.)
     const int timersBefore = clock.activeTimers();
     ASSERT_TRUE(harness->click("smsCodeTab"));
     ASSERT_TRUE(harness->click("staffGetCode"));
     ASSERT_TRUE(until([&] { return viewModel()->countdownRunning(); }));
-    EXPECT_EQ(clock.activeTimers(), timersBefore + 1);
+    const int timersCounting = clock.activeTimers();
+    EXPECT_GE(timersCounting, timersBefore + 1);
     // Watched before the close: the view model may go during it, and a pointer to a freed object
     // cannot be watched afterwards.
     QPointer<StaffPermissionViewModel> closedViewModel(vm);
@@ -366,7 +368,7 @@ TEST_F(StaffPermissionViewTest, switchingModesAndReopeningStartAfresh)
     harness->processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closedViewModel.isNull());
-    EXPECT_EQ(clock.activeTimers(), timersBefore);
+    EXPECT_EQ(clock.activeTimers(), timersCounting - 1);
     answered = false;
     openGate();
     EXPECT_FALSE(viewModel()->isSmsMode());
