@@ -9,7 +9,7 @@
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
 //
-// Target: BM_LoginFormOnScreen at most the splash page's wait (800 ms) plus 1.2x
+// Target: BM_LoginFormOnScreen at most the splash page's wait (800 ms) plus 1.05x
 // BM_BareQuickWindowFormOnScreen of the same run, with each renderer. Both run under an Xvfb
 // server the bench starts on a free display, with Qt Quick's software renderer and with its
 // default one (OpenGL through Mesa): the program with "--self-test-login" goes the whole road of
@@ -315,17 +315,19 @@ int main(int argc, char **argv)
         {"whole run to the exit / a bare Qt Quick window's (shown, no target)", "x",
          [](const BenchFigures &f) { return f.seconds("BM_ProcessWholeRun") / f.seconds("BM_BareQuickWindowWholeRun"); },
          std::numeric_limits<double>::infinity()}};
-    // The login form on screen: within the splash page's wait plus 1.2x the bare form (the median
-    // of the repetitions), and the same drawn from the least repetition of each (shown).
+    // The login form on screen: within the splash page's wait plus 1.05x the bare form (the median
+    // of the repetitions), and the same drawn from the least repetition of each (shown): what runs
+    // before the wait begins and after it ends costs hardly more than the bare form's whole start.
+    constexpr double loginOverBare = 1.05;
     for (const std::string renderer : {"software", "default"}) {
         const std::string login = "BM_LoginFormOnScreen/" + renderer;
         const std::string bare = "BM_BareQuickWindowFormOnScreen/" + renderer;
-        targets.push_back({"login form on screen, " + renderer + " renderer (median) / wait + 1.2x bare form", "ms",
+        targets.push_back({"login form on screen, " + renderer + " renderer (median) / wait + 1.05x bare form", "ms",
                            [login](const BenchFigures &f) { return f.seconds(login) * 1e3; }, 0,
-                           [bare](const BenchFigures &f) { return SplashLogic::delayMs + 1.2 * f.seconds(bare) * 1e3; }});
-        targets.push_back({"login form on screen, " + renderer + " renderer (min) / wait + 1.2x bare (shown)", "ms",
+                           [bare](const BenchFigures &f) { return SplashLogic::delayMs + loginOverBare * f.seconds(bare) * 1e3; }});
+        targets.push_back({"login form on screen, " + renderer + " renderer (min) / wait + 1.05x bare (shown)", "ms",
                            [login](const BenchFigures &f) { return f.minSeconds(login) * 1e3; }, 0,
-                           [bare](const BenchFigures &f) { return SplashLogic::delayMs + 1.2 * f.minSeconds(bare) * 1e3; }});
+                           [bare](const BenchFigures &f) { return SplashLogic::delayMs + loginOverBare * f.minSeconds(bare) * 1e3; }});
         targets.push_back({"login form on screen, " + renderer + " renderer, less the wait / bare form (shown)", "x",
                            [login, bare](const BenchFigures &f) {
                                return (f.seconds(login) * 1e3 - SplashLogic::delayMs) / (f.seconds(bare) * 1e3);

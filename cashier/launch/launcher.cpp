@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -93,12 +94,18 @@ int run(QGuiApplication &app)
 
     QLibrary library(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(appLibraryName));
     std::thread loading;
+    std::thread sessionBus;
     std::unique_ptr<LaunchSplash> splash;
     if (drawsSplash(entries, LaunchNames::instanceKey())) {
         // The program's library loads on a thread of its own while the splash is drawn: its
         // start-up makes no objects of Qt's (its singletons are made at their first use, on this
         // thread), so only its code and its data are mapped and set up there.
         loading = std::thread([&library] { library.load(); });
+        // The first event loop of the application (the program's, after the splash) sets up the
+        // screen reader's bridge, which waits for a connection to the session bus (on a machine
+        // without one, for the bus to be started). Made here, the connection is ready by then,
+        // and the bridge takes it as it is.
+        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
         splash.reset(createSplash(splashText(LaunchNames::preferencesFilePath())));
         QEventLoop firstFrame;
         QObject::connect(splash.get(), &LaunchSplash::firstFrameShown, &firstFrame, [&firstFrame, selfTest] {
@@ -115,12 +122,15 @@ int run(QGuiApplication &app)
     if (loading.joinable())
         loading.join();
     const auto entry = reinterpret_cast<AppEntry>(library.resolve(appEntryName));
-    if (!entry) {
+    int code = 1;
+    if (entry)
+        code = entry(&app, splash.get()); // the library stays loaded to the end: the rest of the process runs in it
+    else
         std::fprintf(stderr, "cashier: the program could not be loaded: %s\n", qPrintable(library.errorString()));
-        return 1;
-    }
-    // The library stays loaded to the end: the rest of the process runs in it.
-    return entry(&app, splash.get());
+    // Not waited for before: the program goes on meanwhile.
+    if (sessionBus.joinable())
+        sessionBus.join();
+    return code;
 }
 
 } // namespace Launcher

@@ -12,14 +12,18 @@ QString Theme::rgbText(const QColor &color) { return color.name(QColor::HexRgb).
 
 ThemeQml::ThemeQml(QObject *parent) : QQmlPropertyMap(this, parent)
 {
-#define CASHIER_THEME_INSERT_COLOUR(name, ...) insert(QStringLiteral(#name), QVariant::fromValue(Theme::name()));
+    // One insert of all the values: inserted one at a time, each new key rebuilds the map's
+    // meta-object with every key before it, which the first view (the splash page) waited for.
+    QVariantHash values;
+#define CASHIER_THEME_INSERT_COLOUR(name, ...) values.insert(QStringLiteral(#name), QVariant::fromValue(Theme::name()));
     CASHIER_THEME_COLOURS(CASHIER_THEME_INSERT_COLOUR)
     CASHIER_THEME_FRACTIONAL_COLOURS(CASHIER_THEME_INSERT_COLOUR)
 #undef CASHIER_THEME_INSERT_COLOUR
-    insert(QStringLiteral("fontFamily"), Theme::fontFamily());
-    insert(QStringLiteral("monoFontFamily"), Theme::monoFontFamily());
-    insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
-    insert(QStringLiteral("smallestTextSize"), Theme::smallestTextSize());
+    values.insert(QStringLiteral("fontFamily"), Theme::fontFamily());
+    values.insert(QStringLiteral("monoFontFamily"), Theme::monoFontFamily());
+    values.insert(QStringLiteral("designFontFamilies"), Theme::designFontFamilies());
+    values.insert(QStringLiteral("smallestTextSize"), Theme::smallestTextSize());
+    insert(values);
     freeze();
 }
 
