@@ -92,6 +92,48 @@ bool FastDocument::readScanned(std::string_view text)
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
 }
 
+int FastDocument::depth() const
+{
+    // The tape holds a word per bracket, string and literal and two per number; its first word
+    // gives the place of its last.
+    const std::uint64_t *tape = _parser.doc.tape.get();
+    const std::size_t end = std::size_t(tape[0] & simdjson::internal::JSON_VALUE_MASK);
+    int depth = 0;
+    int deepest = 0;
+    for (std::size_t i = 1; i < end; ++i) {
+        switch (char(tape[i] >> 56)) {
+        case '{':
+        case '[':
+            deepest = std::max(deepest, ++depth);
+            break;
+        case '}':
+        case ']':
+            --depth;
+            break;
+        case 'l':
+        case 'u':
+        case 'd':
+            ++i;
+            break;
+        default:
+            break;
+        }
+    }
+    return deepest;
+}
+
+bool mayHoldMinusZero(std::string_view text)
+{
+    for (std::size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1)) {
+        if (at + 1 >= text.size() || text[at + 1] != '0')
+            continue;
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"')
+            return true;
+    }
+    return false;
+}
+
 bool FastDocument::readsAlike(std::string_view text) { return !shapeOf(text, std::numeric_limits<int>::max()).minusZero; }
 
 bool FastDocument::readSlice(std::string_view slice)

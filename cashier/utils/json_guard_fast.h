@@ -18,6 +18,11 @@ namespace JsonGuard {
 // stays, in the first one's place.
 void copyInto(simdjson::dom::element from, Json &to);
 
+// False when the text holds no integer minus zero for certain: no "-0" that a number could end
+// with. True for a text that may hold one, which shapeOf() then tells; a "-0" right before a quote
+// ends a string ("SKU123-0"), never a number of a text simdjson takes.
+bool mayHoldMinusZero(std::string_view text);
+
 // A text read by simdjson, kept with its own parser for as long as its values are read. read() is
 // false for a text that must go to nlohmann's parser instead: one simdjson refuses (damaged text,
 // a number beyond 64 bits, a byte order mark) or reads differently ("-0"). It does not check the
@@ -28,6 +33,8 @@ public:
     // read() of a text whose shape (shapeOf) the caller took already and found without minus zero.
     bool readScanned(std::string_view text);
     simdjson::dom::element root() const { return _root; }
+    // The nesting depth of the text read last, as shapeOf() counts it for a text simdjson took.
+    int depth() const;
 
     // Whether simdjson reads the text as nlohmann's parser would, as far as read() checks it
     // beyond what the parser itself refuses.

@@ -5,7 +5,9 @@
 #include "pub/log/log_work.h"
 #include "utils/json_guard_fast.h"
 
+#include <QAnyStringView>
 #include <QScopedValueRollback>
+#include <QUtf8StringView>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -407,6 +410,59 @@ bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadErr
     });
 }
 
+// The short text list a field read last, kept by each thread: the tags of goods after goods are
+// mostly the same one or two texts, and a list equal to the last takes its data instead of a list
+// of its own (a QStringList shares its data until one copy is changed).
+constexpr qsizetype kShareTextListsUpTo = 8; // texts; longer lists are rarely read twice
+
+class TextListsReadLast {
+public:
+    // The list read last for `f` when the list value `v` holds the same texts; null otherwise.
+    template <class A>
+    const QStringList *same(const FieldDesc &f, typename A::Value v) const
+    {
+        const auto found = _kept.find(&f);
+        if (found == _kept.end() || qsizetype(A::size(v)) != found->second.list.size())
+            return nullptr;
+        const Kept &kept = found->second;
+        std::size_t i = 0;
+        const bool equal = A::eachElement(v, [&](typename A::Value element) {
+            return A::isString(element) && A::asString(element) == kept.utf8[i++];
+        });
+        return equal ? &kept.list : nullptr;
+    }
+    // Keeps the list just read from the texts of `v`.
+    template <class A>
+    void keep(const FieldDesc &f, typename A::Value v, const QStringList &list)
+    {
+        if (list.isEmpty() || list.size() > kShareTextListsUpTo || qsizetype(A::size(v)) != list.size())
+            return;
+        Kept &kept = _kept[&f];
+        kept.list = list;
+        kept.utf8.clear();
+        A::eachElement(v, [&](typename A::Value element) {
+            kept.utf8.emplace_back(A::asString(element));
+            return true;
+        });
+    }
+
+private:
+    struct Kept {
+        QStringList list;
+        std::vector<std::string> utf8; // the texts as read, to compare the next list's with
+    };
+    std::unordered_map<const FieldDesc *, Kept> _kept;
+};
+
+TextListsReadLast &textListsReadLast()
+{
+    // On the heap: a thread that never reads a record does not carry the table.
+    thread_local std::unique_ptr<TextListsReadLast> lists;
+    if (!lists)
+        lists = std::make_unique<TextListsReadLast>();
+    return *lists;
+}
+
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error);
 
@@ -532,6 +588,196 @@ bool readWithoutHooks(const RecordMeta &meta)
     return plain;
 }
 
+constexpr std::size_t kStackFound = 64;
+
+// The value found for each field of a table, kept on the stack for tables of up to kStackFound
+// fields: nothing is written for the fields that are absent.
+template <class Value>
+class FoundValues {
+    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
+
+public:
+    explicit FoundValues(std::size_t count)
+    {
+        if (count > kStackFound)
+            _heap.resize(count);
+    }
+    bool has(std::size_t i) const { return _heap.empty() ? ((_present >> i) & 1) != 0 : _heap[i].has_value(); }
+    Value at(std::size_t i) const
+    {
+        if (!_heap.empty())
+            return *_heap[i];
+        Value v;
+        std::memcpy(static_cast<void *>(&v), _stack + i * sizeof(Value), sizeof(Value));
+        return v;
+    }
+    void set(std::size_t i, Value v)
+    {
+        if (!_heap.empty()) {
+            _heap[i] = v;
+            return;
+        }
+        std::memcpy(_stack + i * sizeof(Value), static_cast<const void *>(&v), sizeof(Value));
+        _present |= std::uint64_t(1) << i;
+    }
+
+private:
+    static_assert(kStackFound <= 64, "one bit per field");
+    std::uint64_t _present = 0;
+    alignas(Value) unsigned char _stack[kStackFound * sizeof(Value)];
+    std::vector<std::optional<Value>> _heap;
+};
+
+// Whether a text read from `s` is `q`, without making the text: one equal to the text read last
+// for a field takes that one's data.
+bool sameAsText(std::string_view s, const QString &q)
+{
+    if (s.size() == std::size_t(q.size())) {
+        const char16_t *u = reinterpret_cast<const char16_t *>(q.constData());
+        std::size_t i = 0;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80 && char16_t(s[i]) == u[i])
+            ++i;
+        if (i == s.size())
+            return true;
+        if (static_cast<unsigned char>(s[i]) < 0x80)
+            return false; // an ASCII byte unlike its character
+    }
+    // A text with other characters; ASCII texts of unequal size differ.
+    return QAnyStringView::equal(QUtf8StringView(s.data(), qsizetype(s.size())), QStringView(q));
+}
+
+template <class A>
+bool sameListAsRead(const FieldDesc &f, typename A::Value v, const void *list);
+
+// Whether reading the object `value` into a fresh record would give one written as `record` is:
+// false whenever that is not certain (a value read with a default, kept whole, or failing), so
+// that the object is then read as usual.
+template <class A>
+bool sameRecordAsRead(typename A::Value value, const void *record, const RecordMeta &meta)
+{
+    using Value = typename A::Value;
+    if (!A::isObject(value) || meta.afterRead)
+        return false;
+    const std::size_t count = meta.fields.size();
+    FoundValues<Value> found(count);
+    A::eachField(value, [&](std::string_view key, Value v) {
+        const int at = meta.indexOf(key);
+        if (at >= 0 && (A::lastRepeatWins || !found.has(std::size_t(at))))
+            found.set(std::size_t(at), v);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        const FieldDesc &f = meta.fields[i];
+        if (!f.isReadable)
+            continue;
+        const bool present = found.has(i) && !A::isNull(found.at(i));
+        if (!f.member) {
+            // A checked value: only one that reads without a failure.
+            if (!present)
+                continue;
+            const Value v = found.at(i);
+            if ((f.kind == Kind::checkedText && A::isString(v)) || (f.kind == Kind::checkedList && A::isArray(v)))
+                continue;
+            return false;
+        }
+        if (f.hasDefault || f.isRequired)
+            return false;
+        const void *m = f.member(const_cast<void *>(record));
+        if (!present) {
+            if (f.kind == Kind::textList) {
+                const bool asList = f.listWhenEmpty < 0 ? meta.style == Style::handWritten : f.listWhenEmpty == 1;
+                const auto &list = *static_cast<const std::optional<QStringList> *>(m);
+                if (asList ? !(list && list->isEmpty()) : list.has_value())
+                    return false;
+                continue;
+            }
+            if (f.kind == Kind::record || f.kind == Kind::recordList) {
+                if (f.nested->get(m))
+                    return false;
+                continue;
+            }
+            if (f.kind == Kind::any)
+                return false;
+            // text, integer, real, number, boolean: an optional left empty
+            const bool engaged = [&] {
+                switch (f.kind) {
+                case Kind::text: return static_cast<const std::optional<QString> *>(m)->has_value();
+                case Kind::integer: return static_cast<const std::optional<qint64> *>(m)->has_value();
+                case Kind::real: return static_cast<const std::optional<double> *>(m)->has_value();
+                case Kind::number: return static_cast<const std::optional<Number> *>(m)->has_value();
+                case Kind::boolean: return static_cast<const std::optional<bool> *>(m)->has_value();
+                default: return true;
+                }
+            }();
+            if (engaged)
+                return false;
+            continue;
+        }
+        const Value v = found.at(i);
+        switch (f.kind) {
+        case Kind::text: {
+            const auto &text = *static_cast<const std::optional<QString> *>(m);
+            // An empty text is read as it is read: its null state is not compared here.
+            if (!A::isString(v) || !text || A::asString(v).empty() || !sameAsText(A::asString(v), *text))
+                return false;
+            break;
+        }
+        case Kind::integer: {
+            qint64 n = 0;
+            ReadError unused;
+            const auto &kept = *static_cast<const std::optional<qint64> *>(m);
+            if (!readInteger<A>(v, meta.style, n, unused) || !kept || *kept != n)
+                return false;
+            break;
+        }
+        case Kind::boolean: {
+            const auto &kept = *static_cast<const std::optional<bool> *>(m);
+            if (!A::isBool(v) || !kept || *kept != A::asBool(v))
+                return false;
+            break;
+        }
+        case Kind::textList: {
+            const auto &kept = *static_cast<const std::optional<QStringList> *>(m);
+            if (!A::isArray(v) || !kept || qsizetype(A::size(v)) != kept->size())
+                return false;
+            qsizetype at = 0;
+            if (!A::eachElement(v, [&](Value element) {
+                    return A::isString(element) && !A::asString(element).empty()
+                        && sameAsText(A::asString(element), kept->at(at++));
+                }))
+                return false;
+            break;
+        }
+        case Kind::record: {
+            const void *nested = f.nested->get(m);
+            if (!nested || !sameRecordAsRead<A>(v, nested, f.nested->meta()))
+                return false;
+            break;
+        }
+        case Kind::recordList: {
+            const void *list = f.nested->get(m);
+            if (!list || !sameListAsRead<A>(f, v, list))
+                return false;
+            break;
+        }
+        default: // reals, numbers and whole values: read as usual
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class A>
+bool sameListAsRead(const FieldDesc &f, typename A::Value v, const void *list)
+{
+    if (!A::isArray(v) || qsizetype(A::size(v)) != f.nested->size(list))
+        return false;
+    const RecordMeta &elementMeta = f.nested->meta();
+    qsizetype i = 0;
+    return A::eachElement(v, [&](typename A::Value element) {
+        return sameRecordAsRead<A>(element, f.nested->at(list, i++), elementMeta);
+    });
+}
+
 // The list a field read last, kept by each thread.
 class ListsReadLast {
 public:
@@ -567,6 +813,24 @@ public:
         kept.list = f.nested->keep(member);
     }
 
+    // The member of `f` made to share the list read last when the list value `v` reads as that
+    // one, without reading it again; false when it must be read.
+    template <class A>
+    bool shareUnread(const FieldDesc &f, typename A::Value v, void *member)
+    {
+        const std::size_t n = A::size(v);
+        if (n == 0 || n > std::size_t(kShareListsUpTo))
+            return false;
+        const auto found = _kept.find(&f);
+        if (found == _kept.end() || found->second.shared != 1 || !found->second.list)
+            return false;
+        const void *kept = found->second.list;
+        if (!sameListAsRead<A>(f, v, f.nested->get(kept)))
+            return false;
+        f.nested->share(member, kept);
+        return true;
+    }
+
 private:
     struct Kept {
         void *list = nullptr;
@@ -575,14 +839,16 @@ private:
     std::unordered_map<const FieldDesc *, Kept> _kept;
 };
 
-void shareListReadBefore(const FieldDesc &f, void *member)
+ListsReadLast &listsReadLast()
 {
     // On the heap: a thread that never reads a record does not carry the table.
     thread_local std::unique_ptr<ListsReadLast> lists;
     if (!lists)
         lists = std::make_unique<ListsReadLast>();
-    lists->share(f, member);
+    return *lists;
 }
+
+void shareListReadBefore(const FieldDesc &f, void *member) { listsReadLast().share(f, member); }
 
 // Appends element `i` of a list of records to the list.
 template <class A>
@@ -652,9 +918,18 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         static_cast<std::optional<bool> *>(m)->emplace(A::asBool(v));
         return true;
     case Kind::textList: {
+        TextListsReadLast &lastLists = textListsReadLast();
+        // Only a list of texts alone is taken as equal: a null element is dropped or fails.
+        if (A::isArray(v) && A::size(v) != 0 && qsizetype(A::size(v)) <= kShareTextListsUpTo) {
+            if (const QStringList *same = lastLists.template same<A>(f, v)) {
+                static_cast<std::optional<QStringList> *>(m)->emplace(*same);
+                return true;
+            }
+        }
         QStringList list;
         if (!readTextList<A>(v, f.nullElementDropped, list, error))
             return false;
+        lastLists.template keep<A>(f, v, list);
         static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
         return true;
     }
@@ -674,6 +949,8 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
     case Kind::recordList: {
         if (!A::isArray(v))
             return fail<A>(error, "a list of objects", v);
+        if (listsReadLast().template shareUnread<A>(f, v, m))
+            return true;
         void *list = f.nested->engage(m);
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
@@ -719,45 +996,6 @@ bool readEmpty(const FieldDesc &f, Style style, bool isNull, void *record, ReadE
     return true;
 }
 
-constexpr std::size_t kStackFound = 64;
-
-// The value found for each field of a table, kept on the stack for tables of up to kStackFound
-// fields: nothing is written for the fields that are absent.
-template <class Value>
-class FoundValues {
-    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
-
-public:
-    explicit FoundValues(std::size_t count)
-    {
-        if (count > kStackFound)
-            _heap.resize(count);
-    }
-    bool has(std::size_t i) const { return _heap.empty() ? ((_present >> i) & 1) != 0 : _heap[i].has_value(); }
-    Value at(std::size_t i) const
-    {
-        if (!_heap.empty())
-            return *_heap[i];
-        Value v;
-        std::memcpy(static_cast<void *>(&v), _stack + i * sizeof(Value), sizeof(Value));
-        return v;
-    }
-    void set(std::size_t i, Value v)
-    {
-        if (!_heap.empty()) {
-            _heap[i] = v;
-            return;
-        }
-        std::memcpy(_stack + i * sizeof(Value), static_cast<const void *>(&v), sizeof(Value));
-        _present |= std::uint64_t(1) << i;
-    }
-
-private:
-    static_assert(kStackFound <= 64, "one bit per field");
-    std::uint64_t _present = 0;
-    alignas(Value) unsigned char _stack[kStackFound * sizeof(Value)];
-    std::vector<std::optional<Value>> _heap;
-};
 
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error)
@@ -1084,6 +1322,20 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record), OuterValues *outer)
 {
+    // The many small replies share one document per thread and its buffers; a large text, or one
+    // read while the shared document is in use (a record read within a record's read), gets its own.
+    thread_local JsonGuard::FastDocument kept;
+    thread_local bool keptInUse = false;
+    // A small text without a minus zero is taken by simdjson at once, its depth read from the
+    // document: no pass of its own over the text. Any other goes the whole way below.
+    if (text.size() < kReadInSlices && !keptInUse && !JsonGuard::mayHoldMinusZero(text) && kept.readScanned(text)
+        && kept.depth() <= JsonGuard::maxDepth) {
+        const QScopedValueRollback inUse(keptInUse, true);
+        const bool read = readObject<FastValues>(kept.root(), record, meta, error);
+        if (read && outer)
+            takeOuterValues(kept.root(), *outer);
+        return read;
+    }
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
         return failWith(error, JsonGuard::tooDeepText());
@@ -1098,10 +1350,6 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
             outer->values = Json::object();
     }
     bool read = false;
-    // The many small replies share one document per thread and its buffers; a large text, or one
-    // read while the shared document is in use (a record read within a record's read), gets its own.
-    thread_local JsonGuard::FastDocument kept;
-    thread_local bool keptInUse = false;
     std::optional<JsonGuard::FastDocument> own;
     const bool useKept = text.size() < kReadInSlices && !keptInUse;
     JsonGuard::FastDocument &document = useKept ? kept : own.emplace();
