@@ -5,15 +5,14 @@
 #include "pub/log/log_work.h"
 #include "utils/json_guard_fast.h"
 
-#include <QAnyStringView>
 #include <QScopedValueRollback>
-#include <QUtf8StringView>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -628,154 +627,43 @@ private:
     std::vector<std::optional<Value>> _heap;
 };
 
-// Whether a text read from `s` is `q`, without making the text: one equal to the text read last
-// for a field takes that one's data.
-bool sameAsText(std::string_view s, const QString &q)
+// The form of a list value as simdjson read it, every type, key, text and number in order: two
+// values of one form read into the same records (a read depends on the values alone), so that a
+// list of the form of the one read last takes that one's data without being read again.
+void appendForm(simdjson::dom::element v, std::string &out)
 {
-    if (s.size() == std::size_t(q.size())) {
-        const char16_t *u = reinterpret_cast<const char16_t *>(q.constData());
-        std::size_t i = 0;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80 && char16_t(s[i]) == u[i])
-            ++i;
-        if (i == s.size())
-            return true;
-        if (static_cast<unsigned char>(s[i]) < 0x80)
-            return false; // an ASCII byte unlike its character
+    using Type = simdjson::dom::element_type;
+    const auto appendBytes = [&out](const auto &n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); };
+    const auto appendText = [&](std::string_view t) {
+        appendBytes(t.size());
+        out.append(t);
+    };
+    const Type type = v.type();
+    out.push_back(char(type));
+    switch (type) {
+    case Type::ARRAY: {
+        const simdjson::dom::array list(v);
+        appendBytes(list.size());
+        for (const simdjson::dom::element element : list)
+            appendForm(element, out);
+        break;
     }
-    // A text with other characters; ASCII texts of unequal size differ.
-    return QAnyStringView::equal(QUtf8StringView(s.data(), qsizetype(s.size())), QStringView(q));
-}
-
-template <class A>
-bool sameListAsRead(const FieldDesc &f, typename A::Value v, const void *list);
-
-// Whether reading the object `value` into a fresh record would give one written as `record` is:
-// false whenever that is not certain (a value read with a default, kept whole, or failing), so
-// that the object is then read as usual.
-template <class A>
-bool sameRecordAsRead(typename A::Value value, const void *record, const RecordMeta &meta)
-{
-    using Value = typename A::Value;
-    if (!A::isObject(value) || meta.afterRead)
-        return false;
-    const std::size_t count = meta.fields.size();
-    FoundValues<Value> found(count);
-    A::eachField(value, [&](std::string_view key, Value v) {
-        const int at = meta.indexOf(key);
-        if (at >= 0 && (A::lastRepeatWins || !found.has(std::size_t(at))))
-            found.set(std::size_t(at), v);
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        const FieldDesc &f = meta.fields[i];
-        if (!f.isReadable)
-            continue;
-        const bool present = found.has(i) && !A::isNull(found.at(i));
-        if (!f.member) {
-            // A checked value: only one that reads without a failure.
-            if (!present)
-                continue;
-            const Value v = found.at(i);
-            if ((f.kind == Kind::checkedText && A::isString(v)) || (f.kind == Kind::checkedList && A::isArray(v)))
-                continue;
-            return false;
+    case Type::OBJECT: {
+        const simdjson::dom::object object(v);
+        appendBytes(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+            appendText(field.key);
+            appendForm(field.value, out);
         }
-        if (f.hasDefault || f.isRequired)
-            return false;
-        const void *m = f.member(const_cast<void *>(record));
-        if (!present) {
-            if (f.kind == Kind::textList) {
-                const bool asList = f.listWhenEmpty < 0 ? meta.style == Style::handWritten : f.listWhenEmpty == 1;
-                const auto &list = *static_cast<const std::optional<QStringList> *>(m);
-                if (asList ? !(list && list->isEmpty()) : list.has_value())
-                    return false;
-                continue;
-            }
-            if (f.kind == Kind::record || f.kind == Kind::recordList) {
-                if (f.nested->get(m))
-                    return false;
-                continue;
-            }
-            if (f.kind == Kind::any)
-                return false;
-            // text, integer, real, number, boolean: an optional left empty
-            const bool engaged = [&] {
-                switch (f.kind) {
-                case Kind::text: return static_cast<const std::optional<QString> *>(m)->has_value();
-                case Kind::integer: return static_cast<const std::optional<qint64> *>(m)->has_value();
-                case Kind::real: return static_cast<const std::optional<double> *>(m)->has_value();
-                case Kind::number: return static_cast<const std::optional<Number> *>(m)->has_value();
-                case Kind::boolean: return static_cast<const std::optional<bool> *>(m)->has_value();
-                default: return true;
-                }
-            }();
-            if (engaged)
-                return false;
-            continue;
-        }
-        const Value v = found.at(i);
-        switch (f.kind) {
-        case Kind::text: {
-            const auto &text = *static_cast<const std::optional<QString> *>(m);
-            // An empty text is read as it is read: its null state is not compared here.
-            if (!A::isString(v) || !text || A::asString(v).empty() || !sameAsText(A::asString(v), *text))
-                return false;
-            break;
-        }
-        case Kind::integer: {
-            qint64 n = 0;
-            ReadError unused;
-            const auto &kept = *static_cast<const std::optional<qint64> *>(m);
-            if (!readInteger<A>(v, meta.style, n, unused) || !kept || *kept != n)
-                return false;
-            break;
-        }
-        case Kind::boolean: {
-            const auto &kept = *static_cast<const std::optional<bool> *>(m);
-            if (!A::isBool(v) || !kept || *kept != A::asBool(v))
-                return false;
-            break;
-        }
-        case Kind::textList: {
-            const auto &kept = *static_cast<const std::optional<QStringList> *>(m);
-            if (!A::isArray(v) || !kept || qsizetype(A::size(v)) != kept->size())
-                return false;
-            qsizetype at = 0;
-            if (!A::eachElement(v, [&](Value element) {
-                    return A::isString(element) && !A::asString(element).empty()
-                        && sameAsText(A::asString(element), kept->at(at++));
-                }))
-                return false;
-            break;
-        }
-        case Kind::record: {
-            const void *nested = f.nested->get(m);
-            if (!nested || !sameRecordAsRead<A>(v, nested, f.nested->meta()))
-                return false;
-            break;
-        }
-        case Kind::recordList: {
-            const void *list = f.nested->get(m);
-            if (!list || !sameListAsRead<A>(f, v, list))
-                return false;
-            break;
-        }
-        default: // reals, numbers and whole values: read as usual
-            return false;
-        }
+        break;
     }
-    return true;
-}
-
-template <class A>
-bool sameListAsRead(const FieldDesc &f, typename A::Value v, const void *list)
-{
-    if (!A::isArray(v) || qsizetype(A::size(v)) != f.nested->size(list))
-        return false;
-    const RecordMeta &elementMeta = f.nested->meta();
-    qsizetype i = 0;
-    return A::eachElement(v, [&](typename A::Value element) {
-        return sameRecordAsRead<A>(element, f.nested->at(list, i++), elementMeta);
-    });
+    case Type::STRING: appendText(std::string_view(v)); break;
+    case Type::INT64: appendBytes(int64_t(v)); break;
+    case Type::UINT64: appendBytes(uint64_t(v)); break;
+    case Type::DOUBLE: appendBytes(double(v)); break;
+    case Type::BOOL: out.push_back(bool(v) ? '1' : '0'); break;
+    case Type::NULL_VALUE: break;
+    }
 }
 
 // The list a field read last, kept by each thread.
@@ -793,7 +681,7 @@ public:
 
     // The member of `f` just read: shares the data of the same list read last, or becomes the
     // list read last.
-    void share(const FieldDesc &f, void *member)
+    void share(const FieldDesc &f, void *member, std::string *form)
     {
         const void *list = f.nested->get(member);
         const qsizetype n = f.nested->size(list);
@@ -804,6 +692,11 @@ public:
             kept.shared = f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) ? 1 : 0;
         if (kept.shared == 0)
             return;
+        // The form read last reads as the kept list too.
+        if (form)
+            kept.form.swap(*form);
+        else
+            kept.form.clear();
         if (kept.list && sameList(*f.nested, f.nested->get(kept.list), list)) {
             f.nested->share(member, kept.list);
             return;
@@ -813,30 +706,43 @@ public:
         kept.list = f.nested->keep(member);
     }
 
-    // The member of `f` made to share the list read last when the list value `v` reads as that
-    // one, without reading it again; false when it must be read.
-    template <class A>
-    bool shareUnread(const FieldDesc &f, typename A::Value v, void *member)
+    // The member of `f` made to share the list read last when the list value `v` has the form of
+    // the value that one was read from, without reading it again; false when it must be read.
+    // `form` is then the form of `v` (empty for a list never shared), for share().
+    bool shareUnread(const FieldDesc &f, simdjson::dom::element v, void *member, std::string &form)
     {
-        const std::size_t n = A::size(v);
+        form.clear();
+        const std::size_t n = simdjson::dom::array(v).size();
         if (n == 0 || n > std::size_t(kShareListsUpTo))
             return false;
         const auto found = _kept.find(&f);
-        if (found == _kept.end() || found->second.shared != 1 || !found->second.list)
+        if (found != _kept.end() && found->second.shared == 0)
             return false;
-        const void *kept = found->second.list;
-        if (!sameListAsRead<A>(f, v, f.nested->get(kept)))
+        appendForm(v, form);
+        if (found == _kept.end() || !found->second.list || form != found->second.form)
             return false;
-        f.nested->share(member, kept);
+        f.nested->share(member, found->second.list);
         return true;
     }
+
+    // A text of its own for the form of each list being read, nested lists within it too.
+    std::string &openForm()
+    {
+        if (_open == _forms.size())
+            _forms.emplace_back();
+        return _forms[_open++];
+    }
+    void closeForm() { --_open; }
 
 private:
     struct Kept {
         void *list = nullptr;
         std::int8_t shared = -1; // whether lists of the field are shared; -1 not known yet
+        std::string form;        // the form of the value it was read from; empty when unknown
     };
     std::unordered_map<const FieldDesc *, Kept> _kept;
+    std::deque<std::string> _forms; // a deque: a form in use stays where it is while others are added
+    std::size_t _open = 0;
 };
 
 ListsReadLast &listsReadLast()
@@ -848,7 +754,10 @@ ListsReadLast &listsReadLast()
     return *lists;
 }
 
-void shareListReadBefore(const FieldDesc &f, void *member) { listsReadLast().share(f, member); }
+void shareListReadBefore(const FieldDesc &f, void *member, std::string *form = nullptr)
+{
+    listsReadLast().share(f, member, form);
+}
 
 // Appends element `i` of a list of records to the list.
 template <class A>
@@ -949,8 +858,22 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
     case Kind::recordList: {
         if (!A::isArray(v))
             return fail<A>(error, "a list of objects", v);
-        if (listsReadLast().template shareUnread<A>(f, v, m))
-            return true;
+        std::string *form = nullptr;
+        struct FormInUse {
+            ListsReadLast *lists = nullptr;
+            ~FormInUse()
+            {
+                if (lists)
+                    lists->closeForm();
+            }
+        } formInUse;
+        if constexpr (std::is_same_v<A, FastValues>) {
+            ListsReadLast &lists = listsReadLast();
+            form = &lists.openForm();
+            formInUse.lists = &lists;
+            if (lists.shareUnread(f, v, m, *form))
+                return true;
+        }
         void *list = f.nested->engage(m);
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
@@ -959,7 +882,7 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
                 return readListElement<A>(f, list, elementMeta, element, i++, error);
             }))
             return false;
-        shareListReadBefore(f, m);
+        shareListReadBefore(f, m, form);
         return true;
     }
     case Kind::checkedList:
