@@ -4,6 +4,7 @@
 #include "pub/log/log_work.h"
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -92,34 +93,11 @@ bool FastDocument::readScanned(std::string_view text)
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
 }
 
-int FastDocument::depth() const
+FastDocument::FastDocument(int depthLimit)
 {
-    // The tape holds a word per bracket, string and literal and two per number; its first word
-    // gives the place of its last.
-    const std::uint64_t *tape = _parser.doc.tape.get();
-    const std::size_t end = std::size_t(tape[0] & simdjson::internal::JSON_VALUE_MASK);
-    int depth = 0;
-    int deepest = 0;
-    for (std::size_t i = 1; i < end; ++i) {
-        switch (char(tape[i] >> 56)) {
-        case '{':
-        case '[':
-            deepest = std::max(deepest, ++depth);
-            break;
-        case '}':
-        case ']':
-            --depth;
-            break;
-        case 'l':
-        case 'u':
-        case 'd':
-            ++i;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
+    // The limit stays when the parser grows for a longer text.
+    if (_parser.allocate(simdjson::SIMDJSON_PADDING, std::size_t(std::max(depthLimit, 1))) != simdjson::SUCCESS)
+        throw std::bad_alloc();
 }
 
 bool mayHoldMinusZero(std::string_view text)

@@ -29,12 +29,14 @@ bool mayHoldMinusZero(std::string_view text);
 // nesting limit: callers do that first.
 class FastDocument {
 public:
+    FastDocument() = default;
+    // A document that refuses a text nested deeper than `depthLimit` (read() and readScanned()
+    // are then false), as shapeOf() counts the nesting.
+    explicit FastDocument(int depthLimit);
     bool read(std::string_view text);
     // read() of a text whose shape (shapeOf) the caller took already and found without minus zero.
     bool readScanned(std::string_view text);
     simdjson::dom::element root() const { return _root; }
-    // The nesting depth of the text read last, as shapeOf() counts it for a text simdjson took.
-    int depth() const;
 
     // Whether simdjson reads the text as nlohmann's parser would, as far as read() checks it
     // beyond what the parser itself refuses.

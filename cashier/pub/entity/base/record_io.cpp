@@ -1247,12 +1247,11 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
 {
     // The many small replies share one document per thread and its buffers; a large text, or one
     // read while the shared document is in use (a record read within a record's read), gets its own.
-    thread_local JsonGuard::FastDocument kept;
+    thread_local JsonGuard::FastDocument kept(JsonGuard::maxDepth);
     thread_local bool keptInUse = false;
-    // A small text without a minus zero is taken by simdjson at once, its depth read from the
-    // document: no pass of its own over the text. Any other goes the whole way below.
-    if (text.size() < kReadInSlices && !keptInUse && !JsonGuard::mayHoldMinusZero(text) && kept.readScanned(text)
-        && kept.depth() <= JsonGuard::maxDepth) {
+    // A small text without a minus zero is taken by simdjson at once, which refuses one nested too
+    // deep: no pass of its own over the text. Any other goes the whole way below.
+    if (text.size() < kReadInSlices && !keptInUse && !JsonGuard::mayHoldMinusZero(text) && kept.readScanned(text)) {
         const QScopedValueRollback inUse(keptInUse, true);
         const bool read = readObject<FastValues>(kept.root(), record, meta, error);
         if (read && outer)
