@@ -160,7 +160,9 @@ TableProblems argumentProblems(const TableSet &set)
     for (const auto &[name, table] : set.tables) {
         const TableExceptionList &allowed = exceptionsOf(set, name);
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
-            if (it.key() == imageFolderKey || !set.zh.contains(it.key()))
+            // An empty text is the empty-text rule's to name.
+            if (it.key() == imageFolderKey || !set.zh.contains(it.key())
+                || (it.value().isEmpty() && !allowed.mayBeEmpty.contains(it.key())))
                 continue;
             const ArgumentCount own = argumentsOf(it.value());
             const ArgumentCount zh = argumentsOf(set.zh.value(it.key()));
@@ -323,7 +325,13 @@ TableExceptionLists parseExceptions(const QByteArray &json, QString *error)
     return lists;
 }
 
-QString sourceIntlFolder() { return QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier/intl")); }
+// The source tree's tables; CASHIER_INTL_FOLDER names another folder of the same form (a scratch
+// copy of tables being written).
+QString sourceIntlFolder()
+{
+    const QString other = qEnvironmentVariable("CASHIER_INTL_FOLDER");
+    return other.isEmpty() ? QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier/intl")) : other;
+}
 
 QByteArray readSourceFile(const QString &path)
 {
@@ -388,6 +396,8 @@ const InterfaceTableRule interfaceTableRules[] = {
     {"GlossaryTermsAreRenderedTheSameWay", glossaryProblems},
 };
 
+void PrintTo(const InterfaceTableRule &rule, std::ostream *os) { *os << rule.name; }
+
 class InterfaceTables : public ::testing::TestWithParam<InterfaceTableRule> {};
 
 TEST_P(InterfaceTables, ProgramTablesKeepTheRule)
@@ -442,7 +452,7 @@ Messages::Table soundGerman()
             {"items", "%s Artikel, %s Yuan"},
             {"first", "Seite %1"},
             {"order", "Bestellung"},
-            {"orderNo", "Bestellnr."},
+            {"orderNo", "Bestellungsnr."},
             {"refund", "Bestellung erstatten"},
             {"unit", "Stk."},
             {"brand", "Tessary Kasse"},
@@ -527,6 +537,8 @@ const QList<PlantedFault> &plantedFaults()
     return faults;
 }
 
+void PrintTo(const PlantedFault &fault, std::ostream *os) { *os << fault.name; }
+
 class InterfaceTableRules : public ::testing::TestWithParam<PlantedFault> {};
 
 TEST_P(InterfaceTableRules, NameThePlantedFault)
@@ -542,7 +554,7 @@ TEST_P(InterfaceTableRules, NameThePlantedFault)
     named.sort();
     QStringList expected = c.expectedKeys;
     expected.sort();
-    EXPECT_EQ(named, expected) << problemReport(c.check(set));
+    EXPECT_EQ(named.join(u", ").toStdString(), expected.join(u", ").toStdString()) << problemReport(c.check(set));
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, InterfaceTableRules, ::testing::ValuesIn(plantedFaults()),
@@ -568,7 +580,7 @@ TEST(InterfaceTableGlossary, FormAndPresence)
         QStringList what;
         for (const TableProblem &p : glossaryProblems(set))
             what << p.what;
-        EXPECT_EQ(what, c.expected) << c.name;
+        EXPECT_EQ(what.join(u"; ").toStdString(), c.expected.join(u"; ").toStdString()) << c.name;
     }
     // zh_CN, en_US and zh_HK need none.
     for (const char *name : {"zh_CN", "en_US", "zh_HK"})
