@@ -118,6 +118,9 @@ protected:
 
 TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsZhCN) { pageOnBothTabs("zh", "CN"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsEnUS) { pageOnBothTabs("en", "US"); }
+// German and Thai carry the longest texts of the page.
+TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsDeDE) { pageOnBothTabs("de", "DE"); }
+TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsThTH) { pageOnBothTabs("th", "TH"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePopUpZhCN) { popUp("zh", "CN"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePopUpEnUS) { popUp("en", "US"); }
 

@@ -259,7 +259,8 @@ TEST_F(ChangeShiftDetailTest, TheDrawerOpensOnlyWithItsRight)
 
 TEST_F(ChangeShiftDetailTest, PicturesOfTheRunningShiftWithWarnings)
 {
-    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+    // German and Thai carry the longest texts of the page.
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"th", "TH"}}) {
         at(9, 30);
         serveFigures();
         load(lang, country);
