@@ -9,7 +9,7 @@ for i,(k,l) in enumerate(zip(keys,lines)):
     idx,rest=l.split('|',1)
     if int(idx)!=i: print("IDX MISMATCH",i,idx,k); sys.exit(1)
     a,u=rest.split('‖')
-    f=lambda s:"" if s.strip()=="∅" else s.strip().replace('\\n','\n')
+    f=lambda s:"" if s.strip()=="∅" else s.replace("\u200f","").replace('\\n','\n')
     ar[k]=f(a);ug[k]=f(u)
     z=zh[k]
     for t,v in (('ar',ar[k]),('ug',ug[k])):
