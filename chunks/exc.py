@@ -1,0 +1,14 @@
+import json,re
+p='cashier/intl/table_exceptions.json'
+s=open(p,encoding='utf-8').read()
+eq={"tr_TR":["douyin","electronic_scale_device_acs","form_aliPay","form_cloudPay","form_weChat","hc_jing_dong","hc_meituan","hc_taobao_fla_chase","kuaishou","manualWipeOptionWithAmount","meiTuan"],
+"it_IT":["douyin","electronic_scale_device_acs","form_aliPay","form_cloudPay","form_weChat","hc_jing_dong","hc_meituan","hc_taobao_fla_chase","kuaishou","manualWipeOptionWithAmount","meiTuan","howManyMinutes","internet","print_area"]}
+import sys
+extra=json.load(open('chunks/exc_extra.json')) if __import__('os').path.exists('chunks/exc_extra.json') else {}
+for t in eq:
+    lst=eq[t]+extra.get(t,{}).get("may_equal_en_US",[])
+    be=extra.get(t,{}).get("may_be_empty",[]); dr=extra.get(t,{}).get("may_drop_arguments",[])
+    block=f'"{t}": {{\n  "may_be_empty": {json.dumps(be)},\n  "may_drop_arguments": {json.dumps(dr)},\n  "may_equal_en_US": {json.dumps(lst)}\n }}'
+    s=re.sub(r'"'+t+r'": \{.*?\n \}',block.replace('\\','\\\\'),s,flags=re.S)
+open(p,'w',encoding='utf-8').write(s)
+json.loads(s)
