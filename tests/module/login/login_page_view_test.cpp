@@ -14,6 +14,7 @@
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
 #include "temp_home.h"
+#include "truncated_texts.h"
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
@@ -138,6 +139,7 @@ TEST_F(LoginPageViewTest, TheFormInEveryScript)
             firstLeft = left;
         EXPECT_EQ(left, *firstLeft);
         ASSERT_TRUE(harness->settleScene());
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/login/login_page_%1.png").arg(table), 0.005));
         EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
     }

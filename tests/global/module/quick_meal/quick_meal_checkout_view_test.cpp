@@ -11,6 +11,7 @@
 #include "net/local/sp_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
+#include "truncated_texts.h"
 
 #include <QQuickItem>
 
@@ -176,6 +177,7 @@ TEST_F(QuickMealCheckoutViewTest, checkoutInEveryScript)
             firstLeft = left;
         EXPECT_EQ(left, *firstLeft) << "the bill stands where it stands in Chinese";
         ASSERT_TRUE(harness->settleScene());
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
         EXPECT_TRUE(Screenshot::compare(harness->grab(),
                                         QStringLiteral("module/quick_meal/checkout_pending_folded_%1_%2.png").arg(language, country), 0.01));
         EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();

@@ -21,6 +21,7 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
+#include "truncated_texts.h"
 
 #include <QBuffer>
 #include <optional>
@@ -182,6 +183,7 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         if (!firstLeft)
             firstLeft = left;
         EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         closeRoot();
     }
