@@ -600,7 +600,7 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
     EXPECT_EQ(MessagesController::instance().languageCode(), "en");
     EXPECT_EQ(MessagesController::instance().countryCode(), "ES");
     // The card's title follows the switch like every other text.
-    EXPECT_EQ(textOf(*harness, "loginTitle"), "Cajero");
+    EXPECT_EQ(textOf(*harness, "loginTitle"), "Caja Tessary");
 }
 
 } // namespace
