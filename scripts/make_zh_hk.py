@@ -20,9 +20,10 @@ keep = {"imageUil"}
 
 # Hong Kong shop-floor wording where the character conversion gives the mainland word or a
 # character form a Hong Kong cashier does not write: 登入/登出 for 登录/退出登录, 預設 for 默认,
-# 短訊 for 短信, 伺服器 for 服务器. The values are whole texts; a key whose zh_CN text changes is
-# looked over again here.
+# 短訊 for 短信, 伺服器 for 服务器, 訊息 for the message centre's 消息. The values are whole
+# texts; a key whose zh_CN text changes is looked over again here.
 zh_HK_overrides = {
+    "message_center_title": "訊息",
     "aa_logout_vip_split": "請先退出會員登入後再拆單",
     "access_accessSmsNotice": "寄存短訊通知",
     "access_accessSmsNoticeTips": "開啓後，顧客寄存或取出商品時將收到短訊通知",
