@@ -9,6 +9,12 @@
 // BM_RootViewFirstFrame measures the in-process part: loading the main window with its root view
 // until the first frame is swapped.
 //
+// Target: BM_StartLanguageChain (a start in one language: the tables of its chain read at the first
+// look-ups, the language's own table, and en_US once a key falls through) and
+// BM_LanguageSwitch (the menu's switch to another language: the new table read at its first
+// look-up) each within one 16 ms frame, with all seventeen tables complete. A start reads only
+// its own chain: the other sixteen tables are never read.
+//
 // Target: BM_LoginFormOnScreen at most the splash page's wait (800 ms) plus 1.05x
 // BM_BareQuickWindowFormOnScreen of the same run, with each renderer. Both run under an Xvfb
 // server the bench starts on a free display, with Qt Quick's software renderer and with its
@@ -292,6 +298,53 @@ void BM_RootViewFirstFrame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The language tables a start and a switch read, from the program's resources. The language is
+// the case's argument: its index in Messages::languages().
+QString benchLanguageTable(benchmark::State &state)
+{
+    const Messages::Language &language = Messages::languages().at(state.range(0));
+    state.SetLabel(language.table.toStdString());
+    return language.table;
+}
+
+void BM_StartLanguageChain(benchmark::State &state)
+{
+    const Messages::Language &language = Messages::languages().at(state.range(0));
+    benchLanguageTable(state);
+    qsizetype keys = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<Messages> messages = Messages::fromFolder(QStringLiteral(":/Cashier/intl"));
+        messages->setLocale(language.languageCode, language.countryCode);
+        // The splash text, then a key no table holds: the whole chain is read.
+        benchmark::DoNotOptimize(messages->lookUp(QStringLiteral("startPage")));
+        benchmark::DoNotOptimize(messages->find(QStringLiteral("no such key")));
+        const Messages::Table *own = messages->table(language.table);
+        keys = own ? own->size() : 0;
+    }
+    state.counters["keys"] = double(keys);
+}
+
+void BM_LanguageSwitch(benchmark::State &state)
+{
+    const Messages::Language &language = Messages::languages().at(state.range(0));
+    benchLanguageTable(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto messages = Messages::fromFolder(QStringLiteral(":/Cashier/intl"));
+        messages->setLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        benchmark::DoNotOptimize(messages->lookUp(QStringLiteral("startPage")));
+        state.ResumeTiming();
+        messages->setLocale(language.languageCode, language.countryCode);
+        benchmark::DoNotOptimize(messages->lookUp(QStringLiteral("logout")));
+        state.PauseTiming();
+        messages.reset();
+        state.ResumeTiming();
+    }
+}
+// zh_CN, en_US, ja_JP, th_TH, ar_SA, de_DE, ug_CN.
+BENCHMARK(BM_StartLanguageChain)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Arg(9)->Arg(11)->Arg(16);
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(4)->Arg(5)->Arg(9)->Arg(11)->Arg(16);
 } // namespace
 
 int main(int argc, char **argv)
@@ -333,6 +386,13 @@ int main(int argc, char **argv)
                                return (f.seconds(login) * 1e3 - SplashLogic::delayMs) / (f.seconds(bare) * 1e3);
                            },
                            std::numeric_limits<double>::infinity()});
+    }
+    // A start's and a switch's table reads, each within one 16 ms frame.
+    for (const int index : {0, 1, 4, 5, 9, 11, 16}) {
+        const std::string table = Messages::languages().at(index).table.toStdString();
+        targets.push_back(caseTimeTarget("a start's language chain read, " + table, "BM_StartLanguageChain/" + std::to_string(index), "ms", 16));
+        if (index != 0)
+            targets.push_back(caseTimeTarget("a switch from zh_CN to " + table + " reads its table", "BM_LanguageSwitch/" + std::to_string(index), "ms", 16));
     }
     const int code = runBenchmarksWithTargets(argc, argv, targets);
     virtualScreen().stop();

@@ -69,7 +69,7 @@ TEST(Launcher, SplashTextFollowsTheStoredLanguage)
         {nullptr, "启动页"},
         {R"({"languageCode":"en","countryCode":"US","shopId":"7"})", "Start page"},
         {R"({"languageCode":"zh","countryCode":"HK"})", "啓動頁"},
-        {R"({"languageCode":"ja","countryCode":"JP"})", "Start page"},
+        {R"({"languageCode":"ja","countryCode":"JP"})", "起動画面"},
         {R"({"languageCode":"en","countryCode":""})", "启动页"},
         {R"({"languageCode":7})", "启动页"},
         {"{broken", "启动页"},

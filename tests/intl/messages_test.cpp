@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -211,16 +214,18 @@ TEST(MessagesTables, FolderTablesAreReadWhenALookUpFirstNeedsThem)
 // Every key the program's code looks up by name (qsTrId("...") in QML and C++, Messages::text
 // and MessagesController.text in C++ and QML, the local tr("...") helpers) and every key of the
 // tables that choose one at run time (code maps, ticket kinds, platform names, marked
-// QT_TRID_NOOP("...")) is in both complete tables.
+// QT_TRID_NOOP("...")) has a text in each of the seventeen tables; only the keys that
+// cashier/intl/table_exceptions.json lets a table leave empty may be empty there.
 TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
 {
     const QString root = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../../cashier"));
     ASSERT_TRUE(QFile::exists(root + "/main.cpp")) << root.toStdString();
     const Messages::Tables tables = Messages::loadTables(":/Cashier/intl");
-    Messages messages(tables);
-    const Messages::Table *zh = messages.table("zh_CN");
-    const Messages::Table *en = messages.table("en_US");
-    ASSERT_TRUE(zh && en);
+    ASSERT_EQ(tables.size(), 17);
+    QFile exceptionFile(root + "/intl/table_exceptions.json");
+    ASSERT_TRUE(exceptionFile.open(QIODevice::ReadOnly));
+    const QJsonObject exceptions = QJsonDocument::fromJson(exceptionFile.readAll()).object();
+    ASSERT_FALSE(exceptions.isEmpty());
 
     static const QRegularExpression use(
         QStringLiteral(R"re((?:qsTrId|qtTrId|QT_TRID_NOOP|\btr|Messages::text|MessagesController\.text)\(\s*)re"
@@ -236,15 +241,19 @@ TEST(MessagesTables, EveryKeyUsedInCodeIsTranslated)
         for (auto m = use.globalMatch(text); m.hasNext();)
             used.insert(m.next().captured(1));
     }
+    ASSERT_GT(used.size(), 500);
     QStringList missing;
-    for (const QString &key : std::as_const(used)) {
-        if (!zh->contains(key))
-            missing << "zh_CN:" + key;
-        if (!en->contains(key))
-            missing << "en_US:" + key;
+    for (const auto &[name, table] : tables) {
+        QSet<QString> mayBeEmpty;
+        for (const QJsonValue &key : exceptions.value(name).toObject().value("may_be_empty").toArray())
+            mayBeEmpty.insert(key.toString());
+        for (const QString &key : std::as_const(used))
+            if (!table.contains(key) || (table.value(key).isEmpty() && !mayBeEmpty.contains(key)))
+                missing << name + ":" + key;
     }
     missing.sort();
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " missing or empty: "
+                                   << missing.mid(0, 200).join(", ").toStdString();
 }
 
 class FakeStore : public LanguageStore {

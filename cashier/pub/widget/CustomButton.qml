@@ -9,7 +9,10 @@ Rectangle {
     property int alignment: Qt.AlignLeft | Qt.AlignVCenter
     signal tapped()
 
-    implicitWidth: label.implicitWidth + ScreenScale.w(24)
+    // A pixel of slack over the text's own width: laid out at exactly its natural width, a text
+    // can come out a fraction wider once its glyphs are placed and would lose its end to the
+    // elide. The elide is for a row too narrow for the tag, never for the tag's own size.
+    implicitWidth: Math.ceil(label.implicitWidth + 1) + ScreenScale.w(24)
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
     color: selected ? Theme.chipSelectedFill : Theme.white

@@ -1,6 +1,7 @@
 // The call-number page on a 1920 x 1080 stage through its route and binding, on each tab, and the
 // pop-up over the stage, with rows from the fake merchant server. References in zh_CN and en_US.
 #include "dialog_stage_fixture.h"
+#include "truncated_texts.h"
 #include "pub/widget/dialog/request_loading.h"
 
 #include "module/call_food_pick_up/call_food_pick_up_alert_dialog_utils.h"
@@ -80,6 +81,7 @@ protected:
         EXPECT_EQ(harness->find(QStringLiteral("callFoodPickUpHistoryListView")), nullptr) << "built when first shown";
         tap("callSearchKey:3");
         snapshotIn("module/call_food_pick_up", "call_page", language, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
 
         tap("callFoodPickUpTab_1");
         ASSERT_TRUE(harness->waitFor([&] {
@@ -95,6 +97,7 @@ protected:
         ASSERT_NE(row, nullptr);
         EXPECT_FALSE(QmlHarness::findIn(row, QStringLiteral("callRowCollect"))->isVisible());
         snapshotIn("module/call_food_pick_up", "call_page_history", language, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
 
         // The back arrow leaves the page and releases its controllers.
         const int depth = AppNavigator::instance().depth();
@@ -118,6 +121,9 @@ protected:
 
 TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsZhCN) { pageOnBothTabs("zh", "CN"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsEnUS) { pageOnBothTabs("en", "US"); }
+// German and Thai carry the longest texts of the page.
+TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsDeDE) { pageOnBothTabs("de", "DE"); }
+TEST_F(CallFoodPickUpMainViewTest, ThePageOnBothTabsThTH) { pageOnBothTabs("th", "TH"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePopUpZhCN) { popUp("zh", "CN"); }
 TEST_F(CallFoodPickUpMainViewTest, ThePopUpEnUS) { popUp("en", "US"); }
 

@@ -3,6 +3,7 @@
 // the ticket (and a refused one), the reprint of a handed-over shift and the drawer behind its
 // right.
 #include "shift_stage_fixture.h"
+#include "truncated_texts.h"
 
 #include "counter_devices.h"
 #include "idle_clock.h"
@@ -259,12 +260,14 @@ TEST_F(ChangeShiftDetailTest, TheDrawerOpensOnlyWithItsRight)
 
 TEST_F(ChangeShiftDetailTest, PicturesOfTheRunningShiftWithWarnings)
 {
-    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+    // German and Thai carry the longest texts of the page.
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"th", "TH"}}) {
         at(9, 30);
         serveFigures();
         load(lang, country);
         openDetail(running());
         snapshotIn("module/change_shift", "shift_detail_running", lang, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->rootObject()->setProperty("pageSource", QUrl());
         harness->processEvents();

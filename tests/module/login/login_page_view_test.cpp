@@ -14,6 +14,7 @@
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
 #include "temp_home.h"
+#include "truncated_texts.h"
 #include "utils/package_info_utils.h"
 
 #include <QCoro/QCoroTask>
@@ -23,8 +24,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 // Whether some installed font can draw the character when `font` itself cannot (Qt falls back
@@ -100,6 +105,45 @@ TEST_F(LoginPageViewTest, FirstLoginShowsTheFormWithTheStoreNumberInZhAndEn)
         EXPECT_EQ(shot.size(), QSize(1920, 1080));
         EXPECT_TRUE(Screenshot::compare(shot, QStringLiteral("module/login/") + name, 0.005));
     }
+}
+
+// The first-login form in each script the program draws, as a cashier of that language sees
+// it: its own texts, left to right in Arabic and Uyghur too.
+TEST_F(LoginPageViewTest, TheFormInEveryScript)
+{
+    std::optional<qreal> firstLeft;
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"ar", "SA"}, {"th", "TH"}, {"ug", "CN"},
+                                            {"ja", "JP"}, {"ko", "KR"}, {"de", "DE"}, {"vi", "VN"}}) {
+        SCOPED_TRACE(language);
+        QCoro::waitFor(localRepository().saveLanguageCode(QString::fromLatin1(language)));
+        QCoro::waitFor(localRepository().saveCountryCode(QString::fromLatin1(country)));
+        PackageInfoUtils::version = QStringLiteral("3.2.1");
+        PackageInfoUtils::buildNumber = QStringLiteral("45");
+        MessagesController::instance().applyLocale(language, country);
+        const QString table = QString::fromLatin1(language) + u'_' + QString::fromLatin1(country);
+        LoginLogic logic(&services);
+        auto harness = load(logic);
+        ASSERT_NE(harness->rootObject(), nullptr);
+        EXPECT_EQ(textOf(*harness, "loginButton"), Messages::text("logIn"));
+        EXPECT_EQ(textOf(*harness, "loginTitle"), Messages::text("cashier"));
+        EXPECT_EQ(harness->find("languageBox")->property("_title").toString(),
+                  std::find_if(Messages::languages().cbegin(), Messages::languages().cend(),
+                               [&table](const Messages::Language &l) { return l.table == table; })->name);
+        // Left to right in every language: nothing is mirrored, the form stands where it stands in
+        // Chinese.
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QQuickItem *field = harness->find("shopIdField");
+        ASSERT_NE(field, nullptr);
+        const qreal left = field->mapToScene(QPointF()).x();
+        if (!firstLeft)
+            firstLeft = left;
+        EXPECT_EQ(left, *firstLeft);
+        ASSERT_TRUE(harness->settleScene());
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/login/login_page_%1.png").arg(table), 0.005));
+        EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
+    }
+    MessagesController::instance().applyLocale("zh", "CN");
 }
 
 TEST_F(LoginPageViewTest, ModeTabsAndTheSmsButtonFollowTheController)
@@ -556,7 +600,7 @@ TEST_F(LoginPageViewTest, TheLanguageMenuShowsTheStoredLanguageAndAChoiceSwitche
     EXPECT_EQ(MessagesController::instance().languageCode(), "en");
     EXPECT_EQ(MessagesController::instance().countryCode(), "ES");
     // The card's title follows the switch like every other text.
-    EXPECT_EQ(textOf(*harness, "loginTitle"), "Cajero");
+    EXPECT_EQ(textOf(*harness, "loginTitle"), "Caja Tessary");
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "net/local/sp_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "screenshot.h"
+#include "truncated_texts.h"
 
 #include <QQuickItem>
+
+#include <optional>
 
 namespace {
 
@@ -150,6 +153,38 @@ TEST_F(QuickMealCheckoutViewTest, payModeRowsAndScreenshots)
         harness.reset();
         checkout().changePayList({});
     }
+}
+
+// The checkout with a pending payment as a cashier of each script the program draws sees it:
+// the rows, the pay buttons and the member button in the language's own words, nothing
+// mirrored in Arabic and Uyghur.
+TEST_F(QuickMealCheckoutViewTest, checkoutInEveryScript)
+{
+    std::optional<qreal> firstLeft;
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"ar", "SA"}, {"th", "TH"}, {"ug", "CN"},
+                                            {"ja", "JP"}, {"ko", "KR"}, {"de", "DE"}, {"vi", "VN"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(language, country);
+        checkout().setCashierActListIsExpand(false);
+        MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
+        fillOrder();
+        loadPayMode();
+        EXPECT_EQ(harness->find("quickMealVipButtonText")->property("text").toString(), Messages::text("memberLogin"));
+        QQuickItem *row = harness->findAll("billPendingRow").value(0);
+        ASSERT_NE(row, nullptr);
+        const qreal left = row->mapToScene(QPointF()).x();
+        if (!firstLeft)
+            firstLeft = left;
+        EXPECT_EQ(left, *firstLeft) << "the bill stands where it stands in Chinese";
+        ASSERT_TRUE(harness->settleScene());
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                        QStringLiteral("module/quick_meal/checkout_pending_folded_%1_%2.png").arg(language, country), 0.01));
+        EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
+        harness.reset();
+        checkout().changePayList({});
+    }
+    MessagesController::instance().applyLocale("zh", "CN");
 }
 
 // The rows as drawn: packing fee and tax hidden at null and 0, shown from 1 fen; five unfolded

@@ -4,6 +4,7 @@
 #include "table_root_view_fixture.h"
 
 #include "pub/provider/currency_symbol.h"
+#include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
@@ -20,8 +21,10 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
+#include "truncated_texts.h"
 
 #include <QBuffer>
+#include <optional>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -151,6 +154,37 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         EXPECT_EQ(logic->areaIndex(), 2);
         ASSERT_TRUE(tap(QStringLiteral("nextArea")));
         EXPECT_EQ(logic->areaIndex(), 2) << "'>>' on the last area does nothing";
+        closeRoot();
+    }
+}
+
+// The list mode as a waiter of each script the program draws sees it: the filters, tiles and
+// totals in the language's own words, nothing mirrored in Arabic and Uyghur.
+TEST_F(TableViewTest, ListModeInEveryScript)
+{
+    floorPlanShop(false);
+    remainAmountSwitch(true);
+    answerTables(diningRoom());
+    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 12850}}));
+    std::optional<qreal> firstLeft;
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"ar", "SA"}, {"th", "TH"}, {"ug", "CN"},
+                                        {"ja", "JP"}, {"ko", "KR"}, {"de", "DE"}, {"vi", "VN"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(25 * 60000));
+        openScreen();
+        clock.advance(ListCashierTableLogic::settleDelayMs);
+        ASSERT_TRUE(until([&] { return table("T9")->settleAmount.has_value(); }));
+        settle();
+        EXPECT_EQ(textIn(QStringLiteral("tableCard_A02"), "tableCardStatus"), Messages::text("toBePlaced"));
+        QQuickItem *first = onScreen(QStringLiteral("tableFilter0"));
+        ASSERT_NE(first, nullptr);
+        const qreal left = first->mapToScene(QPointF()).x();
+        if (!firstLeft)
+            firstLeft = left;
+        EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         closeRoot();
     }
 }
