@@ -4,7 +4,6 @@
 #include "pub/log/log_work.h"
 
 #include <algorithm>
-#include <new>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -91,25 +90,6 @@ bool FastDocument::read(std::string_view text) { return readsAlike(text) && read
 bool FastDocument::readScanned(std::string_view text)
 {
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
-}
-
-FastDocument::FastDocument(int depthLimit)
-{
-    // The limit stays when the parser grows for a longer text.
-    if (_parser.allocate(simdjson::SIMDJSON_PADDING, std::size_t(std::max(depthLimit, 1))) != simdjson::SUCCESS)
-        throw std::bad_alloc();
-}
-
-bool mayHoldMinusZero(std::string_view text)
-{
-    for (std::size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1)) {
-        if (at + 1 >= text.size() || text[at + 1] != '0')
-            continue;
-        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
-        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"')
-            return true;
-    }
-    return false;
 }
 
 bool FastDocument::readsAlike(std::string_view text) { return !shapeOf(text, std::numeric_limits<int>::max()).minusZero; }

@@ -251,18 +251,8 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
         R"({"text": "t", "integer": 123456789012345678901234567890})",
         "[1, 2]",
         R"({"text": "damaged)",
-        R"({"integer": -0})",
-        R"({"any": [1, -0 ], "text": "SKU1-0"})",
-        R"({"text": "SKU1-0", "any": -0.0, "strings": ["-0", "a-0b"]})",
-        R"({"any": {"k": -0e1}, "integer": -01})",
     };
-    const std::string nested = std::string(JsonGuard::maxDepth - 1, '[') + std::string(JsonGuard::maxDepth - 1, ']');
-    const std::string deepest = R"({"text": "G-0", "any": )" + nested + "}";
-    const std::string deepestWithMinusZero = R"({"integer": -0, "any": )" + nested + "}";
-    std::vector<const char *> all(std::begin(texts), std::end(texts));
-    all.push_back(deepest.c_str());
-    all.push_back(deepestWithMinusZero.c_str());
-    for (const char *text : all) {
+    for (const char *text : texts) {
         SCOPED_TRACE(text);
         std::expected<HandKinds, entity::ReadError> decoded = std::unexpected(entity::ReadError{});
         try {
@@ -279,60 +269,9 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     }
 
     const std::string deep = std::string(JsonGuard::maxDepth + 1, '[') + std::string(JsonGuard::maxDepth + 1, ']');
-    for (const std::string &head : {std::string(R"({"any": )"), std::string(R"({"text": "SKU-0", "any": )")}) {
-        const auto tooDeep = entity::recordFromText<HandKinds>(head + deep + "}");
-        ASSERT_FALSE(tooDeep);
-        EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
-    }
-}
-
-// Read from the text, a short list that reads as the one read before it takes that one's data
-// without being read again; one that differs anywhere (a character, a key, a nested value, a tag)
-// keeps the values it would have alone.
-TEST(RecordIo, AListReadAgainFromTheTextTakesTheDataOfTheOneBefore)
-{
-    const auto read = [](const std::string &text) {
-        auto shelf = entity::recordFromText<Shelf>(text);
-        EXPECT_TRUE(shelf && shelf->items) << text;
-        return shelf ? *shelf : Shelf();
-    };
-    const auto alone = [&](const std::string &text) {
-        read(R"({"items": [{"name": "something else"}]})");
-        return read(text).toJson().dump();
-    };
-    const std::string same = R"({"items": [{"name": "奶茶", "stock": 3, "tags": ["新品", "hot"]}, {"name": "a"}]})";
-    const Shelf first = read(same);
-    const Shelf second = read(same);
-    EXPECT_EQ(first.items->constData(), second.items->constData()) << "one copy of the list";
-    const Shelf otherGoods = read(R"({"items": [{"name": "x", "tags": ["新品", "hot"]}]})");
-    const Shelf nextGoods = read(R"({"items": [{"name": "y", "tags": ["新品", "hot"]}]})");
-    EXPECT_EQ(otherGoods.items->at(0).tags->constData(), nextGoods.items->at(0).tags->constData())
-        << "one copy of equal tags in unlike lists";
-    EXPECT_EQ(nextGoods.toJson().dump(), alone(R"({"items": [{"name": "y", "tags": ["新品", "hot"]}]})"));
-    EXPECT_EQ(second.toJson().dump(), alone(same));
-
-    const std::pair<std::string, std::string> unlike[] = {
-        {same, R"({"items": [{"name": "奶荼", "stock": 3, "tags": ["新品", "hot"]}, {"name": "a"}]})"},
-        {same, R"({"items": [{"name": "奶茶", "stock": 3, "tags": ["新品", "Hot"]}, {"name": "a"}]})"},
-        {same, R"({"items": [{"name": "奶茶", "stock": 3, "tags": ["新品"]}, {"name": "a"}]})"},
-        {same, R"({"items": [{"name": "奶茶", "stock": 3, "tags": ["新品", "hot"]}, {"name": "a", "stock": 1}]})"},
-        {same, R"({"items": [{"name": "奶茶", "stock": 3.0, "tags": ["新品", "hot"]}, {"name": "a"}]})"},
-        {same, R"({"items": [{"name": "奶茶", "stock": 3, "tags": ["新品", "hot"], "price": 0}, {"name": "a"}]})"},
-        {same, R"({"items": [{"name": "奶茶", "name": "x", "stock": 3, "tags": ["新品", "hot"]}, {"name": "a"}]})"},
-        {R"({"items": [{"name": "a", "extra": {"k": 1}}]})", R"({"items": [{"name": "a", "extra": {"k": 2}}]})"},
-        {R"({"items": [{"name": ""}]})", R"({"items": [{"name": null}]})"},
-        {R"({"items": [{"tags": []}]})", R"({"items": [{"tags": [""]}]})"},
-        {R"({"items": [{"name": "a"}]})", R"({"items": [{"name": "a"}, {"name": "a"}]})"},
-    };
-    for (const auto &[one, other] : unlike) {
-        SCOPED_TRACE(one + " / " + other);
-        const std::string oneAlone = alone(one);
-        const std::string otherAlone = alone(other);
-        read(one);
-        EXPECT_EQ(read(other).toJson().dump(), otherAlone);
-        read(other);
-        EXPECT_EQ(read(one).toJson().dump(), oneAlone);
-    }
+    const auto tooDeep = entity::recordFromText<HandKinds>(R"({"any": )" + deep + "}");
+    ASSERT_FALSE(tooDeep);
+    EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
 }
 
 // A text of a megabyte and more (a catalogue reply) is read a slice at a time: the records, the

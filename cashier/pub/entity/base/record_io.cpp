@@ -12,12 +12,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -409,59 +407,6 @@ bool readTextList(typename A::Value v, bool dropNulls, QStringList &out, ReadErr
     });
 }
 
-// The short text list a field read last, kept by each thread: the tags of goods after goods are
-// mostly the same one or two texts, and a list equal to the last takes its data instead of a list
-// of its own (a QStringList shares its data until one copy is changed).
-constexpr qsizetype kShareTextListsUpTo = 8; // texts; longer lists are rarely read twice
-
-class TextListsReadLast {
-public:
-    // The list read last for `f` when the list value `v` holds the same texts; null otherwise.
-    template <class A>
-    const QStringList *same(const FieldDesc &f, typename A::Value v) const
-    {
-        const auto found = _kept.find(&f);
-        if (found == _kept.end() || qsizetype(A::size(v)) != found->second.list.size())
-            return nullptr;
-        const Kept &kept = found->second;
-        std::size_t i = 0;
-        const bool equal = A::eachElement(v, [&](typename A::Value element) {
-            return A::isString(element) && A::asString(element) == kept.utf8[i++];
-        });
-        return equal ? &kept.list : nullptr;
-    }
-    // Keeps the list just read from the texts of `v`.
-    template <class A>
-    void keep(const FieldDesc &f, typename A::Value v, const QStringList &list)
-    {
-        if (list.isEmpty() || list.size() > kShareTextListsUpTo || qsizetype(A::size(v)) != list.size())
-            return;
-        Kept &kept = _kept[&f];
-        kept.list = list;
-        kept.utf8.clear();
-        A::eachElement(v, [&](typename A::Value element) {
-            kept.utf8.emplace_back(A::asString(element));
-            return true;
-        });
-    }
-
-private:
-    struct Kept {
-        QStringList list;
-        std::vector<std::string> utf8; // the texts as read, to compare the next list's with
-    };
-    std::unordered_map<const FieldDesc *, Kept> _kept;
-};
-
-TextListsReadLast &textListsReadLast()
-{
-    // On the heap: a thread that never reads a record does not carry the table.
-    thread_local std::unique_ptr<TextListsReadLast> lists;
-    if (!lists)
-        lists = std::make_unique<TextListsReadLast>();
-    return *lists;
-}
-
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error);
 
@@ -587,85 +532,6 @@ bool readWithoutHooks(const RecordMeta &meta)
     return plain;
 }
 
-constexpr std::size_t kStackFound = 64;
-
-// The value found for each field of a table, kept on the stack for tables of up to kStackFound
-// fields: nothing is written for the fields that are absent.
-template <class Value>
-class FoundValues {
-    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
-
-public:
-    explicit FoundValues(std::size_t count)
-    {
-        if (count > kStackFound)
-            _heap.resize(count);
-    }
-    bool has(std::size_t i) const { return _heap.empty() ? ((_present >> i) & 1) != 0 : _heap[i].has_value(); }
-    Value at(std::size_t i) const
-    {
-        if (!_heap.empty())
-            return *_heap[i];
-        Value v;
-        std::memcpy(static_cast<void *>(&v), _stack + i * sizeof(Value), sizeof(Value));
-        return v;
-    }
-    void set(std::size_t i, Value v)
-    {
-        if (!_heap.empty()) {
-            _heap[i] = v;
-            return;
-        }
-        std::memcpy(_stack + i * sizeof(Value), static_cast<const void *>(&v), sizeof(Value));
-        _present |= std::uint64_t(1) << i;
-    }
-
-private:
-    static_assert(kStackFound <= 64, "one bit per field");
-    std::uint64_t _present = 0;
-    alignas(Value) unsigned char _stack[kStackFound * sizeof(Value)];
-    std::vector<std::optional<Value>> _heap;
-};
-
-// The form of a list value as simdjson read it, every type, key, text and number in order: two
-// values of one form read into the same records (a read depends on the values alone), so that a
-// list of the form of the one read last takes that one's data without being read again.
-void appendForm(simdjson::dom::element v, std::string &out)
-{
-    using Type = simdjson::dom::element_type;
-    const auto appendBytes = [&out](const auto &n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); };
-    const auto appendText = [&](std::string_view t) {
-        appendBytes(t.size());
-        out.append(t);
-    };
-    const Type type = v.type();
-    out.push_back(char(type));
-    switch (type) {
-    case Type::ARRAY: {
-        const simdjson::dom::array list(v);
-        appendBytes(list.size());
-        for (const simdjson::dom::element element : list)
-            appendForm(element, out);
-        break;
-    }
-    case Type::OBJECT: {
-        const simdjson::dom::object object(v);
-        appendBytes(object.size());
-        for (const simdjson::dom::key_value_pair field : object) {
-            appendText(field.key);
-            appendForm(field.value, out);
-        }
-        break;
-    }
-    case Type::STRING: appendText(std::string_view(v)); break;
-    case Type::INT64: appendBytes(int64_t(v)); break;
-    case Type::UINT64: appendBytes(uint64_t(v)); break;
-    case Type::DOUBLE: appendBytes(double(v)); break;
-    case Type::BOOL: out.push_back(bool(v) ? '1' : '0'); break;
-    case Type::NULL_VALUE: break;
-    }
-}
-
 // The list a field read last, kept by each thread.
 class ListsReadLast {
 public:
@@ -681,7 +547,7 @@ public:
 
     // The member of `f` just read: shares the data of the same list read last, or becomes the
     // list read last.
-    void share(const FieldDesc &f, void *member, std::string *form)
+    void share(const FieldDesc &f, void *member)
     {
         const void *list = f.nested->get(member);
         const qsizetype n = f.nested->size(list);
@@ -692,11 +558,6 @@ public:
             kept.shared = f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) ? 1 : 0;
         if (kept.shared == 0)
             return;
-        // The form read last reads as the kept list too.
-        if (form)
-            kept.form.swap(*form);
-        else
-            kept.form.clear();
         if (kept.list && sameList(*f.nested, f.nested->get(kept.list), list)) {
             f.nested->share(member, kept.list);
             return;
@@ -706,57 +567,21 @@ public:
         kept.list = f.nested->keep(member);
     }
 
-    // The member of `f` made to share the list read last when the list value `v` has the form of
-    // the value that one was read from, without reading it again; false when it must be read.
-    // `form` is then the form of `v` (empty for a list never shared), for share().
-    bool shareUnread(const FieldDesc &f, simdjson::dom::element v, void *member, std::string &form)
-    {
-        form.clear();
-        const std::size_t n = simdjson::dom::array(v).size();
-        if (n == 0 || n > std::size_t(kShareListsUpTo))
-            return false;
-        const auto found = _kept.find(&f);
-        if (found != _kept.end() && found->second.shared == 0)
-            return false;
-        appendForm(v, form);
-        if (found == _kept.end() || !found->second.list || form != found->second.form)
-            return false;
-        f.nested->share(member, found->second.list);
-        return true;
-    }
-
-    // A text of its own for the form of each list being read, nested lists within it too.
-    std::string &openForm()
-    {
-        if (_open == _forms.size())
-            _forms.emplace_back();
-        return _forms[_open++];
-    }
-    void closeForm() { --_open; }
-
 private:
     struct Kept {
         void *list = nullptr;
         std::int8_t shared = -1; // whether lists of the field are shared; -1 not known yet
-        std::string form;        // the form of the value it was read from; empty when unknown
     };
     std::unordered_map<const FieldDesc *, Kept> _kept;
-    std::deque<std::string> _forms; // a deque: a form in use stays where it is while others are added
-    std::size_t _open = 0;
 };
 
-ListsReadLast &listsReadLast()
+void shareListReadBefore(const FieldDesc &f, void *member)
 {
     // On the heap: a thread that never reads a record does not carry the table.
     thread_local std::unique_ptr<ListsReadLast> lists;
     if (!lists)
         lists = std::make_unique<ListsReadLast>();
-    return *lists;
-}
-
-void shareListReadBefore(const FieldDesc &f, void *member, std::string *form = nullptr)
-{
-    listsReadLast().share(f, member, form);
+    lists->share(f, member);
 }
 
 // Appends element `i` of a list of records to the list.
@@ -827,18 +652,9 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         static_cast<std::optional<bool> *>(m)->emplace(A::asBool(v));
         return true;
     case Kind::textList: {
-        TextListsReadLast &lastLists = textListsReadLast();
-        // Only a list of texts alone is taken as equal: a null element is dropped or fails.
-        if (A::isArray(v) && A::size(v) != 0 && qsizetype(A::size(v)) <= kShareTextListsUpTo) {
-            if (const QStringList *same = lastLists.template same<A>(f, v)) {
-                static_cast<std::optional<QStringList> *>(m)->emplace(*same);
-                return true;
-            }
-        }
         QStringList list;
         if (!readTextList<A>(v, f.nullElementDropped, list, error))
             return false;
-        lastLists.template keep<A>(f, v, list);
         static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
         return true;
     }
@@ -858,22 +674,6 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
     case Kind::recordList: {
         if (!A::isArray(v))
             return fail<A>(error, "a list of objects", v);
-        std::string *form = nullptr;
-        struct FormInUse {
-            ListsReadLast *lists = nullptr;
-            ~FormInUse()
-            {
-                if (lists)
-                    lists->closeForm();
-            }
-        } formInUse;
-        if constexpr (std::is_same_v<A, FastValues>) {
-            ListsReadLast &lists = listsReadLast();
-            form = &lists.openForm();
-            formInUse.lists = &lists;
-            if (lists.shareUnread(f, v, m, *form))
-                return true;
-        }
         void *list = f.nested->engage(m);
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
@@ -882,7 +682,7 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
                 return readListElement<A>(f, list, elementMeta, element, i++, error);
             }))
             return false;
-        shareListReadBefore(f, m, form);
+        shareListReadBefore(f, m);
         return true;
     }
     case Kind::checkedList:
@@ -919,6 +719,45 @@ bool readEmpty(const FieldDesc &f, Style style, bool isNull, void *record, ReadE
     return true;
 }
 
+constexpr std::size_t kStackFound = 64;
+
+// The value found for each field of a table, kept on the stack for tables of up to kStackFound
+// fields: nothing is written for the fields that are absent.
+template <class Value>
+class FoundValues {
+    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
+
+public:
+    explicit FoundValues(std::size_t count)
+    {
+        if (count > kStackFound)
+            _heap.resize(count);
+    }
+    bool has(std::size_t i) const { return _heap.empty() ? ((_present >> i) & 1) != 0 : _heap[i].has_value(); }
+    Value at(std::size_t i) const
+    {
+        if (!_heap.empty())
+            return *_heap[i];
+        Value v;
+        std::memcpy(static_cast<void *>(&v), _stack + i * sizeof(Value), sizeof(Value));
+        return v;
+    }
+    void set(std::size_t i, Value v)
+    {
+        if (!_heap.empty()) {
+            _heap[i] = v;
+            return;
+        }
+        std::memcpy(_stack + i * sizeof(Value), static_cast<const void *>(&v), sizeof(Value));
+        _present |= std::uint64_t(1) << i;
+    }
+
+private:
+    static_assert(kStackFound <= 64, "one bit per field");
+    std::uint64_t _present = 0;
+    alignas(Value) unsigned char _stack[kStackFound * sizeof(Value)];
+    std::vector<std::optional<Value>> _heap;
+};
 
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error)
@@ -1245,19 +1084,6 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record), OuterValues *outer)
 {
-    // The many small replies share one document per thread and its buffers; a large text, or one
-    // read while the shared document is in use (a record read within a record's read), gets its own.
-    thread_local JsonGuard::FastDocument kept(JsonGuard::maxDepth);
-    thread_local bool keptInUse = false;
-    // A small text without a minus zero is taken by simdjson at once, which refuses one nested too
-    // deep: no pass of its own over the text. Any other goes the whole way below.
-    if (text.size() < kReadInSlices && !keptInUse && !JsonGuard::mayHoldMinusZero(text) && kept.readScanned(text)) {
-        const QScopedValueRollback inUse(keptInUse, true);
-        const bool read = readObject<FastValues>(kept.root(), record, meta, error);
-        if (read && outer)
-            takeOuterValues(kept.root(), *outer);
-        return read;
-    }
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
         return failWith(error, JsonGuard::tooDeepText());
@@ -1272,6 +1098,10 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
             outer->values = Json::object();
     }
     bool read = false;
+    // The many small replies share one document per thread and its buffers; a large text, or one
+    // read while the shared document is in use (a record read within a record's read), gets its own.
+    thread_local JsonGuard::FastDocument kept;
+    thread_local bool keptInUse = false;
     std::optional<JsonGuard::FastDocument> own;
     const bool useKept = text.size() < kReadInSlices && !keptInUse;
     JsonGuard::FastDocument &document = useKept ? kept : own.emplace();
