@@ -178,8 +178,11 @@ std::shared_ptr<const GoodsSearchIndex> CacheService::goodsSearchIndex() const
 
 void CacheService::_makeSearchIndex(qsizetype steps) const
 {
-    if (!_searchIndexMade)
+    if (!_searchIndexMade) {
         _searchIndexMade = std::make_shared<GoodsSearchIndex>(QList<SpuPtr>());
+        // Made in steps: room for all of the set at once, not grown (and copied) step by step.
+        _searchIndexMade->reserveFor(_groupSpuSet);
+    }
     GoodsSearchIndex &made = *_searchIndexMade;
     const qsizetype end = _groupSpuSet.size();
     qsizetype at = made.goods().size();
@@ -282,7 +285,29 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
             _indexSku(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i, 0, QString(), true});
     }
+    _reserveForCatalogue();
     return stored;
+}
+
+void CacheService::_reserveForCatalogue()
+{
+    // A hash grown by doubling rehashes every key it holds: at 100,000 SKUs one such growth takes
+    // longer than a frame of the sync dialog. The goods of the selling groups are the details to
+    // come; the SKUs per goods seen so far tell how many SKUs they bring. Room is made while the
+    // indexes are still small (a few times early in the details), never later, where making it
+    // would be the long stretch it spares.
+    const qsizetype goods = _goodsDetailMap.size();
+    const qsizetype expected = _groupSpuSet.size();
+    constexpr qsizetype fewGoods = 1024;
+    if (expected < fewGoods || goods < 64 || goods > expected / 8 || (goods & (goods - 1)) != 0)
+        return;
+    const qsizetype skus = _skuMap.size() * (expected / goods + 1) * 5 / 4;
+    if (_goodsDetailMap.capacity() < expected)
+        _goodsDetailMap.reserve(expected);
+    if (_skuMap.capacity() < skus)
+        _skuMap.reserve(skus);
+    if (_barcodeIndex.capacity() < skus)
+        _barcodeIndex.reserve(skus);
 }
 
 void CacheService::_indexSku(const QString &skuId, SkuRef ref)

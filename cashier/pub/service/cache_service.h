@@ -218,6 +218,8 @@ private:
     static SkuPtr _resolve(const QString &skuId, const SkuRef &ref);
     // Indexes the SKU under its id, keeping the place of an id indexed before.
     void _indexSku(const QString &skuId, SkuRef ref);
+    // Early in a catalogue's details, room for the whole catalogue in the indexes they grow.
+    void _reserveForCatalogue();
     void _unindexSku(const QString &skuId);
 
     InsertionOrderedMap<SkuRef> _skuMap;

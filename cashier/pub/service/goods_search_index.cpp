@@ -43,6 +43,26 @@ void GoodsSearchIndex::append(SpuPtr spu)
     _dropped.push_back(0);
 }
 
+void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
+{
+    const qsizetype count = _goods.size() + goods.size();
+    _goods.reserve(count);
+    _idHashes.reserve(std::size_t(count));
+    _dropped.reserve(std::size_t(count));
+    reserveColumn(_names, goods, &SpuList::spuName);
+    reserveColumn(_languageNames, goods, &SpuList::languageSpuName);
+    reserveColumn(_pinyin, goods, &SpuList::spuPinyinCode);
+}
+
+void GoodsSearchIndex::reserveColumn(Column &column, const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field)
+{
+    qsizetype length = column.text.size();
+    for (const SpuPtr &spu : goods)
+        length += (spu && (*spu).*field ? ((*spu).*field)->size() : 0) + 1;
+    column.text.reserve(length);
+    column.starts.reserve(column.starts.size() + std::size_t(goods.size()));
+}
+
 void GoodsSearchIndex::markIds(const QStringList &spuIds, std::vector<char> &hits) const
 {
     for (const QString &id : spuIds) {

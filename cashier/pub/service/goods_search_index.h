@@ -31,6 +31,8 @@ public:
 
     // A goods appended to the set.
     void append(SpuPtr spu);
+    // Room for `goods` to be appended one by one.
+    void reserveFor(const QList<SpuPtr> &goods);
     // Every live goods with this SPU id leaves the set (the set's order of the others stays).
     void drop(const QString &spuId);
     // Whether so much was dropped that a new index would be smaller and faster.
@@ -55,6 +57,7 @@ private:
         std::vector<qsizetype> starts;
     };
     static Column column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field, bool folded);
+    static void reserveColumn(Column &column, const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field);
     static void add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded);
     static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
     // Whether the text of goods `i` in the column contains the needle.

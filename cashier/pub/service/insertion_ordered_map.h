@@ -88,6 +88,9 @@ public:
         _index.clear();
     }
     qsizetype size() const { return _index.size(); }
+    // Room for `count` keys in the index without growing it again (growing rehashes every key).
+    void reserve(qsizetype count) { _index.reserve(count); }
+    qsizetype capacity() const { return _index.capacity(); }
     bool isEmpty() const { return _index.isEmpty(); }
 
     const_iterator begin() const { return _entries.cbegin(); }
