@@ -19,6 +19,7 @@
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
@@ -445,9 +446,15 @@ TEST_F(MemberRechargeDialogTest, theMemberDetailsOpenTheRechargeOfTheirMember)
     details.setProperty("rowIndex", 3);
     details.loadMember();
     ASSERT_TRUE(harness->waitFor([&] { return details.loaded(); }));
+    const qsizetype templatesAsked = server.requestsTo(kDialogTemplatesPath).size();
     details.recharge();
-    ASSERT_TRUE(harness->waitFor([&] { return isOpen(); }));
-    settle();
+    // The dialog's own requests (the recharge rules, the coupon templates) have come in: a tap
+    // while their spinner is up lands on its barrier, which dismisses it, instead of the dialog.
+    ASSERT_TRUE(harness->waitFor([&] {
+        settle();
+        return isOpen() && !RequestLoading::isShown() && server.requestsTo(kDialogRulesPath).size() == 1
+               && server.requestsTo(kDialogTemplatesPath).size() > templatesAsked;
+    }));
     QQuickItem *dialog = harness->find(QStringLiteral("memberRechargeDialog"));
     EXPECT_EQ(dialog->property("memberId").toString(), QStringLiteral("VM8"));
     EXPECT_TRUE(dialog->property("isBackOffice").toBool());
