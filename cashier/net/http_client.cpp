@@ -125,18 +125,35 @@ QUrl HttpClient::joinUrl(const QString &baseUrl, const QString &path)
     return url;
 }
 
+QUrl HttpClient::_urlOf(const QString &path)
+{
+    if (path.startsWith(QLatin1String("http:")) || path.startsWith(QLatin1String("https:")))
+        return joinUrl(_baseUrl, path);
+    // The program calls a few hundred paths under one base URL: each is joined once. A client that
+    // is handed ever new paths keeps no more than a bounded number of them.
+    constexpr qsizetype kMaxJoinedPaths = 1024;
+    const auto found = _joinedUrls.constFind(path);
+    if (found != _joinedUrls.constEnd())
+        return found.value();
+    if (_joinedUrls.size() >= kMaxJoinedPaths)
+        _joinedUrls.clear();
+    QUrl url = joinUrl(_baseUrl, path);
+    _joinedUrls.insert(path, url);
+    return url;
+}
+
 QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
 {
     if (request.url.isEmpty())
-        request.url = joinUrl(_baseUrl, request.path);
-    if (!request.hasHeader("Content-Type"))
-        request.setHeader("Content-Type", "application/json");
+        request.url = _urlOf(request.path);
+    if (!request.hasHeader(QByteArrayLiteral("Content-Type")))
+        request.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
     for (auto &interceptor : _interceptors)
         interceptor->onRequest(request);
     if (request.callEndsAtMs == 0 && request.totalTimeoutMs > 0)
         request.callEndsAtMs = AppClock::currentMSecsSinceEpoch() + request.totalTimeoutMs;
 
-    NetOutcome outcome = co_await _transfer(request);
+    NetOutcome outcome = co_await _transfer(std::move(request));
     if (outcome) {
         for (auto &interceptor : _interceptors)
             interceptor->onResponse(*outcome);
@@ -156,9 +173,12 @@ QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
 
 QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
 {
+    // Only a GET that follows redirects needs the request after its transfer.
+    if (request.method != Method::GET || !request.followRedirects)
+        co_return co_await _transferOnce(std::move(request));
     for (int hop = 0;; ++hop) {
         NetOutcome outcome = co_await _transferOnce(request);
-        if (outcome || request.method != Method::GET || !request.followRedirects || hop >= kMaxRedirects)
+        if (outcome || hop >= kMaxRedirects)
             co_return outcome;
         const NetFailure &failure = outcome.error();
         const int status = failure.reply ? failure.reply->statusCode : 0;
@@ -205,7 +225,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         qr.setRawHeader(h.first, h.second);
     // Qt's HTTP layer fills in a language of its own when the header is missing: a request without
     // one (before login, or to another host) is written by the program itself.
-    if (!request.hasHeader("Accept-Language"))
+    if (!request.hasHeader(QByteArrayLiteral("Accept-Language")))
         BareHttpReply::mark(qr);
 
     const QByteArray body = request.body.value_or(QByteArray());
@@ -249,15 +269,25 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 
     AppTimer timer;
     timer.setSingleShot(true);
+    // The stage's time-out starts again at each sign of progress. The signals of one exchange
+    // mostly come within the same millisecond: a timer started again in it would run out when it
+    // runs out already, and is left running.
+    qint64 stageStartedAtMs = -1;
     auto enter = [&](Stage stage) {
-        state.stage = stage;
         const int ms = stage == Stage::connect ? request.connectTimeoutMs
                        : stage == Stage::send  ? request.sendTimeoutMs
                                                : request.receiveTimeoutMs;
-        if (ms > 0)
-            timer.start(ms);
-        else
+        if (ms <= 0) {
+            state.stage = stage;
             timer.stop();
+            return;
+        }
+        const qint64 now = AppClock::monotonicMs();
+        if (stage == state.stage && now == stageStartedAtMs && timer.isActive())
+            return;
+        state.stage = stage;
+        stageStartedAtMs = now;
+        timer.start(ms);
     };
     QObject::connect(&timer, &AppTimer::timeout, reply, [&, reply] {
         state.timedOut = true;
@@ -310,14 +340,17 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (state.tooLarge)
             return;
         enter(Stage::receive);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray chunk = reply->readAll();
         state.received += chunk.size();
         if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes) {
             refuseTooLarge();
             return;
         }
-        if (file && status >= 200 && status <= 299) {
+        const auto isSuccess = [reply] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return status >= 200 && status <= 299;
+        };
+        if (file && isSuccess()) {
             if (file->write(chunk) != chunk.size())
                 state.writeFailed = true;
         } else {
@@ -364,8 +397,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.headers = headersOf(reply);
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
-    answer.body = state.buffer;
-    answer.request = request;
+    answer.body = std::move(state.buffer);
     reply->disconnect();
     if (request.cancelToken)
         QObject::disconnect(request.cancelToken.get(), nullptr, reply, nullptr);
@@ -383,6 +415,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         failure.message = QStringLiteral("The reply is larger than %1 bytes.").arg(request.maxReplyBytes);
         failure.replyTooLarge = true;
         answer.body.clear(); // what arrived is not kept
+        answer.request = request;
         failure.reply = std::move(answer);
         failure.request = request;
         co_return NetOutcome(std::unexpected(std::move(failure)));
@@ -416,6 +449,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (answer.statusCode != 0 && (answer.statusCode < 200 || answer.statusCode > 299)) {
         cancelWrite();
         const int status = answer.statusCode;
+        answer.request = request;
         co_return fail(NetFailureKind::badResponse,
                        QStringLiteral("The request returned an invalid status code of %1.").arg(status), errorText,
                        std::move(answer));
@@ -433,6 +467,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
                            file->errorString());
     }
+    answer.request = std::move(request);
     co_return NetOutcome(std::move(answer));
 }
 

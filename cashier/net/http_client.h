@@ -2,7 +2,9 @@
 
 #include "net/net_interceptor.h"
 
+#include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QString>
 
 #include <memory>
@@ -41,6 +43,8 @@ public:
     static const QList<QByteArray> &loginHeaderNames();
 
 private:
+    // The URL of a path under the base URL, joined once per path.
+    QUrl _urlOf(const QString &path);
     QCoro::Task<NetOutcome> _transfer(NetRequest request);
     QCoro::Task<NetOutcome> _transferOnce(NetRequest request);
 
@@ -48,4 +52,5 @@ private:
     QString _baseUrl;
     QNetworkAccessManager *_nam;
     std::vector<std::unique_ptr<NetInterceptor>> _interceptors;
+    QHash<QString, QUrl> _joinedUrls;
 };
