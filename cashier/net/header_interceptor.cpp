@@ -29,6 +29,7 @@ void HeaderInterceptor::onRequest(NetRequest &request)
     const bool toApi = request.url.scheme().compare(_apiOrigin.scheme(), Qt::CaseInsensitive) == 0
                        && request.url.host().compare(_apiOrigin.host(), Qt::CaseInsensitive) == 0
                        && defaultPort(request.url) == defaultPort(_apiOrigin);
+    request.headers.reserve(request.headers.size() + 10);
     if (!token.accessToken.isEmpty() && toApi) {
         request.setHeader(QByteArrayLiteral("accessToken"), _token.of(token.accessToken));
         request.setHeader(QByteArrayLiteral("Accept-Timezone"), _timeZone.of(token.timeZone));

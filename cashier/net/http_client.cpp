@@ -53,13 +53,23 @@ NetFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
     }
 }
 
-NetHeaders headersOf(const QNetworkReply *reply)
+// What the reply holds now. Read by its size first: a reply's received data sits in chunks, and a
+// read of exactly the first chunk's size takes that chunk without a copy, where readAll() makes a
+// buffer of at least 16 KiB for any reply. A reply that tells only that it has more (a decompressing
+// one says "at least one byte") gives the rest through readAll().
+QByteArray httpClientTakeAvailable(QNetworkReply *reply)
 {
-    NetHeaders headers;
-    for (const auto &pair : reply->rawHeaderPairs())
-        headers.append(pair);
-    return headers;
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return {};
+    QByteArray bytes = reply->read(available);
+    if (reply->bytesAvailable() > 0)
+        bytes += reply->readAll();
+    return bytes;
 }
+
+// The reply's own list, shared rather than copied pair by pair.
+NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
 
 // Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
 QString removeDotSegments(const QString &path)
@@ -153,7 +163,13 @@ QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
     if (request.callEndsAtMs == 0 && request.totalTimeoutMs > 0)
         request.callEndsAtMs = AppClock::currentMSecsSinceEpoch() + request.totalTimeoutMs;
 
-    NetOutcome outcome = co_await _transfer(std::move(request));
+    // Only a GET that follows redirects needs the request after its transfer.
+    const bool mayRedirect = request.method == Method::GET && request.followRedirects;
+    NetOutcome outcome;
+    if (mayRedirect)
+        outcome = co_await _transfer(std::move(request));
+    else
+        outcome = co_await _transferOnce(std::move(request));
     if (outcome) {
         for (auto &interceptor : _interceptors)
             interceptor->onResponse(*outcome);
@@ -173,12 +189,9 @@ QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
 
 QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
 {
-    // Only a GET that follows redirects needs the request after its transfer.
-    if (request.method != Method::GET || !request.followRedirects)
-        co_return co_await _transferOnce(std::move(request));
     for (int hop = 0;; ++hop) {
         NetOutcome outcome = co_await _transferOnce(request);
-        if (outcome || hop >= kMaxRedirects)
+        if (outcome || request.method != Method::GET || !request.followRedirects || hop >= kMaxRedirects)
             co_return outcome;
         const NetFailure &failure = outcome.error();
         const int status = failure.reply ? failure.reply->statusCode : 0;
@@ -340,7 +353,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (state.tooLarge)
             return;
         enter(Stage::receive);
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk = httpClientTakeAvailable(reply);
         state.received += chunk.size();
         if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes) {
             refuseTooLarge();
@@ -382,7 +395,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     deadline.stop();
 
     if (reply->isOpen() && !state.tooLarge) {
-        const QByteArray rest = reply->readAll();
+        const QByteArray rest = httpClientTakeAvailable(reply);
         state.received += rest.size();
         if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes)
             state.tooLarge = true;
