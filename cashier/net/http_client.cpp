@@ -215,6 +215,32 @@ QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
     }
 }
 
+QNetworkRequest HttpClient::_networkRequestOf(const NetRequest &request)
+{
+    // Every method but GET is sent once: the merchant API pays, refunds, places, finishes and
+    // cancels orders by POST, and only the caller may ask a second time.
+    const bool sentOnce = request.method != Method::GET;
+    // The headers of one session are the same from request to request: the request with them is
+    // made once and copied, where setting a dozen headers costs microseconds per request.
+    if (!_prototype || _prototype->sentOnce != sentOnce || _prototype->headers != request.headers) {
+        QNetworkRequest qr;
+        qr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        for (const auto &h : request.headers)
+            qr.setRawHeader(h.first, h.second);
+        // Qt's HTTP layer fills in a language of its own when the header is missing: a request
+        // without one (before login, or to another host) is written by the program itself.
+        if (!request.hasHeader(QByteArrayLiteral("Accept-Language")))
+            BareHttpReply::mark(qr);
+        if (sentOnce)
+            SendOnceBody::mark(qr);
+        _prototype = Prototype{request.headers, sentOnce, qr};
+    }
+    QNetworkRequest qr = _prototype->request;
+    qr.setUrl(request.url);
+    return qr;
+}
+
 QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 {
     auto fail = [&request](NetFailureKind kind, QString message, QString error = QString(),
@@ -231,24 +257,13 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (request.cancelToken && request.cancelToken->isCancelled())
         co_return fail(NetFailureKind::cancel, QStringLiteral("The request was cancelled."));
 
-    QNetworkRequest qr(request.url);
-    qr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (const auto &h : request.headers)
-        qr.setRawHeader(h.first, h.second);
-    // Qt's HTTP layer fills in a language of its own when the header is missing: a request without
-    // one (before login, or to another host) is written by the program itself.
-    if (!request.hasHeader(QByteArrayLiteral("Accept-Language")))
-        BareHttpReply::mark(qr);
+    QNetworkRequest qr = _networkRequestOf(request);
 
     const QByteArray body = request.body.value_or(QByteArray());
     QNetworkReply *reply = nullptr;
     if (request.method == Method::GET) {
         reply = request.body ? _nam->sendCustomRequest(qr, "GET", body) : _nam->get(qr);
     } else {
-        // Every other method is sent once: the merchant API pays, refunds, places, finishes and
-        // cancels orders by POST, and only the caller may ask a second time.
-        SendOnceBody::mark(qr);
         auto *once = new SendOnceBody(body);
         reply = request.method == Method::POST ? _nam->post(qr, once)
                 : request.method == Method::PUT ? _nam->put(qr, once)
@@ -341,14 +356,17 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (request.maxReplyBytes > 0 && length.isValid() && length.toLongLong() > request.maxReplyBytes)
             refuseTooLarge();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
-        enter(Stage::receive);
-        // Qt's layer reports a reply without a length, at its end, as if the length had been known
-        // all along; the total stays unknown (-1) unless the reply announced one.
-        const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-        if (request.onProgress && received > 0)
-            request.onProgress(received, announced ? total : -1);
-    });
+    // Progress is watched for a caller that asks for it; every chunk of the body also comes with
+    // readyRead, which moves the receive stage on.
+    if (request.onProgress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
+            enter(Stage::receive);
+            // Qt's layer reports a reply without a length, at its end, as if the length had been
+            // known all along; the total stays unknown (-1) unless the reply announced one.
+            const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+            if (received > 0)
+                request.onProgress(received, announced ? total : -1);
+        });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
         if (state.tooLarge)
             return;
@@ -403,9 +421,12 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             state.buffer += rest;
     }
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
     NetReply answer;
     answer.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The error text of a failure; a reply that succeeded needs none.
+    const bool succeeded = error == QNetworkReply::NoError && state.sslErrors.isEmpty()
+                           && (answer.statusCode == 0 || (answer.statusCode >= 200 && answer.statusCode <= 299));
+    const QString errorText = succeeded ? QString() : reply->errorString();
     answer.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     answer.headers = headersOf(reply);
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
