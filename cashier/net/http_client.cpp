@@ -295,33 +295,51 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         }
     }
 
+    // One timer runs out at whichever comes first: the stage's time-out, started again at each
+    // sign of progress, or the whole transfer's deadline (on the monotonic clock; none at -1).
     AppTimer timer;
     timer.setSingleShot(true);
-    // The stage's time-out starts again at each sign of progress. The signals of one exchange
-    // mostly come within the same millisecond: a timer started again in it would run out when it
-    // runs out already, and is left running.
+    qint64 deadlineAtMs = -1;
+    if (request.totalTimeoutMs > 0) {
+        // A retry has what is left of the call's time.
+        qint64 ms = request.totalTimeoutMs;
+        if (request.callEndsAtMs > 0)
+            ms = std::clamp<qint64>(request.callEndsAtMs - AppClock::currentMSecsSinceEpoch(), 1, ms);
+        deadlineAtMs = AppClock::monotonicMs() + ms;
+    }
+    bool armedForDeadline = false;
+    // The signals of one exchange mostly come within the same millisecond: a timer started again
+    // in it would run out when it runs out already, and is left running.
     qint64 stageStartedAtMs = -1;
     auto enter = [&](Stage stage) {
         const int ms = stage == Stage::connect ? request.connectTimeoutMs
                        : stage == Stage::send  ? request.sendTimeoutMs
                                                : request.receiveTimeoutMs;
-        if (ms <= 0) {
-            state.stage = stage;
-            timer.stop();
-            return;
-        }
         const qint64 now = AppClock::monotonicMs();
-        if (stage == state.stage && now == stageStartedAtMs && timer.isActive())
+        if (ms > 0 && stage == state.stage && now == stageStartedAtMs && timer.isActive())
             return;
         state.stage = stage;
         stageStartedAtMs = now;
-        timer.start(ms);
+        if (deadlineAtMs >= 0 && (ms <= 0 || deadlineAtMs <= now + ms)) {
+            armedForDeadline = true;
+            timer.start(int(std::max<qint64>(deadlineAtMs - now, 0)));
+        } else if (ms > 0) {
+            armedForDeadline = false;
+            timer.start(ms);
+        } else {
+            timer.stop();
+        }
     };
     QObject::connect(&timer, &AppTimer::timeout, reply, [&, reply] {
         state.timedOut = true;
-        state.timeoutKind = state.stage == Stage::connect ? NetFailureKind::connectionTimeout
-                            : state.stage == Stage::send  ? NetFailureKind::sendTimeout
-                                                          : NetFailureKind::receiveTimeout;
+        if (armedForDeadline) {
+            state.pastDeadline = true;
+            state.timeoutKind = NetFailureKind::receiveTimeout;
+        } else {
+            state.timeoutKind = state.stage == Stage::connect ? NetFailureKind::connectionTimeout
+                                : state.stage == Stage::send  ? NetFailureKind::sendTimeout
+                                                              : NetFailureKind::receiveTimeout;
+        }
         reply->abort();
     });
     // Qt reports no "connected" for plain HTTP and no "sent" for a request without body: the
@@ -335,14 +353,6 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             enter(Stage::receive);
         else if (state.stage == Stage::connect && sent > 0)
             enter(Stage::send);
-    });
-    AppTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &AppTimer::timeout, reply, [&, reply] {
-        state.timedOut = true;
-        state.pastDeadline = true;
-        state.timeoutKind = NetFailureKind::receiveTimeout;
-        reply->abort();
     });
     const auto refuseTooLarge = [&state, reply] {
         state.tooLarge = true;
@@ -400,17 +410,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    if (request.totalTimeoutMs > 0) {
-        // A retry has what is left of the call's time.
-        qint64 ms = request.totalTimeoutMs;
-        if (request.callEndsAtMs > 0)
-            ms = std::clamp<qint64>(request.callEndsAtMs - AppClock::currentMSecsSinceEpoch(), 1, ms);
-        deadline.start(int(ms));
-    }
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
-    deadline.stop();
 
     if (reply->isOpen() && !state.tooLarge) {
         const QByteArray rest = httpClientTakeAvailable(reply);
