@@ -129,6 +129,7 @@ std::optional<QByteArray> RequestBody::bytes() const
 {
     if (const auto *json = std::get_if<nlohmann::ordered_json>(&value)) {
         QByteArray bytes;
+        bytes.reserve(256); // most bodies fit, so the dump grows the bytes once at most
         nlohmann::detail::serializer<nlohmann::ordered_json> serializer(std::make_shared<ApiBodyBytesOutput>(bytes), ' ');
         serializer.dump(*json, false, false, 0);
         return bytes;

@@ -403,8 +403,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         for (const QSslError &e : errors)
             state.sslErrors << e.errorString();
     });
+    QMetaObject::Connection cancelConnection;
     if (request.cancelToken)
-        QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
+        cancelConnection = QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
             state.cancelled = true;
             reply->abort();
         });
@@ -435,8 +436,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
     reply->disconnect();
-    if (request.cancelToken)
-        QObject::disconnect(request.cancelToken.get(), nullptr, reply, nullptr);
+    QObject::disconnect(cancelConnection);
     reply->deleteLater();
 
     const auto cancelWrite = [&file] {
