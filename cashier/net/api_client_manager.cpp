@@ -20,6 +20,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <limits>
+
 namespace {
 
 // Lives until the process ends (never destroyed after the application object).
@@ -37,16 +39,109 @@ ApiClientManager::NamFactory &namFactory()
 
 } // namespace
 
+namespace {
+
+// Writes a dump straight into the bytes that are sent, without a text in between.
+class ApiBodyBytesOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit ApiBodyBytesOutput(QByteArray &bytes)
+        : _bytes(bytes)
+    {
+    }
+    void write_character(char c) override { _bytes.append(c); }
+    void write_characters(const char *s, std::size_t length) override { _bytes.append(s, qsizetype(length)); }
+
+private:
+    QByteArray &_bytes;
+};
+
+// The local time of a request as ISO 8601 text with milliseconds ("2026-12-29T15:40:54.009"), as a
+// local date and time writes it. The offset from UTC is looked up once per quarter of an hour of
+// UTC time (every change of a zone's offset falls on one) rather than for each request, and the
+// text is written directly: a local date and time costs microseconds per request where the
+// milliseconds since the epoch cost nanoseconds.
+QString apiLocalTimeText(qint64 utcMs)
+{
+    constexpr qint64 quarterMs = 15 * 60 * 1000;
+    constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
+    static qint64 quarter = std::numeric_limits<qint64>::min();
+    static qint64 offsetMs = 0;
+    const qint64 thisQuarter = utcMs >= 0 ? utcMs / quarterMs : (utcMs - quarterMs + 1) / quarterMs;
+    if (thisQuarter != quarter) {
+        quarter = thisQuarter;
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(thisQuarter * quarterMs).offsetFromUtc()) * 1000;
+    }
+    const qint64 ms = utcMs + offsetMs;
+    const qint64 days = ms >= 0 ? ms / dayMs : (ms - dayMs + 1) / dayMs;
+    const qint64 inDay = ms - days * dayMs;
+    // Civil date of a day count since 1970-01-01 (proleptic Gregorian calendar).
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
+        return QDateTime::fromMSecsSinceEpoch(utcMs).toString(Qt::ISODateWithMs);
+    const int fields[] = {int(year), month, day, int(inDay / 3600000), int(inDay / 60000 % 60),
+                          int(inDay / 1000 % 60), int(inDay % 1000)};
+    const int widths[] = {4, 2, 2, 2, 2, 2, 3};
+    const char separators[] = {'-', '-', 'T', ':', ':', '.', 0};
+    QString text(23, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int i = 0; i < 7; ++i) {
+        int value = fields[i];
+        for (int digit = widths[i] - 1; digit >= 0; --digit) {
+            out[digit] = QLatin1Char(char('0' + value % 10));
+            value /= 10;
+        }
+        out += widths[i];
+        if (separators[i])
+            *out++ = QLatin1Char(separators[i]);
+    }
+    return text;
+}
+
+const QString &apiShowLoadingKey()
+{
+    static const QString key = QStringLiteral("showLoading");
+    return key;
+}
+
+const QString &apiBarrierDismissibleKey()
+{
+    static const QString key = QStringLiteral("barrierDismissible");
+    return key;
+}
+
+const QString &apiRequestTimeKey()
+{
+    static const QString key = QStringLiteral("requestTime");
+    return key;
+}
+
+} // namespace
+
 std::optional<QByteArray> RequestBody::bytes() const
 {
-    if (const auto *json = std::get_if<nlohmann::ordered_json>(&value))
-        return QByteArray::fromStdString(json->dump());
+    if (const auto *json = std::get_if<nlohmann::ordered_json>(&value)) {
+        QByteArray bytes;
+        bytes.reserve(256); // most bodies fit, so the dump grows the bytes once at most
+        nlohmann::detail::serializer<nlohmann::ordered_json> serializer(std::make_shared<ApiBodyBytesOutput>(bytes), ' ');
+        serializer.dump(*json, false, false, 0);
+        return bytes;
+    }
     if (const auto *text = std::get_if<QString>(&value))
         return text->toUtf8();
     if (const auto *raw = std::get_if<QByteArray>(&value))
         return *raw;
     return std::nullopt;
 }
+
+QString ApiClientManager::_localTimeText(qint64 msecsSinceEpoch) { return apiLocalTimeText(msecsSinceEpoch); }
 
 ApiClientManager &ApiClientManager::instance()
 {
@@ -120,7 +215,7 @@ void ApiClientManager::_resetCancelToken() { _cancelToken = makeCancelToken(); }
 
 bool ApiClientManager::retryAllowedFor(const QString &path)
 {
-    const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringView last = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     return last.contains(QLatin1String("goodsCalculate")) || last.contains(QLatin1String("orderView"))
            || last.contains(QLatin1String("listPrintDevice"));
 }
@@ -133,7 +228,7 @@ qint64 ApiClientManager::maxReplyBytesFor(const QString &path)
     for (const QString &call : catalogueCalls)
         if (path.endsWith(call))
             return qint64(256) * 1024 * 1024;
-    return NetRequest().maxReplyBytes;
+    return NetRequest::defaultMaxReplyBytes;
 }
 
 bool ApiClientManager::_isHtmlResponse(const NetReply &reply)
@@ -169,9 +264,9 @@ QCoro::Task<ApiClientManager::RawResult> ApiClientManager::_send(QString path, R
     request.body = data.bytes();
     if (!data.contentType.isEmpty())
         request.setHeader("Content-Type", data.contentType);
-    request.extra = {{QStringLiteral("showLoading"), options.showLoading},
-                     {QStringLiteral("barrierDismissible"), options.barrierDismissible},
-                     {QStringLiteral("requestTime"), AppClock::now().toString(Qt::ISODateWithMs)}};
+    request.extra = {{apiShowLoadingKey(), options.showLoading},
+                     {apiBarrierDismissibleKey(), options.barrierDismissible},
+                     {apiRequestTimeKey(), apiLocalTimeText(AppClock::currentMSecsSinceEpoch())}};
     request.retryEnabled = retryAllowedFor(path);
     request.maxReplyBytes = maxReplyBytesFor(path);
     request.cancelToken = _cancelToken;

@@ -146,6 +146,9 @@ public:
     // The text under `key` of a JSON map, or empty text.
     static QString _jsonText(const nlohmann::ordered_json &json, const char *key);
     void _resetCancelToken();
+    // The local date and time of an instant as ISO 8601 text with milliseconds and no zone, as
+    // QDateTime writes a local time (the "requestTime" of a request).
+    static QString _localTimeText(qint64 msecsSinceEpoch);
 
     // Makes the network access manager of each client ("_client", "_icClient"); `useHttpDns` is the
     // "sp_use_httpdns" setting. The HTTP-DNS transport installs its adapter here; tests may hand in a
@@ -226,7 +229,7 @@ NetResult<T> ApiClientManager::readReply(ApiClientManager &manager, RawResult &&
     if (fromText)
         read = std::move(*fromText);
     else
-        read = entity::BaseResult<Payload>::retFromJson(*raw->json);
+        read = entity::BaseResult<Payload>::retFromJson(std::move(*raw->json));
     if (!read) {
         entity::ReplyReadError &failure = read.error();
         // A failed reply whose payload does not fit T still reports the server's code and message.

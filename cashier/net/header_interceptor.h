@@ -11,5 +11,29 @@ public:
     void onRequest(NetRequest &request) override;
 
 private:
+    // A header value's bytes, converted again only when its text changes (the values change at a
+    // login or a change of language, far more rarely than requests go out).
+    struct Utf8Value {
+        QString text;
+        QByteArray bytes;
+        bool set = false;
+        // Takes the current text; whether it changed.
+        bool update(const QString &value);
+        const QByteArray &of(const QString &value)
+        {
+            update(value);
+            return bytes;
+        }
+    };
+
     QUrl _apiOrigin;
+    Utf8Value _token;
+    Utf8Value _timeZone;
+    Utf8Value _language;
+    Utf8Value _version;
+    Utf8Value _buildNumber;
+    Utf8Value _osVersion;
+    Utf8Value _packageName;
+    QByteArray _appVersion;
+    QByteArray _appOsVersion;
 };

@@ -53,13 +53,23 @@ NetFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
     }
 }
 
-NetHeaders headersOf(const QNetworkReply *reply)
+// What the reply holds now. Read by its size first: a reply's received data sits in chunks, and a
+// read of exactly the first chunk's size takes that chunk without a copy, where readAll() makes a
+// buffer of at least 16 KiB for any reply. A reply that tells only that it has more (a decompressing
+// one says "at least one byte") gives the rest through readAll().
+QByteArray httpClientTakeAvailable(QNetworkReply *reply)
 {
-    NetHeaders headers;
-    for (const auto &pair : reply->rawHeaderPairs())
-        headers.append(pair);
-    return headers;
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return {};
+    QByteArray bytes = reply->read(available);
+    if (reply->bytesAvailable() > 0)
+        bytes += reply->readAll();
+    return bytes;
 }
+
+// The reply's own list, shared rather than copied pair by pair.
+NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
 
 // Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
 QString removeDotSegments(const QString &path)
@@ -125,18 +135,41 @@ QUrl HttpClient::joinUrl(const QString &baseUrl, const QString &path)
     return url;
 }
 
+QUrl HttpClient::_urlOf(const QString &path)
+{
+    if (path.startsWith(QLatin1String("http:")) || path.startsWith(QLatin1String("https:")))
+        return joinUrl(_baseUrl, path);
+    // The program calls a few hundred paths under one base URL: each is joined once. A client that
+    // is handed ever new paths keeps no more than a bounded number of them.
+    constexpr qsizetype kMaxJoinedPaths = 1024;
+    const auto found = _joinedUrls.constFind(path);
+    if (found != _joinedUrls.constEnd())
+        return found.value();
+    if (_joinedUrls.size() >= kMaxJoinedPaths)
+        _joinedUrls.clear();
+    QUrl url = joinUrl(_baseUrl, path);
+    _joinedUrls.insert(path, url);
+    return url;
+}
+
 QCoro::Task<NetOutcome> HttpClient::fetch(NetRequest request)
 {
     if (request.url.isEmpty())
-        request.url = joinUrl(_baseUrl, request.path);
-    if (!request.hasHeader("Content-Type"))
-        request.setHeader("Content-Type", "application/json");
+        request.url = _urlOf(request.path);
+    if (!request.hasHeader(QByteArrayLiteral("Content-Type")))
+        request.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
     for (auto &interceptor : _interceptors)
         interceptor->onRequest(request);
     if (request.callEndsAtMs == 0 && request.totalTimeoutMs > 0)
         request.callEndsAtMs = AppClock::currentMSecsSinceEpoch() + request.totalTimeoutMs;
 
-    NetOutcome outcome = co_await _transfer(request);
+    // Only a GET that follows redirects needs the request after its transfer.
+    const bool mayRedirect = request.method == Method::GET && request.followRedirects;
+    NetOutcome outcome;
+    if (mayRedirect)
+        outcome = co_await _transfer(std::move(request));
+    else
+        outcome = co_await _transferOnce(std::move(request));
     if (outcome) {
         for (auto &interceptor : _interceptors)
             interceptor->onResponse(*outcome);
@@ -182,6 +215,32 @@ QCoro::Task<NetOutcome> HttpClient::_transfer(NetRequest request)
     }
 }
 
+QNetworkRequest HttpClient::_networkRequestOf(const NetRequest &request)
+{
+    // Every method but GET is sent once: the merchant API pays, refunds, places, finishes and
+    // cancels orders by POST, and only the caller may ask a second time.
+    const bool sentOnce = request.method != Method::GET;
+    // The headers of one session are the same from request to request: the request with them is
+    // made once and copied, where setting a dozen headers costs microseconds per request.
+    if (!_prototype || _prototype->sentOnce != sentOnce || _prototype->headers != request.headers) {
+        QNetworkRequest qr;
+        qr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        for (const auto &h : request.headers)
+            qr.setRawHeader(h.first, h.second);
+        // Qt's HTTP layer fills in a language of its own when the header is missing: a request
+        // without one (before login, or to another host) is written by the program itself.
+        if (!request.hasHeader(QByteArrayLiteral("Accept-Language")))
+            BareHttpReply::mark(qr);
+        if (sentOnce)
+            SendOnceBody::mark(qr);
+        _prototype = Prototype{request.headers, sentOnce, qr};
+    }
+    QNetworkRequest qr = _prototype->request;
+    qr.setUrl(request.url);
+    return qr;
+}
+
 QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 {
     auto fail = [&request](NetFailureKind kind, QString message, QString error = QString(),
@@ -198,24 +257,13 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (request.cancelToken && request.cancelToken->isCancelled())
         co_return fail(NetFailureKind::cancel, QStringLiteral("The request was cancelled."));
 
-    QNetworkRequest qr(request.url);
-    qr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (const auto &h : request.headers)
-        qr.setRawHeader(h.first, h.second);
-    // Qt's HTTP layer fills in a language of its own when the header is missing: a request without
-    // one (before login, or to another host) is written by the program itself.
-    if (!request.hasHeader("Accept-Language"))
-        BareHttpReply::mark(qr);
+    QNetworkRequest qr = _networkRequestOf(request);
 
     const QByteArray body = request.body.value_or(QByteArray());
     QNetworkReply *reply = nullptr;
     if (request.method == Method::GET) {
         reply = request.body ? _nam->sendCustomRequest(qr, "GET", body) : _nam->get(qr);
     } else {
-        // Every other method is sent once: the merchant API pays, refunds, places, finishes and
-        // cancels orders by POST, and only the caller may ask a second time.
-        SendOnceBody::mark(qr);
         auto *once = new SendOnceBody(body);
         reply = request.method == Method::POST ? _nam->post(qr, once)
                 : request.method == Method::PUT ? _nam->put(qr, once)
@@ -247,23 +295,51 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         }
     }
 
+    // One timer runs out at whichever comes first: the stage's time-out, started again at each
+    // sign of progress, or the whole transfer's deadline (on the monotonic clock; none at -1).
     AppTimer timer;
     timer.setSingleShot(true);
+    qint64 deadlineAtMs = -1;
+    if (request.totalTimeoutMs > 0) {
+        // A retry has what is left of the call's time.
+        qint64 ms = request.totalTimeoutMs;
+        if (request.callEndsAtMs > 0)
+            ms = std::clamp<qint64>(request.callEndsAtMs - AppClock::currentMSecsSinceEpoch(), 1, ms);
+        deadlineAtMs = AppClock::monotonicMs() + ms;
+    }
+    bool armedForDeadline = false;
+    // The signals of one exchange mostly come within the same millisecond: a timer started again
+    // in it would run out when it runs out already, and is left running.
+    qint64 stageStartedAtMs = -1;
     auto enter = [&](Stage stage) {
-        state.stage = stage;
         const int ms = stage == Stage::connect ? request.connectTimeoutMs
                        : stage == Stage::send  ? request.sendTimeoutMs
                                                : request.receiveTimeoutMs;
-        if (ms > 0)
+        const qint64 now = AppClock::monotonicMs();
+        if (ms > 0 && stage == state.stage && now == stageStartedAtMs && timer.isActive())
+            return;
+        state.stage = stage;
+        stageStartedAtMs = now;
+        if (deadlineAtMs >= 0 && (ms <= 0 || deadlineAtMs <= now + ms)) {
+            armedForDeadline = true;
+            timer.start(int(std::max<qint64>(deadlineAtMs - now, 0)));
+        } else if (ms > 0) {
+            armedForDeadline = false;
             timer.start(ms);
-        else
+        } else {
             timer.stop();
+        }
     };
     QObject::connect(&timer, &AppTimer::timeout, reply, [&, reply] {
         state.timedOut = true;
-        state.timeoutKind = state.stage == Stage::connect ? NetFailureKind::connectionTimeout
-                            : state.stage == Stage::send  ? NetFailureKind::sendTimeout
-                                                          : NetFailureKind::receiveTimeout;
+        if (armedForDeadline) {
+            state.pastDeadline = true;
+            state.timeoutKind = NetFailureKind::receiveTimeout;
+        } else {
+            state.timeoutKind = state.stage == Stage::connect ? NetFailureKind::connectionTimeout
+                                : state.stage == Stage::send  ? NetFailureKind::sendTimeout
+                                                              : NetFailureKind::receiveTimeout;
+        }
         reply->abort();
     });
     // Qt reports no "connected" for plain HTTP and no "sent" for a request without body: the
@@ -278,14 +354,6 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         else if (state.stage == Stage::connect && sent > 0)
             enter(Stage::send);
     });
-    AppTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &AppTimer::timeout, reply, [&, reply] {
-        state.timedOut = true;
-        state.pastDeadline = true;
-        state.timeoutKind = NetFailureKind::receiveTimeout;
-        reply->abort();
-    });
     const auto refuseTooLarge = [&state, reply] {
         state.tooLarge = true;
         reply->abort();
@@ -298,26 +366,32 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (request.maxReplyBytes > 0 && length.isValid() && length.toLongLong() > request.maxReplyBytes)
             refuseTooLarge();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
-        enter(Stage::receive);
-        // Qt's layer reports a reply without a length, at its end, as if the length had been known
-        // all along; the total stays unknown (-1) unless the reply announced one.
-        const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-        if (request.onProgress && received > 0)
-            request.onProgress(received, announced ? total : -1);
-    });
+    // Progress is watched for a caller that asks for it; every chunk of the body also comes with
+    // readyRead, which moves the receive stage on.
+    if (request.onProgress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
+            enter(Stage::receive);
+            // Qt's layer reports a reply without a length, at its end, as if the length had been
+            // known all along; the total stays unknown (-1) unless the reply announced one.
+            const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+            if (received > 0)
+                request.onProgress(received, announced ? total : -1);
+        });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
         if (state.tooLarge)
             return;
         enter(Stage::receive);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk = httpClientTakeAvailable(reply);
         state.received += chunk.size();
         if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes) {
             refuseTooLarge();
             return;
         }
-        if (file && status >= 200 && status <= 299) {
+        const auto isSuccess = [reply] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return status >= 200 && status <= 299;
+        };
+        if (file && isSuccess()) {
             if (file->write(chunk) != chunk.size())
                 state.writeFailed = true;
         } else {
@@ -329,27 +403,20 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         for (const QSslError &e : errors)
             state.sslErrors << e.errorString();
     });
+    QMetaObject::Connection cancelConnection;
     if (request.cancelToken)
-        QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
+        cancelConnection = QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
             state.cancelled = true;
             reply->abort();
         });
 
     enter(Stage::connect);
-    if (request.totalTimeoutMs > 0) {
-        // A retry has what is left of the call's time.
-        qint64 ms = request.totalTimeoutMs;
-        if (request.callEndsAtMs > 0)
-            ms = std::clamp<qint64>(request.callEndsAtMs - AppClock::currentMSecsSinceEpoch(), 1, ms);
-        deadline.start(int(ms));
-    }
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
-    deadline.stop();
 
     if (reply->isOpen() && !state.tooLarge) {
-        const QByteArray rest = reply->readAll();
+        const QByteArray rest = httpClientTakeAvailable(reply);
         state.received += rest.size();
         if (request.maxReplyBytes > 0 && state.received > request.maxReplyBytes)
             state.tooLarge = true;
@@ -357,18 +424,19 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             state.buffer += rest;
     }
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
     NetReply answer;
     answer.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The error text of a failure; a reply that succeeded needs none.
+    const bool succeeded = error == QNetworkReply::NoError && state.sslErrors.isEmpty()
+                           && (answer.statusCode == 0 || (answer.statusCode >= 200 && answer.statusCode <= 299));
+    const QString errorText = succeeded ? QString() : reply->errorString();
     answer.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     answer.headers = headersOf(reply);
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
-    answer.body = state.buffer;
-    answer.request = request;
+    answer.body = std::move(state.buffer);
     reply->disconnect();
-    if (request.cancelToken)
-        QObject::disconnect(request.cancelToken.get(), nullptr, reply, nullptr);
+    QObject::disconnect(cancelConnection);
     reply->deleteLater();
 
     const auto cancelWrite = [&file] {
@@ -383,6 +451,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         failure.message = QStringLiteral("The reply is larger than %1 bytes.").arg(request.maxReplyBytes);
         failure.replyTooLarge = true;
         answer.body.clear(); // what arrived is not kept
+        answer.request = request;
         failure.reply = std::move(answer);
         failure.request = request;
         co_return NetOutcome(std::unexpected(std::move(failure)));
@@ -416,6 +485,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (answer.statusCode != 0 && (answer.statusCode < 200 || answer.statusCode > 299)) {
         cancelWrite();
         const int status = answer.statusCode;
+        answer.request = request;
         co_return fail(NetFailureKind::badResponse,
                        QStringLiteral("The request returned an invalid status code of %1.").arg(status), errorText,
                        std::move(answer));
@@ -433,6 +503,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
                            file->errorString());
     }
+    answer.request = std::move(request);
     co_return NetOutcome(std::move(answer));
 }
 

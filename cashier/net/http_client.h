@@ -2,10 +2,14 @@
 
 #include "net/net_interceptor.h"
 
+#include <QHash>
+#include <QNetworkRequest>
 #include <QObject>
+#include <QUrl>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -41,11 +45,23 @@ public:
     static const QList<QByteArray> &loginHeaderNames();
 
 private:
+    // The URL of a path under the base URL, joined once per path.
+    QUrl _urlOf(const QString &path);
     QCoro::Task<NetOutcome> _transfer(NetRequest request);
     QCoro::Task<NetOutcome> _transferOnce(NetRequest request);
+    // The Qt request of a request, its URL aside.
+    QNetworkRequest _networkRequestOf(const NetRequest &request);
 
     QString _name;
     QString _baseUrl;
     QNetworkAccessManager *_nam;
     std::vector<std::unique_ptr<NetInterceptor>> _interceptors;
+    QHash<QString, QUrl> _joinedUrls;
+    // The Qt request last made: its headers, whether it is sent once, and the request.
+    struct Prototype {
+        NetHeaders headers;
+        bool sentOnce = false;
+        QNetworkRequest request;
+    };
+    std::optional<Prototype> _prototype;
 };

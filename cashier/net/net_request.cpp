@@ -11,10 +11,17 @@ QByteArray methodName(Method method)
     return QByteArrayLiteral("POST");
 }
 
+namespace {
+bool netRequestSameHeaderName(const QByteArray &a, const QByteArray &b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 void NetRequest::setHeader(const QByteArray &name, const QByteArray &value)
 {
     for (auto &h : headers) {
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0) {
+        if (netRequestSameHeaderName(h.first, name)) {
             h.second = value;
             return;
         }

@@ -47,7 +47,8 @@ struct NetRequest {
     qint64 callEndsAtMs = 0;
     // The largest reply body taken, in memory or into a download file; a longer one ends the
     // transfer as a bad response with replyTooLarge set. 0: no limit.
-    qint64 maxReplyBytes = qint64(32) * 1024 * 1024;
+    static constexpr qint64 defaultMaxReplyBytes = qint64(32) * 1024 * 1024;
+    qint64 maxReplyBytes = defaultMaxReplyBytes;
 
     // Downloads: the body is written to savePath; progress is (received, total or -1).
     QString savePath;

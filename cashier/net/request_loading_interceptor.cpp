@@ -2,23 +2,46 @@
 
 #include "net/net_ui_hooks.h"
 
+namespace {
+
+// The keys as texts made once: a key given as Latin-1 is converted for every look-up.
+const QString &loadingHandleKey()
+{
+    static const QString key = QLatin1String(RequestLoadingInterceptor::handleKey);
+    return key;
+}
+
+const QString &loadingShowKey()
+{
+    static const QString key = QStringLiteral("showLoading");
+    return key;
+}
+
+const QString &loadingDismissibleKey()
+{
+    static const QString key = QStringLiteral("barrierDismissible");
+    return key;
+}
+
+} // namespace
+
 void RequestLoadingInterceptor::onRequest(NetRequest &request)
 {
     int handle = 0;
     if (request.extra.isEmpty()) {
         handle = NetUiHooks::instance().showLoading(true);
     } else {
-        const bool show = request.extra.value(QStringLiteral("showLoading"), true).toBool();
-        const bool dismissible = request.extra.value(QStringLiteral("barrierDismissible"), true).toBool();
+        const bool show = request.extra.value(loadingShowKey(), true).toBool();
+        const bool dismissible = request.extra.value(loadingDismissibleKey(), true).toBool();
         if (show)
             handle = NetUiHooks::instance().showLoading(dismissible);
     }
-    request.extra.insert(QLatin1String(handleKey), handle);
+    request.extra.insert(loadingHandleKey(), handle);
 }
 
 void RequestLoadingInterceptor::_hide(NetRequest &request)
 {
-    const int handle = request.extra.take(QLatin1String(handleKey)).toInt();
+    const int handle = request.extra.take(loadingHandleKey()).toInt();
     if (handle > 0)
         NetUiHooks::instance().hideLoading(handle);
 }

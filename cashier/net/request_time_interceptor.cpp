@@ -3,14 +3,25 @@
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
+namespace {
+
+// The key as a text made once: a key given as Latin-1 is converted for every look-up.
+const QString &requestTimeStampKey()
+{
+    static const QString key = QLatin1String(RequestTimeInterceptor::timeStampKey);
+    return key;
+}
+
+} // namespace
+
 void RequestTimeInterceptor::onRequest(NetRequest &request)
 {
-    request.extra.insert(QLatin1String(timeStampKey), QVariant::fromValue<qint64>(AppClock::currentMSecsSinceEpoch()));
+    request.extra.insert(requestTimeStampKey(), QVariant::fromValue<qint64>(AppClock::currentMSecsSinceEpoch()));
 }
 
 void RequestTimeInterceptor::onResponse(NetReply &reply)
 {
-    const QVariant stored = reply.request.extra.value(QLatin1String(timeStampKey));
+    const QVariant stored = reply.request.extra.value(requestTimeStampKey());
     qint64 elapsed = 0;
     if (stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Int)
         elapsed = AppClock::currentMSecsSinceEpoch() - stored.toLongLong();

@@ -13,6 +13,9 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <functional>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -87,6 +90,137 @@ TEST_F(PipelineTest, HeadersBeforeAndAfterLogin)
     ASSERT_TRUE(empty.wait().has_value());
     EXPECT_TRUE(server.lastRequest().body.isEmpty());
     RequestIdentity::install(nullptr);
+}
+
+// An identity whose values change while the program runs (a language switched, the package
+// information read at start).
+class ChangingIdentity : public RequestIdentity {
+public:
+    QString versionText = QStringLiteral("1.0.0");
+    QString buildText = QStringLiteral("7");
+    QString packageText = QStringLiteral("cashier");
+    QString osText = QStringLiteral("10");
+    QString languageText = QStringLiteral("zh-CN");
+    QString version() const override { return versionText; }
+    QString buildNumber() const override { return buildText; }
+    QString packageName() const override { return packageText; }
+    QString osVersion() const override { return osText; }
+    QString acceptLanguage() const override { return languageText; }
+};
+
+TEST_F(PipelineTest, HeaderValuesFollowEveryChangeOfTheLoginAndTheIdentity)
+{
+    ChangingIdentity identity;
+    RequestIdentity::install(&identity);
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        QByteArray token, zone, language, appVersion, appOsVersion, packageName;
+    };
+    const std::vector<Step> steps = {
+        {"first login", [] { TokenManager::instance().setLogin(QStringLiteral("tok-1"), QStringLiteral("Asia/Shanghai")); },
+         "tok-1", "Asia/Shanghai", "zh-CN", "1.0.0.7", "windows_10", "cashier"},
+        {"nothing changed", [] {}, "tok-1", "Asia/Shanghai", "zh-CN", "1.0.0.7", "windows_10", "cashier"},
+        {"another login", [] { TokenManager::instance().setLogin(QStringLiteral("tok-2"), QStringLiteral("Europe/Berlin")); },
+         "tok-2", "Europe/Berlin", "zh-CN", "1.0.0.7", "windows_10", "cashier"},
+        {"language switched", [&] { identity.languageText = QStringLiteral("en-US"); },
+         "tok-2", "Europe/Berlin", "en-US", "1.0.0.7", "windows_10", "cashier"},
+        {"build number only", [&] { identity.buildText = QStringLiteral("8"); },
+         "tok-2", "Europe/Berlin", "en-US", "1.0.0.8", "windows_10", "cashier"},
+        {"version only", [&] { identity.versionText = QStringLiteral("1.1.0"); },
+         "tok-2", "Europe/Berlin", "en-US", "1.1.0.8", "windows_10", "cashier"},
+        {"system and package read at start",
+         [&] {
+             identity.osText = QStringLiteral("Windows 11 专业版");
+             identity.packageText = QStringLiteral("com.tessary.cashier");
+         },
+         "tok-2", "Europe/Berlin", "en-US", "1.1.0.8", "windows_Windows 11 专业版", "com.tessary.cashier"},
+        {"back to the first login", [] { TokenManager::instance().setLogin(QStringLiteral("tok-1"), QStringLiteral("Asia/Shanghai")); },
+         "tok-1", "Asia/Shanghai", "en-US", "1.1.0.8", "windows_Windows 11 专业版", "com.tessary.cashier"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        auto call = start(api().requestNet(QStringLiteral("shop/x/v1/y"), json{{"n", 1}}));
+        ASSERT_TRUE(call.wait().has_value());
+        const CapturedRequest r = server.lastRequest();
+        EXPECT_EQ(r.header("accessToken"), step.token);
+        EXPECT_EQ(r.header("Accept-Timezone"), step.zone);
+        EXPECT_EQ(r.header("Accept-Language"), step.language);
+        EXPECT_EQ(r.header("appVersion"), step.appVersion);
+        EXPECT_EQ(r.header("appOsVersion"), step.appOsVersion);
+        EXPECT_EQ(r.header("packageName"), step.packageName);
+    }
+    RequestIdentity::install(nullptr);
+}
+
+TEST_F(PipelineTest, JsonBodiesGoOutAsTheirDump)
+{
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    const std::vector<json> bodies = {
+        json::object(),
+        json{{"merchId", "M1"}, {"shopId", "S1"}, {"goodsList", json::array()}},
+        json{{"name", "牛肉面 «特»"}, {"quote", "a \"b\" \\ c\n\t"}, {"control", std::string("x\x01y")}},
+        json{{"amount", 12.5}, {"tiny", 1e-7}, {"big", 1.0e21}, {"negative", -3}, {"unsigned", 18446744073709551615ull}},
+        json{{"nested", {{"list", json::array({1, "two", nullptr, true, json::object()})}}}, {"b", false}},
+        json::array({1, 2, 3}),
+    };
+    for (const json &body : bodies) {
+        SCOPED_TRACE(body.dump());
+        auto call = start(api().requestNet(QStringLiteral("shop/x/v1/y"), body));
+        ASSERT_TRUE(call.wait().has_value());
+        const CapturedRequest r = server.lastRequest();
+        EXPECT_EQ(r.body, QByteArray::fromStdString(body.dump()));
+        EXPECT_EQ(r.header("Content-Length"), QByteArray::number(qsizetype(body.dump().size())));
+    }
+}
+
+TEST(RequestTimeText, WritesTheLocalTimeAsALocalDateAndTimeDoes)
+{
+    // Instants across days, months, leap days, centuries and the epoch, each in a quarter of an
+    // hour of its own, and two within one quarter.
+    const qint64 instants[] = {
+        0,
+        1,
+        -1,
+        951782400000,  // 2000-02-29 00:00 UTC
+        951868799999,  // the last millisecond of 2000-02-29 UTC
+        1709164800123, // 2024-02-29
+        1767225599999, // the last millisecond of 2025 UTC
+        1767225600000,
+        1798473654009, // 2026-12-29
+        1798473654010,
+        4102444800000, // 2100-01-01
+        253402300799999, // the last millisecond of 9999 UTC
+        -62135596800000, // 0001-01-01 UTC
+    };
+    for (qint64 ms : instants) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(ApiClientManager::_localTimeText(ms), QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODateWithMs));
+    }
+}
+
+TEST(RequestTimeText, FollowsTheOffsetAcrossADaylightSavingChange)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    // Around the changes of 2021 in Berlin: 28 March 01:00 UTC and 31 October 01:00 UTC.
+    const qint64 instants[] = {1616893199999, 1616893200000, 1616896800000, 1635641999999, 1635642000000,
+                               1635645600001};
+    // The zone is in force: winter time before the spring change, summer time after it.
+    ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(instants[0]).offsetFromUtc(), 3600);
+    ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(instants[1]).offsetFromUtc(), 7200);
+    for (qint64 ms : instants) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(ApiClientManager::_localTimeText(ms), QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODateWithMs));
+    }
+    if (zoneBefore.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    tzset();
 }
 
 TEST_F(PipelineTest, LoginHeadersNeverLeaveTheApiOrigin)

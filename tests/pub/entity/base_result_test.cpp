@@ -52,6 +52,48 @@ TEST(BaseResult, TheEnvelopeRequestYieldsNoRecord)
     EXPECT_FALSE(r->tipsDetail);
 }
 
+TEST(BaseResult, AReplyTakenOverReadsAsTheSameReplyRead)
+{
+    // The map moved into the result reads as the copy does: values, envelope keys and failures.
+    const char *replies[] = {
+        R"({"retCode": "00", "retMsg": "ok", "x": [1, {"y": null}]})",
+        R"({"retCode": "00"})",
+        R"({})",
+        R"({"retCode": "EBO004", "retMsg": "changed", "data": {"a": 1}})",
+        R"({"retCode": "00", "tipsDetail": {"itemMessage": "tip", "relatedItemMessage": "more"}})",
+        R"({"retCode": "00", "tipsDetail": {"itemMessage": 5}})",
+        R"({"retCode": 7, "retMsg": "seven"})",
+        R"({"retCode": "00", "retMsg": ["no text"]})",
+        R"([1, 2])",
+        R"("text")",
+        R"(null)",
+    };
+    for (const char *text : replies) {
+        SCOPED_TRACE(text);
+        const Json reply = parse(text);
+        auto copied = BaseResult<Json>::retFromJson(reply);
+        Json owned = reply;
+        auto moved = BaseResult<Json>::retFromJson(std::move(owned));
+        ASSERT_EQ(moved.has_value(), copied.has_value());
+        if (copied) {
+            EXPECT_EQ(moved->retCode, copied->retCode);
+            EXPECT_EQ(moved->retMsg, copied->retMsg);
+            ASSERT_EQ(moved->data.has_value(), copied->data.has_value());
+            if (copied->data)
+                EXPECT_EQ(moved->data->dump(), copied->data->dump());
+            ASSERT_EQ(moved->tipsDetail.has_value(), copied->tipsDetail.has_value());
+            if (copied->tipsDetail) {
+                EXPECT_EQ(moved->tipsDetail->itemMessage, copied->tipsDetail->itemMessage);
+                EXPECT_EQ(moved->tipsDetail->relatedItemMessage, copied->tipsDetail->relatedItemMessage);
+            }
+        } else {
+            EXPECT_EQ(moved.error().retCode, copied.error().retCode);
+            EXPECT_EQ(moved.error().retMsg, copied.error().retMsg);
+            EXPECT_EQ(moved.error().error.toString(), copied.error().error.toString());
+        }
+    }
+}
+
 TEST(BaseResult, NoTypeYieldsTheReplyObjectItself)
 {
     const Json reply = parse(R"({"retCode": "00", "retMsg": "ok", "x": [1]})");

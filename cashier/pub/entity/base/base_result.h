@@ -4,6 +4,8 @@
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/base/record_text.h"
 
+#include <utility>
+
 namespace entity {
 
 // Optional tip texts of a reply ("tipsDetail").
@@ -43,6 +45,9 @@ struct BaseResult {
     std::optional<TipsDetail> tipsDetail;
 
     static std::expected<BaseResult, ReplyReadError> retFromJson(const Json &reply);
+    // As above, taking the reply over: the reply's map (T being entity::Json) is moved into the
+    // result instead of copied.
+    static std::expected<BaseResult, ReplyReadError> retFromJson(Json &&reply);
     // The reply of a record type read from its text without decoding it whole, as retFromJson reads
     // the decoded reply. None when the text does not read this way (no plain object, a key or
     // record that fails): the caller then decodes the reply and retFromJson gives the failure and
@@ -73,6 +78,25 @@ std::expected<BaseResult<T>, ReplyReadError> BaseResult<T>::retFromJson(const Js
     result.data = std::move(*payload);
     result.tipsDetail = std::move(keys.tipsDetail);
     return result;
+}
+
+template <class T>
+std::expected<BaseResult<T>, ReplyReadError> BaseResult<T>::retFromJson(Json &&reply)
+{
+    if constexpr (!std::is_same_v<T, Json>) {
+        return retFromJson(std::as_const(reply));
+    } else {
+        detail::EnvelopeKeys keys;
+        ReplyReadError failure;
+        if (!detail::readEnvelope(reply, keys, failure) || !reply.is_object())
+            return retFromJson(std::as_const(reply)); // the failure, read and logged as always
+        BaseResult result;
+        result.retCode = std::move(keys.retCode);
+        result.retMsg = std::move(keys.retMsg);
+        result.data = std::move(reply);
+        result.tipsDetail = std::move(keys.tipsDetail);
+        return result;
+    }
 }
 
 template <class T>
