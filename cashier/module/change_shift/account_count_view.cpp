@@ -45,8 +45,8 @@ QStringList AccountCountView::totalItem(const std::optional<CollectionStatistics
         recharge += line.rechargeAmount.value_or(0);
         repaid += line.creditRepaymentAmount.value_or(0);
     }
-    // The count's unit is the same in every language.
-    return {Messages::text("form_amountTo"), QString::number(collectionCountOf(record)) + QStringLiteral("笔"), collectionMoney(collected),
+    // The count carries the unit of the screen's language, as the lines above it do.
+    return {Messages::text("form_amountTo"), QString::number(collectionCountOf(record)) + Messages::text("stroke"), collectionMoney(collected),
             collectionMoney(income), collectionMoney(recharge), collectionMoney(repaid)};
 }
 
