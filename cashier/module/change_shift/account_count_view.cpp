@@ -55,6 +55,5 @@ QString AccountCountView::summary(const std::optional<CollectionStatisticsEntity
     const std::optional<qint64> total =
         record && record->detail && record->detail->handoverShiftList ? record->detail->handoverShiftList->totalAmount
                                                                       : std::nullopt;
-    return Messages::text("total") + QString::number(collectionCountOf(record)) + Messages::text("stroke") + QStringLiteral("，") +
-           collectionMoney(total);
+    return Messages::text("change_shift_collection_summary", {QString::number(collectionCountOf(record)), collectionMoney(total)});
 }

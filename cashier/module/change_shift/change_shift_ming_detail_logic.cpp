@@ -223,9 +223,9 @@ QList<RefundOrderStatisticsTipsItem> ChangeShiftMingDetailLogic::getRefundOrderS
     if (!_refund || !_refund->detail)
         return items;
     for (const ShiftRefundOrderStatisticsEntity::Detail &line : *_refund->detail) {
-        const QString text = ShiftUtil::getRefundType(line.type) + (line.num ? QString::number(*line.num) : QString()) +
-                             Messages::text("bill") + QStringLiteral("，") + Messages::text("discrepancy_amount") +
-                             CurrencySymbol::instance().getMoneyStr(line.amount);
+        const QString text = Messages::text("change_shift_refund_tip",
+                                            {ShiftUtil::getRefundType(line.type), line.num ? QString::number(*line.num) : QString(),
+                                             CurrencySymbol::instance().getMoneyStr(line.amount)});
         items << RefundOrderStatisticsTipsItem{text, _shiftList.shiftListId.value_or(QString()), line.type.value_or(QString())};
     }
     return items;

@@ -162,7 +162,7 @@ QCoro::Task<> OpenShiftLogic::runBeginHandover()
         options.positiveDes = Messages::text("hc_continue_jiao_ban");
         options.negativeDes = Messages::text("hc_shao_back_jiao_ban");
         options.negative = DialogAction([](const DialogHandle &handle) { handle.close(); });
-        const QString message = QStringLiteral("有") + count + QStringLiteral("个未结账订单，将不计入本班次，确认继续交班吗?");
+        const QString message = Messages::text("change_shift_unsettled_continue", {count});
         DialogUtils::showNewAlertControllerDialog(DialogAction([self](const DialogHandle &handle) {
                                                       handle.close();
                                                       if (self)
@@ -174,7 +174,7 @@ QCoro::Task<> OpenShiftLogic::runBeginHandover()
     DialogUtils::NewAlertOptions options;
     options.positiveDes = Messages::text("hc_wo_notice_dao_le");
     options.singleButton = true;
-    const QString message = QStringLiteral("有") + count + QStringLiteral("个未结账订单，请处理后再交班。");
+    const QString message = Messages::text("change_shift_unsettled_block", {count});
     DialogUtils::showNewAlertControllerDialog(DialogAction([](const DialogHandle &handle) { handle.close(); }), message,
                                               options);
 }

@@ -131,17 +131,15 @@ TEST_F(ChangeShiftDetailTest, TheNineQueriesShareOneEndAndFillTheirBlocks)
 
     EXPECT_EQ(harness->find(QStringLiteral("mingAmount_0"))->property("value").toString(), "￥110");
     EXPECT_EQ(harness->find(QStringLiteral("mingAmount_3"))->property("value").toString(), "￥60");
-    EXPECT_EQ(textOf("collectionSummary"),
-              Messages::text("total") + "11" + Messages::text("stroke") + "，￥110");
+    EXPECT_EQ(textOf("collectionSummary"), "合计11笔，￥110");
     EXPECT_EQ(rowTexts("collectionRow_1"), (QStringList{"微信", "4", "￥40", "￥40", "￥0", "￥1"}));
     EXPECT_EQ(rowTexts("collectionTotal"),
               (QStringList{Messages::text("form_amountTo"), "11笔", "￥110", "￥110", "￥0", "￥3"}));
 
     // One warning a refund kind; a line without count or amount shows no count and a zero.
     EXPECT_TRUE(harness->find(QStringLiteral("refundWarnings"))->isVisible());
-    const QString tail = Messages::text("bill") + "，" + Messages::text("discrepancy_amount");
-    EXPECT_EQ(textOf("refundWarning_0"), ShiftUtil::getRefundType(QStringLiteral("0")) + "2" + tail + "￥3");
-    EXPECT_EQ(textOf("refundWarning_1"), ShiftUtil::getRefundType(QStringLiteral("1")) + tail + "￥0");
+    EXPECT_EQ(textOf("refundWarning_0"), ShiftUtil::getRefundType(QStringLiteral("0")) + "2单，差额￥3");
+    EXPECT_EQ(textOf("refundWarning_1"), ShiftUtil::getRefundType(QStringLiteral("1")) + "单，差额￥0");
     const auto tips = logic()->getRefundOrderStatisticsTipsItem();
     ASSERT_EQ(tips.size(), 2);
     EXPECT_EQ(tips[0].shiftListId, "SL-9");
@@ -161,7 +159,7 @@ TEST_F(ChangeShiftDetailTest, MissingRecordsShowZerosAndDashes)
         EXPECT_EQ(textOf(QStringLiteral("shiftTitleValue_%1").arg(i).toLatin1().constData()), "-") << i;
         EXPECT_EQ(harness->find(QStringLiteral("mingAmount_%1").arg(i))->property("value").toString(), "￥0") << i;
     }
-    EXPECT_EQ(textOf("collectionSummary"), Messages::text("total") + "0" + Messages::text("stroke") + "，￥0");
+    EXPECT_EQ(textOf("collectionSummary"), "合计0笔，￥0");
     EXPECT_EQ(harness->find(QStringLiteral("collectionRow_0")), nullptr);
     EXPECT_EQ(rowTexts("collectionTotal"),
               (QStringList{Messages::text("form_amountTo"), "0笔", "￥0", "￥0", "￥0", "￥0"}));
