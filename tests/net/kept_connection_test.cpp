@@ -91,8 +91,9 @@ TEST_F(KeptConnectionTest, OnlyARepliesReadWholeByItsFramingLeavesItsConnectionF
         EXPECT_EQ(first.error, QNetworkReply::NoError);
         EXPECT_EQ(first.body, c.body);
         EXPECT_EQ(poolOf(nam).idleCount(), c.kept ? 1 : 0);
-        if (!c.kept)
+        if (!c.kept) {
             EXPECT_TRUE(until([&] { return server.openConnections() == 0; })) << "the program let it go";
+        }
         const KeptCall next = call(nam, at(QStringLiteral("s/next")));
         EXPECT_EQ(next.error, QNetworkReply::NoError);
         EXPECT_EQ(next.body, "next");

@@ -79,8 +79,9 @@ TEST(BaseResult, AReplyTakenOverReadsAsTheSameReplyRead)
             EXPECT_EQ(moved->retCode, copied->retCode);
             EXPECT_EQ(moved->retMsg, copied->retMsg);
             ASSERT_EQ(moved->data.has_value(), copied->data.has_value());
-            if (copied->data)
+            if (copied->data) {
                 EXPECT_EQ(moved->data->dump(), copied->data->dump());
+            }
             ASSERT_EQ(moved->tipsDetail.has_value(), copied->tipsDetail.has_value());
             if (copied->tipsDetail) {
                 EXPECT_EQ(moved->tipsDetail->itemMessage, copied->tipsDetail->itemMessage);

@@ -310,8 +310,9 @@ TEST_F(JRefresherViewTest, theFooterAtRestIsWholeOrNotDrawn)
         pager.loadsEnded = 0;
         load();
         EXPECT_EQ(footer()->isVisible(), c.shownAtRest);
-        if (c.shownAtRest)
+        if (c.shownAtRest) {
             EXPECT_TRUE(footerWhole());
+        }
         harness.reset();
     }
 }
