@@ -9,6 +9,6 @@ GoodsConfirmDialogFrame {
     property QtObject logic: Controllers.find("CommodityManagerMainLogic")
     readonly property string action: logic ? logic.goodStateOf(goods) : ""
     title: action + " " + qsTrId("commodity_commodity")
-    question: qsTrId("commodity_makeSure") + " " + action + " " + qsTrId("commodity_currentProduct") + "\uff1f"
+    question: qsTrId("commodity_makeSure") + " " + action + " " + qsTrId("commodity_currentProduct")
     onDetermined: if (logic) logic.confirmChangeGoodStatus(goods)
 }

@@ -148,7 +148,7 @@ TEST_F(CategoryDialogsTest, TheSaleStatusConfirmationOffersToStopOnlyWhatIsOnSal
         const QString action = Messages::text(c.action);
         EXPECT_EQ(textOf("changeGoodStatusDialogTitle"), action + u' ' + Messages::text("commodity_commodity"));
         EXPECT_EQ(textOf("changeGoodStatusDialogQuestion"), Messages::text("commodity_makeSure") + u' ' + action + u' '
-                                                                + Messages::text("commodity_currentProduct") + QChar(0xFF1F));
+                                                                + Messages::text("commodity_currentProduct"));
         tap("changeGoodStatusDialogCancel");
         ASSERT_TRUE(gone("changeGoodStatusDialog"));
     }
