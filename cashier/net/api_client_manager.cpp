@@ -105,18 +105,6 @@ QString apiLocalTimeText(qint64 utcMs)
     return text;
 }
 
-const QString &apiShowLoadingKey()
-{
-    static const QString key = QStringLiteral("showLoading");
-    return key;
-}
-
-const QString &apiBarrierDismissibleKey()
-{
-    static const QString key = QStringLiteral("barrierDismissible");
-    return key;
-}
-
 const QString &apiRequestTimeKey()
 {
     static const QString key = QStringLiteral("requestTime");
@@ -264,8 +252,8 @@ QCoro::Task<ApiClientManager::RawResult> ApiClientManager::_send(QString path, R
     request.body = data.bytes();
     if (!data.contentType.isEmpty())
         request.setHeader("Content-Type", data.contentType);
-    request.extra = {{apiShowLoadingKey(), options.showLoading},
-                     {apiBarrierDismissibleKey(), options.barrierDismissible},
+    request.extra = {{RequestLoadingInterceptor::showKey(), options.showLoading},
+                     {RequestLoadingInterceptor::dismissibleKey(), options.barrierDismissible},
                      {apiRequestTimeKey(), apiLocalTimeText(AppClock::currentMSecsSinceEpoch())}};
     request.retryEnabled = retryAllowedFor(path);
     request.maxReplyBytes = maxReplyBytesFor(path);

@@ -11,19 +11,19 @@ const QString &loadingHandleKey()
     return key;
 }
 
-const QString &loadingShowKey()
+} // namespace
+
+const QString &RequestLoadingInterceptor::showKey()
 {
     static const QString key = QStringLiteral("showLoading");
     return key;
 }
 
-const QString &loadingDismissibleKey()
+const QString &RequestLoadingInterceptor::dismissibleKey()
 {
     static const QString key = QStringLiteral("barrierDismissible");
     return key;
 }
-
-} // namespace
 
 void RequestLoadingInterceptor::onRequest(NetRequest &request)
 {
@@ -31,8 +31,8 @@ void RequestLoadingInterceptor::onRequest(NetRequest &request)
     if (request.extra.isEmpty()) {
         handle = NetUiHooks::instance().showLoading(true);
     } else {
-        const bool show = request.extra.value(loadingShowKey(), true).toBool();
-        const bool dismissible = request.extra.value(loadingDismissibleKey(), true).toBool();
+        const bool show = request.extra.value(showKey(), true).toBool();
+        const bool dismissible = request.extra.value(dismissibleKey(), true).toBool();
         if (show)
             handle = NetUiHooks::instance().showLoading(dismissible);
     }

@@ -12,6 +12,10 @@ public:
     bool handlesErrors() const override { return true; }
 
     static constexpr const char *handleKey = "_loadingHandle";
+    // The request's extra values the overlay follows, which the request's caller sets: whether it
+    // shows, and whether a tap beside it dismisses it.
+    static const QString &showKey();
+    static const QString &dismissibleKey();
 
 private:
     static void _hide(NetRequest &request);
