@@ -15,7 +15,8 @@ public:
     TestRsaKeyPair(const TestRsaKeyPair &) = delete;
     TestRsaKeyPair &operator=(const TestRsaKeyPair &) = delete;
 
-    // One pair per test process, made on first use.
+    // One 2048-bit pair for every test process of the build tree: made by the first process that
+    // needs it, kept in the build tree and read by the others.
     static const TestRsaKeyPair &shared();
 
     QString publicKeyBase64() const;
@@ -27,5 +28,6 @@ public:
     int cipherBytes() const;
 
 private:
+    explicit TestRsaKeyPair(EVP_PKEY *key);
     EVP_PKEY *_key;
 };

@@ -9,13 +9,7 @@
 
 namespace {
 
-using RsaKeyPair = TestRsaKeyPair;
-
-const RsaKeyPair &keyPair()
-{
-    static RsaKeyPair pair;
-    return pair;
-}
+const TestRsaKeyPair &keyPair() { return TestRsaKeyPair::shared(); }
 
 } // namespace
 
