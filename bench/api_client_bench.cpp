@@ -18,6 +18,8 @@
 #include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 using json = entity::Json;
@@ -60,6 +62,16 @@ void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme)
     }
 }
 
+// Takes the answer of a call into `out`. The caller turns the event loop until it is there, as the
+// bare POST waits for its reply: a nested event loop per call (QCoro::waitFor) would add its own
+// start and its wake-up on quit to every call, which the program, awaiting calls on its one event
+// loop, never pays.
+template <class T>
+QCoro::Task<> awaitCall(QCoro::Task<T> call, std::optional<T> &out)
+{
+    out.emplace(co_await std::move(call));
+}
+
 // Before login (no token): the program's own HTTP/1.1 writer; after it, Qt Network with the
 // session's headers.
 void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, bool loggedIn)
@@ -70,9 +82,12 @@ void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, b
     else
         TokenManager::instance().setLogin(QString(), QString());
     for (auto _ : state) {
-        auto result = QCoro::waitFor(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"),
-                                                                             kBody));
-        if (!result)
+        std::optional<NetResult<json>> result;
+        auto call = awaitCall(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"), kBody),
+                              result);
+        while (!result)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!*result)
             state.SkipWithError("call failed");
         benchmark::DoNotOptimize(result);
     }
