@@ -18,6 +18,12 @@
 #include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using json = entity::Json;
@@ -40,15 +46,25 @@ struct Setup {
 
 const json kBody = {{"merchId", "M1"}, {"shopId", "S1"}, {"tableId", "T9"}, {"goodsList", json::array()}};
 
-void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme)
+// The headers of the pipeline's own request after login, as the server received them, without
+// those that Qt's layer writes for every request itself.
+QList<QPair<QByteArray, QByteArray>> sessionHeadersOf(FakeMerchantServer &server);
+
+// `sessionHeaders`: the POST carries the headers the pipeline sends after login, so that it is the
+// same request and the difference is only what the pipeline does around it.
+void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme, bool sessionHeaders)
 {
     Setup setup(scheme);
+    const QList<QPair<QByteArray, QByteArray>> headers =
+        sessionHeaders ? sessionHeadersOf(setup.server)
+                       : QList<QPair<QByteArray, QByteArray>>{{"Content-Type", "application/json"}};
     QNetworkAccessManager nam;
     const QByteArray body = QByteArray::fromStdString(kBody.dump());
     for (auto _ : state) {
         QNetworkRequest request{QUrl(setup.server.url(QStringLiteral("shop/tessaryBusi/v1/orderView")))};
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        request.setRawHeader("Content-Type", "application/json");
+        for (const auto &header : headers)
+            request.setRawHeader(header.first, header.second);
         QNetworkReply *reply = nam.post(request, body);
         while (!reply->isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -58,6 +74,33 @@ void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme)
         // replies piling up would slow the anchor down the longer it runs.
         delete reply;
     }
+}
+
+// Takes the answer of a call into `out`. The caller turns the event loop until it is there, as the
+// bare POST waits for its reply: a nested event loop per call (QCoro::waitFor) would add its own
+// start and its wake-up on quit to every call, which the program, awaiting calls on its one event
+// loop, never pays.
+template <class T>
+QCoro::Task<> awaitCall(QCoro::Task<T> call, std::optional<T> &out)
+{
+    out.emplace(co_await std::move(call));
+}
+
+QList<QPair<QByteArray, QByteArray>> sessionHeadersOf(FakeMerchantServer &server)
+{
+    TokenManager::instance().setLogin(QStringLiteral("bench-token"), QStringLiteral("Asia/Shanghai"));
+    std::optional<NetResult<json>> result;
+    auto call = awaitCall(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"), kBody),
+                          result);
+    while (!result)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    static const QList<QByteArray> qtOwn = {"host", "content-length", "connection", "accept-encoding", "user-agent"};
+    QList<QPair<QByteArray, QByteArray>> headers;
+    for (const auto &header : server.lastRequest().headers)
+        if (!qtOwn.contains(header.first.toLower()))
+            headers.append(header);
+    server.clearRequests();
+    return headers;
 }
 
 // Before login (no token): the program's own HTTP/1.1 writer; after it, Qt Network with the
@@ -70,9 +113,12 @@ void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, b
     else
         TokenManager::instance().setLogin(QString(), QString());
     for (auto _ : state) {
-        auto result = QCoro::waitFor(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"),
-                                                                             kBody));
-        if (!result)
+        std::optional<NetResult<json>> result;
+        auto call = awaitCall(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"), kBody),
+                              result);
+        while (!result)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!*result)
             state.SkipWithError("call failed");
         benchmark::DoNotOptimize(result);
     }
@@ -80,9 +126,11 @@ void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, b
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_BareQtPost, http, FakeMerchantServer::Scheme::Http)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareQtPost, http, FakeMerchantServer::Scheme::Http, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, http, FakeMerchantServer::Scheme::Http, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareQtPost, https, FakeMerchantServer::Scheme::Https)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareQtPost, https, FakeMerchantServer::Scheme::Https, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareQtPost, https_session_headers, FakeMerchantServer::Scheme::Https, true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, https_logged_in, FakeMerchantServer::Scheme::Https, true)->Unit(benchmark::kMicrosecond);
 
@@ -105,19 +153,32 @@ int main(int argc, char **argv)
                            [bare, pipeline](const BenchFigures &f) { return (f.seconds(pipeline) - f.seconds(bare)) * 1e3; },
                            1};
     };
-    // Against the bare POST itself: after login at most 1.1x (the pipeline as fast as bare Qt);
-    // before login, where the program writes each request itself on the connection it keeps from
-    // the one before, at most 1.5x.
-    const auto ratio = [](std::string what, std::string pipeline, double limit) {
+    // Against the bare POST itself: after login at most 1.1x (the pipeline as fast as bare Qt),
+    // against the bare POST of the same request, with the session's headers; before login, where
+    // the program writes each request itself on the connection it keeps from the one before, at
+    // most 1.5x the plain POST.
+    const auto ratio = [](std::string what, std::string pipeline, std::string bare, double limit) {
         return BenchTarget{std::move(what), "x",
-                           [pipeline](const BenchFigures &f) {
-                               return f.seconds(pipeline) / f.seconds("BM_BareQtPost/https");
-                           },
+                           [pipeline, bare](const BenchFigures &f) { return f.seconds(pipeline) / f.seconds(bare); },
                            limit};
     };
+    // The ratios set each case against the bare POST of the same run: on a shared machine the load
+    // changes from one second to the next, so unless the command line says otherwise the cases run
+    // in interleaved rounds and each figure is the median of its rounds.
+    std::vector<char *> args(argv, argv + argc);
+    const bool ownRounds = std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
+        return std::string_view(arg).starts_with("--benchmark_repetitions");
+    });
+    std::string rounds = "--benchmark_repetitions=9";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::string roundTime = "--benchmark_min_time=0.2";
+    if (!ownRounds)
+        args.insert(args.begin() + 1, {rounds.data(), interleaved.data(), roundTime.data()});
+    int argCount = int(args.size());
     return runBenchmarksWithTargets(
-        argc, argv,
+        argCount, args.data(),
         {ownShare("http"), ownShare("https"),
-         ratio("HTTPS call after login / bare Qt POST", "BM_RequestNet/https_logged_in", 1.1),
-         ratio("HTTPS call before login / bare Qt POST", "BM_RequestNet/https", 1.5)});
+         ratio("HTTPS call after login / bare Qt POST of the same headers", "BM_RequestNet/https_logged_in",
+               "BM_BareQtPost/https_session_headers", 1.1),
+         ratio("HTTPS call before login / bare Qt POST", "BM_RequestNet/https", "BM_BareQtPost/https", 1.5)});
 }

@@ -2,6 +2,8 @@
 
 #include "net/net_interceptor.h"
 
+#include <optional>
+
 // Sets the common request headers in a fixed order, over any header of the same name. The login
 // headers ("accessToken", "Accept-Timezone", "Accept-Language") go only while a login token is held
 // and only to the merchant-API origin (the client's base URL); the other seven always.
@@ -19,11 +21,6 @@ private:
         bool set = false;
         // Takes the current text; whether it changed.
         bool update(const QString &value);
-        const QByteArray &of(const QString &value)
-        {
-            update(value);
-            return bytes;
-        }
     };
 
     QUrl _apiOrigin;
@@ -36,4 +33,11 @@ private:
     Utf8Value _packageName;
     QByteArray _appVersion;
     QByteArray _appOsVersion;
+    // The headers a request came with and those it left with, last time.
+    struct Last {
+        NetHeaders given;
+        NetHeaders headers;
+        bool login = false;
+    };
+    std::optional<Last> _last;
 };

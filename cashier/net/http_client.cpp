@@ -4,13 +4,14 @@
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
-#include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
+
+#include <coroutine>
 
 namespace {
 
@@ -67,6 +68,30 @@ QByteArray httpClientTakeAvailable(QNetworkReply *reply)
         bytes += reply->readAll();
     return bytes;
 }
+
+// Waits for a reply to finish and resumes the transfer inside the reply's own finished signal, as a
+// slot connected to it runs, rather than from a further event posted for it: that event would cost
+// every request one more turn of the event loop. A reply that finishes while one of the transfer's
+// own handlers aborts it (a time-out, a cancel, a refusal) resumes from the event loop instead: the
+// handler, and the timer that may have called it, belong to the transfer that goes on to end.
+struct HttpClientReplyFinished {
+    QNetworkReply *reply;
+    const bool &inOwnHandler;
+    QMetaObject::Connection connection = {};
+
+    bool await_ready() const noexcept { return reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> transfer)
+    {
+        connection = QObject::connect(reply, &QNetworkReply::finished, reply, [this, transfer] {
+            QObject::disconnect(connection);
+            if (inOwnHandler)
+                QMetaObject::invokeMethod(reply, [transfer] { transfer.resume(); }, Qt::QueuedConnection);
+            else
+                transfer.resume();
+        });
+    }
+    void await_resume() const noexcept {}
+};
 
 // The reply's own list, shared rather than copied pair by pair.
 NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
@@ -273,6 +298,8 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 
     struct State {
         Stage stage = Stage::connect;
+        // One of the handlers below is aborting the reply.
+        bool aborting = false;
         bool timedOut = false;
         bool cancelled = false;
         NetFailureKind timeoutKind = NetFailureKind::connectionTimeout;
@@ -296,7 +323,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     }
 
     // One timer runs out at whichever comes first: the stage's time-out, started again at each
-    // sign of progress, or the whole transfer's deadline (on the monotonic clock; none at -1).
+    // sign of progress, or the whole transfer's deadline (on the monotonic clock; none at -1). It is
+    // also the receiver of every handler of the reply's signals below: they reach into this
+    // transfer, and go with it when it ends, while the reply itself is deleted later.
     AppTimer timer;
     timer.setSingleShot(true);
     qint64 deadlineAtMs = -1;
@@ -330,7 +359,12 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             timer.stop();
         }
     };
-    QObject::connect(&timer, &AppTimer::timeout, reply, [&, reply] {
+    const auto abortReply = [&state, reply] {
+        state.aborting = true;
+        reply->abort();
+        state.aborting = false;
+    };
+    QObject::connect(&timer, &AppTimer::timeout, &timer, [&] {
         state.timedOut = true;
         if (armedForDeadline) {
             state.pastDeadline = true;
@@ -340,26 +374,26 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
                                 : state.stage == Stage::send  ? NetFailureKind::sendTimeout
                                                               : NetFailureKind::receiveTimeout;
         }
-        reply->abort();
+        abortReply();
     });
     // Qt reports no "connected" for plain HTTP and no "sent" for a request without body: the
     // handshake ends the connect stage, the last body byte the send stage.
-    QObject::connect(reply, &QNetworkReply::encrypted, reply, [&] {
+    QObject::connect(reply, &QNetworkReply::encrypted, &timer, [&] {
         if (state.stage == Stage::connect)
             enter(body.isEmpty() ? Stage::receive : Stage::send);
     });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&](qint64 sent, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, [&](qint64 sent, qint64 total) {
         if (total > 0 && sent >= total)
             enter(Stage::receive);
         else if (state.stage == Stage::connect && sent > 0)
             enter(Stage::send);
     });
-    const auto refuseTooLarge = [&state, reply] {
+    const auto refuseTooLarge = [&state, &abortReply] {
         state.tooLarge = true;
-        reply->abort();
+        abortReply();
     };
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&] { enter(Stage::receive); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&, reply] {
+    QObject::connect(reply, &QNetworkReply::requestSent, &timer, [&] { enter(Stage::receive); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, [&, reply] {
         enter(Stage::receive);
         // A reply that announces more than the limit is refused before its body is read.
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -369,7 +403,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     // Progress is watched for a caller that asks for it; every chunk of the body also comes with
     // readyRead, which moves the receive stage on.
     if (request.onProgress)
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&, reply](qint64 received, qint64 total) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &timer, [&, reply](qint64 received, qint64 total) {
             enter(Stage::receive);
             // Qt's layer reports a reply without a length, at its end, as if the length had been
             // known all along; the total stays unknown (-1) unless the reply announced one.
@@ -377,7 +411,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             if (received > 0)
                 request.onProgress(received, announced ? total : -1);
         });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&, reply] {
+    QObject::connect(reply, &QNetworkReply::readyRead, &timer, [&, reply] {
         if (state.tooLarge)
             return;
         enter(Stage::receive);
@@ -398,21 +432,19 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             state.buffer += chunk;
         }
     });
-    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError> &errors) {
+    QObject::connect(reply, &QNetworkReply::sslErrors, &timer, [&](const QList<QSslError> &errors) {
         // Never ignored: the handshake fails and the request ends as a bad-certificate failure.
         for (const QSslError &e : errors)
             state.sslErrors << e.errorString();
     });
-    QMetaObject::Connection cancelConnection;
     if (request.cancelToken)
-        cancelConnection = QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, reply, [&, reply] {
+        QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, &timer, [&] {
             state.cancelled = true;
-            reply->abort();
+            abortReply();
         });
 
     enter(Stage::connect);
-    if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
+    co_await HttpClientReplyFinished{reply, state.aborting};
     timer.stop();
 
     if (reply->isOpen() && !state.tooLarge) {
@@ -435,8 +467,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
-    reply->disconnect();
-    QObject::disconnect(cancelConnection);
+    // The handlers go with the timer when this transfer ends below, before the reply is deleted.
     reply->deleteLater();
 
     const auto cancelWrite = [&file] {

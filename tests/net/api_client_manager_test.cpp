@@ -155,6 +155,59 @@ TEST_F(PipelineTest, HeaderValuesFollowEveryChangeOfTheLoginAndTheIdentity)
     RequestIdentity::install(nullptr);
 }
 
+// Requests one after another that differ in what they bring (their body's type, a login, the
+// origin): each leaves with its own headers, never with those of the request before it.
+TEST_F(PipelineTest, EachRequestGetsTheHeadersOfItsOwnKindWhateverCameBefore)
+{
+    FixedIdentity identity;
+    RequestIdentity::install(&identity);
+    server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    FakeMerchantServer other;
+    ASSERT_TRUE(other.listen());
+    other.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
+    enum class Body { json, form, none };
+    struct Step {
+        const char *what;
+        bool loggedIn;
+        Body body;
+        bool toOtherHost;
+        QByteArray contentType;
+    };
+    const std::vector<Step> steps = {
+        {"logged out, JSON", false, Body::json, false, "application/json"},
+        {"logged out, JSON again", false, Body::json, false, "application/json"},
+        {"logged in, JSON", true, Body::json, false, "application/json"},
+        {"logged in, a form", true, Body::form, false, "multipart/form-data; boundary=b1"},
+        {"logged in, JSON after the form", true, Body::json, false, "application/json"},
+        {"logged in, to another host", true, Body::json, true, "application/json"},
+        {"logged in, back to the API", true, Body::json, false, "application/json"},
+        {"logged in, no body", true, Body::none, false, "application/json"},
+        {"logged out again, JSON", false, Body::json, false, "application/json"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        TokenManager::instance().setLogin(step.loggedIn ? QStringLiteral("tok-9") : QString(),
+                                          step.loggedIn ? QStringLiteral("Asia/Shanghai") : QString());
+        const QString path = step.toOtherHost ? other.url(QStringLiteral("shop/x/v1/y")) : QStringLiteral("shop/x/v1/y");
+        RequestBody body = step.body == Body::json   ? RequestBody(json{{"n", 1}})
+                           : step.body == Body::form ? RequestBody(QByteArray("--b1--"), "multipart/form-data; boundary=b1")
+                                                     : RequestBody();
+        auto call = start(api().requestNet(path, std::move(body)));
+        ASSERT_TRUE(call.wait().has_value());
+        const CapturedRequest r = step.toOtherHost ? other.lastRequest() : server.lastRequest();
+        EXPECT_EQ(r.header("Content-Type"), step.contentType);
+        QList<QByteArray> expected;
+        if (step.loggedIn && !step.toOtherHost)
+            expected = {"accesstoken", "accept-timezone", "accept-language"};
+        expected += kAlwaysHeaders;
+        EXPECT_EQ(ourHeaders(r), expected);
+        if (!expected.contains("accesstoken"))
+            EXPECT_FALSE(r.hasHeader("accessToken"));
+        EXPECT_EQ(r.header("appVersion"), "3.2.1.321");
+    }
+    RequestIdentity::install(nullptr);
+}
+
 TEST_F(PipelineTest, JsonBodiesGoOutAsTheirDump)
 {
     server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));

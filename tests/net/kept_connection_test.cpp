@@ -62,6 +62,52 @@ TEST_F(KeptConnectionTest, TwoRequestsBeforeLoginGoOutOnOneConnection)
     }
 }
 
+// Calls awaited one after another in one coroutine: each next call starts while the reply before
+// it is still telling that it finished. Every call still gets its own answer, and the calls before
+// login still share the one connection, which is kept before that reply ends.
+TEST_F(KeptConnectionTest, ACallStartedAsTheOneBeforeEndsGetsItsAnswerOnTheKeptConnection)
+{
+    const auto chain = [](int count) -> QCoro::Task<QStringList> {
+        QStringList answers;
+        for (int i = 0; i < count; ++i) {
+            auto got = co_await ApiClientManager::instance().requestNet(QStringLiteral("shop/x/v1/echo"), json{{"n", i}});
+            answers << (got && got->has_value() ? QString::fromStdString((**got)["detail"].get<std::string>())
+                                                : QStringLiteral("failed"));
+        }
+        co_return answers;
+    };
+    struct Case {
+        const char *what;
+        FakeMerchantServer::Scheme scheme;
+        bool loggedIn;
+        int connections; // at most
+    };
+    const std::vector<Case> cases = {
+        {"http, before login", FakeMerchantServer::Scheme::Http, false, 1},
+        {"https, before login", FakeMerchantServer::Scheme::Https, false, 1},
+        {"https, after login", FakeMerchantServer::Scheme::Https, true, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMerchantServer peer;
+        ASSERT_TRUE(peer.listen(c.scheme));
+        peer.setResponder([](const CapturedRequest &r) {
+            const json body = json::parse(r.body.toStdString());
+            return FakeReply::envelope(QStringLiteral("00"), {}, {{"detail", "answer " + std::to_string(body["n"].get<int>())}});
+        });
+        Apis::setBaseUrl(peer.baseUrl());
+        ApiClientManager::_resetForTests();
+        TokenManager::instance().setLogin(c.loggedIn ? QStringLiteral("tok-1") : QString(),
+                                          c.loggedIn ? QStringLiteral("Asia/Shanghai") : QString());
+        auto answers = start(chain(3));
+        EXPECT_EQ(answers.wait(), (QStringList{QStringLiteral("answer 0"), QStringLiteral("answer 1"), QStringLiteral("answer 2")}));
+        EXPECT_EQ(peer.requestCount(), 3);
+        EXPECT_LE(peer.connectionCount(), c.connections);
+        ApiClientManager::_resetForTests();
+    }
+    TokenManager::instance().setLogin(QString(), QString());
+}
+
 TEST_F(KeptConnectionTest, OnlyARepliesReadWholeByItsFramingLeavesItsConnectionForTheNext)
 {
     FakeReply chunked = FakeReply::json(QByteArray("4\r\nabcd\r\n0\r\n\r\n"));
