@@ -16,9 +16,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 // The checkout's cart list lives in the dine-in checkout's module.
-Q_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
 
 namespace {
 

@@ -2,7 +2,7 @@
 //
 // BM_ReadCatalogue: the groups reply read into its records and turned into group tabs and the
 // grid cards of every group.
-// BM_Search: one search over the 5,000 goods (by SKU name or pinyin code, any case).
+// BM_SearchSellClearGoods: one search over the 5,000 goods (by SKU name or pinyin code, any case).
 // BM_FirstFrame: the catalogue pane built with a group of 100 cards, until its first frame.
 // BM_KeptAliveGroupSwitch: another group chosen once both groups' pages are alive, until the frame.
 #include "bench_main.h"
@@ -20,8 +20,8 @@
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
-Q_IMPORT_QML_PLUGIN(CashierSellClearPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierSellClearPlugin)
 
 namespace sell_clear_bench {
 
@@ -59,7 +59,7 @@ void BM_ReadCatalogue(benchmark::State &state)
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
-void BM_Search(benchmark::State &state)
+void BM_SearchSellClearGoods(benchmark::State &state)
 {
     Messages::install();
     SellClearLogic logic;
@@ -70,7 +70,7 @@ void BM_Search(benchmark::State &state)
         benchmark::DoNotOptimize(logic.searchResults().size());
     }
 }
-BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSellClearGoods)->Unit(benchmark::kMillisecond);
 
 // The catalogue pane of the sold-out page (chips, arrows, kept-alive group pages) in a window of
 // 1920 x 1080, over a logic that holds `groups` groups of 100 goods.
@@ -138,7 +138,7 @@ void BM_FirstFrame(benchmark::State &state)
         state.SkipWithError("the pane showed no card");
     state.counters["cards"] = cards;
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(10));
 
 void BM_KeptAliveGroupSwitch(benchmark::State &state)
 {
@@ -160,13 +160,13 @@ void BM_KeptAliveGroupSwitch(benchmark::State &state)
         benchmark::DoNotOptimize(pane.window->grabWindow());
     }
 }
-BENCHMARK(BM_KeptAliveGroupSwitch)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KeptAliveGroupSwitch)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 } // namespace sell_clear_bench
 
 // The page's catalogue is drawn within a frame budget of work; a search keeps up with typing; a
 // group switch of the kept-alive pages fits a frame.
 CASHIER_GUI_BENCHMARK_MAIN(caseTimeTarget("5,000 goods read into groups, chips and cards", "BM_ReadCatalogue", "ms", 300),
-                          caseTimeTarget("a search over 5,000 goods", "BM_Search", "ms", 20),
+                          caseTimeTarget("a search over 5,000 goods", "BM_SearchSellClearGoods", "ms", 20),
                           caseTimeTarget("first frame of a 100-card page", "BM_FirstFrame", "ms", 500),
                           caseTimeTarget("a kept-alive group switch, until the frame", "BM_KeptAliveGroupSwitch", "ms", 16));

@@ -27,7 +27,7 @@
 
 #include <ctime>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 
 namespace table_tiles_bench {
 
@@ -149,7 +149,7 @@ void BM_MinuteRebuildFrame(benchmark::State &state)
     state.counters["tiles_built"] = screen.tiles;
     NetUiHooks::install(nullptr);
 }
-BENCHMARK(BM_MinuteRebuildFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_MinuteRebuildFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 double processCpuSeconds()
 {
@@ -182,7 +182,7 @@ void BM_IdleCpuBetweenMinutes(benchmark::State &state)
     state.counters["cpu_percent"] = percent;
     NetUiHooks::install(nullptr);
 }
-BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 } // namespace table_tiles_bench
 
