@@ -136,6 +136,14 @@ inline int64_t benchSize(int64_t size, int64_t shortSize)
     return cashier_bench::shortMode() ? shortSize : size;
 }
 
+// A case's arguments (->ArgsProduct({benchArgs({100, 1000, 5000})})): only the first in short mode.
+inline std::vector<int64_t> benchArgs(std::vector<int64_t> args)
+{
+    if (cashier_bench::shortMode() && args.size() > 1)
+        args.resize(1);
+    return args;
+}
+
 // In short mode a case that cannot run cheaply (another server to start, minutes of real time)
 // runs an empty loop instead and says why; true then, and the case returns at once.
 inline bool benchSkippedInShortMode(benchmark::State &state, const char *reason)

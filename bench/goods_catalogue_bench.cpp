@@ -278,10 +278,10 @@ void readAndCacheCase(benchmark::State &state, bool fromText)
 }
 
 void BM_ReadAndCacheCatalogue(benchmark::State &state) { readAndCacheCase(state, false); }
-BENCHMARK(BM_ReadAndCacheCatalogue)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+BENCHMARK(BM_ReadAndCacheCatalogue)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_ReadAndCacheCatalogueFromText(benchmark::State &state) { readAndCacheCase(state, true); }
-BENCHMARK(BM_ReadAndCacheCatalogueFromText)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+BENCHMARK(BM_ReadAndCacheCatalogueFromText)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_PlainNlohmannParse(benchmark::State &state)
 {
@@ -292,7 +292,7 @@ void BM_PlainNlohmannParse(benchmark::State &state)
     }
     state.counters["peak_MB"] = peakOfOwnRun("plain", state.range(0));
 }
-BENCHMARK(BM_PlainNlohmannParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+BENCHMARK(BM_PlainNlohmannParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_SyncRoadReadAndCache(benchmark::State &state)
 {
@@ -311,7 +311,7 @@ void BM_SyncRoadReadAndCache(benchmark::State &state)
     CacheService::instance().clear();
     state.counters["replies"] = double(detailReplies(skus).size() + 1);
 }
-BENCHMARK(BM_SyncRoadReadAndCache)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+BENCHMARK(BM_SyncRoadReadAndCache)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_SyncRoadPlainParse(benchmark::State &state)
 {
@@ -327,7 +327,7 @@ void BM_SyncRoadPlainParse(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_SyncRoadPlainParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+BENCHMARK(BM_SyncRoadPlainParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 // The 100k catalogue as the data sync leaves it, and codes to scan: random SKUs' codes across the
 // whole catalogue, one in eight unknown, the shared code now and then.
@@ -337,7 +337,7 @@ struct ScannedCatalogue {
 
     ScannedCatalogue()
     {
-        constexpr int skus = 100000;
+        const int skus = int(benchSize(100000, 2000));
         if (syncRoad(skus) != skus)
             return;
         std::mt19937 random(20240501);
@@ -380,7 +380,7 @@ void BM_GoodsPushThenScan(benchmark::State &state)
         return;
     }
     CacheService &cache = CacheService::instance();
-    const std::vector<QByteArray> &details = detailReplies(100000);
+    const std::vector<QByteArray> &details = detailReplies(int(benchSize(100000, 2000)));
     (void)cache.getSkuByBarcode(catalogue.codes[0]);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> goods(0, int(details.size()) - 1);
@@ -394,7 +394,7 @@ void BM_GoodsPushThenScan(benchmark::State &state)
         }
         benchmark::DoNotOptimize(cache.getSkuByBarcode(catalogue.codes[i++ % catalogue.codes.size()]));
     }
-    if (cache.skuCount() != 100000)
+    if (cache.skuCount() != benchSize(100000, 2000))
         state.SkipWithError("the catalogue lost SKUs");
     state.SetLabel("100k SKUs: detail dropped, read and cached again, then a scan");
     cache.clear();

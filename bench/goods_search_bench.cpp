@@ -105,9 +105,9 @@ void typeKeyByKey(benchmark::State &state, const QString &typed)
 void BM_SearchTypedName(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("牛肉面1234")); }
 void BM_SearchTypedPinyin(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("niuroumian1234")); }
 void BM_SearchTypedInitials(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("nrm1233")); }
-BENCHMARK(BM_SearchTypedName)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedPinyin)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedInitials)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedName)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedPinyin)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedInitials)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 void BM_SearchBarcode(benchmark::State &state)
 {
@@ -125,12 +125,12 @@ void BM_SearchBarcode(benchmark::State &state)
         state.SkipWithError("nothing matched");
     search.clear();
 }
-BENCHMARK(BM_SearchBarcode)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchBarcode)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 // Keys that match every goods (each goods' name in the interface language starts so): the whole
 // result list is rebuilt at each key.
 void BM_SearchEveryGoods(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("Goods number")); }
-BENCHMARK(BM_SearchEveryGoods)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 // The data sync's road at 100k SKUs as the sync dialog takes it (the goods list, then the details
 // in batches of 20 replies with a slice of the look-ups' work after each batch, then the slices
@@ -213,7 +213,7 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
     CacheService::instance().clear();
     filled = 0;
 }
-BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({100000, 1})->Args({100000, 0})->Iterations(benchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({benchSize(100000, 2000), 1})->Args({benchSize(100000, 2000), 0})->Iterations(benchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SearchAfterGoodsChange(benchmark::State &state)
 {
@@ -231,7 +231,7 @@ void BM_SearchAfterGoodsChange(benchmark::State &state)
     }
     search.clear();
 }
-BENCHMARK(BM_SearchAfterGoodsChange)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchAfterGoodsChange)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

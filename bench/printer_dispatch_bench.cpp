@@ -22,7 +22,8 @@ using namespace PrintJobBuilder;
 
 namespace {
 
-constexpr int kJobs = 1000;
+// 1,000 jobs; 20 in short mode.
+const int kJobs = int(benchSize(1000, 20));
 constexpr int kPrinters = 4;
 
 PrintContent kitchenTicket(int n, const QString &deviceId, qint64 printTime)
