@@ -193,7 +193,8 @@ void runProgram(benchmark::State &state, const QString &program, const QStringLi
         return;
     }
     std::chrono::steady_clock::time_point started, exited;
-    if (warmUp && !runOnce(program, arguments, *env, &started, &exited)) {
+    // A short run checks the road, not the figure: no warm-up run there.
+    if (warmUp && !cashier_bench::shortMode() && !runOnce(program, arguments, *env, &started, &exited)) {
         state.SkipWithError("the start failed");
         return;
     }
