@@ -6,6 +6,7 @@
 // BM_FirstFrame: the catalogue pane built with a group of 100 cards, until its first frame.
 // BM_KeptAliveGroupSwitch: another group chosen once both groups' pages are alive, until the frame.
 #include "bench_main.h"
+#include "fake_clock.h"
 #include "intl/messages.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "pub/entity/base/record_meta.h"
@@ -75,6 +76,9 @@ BENCHMARK(BM_SearchSellClearGoods)->Unit(benchmark::kMillisecond);
 // The catalogue pane of the sold-out page (chips, arrows, kept-alive group pages) in a window of
 // 1920 x 1080, over a logic that holds `groups` groups of 100 goods.
 struct Pane {
+    // The loaded state reaches the view after a short pause on the program's clock; this clock
+    // runs it out at once (its timers are the page's only ones on that clock).
+    FakeClock clock;
     SellClearLogic logic;
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
@@ -85,6 +89,7 @@ struct Pane {
         auto record = PackageGoodsSelectionList::fromJson(Json::parse(reply(groups, 100)));
         logic.applyGroups(record->rows.value_or(QList<SellClearLogic::GroupRows>{}));
         logic.netState()->postRepositoryLoadedState();
+        clock.advance(NetStateViewLogic::loadedDelayMs);
         ScreenScale::instance().setWindowWidth(1920);
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
