@@ -134,7 +134,7 @@ BENCHMARK_CAPTURE(BM_BareQtPost, https_session_headers, FakeMerchantServer::Sche
 BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, https_logged_in, FakeMerchantServer::Scheme::Https, true)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);

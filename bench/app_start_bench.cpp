@@ -25,6 +25,7 @@
 // the same moment through the same mark (global/shown_frame_mark.h). Both runs read and write
 // their settings in a folder of the bench's own, which a first, untimed run of the program fills
 // (every timed start is a start of a device that has started before).
+#include "bench_main.h"
 #include "bench_targets.h"
 #include "fake_clock.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -52,7 +53,7 @@
 #include <memory>
 #include <optional>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 
 namespace {
 QString programFile()
@@ -192,7 +193,8 @@ void runProgram(benchmark::State &state, const QString &program, const QStringLi
         return;
     }
     std::chrono::steady_clock::time_point started, exited;
-    if (warmUp && !runOnce(program, arguments, *env, &started, &exited)) {
+    // A short run checks the road, not the figure: no warm-up run there.
+    if (warmUp && !cashier_bench::shortMode() && !runOnce(program, arguments, *env, &started, &exited)) {
         state.SkipWithError("the start failed");
         return;
     }
@@ -249,11 +251,11 @@ void BM_BareQuickWindowWholeRun(benchmark::State &state)
     runProgram(state, bareWindowFile(), {}, false);
 }
 // --benchmark_enable_random_interleaving=true interleaves their repetitions (same machine load).
-BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_BareQuickWindowSplashTextStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_BareQuickWindowWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_ProcessWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_BareQuickWindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(10))->Repetitions(benchRepetitions(3));
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(10))->Repetitions(benchRepetitions(3));
+BENCHMARK(BM_BareQuickWindowSplashTextStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(10))->Repetitions(benchRepetitions(3));
+BENCHMARK(BM_BareQuickWindowWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(10))->Repetitions(benchRepetitions(3));
+BENCHMARK(BM_ProcessWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(10))->Repetitions(benchRepetitions(3));
 
 // The login form on screen, under the virtual screen with the renderer named by the case.
 void BM_LoginFormOnScreen(benchmark::State &state, bool softwareRenderer)
@@ -265,10 +267,10 @@ void BM_BareQuickWindowFormOnScreen(benchmark::State &state, bool softwareRender
 {
     runProgram(state, bareWindowFile(), {QStringLiteral("--form")}, true, {true, softwareRenderer}, true);
 }
-BENCHMARK_CAPTURE(BM_BareQuickWindowFormOnScreen, software, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_LoginFormOnScreen, software, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_BareQuickWindowFormOnScreen, default, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_LoginFormOnScreen, default, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_BareQuickWindowFormOnScreen, software, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(5))->Repetitions(benchRepetitions(5));
+BENCHMARK_CAPTURE(BM_LoginFormOnScreen, software, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(5))->Repetitions(benchRepetitions(5));
+BENCHMARK_CAPTURE(BM_BareQuickWindowFormOnScreen, default, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(5))->Repetitions(benchRepetitions(5));
+BENCHMARK_CAPTURE(BM_LoginFormOnScreen, default, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(benchIterations(5))->Repetitions(benchRepetitions(5));
 
 void BM_RootViewFirstFrame(benchmark::State &state)
 {
@@ -297,7 +299,7 @@ void BM_RootViewFirstFrame(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RootViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(10));
 
 // The language tables a start and a switch read, from the program's resources. The language is
 // the case's argument: its index in Messages::languages().
@@ -347,7 +349,7 @@ BENCHMARK(BM_StartLanguageChain)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)-
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(4)->Arg(5)->Arg(9)->Arg(11)->Arg(16);
 } // namespace
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     // Offscreen unless a platform is set, test paths.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -10,12 +10,31 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 
 #include "bench_targets.h"
 
+// The arguments that start this benchmark program again (a child run of its own): none for a
+// program of its own, its name in the one program of all benchmarks.
+inline QStringList benchProgramArguments()
+{
+    if (const cashier_bench::Program *program = cashier_bench::currentProgram())
+        return {QString::fromStdString(program->name)};
+    return {};
+}
+
+// A QML module's static plugin, imported by the file that draws its views. The one program of all
+// benchmarks imports each once for all of its files (a second import in a unity batch would define
+// the same names twice).
+#ifdef CASHIER_BENCH_ONE_PROGRAM
+#define CASHIER_BENCH_IMPORT_QML_PLUGIN(plugin)
+#else
+#define CASHIER_BENCH_IMPORT_QML_PLUGIN(plugin) Q_IMPORT_QML_PLUGIN(plugin)
+#endif
+
 #define CASHIER_QT_BENCHMARK_MAIN(...)                                                                              \
-    int main(int argc, char **argv)                                                                                 \
+    CASHIER_BENCH_PROGRAM_MAIN(argc, argv)                                                                          \
     {                                                                                                               \
         QCoreApplication app(argc, argv);                                                                           \
         return runBenchmarksWithTargets(argc, argv, std::vector<BenchTarget>{__VA_ARGS__});                         \
@@ -23,7 +42,7 @@
 
 // The same for benchmarks that draw views: offscreen unless a platform is set, test paths.
 #define CASHIER_GUI_BENCHMARK_MAIN(...)                                                                             \
-    int main(int argc, char **argv)                                                                                 \
+    CASHIER_BENCH_PROGRAM_MAIN(argc, argv)                                                                          \
     {                                                                                                               \
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                                          \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                \
@@ -35,7 +54,7 @@
 // The same for benchmarks that write the program's files (settings store, logs): test paths under a
 // temporary HOME, never the user's own folders.
 #define CASHIER_TEMP_HOME_BENCHMARK_MAIN(...)                                                                       \
-    int main(int argc, char **argv)                                                                                 \
+    CASHIER_BENCH_PROGRAM_MAIN(argc, argv)                                                                          \
     {                                                                                                               \
         QTemporaryDir home;                                                                                         \
         qputenv("HOME", home.path().toUtf8());                                                                      \

@@ -3,6 +3,8 @@
 // Targets of a benchmark program, checked against the figures of the same run: the console output
 // as usual, then one line per target with its figure, its limit and whether it was met.
 
+#include "bench_programs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
+            if (run.error_occurred)
+                _errors.push_back(nameOf(run) + ": " + run.error_message);
             if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0)
                 continue;
             const std::string key = nameOf(run);
@@ -55,6 +59,8 @@ public:
         const auto it = _counters.find(name + ":" + counterName);
         return it == _counters.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
     }
+    // "case: message" of each case that stopped with an error.
+    const std::vector<std::string> &errors() const { return _errors; }
 
 private:
     static std::string nameOf(const Run &run)
@@ -64,6 +70,7 @@ private:
     }
     std::map<std::string, std::vector<double>> _seconds;
     std::map<std::string, double> _counters;
+    std::vector<std::string> _errors;
 };
 
 // One target: its figure (NaN when a case it needs did not run) must stay at or below `limit`, or
@@ -109,13 +116,25 @@ inline BenchTarget caseCounterTarget(std::string what, std::string caseName, std
     return target;
 }
 
-// Runs the benchmarks the command line selects, then prints the targets; exits 0 either way
-// (a benchmark reports, it does not gate).
+// Runs the benchmarks the command line selects, then prints the targets. A missed target does not
+// fail the program (a benchmark reports, it does not gate); a case that stopped with an error does
+// (exit 1), and so does a command line the library does not take.
 inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<BenchTarget> &targets)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<std::string> added = cashier_bench::addedArguments(argc, argv);
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), added.size(), nullptr);
+    for (size_t i = 0; i < added.size(); ++i)
+        arguments[(argc > 0 ? 1 : 0) + i] = added[i].data();
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    if (cashier_bench::shortMode())
+        std::printf("short mode: every case once, the largest sizes cut; the targets are not judged\n");
     BenchFigures figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();
     std::printf("\n%-72s %12s %12s  %s\n", "target", "figure", "limit", "result");
     for (const BenchTarget &t : targets) {
@@ -126,13 +145,19 @@ inline int runBenchmarksWithTargets(int argc, char **argv, const std::vector<Ben
         std::printf("%-72s %9.3f %-2s %s%8.3f %-2s  %s\n", t.what.c_str(), value, t.unit.c_str(), t.atLeast ? ">" : " ",
                     limit, t.unit.c_str(), result);
     }
+    for (const std::string &error : figures.errors())
+        std::printf("error in %s\n", error.c_str());
+    // In the one program build a program whose file registered no case, or whose names no longer
+    // select its cases, would otherwise pass having measured nothing.
+    if (cashier_bench::currentProgram() && ran == 0)
+        std::printf("no case ran\n");
     std::fflush(stdout);
-    return 0;
+    return figures.errors().empty() && !(cashier_bench::currentProgram() && ran == 0) ? 0 : 1;
 }
 
 // The main of a benchmark program that needs no application object, taking its targets.
 #define CASHIER_BENCHMARK_MAIN(...)                                                                                 \
-    int main(int argc, char **argv)                                                                                 \
+    CASHIER_BENCH_PROGRAM_MAIN(argc, argv)                                                                          \
     {                                                                                                               \
         return runBenchmarksWithTargets(argc, argv, std::vector<BenchTarget>{__VA_ARGS__});                         \
     }

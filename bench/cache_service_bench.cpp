@@ -10,20 +10,20 @@ namespace {
 
 constexpr int spuCount = 5000;
 constexpr int skusPerSpu = 4;
-constexpr int groupCount = 40;
+constexpr int cacheGroupCount = 40;
 
 struct Catalogue {
     QList<GoodsSpuTotal> groups;
     QList<GoodsSpuEntityDetail> details;
 };
 
-QString barcodeOf(int spu, int sku) { return QStringLiteral("69%1%2").arg(spu, 8, 10, QLatin1Char('0')).arg(sku); }
+QString cacheBarcodeOf(int spu, int sku) { return QStringLiteral("69%1%2").arg(spu, 8, 10, QLatin1Char('0')).arg(sku); }
 
 const Catalogue &catalogue()
 {
     static const Catalogue c = [] {
         Catalogue out;
-        for (int g = 0; g < groupCount; ++g)
+        for (int g = 0; g < cacheGroupCount; ++g)
             out.groups.push_back(GoodsSpuTotal(QStringLiteral("G%1").arg(g), QStringLiteral("Group %1").arg(g), {},
                                                QStringLiteral("1")));
         for (int p = 0; p < spuCount; ++p) {
@@ -33,7 +33,7 @@ const Catalogue &catalogue()
             spu.spuName = QStringLiteral("Goods %1").arg(p);
             spu.latestStockNum = entity::Number(qint64(100));
             spu.spuDefSalePrice = 1200;
-            out.groups[p % groupCount].spuList->push_back(spu);
+            out.groups[p % cacheGroupCount].spuList->push_back(spu);
 
             GoodsSpuEntityDetail detail;
             detail.spuId = spuId;
@@ -44,7 +44,7 @@ const Catalogue &catalogue()
                 sku.skuId = QStringLiteral("SKU%1_%2").arg(p).arg(k);
                 sku.spuId = spuId;
                 sku.skuName = QStringLiteral("Size %1").arg(k);
-                sku.skuBarcode = barcodeOf(p, k);
+                sku.skuBarcode = cacheBarcodeOf(p, k);
                 sku.salePrice = 1200 + k * 100;
                 sku.latestStockNum = entity::Number(qint64(25));
                 skus.push_back(sku);
@@ -96,7 +96,7 @@ void BM_BarcodeLookUpLastSku(benchmark::State &state)
     CacheService &cache = CacheService::instance();
     cache.clear();
     fill(cache);
-    const QString last = barcodeOf(spuCount - 1, skusPerSpu - 1);
+    const QString last = cacheBarcodeOf(spuCount - 1, skusPerSpu - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(cache.getSkuByBarcode(last));
 }

@@ -16,9 +16,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 // The checkout's cart list lives in the dine-in checkout's module.
-Q_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
 
 namespace {
 
@@ -34,9 +34,22 @@ BenchJson checkoutBenchLine(int i)
     if (i % 4 == 0) {
         const BenchJson item = {{"skuName", "薯条"}, {"num", 2}, {"attachList", line["attachList"]}};
         line["fixedSkuList"] = {item, item};
-        line["optionalSkuList"] = {item};
+        line["optionalSkuList"] = BenchJson::array({item});
     }
     return line;
+}
+
+// The bill as the checkout reads it, or the case stopped with the reader's reason.
+std::optional<ReturnPreviewOrderInfoEntity> checkoutBenchRead(benchmark::State &state, const BenchJson &json)
+{
+    auto bill = ReturnPreviewOrderInfoEntity::fromJson(json);
+    if (!bill || !bill->goodsList) {
+        state.SkipWithError(("the bill does not read: " + (bill ? QStringLiteral("no goods") : bill.error().toString()))
+                                .toStdString()
+                                .c_str());
+        return std::nullopt;
+    }
+    return std::move(*bill);
 }
 
 BenchJson checkoutBenchBill()
@@ -60,7 +73,9 @@ void BM_CheckoutBillReload(benchmark::State &state)
     AfterAccountShoppingTrolleyLogic cart;
     qsizetype rows = 0;
     for (auto _ : state) {
-        const auto bill = ReturnPreviewOrderInfoEntity::fromJson(BenchJson::parse(text));
+        const auto bill = checkoutBenchRead(state, BenchJson::parse(text));
+        if (!bill)
+            return;
         cart.updateAddGoods(bill->busiOrderId, bill->goodsAmount.value_or(0), bill->goodsList.value_or(QList<GoodsInfo>()),
                             bill->totalGoodsAmount.value_or(0), bill->remark);
         rows += cart.rows().size();
@@ -72,7 +87,9 @@ BENCHMARK(BM_CheckoutBillReload)->Unit(benchmark::kMillisecond);
 void BM_CheckoutSelectAll(benchmark::State &state)
 {
     OrderMealHooks::instance().sendToCustomerScreen = [](const QString &, const QVariantMap &) {};
-    const auto bill = ReturnPreviewOrderInfoEntity::fromJson(checkoutBenchBill());
+    const auto bill = checkoutBenchRead(state, checkoutBenchBill());
+    if (!bill)
+        return;
     AfterAccountShoppingTrolleyLogic cart;
     cart.updateAddGoods(bill->busiOrderId, 0, *bill->goodsList, 0, std::nullopt);
     cart.batchOperation();
@@ -90,7 +107,9 @@ void BM_CheckoutCartListFrame(benchmark::State &state)
 {
     OrderMealHooks::instance().sendToCustomerScreen = [](const QString &, const QVariantMap &) {};
     ScreenScale::instance().setWindowWidth(1920);
-    const auto bill = ReturnPreviewOrderInfoEntity::fromJson(checkoutBenchBill());
+    const auto bill = checkoutBenchRead(state, checkoutBenchBill());
+    if (!bill)
+        return;
     AfterAccountShoppingTrolleyLogic cart;
     cart.updateAddGoods(bill->busiOrderId, 0, *bill->goodsList, 0, std::nullopt);
     cart.batchOperation();

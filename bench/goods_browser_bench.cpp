@@ -20,25 +20,25 @@
 
 namespace {
 
-constexpr int goodsCount = 3000;
-constexpr int groupCount = 50;
+constexpr int browserGoodsCount = 3000;
+constexpr int browserGroupCount = 50;
 constexpr int markCount = 2000;
 constexpr int pushEntries = 500;
 
-void fillCache()
+void fillBrowserCache()
 {
     QList<GoodsSpuTotal> groups;
-    for (int g = 0; g < groupCount; ++g)
+    for (int g = 0; g < browserGroupCount; ++g)
         groups.push_back(GoodsSpuTotal(QStringLiteral("G%1").arg(g), QStringLiteral("Group %1").arg(g), {},
                                        QStringLiteral("1")));
-    for (int p = 0; p < goodsCount; ++p) {
+    for (int p = 0; p < browserGoodsCount; ++p) {
         SpuList spu;
         spu.spuId = QStringLiteral("SPU%1").arg(p);
         spu.spuName = QStringLiteral("Goods %1").arg(p);
         spu.latestStockNum = entity::Number(qint64(100));
         spu.spuDefSalePrice = 1200;
         spu.unitName = QStringLiteral("bowl");
-        groups[p % groupCount].spuList->push_back(spu);
+        groups[p % browserGroupCount].spuList->push_back(spu);
     }
     cacheService().clear();
     cacheService().setCacheTabInfo(groups);
@@ -59,7 +59,7 @@ MqttGoodsContent stockPush(int round)
     std::vector<SpuStockList> entries;
     for (int i = 0; i < pushEntries; ++i) {
         SpuStockList entry;
-        entry.spuId = QStringLiteral("SPU%1").arg((i * 6) % goodsCount);
+        entry.spuId = QStringLiteral("SPU%1").arg((i * 6) % browserGoodsCount);
         entry.stockNum = MqttJson::Json(50 + (round + i) % 40);
         entries.push_back(entry);
     }
@@ -69,7 +69,7 @@ MqttGoodsContent stockPush(int round)
 
 void BM_StockPushWithLiveMarks(benchmark::State &state)
 {
-    fillCache();
+    fillBrowserCache();
     ListGoodsSpuController *browser = openBrowser();
     QObject home;
     CashierMqttUtils::routeBusEvents(&home);
@@ -93,14 +93,14 @@ BENCHMARK(BM_StockPushWithLiveMarks)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildGroupsAndTabs(benchmark::State &state)
 {
-    fillCache();
+    fillBrowserCache();
     ListGoodsSpuController *browser = openBrowser();
     for (auto _ : state) {
         browser->progressDialogRefreshGoodsNext();
         benchmark::DoNotOptimize(browser->tabs().size());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.SetItemsProcessed(state.iterations() * goodsCount);
+    state.SetItemsProcessed(state.iterations() * browserGoodsCount);
     ControllerRegistry::instance().releaseOwner(5);
     QCoreApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 // that no earlier case's high-water mark counts. The targets are printed after the cases, each
 // with whether it was met; run with --benchmark_repetitions and
 // --benchmark_enable_random_interleaving to interleave the cases with their anchors.
+#include "bench_main.h"
 #include "bench_targets.h"
 #include "net/api_client_manager.h"
 #include "print_job_builder.h"
@@ -72,7 +73,7 @@ std::string quoted(const std::string &text) { return "\"" + text + "\""; }
 std::string barcodeOf(int sku) { return "69" + std::to_string(10000000 + sku); }
 std::string spuIdOf(int spu) { return "SPU" + std::to_string(spu) + "-0"; }
 std::string groupIdOf(int spu) { return "G1e5-" + std::to_string(spu % 40); }
-constexpr int groupCount = 40;
+constexpr int catalogueGroupCount = 40;
 
 // One goods of the reply: four SKUs (sizes), a property with their values, two methods, an add-on group.
 void appendGoods(std::string &out, int spu)
@@ -127,12 +128,12 @@ const QByteArray &listReply(int skuCount)
     if (out.isEmpty()) {
         const int goods = skuCount / 4;
         std::string text = R"({"retCode":"00","retMsg":"成功","total":)" + std::to_string(goods) + R"(,"rows":[)";
-        for (int g = 0; g < groupCount; ++g) {
+        for (int g = 0; g < catalogueGroupCount; ++g) {
             text += (g ? "," : "") + std::string(R"({"groupId":")") + groupIdOf(g) + R"(","groupName":"分组 )"
                   + std::to_string(g) + R"(","groupType":"1","merchId":"M1-00","sortNum":)" + std::to_string(g)
                   + R"(,"status":"1","spuList":[)";
             bool first = true;
-            for (int spu = g; spu < goods; spu += groupCount) {
+            for (int spu = g; spu < goods; spu += catalogueGroupCount) {
                 text += (first ? "" : ",") + std::string(R"({"spuId":)") + quoted(spuIdOf(spu))
                       + R"(,"spuName":"商品 Goods )" + std::to_string(spu) + R"(","languageSpuName":"Goods )"
                       + std::to_string(spu) + R"(","spuPinyinCode":"SP)" + std::to_string(spu) + R"(","groupId":")"
@@ -214,7 +215,7 @@ double peakOfOwnRun(const char *what, qint64 skuCount)
 {
     QProcess run;
     run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--peak-of=%1:%2").arg(QLatin1String(what)).arg(skuCount)});
+              benchProgramArguments() << QStringLiteral("--peak-of=%1:%2").arg(QLatin1String(what)).arg(skuCount));
     if (!run.waitForFinished(120000) || run.exitCode() != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return run.readAllStandardOutput().trimmed().toDouble();
@@ -277,10 +278,10 @@ void readAndCacheCase(benchmark::State &state, bool fromText)
 }
 
 void BM_ReadAndCacheCatalogue(benchmark::State &state) { readAndCacheCase(state, false); }
-BENCHMARK(BM_ReadAndCacheCatalogue)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadAndCacheCatalogue)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_ReadAndCacheCatalogueFromText(benchmark::State &state) { readAndCacheCase(state, true); }
-BENCHMARK(BM_ReadAndCacheCatalogueFromText)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadAndCacheCatalogueFromText)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_PlainNlohmannParse(benchmark::State &state)
 {
@@ -291,7 +292,7 @@ void BM_PlainNlohmannParse(benchmark::State &state)
     }
     state.counters["peak_MB"] = peakOfOwnRun("plain", state.range(0));
 }
-BENCHMARK(BM_PlainNlohmannParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainNlohmannParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_SyncRoadReadAndCache(benchmark::State &state)
 {
@@ -310,7 +311,7 @@ void BM_SyncRoadReadAndCache(benchmark::State &state)
     CacheService::instance().clear();
     state.counters["replies"] = double(detailReplies(skus).size() + 1);
 }
-BENCHMARK(BM_SyncRoadReadAndCache)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SyncRoadReadAndCache)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 void BM_SyncRoadPlainParse(benchmark::State &state)
 {
@@ -326,7 +327,7 @@ void BM_SyncRoadPlainParse(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_SyncRoadPlainParse)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SyncRoadPlainParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 // The 100k catalogue as the data sync leaves it, and codes to scan: random SKUs' codes across the
 // whole catalogue, one in eight unknown, the shared code now and then.
@@ -336,7 +337,7 @@ struct ScannedCatalogue {
 
     ScannedCatalogue()
     {
-        constexpr int skus = 100000;
+        const int skus = int(benchSize(100000, 2000));
         if (syncRoad(skus) != skus)
             return;
         std::mt19937 random(20240501);
@@ -379,7 +380,7 @@ void BM_GoodsPushThenScan(benchmark::State &state)
         return;
     }
     CacheService &cache = CacheService::instance();
-    const std::vector<QByteArray> &details = detailReplies(100000);
+    const std::vector<QByteArray> &details = detailReplies(int(benchSize(100000, 2000)));
     (void)cache.getSkuByBarcode(catalogue.codes[0]);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> goods(0, int(details.size()) - 1);
@@ -393,7 +394,7 @@ void BM_GoodsPushThenScan(benchmark::State &state)
         }
         benchmark::DoNotOptimize(cache.getSkuByBarcode(catalogue.codes[i++ % catalogue.codes.size()]));
     }
-    if (cache.skuCount() != 100000)
+    if (cache.skuCount() != benchSize(100000, 2000))
         state.SkipWithError("the catalogue lost SKUs");
     state.SetLabel("100k SKUs: detail dropped, read and cached again, then a scan");
     cache.clear();
@@ -518,7 +519,7 @@ double ratio(const BenchFigures &f, const std::string &a, const std::string &b) 
 
 } // namespace
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     // The program's log and settings files go to a temporary home, never the user's own.
     QTemporaryDir home;

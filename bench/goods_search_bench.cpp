@@ -27,7 +27,7 @@ namespace {
 
 constexpr int skusPerGoods = 4;
 
-QString barcodeOf(int spu, int sku) { return QStringLiteral("69%1%2").arg(spu, 9, 10, QLatin1Char('0')).arg(sku); }
+QString searchBarcodeOf(int spu, int sku) { return QStringLiteral("69%1%2").arg(spu, 9, 10, QLatin1Char('0')).arg(sku); }
 
 const QStringList dishes{QStringLiteral("牛肉面"), QStringLiteral("鸡蛋饭"), QStringLiteral("奶茶"), QStringLiteral("饺子"),
                          QStringLiteral("矿泉水"), QStringLiteral("薯片"), QStringLiteral("酸奶"), QStringLiteral("面包")};
@@ -60,7 +60,7 @@ GoodsSpuEntityDetail detailRecord(const SpuList &spu, int p)
         goods_spu::SkuList sku;
         sku.skuId = QStringLiteral("SKU%1-%2").arg(p).arg(k);
         sku.spuId = spu.spuId;
-        sku.skuBarcode = barcodeOf(p, k);
+        sku.skuBarcode = searchBarcodeOf(p, k);
         skus << sku;
     }
     detail.skuList = skus;
@@ -105,9 +105,9 @@ void typeKeyByKey(benchmark::State &state, const QString &typed)
 void BM_SearchTypedName(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("牛肉面1234")); }
 void BM_SearchTypedPinyin(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("niuroumian1234")); }
 void BM_SearchTypedInitials(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("nrm1233")); }
-BENCHMARK(BM_SearchTypedName)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedPinyin)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedInitials)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedName)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedPinyin)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedInitials)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 void BM_SearchBarcode(benchmark::State &state)
 {
@@ -118,19 +118,19 @@ void BM_SearchBarcode(benchmark::State &state)
     std::uniform_int_distribution<int> goods(0, skus / skusPerGoods - 1);
     qsizetype matched = 0;
     for (auto _ : state) {
-        search.updateSpuList(barcodeOf(goods(random), 2));
+        search.updateSpuList(searchBarcodeOf(goods(random), 2));
         matched += search.count();
     }
     if (matched == 0)
         state.SkipWithError("nothing matched");
     search.clear();
 }
-BENCHMARK(BM_SearchBarcode)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchBarcode)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 // Keys that match every goods (each goods' name in the interface language starts so): the whole
 // result list is rebuilt at each key.
 void BM_SearchEveryGoods(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("Goods number")); }
-BENCHMARK(BM_SearchEveryGoods)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 // The data sync's road at 100k SKUs as the sync dialog takes it (the goods list, then the details
 // in batches of 20 replies with a slice of the look-ups' work after each batch, then the slices
@@ -191,7 +191,7 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
             timed(longestStretch, slice);
         const int p = goods(random);
         const auto start = std::chrono::steady_clock::now();
-        const CacheService::SkuPtr sku = cache.getSkuByBarcode(barcodeOf(p, 1));
+        const CacheService::SkuPtr sku = cache.getSkuByBarcode(searchBarcodeOf(p, 1));
         const auto scanned = std::chrono::steady_clock::now();
         search.updateSpuList(QStringLiteral("牛"));
         const auto searched = std::chrono::steady_clock::now();
@@ -213,7 +213,7 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
     CacheService::instance().clear();
     filled = 0;
 }
-BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({100000, 1})->Args({100000, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({benchSize(100000, 2000), 1})->Args({benchSize(100000, 2000), 0})->Iterations(benchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SearchAfterGoodsChange(benchmark::State &state)
 {
@@ -231,11 +231,11 @@ void BM_SearchAfterGoodsChange(benchmark::State &state)
     }
     search.clear();
 }
-BENCHMARK(BM_SearchAfterGoodsChange)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchAfterGoodsChange)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());

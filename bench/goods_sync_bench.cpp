@@ -84,7 +84,7 @@ void BM_GoodsSyncWithDelayedReplies(benchmark::State &state)
     NetworkRepository::install(nullptr);
     state.counters["details"] = double(repository.details) / double(state.iterations());
 }
-BENCHMARK(BM_GoodsSyncWithDelayedReplies)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoodsSyncWithDelayedReplies)->ArgsProduct({benchArgs({100, 1000, 5000})})->Iterations(benchIterations(1))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

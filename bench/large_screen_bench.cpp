@@ -23,13 +23,13 @@ namespace {
 
 constexpr int kScreens = 10;
 
-struct Rig {
+struct LargeScreenRig {
     TempHome home;
     std::vector<std::unique_ptr<FakeTvScreen>> screens;
     std::unique_ptr<LargeScreenSocketLogic> logic;
     bool ready = false;
 
-    Rig()
+    LargeScreenRig()
     {
         if (!QCoro::waitFor(SpManager::getInstance()))
             return;
@@ -52,15 +52,15 @@ struct Rig {
 };
 
 // Kept to the end of the process: the screens outlive every case.
-Rig &sharedRig()
+LargeScreenRig &sharedRig()
 {
-    static Rig *const rigAtStart = new Rig;
+    static LargeScreenRig *const rigAtStart = new LargeScreenRig;
     return *rigAtStart;
 }
 
 void BM_CallToTenScreens(benchmark::State &state)
 {
-    Rig &rig = sharedRig();
+    LargeScreenRig &rig = sharedRig();
     if (!rig.ready) {
         state.SkipWithError("the fake screens did not connect");
         return;

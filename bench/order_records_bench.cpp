@@ -10,7 +10,7 @@ using entity::Json;
 
 namespace {
 
-Json listPage()
+Json orderListPage()
 {
     Json rows = Json::array();
     for (int i = 0; i < 20; ++i) {
@@ -35,7 +35,7 @@ Json listPage()
 
 void BM_ReadAndApplyListPage(benchmark::State &state)
 {
-    const Json page = listPage();
+    const Json page = orderListPage();
     OrderDetailMainLogic logic;
     for (auto _ : state) {
         auto read = OrderDetailMainEntity::fromJson(page);

@@ -22,7 +22,8 @@ using namespace PrintJobBuilder;
 
 namespace {
 
-constexpr int kJobs = 1000;
+// 1,000 jobs; 20 in short mode.
+const int kJobs = int(benchSize(1000, 20));
 constexpr int kPrinters = 4;
 
 PrintContent kitchenTicket(int n, const QString &deviceId, qint64 printTime)
@@ -115,7 +116,7 @@ void BM_PushToPrinters(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PushToPrinters)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PushToPrinters)->Iterations(benchIterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 // Target: a rush of pushed orders is printed as fast as the printers go; at 100 jobs a second or
 // more the engine's own work adds no wait beside a printer's second or so a ticket.
 CASHIER_BENCHMARK_MAIN(caseCounterAtLeastTarget("pushed print jobs over four printers", "BM_PushToPrinters", "jobs_per_s",

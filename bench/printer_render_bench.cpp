@@ -126,6 +126,10 @@ void renderFortyLines(benchmark::State &state, ReceiptKind kind)
 std::map<std::string, double> anchorFigures()
 {
     std::map<std::string, double> figures;
+    if (cashier_bench::shortMode()) {
+        std::printf("receipt anchor skipped in short mode: it starts Node and may fetch the encoder from the npm registry\n");
+        return figures;
+    }
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     if (node.isEmpty()) {
         std::printf("receipt anchor skipped: Node is not installed (apt-get install nodejs npm)\n");
@@ -165,10 +169,10 @@ std::map<std::string, double> anchorFigures()
 } // namespace
 
 // Warmed up first: the run after the anchor's Node process otherwise starts on a cold core.
-BENCHMARK_CAPTURE(renderFortyLines, text, ReceiptKind::text)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(renderFortyLines, code128, ReceiptKind::code128)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(renderFortyLines, qr, ReceiptKind::qr)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(renderFortyLines, chinese, ReceiptKind::chinese)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderFortyLines, text, ReceiptKind::text)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderFortyLines, code128, ReceiptKind::code128)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderFortyLines, qr, ReceiptKind::qr)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(renderFortyLines, chinese, ReceiptKind::chinese)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderKitchenTicket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderReceipt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderLabel)->Unit(benchmark::kMicrosecond);
@@ -176,7 +180,7 @@ BENCHMARK(renderLabel)->Unit(benchmark::kMicrosecond);
 // printer bytes within 100 ms shows no wait at the counter. Against the JavaScript encoder (how many
 // times faster the same 40-line receipt is made here): 50 for text and Code 128, 25 with the QR bit
 // image; the Chinese receipt is shown, without a target (the encoder has no GBK).
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     QCoreApplication app(argc, argv);
     const std::map<std::string, double> anchor = anchorFigures();

@@ -90,7 +90,7 @@ BENCHMARK(BM_QuickMealReadAndApplyAnswer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     QCoreApplication app(argc, argv);
     const std::vector<BenchTarget> targets = {

@@ -15,23 +15,23 @@
 
 namespace {
 
-constexpr int goodsCount = 3000;
-constexpr int groupCount = 60;
+constexpr int quickMealGoodsCount = 3000;
+constexpr int quickMealGroupCount = 60;
 constexpr int tabCount = 200;
 constexpr int cartLines = 60;
 
-void fillCache()
+void fillQuickMealCache()
 {
     QList<GoodsSpuTotal> groups;
-    for (int g = 0; g < groupCount; ++g)
+    for (int g = 0; g < quickMealGroupCount; ++g)
         groups.push_back(GoodsSpuTotal(QStringLiteral("G%1").arg(g), QStringLiteral("Group %1").arg(g), {},
                                        QStringLiteral("1")));
-    for (int p = 0; p < goodsCount; ++p) {
+    for (int p = 0; p < quickMealGoodsCount; ++p) {
         SpuList spu;
         spu.spuId = QStringLiteral("SPU%1").arg(p);
         spu.spuName = QStringLiteral("Goods %1").arg(p);
         spu.spuDefSalePrice = 1200;
-        groups[p % groupCount].spuList->push_back(spu);
+        groups[p % quickMealGroupCount].spuList->push_back(spu);
     }
     cacheService().clear();
     cacheService().setCacheTabInfo(groups);
@@ -40,23 +40,23 @@ void fillCache()
 
 void BM_DisplayListWithAll(benchmark::State &state)
 {
-    fillCache();
+    fillQuickMealCache();
     for (auto _ : state)
         benchmark::DoNotOptimize(QuickMealGoodsNotifier::oriGoodsSpuTotalListDeal(cacheService().goodsGroupList()));
-    state.SetItemsProcessed(state.iterations() * goodsCount);
+    state.SetItemsProcessed(state.iterations() * quickMealGoodsCount);
 }
 BENCHMARK(BM_DisplayListWithAll)->Unit(benchmark::kMicrosecond);
 
 void BM_CountChangeWithTabs(benchmark::State &state)
 {
-    fillCache();
+    fillQuickMealCache();
     QuickMealGoodsNotifier::instance().updateListGoodsSpu();
     QuickMealGoodsBrowserState browser; // rebuilds its tabs on every change
     int i = 0;
     for (auto _ : state) {
-        const int g = i++ % goodsCount;
+        const int g = i++ % quickMealGoodsCount;
         QuickMealGoodsNotifier::instance().updateGoodsSpuTotalItem(
-            TabBarBadgeEvent(false, 1, true, QStringLiteral("SPU%1").arg(g), QStringLiteral("G%1").arg(g % groupCount)));
+            TabBarBadgeEvent(false, 1, true, QStringLiteral("SPU%1").arg(g), QStringLiteral("G%1").arg(g % quickMealGroupCount)));
         benchmark::DoNotOptimize(browser.tabCount());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -88,13 +88,13 @@ BENCHMARK(BM_BarWidthsOf200Tabs)->Unit(benchmark::kMicrosecond);
 
 void BM_RecountOf60Lines(benchmark::State &state)
 {
-    fillCache();
+    fillQuickMealCache();
     QuickMealGoodsNotifier::instance().updateListGoodsSpu();
     QList<GoodsInfo> lines;
     for (int l = 0; l < cartLines; ++l) {
         GoodsInfo line;
-        line.spuId = QStringLiteral("SPU%1").arg(l * 37 % goodsCount);
-        line.groupId = QStringLiteral("G%1").arg(l * 37 % goodsCount % groupCount);
+        line.spuId = QStringLiteral("SPU%1").arg(l * 37 % quickMealGoodsCount);
+        line.groupId = QStringLiteral("G%1").arg(l * 37 % quickMealGoodsCount % quickMealGroupCount);
         line.num = 1 + l % 3;
         lines.push_back(line);
     }

@@ -189,7 +189,7 @@ const std::string &replyText()
             reply["rows"] = rows;
             reply["total"] = i;
             out = reply.dump();
-            if (out.size() >= 5u * 1024 * 1024)
+            if (out.size() >= std::size_t(benchSize(5 * 1024 * 1024, 256 * 1024)))
                 break;
         }
         return out;
@@ -318,7 +318,7 @@ const std::string &goodsListText()
         for (int g = 0; g < 50; ++g)
             groups.push_back({{"groupId", "G" + std::to_string(g)}, {"groupName", "分组" + std::to_string(g)}, {"groupType", "1"},
                               {"sortNum", g}, {"spuList", Json::array()}});
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < int(benchSize(5000, 200)); ++i)
             groups[std::size_t(i % 50)]["spuList"].push_back(goodsTile(i));
         return Json{{"retCode", "00"}, {"retMsg", "success"}, {"limit", 5000}, {"offset", 0}, {"total", 50}, {"rows", groups}}.dump();
     }();
@@ -331,7 +331,7 @@ const std::vector<std::string> &goodsDetailTexts()
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;
         out.reserve(5000);
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < int(benchSize(5000, 200)); ++i)
             out.push_back(goodsDetail(i).dump());
         return out;
     }();

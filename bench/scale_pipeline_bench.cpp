@@ -30,7 +30,7 @@ QByteArray scaleBenchStream(int frames)
 
 void bytesToReadings(benchmark::State &state)
 {
-    const QByteArray stream = scaleBenchStream(65536); // 1 MiB
+    const QByteArray stream = scaleBenchStream(int(benchSize(65536, 2048))); // 1 MiB; 32 KiB in short mode
     const int chunk = int(state.range(0));
     qint64 readings = 0;
     for (auto _ : state) {

@@ -2,10 +2,11 @@
 //
 // BM_ReadCatalogue: the groups reply read into its records and turned into group tabs and the
 // grid cards of every group.
-// BM_Search: one search over the 5,000 goods (by SKU name or pinyin code, any case).
+// BM_SearchSellClearGoods: one search over the 5,000 goods (by SKU name or pinyin code, any case).
 // BM_FirstFrame: the catalogue pane built with a group of 100 cards, until its first frame.
 // BM_KeptAliveGroupSwitch: another group chosen once both groups' pages are alive, until the frame.
 #include "bench_main.h"
+#include "fake_clock.h"
 #include "intl/messages.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "pub/entity/base/record_meta.h"
@@ -20,8 +21,8 @@
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
-Q_IMPORT_QML_PLUGIN(CashierSellClearPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierSellClearPlugin)
 
 namespace sell_clear_bench {
 
@@ -59,7 +60,7 @@ void BM_ReadCatalogue(benchmark::State &state)
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
-void BM_Search(benchmark::State &state)
+void BM_SearchSellClearGoods(benchmark::State &state)
 {
     Messages::install();
     SellClearLogic logic;
@@ -70,11 +71,14 @@ void BM_Search(benchmark::State &state)
         benchmark::DoNotOptimize(logic.searchResults().size());
     }
 }
-BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSellClearGoods)->Unit(benchmark::kMillisecond);
 
 // The catalogue pane of the sold-out page (chips, arrows, kept-alive group pages) in a window of
 // 1920 x 1080, over a logic that holds `groups` groups of 100 goods.
 struct Pane {
+    // The loaded state reaches the view after a short pause on the program's clock; this clock
+    // runs it out at once (its timers are the page's only ones on that clock).
+    FakeClock clock;
     SellClearLogic logic;
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
@@ -85,6 +89,7 @@ struct Pane {
         auto record = PackageGoodsSelectionList::fromJson(Json::parse(reply(groups, 100)));
         logic.applyGroups(record->rows.value_or(QList<SellClearLogic::GroupRows>{}));
         logic.netState()->postRepositoryLoadedState();
+        clock.advance(NetStateViewLogic::loadedDelayMs);
         ScreenScale::instance().setWindowWidth(1920);
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
@@ -138,7 +143,7 @@ void BM_FirstFrame(benchmark::State &state)
         state.SkipWithError("the pane showed no card");
     state.counters["cards"] = cards;
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(10));
 
 void BM_KeptAliveGroupSwitch(benchmark::State &state)
 {
@@ -160,13 +165,13 @@ void BM_KeptAliveGroupSwitch(benchmark::State &state)
         benchmark::DoNotOptimize(pane.window->grabWindow());
     }
 }
-BENCHMARK(BM_KeptAliveGroupSwitch)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KeptAliveGroupSwitch)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 } // namespace sell_clear_bench
 
 // The page's catalogue is drawn within a frame budget of work; a search keeps up with typing; a
 // group switch of the kept-alive pages fits a frame.
 CASHIER_GUI_BENCHMARK_MAIN(caseTimeTarget("5,000 goods read into groups, chips and cards", "BM_ReadCatalogue", "ms", 300),
-                          caseTimeTarget("a search over 5,000 goods", "BM_Search", "ms", 20),
+                          caseTimeTarget("a search over 5,000 goods", "BM_SearchSellClearGoods", "ms", 20),
                           caseTimeTarget("first frame of a 100-card page", "BM_FirstFrame", "ms", 500),
                           caseTimeTarget("a kept-alive group switch, until the frame", "BM_KeptAliveGroupSwitch", "ms", 16));

@@ -16,9 +16,9 @@
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 // The split views live in the dine-in checkout's module.
-Q_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierDineInCheckoutPlugin)
 
 namespace split_editor_bench {
 
@@ -110,7 +110,7 @@ void BM_StripScrollFrame(benchmark::State &state)
     }
     state.counters["cards"] = 26;
 }
-BENCHMARK(BM_StripScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StripScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 void BM_SelectCardFrame(benchmark::State &state)
 {
@@ -128,11 +128,11 @@ void BM_SelectCardFrame(benchmark::State &state)
         benchmark::DoNotOptimize(pane.window->grabWindow());
     }
 }
-BENCHMARK(BM_SelectCardFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SelectCardFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 } // namespace split_editor_bench
 
-int main(int argc, char **argv)
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,6 @@
 // The storage picker with a shop of 5,000 storable goods in 50 groups.
 //
-// BM_Search: the picker's search by name or pinyin code over all 5,000 goods (what runs once the
+// BM_SearchStorableGoods: the picker's search by name or pinyin code over all 5,000 goods (what runs once the
 // typed text rests).
 // BM_DecodeIntoGroupsTabsAndPages: the goods selection reply read into its records, handed to the
 // picker (groups, one tab each, the group bar) and every group page's tiles built.
@@ -63,7 +63,7 @@ struct Picker {
     AccessListSpuLogic logic;
 };
 
-void BM_Search(benchmark::State &state)
+void BM_SearchStorableGoods(benchmark::State &state)
 {
     Picker picker;
     picker.logic.applyGoods(decoded(reply()));
@@ -74,7 +74,7 @@ void BM_Search(benchmark::State &state)
     }
     state.counters["found"] = double(picker.logic.searchResults().size());
 }
-BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchStorableGoods)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeIntoGroupsTabsAndPages(benchmark::State &state)
 {
@@ -96,6 +96,6 @@ BENCHMARK(BM_DecodeIntoGroupsTabsAndPages)->Unit(benchmark::kMillisecond);
 
 // The search answers within a frame's budget of the typing; a shop's whole catalogue is ready to
 // pick from well within half a second.
-CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("search over 5,000 storable goods", "BM_Search", "ms", 16),
+CASHIER_TEMP_HOME_BENCHMARK_MAIN(caseTimeTarget("search over 5,000 storable goods", "BM_SearchStorableGoods", "ms", 16),
                                  caseTimeTarget("5,000 goods decoded into groups, tabs and pages",
                                                 "BM_DecodeIntoGroupsTabsAndPages", "ms", 300));

@@ -10,7 +10,7 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
 
 namespace {
 

@@ -27,7 +27,9 @@
 
 #include <ctime>
 
-Q_IMPORT_QML_PLUGIN(CashierPlugin)
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierPlugin)
+// The table screen's views live in the dine-in module.
+CASHIER_BENCH_IMPORT_QML_PLUGIN(CashierDineInPlugin)
 
 namespace table_tiles_bench {
 
@@ -81,14 +83,17 @@ struct TileScreen {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\n"
+        component.setData("import QtQuick\nimport Cashier\nimport Cashier.Kit\nimport Cashier.Intl\nimport Cashier.DineIn\n"
                           "CashierTableCoreBodyGridView { width: 1920 * 912 / 1080; height: 1000; u: 1920 / 1080;"
                           " logic: Controllers.find(\"ListCashierTableLogic\") }",
                           QUrl(QStringLiteral("file:///bench/TableTiles.qml")));
         root.reset(component.create());
         auto *item = qobject_cast<QQuickItem *>(root.get());
-        if (!item)
+        if (!item) {
+            for (const QQmlError &e : component.errors())
+                fprintf(stderr, "%s\n", qPrintable(e.toString()));
             return false;
+        }
         window = std::make_unique<QQuickWindow>();
         window->resize(1920, 1080);
         item->setParentItem(window->contentItem());
@@ -149,7 +154,7 @@ void BM_MinuteRebuildFrame(benchmark::State &state)
     state.counters["tiles_built"] = screen.tiles;
     NetUiHooks::install(nullptr);
 }
-BENCHMARK(BM_MinuteRebuildFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_MinuteRebuildFrame)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(30));
 
 double processCpuSeconds()
 {
@@ -182,7 +187,7 @@ void BM_IdleCpuBetweenMinutes(benchmark::State &state)
     state.counters["cpu_percent"] = percent;
     NetUiHooks::install(nullptr);
 }
-BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleCpuBetweenMinutes)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 } // namespace table_tiles_bench
 

@@ -16,7 +16,7 @@ using entity::Json;
 
 namespace {
 
-Json listPage()
+Json takeawayListPage()
 {
     Json rows = Json::array();
     for (int i = 0; i < 20; ++i) {
@@ -41,7 +41,7 @@ Json counts()
 
 void BM_ReadAndApplyTakeawayPage(benchmark::State &state)
 {
-    const Json page = listPage();
+    const Json page = takeawayListPage();
     const Json sums = counts();
     TakeAwayListLogic logic;
     for (auto _ : state) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test and runs them (headless), under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the `ci` preset (build-ci/), a unity build without debug information.
-# The benchmarks are not built here (CASHIER_BUILD_BENCH=OFF); any of them builds when named.
+# The benchmarks are built too, as one program (bench/bench_programs.h), and each runs once in short
+# mode as a test of its own (label "bench"): it checks that the benchmark loads and measures, not
+# its targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
