@@ -300,7 +300,7 @@ TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)
             text += (k ? "," : "") + std::string(R"({"name": ")") + name + R"(", "n": )" + std::to_string(k) + "}";
         return text + element + "]" + tail + "}";
     };
-    const std::string longName = R"({"name": ")" + std::string(70000, 'x') + R"(", "n": 1})";
+    const std::string longName = R"({"name": ")" + std::string(300000, 'x') + R"(", "n": 1})";
     struct Case {
         const char *what;
         std::string text;
