@@ -209,6 +209,16 @@ TEST(GoodsRecords, AReplyReadAfterAnAlikeOneGivesItsOwnLists)
         EXPECT_EQ(decoded->detail->toJson().dump(), baseAlone);
         EXPECT_EQ(detailReadFromText(c.other), otherAlone);
     }
+    // Lists changed by the holder of one reply leave the next read of the same text as it reads.
+    auto held = entity::BaseResult<GoodsSpuEntity>::retFromText(base);
+    ASSERT_TRUE(held && held->data && held->data->detail && held->data->detail->spuMethodList
+                && held->data->detail->skuList);
+    GoodsSpuEntityDetail &detail = *held->data->detail;
+    (*detail.spuMethodList)[0].methodGroupName = QStringLiteral("changed");
+    (*(*detail.spuMethodList)[0].methodLists).removeFirst();
+    (*detail.skuList)[1].marketingTags->append(QStringLiteral("changed"));
+    (*detail.skuList)[1].skuPropertyList->clear();
+    EXPECT_EQ(detailReadFromText(base), baseAlone);
 }
 
 // The selling groups read again after their goods were put in another order: each group lists its
