@@ -833,6 +833,7 @@ bool beginList(const FieldDesc &f, typename A::Value v, void *member, ListsReadL
     else
         return listsReadLast().begin(f, A::size(v), nullptr, member, attempt);
 }
+
 // Appends element `i` of a list of records to the list.
 template <class A>
 bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMeta, typename A::Value element,
