@@ -3,8 +3,11 @@
 // "G1e5-3" (texts that look like numbers or minus zero).
 // - BM_SyncRoadReadAndCache: the data sync's road: the goods list reply (groups with their goods),
 //   then one detail reply per goods, each read as the request pipeline reads a record reply
-//   (ApiClientManager::readRecordReply) and put into the goods cache. Target: at most half the
-//   time of BM_SyncRoadPlainParse, a plain nlohmann parse of the same texts.
+//   (ApiClientManager::readRecordReply) and put into the goods cache. Target: at most 0.35x the
+//   time of BM_SyncRoadPlainParse, a plain nlohmann parse of the same texts, both in the warm loop
+//   and in the first pass of a process of its own (cold_ms, as at login, where the heap is fresh).
+//   The footprint's growth over the road at 100k SKUs, with one reply text held at a time as the
+//   running program holds them (sync_growth_MB): at most 200 MB.
 // - BM_ReadAndCacheCatalogue / BM_ReadAndCacheCatalogueFromText: the goods details in one reply,
 //   decoded whole and read (for comparison), and read from its text as a reply of a megabyte or
 //   more is read, and cached. Target for the text road: at most half of BM_PlainNlohmannParse of
@@ -45,6 +48,7 @@
 #include <nlohmann/json.hpp>
 #include <qrencode.h>
 
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -121,11 +125,10 @@ const std::string &catalogueReply(int skuCount)
 }
 
 // The goods list reply of the data sync: the selling groups with their goods' tiles.
-const QByteArray &listReply(int skuCount)
+QByteArray makeListReply(int skuCount)
 {
-    static std::map<int, QByteArray> replies;
-    QByteArray &out = replies[skuCount];
-    if (out.isEmpty()) {
+    QByteArray out;
+    {
         const int goods = skuCount / 4;
         std::string text = R"({"retCode":"00","retMsg":"成功","total":)" + std::to_string(goods) + R"(,"rows":[)";
         for (int g = 0; g < catalogueGroupCount; ++g) {
@@ -148,6 +151,15 @@ const QByteArray &listReply(int skuCount)
         text += "]}";
         out = QByteArray::fromStdString(text);
     }
+    return out;
+}
+
+const QByteArray &listReply(int skuCount)
+{
+    static std::map<int, QByteArray> replies;
+    QByteArray &out = replies[skuCount];
+    if (out.isEmpty())
+        out = makeListReply(skuCount);
     return out;
 }
 
@@ -195,17 +207,48 @@ qsizetype syncRoad(int skuCount)
     return cache.skuCount();
 }
 
-// The high-water mark of this process's memory: VmHWM, which starts afresh with the program (the
-// rusage figure keeps the parent's mark across fork and exec).
-double peakMegabytes()
+// A figure of this process's memory in /proc/self/status ("VmHWM:", "VmRSS:") in MB.
+double statusMegabytes(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return std::numeric_limits<double>::quiet_NaN();
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The high-water mark of this process's memory: VmHWM, which starts afresh with the program (the
+// rusage figure keeps the parent's mark across fork and exec).
+double peakMegabytes() { return statusMegabytes("VmHWM:"); }
+
+// The data sync's road as the running program takes it: the list reply, then one detail reply
+// after the other, each text made when it comes and gone once it is read, as a reply of the network
+// is. The growth of the footprint's high-water mark over the sync, in MB; NaN on a failure.
+double syncRoadGrowthMegabytes(int skuCount)
+{
+    const double before = statusMegabytes("VmRSS:");
+    CacheService &cache = CacheService::instance();
+    {
+        // Made here and gone after its read, not kept as the timed cases keep theirs.
+        const QByteArray list = makeListReply(skuCount);
+        auto groups = ApiClientManager::readRecordReply<ListGoodsSpu>(list);
+        if (!groups || !groups->data || !groups->data->rows)
+            return std::numeric_limits<double>::quiet_NaN();
+        cache.setCacheTabInfo(groups->data->rows);
+    }
+    std::string text;
+    for (int spu = 0; spu < skuCount / 4; ++spu) {
+        text = R"({"retCode":"00","retMsg":"成功","detail":)";
+        appendGoods(text, spu);
+        text += "}";
+        if (!readAndCacheDetail(QByteArray::fromStdString(text)))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (cache.skuCount() != skuCount)
+        return std::numeric_limits<double>::quiet_NaN();
+    return peakMegabytes() - before;
 }
 
 // The high-water mark of a run of this program that only generates the reply and reads it once
@@ -219,6 +262,23 @@ double peakOfOwnRun(const char *what, qint64 skuCount)
     if (!run.waitForFinished(120000) || run.exitCode() != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return run.readAllStandardOutput().trimmed().toDouble();
+}
+
+// A figure printed by a run of this program of its own ("--peak-of=..." or "--cold-of=...").
+double figureOfOwnRun(const QString &flag)
+{
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), {flag});
+    if (!run.waitForFinished(300000) || run.exitCode() != 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return run.readAllStandardOutput().trimmed().toDouble();
+}
+
+// The milliseconds of the first pass in a fresh process, as at login: "road" (the data sync's road
+// read and cached) or "plain" (the plain parse of the same texts). The texts are made first.
+double coldOfOwnRun(const char *what, qint64 skuCount)
+{
+    return figureOfOwnRun(QStringLiteral("--cold-of=%1:%2").arg(QLatin1String(what)).arg(skuCount));
 }
 
 // The reply read as the program reads it and every detail put into the goods cache; -1 when a
@@ -310,21 +370,32 @@ void BM_SyncRoadReadAndCache(benchmark::State &state)
     }
     CacheService::instance().clear();
     state.counters["replies"] = double(detailReplies(skus).size() + 1);
+    state.counters["cold_ms"] = coldOfOwnRun("road", skus);
+    if (skus == 100000)
+        state.counters["sync_growth_MB"] = peakOfOwnRun("sync", skus);
 }
 BENCHMARK(BM_SyncRoadReadAndCache)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+
+void plainParseRoad(const QByteArray &list, const std::vector<QByteArray> &details);
 
 void BM_SyncRoadPlainParse(benchmark::State &state)
 {
     const int skus = int(state.range(0));
     const QByteArray &list = listReply(skus);
     const std::vector<QByteArray> &details = detailReplies(skus);
-    for (auto _ : state) {
-        nlohmann::json plain = nlohmann::json::parse(list.begin(), list.end());
-        benchmark::DoNotOptimize(plain);
-        for (const QByteArray &text : details) {
-            nlohmann::json detail = nlohmann::json::parse(text.begin(), text.end());
-            benchmark::DoNotOptimize(detail);
-        }
+    for (auto _ : state)
+        plainParseRoad(list, details);
+    state.counters["cold_ms"] = coldOfOwnRun("plain", skus);
+}
+
+// The plain parse of the sync's texts, the anchor of the road.
+void plainParseRoad(const QByteArray &list, const std::vector<QByteArray> &details)
+{
+    nlohmann::json plain = nlohmann::json::parse(list.begin(), list.end());
+    benchmark::DoNotOptimize(plain);
+    for (const QByteArray &text : details) {
+        nlohmann::json detail = nlohmann::json::parse(text.begin(), text.end());
+        benchmark::DoNotOptimize(detail);
     }
 }
 BENCHMARK(BM_SyncRoadPlainParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
@@ -502,8 +573,12 @@ int peakOf(std::string_view what)
 {
     const size_t colon = what.find(':');
     const int skus = std::stoi(std::string(what.substr(colon + 1)));
-    const std::string &text = catalogueReply(skus);
     const std::string_view how = what.substr(0, colon);
+    if (how == "sync") {
+        std::printf("%.1f\n", syncRoadGrowthMegabytes(skus));
+        return 0;
+    }
+    const std::string &text = catalogueReply(skus);
     if (how == "read" || how == "text") {
         if (readAndCacheBy(how == "text", text) != skus)
             return 1;
@@ -512,6 +587,26 @@ int peakOf(std::string_view what)
         benchmark::DoNotOptimize(plain);
     }
     std::printf("%.1f\n", peakMegabytes());
+    return 0;
+}
+
+// "--cold-of=road:N" / "plain:N": the texts of the N-SKU sync made, then one pass timed, in ms.
+int coldOf(std::string_view what)
+{
+    const size_t colon = what.find(':');
+    const int skus = std::stoi(std::string(what.substr(colon + 1)));
+    const QByteArray &list = listReply(skus);
+    const std::vector<QByteArray> &details = detailReplies(skus);
+    const bool road = what.substr(0, colon) == "road";
+    const auto start = std::chrono::steady_clock::now();
+    if (road) {
+        if (syncRoad(skus) != skus)
+            return 1;
+    } else {
+        plainParseRoad(list, details);
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("%.3f\n", took.count());
     return 0;
 }
 
@@ -531,6 +626,9 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     constexpr std::string_view peakFlag = "--peak-of=";
     if (argc == 2 && std::string_view(argv[1]).starts_with(peakFlag))
         return peakOf(std::string_view(argv[1]).substr(peakFlag.size()));
+    constexpr std::string_view coldFlag = "--cold-of=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(coldFlag))
+        return coldOf(std::string_view(argv[1]).substr(coldFlag.size()));
 
     std::vector<BenchTarget> targets;
     for (const std::string skus : {"20000", "100000"}) {
@@ -539,8 +637,17 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
                            [=](const BenchFigures &f) {
                                return ratio(f, "BM_SyncRoadReadAndCache/" + skus, "BM_SyncRoadPlainParse/" + skus);
                            },
-                           0.5});
+                           0.35});
+        targets.push_back({"data sync road, first pass of a process (as at login) " + k + " SKUs / plain parse's", "x",
+                           [=](const BenchFigures &f) {
+                               return f.counter("BM_SyncRoadReadAndCache/" + skus, "cold_ms")
+                                    / f.counter("BM_SyncRoadPlainParse/" + skus, "cold_ms");
+                           },
+                           0.35});
     }
+    // One reply held at a time, as the running program holds them.
+    targets.push_back(caseCounterTarget("footprint growth over the data sync's road at 100k SKUs",
+                                        "BM_SyncRoadReadAndCache/100000", "sync_growth_MB", "MB", 200));
     // The bulk shape: the decoded road is printed above for comparison only.
     const std::string name = "BM_ReadAndCacheCatalogueFromText";
     for (const std::string skus : {"20000", "100000"}) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -90,6 +91,22 @@ bool FastDocument::read(std::string_view text) { return readsAlike(text) && read
 bool FastDocument::readScanned(std::string_view text)
 {
     return _parser.parse(text.data(), text.size()).get(_root) == simdjson::SUCCESS;
+}
+
+FastDocument::FastDocument(int depthLimit)
+{
+    if (_parser.allocate(simdjson::SIMDJSON_PADDING, std::size_t(std::max(depthLimit, 1))) != simdjson::SUCCESS)
+        throw std::bad_alloc();
+}
+
+bool mayHoldMinusZero(std::string_view text)
+{
+    for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"')
+            return true;
+    }
+    return false;
 }
 
 bool FastDocument::readsAlike(std::string_view text) { return !shapeOf(text, std::numeric_limits<int>::max()).minusZero; }

@@ -1,5 +1,6 @@
 // The goods catalogue records: recorded replies through the envelope, then each record's own rules.
 #include "golden_reply.h"
+#include "pub/entity/base/base_result.h"
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
@@ -73,6 +74,184 @@ TEST(GoodsRecords, EqualSkuListsOfTwoGoodsAreNotShared)
     EXPECT_EQ(first.skuList->at(0).toJson(), second.skuList->at(0).toJson());
     // The practice groups that goods after goods repeat are still kept once.
     EXPECT_EQ(first.spuMethodList->constData(), second.spuMethodList->constData());
+}
+
+// The detail reply of one goods, with its lists in the order the server sends them.
+std::string detailReplyText(const std::string &methods, const std::string &attaches, const std::string &skuProperty,
+                            const std::string &tags, const std::string &values)
+{
+    return R"({"retCode":"00","retMsg":"ok","detail":{"spuId":"S1-0","spuName":"奶茶","skuList":[)"
+           R"({"skuId":"K1","skuName":"小","salePrice":1200,"latestStockNum":25,"marketingTags":)" + tags
+         + R"(,"skuPropertyList":[{"isDefault":"1","propId":"P1","propValue":"大"}]},)"
+           R"({"skuId":"K2","skuName":"大","salePrice":1500,"latestStockNum":25,"marketingTags":)" + tags
+         + R"(,"skuPropertyList":)" + skuProperty + R"(}],)"
+           R"("spuPropertyList":[{"propId":"P1","propName":"规格","spuPropertyValueList":)" + values + R"(}],)"
+           R"("spuMethodList":[{"methodGroupId":"MG1","methodGroupName":"辣度","methodLists":)" + methods + R"(}],)"
+           R"("spuAttachList":[{"attachGroupId":"AG1","attachGroupName":"加料","attachVos":)" + attaches + "}]}}";
+}
+
+// The goods read from a reply's text as the request pipeline reads it, written back.
+std::string detailReadFromText(const std::string &text)
+{
+    const auto reply = entity::BaseResult<GoodsSpuEntity>::retFromText(text);
+    EXPECT_TRUE(reply && reply->data && reply->data->detail) << text;
+    return reply && reply->data && reply->data->detail ? reply->data->detail->toJson().dump() : std::string();
+}
+
+// The goods of a reply read after one that has none of its lists: what it reads on its own.
+std::string detailReadAlone(const std::string &text)
+{
+    (void)detailReadFromText(R"({"retCode":"00","detail":{"skuList":[{"skuPropertyList":[{}]}],)"
+                             R"("spuPropertyList":[{"spuPropertyValueList":[{}]}],"spuMethodList":[{"methodLists":[{}]}],)"
+                             R"("spuAttachList":[{"attachVos":[{}]}]}})");
+    return detailReadFromText(text);
+}
+
+// Goods after goods bring lists of the same length, keys and kinds of value, but other values or
+// another order: each reply read after the other gives its own records, never those of the list
+// read before it. Texts that read into the same records (an escape, another key order) may share.
+TEST(GoodsRecords, AReplyReadAfterAnAlikeOneGivesItsOwnLists)
+{
+    const std::string methods = R"([{"methodId":"m1","methodName":"微辣","methodPrice":"0"},)"
+                                R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])";
+    const std::string attaches = R"([{"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"0"},)"
+                                 R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])";
+    const std::string property = R"([{"isDefault":"1","propId":"P1","propValue":"大"}])";
+    const std::string tags = R"(["新品"])";
+    const std::string values = R"([{"propId":"P1","propValue":"V0","valueId":"V0","propPrice":0},)"
+                               R"({"propId":"P1","propValue":"V1","valueId":"V1","propPrice":0}])";
+    const std::string base = detailReplyText(methods, attaches, property, tags, values);
+    struct Case {
+        const char *what;
+        std::string other;
+    };
+    const Case cases[] = {
+        {"a method's name",
+         detailReplyText(R"([{"methodId":"m1","methodName":"中辣","methodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"a method's price",
+         detailReplyText(R"([{"methodId":"m1","methodName":"微辣","methodPrice":"1"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"the methods reordered",
+         detailReplyText(R"([{"methodId":"m2","methodName":"特辣","methodPrice":"100"},)"
+                         R"({"methodId":"m1","methodName":"微辣","methodPrice":"0"}])",
+                         attaches, property, tags, values)},
+        {"a method key the table lacks",
+         detailReplyText(R"([{"methodId":"m1","methodNane":"微辣","methodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"an add-on's price",
+         detailReplyText(methods,
+                         R"([{"skuId":"A1","skuName":"珍珠","salePrice":300,"isDefault":"0"},)"
+                         R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",
+                         property, tags, values)},
+        {"an add-on's price as a whole real",
+         detailReplyText(methods,
+                         R"([{"skuId":"A1","skuName":"珍珠","salePrice":200.0,"isDefault":"0"},)"
+                         R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",
+                         property, tags, values)},
+        {"the add-ons reordered",
+         detailReplyText(methods,
+                         R"([{"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"},)"
+                         R"({"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"0"}])",
+                         property, tags, values)},
+        {"an add-on's flag", detailReplyText(methods,
+                                             R"([{"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"1"},)"
+                                             R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",
+                                             property, tags, values)},
+        {"the second SKU's variant value",
+         detailReplyText(methods, attaches, R"([{"isDefault":"1","propId":"P1","propValue":"小"}])", tags, values)},
+        {"the second SKU's variant value missing",
+         detailReplyText(methods, attaches, R"([{"isDefault":"1","propId":"P1","propValue":null}])", tags, values)},
+        {"the tags", detailReplyText(methods, attaches, property, R"(["热卖"])", values)},
+        {"the tags reordered",
+         detailReplyText(methods, attaches, property, R"(["新品","热卖"])", values)},
+        {"the tags reordered back",
+         detailReplyText(methods, attaches, property, R"(["热卖","新品"])", values)},
+        {"the variant values reordered",
+         detailReplyText(methods, attaches, property, tags,
+                         R"([{"propId":"P1","propValue":"V1","valueId":"V1","propPrice":0},)"
+                         R"({"propId":"P1","propValue":"V0","valueId":"V0","propPrice":0}])")},
+        {"a variant value's stock as a real",
+         detailReplyText(methods, attaches, property, tags,
+                         R"([{"propId":"P1","propValue":"V0","valueId":"V0","propPrice":0,"latestStockNum":1},)"
+                         R"({"propId":"P1","propValue":"V1","valueId":"V1","propPrice":0,"latestStockNum":1.0}])")},
+        {"a method's name written with an escape",
+         detailReplyText(R"([{"methodId":"m1","methodName":"\u5fae辣","methodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"a method's keys in another order",
+         detailReplyText(R"([{"methodName":"微辣","methodId":"m1","methodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"a method's name written twice",
+         detailReplyText(R"([{"methodId":"m1","methodName":"微辣","methodName":"中辣","methodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+    };
+    const std::string baseAlone = detailReadAlone(base);
+    ASSERT_FALSE(baseAlone.empty());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string otherAlone = detailReadAlone(c.other);
+        ASSERT_FALSE(otherAlone.empty());
+        // Read after each other, in both orders, and the same text read twice in a row.
+        (void)detailReadFromText(base);
+        EXPECT_EQ(detailReadFromText(c.other), otherAlone);
+        EXPECT_EQ(detailReadFromText(c.other), otherAlone);
+        EXPECT_EQ(detailReadFromText(base), baseAlone);
+        // The decoded reply, read after the text, gives the same too.
+        (void)detailReadFromText(c.other);
+        const auto decoded = GoodsSpuEntity::fromJson(Json::parse(base));
+        ASSERT_TRUE(decoded && decoded->detail);
+        EXPECT_EQ(decoded->detail->toJson().dump(), baseAlone);
+        EXPECT_EQ(detailReadFromText(c.other), otherAlone);
+    }
+    // Lists changed by the holder of one reply leave the next read of the same text as it reads.
+    auto held = entity::BaseResult<GoodsSpuEntity>::retFromText(base);
+    ASSERT_TRUE(held && held->data && held->data->detail && held->data->detail->spuMethodList
+                && held->data->detail->skuList);
+    GoodsSpuEntityDetail &detail = *held->data->detail;
+    (*detail.spuMethodList)[0].methodGroupName = QStringLiteral("changed");
+    (*(*detail.spuMethodList)[0].methodLists).removeFirst();
+    (*detail.skuList)[1].marketingTags->append(QStringLiteral("changed"));
+    (*detail.skuList)[1].skuPropertyList->clear();
+    EXPECT_EQ(detailReadFromText(base), baseAlone);
+}
+
+// The selling groups read again after their goods were put in another order: each group lists its
+// goods in the new order, not as the list read before.
+TEST(GoodsRecords, AGoodsListReadAfterASortGivesTheNewOrder)
+{
+    const auto goods = [](const char *id, const char *name) {
+        return std::string(R"({"spuId":")") + id + R"(","spuName":")" + name + R"(","groupId":"G1","status":"1"})";
+    };
+    const auto reply = [](const std::vector<std::string> &tiles) {
+        std::string text = R"({"retCode":"00","retMsg":"ok","total":3,"rows":[{"groupId":"G1","groupName":"饮品","spuList":[)";
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            text += (i ? "," : "") + tiles[i];
+        return text + "]}]}";
+    };
+    const auto order = [](const std::string &text) {
+        const auto read = entity::BaseResult<ListGoodsSpu>::retFromText(text);
+        std::vector<std::string> ids;
+        EXPECT_TRUE(read && read->data && read->data->rows && read->data->rows->size() == 1) << text;
+        if (read && read->data && read->data->rows && !read->data->rows->isEmpty() && read->data->rows->at(0).spuList)
+            for (const SpuList &tile : *read->data->rows->at(0).spuList)
+                ids.push_back(tile.spuId.value_or(QString()).toStdString());
+        return ids;
+    };
+    // Names of one length: the goods differ in their texts alone.
+    const std::string a = goods("S1", "米饭 Rice"), b = goods("S2", "面条 Mein"), c = goods("S3", "饺子 Jiao");
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(order(reply({a, b, c})), (Ids{"S1", "S2", "S3"}));
+    EXPECT_EQ(order(reply({c, a, b})), (Ids{"S3", "S1", "S2"}));
+    EXPECT_EQ(order(reply({c, b, a})), (Ids{"S3", "S2", "S1"}));
+    EXPECT_EQ(order(reply({a, b, c})), (Ids{"S1", "S2", "S3"}));
+    EXPECT_EQ(order(reply({a, b})), (Ids{"S1", "S2"}));
+    EXPECT_EQ(order(reply({b, a})), (Ids{"S2", "S1"}));
 }
 
 TEST(GoodsRecords, DetailWritesTheBoxAfterTheUnitAndNoListKeys)

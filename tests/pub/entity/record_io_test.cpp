@@ -247,6 +247,7 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     const char *texts[] = {
         R"({"text": "a", "text": "b", "integer": -4, "number": 18446744073709551615, "any": {"k": [1, -2, 3.5e1]}})",
         R"({"items": [{"name": "甲"}, {"n": -0}], "strings": ["x", "\u00e9"]})",
+        R"({"number": -0, "any": {"k": [-0, "x-0", -0.0, "-0"]}, "text": "SKU1-0", "real": -0})",
         R"({"items": [{}, {"n": "x"}], "text": 5})",
         R"({"text": "t", "integer": 123456789012345678901234567890})",
         "[1, 2]",
@@ -272,6 +273,18 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     const auto tooDeep = entity::recordFromText<HandKinds>(R"({"any": )" + deep + "}");
     ASSERT_FALSE(tooDeep);
     EXPECT_EQ(tooDeep.error().toString(), JsonGuard::tooDeepText());
+    // The limit itself, the outer object one of its levels: read at it, refused past it.
+    for (const int depth : {JsonGuard::maxDepth, JsonGuard::maxDepth + 1}) {
+        const std::string lists = std::string(std::size_t(depth - 1), '[') + std::string(std::size_t(depth - 1), ']');
+        const auto read = entity::recordFromText<HandKinds>(R"({"any": )" + lists + "}");
+        if (depth <= JsonGuard::maxDepth) {
+            ASSERT_TRUE(read && read->any) << depth;
+            EXPECT_EQ(read->any->dump(), lists);
+        } else {
+            ASSERT_FALSE(read) << depth;
+            EXPECT_EQ(read.error().toString(), JsonGuard::tooDeepText());
+        }
+    }
 }
 
 // A text of a megabyte and more (a catalogue reply) is read a slice at a time: the records, the
@@ -287,7 +300,7 @@ TEST(RecordIo, ALargeTextGivesWhatReadingTheDecodedValueGives)
             text += (k ? "," : "") + std::string(R"({"name": ")") + name + R"(", "n": )" + std::to_string(k) + "}";
         return text + element + "]" + tail + "}";
     };
-    const std::string longName = R"({"name": ")" + std::string(70000, 'x') + R"(", "n": 1})";
+    const std::string longName = R"({"name": ")" + std::string(300000, 'x') + R"(", "n": 1})";
     struct Case {
         const char *what;
         std::string text;

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -532,8 +533,117 @@ bool readWithoutHooks(const RecordMeta &meta)
     return plain;
 }
 
-// The list a field read last, kept by each thread.
+// The content of a value as simdjson read it: every type, key, text and number in order, each text
+// with its length and each list and object with its count, so that two values of one content read
+// into the same records (a read depends on the values alone) and values that differ in any of
+// these differ here.
+void appendContent(simdjson::dom::element v, std::string &out)
+{
+    using Type = simdjson::dom::element_type;
+    const auto appendBytes = [&out](const auto &n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); };
+    const auto appendText = [&](std::string_view t) {
+        appendBytes(std::uint32_t(t.size()));
+        out.append(t);
+    };
+    const Type type = v.type();
+    out.push_back(char(type));
+    switch (type) {
+    case Type::ARRAY: {
+        const simdjson::dom::array list(v);
+        appendBytes(std::uint32_t(list.size()));
+        for (const simdjson::dom::element element : list)
+            appendContent(element, out);
+        break;
+    }
+    case Type::OBJECT: {
+        const simdjson::dom::object object(v);
+        appendBytes(std::uint32_t(object.size()));
+        for (const simdjson::dom::key_value_pair field : object) {
+            appendText(field.key);
+            appendContent(field.value, out);
+        }
+        break;
+    }
+    case Type::STRING: appendText(std::string_view(v)); break;
+    case Type::INT64: appendBytes(int64_t(v)); break;
+    case Type::UINT64: appendBytes(uint64_t(v)); break;
+    case Type::DOUBLE: appendBytes(std::bit_cast<std::uint64_t>(double(v))); break;
+    case Type::BOOL: out.push_back(bool(v) ? '1' : '0'); break;
+    case Type::NULL_VALUE: break;
+    }
+}
+
+// Whether `v` has the content laid out from `at` on, as appendContent() lays it out; `at` then
+// stands past it. Compared in place, so that a list read again costs no copy of its content.
+class ContentMatch {
+public:
+    explicit ContentMatch(std::string_view content) : _at(content.data()), _end(content.data() + content.size()) {}
+    bool whole(simdjson::dom::element v) { return value(v) && _at == _end; }
+
+private:
+    template <class N>
+    bool bytes(const N &n)
+    {
+        if (std::size_t(_end - _at) < sizeof n || std::memcmp(_at, &n, sizeof n) != 0)
+            return false;
+        _at += sizeof n;
+        return true;
+    }
+    bool text(std::string_view t)
+    {
+        if (!bytes(std::uint32_t(t.size())) || std::size_t(_end - _at) < t.size()
+            || std::memcmp(_at, t.data(), t.size()) != 0)
+            return false;
+        _at += t.size();
+        return true;
+    }
+    bool value(simdjson::dom::element v)
+    {
+        using Type = simdjson::dom::element_type;
+        const Type type = v.type();
+        if (!bytes(char(type)))
+            return false;
+        switch (type) {
+        case Type::ARRAY: {
+            const simdjson::dom::array list(v);
+            if (!bytes(std::uint32_t(list.size())))
+                return false;
+            for (const simdjson::dom::element element : list)
+                if (!value(element))
+                    return false;
+            return true;
+        }
+        case Type::OBJECT: {
+            const simdjson::dom::object object(v);
+            if (!bytes(std::uint32_t(object.size())))
+                return false;
+            for (const simdjson::dom::key_value_pair field : object)
+                if (!text(field.key) || !value(field.value))
+                    return false;
+            return true;
+        }
+        case Type::STRING: return text(std::string_view(v));
+        case Type::INT64: return bytes(int64_t(v));
+        case Type::UINT64: return bytes(uint64_t(v));
+        case Type::DOUBLE: return bytes(std::bit_cast<std::uint64_t>(double(v)));
+        case Type::BOOL: return bytes(bool(v) ? '1' : '0');
+        case Type::NULL_VALUE: return true;
+        }
+        return false;
+    }
+
+    const char *_at;
+    const char *_end;
+};
+
+// The list a field read last, kept by each thread with the content of the value it was read from.
+// A list value of exactly that content takes the kept list's data without being read; one of
+// other content is read, and shares the kept data still when its records are equal. A field whose
+// lists keep differing from the one before (a goods' own properties, with its id in them) is
+// tried less and less often, so that it does not pay the content and the comparison each time.
 class ListsReadLast {
+    struct Kept;
+
 public:
     ListsReadLast() = default;
     ListsReadLast(const ListsReadLast &) = delete;
@@ -545,43 +655,183 @@ public:
                 field->nested->release(kept.list);
     }
 
-    // The member of `f` just read: shares the data of the same list read last, or becomes the
-    // list read last.
-    void share(const FieldDesc &f, void *member)
+    // One list value on its way from begin() to end(): a text of the content stack holds the
+    // value's content meanwhile.
+    class Attempt {
+    public:
+        explicit Attempt(ListsReadLast &lists) : _lists(&lists) {}
+        Attempt(const Attempt &) = delete;
+        Attempt &operator=(const Attempt &) = delete;
+        ~Attempt()
+        {
+            if (_content)
+                _lists->_closeContent();
+            if (_kept)
+                _kept->busy = false; // a read that failed
+        }
+
+    private:
+        friend class ListsReadLast;
+        ListsReadLast *_lists;
+        Kept *_kept = nullptr;           // the field's kept list, while end() is to compare and keep
+        std::string *_content = nullptr; // the value's content; null when not taken
+    };
+
+    // Before a list value of `size` elements of field `f` is read into `member`: true when the kept
+    // list's data was taken, the value having the content that list was read from. `content` is the
+    // value when its content can be taken (values read by simdjson), null otherwise.
+    bool begin(const FieldDesc &f, std::size_t size, const simdjson::dom::element *content, void *member,
+               Attempt &attempt)
     {
-        const void *list = f.nested->get(member);
-        const qsizetype n = f.nested->size(list);
-        if (n == 0 || n > kShareListsUpTo)
-            return;
+        if (size == 0 || size > std::size_t(kShareListsUpTo))
+            return false;
         Kept &kept = _kept[&f];
         if (kept.shared < 0)
-            kept.shared = f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) ? 1 : 0;
-        if (kept.shared == 0)
-            return;
-        if (kept.list && sameList(*f.nested, f.nested->get(kept.list), list)) {
-            f.nested->share(member, kept.list);
-            return;
+            kept.shared = _sharable(f) ? 1 : 0;
+        // A list of the field read within a list of the same field is left alone.
+        if (kept.shared == 0 || kept.busy)
+            return false;
+        if (kept.skip > 0) {
+            --kept.skip;
+            return false;
         }
-        if (kept.list)
-            f.nested->release(kept.list);
-        kept.list = f.nested->keep(member);
+        if (content) {
+            if (kept.hasList() && !kept.content.empty() && ContentMatch(kept.content).whole(*content)) {
+                if (f.kind == Kind::textList)
+                    static_cast<std::optional<QStringList> *>(member)->emplace(kept.texts);
+                else
+                    f.nested->share(member, kept.list);
+                kept.sameAgain();
+                return true;
+            }
+            attempt._content = &_openContent();
+            appendContent(*content, *attempt._content);
+        }
+        kept.busy = true;
+        attempt._kept = &kept;
+        return false;
+    }
+
+    // After the list was read into `member`: shares the data of an equal list read last, or
+    // becomes the list read last.
+    void end(const FieldDesc &f, void *member, Attempt &attempt)
+    {
+        if (!attempt._kept)
+            return;
+        Kept &kept = *attempt._kept;
+        attempt._kept = nullptr;
+        kept.busy = false;
+        const bool same = kept.hasList() && _sameAsKept(f, kept, member);
+        if (same) {
+            if (f.kind == Kind::textList)
+                *static_cast<std::optional<QStringList> *>(member) = kept.texts;
+            else
+                f.nested->share(member, kept.list);
+            kept.sameAgain();
+        } else {
+            if (f.kind == Kind::textList) {
+                kept.texts = **static_cast<const std::optional<QStringList> *>(member);
+                kept.hasTexts = true;
+            } else {
+                if (kept.list)
+                    f.nested->release(kept.list);
+                kept.list = f.nested->keep(member);
+            }
+            kept.differed();
+        }
+        // The content read last reads as the kept list; a list decoded leaves none for a list of
+        // other records.
+        if (attempt._content)
+            kept.content.swap(*attempt._content);
+        else if (!same)
+            kept.content.clear();
     }
 
 private:
     struct Kept {
-        void *list = nullptr;
-        std::int8_t shared = -1; // whether lists of the field are shared; -1 not known yet
+        void *list = nullptr;          // lists of records
+        QStringList texts;             // lists of texts
+        bool hasTexts = false;
+        std::string content;           // of the value the kept list was read from; empty when unknown
+        std::int8_t shared = -1;       // whether lists of the field are shared; -1 not known yet
+        bool busy = false;             // a list of the field being read
+        std::uint8_t differing = 0;    // lists in a row unlike the one before
+        std::uint16_t skip = 0;        // lists still to read without a try
+        std::uint16_t skipSpan = kFirstSkip;
+
+        bool hasList() const { return list || hasTexts; }
+        void sameAgain()
+        {
+            differing = 0;
+            skipSpan = kFirstSkip;
+        }
+        void differed()
+        {
+            if (++differing < kDifferingUntilSkip)
+                return;
+            differing = 0;
+            skip = skipSpan;
+            skipSpan = std::uint16_t(std::min<int>(skipSpan * 2, kLongestSkip));
+        }
     };
+    static constexpr std::uint8_t kDifferingUntilSkip = 4;
+    static constexpr std::uint16_t kFirstSkip = 16;
+    static constexpr int kLongestSkip = 1024;
+
+    static bool _sharable(const FieldDesc &f)
+    {
+        if (f.kind == Kind::textList)
+            return true;
+        return f.nested->meta().listsShared && readWithoutHooks(f.nested->meta());
+    }
+
+    static bool _sameAsKept(const FieldDesc &f, const Kept &kept, const void *member)
+    {
+        if (f.kind == Kind::recordList)
+            return sameList(*f.nested, f.nested->get(kept.list), f.nested->get(member));
+        const QStringList &read = **static_cast<const std::optional<QStringList> *>(member);
+        if (read.size() != kept.texts.size())
+            return false;
+        for (qsizetype i = 0; i < read.size(); ++i)
+            if (!sameString(read.at(i), kept.texts.at(i)))
+                return false;
+        return true;
+    }
+
+    // A text of its own for the content of each list being read, nested lists within it too; a
+    // deque, so that a text in use stays where it is while others are added.
+    std::string &_openContent()
+    {
+        if (_open == _contents.size())
+            _contents.emplace_back();
+        std::string &content = _contents[_open++];
+        content.clear();
+        return content;
+    }
+    void _closeContent() { --_open; }
+
     std::unordered_map<const FieldDesc *, Kept> _kept;
+    std::deque<std::string> _contents;
+    std::size_t _open = 0;
 };
 
-void shareListReadBefore(const FieldDesc &f, void *member)
+ListsReadLast &listsReadLast()
 {
     // On the heap: a thread that never reads a record does not carry the table.
     thread_local std::unique_ptr<ListsReadLast> lists;
     if (!lists)
         lists = std::make_unique<ListsReadLast>();
-    lists->share(f, member);
+    return *lists;
+}
+
+// The kept list's data taken for a list value the reader reads, when it can be; true when taken.
+template <class A>
+bool beginList(const FieldDesc &f, typename A::Value v, void *member, ListsReadLast::Attempt &attempt)
+{
+    if constexpr (std::is_same_v<A, FastValues>)
+        return listsReadLast().begin(f, A::size(v), &v, member, attempt);
+    else
+        return listsReadLast().begin(f, A::size(v), nullptr, member, attempt);
 }
 
 // Appends element `i` of a list of records to the list.
@@ -652,10 +902,16 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         static_cast<std::optional<bool> *>(m)->emplace(A::asBool(v));
         return true;
     case Kind::textList: {
+        if (!A::isArray(v))
+            return fail<A>(error, "a list of texts", v);
+        ListsReadLast::Attempt attempt(listsReadLast());
+        if (beginList<A>(f, v, m, attempt))
+            return true;
         QStringList list;
         if (!readTextList<A>(v, f.nullElementDropped, list, error))
             return false;
         static_cast<std::optional<QStringList> *>(m)->emplace(std::move(list));
+        listsReadLast().end(f, m, attempt);
         return true;
     }
     case Kind::any:
@@ -674,6 +930,9 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
     case Kind::recordList: {
         if (!A::isArray(v))
             return fail<A>(error, "a list of objects", v);
+        ListsReadLast::Attempt attempt(listsReadLast());
+        if (beginList<A>(f, v, m, attempt))
+            return true;
         void *list = f.nested->engage(m);
         f.nested->reserve(list, qsizetype(A::size(v)));
         const RecordMeta &elementMeta = f.nested->meta();
@@ -682,7 +941,7 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
                 return readListElement<A>(f, list, elementMeta, element, i++, error);
             }))
             return false;
-        shareListReadBefore(f, m);
+        listsReadLast().end(f, m, attempt);
         return true;
     }
     case Kind::checkedList:
@@ -807,7 +1066,7 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
 // those of reading the text whole.
 
 constexpr std::size_t kReadInSlices = largeTextBytes; // texts from this size on
-constexpr std::size_t kSplitFurther = std::size_t(64) << 10; // a value this large is split again
+constexpr std::size_t kSplitFurther = std::size_t(256) << 10; // a value this large is split again
 constexpr std::size_t kNoEnd = std::string_view::npos;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -1084,6 +1343,29 @@ bool RecordIo::read(const Json &value, void *record, const RecordMeta &meta, Rea
 bool readRecordText(std::string_view text, void *record, const RecordMeta &meta, ReadError &error,
                     void (*renew)(void *record), OuterValues *outer)
 {
+    // The many small replies share one document per thread and its buffers; a large text, or one
+    // read while the shared document is in use (a record read within a record's read), gets its own.
+    // The shared one refuses a text nested deeper than the guard's limit by itself.
+    thread_local JsonGuard::FastDocument kept(JsonGuard::maxDepth);
+    thread_local bool keptInUse = false;
+    const auto readDocument = [&](const JsonGuard::FastDocument &document, bool useKept) {
+        const QScopedValueRollback inUse(keptInUse, keptInUse || useKept);
+        const bool read = readObject<FastValues>(document.root(), record, meta, error);
+        // The outer values come from the same document, while it is still this read's.
+        if (read && outer)
+            takeOuterValues(document.root(), *outer);
+        return read;
+    };
+    // A small text that holds no integer minus zero goes to simdjson at once: no pass of its own
+    // over the text. One the shared document refuses goes the whole way below, which tells why
+    // (a text as deep as the limit itself is read there by a document of its own).
+    const bool small = text.size() < kReadInSlices && !keptInUse;
+    bool keptRefused = false;
+    if (small && !JsonGuard::mayHoldMinusZero(text)) {
+        if (kept.readScanned(text))
+            return readDocument(kept, true);
+        keptRefused = true;
+    }
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
         return failWith(error, JsonGuard::tooDeepText());
@@ -1097,22 +1379,12 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
         if (outer)
             outer->values = Json::object();
     }
-    bool read = false;
-    // The many small replies share one document per thread and its buffers; a large text, or one
-    // read while the shared document is in use (a record read within a record's read), gets its own.
-    thread_local JsonGuard::FastDocument kept;
-    thread_local bool keptInUse = false;
     std::optional<JsonGuard::FastDocument> own;
-    const bool useKept = text.size() < kReadInSlices && !keptInUse;
+    const bool useKept = small && !keptRefused;
     JsonGuard::FastDocument &document = useKept ? kept : own.emplace();
-    if (!shape.minusZero && document.readScanned(text)) {
-        const QScopedValueRollback inUse(keptInUse, keptInUse || useKept);
-        read = readObject<FastValues>(document.root(), record, meta, error);
-        // The outer values come from the same document, while it is still this read's.
-        if (read && outer)
-            takeOuterValues(document.root(), *outer);
-        return read;
-    }
+    if (!shape.minusZero && document.readScanned(text))
+        return readDocument(document, useKept);
+    bool read = false;
     try {
         read = RecordIo::read(JsonGuard::parse(text), record, meta, error);
     } catch (const std::exception &e) {
