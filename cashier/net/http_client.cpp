@@ -4,14 +4,13 @@
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
+#include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
-
-#include <coroutine>
 
 namespace {
 
@@ -68,30 +67,6 @@ QByteArray httpClientTakeAvailable(QNetworkReply *reply)
         bytes += reply->readAll();
     return bytes;
 }
-
-// Waits for a reply to finish and resumes the transfer inside the reply's own finished signal, as a
-// slot connected to it runs, rather than from a further event posted for it: that event would cost
-// every request one more turn of the event loop. A reply that finishes while one of the transfer's
-// own handlers aborts it (a time-out, a cancel, a refusal) resumes from the event loop instead: the
-// handler, and the timer that may have called it, belong to the transfer that goes on to end.
-struct HttpClientReplyFinished {
-    QNetworkReply *reply;
-    const bool &inOwnHandler;
-    QMetaObject::Connection connection = {};
-
-    bool await_ready() const noexcept { return reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> transfer)
-    {
-        connection = QObject::connect(reply, &QNetworkReply::finished, reply, [this, transfer] {
-            QObject::disconnect(connection);
-            if (inOwnHandler)
-                QMetaObject::invokeMethod(reply, [transfer] { transfer.resume(); }, Qt::QueuedConnection);
-            else
-                transfer.resume();
-        });
-    }
-    void await_resume() const noexcept {}
-};
 
 // The reply's own list, shared rather than copied pair by pair.
 NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
@@ -298,8 +273,6 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 
     struct State {
         Stage stage = Stage::connect;
-        // One of the handlers below is aborting the reply.
-        bool aborting = false;
         bool timedOut = false;
         bool cancelled = false;
         NetFailureKind timeoutKind = NetFailureKind::connectionTimeout;
@@ -359,10 +332,12 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
             timer.stop();
         }
     };
-    const auto abortReply = [&state, reply] {
-        state.aborting = true;
-        reply->abort();
-        state.aborting = false;
+    // The reply may be gone before the transfer (its manager deleted with the reply unfinished):
+    // the timer and the cancel token, which outlive it, then abort nothing.
+    const QPointer<QNetworkReply> replyAlive(reply);
+    const auto abortReply = [replyAlive] {
+        if (replyAlive)
+            replyAlive->abort();
     };
     QObject::connect(&timer, &AppTimer::timeout, &timer, [&] {
         state.timedOut = true;
@@ -444,7 +419,8 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    co_await HttpClientReplyFinished{reply, state.aborting};
+    if (!reply->isFinished())
+        co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
 
     if (reply->isOpen() && !state.tooLarge) {
