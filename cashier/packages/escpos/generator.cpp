@@ -1,6 +1,7 @@
 #include "packages/escpos/generator.h"
 
 #include <QColor>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -112,6 +113,79 @@ void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int 
             columns[y + j] |= line[y + j] < 128 ? bit : 0u;
     for (; y < count; ++y)
         columns[y] |= line[y] < 128 ? bit : 0u;
+}
+
+// The code-unit positions where a cell is cut, as _findWordBoundary and _findWordBoundaryMixed
+// count it in code points: after the last break character that fits, else after every character
+// that fits, at least one.
+template <class Measure>
+qsizetype cellCutAt(QStringView text, int limit, Measure &&measure)
+{
+    int sum = 0;
+    qsizetype lastBreak = 0;
+    qsizetype fitting = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        sum += measure(ch);
+        if (sum > limit)
+            break;
+        fitting = walk.at();
+        if (isBreakChar(ch))
+            lastBreak = fitting;
+    }
+    if (lastBreak > 0)
+        return lastBreak;
+    if (fitting > 0)
+        return fitting;
+    CodePoints first(text);
+    char32_t ch;
+    first.next(ch);
+    return first.at();
+}
+
+qsizetype latinCutAt(QStringView text, int maxBytes)
+{
+    if (text.isEmpty())
+        return 0;
+    if (GbkCodec::encodedSize(text) <= maxBytes)
+        return text.size();
+    const unsigned char *sizes = GbkCodec::unitSizes();
+    return cellCutAt(text, maxBytes, [sizes](char32_t ch) {
+        if (QChar::requiresSurrogates(ch))
+            return sizes[QChar::highSurrogate(ch)] + sizes[QChar::lowSurrogate(ch)];
+        return int(sizes[ch]);
+    });
+}
+
+qsizetype mixedCutAt(QStringView text, int maxWidth)
+{
+    if (text.isEmpty())
+        return 0;
+    int width = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);)
+        width += Generator::_isChinese(ch) ? 2 : 1;
+    if (width <= maxWidth)
+        return text.size();
+    return cellCutAt(text, maxWidth, [](char32_t ch) { return Generator::_isChinese(ch) ? 2 : 1; });
+}
+
+QStringView trimmedLeft(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+// ESC a, ESC E, ESC M, GS ! of a style (Generator::setStyles), written at `to`.
+constexpr int kStyleBytes = 12;
+void writeStyles(const PosStyles &styles, char *to)
+{
+    const int align = styles.align == PosAlign::left ? 48 : styles.align == PosAlign::center ? 49 : 50;
+    const char b[kStyleBytes] = {27, 97, char(align), 27, 69, char(styles.bold ? 1 : 0), 27, 77, 0, 29, 33,
+                                 char(16 * (styles.width - 1) + (styles.height - 1))};
+    std::memcpy(to, b, kStyleBytes);
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -357,6 +431,58 @@ QByteArray Generator::text(const QString &text, bool containsChinese, const PosS
     return out;
 }
 
+void Generator::_appendCell(QByteArray &out, QStringView printed, bool byKind, const PosStyles &styles, int colInd,
+                            int colWidth) const
+{
+    double start = _colIndToPosition(colInd);
+    if (colWidth != 12) {
+        const double end = _colIndToPosition(colInd + colWidth);
+        const qsizetype n = GbkCodec::encodedSize(printed);
+        const double charWidth = _getCharWidth(styles);
+        if (styles.align == PosAlign::right)
+            start = end - spaceBetweenRows - n * charWidth;
+        else if (styles.align == PosAlign::center)
+            start = start + (end - spaceBetweenRows - start) / 2 - n * charWidth / 2;
+        if (start < 0)
+            start = 0;
+    }
+    const long position = std::lround(start);
+    if (position < 0 || position > 8388608)
+        throw EscPosError(QStringLiteral("Number is too large. Can only output up to 8388608 in 2 bytes"));
+    if (!byKind && printed.isEmpty())
+        throw EscPosError(QStringLiteral("text should be passed"));
+    char style[kStyleBytes];
+    writeStyles(styles, style);
+    const char head[4] = {27, '$', char(position & 0xFF), char((position >> 8) & 0xFF)};
+    out.append(head, 4);
+    if (!byKind) {
+        out.append(style, kStyleBytes);
+        GbkCodec::appendText(out, printed);
+        return;
+    }
+    // Runs of Chinese and of other characters, each after its own style commands.
+    CodePoints walk(printed);
+    qsizetype runStart = 0;
+    bool runCjk = false;
+    for (;;) {
+        const qsizetype before = walk.at();
+        char32_t ch;
+        if (!walk.next(ch))
+            break;
+        const bool cjk = _isChinese(ch);
+        if (before > 0 && cjk != runCjk) {
+            out.append(style, kStyleBytes);
+            GbkCodec::appendText(out, printed.sliced(runStart, before - runStart));
+            runStart = before;
+        }
+        runCjk = cjk;
+    }
+    if (runStart < printed.size()) {
+        out.append(style, kStyleBytes);
+        GbkCodec::appendText(out, printed.sliced(runStart));
+    }
+}
+
 QByteArray Generator::row(const QList<PosColumn> &cols) const
 {
     int total = 0;
@@ -365,46 +491,53 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
     if (total != 12)
         throw EscPosError(QStringLiteral("Total columns width must be equal to 12"));
 
+    // Each line prints what fits of every cell; a cell's rest continues on the next line (a blank
+    // once it is used up) until no cell has any left. The cells are read in place.
+    static const QString blank = QStringLiteral(" ");
     const double unit = double(_paperSize.width()) / _paperSize.charsPerLine();
-    QByteArray out;
-    QList<PosColumn> next;
-    next.reserve(cols.size());
-    bool anyRest = false;
+    const qsizetype n = cols.size();
+    QVarLengthArray<QStringView, 8> left(n);
+    QVarLengthArray<int, 8> room(n);
     int k = 0;
-    for (const auto &col : cols) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const PosColumn &col = cols.at(i);
         const double span = _colIndToPosition(k + col.width) - spaceBetweenRows - _colIndToPosition(k);
-        const int room = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
-        PosColumn cont = col;
-        if (col.containsChinese) {
-            const int cutAt = _findWordBoundaryMixed(col.text, room + (cols.size() > 2 ? 1 : 0));
-            const qsizetype at = unitIndexOf(col.text, cutAt);
-            const QString rest = trimLeft(col.text.mid(at));
-            out += _text(_splitByTextType(col.text.left(at)), col.styles, k, col.width);
-            cont.containsChinese = true;
-            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
-            anyRest = anyRest || !rest.isEmpty();
-        } else {
-            // An empty cell prints as a blank rather than failing the whole ticket.
-            const QString text = col.text.isEmpty() ? QStringLiteral(" ") : col.text;
-            QString printed = text;
-            QString rest;
-            if (GbkCodec::encodedSize(text) > room) {
-                const qsizetype at = unitIndexOf(text, _findWordBoundary(text, room));
-                printed = text.left(at);
-                rest = trimLeft(text.mid(at));
-            }
-            out += _text({TextWithType::fromText(printed)}, col.styles, k, col.width);
-            cont.containsChinese = false;
-            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
-            anyRest = anyRest || !rest.isEmpty();
-        }
-        next.append(cont);
+        room[i] = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
+        left[i] = col.text;
         k += col.width;
     }
-    out.append('\n');
-    if (anyRest)
-        out += row(next);
-    return out;
+    QByteArray out;
+    out.reserve(n * 40 + 8);
+    for (;;) {
+        bool anyRest = false;
+        k = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const PosColumn &col = cols.at(i);
+            QStringView printed;
+            QStringView rest;
+            if (col.containsChinese) {
+                const qsizetype at = mixedCutAt(left[i], room[i] + (n > 2 ? 1 : 0));
+                printed = left[i].left(at);
+                rest = trimmedLeft(left[i].mid(at));
+            } else {
+                // An empty cell prints as a blank rather than failing the whole ticket.
+                const QStringView text = left[i].isEmpty() ? QStringView(blank) : left[i];
+                printed = text;
+                if (GbkCodec::encodedSize(text) > room[i]) {
+                    const qsizetype at = latinCutAt(text, room[i]);
+                    printed = text.left(at);
+                    rest = trimmedLeft(text.mid(at));
+                }
+            }
+            _appendCell(out, printed, col.containsChinese, col.styles, k, col.width);
+            left[i] = rest.isEmpty() ? QStringView(blank) : rest;
+            anyRest = anyRest || !rest.isEmpty();
+            k += col.width;
+        }
+        out.append('\n');
+        if (!anyRest)
+            return out;
+    }
 }
 
 QByteArray Generator::rowWithSpaces(const QList<PosColumn> &cols) const

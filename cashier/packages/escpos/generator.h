@@ -56,6 +56,10 @@ public:
 
 private:
     QByteArray _rowWithSpaces(QList<PosColumn> cols) const;
+    // Appends what _text gives for one cell of a row: its position, then the text in one run, or in
+    // runs of Chinese and other characters (`byKind`), each after the style commands.
+    void _appendCell(QByteArray &out, QStringView printed, bool byKind, const PosStyles &styles, int colInd,
+                     int colWidth) const;
 
     PaperSize _paperSize;
     QByteArray _beepCommand;
@@ -68,7 +72,7 @@ namespace EscPosText {
 // code point, a lone surrogate one of its own).
 class CodePoints {
 public:
-    explicit CodePoints(const QString &text) : _text(text) {}
+    explicit CodePoints(QStringView text) : _text(text) {}
     bool next(char32_t &ch)
     {
         if (_at >= _text.size())
@@ -84,7 +88,7 @@ public:
     qsizetype at() const { return _at; }
 
 private:
-    const QString &_text;
+    QStringView _text;
     qsizetype _at = 0;
 };
 QList<char32_t> chars(const QString &text);
