@@ -1,6 +1,7 @@
 #include "packages/escpos/gbk_codec.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -95,7 +96,9 @@ void fillOne(GbkTable &tab, iconv_t cd, char16_t u)
 
 void fillReceiptEncoding(GbkTable &tab);
 
-GbkTable *buildTable()
+std::atomic<bool> tableBuilt = false;
+
+GbkTable *buildGbkTable()
 {
     auto *tab = new GbkTable;
     iconv_t cd = iconv_open("GBK", "UTF-16LE");
@@ -109,6 +112,7 @@ GbkTable *buildTable()
         }
     }
     fillReceiptEncoding(*tab);
+    tableBuilt = true;
     return tab;
 }
 
@@ -116,7 +120,7 @@ GbkTable *buildTable()
 // thread that asks meanwhile waits for it.
 const GbkTable &table()
 {
-    static const GbkTable *t = buildTable();
+    static const GbkTable *t = buildGbkTable();
     return *t;
 }
 
@@ -206,6 +210,11 @@ char *writeReceiptText(const GbkTable &t, QStringView text, char *to)
 void GbkCodec::prepare()
 {
     table();
+}
+
+bool GbkCodec::isPrepared()
+{
+    return tableBuilt;
 }
 
 QByteArray GbkCodec::encodeText(QStringView text)

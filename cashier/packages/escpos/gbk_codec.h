@@ -11,6 +11,8 @@ public:
     // Builds the table now (a few milliseconds, once a process): the start runs it off the UI thread
     // so that the first receipt does not wait for it. Safe from any thread.
     static void prepare();
+    // Whether the table has been built (by prepare or by a first use).
+    static bool isPrepared();
     // The GBK bytes of one UTF-16 code unit (one or two bytes), or empty when it has none.
     static QByteArray encodeUnit(char16_t unit);
     // True only for a text of exactly one code unit whose GBK form is one byte from 0 to 127, or two

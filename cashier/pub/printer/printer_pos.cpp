@@ -56,7 +56,7 @@ const QString &str(const std::optional<QString> &s)
 
 // Whether a field holds exactly this code (an absent field holds none), without a call per
 // character: every cell of every ticket compares several.
-bool isCode(const std::optional<QString> &s, QLatin1StringView code)
+bool fieldIsCode(const std::optional<QString> &s, QLatin1StringView code)
 {
     if (!s || s->size() != code.size())
         return false;
@@ -67,22 +67,22 @@ bool isCode(const std::optional<QString> &s, QLatin1StringView code)
 }
 
 template <std::size_t N>
-bool isAmongCodes(const std::optional<QString> &s, const std::array<QLatin1StringView, N> &codes)
+bool fieldIsAmongCodes(const std::optional<QString> &s, const std::array<QLatin1StringView, N> &codes)
 {
-    return std::any_of(codes.begin(), codes.end(), [&s](QLatin1StringView c) { return isCode(s, c); });
+    return std::any_of(codes.begin(), codes.end(), [&s](QLatin1StringView c) { return fieldIsCode(s, c); });
 }
 
 // Height and width of an element's font (buildPosTextSizeNew / buildPosTextSizeOld, without a list).
 std::pair<PosTextSize, PosTextSize> textSizeOf(const ContentList &element)
 {
     if (TicketUtil::newTicketTemplate(str(element.ticketId))) {
-        if (isCode(element.fontSize, TicketFontSize::medium))
+        if (fieldIsCode(element.fontSize, TicketFontSize::medium))
             return {2, 1};
-        if (isAmongCodes(element.fontSize, TicketFontSize::doubledOnNewTemplates))
+        if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnNewTemplates))
             return {2, 2};
         return {1, 1};
     }
-    if (isAmongCodes(element.fontSize, TicketFontSize::doubledOnOldTemplates))
+    if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnOldTemplates))
         return {2, 2};
     return {1, 1};
 }
@@ -90,10 +90,10 @@ std::pair<PosTextSize, PosTextSize> textSizeOf(const ContentList &element)
 PosStyles stylesOf(const ContentList &element)
 {
     PosStyles s;
-    s.bold = isCode(element.fontBold, Flag::yes);
-    if (isCode(element.textAlign, TicketTextAlign::centre))
+    s.bold = fieldIsCode(element.fontBold, Flag::yes);
+    if (fieldIsCode(element.textAlign, TicketTextAlign::centre))
         s.align = PosAlign::center;
-    else if (isCode(element.textAlign, TicketTextAlign::right))
+    else if (fieldIsCode(element.textAlign, TicketTextAlign::right))
         s.align = PosAlign::right;
     else
         s.align = PosAlign::left;
@@ -104,11 +104,11 @@ PosStyles stylesOf(const ContentList &element)
 // The text an element prints (PrinterPos::name).
 QString printedNameOf(const ContentList &element, bool picPrint)
 {
-    if (isCode(element.columnName, QLatin1StringView("barCode")))
+    if (fieldIsCode(element.columnName, QLatin1StringView("barCode")))
         return QStringLiteral("扫码出餐");
-    if (isCode(element.columnName, QLatin1StringView("electronicInvoiceUrl")))
+    if (fieldIsCode(element.columnName, QLatin1StringView("electronicInvoiceUrl")))
         return QStringLiteral("扫码开发票");
-    if (isCode(element.columnName, QLatin1StringView("queueQrcodeUrl")))
+    if (fieldIsCode(element.columnName, QLatin1StringView("queueQrcodeUrl")))
         return QString();
     const QString value = PrinterPos::safeText(str(element.elementValue));
     const QString name = PrinterPos::safeText(str(element.elementName));
@@ -204,8 +204,8 @@ PrinterPos PrinterPos::layoutOf(const ContentList &element, bool picPrint)
     } else if (p.columnName == u"queueQrcodeUrl") {
         p.queueQrcodeUrl = safeText(str(element.elementValue));
     }
-    p.divideLine = isCode(element.divideLine, Flag::yes);
-    p.addSpace = isCode(element.addSpace, Flag::yes);
+    p.divideLine = fieldIsCode(element.divideLine, Flag::yes);
+    p.addSpace = fieldIsCode(element.addSpace, Flag::yes);
     return p;
 }
 
@@ -234,7 +234,7 @@ QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
     if (row.isEmpty())
         return columns;
     columns.reserve(row.size());
-    const auto widths = widthsFor(row.size(), isCode(row.first().ticketId, QLatin1StringView("test")));
+    const auto widths = widthsFor(row.size(), fieldIsCode(row.first().ticketId, QLatin1StringView("test")));
     for (qsizetype i = 0; i < row.size(); ++i)
         buildPrinterContent(row.at(i), columns, widths.at(i));
     return columns;
