@@ -170,6 +170,36 @@ qsizetype mixedCutAt(QStringView text, int maxWidth)
     return cellCutAt(text, maxWidth, [](char32_t ch) { return Generator::_isChinese(ch) ? 2 : 1; });
 }
 
+// The pieces of a text that fill `maxWidth` columns each (a Chinese character two, times
+// `widthMul`), the last one what is left.
+template <class Pieces>
+void splitByCharWidth(QStringView text, int maxWidth, int widthMul, Pieces &pieces)
+{
+    qsizetype start = 0;
+    int width = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        width += Generator::_isChinese(ch) ? 2 * widthMul : widthMul;
+        if (width >= maxWidth) {
+            pieces.append(text.sliced(start, walk.at() - start));
+            start = walk.at();
+            width = 0;
+        }
+    }
+    if (start < text.size())
+        pieces.append(text.sliced(start));
+}
+
+// Columns of the character grid a text takes in a padded row: two for a character beyond Latin-1.
+int textColumns(QStringView text)
+{
+    int n = 0;
+    CodePoints walk(text);
+    for (char32_t c; walk.next(c);)
+        n += c > 0xFF ? 2 : 1;
+    return n;
+}
+
 QStringView trimmedLeft(QStringView text)
 {
     qsizetype i = 0;
@@ -333,30 +363,18 @@ int Generator::_findWordBoundaryMixed(const QString &text, int maxWidth)
 
 QStringList Generator::_splitTextByCharWidth(const QString &text, int maxWidth, int widthMul)
 {
+    QVarLengthArray<QStringView, 8> pieces;
+    splitByCharWidth(text, maxWidth, widthMul, pieces);
     QStringList lines;
-    const auto cs = chars(text);
-    qsizetype start = 0;
-    int width = 0;
-    for (qsizetype i = 0; i < cs.size(); ++i) {
-        width += _isChinese(cs.at(i)) ? 2 * widthMul : widthMul;
-        if (width >= maxWidth) {
-            lines.append(fromChars(cs, start, i + 1));
-            start = i + 1;
-            width = 0;
-        }
-    }
-    if (start < cs.size())
-        lines.append(fromChars(cs, start, cs.size()));
+    lines.reserve(pieces.size());
+    for (QStringView piece : pieces)
+        lines.append(piece.toString());
     return lines;
 }
 
 int Generator::_textLength(const QString &text)
 {
-    int n = 0;
-    CodePoints walk(text);
-    for (char32_t c; walk.next(c);)
-        n += c > 0xFF ? 2 : 1;
-    return n;
+    return textColumns(text);
 }
 
 QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &styles, int colInd,
@@ -555,7 +573,7 @@ QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
     const int u = std::max(1, cols.first().styles.width);
     bool firstPrintedAlone = false;
     for (;;) {
-        QList<int> widths(n, 0);
+        QVarLengthArray<int, 8> widths(n, 0);
         const int others = n == 2 ? (c + 1) / 2 : 8;
         int first = c - others * (n - 1);
         if (first >= 1) {
@@ -582,34 +600,33 @@ QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
             continue;
         }
 
-        QList<QStringList> pieces;
+        // Each cell cut into pieces that fit its share (as _splitTextByCharWidth), read in place.
+        QVarLengthArray<QVarLengthArray<QStringView, 4>, 8> pieces(n);
         qsizetype lines = 0;
         for (int i = 0; i < n; ++i) {
-            pieces.append(_splitTextByCharWidth(cols.at(i).text, widths[i] - 1, u));
-            lines = std::max(lines, pieces.last().size());
+            splitByCharWidth(cols.at(i).text, widths[i] - 1, u, pieces[i]);
+            lines = std::max(lines, pieces[i].size());
         }
+        char style[kStyleBytes];
+        writeStyles(cols.first().styles, style);
         for (qsizetype j = 0; j < lines; ++j) {
-            QString line;
+            out.append(style, kStyleBytes);
+            bool lineEmpty = true;
             for (int i = 0; i < n; ++i) {
-                const QString piece = j < pieces[i].size() ? pieces[i][j] : QString();
+                const QStringView piece = j < pieces[i].size() ? pieces[i][j] : QStringView();
                 const int target = widths[i] / u;
-                const int spaces = std::max(0, target - _textLength(piece));
-                switch (cols.at(i).styles.align) {
-                case PosAlign::left:
-                    line += piece + QString(spaces, u' ');
-                    break;
-                case PosAlign::right:
-                    line += QString(spaces, u' ') + piece;
-                    break;
-                case PosAlign::center:
-                    line += QString(spaces / 2, u' ') + piece + QString(spaces - spaces / 2, u' ');
-                    break;
-                }
+                const int spaces = std::max(0, target - textColumns(piece));
+                lineEmpty = lineEmpty && piece.isEmpty() && spaces == 0;
+                const int before = cols.at(i).styles.align == PosAlign::right    ? spaces
+                                   : cols.at(i).styles.align == PosAlign::center ? spaces / 2
+                                                                                 : 0;
+                out.append(before, ' ');
+                GbkCodec::appendText(out, piece);
+                out.append(spaces - before, ' ');
             }
-            if (line.isEmpty())
-                line = QStringLiteral(" ");
-            out += setStyles(cols.first().styles);
-            out += TextWithType::fromText(line).encodedBytes;
+            // A line of nothing at all prints one blank.
+            if (lineEmpty)
+                out.append(' ');
         }
         out.append('\n');
         return out;
