@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -51,8 +52,13 @@ QString trimLeft(const QString &text)
 
 bool isBreakChar(char32_t ch)
 {
-    if (ch <= 0xFFFF && QChar(char16_t(ch)).isSpace())
+    // ASCII blanks without a look-up in the character tables: every character of a wrapped cell asks.
+    if (ch < 0x80) {
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r'))
+            return true;
+    } else if (ch <= 0xFFFF && QChar(char16_t(ch)).isSpace()) {
         return true;
+    }
     switch (ch) {
     case '.': case ',': case ';': case ':': case '!': case '?': case '-': case '(': case ')':
     case '[': case ']': case '{': case '}': case '"': case '\'':
@@ -449,18 +455,17 @@ QByteArray Generator::text(const QString &text, bool containsChinese, const PosS
     return out;
 }
 
-void Generator::_appendCell(QByteArray &out, QStringView printed, bool byKind, const PosStyles &styles, int colInd,
-                            int colWidth) const
+void Generator::_appendCell(QByteArray &out, QStringView printed, qsizetype printedBytes, bool byKind,
+                            const char *style, const PosStyles &styles, int colInd, int colWidth) const
 {
     double start = _colIndToPosition(colInd);
     if (colWidth != 12) {
         const double end = _colIndToPosition(colInd + colWidth);
-        const qsizetype n = GbkCodec::encodedSize(printed);
         const double charWidth = _getCharWidth(styles);
         if (styles.align == PosAlign::right)
-            start = end - spaceBetweenRows - n * charWidth;
+            start = end - spaceBetweenRows - printedBytes * charWidth;
         else if (styles.align == PosAlign::center)
-            start = start + (end - spaceBetweenRows - start) / 2 - n * charWidth / 2;
+            start = start + (end - spaceBetweenRows - start) / 2 - printedBytes * charWidth / 2;
         if (start < 0)
             start = 0;
     }
@@ -469,8 +474,6 @@ void Generator::_appendCell(QByteArray &out, QStringView printed, bool byKind, c
         throw EscPosError(QStringLiteral("Number is too large. Can only output up to 8388608 in 2 bytes"));
     if (!byKind && printed.isEmpty())
         throw EscPosError(QStringLiteral("text should be passed"));
-    char style[kStyleBytes];
-    writeStyles(styles, style);
     const char head[4] = {27, '$', char(position & 0xFF), char((position >> 8) & 0xFF)};
     out.append(head, 4);
     if (!byKind) {
@@ -516,12 +519,14 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
     const qsizetype n = cols.size();
     QVarLengthArray<QStringView, 8> left(n);
     QVarLengthArray<int, 8> room(n);
+    QVarLengthArray<std::array<char, kStyleBytes>, 8> style(n);
     int k = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const PosColumn &col = cols.at(i);
         const double span = _colIndToPosition(k + col.width) - spaceBetweenRows - _colIndToPosition(k);
         room[i] = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
         left[i] = col.text;
+        writeStyles(col.styles, style[i].data());
         k += col.width;
     }
     QByteArray out;
@@ -533,21 +538,25 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
             const PosColumn &col = cols.at(i);
             QStringView printed;
             QStringView rest;
+            qsizetype printedBytes = 0;
             if (col.containsChinese) {
                 const qsizetype at = mixedCutAt(left[i], room[i] + (n > 2 ? 1 : 0));
                 printed = left[i].left(at);
                 rest = trimmedLeft(left[i].mid(at));
+                printedBytes = GbkCodec::encodedSize(printed);
             } else {
                 // An empty cell prints as a blank rather than failing the whole ticket.
                 const QStringView text = left[i].isEmpty() ? QStringView(blank) : left[i];
                 printed = text;
-                if (GbkCodec::encodedSize(text) > room[i]) {
+                printedBytes = GbkCodec::encodedSize(text);
+                if (printedBytes > room[i]) {
                     const qsizetype at = latinCutAt(text, room[i]);
                     printed = text.left(at);
                     rest = trimmedLeft(text.mid(at));
+                    printedBytes = GbkCodec::encodedSize(printed);
                 }
             }
-            _appendCell(out, printed, col.containsChinese, col.styles, k, col.width);
+            _appendCell(out, printed, printedBytes, col.containsChinese, style[i].data(), col.styles, k, col.width);
             left[i] = rest.isEmpty() ? QStringView(blank) : rest;
             anyRest = anyRest || !rest.isEmpty();
             k += col.width;

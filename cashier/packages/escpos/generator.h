@@ -57,9 +57,10 @@ public:
 private:
     QByteArray _rowWithSpaces(QList<PosColumn> cols) const;
     // Appends what _text gives for one cell of a row: its position, then the text in one run, or in
-    // runs of Chinese and other characters (`byKind`), each after the style commands.
-    void _appendCell(QByteArray &out, QStringView printed, bool byKind, const PosStyles &styles, int colInd,
-                     int colWidth) const;
+    // runs of Chinese and other characters (`byKind`), each after the style commands (`style`, the
+    // twelve bytes of setStyles). `printedBytes` is the text's encoded size.
+    void _appendCell(QByteArray &out, QStringView printed, qsizetype printedBytes, bool byKind, const char *style,
+                     const PosStyles &styles, int colInd, int colWidth) const;
 
     PaperSize _paperSize;
     QByteArray _beepCommand;
