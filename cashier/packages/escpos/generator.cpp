@@ -10,38 +10,6 @@
 
 namespace EscPosText {
 
-QList<char32_t> chars(const QString &text)
-{
-    QList<char32_t> out;
-    out.reserve(text.size());
-    CodePoints walk(text);
-    for (char32_t ch; walk.next(ch);)
-        out.append(ch);
-    return out;
-}
-
-QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to)
-{
-    from = std::max<qsizetype>(0, from);
-    to = std::min(to, chars.size());
-    if (to <= from)
-        return QString();
-    QString s(2 * (to - from), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(s.data());
-    char16_t *const begin = out;
-    for (qsizetype i = from; i < to; ++i) {
-        const char32_t ch = chars.at(i);
-        if (QChar::requiresSurrogates(ch)) {
-            *out++ = QChar::highSurrogate(ch);
-            *out++ = QChar::lowSurrogate(ch);
-        } else {
-            *out++ = char16_t(ch);
-        }
-    }
-    s.truncate(out - begin);
-    return s;
-}
-
 QString trimLeft(const QString &text)
 {
     qsizetype i = 0;
@@ -308,16 +276,23 @@ QByteArray Generator::_packBitsIntoBytes(const QList<int> &values)
 QList<TextWithType> Generator::_splitByTextType(const QString &text)
 {
     QList<TextWithType> runs;
-    const auto cs = chars(text);
-    qsizetype start = 0;
-    while (start < cs.size()) {
-        const bool cjk = _isChinese(cs.at(start));
-        qsizetype end = start + 1;
-        while (end < cs.size() && _isChinese(cs.at(end)) == cjk)
-            ++end;
-        runs.append(TextWithType::fromText(fromChars(cs, start, end), cjk));
-        start = end;
+    CodePoints walk(text);
+    qsizetype runStart = 0;
+    bool runCjk = false;
+    for (;;) {
+        const qsizetype before = walk.at();
+        char32_t ch;
+        if (!walk.next(ch))
+            break;
+        const bool cjk = _isChinese(ch);
+        if (before > 0 && cjk != runCjk) {
+            runs.append(TextWithType::fromText(text.sliced(runStart, before - runStart), runCjk));
+            runStart = before;
+        }
+        runCjk = cjk;
     }
+    if (runStart < text.size())
+        runs.append(TextWithType::fromText(text.sliced(runStart), runCjk));
     return runs;
 }
 

@@ -70,7 +70,7 @@ private:
 // surrogate pair is one character).
 namespace EscPosText {
 // The code points of a text in order, without making a list of them (a surrogate pair is one
-// code point, a lone surrogate one of its own).
+// code point, a lone surrogate one of its own). Reads the text in place: it must outlive the walk.
 class CodePoints {
 public:
     explicit CodePoints(QStringView text) : _text(text) {}
@@ -92,8 +92,6 @@ private:
     QStringView _text;
     qsizetype _at = 0;
 };
-QList<char32_t> chars(const QString &text);
-QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to);
 QString trimLeft(const QString &text);
 bool isBreakChar(char32_t ch);
 }

@@ -101,7 +101,7 @@ PrintContent corpusTicket(CorpusDraw &draw)
     return job(rows);
 }
 
-QString digest(const QByteArray &bytes)
+QString corpusDigest(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24));
 }
@@ -113,7 +113,7 @@ QString digestOf(const std::expected<QList<QByteArray>, QString> &packages)
     QByteArray all;
     for (const QByteArray &p : *packages)
         all += QByteArray::number(p.size()) + ':' + p;
-    return QString::number(packages->size()) + u' ' + digest(all);
+    return QString::number(packages->size()) + u' ' + corpusDigest(all);
 }
 
 PosStyles corpusStyles(CorpusDraw &draw)
@@ -153,12 +153,12 @@ struct CorpusReach {
 };
 
 template <class Make>
-QString guarded(Make &&make, int &wrapped, CorpusReach &reach)
+QString corpusGuarded(Make &&make, int &wrapped, CorpusReach &reach)
 {
     try {
         const QByteArray bytes = make();
         wrapped += bytes.count('\n') > 1;
-        return digest(bytes);
+        return corpusDigest(bytes);
     } catch (const EscPosError &e) {
         ++reach.refusals;
         return QStringLiteral("error ") + e.message();
@@ -196,9 +196,9 @@ QString corpusDump(CorpusReach &reach)
         const PosStyles s = corpusStyles(draw);
         const bool chinese = draw.chance(60);
         lines << QStringLiteral("generator %1: row %2, padded row %3, text %4").arg(i)
-                     .arg(guarded([&] { return g.row(cols); }, reach.wrappedRows, reach),
-                          guarded([&] { return g.rowWithSpaces(cols); }, reach.wrappedPaddedRows, reach),
-                          guarded([&] { return g.text(t, chinese, s); }, reach.wrappedTexts, reach));
+                     .arg(corpusGuarded([&] { return g.row(cols); }, reach.wrappedRows, reach),
+                          corpusGuarded([&] { return g.rowWithSpaces(cols); }, reach.wrappedPaddedRows, reach),
+                          corpusGuarded([&] { return g.text(t, chinese, s); }, reach.wrappedTexts, reach));
     }
     return lines.join(u'\n') + u'\n';
 }
