@@ -2,20 +2,35 @@
 // their worker threads into four printer sinks. Reports jobs per second and the longest time from a
 // push to its first byte at the printer. The fixed 1 s wait of each job (and the short pauses around
 // the connection) run on a fake clock, so what is measured is the engine's own work and queueing.
+//
+// BM_FirstJobOfAProcess runs this program again with "--first-job", five times: each run is a fresh
+// process as at a login (the log written, the printer list set and its worker ready), that pushes a
+// receipt and times the push to its first byte at a printer sink on the real clock (the 1 s wait
+// included), then a second receipt the same way. The figures are the medians of the five runs.
 #include "bench_targets.h"
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
 #include "idle_clock.h"
 #include "printer_sink.h"
+#include "pub/log/log_helper.h"
+#include "pub/log/log_work.h"
 #include "pub/printer/printer_manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using namespace PrintJobBuilder;
@@ -41,12 +56,18 @@ PrintContent kitchenTicket(int n, const QString &deviceId, qint64 printTime)
     return c;
 }
 
-void BM_PushToPrinters(benchmark::State &state)
+// The application of the measuring process, made by the first case that needs one.
+void ensureBenchApp()
 {
     static int argc = 1;
     static char name[] = "printer_dispatch_bench";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+}
+
+void BM_PushToPrinters(benchmark::State &state)
+{
+    ensureBenchApp();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     for (auto _ : state) {
@@ -114,10 +135,145 @@ void BM_PushToPrinters(benchmark::State &state)
     qInstallMessageHandler(nullptr);
 }
 
+// The 40-line receipt of a dine-in order as the server pushes it: a title, the order, 36 goods lines,
+// the total and the invoice QR.
+PrintContent pushedReceipt(int n, const QString &deviceId, qint64 printTime)
+{
+    QList<QList<ContentList>> rows;
+    rows.append({styled(text(QStringLiteral("Ombrix 餐厅 Restaurant")), "2", "1", true)});
+    rows.append({divided(text(QStringLiteral("订单号"), QStringLiteral("20240501%1").arg(n, 4, 10, QLatin1Char('0'))))});
+    for (int i = 0; i < 36; ++i)
+        rows.append({element(QStringLiteral("skuName"), QString(), QStringLiteral("珍珠奶茶 Bubble Milk Tea (large) x1")),
+                     styled(element(QStringLiteral("goodsAmount"), QString(), QStringLiteral("18.00")), "0", "2")});
+    rows.append({text(QStringLiteral("合计 Total"), QStringLiteral("648.00"))});
+    rows.append({element(QStringLiteral("electronicInvoiceUrl"), QString(), QStringLiteral("https://invoice.example/q/%1").arg(n))});
+    PrintContent c = job(rows);
+    c.printId = QStringLiteral("r-%1").arg(n);
+    c.flowId = QStringLiteral("rf-%1").arg(n);
+    c.deviceId = deviceId;
+    c.printTime = printTime;
+    c.printNum = 1;
+    return c;
+}
+
+// One fresh process: milliseconds from the push to the first byte at the printer, of the first
+// receipt and then of a second one, printed as "<first> <second>". Exit code 1 when a job did not
+// print.
+int firstJobRun()
+{
+    FakePrintFlowApi api;
+    PrinterSink sink;
+    if (!sink.listenOnFreeLoopback())
+        return 1;
+    sink.answerStatus(QByteArray(1, '\x00'));
+    // As at a login: the log has been written to, the printer list is set and its worker is ready.
+    LogWork::writeLog(QStringLiteral("first print job run"), LogErrorType::isolate);
+    PrinterManager manager;
+    PrintInfo info;
+    info.deviceId = QStringLiteral("d0");
+    info.deviceIp = sink.address().toString();
+    info.connectType = QStringLiteral("1");
+    info.printType = QStringLiteral("0");
+    info.status = QStringLiteral("1");
+    info.paperWidth = QStringLiteral("2");
+    info.isMultiColumn = QStringLiteral("1");
+    manager.resetPrinterList({info});
+    const auto ready = [&] {
+        const auto it = manager.printerTaskMap.find(QStringLiteral("d0"));
+        return it != manager.printerTaskMap.end() && it->second->workerReady();
+    };
+    if (!waitForEvents(ready, 10000))
+        return 1;
+    // The start's log lines are on disk (the program writes them within half a second), as they are
+    // long before a first order comes in.
+    QCoro::waitFor(LogHelper::instance().flushAll());
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 pushedAt = 0;
+    qint64 firstByteAt = 0;
+    QObject::connect(&sink, &PrinterSink::bytesReceived, &sink, [&](int, qsizetype) {
+        if (firstByteAt == 0)
+            firstByteAt = clock.nsecsElapsed();
+    });
+    double figures[2] = {};
+    for (int n = 0; n < 2; ++n) {
+        const QString message = QString::fromStdString(
+            pushedReceipt(n, QStringLiteral("d0"), AppClock::currentMSecsSinceEpoch()).toJson().dump());
+        firstByteAt = 0;
+        pushedAt = clock.nsecsElapsed();
+        manager.checkMQTTPrinterContent(message);
+        if (!waitForEvents([&] { return api.reports.size() > n; }, 20000) || api.reports.last().status != u"2"
+            || firstByteAt == 0)
+            return 1;
+        figures[n] = double(firstByteAt - pushedAt) / 1e6;
+    }
+    std::printf("%.3f %.3f\n", figures[0], figures[1]);
+    std::fflush(stdout);
+    return 0;
+}
+
+void BM_FirstJobOfAProcess(benchmark::State &state)
+{
+    ensureBenchApp();
+    if (benchSkippedInShortMode(state, "five fresh processes of a second's print wait each"))
+        return;
+    // In the one program of all benchmarks a run names this file's program before its flag.
+    QStringList arguments{QStringLiteral("--first-job")};
+    if (const cashier_bench::Program *program = cashier_bench::currentProgram())
+        arguments.prepend(QString::fromStdString(program->name));
+    constexpr int runs = 5;
+    for (auto _ : state) {
+        std::vector<double> first;
+        std::vector<double> second;
+        for (int r = 0; r < runs; ++r) {
+            QProcess run;
+            run.start(QCoreApplication::applicationFilePath(), arguments);
+            if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+                state.SkipWithError("a first-job run failed");
+                return;
+            }
+            const QList<QByteArray> parts = run.readAllStandardOutput().trimmed().split(' ');
+            if (parts.size() != 2) {
+                state.SkipWithError("a first-job run printed no figures");
+                return;
+            }
+            first.push_back(parts[0].toDouble());
+            second.push_back(parts[1].toDouble());
+        }
+        std::sort(first.begin(), first.end());
+        std::sort(second.begin(), second.end());
+        state.SetIterationTime(first[runs / 2] / 1e3);
+        state.counters["first_job_ms"] = first[runs / 2];
+        state.counters["first_job_max_ms"] = first.back();
+        state.counters["second_job_ms"] = second[runs / 2];
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstJobOfAProcess)->Iterations(benchIterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PushToPrinters)->Iterations(benchIterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
-// Target: a rush of pushed orders is printed as fast as the printers go; at 100 jobs a second or
-// more the engine's own work adds no wait beside a printer's second or so a ticket.
-CASHIER_BENCHMARK_MAIN(caseCounterAtLeastTarget("pushed print jobs over four printers", "BM_PushToPrinters", "jobs_per_s",
-                                                "jobs/s", 100));
+// Targets: a rush of pushed orders is printed as fast as the printers go; at 100 jobs a second or
+// more the engine's own work adds no wait beside a printer's second or so a ticket. The first
+// receipt of a process reaches its printer within the job's 1 s wait and 5 ms, as later ones do: a
+// cashier's first order of the day is not the slow one.
+CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--first-job") {
+        // The program's log and settings files go to a temporary home, never the user's own.
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        return firstJobRun();
+    }
+    return runBenchmarksWithTargets(
+        argc, argv,
+        {caseCounterAtLeastTarget("pushed print jobs over four printers", "BM_PushToPrinters", "jobs_per_s", "jobs/s", 100),
+         caseCounterTarget("first receipt of a process, push to its first byte (1 s wait included)",
+                           "BM_FirstJobOfAProcess", "first_job_ms", "ms", 1005)});
+}

@@ -120,6 +120,18 @@ void renderFortyLines(benchmark::State &state, ReceiptKind kind)
     }
 }
 
+// The same text receipt for a printer without column positions (multi-column off, and every
+// Bluetooth printer): its rows are padded with blanks.
+void renderFortyLinesPadded(benchmark::State &state)
+{
+    const PrintContent ticket = fortyLineReceipt(ReceiptKind::text);
+    for (auto _ : state) {
+        auto bytes = PrinterUtils::instance().generatorEscPosNow(ticket, QStringLiteral("2"), QStringLiteral("0"),
+                                                                  QStringLiteral("0"));
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
 // Nanoseconds per receipt of the JavaScript encoder, by kind ("text", "code128", "qr", "chinese");
 // empty with the reason printed when Node or the encoder is not to be had. The encoder is a
 // benchmark-only dependency, fetched once from the npm registry into the build folder.
@@ -173,6 +185,7 @@ BENCHMARK_CAPTURE(renderFortyLines, text, ReceiptKind::text)->MinWarmUpTime(benc
 BENCHMARK_CAPTURE(renderFortyLines, code128, ReceiptKind::code128)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderFortyLines, qr, ReceiptKind::qr)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(renderFortyLines, chinese, ReceiptKind::chinese)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
+BENCHMARK(renderFortyLinesPadded)->MinWarmUpTime(benchWarmUpTime(0.3))->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderKitchenTicket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderReceipt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderLabel)->Unit(benchmark::kMicrosecond);
@@ -202,8 +215,11 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     BenchTarget chinese{"40-line Chinese receipt, times faster (shown, no target)", "x",
                         timesFaster("chinese", "renderFortyLines/chinese"), 0};
     chinese.atLeast = true;
+    BenchTarget padded{"40-line receipt in padded rows, times faster (shown, no target)", "x",
+                       timesFaster("text", "renderFortyLinesPadded"), 0};
+    padded.atLeast = true;
     return runBenchmarksWithTargets(argc, argv,
-                                    {text, code128, qr, chinese,
+                                    {text, code128, qr, chinese, padded,
                                      caseTimeTarget("40-line kitchen ticket rendered", "renderKitchenTicket", "ms", 100),
                                      caseTimeTarget("200-line receipt rendered", "renderReceipt", "ms", 100),
                                      caseTimeTarget("label rendered", "renderLabel", "ms", 100)});

@@ -1,7 +1,9 @@
 #include "packages/escpos/gbk_codec.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <mutex>
 #include <vector>
@@ -12,6 +14,10 @@ struct GbkTable {
     // Up to two bytes per code unit; len 0 means "not in GBK".
     std::array<std::array<char, 2>, 0x10000> bytes{};
     std::array<unsigned char, 0x10000> len{};
+    // The receipt encoding of every code unit (encodeText's rule), up to four bytes: looked up, not
+    // worked out, for each character of every ticket.
+    std::array<std::array<char, 4>, 0x10000> receipt{};
+    std::array<unsigned char, 0x10000> receiptLen{};
 };
 
 // Every code unit with its GBK bytes, converted in one pass: each unit followed by U+0001, whose
@@ -88,22 +94,33 @@ void fillOne(GbkTable &tab, iconv_t cd, char16_t u)
     tab.bytes[u][1] = n > 1 ? out[1] : 0;
 }
 
-const GbkTable &table()
+void fillReceiptEncoding(GbkTable &tab);
+
+std::atomic<bool> tableBuilt = false;
+
+GbkTable *buildGbkTable()
 {
-    static const GbkTable *t = [] {
-        auto *tab = new GbkTable;
-        iconv_t cd = iconv_open("GBK", "UTF-16LE");
-        if (cd == reinterpret_cast<iconv_t>(-1))
-            return tab;
+    auto *tab = new GbkTable;
+    iconv_t cd = iconv_open("GBK", "UTF-16LE");
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
         fillOne(*tab, cd, 0x0001);
         iconv_close(cd);
         iconv_t skipping = iconv_open("GBK//IGNORE", "UTF-16LE");
-        if (skipping == reinterpret_cast<iconv_t>(-1))
-            return tab;
-        fillFromOnePass(*tab, skipping);
-        iconv_close(skipping);
-        return tab;
-    }();
+        if (skipping != reinterpret_cast<iconv_t>(-1)) {
+            fillFromOnePass(*tab, skipping);
+            iconv_close(skipping);
+        }
+    }
+    fillReceiptEncoding(*tab);
+    tableBuilt = true;
+    return tab;
+}
+
+// Built once, by whichever thread asks first (the start's warm-up, see GbkCodec::prepare); a
+// thread that asks meanwhile waits for it.
+const GbkTable &table()
+{
+    static const GbkTable *t = buildGbkTable();
     return *t;
 }
 
@@ -164,40 +181,73 @@ void putReceiptUnit(const GbkTable &t, char16_t u, Put &&put)
     }
 }
 
-template <class Put>
-void walkReceiptEncoding(QStringView text, Put &&put)
+void fillReceiptEncoding(GbkTable &tab)
 {
-    const auto &t = table();
-    for (QChar c : text)
-        putReceiptUnit(t, c.unicode(), put);
+    for (unsigned u = 0; u < 0x10000; ++u) {
+        int n = 0;
+        putReceiptUnit(tab, char16_t(u), [&](const char *bytes, int count) {
+            for (int i = 0; i < count && n < 4; ++i)
+                tab.receipt[u][std::size_t(n++)] = bytes[i];
+        });
+        tab.receiptLen[u] = static_cast<unsigned char>(n);
+    }
+}
+
+// Writes the receipt encoding of `text` at `to`, which has room for four bytes a code unit; the
+// end of what was written.
+char *writeReceiptText(const GbkTable &t, QStringView text, char *to)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        std::memcpy(to, t.receipt[u].data(), 4);
+        to += t.receiptLen[u];
+    }
+    return to;
 }
 
 } // namespace
+
+void GbkCodec::prepare()
+{
+    table();
+}
+
+bool GbkCodec::isPrepared()
+{
+    return tableBuilt;
+}
 
 QByteArray GbkCodec::encodeText(QStringView text)
 {
     // At most four bytes a code unit ("NGN "): written in place, then cut to what was written.
     QByteArray out(text.size() * 4, Qt::Uninitialized);
-    char *end = out.data();
-    walkReceiptEncoding(text, [&end](const char *bytes, int count) {
-        for (int i = 0; i < count; ++i)
-            *end++ = bytes[i];
-    });
-    out.truncate(end - out.constData());
+    out.truncate(writeReceiptText(table(), text, out.data()) - out.constData());
     return out;
+}
+
+void GbkCodec::appendText(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * 4);
+    out.truncate(writeReceiptText(table(), text, out.data() + at) - out.constData());
 }
 
 int GbkCodec::unitSize(char16_t unit)
 {
-    int size = 0;
-    putReceiptUnit(table(), unit, [&size](const char *, int count) { size += count; });
-    return size;
+    return table().receiptLen[unit];
+}
+
+const unsigned char *GbkCodec::unitSizes()
+{
+    return table().receiptLen.data();
 }
 
 qsizetype GbkCodec::encodedSize(QStringView text)
 {
+    const auto &t = table();
     qsizetype size = 0;
-    walkReceiptEncoding(text, [&size](const char *, int count) { size += count; });
+    for (QChar c : text)
+        size += t.receiptLen[c.unicode()];
     return size;
 }
 

@@ -1,44 +1,14 @@
 #include "packages/escpos/generator.h"
 
 #include <QColor>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace EscPosText {
-
-QList<char32_t> chars(const QString &text)
-{
-    QList<char32_t> out;
-    out.reserve(text.size());
-    CodePoints walk(text);
-    for (char32_t ch; walk.next(ch);)
-        out.append(ch);
-    return out;
-}
-
-QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to)
-{
-    from = std::max<qsizetype>(0, from);
-    to = std::min(to, chars.size());
-    if (to <= from)
-        return QString();
-    QString s(2 * (to - from), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(s.data());
-    char16_t *const begin = out;
-    for (qsizetype i = from; i < to; ++i) {
-        const char32_t ch = chars.at(i);
-        if (QChar::requiresSurrogates(ch)) {
-            *out++ = QChar::highSurrogate(ch);
-            *out++ = QChar::lowSurrogate(ch);
-        } else {
-            *out++ = char16_t(ch);
-        }
-    }
-    s.truncate(out - begin);
-    return s;
-}
 
 QString trimLeft(const QString &text)
 {
@@ -50,8 +20,13 @@ QString trimLeft(const QString &text)
 
 bool isBreakChar(char32_t ch)
 {
-    if (ch <= 0xFFFF && QChar(char16_t(ch)).isSpace())
+    // ASCII blanks without a look-up in the character tables: every character of a wrapped cell asks.
+    if (ch < 0x80) {
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r'))
+            return true;
+    } else if (ch <= 0xFFFF && QChar(char16_t(ch)).isSpace()) {
         return true;
+    }
     switch (ch) {
     case '.': case ',': case ';': case ':': case '!': case '?': case '-': case '(': case ')':
     case '[': case ']': case '{': case '}': case '"': case '\'':
@@ -112,6 +87,109 @@ void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int 
             columns[y + j] |= line[y + j] < 128 ? bit : 0u;
     for (; y < count; ++y)
         columns[y] |= line[y] < 128 ? bit : 0u;
+}
+
+// The code-unit positions where a cell is cut, as _findWordBoundary and _findWordBoundaryMixed
+// count it in code points: after the last break character that fits, else after every character
+// that fits, at least one.
+template <class Measure>
+qsizetype cellCutAt(QStringView text, int limit, Measure &&measure)
+{
+    int sum = 0;
+    qsizetype lastBreak = 0;
+    qsizetype fitting = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        sum += measure(ch);
+        if (sum > limit)
+            break;
+        fitting = walk.at();
+        if (isBreakChar(ch))
+            lastBreak = fitting;
+    }
+    if (lastBreak > 0)
+        return lastBreak;
+    if (fitting > 0)
+        return fitting;
+    CodePoints first(text);
+    char32_t ch;
+    first.next(ch);
+    return first.at();
+}
+
+qsizetype latinCutAt(QStringView text, int maxBytes)
+{
+    if (text.isEmpty())
+        return 0;
+    if (GbkCodec::encodedSize(text) <= maxBytes)
+        return text.size();
+    const unsigned char *sizes = GbkCodec::unitSizes();
+    return cellCutAt(text, maxBytes, [sizes](char32_t ch) {
+        if (QChar::requiresSurrogates(ch))
+            return sizes[QChar::highSurrogate(ch)] + sizes[QChar::lowSurrogate(ch)];
+        return int(sizes[ch]);
+    });
+}
+
+qsizetype mixedCutAt(QStringView text, int maxWidth)
+{
+    if (text.isEmpty())
+        return 0;
+    int width = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);)
+        width += Generator::_isChinese(ch) ? 2 : 1;
+    if (width <= maxWidth)
+        return text.size();
+    return cellCutAt(text, maxWidth, [](char32_t ch) { return Generator::_isChinese(ch) ? 2 : 1; });
+}
+
+// The pieces of a text that fill `maxWidth` columns each (a Chinese character two, times
+// `widthMul`), the last one what is left.
+template <class Pieces>
+void splitByCharWidth(QStringView text, int maxWidth, int widthMul, Pieces &pieces)
+{
+    qsizetype start = 0;
+    int width = 0;
+    CodePoints walk(text);
+    for (char32_t ch; walk.next(ch);) {
+        width += Generator::_isChinese(ch) ? 2 * widthMul : widthMul;
+        if (width >= maxWidth) {
+            pieces.append(text.sliced(start, walk.at() - start));
+            start = walk.at();
+            width = 0;
+        }
+    }
+    if (start < text.size())
+        pieces.append(text.sliced(start));
+}
+
+// Columns of the character grid a text takes in a padded row: two for a character beyond Latin-1.
+int textColumns(QStringView text)
+{
+    int n = 0;
+    CodePoints walk(text);
+    for (char32_t c; walk.next(c);)
+        n += c > 0xFF ? 2 : 1;
+    return n;
+}
+
+QStringView trimmedLeft(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+// ESC a, ESC E, ESC M, GS ! of a style (Generator::setStyles), written at `to`.
+constexpr int kStyleBytes = 12;
+void writeStyles(const PosStyles &styles, char *to)
+{
+    const int align = styles.align == PosAlign::left ? 48 : styles.align == PosAlign::center ? 49 : 50;
+    const char b[kStyleBytes] = {27, 97, char(align), 27, 69, char(styles.bold ? 1 : 0), 27, 77, 0, 29, 33,
+                                 char(16 * (styles.width - 1) + (styles.height - 1))};
+    std::memcpy(to, b, kStyleBytes);
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -198,16 +276,23 @@ QByteArray Generator::_packBitsIntoBytes(const QList<int> &values)
 QList<TextWithType> Generator::_splitByTextType(const QString &text)
 {
     QList<TextWithType> runs;
-    const auto cs = chars(text);
-    qsizetype start = 0;
-    while (start < cs.size()) {
-        const bool cjk = _isChinese(cs.at(start));
-        qsizetype end = start + 1;
-        while (end < cs.size() && _isChinese(cs.at(end)) == cjk)
-            ++end;
-        runs.append(TextWithType::fromText(fromChars(cs, start, end), cjk));
-        start = end;
+    CodePoints walk(text);
+    qsizetype runStart = 0;
+    bool runCjk = false;
+    for (;;) {
+        const qsizetype before = walk.at();
+        char32_t ch;
+        if (!walk.next(ch))
+            break;
+        const bool cjk = _isChinese(ch);
+        if (before > 0 && cjk != runCjk) {
+            runs.append(TextWithType::fromText(text.sliced(runStart, before - runStart), runCjk));
+            runStart = before;
+        }
+        runCjk = cjk;
     }
+    if (runStart < text.size())
+        runs.append(TextWithType::fromText(text.sliced(runStart), runCjk));
     return runs;
 }
 
@@ -259,30 +344,18 @@ int Generator::_findWordBoundaryMixed(const QString &text, int maxWidth)
 
 QStringList Generator::_splitTextByCharWidth(const QString &text, int maxWidth, int widthMul)
 {
+    QVarLengthArray<QStringView, 8> pieces;
+    splitByCharWidth(text, maxWidth, widthMul, pieces);
     QStringList lines;
-    const auto cs = chars(text);
-    qsizetype start = 0;
-    int width = 0;
-    for (qsizetype i = 0; i < cs.size(); ++i) {
-        width += _isChinese(cs.at(i)) ? 2 * widthMul : widthMul;
-        if (width >= maxWidth) {
-            lines.append(fromChars(cs, start, i + 1));
-            start = i + 1;
-            width = 0;
-        }
-    }
-    if (start < cs.size())
-        lines.append(fromChars(cs, start, cs.size()));
+    lines.reserve(pieces.size());
+    for (QStringView piece : pieces)
+        lines.append(piece.toString());
     return lines;
 }
 
 int Generator::_textLength(const QString &text)
 {
-    int n = 0;
-    CodePoints walk(text);
-    for (char32_t c; walk.next(c);)
-        n += c > 0xFF ? 2 : 1;
-    return n;
+    return textColumns(text);
 }
 
 QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &styles, int colInd,
@@ -357,6 +430,55 @@ QByteArray Generator::text(const QString &text, bool containsChinese, const PosS
     return out;
 }
 
+void Generator::_appendCell(QByteArray &out, QStringView printed, qsizetype printedBytes, bool byKind,
+                            const char *style, const PosStyles &styles, int colInd, int colWidth) const
+{
+    double start = _colIndToPosition(colInd);
+    if (colWidth != 12) {
+        const double end = _colIndToPosition(colInd + colWidth);
+        const double charWidth = _getCharWidth(styles);
+        if (styles.align == PosAlign::right)
+            start = end - spaceBetweenRows - printedBytes * charWidth;
+        else if (styles.align == PosAlign::center)
+            start = start + (end - spaceBetweenRows - start) / 2 - printedBytes * charWidth / 2;
+        if (start < 0)
+            start = 0;
+    }
+    const long position = std::lround(start);
+    if (position < 0 || position > 8388608)
+        throw EscPosError(QStringLiteral("Number is too large. Can only output up to 8388608 in 2 bytes"));
+    if (!byKind && printed.isEmpty())
+        throw EscPosError(QStringLiteral("text should be passed"));
+    const char head[4] = {27, '$', char(position & 0xFF), char((position >> 8) & 0xFF)};
+    out.append(head, 4);
+    if (!byKind) {
+        out.append(style, kStyleBytes);
+        GbkCodec::appendText(out, printed);
+        return;
+    }
+    // Runs of Chinese and of other characters, each after its own style commands.
+    CodePoints walk(printed);
+    qsizetype runStart = 0;
+    bool runCjk = false;
+    for (;;) {
+        const qsizetype before = walk.at();
+        char32_t ch;
+        if (!walk.next(ch))
+            break;
+        const bool cjk = _isChinese(ch);
+        if (before > 0 && cjk != runCjk) {
+            out.append(style, kStyleBytes);
+            GbkCodec::appendText(out, printed.sliced(runStart, before - runStart));
+            runStart = before;
+        }
+        runCjk = cjk;
+    }
+    if (runStart < printed.size()) {
+        out.append(style, kStyleBytes);
+        GbkCodec::appendText(out, printed.sliced(runStart));
+    }
+}
+
 QByteArray Generator::row(const QList<PosColumn> &cols) const
 {
     int total = 0;
@@ -365,46 +487,59 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
     if (total != 12)
         throw EscPosError(QStringLiteral("Total columns width must be equal to 12"));
 
+    // Each line prints what fits of every cell; a cell's rest continues on the next line (a blank
+    // once it is used up) until no cell has any left. The cells are read in place.
+    static const QString blank = QStringLiteral(" ");
     const double unit = double(_paperSize.width()) / _paperSize.charsPerLine();
-    QByteArray out;
-    QList<PosColumn> next;
-    next.reserve(cols.size());
-    bool anyRest = false;
+    const qsizetype n = cols.size();
+    QVarLengthArray<QStringView, 8> left(n);
+    QVarLengthArray<int, 8> room(n);
+    QVarLengthArray<std::array<char, kStyleBytes>, 8> style(n);
     int k = 0;
-    for (const auto &col : cols) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const PosColumn &col = cols.at(i);
         const double span = _colIndToPosition(k + col.width) - spaceBetweenRows - _colIndToPosition(k);
-        const int room = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
-        PosColumn cont = col;
-        if (col.containsChinese) {
-            const int cutAt = _findWordBoundaryMixed(col.text, room + (cols.size() > 2 ? 1 : 0));
-            const qsizetype at = unitIndexOf(col.text, cutAt);
-            const QString rest = trimLeft(col.text.mid(at));
-            out += _text(_splitByTextType(col.text.left(at)), col.styles, k, col.width);
-            cont.containsChinese = true;
-            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
-            anyRest = anyRest || !rest.isEmpty();
-        } else {
-            // An empty cell prints as a blank rather than failing the whole ticket.
-            const QString text = col.text.isEmpty() ? QStringLiteral(" ") : col.text;
-            QString printed = text;
-            QString rest;
-            if (GbkCodec::encodedSize(text) > room) {
-                const qsizetype at = unitIndexOf(text, _findWordBoundary(text, room));
-                printed = text.left(at);
-                rest = trimLeft(text.mid(at));
-            }
-            out += _text({TextWithType::fromText(printed)}, col.styles, k, col.width);
-            cont.containsChinese = false;
-            cont.text = rest.isEmpty() ? QStringLiteral(" ") : rest;
-            anyRest = anyRest || !rest.isEmpty();
-        }
-        next.append(cont);
+        room[i] = std::max(1, int(std::ceil(span / (unit * col.styles.width))) - 1);
+        left[i] = col.text;
+        writeStyles(col.styles, style[i].data());
         k += col.width;
     }
-    out.append('\n');
-    if (anyRest)
-        out += row(next);
-    return out;
+    QByteArray out;
+    out.reserve(n * 40 + 8);
+    for (;;) {
+        bool anyRest = false;
+        k = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const PosColumn &col = cols.at(i);
+            QStringView printed;
+            QStringView rest;
+            qsizetype printedBytes = 0;
+            if (col.containsChinese) {
+                const qsizetype at = mixedCutAt(left[i], room[i] + (n > 2 ? 1 : 0));
+                printed = left[i].left(at);
+                rest = trimmedLeft(left[i].mid(at));
+                printedBytes = GbkCodec::encodedSize(printed);
+            } else {
+                // An empty cell prints as a blank rather than failing the whole ticket.
+                const QStringView text = left[i].isEmpty() ? QStringView(blank) : left[i];
+                printed = text;
+                printedBytes = GbkCodec::encodedSize(text);
+                if (printedBytes > room[i]) {
+                    const qsizetype at = latinCutAt(text, room[i]);
+                    printed = text.left(at);
+                    rest = trimmedLeft(text.mid(at));
+                    printedBytes = GbkCodec::encodedSize(printed);
+                }
+            }
+            _appendCell(out, printed, printedBytes, col.containsChinese, style[i].data(), col.styles, k, col.width);
+            left[i] = rest.isEmpty() ? QStringView(blank) : rest;
+            anyRest = anyRest || !rest.isEmpty();
+            k += col.width;
+        }
+        out.append('\n');
+        if (!anyRest)
+            return out;
+    }
 }
 
 QByteArray Generator::rowWithSpaces(const QList<PosColumn> &cols) const
@@ -422,7 +557,7 @@ QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
     const int u = std::max(1, cols.first().styles.width);
     bool firstPrintedAlone = false;
     for (;;) {
-        QList<int> widths(n, 0);
+        QVarLengthArray<int, 8> widths(n, 0);
         const int others = n == 2 ? (c + 1) / 2 : 8;
         int first = c - others * (n - 1);
         if (first >= 1) {
@@ -449,34 +584,33 @@ QByteArray Generator::_rowWithSpaces(QList<PosColumn> cols) const
             continue;
         }
 
-        QList<QStringList> pieces;
+        // Each cell cut into pieces that fit its share (as _splitTextByCharWidth), read in place.
+        QVarLengthArray<QVarLengthArray<QStringView, 4>, 8> pieces(n);
         qsizetype lines = 0;
         for (int i = 0; i < n; ++i) {
-            pieces.append(_splitTextByCharWidth(cols.at(i).text, widths[i] - 1, u));
-            lines = std::max(lines, pieces.last().size());
+            splitByCharWidth(cols.at(i).text, widths[i] - 1, u, pieces[i]);
+            lines = std::max(lines, pieces[i].size());
         }
+        char style[kStyleBytes];
+        writeStyles(cols.first().styles, style);
         for (qsizetype j = 0; j < lines; ++j) {
-            QString line;
+            out.append(style, kStyleBytes);
+            bool lineEmpty = true;
             for (int i = 0; i < n; ++i) {
-                const QString piece = j < pieces[i].size() ? pieces[i][j] : QString();
+                const QStringView piece = j < pieces[i].size() ? pieces[i][j] : QStringView();
                 const int target = widths[i] / u;
-                const int spaces = std::max(0, target - _textLength(piece));
-                switch (cols.at(i).styles.align) {
-                case PosAlign::left:
-                    line += piece + QString(spaces, u' ');
-                    break;
-                case PosAlign::right:
-                    line += QString(spaces, u' ') + piece;
-                    break;
-                case PosAlign::center:
-                    line += QString(spaces / 2, u' ') + piece + QString(spaces - spaces / 2, u' ');
-                    break;
-                }
+                const int spaces = std::max(0, target - textColumns(piece));
+                lineEmpty = lineEmpty && piece.isEmpty() && spaces == 0;
+                const int before = cols.at(i).styles.align == PosAlign::right    ? spaces
+                                   : cols.at(i).styles.align == PosAlign::center ? spaces / 2
+                                                                                 : 0;
+                out.append(before, ' ');
+                GbkCodec::appendText(out, piece);
+                out.append(spaces - before, ' ');
             }
-            if (line.isEmpty())
-                line = QStringLiteral(" ");
-            out += setStyles(cols.first().styles);
-            out += TextWithType::fromText(line).encodedBytes;
+            // A line of nothing at all prints one blank.
+            if (lineEmpty)
+                out.append(' ');
         }
         out.append('\n');
         return out;

@@ -56,6 +56,11 @@ public:
 
 private:
     QByteArray _rowWithSpaces(QList<PosColumn> cols) const;
+    // Appends what _text gives for one cell of a row: its position, then the text in one run, or in
+    // runs of Chinese and other characters (`byKind`), each after the style commands (`style`, the
+    // twelve bytes of setStyles). `printedBytes` is the text's encoded size.
+    void _appendCell(QByteArray &out, QStringView printed, qsizetype printedBytes, bool byKind, const char *style,
+                     const PosStyles &styles, int colInd, int colWidth) const;
 
     PaperSize _paperSize;
     QByteArray _beepCommand;
@@ -65,10 +70,10 @@ private:
 // surrogate pair is one character).
 namespace EscPosText {
 // The code points of a text in order, without making a list of them (a surrogate pair is one
-// code point, a lone surrogate one of its own).
+// code point, a lone surrogate one of its own). Reads the text in place: it must outlive the walk.
 class CodePoints {
 public:
-    explicit CodePoints(const QString &text) : _text(text) {}
+    explicit CodePoints(QStringView text) : _text(text) {}
     bool next(char32_t &ch)
     {
         if (_at >= _text.size())
@@ -84,11 +89,9 @@ public:
     qsizetype at() const { return _at; }
 
 private:
-    const QString &_text;
+    QStringView _text;
     qsizetype _at = 0;
 };
-QList<char32_t> chars(const QString &text);
-QString fromChars(const QList<char32_t> &chars, qsizetype from, qsizetype to);
 QString trimLeft(const QString &text);
 bool isBreakChar(char32_t ch);
 }

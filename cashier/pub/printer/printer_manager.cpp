@@ -1,6 +1,7 @@
 #include "pub/printer/printer_manager.h"
 #include "utils/json_guard.h"
 
+#include "packages/escpos/gbk_codec.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/print_result.h"
 #include "pub/log/log_work.h"
@@ -18,8 +19,10 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +31,15 @@ namespace {
 QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
 
 void printLog(const QString &line) { LogWork::writeLog(line, LogErrorType::mqttPrintLog); }
+
+// The receipt encoder's table takes a few milliseconds to build, once a process: it is built on a
+// pool thread as soon as there are printers, so that the first receipt of the day does not wait for
+// it on the UI thread.
+void prepareReceiptEncoding()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QThreadPool::globalInstance()->start([] { GbkCodec::prepare(); }); });
+}
 
 // The job's ids as the queue logs them, without the queue line's leading space.
 QString flowJobIds(const PrintContent &c) { return PrinterQueue::jobIds(c).mid(1); }
@@ -451,6 +463,10 @@ void PrinterManager::resetPrinterList(const QList<PrintInfo> &list)
     if (!list.isEmpty()) {
         _printInfoList.clear();
         _printInfoList.append(list);
+        prepareReceiptEncoding();
+        // Also opens the day's print-job log now: its file is made with a header written to disk,
+        // which would otherwise fall to the first job when its lines fill the log's batch.
+        printLog(QStringLiteral("打印机列表已更新，共 %1 台打印机").arg(list.size()));
     }
 
     for (const auto &entry : std::as_const(_printInfoList)) {

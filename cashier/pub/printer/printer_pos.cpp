@@ -7,6 +7,9 @@
 #include "pub/printer/ticket_util.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,67 @@ const QString &str(const std::optional<QString> &s)
 {
     static const QString empty;
     return s ? *s : empty;
+}
+
+// Whether a field holds exactly this code (an absent field holds none), without a call per
+// character: every cell of every ticket compares several.
+bool fieldIsCode(const std::optional<QString> &s, QLatin1StringView code)
+{
+    if (!s || s->size() != code.size())
+        return false;
+    for (qsizetype i = 0; i < code.size(); ++i)
+        if (s->at(i).unicode() != static_cast<unsigned char>(code.at(i).toLatin1()))
+            return false;
+    return true;
+}
+
+template <std::size_t N>
+bool fieldIsAmongCodes(const std::optional<QString> &s, const std::array<QLatin1StringView, N> &codes)
+{
+    return std::any_of(codes.begin(), codes.end(), [&s](QLatin1StringView c) { return fieldIsCode(s, c); });
+}
+
+// Height and width of an element's font (buildPosTextSizeNew / buildPosTextSizeOld, without a list).
+std::pair<PosTextSize, PosTextSize> textSizeOf(const ContentList &element)
+{
+    if (TicketUtil::newTicketTemplate(str(element.ticketId))) {
+        if (fieldIsCode(element.fontSize, TicketFontSize::medium))
+            return {2, 1};
+        if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnNewTemplates))
+            return {2, 2};
+        return {1, 1};
+    }
+    if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnOldTemplates))
+        return {2, 2};
+    return {1, 1};
+}
+
+PosStyles stylesOf(const ContentList &element)
+{
+    PosStyles s;
+    s.bold = fieldIsCode(element.fontBold, Flag::yes);
+    if (fieldIsCode(element.textAlign, TicketTextAlign::centre))
+        s.align = PosAlign::center;
+    else if (fieldIsCode(element.textAlign, TicketTextAlign::right))
+        s.align = PosAlign::right;
+    else
+        s.align = PosAlign::left;
+    std::tie(s.height, s.width) = textSizeOf(element);
+    return s;
+}
+
+// The text an element prints (PrinterPos::name).
+QString printedNameOf(const ContentList &element, bool picPrint)
+{
+    if (fieldIsCode(element.columnName, QLatin1StringView("barCode")))
+        return QStringLiteral("扫码出餐");
+    if (fieldIsCode(element.columnName, QLatin1StringView("electronicInvoiceUrl")))
+        return QStringLiteral("扫码开发票");
+    if (fieldIsCode(element.columnName, QLatin1StringView("queueQrcodeUrl")))
+        return QString();
+    const QString value = PrinterPos::safeText(str(element.elementValue));
+    const QString name = PrinterPos::safeText(str(element.elementName));
+    return picPrint ? PrinterPos::buildTextPic(name, value) : PrinterPos::buildText(name, value);
 }
 
 } // namespace
@@ -124,38 +188,24 @@ PrinterPos PrinterPos::layoutOf(const ContentList &element, bool picPrint)
 {
     PrinterPos p;
     p.columnName = str(element.columnName);
-    if (str(element.textAlign) == TicketTextAlign::centre)
-        p.posAlign = PosAlign::center;
-    else if (str(element.textAlign) == TicketTextAlign::right)
-        p.posAlign = PosAlign::right;
-    else
-        p.posAlign = PosAlign::left;
-
-    const auto sizes = TicketUtil::newTicketTemplate(str(element.ticketId)) ? buildPosTextSizeNew(str(element.fontSize))
-                                                                        : buildPosTextSizeOld(str(element.fontSize));
-    p.posTextSizeH = sizes.first();
-    p.posTextSizeW = sizes.size() > 1 ? sizes.at(1) : sizes.first();
-
-    const QString value = safeText(str(element.elementValue));
-    if (str(element.columnName) == u"barCode") {
-        p.name = QStringLiteral("扫码出餐");
+    const PosStyles s = stylesOf(element);
+    p.posAlign = s.align;
+    p.posTextSizeH = s.height;
+    p.posTextSizeW = s.width;
+    p.bold = s.bold;
+    p.name = printedNameOf(element, picPrint);
+    if (p.columnName == u"barCode") {
         // Kept as sent: a barcode is printed exactly or not at all, and the layout leaves out one
         // whose value holds anything but printable ASCII. Cleaning the value would print a
         // different code.
         p.barCodeData = str(element.elementValue);
-    } else if (str(element.columnName) == u"electronicInvoiceUrl") {
-        p.name = QStringLiteral("扫码开发票");
-        p.electronicInvoiceUrl = value;
-    } else if (str(element.columnName) == u"queueQrcodeUrl") {
-        p.name.clear();
-        p.queueQrcodeUrl = value;
-    } else {
-        const QString name = safeText(str(element.elementName));
-        p.name = picPrint ? buildTextPic(name, value) : buildText(name, value);
+    } else if (p.columnName == u"electronicInvoiceUrl") {
+        p.electronicInvoiceUrl = safeText(str(element.elementValue));
+    } else if (p.columnName == u"queueQrcodeUrl") {
+        p.queueQrcodeUrl = safeText(str(element.elementValue));
     }
-    p.divideLine = str(element.divideLine) == Flag::yes;
-    p.addSpace = str(element.addSpace) == Flag::yes;
-    p.bold = str(element.fontBold) == Flag::yes;
+    p.divideLine = fieldIsCode(element.divideLine, Flag::yes);
+    p.addSpace = fieldIsCode(element.addSpace, Flag::yes);
     return p;
 }
 
@@ -172,10 +222,10 @@ PosStyles PrinterPos::styles() const
 void PrinterPos::buildPrinterContent(const ContentList &element, QList<PosColumn> &columns, int width,
                                      bool picPrint)
 {
-    // A cell needs only the layout, not a copy of the whole element.
-    const PrinterPos pos = layoutOf(element, picPrint);
-    columns.append(PosColumn(pos.styles(), pos.name, width, hasChinese(pos.name), str(element.columnName),
-                             str(element.elementType)));
+    // A cell needs only its style and text, not the element's whole layout.
+    const QString name = printedNameOf(element, picPrint);
+    const bool chinese = hasChinese(name);
+    columns.append(PosColumn(stylesOf(element), name, width, chinese, str(element.columnName), str(element.elementType)));
 }
 
 QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
@@ -183,7 +233,8 @@ QList<PosColumn> PrinterPos::buildPosColumns(const QList<ContentList> &row)
     QList<PosColumn> columns;
     if (row.isEmpty())
         return columns;
-    const auto widths = widthsFor(row.size(), str(row.first().ticketId) == u"test");
+    columns.reserve(row.size());
+    const auto widths = widthsFor(row.size(), fieldIsCode(row.first().ticketId, QLatin1StringView("test")));
     for (qsizetype i = 0; i < row.size(); ++i)
         buildPrinterContent(row.at(i), columns, widths.at(i));
     return columns;

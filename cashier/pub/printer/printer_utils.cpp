@@ -222,14 +222,16 @@ QByteArray PrinterUtils::_commonGeneratorEscPos(const PrintRows &package, const 
     const int n = paper.charsPerLine();
     const bool is58 = paper == PaperSize::mm58();
     const QString separator(n, u'-');
+    const bool positioned = !isBluetooth && multiColumn == PrinterCodes::code(MultiColumn::yes);
     QByteArray out;
+    out.reserve(package.size() * 64);
     for (const auto &row : package) {
         if (row.isEmpty() || row.size() > 5)
             continue;
         if (row.size() > 1) {
             const auto columns = PrinterPos::buildPosColumns(row);
-            out += (!isBluetooth && multiColumn == PrinterCodes::code(MultiColumn::yes)) ? generator.row(columns) : generator.rowWithSpaces(columns);
-            if (row.first().divideLine.value_or(QString()) == Flag::yes)
+            out += positioned ? generator.row(columns) : generator.rowWithSpaces(columns);
+            if (row.first().divideLine && *row.first().divideLine == Flag::yes)
                 out += generator.text(separator);
             continue;
         }

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString kSkuName = QStringLiteral("skuName");
@@ -30,14 +33,24 @@ TicketUtil &TicketUtil::instance()
 
 bool TicketUtil::newTicketTemplate(const QString &ticketId)
 {
-    static const QSet<QString> ids = {
-        QStringLiteral("123456"),   QStringLiteral("12345601"), QStringLiteral("12345602"),
-        QStringLiteral("12345604"), QStringLiteral("12345607"), QStringLiteral("12345608"),
-        QStringLiteral("12345609"), QStringLiteral("12345610"), QStringLiteral("12345612"),
-        QStringLiteral("12345613"), QStringLiteral("12345625"), QStringLiteral("12345626"),
-        QStringLiteral("12345632"), QStringLiteral("12345633"),
-    };
-    return !ticketId.isEmpty() && ids.contains(ticketId);
+    // "123456" and "123456" followed by one of these: compared in place, since every cell of every
+    // ticket asks.
+    static constexpr std::array<std::array<char, 2>, 13> suffixes = {{
+        {'0', '1'}, {'0', '2'}, {'0', '4'}, {'0', '7'}, {'0', '8'}, {'0', '9'}, {'1', '0'},
+        {'1', '2'}, {'1', '3'}, {'2', '5'}, {'2', '6'}, {'3', '2'}, {'3', '3'},
+    }};
+    static constexpr char16_t stem[] = u"123456";
+    if (ticketId.size() != 6 && ticketId.size() != 8)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (ticketId.at(i).unicode() != stem[i])
+            return false;
+    if (ticketId.size() == 6)
+        return true;
+    const char16_t a = ticketId.at(6).unicode();
+    const char16_t b = ticketId.at(7).unicode();
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [a, b](const std::array<char, 2> &s) { return a == char16_t(s[0]) && b == char16_t(s[1]); });
 }
 
 int TicketUtil::getRowPosTextSize(PosTextSize height, PosTextSize width)
