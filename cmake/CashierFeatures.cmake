@@ -15,8 +15,9 @@
 #
 # QT_LIBS names the large optional Qt modules a feature links, of CASHIER_FEATURE_QT_LIBS (found
 # once in the top-level CMakeLists.txt): Multimedia for sound and the camera (the voice engine,
-# voucher scanning), WebEngineQuick for web pages (the personal centre). No other feature links them.
-set(CASHIER_FEATURE_QT_LIBS Multimedia WebEngineQuick)
+# voucher scanning). No other feature links them. Qt WebEngine is linked by none: the one page
+# that shows the web imports it in QML only (see user_info).
+set(CASHIER_FEATURE_QT_LIBS Multimedia)
 set(CASHIER_FEATURES)
 macro(cashier_feature name)
   cmake_parse_arguments(_F "" "URI;SUMMARY" "FOLDERS;USES;QT_LIBS" ${ARGN})
@@ -242,12 +243,14 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
   USES intl kit selling_core cashier
   SUMMARY "goods management: goods groups, goods tiles, the goods and set-meal editors, sorting and import")
 # The personal centre: the end drawer's views, the in-app web page and the platform's permission
-# answers. Only this feature shows web pages, so only it links Qt WebEngine; the camera and
-# microphone answers look for the devices through Qt Multimedia.
+# answers; the camera and microphone answers look for the devices through Qt Multimedia. Only this
+# feature shows web pages, through the QML import QtWebEngine alone: the QML engine loads Qt
+# WebEngine's libraries (150 MB, some 13 ms of loading beside the splash) when such a page
+# is first made. Linked, they would load with every start, as no C++ of the program calls them.
 cashier_feature(user_info URI Cashier.UserInfo
   FOLDERS module/user_info
   USES intl kit selling_core app_bar advance_payment_home quick_meal
-  QT_LIBS Multimedia WebEngineQuick
+  QT_LIBS Multimedia
   SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
 # The back office: print settings (printers, stalls, print records). The printers tab carries the
 # personal centre's main-cashier switch.

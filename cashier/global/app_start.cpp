@@ -2,6 +2,7 @@
 
 #include "global/app_channel_manager.h"
 #include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/routers.h"
 #include "global/app_seam_sources.h"
 #include "global/app_service_hooks.h"
 #include "global/get_controller_util.h"
@@ -45,6 +46,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -139,6 +141,9 @@ QCoro::Task<AppStart::Outcome> AppStart::start()
     }
     if (!opened)
         log(QStringLiteral("SPUtil 初始化失败，使用默认配置"), true);
+    // The start-up language's tables are read beside the rest of the start: the root view's
+    // first texts look them up.
+    MessagesController::instance().readAheadStoredOrPlatformLocale();
     if (hooks().packageInfo)
         co_await hooks().packageInfo();
     // Every TLS connection keeps the platform's certificate checks; nothing to settle here.
@@ -351,7 +356,9 @@ void AppStart::installServices()
     steps.deviceInfo = []() -> QCoro::Task<> {
         co_await DeviceInfoUtil::instance().init(LocalRepository::instance().readShopId());
     };
-    // The on-screen keyboard's pinyin dictionary; a broken asset leaves it empty.
+    // The on-screen keyboard's pinyin dictionary; a broken asset leaves it empty. It is read on a
+    // pooled thread from here on, while the start-up reaches its step.
+    PinyinService::instance().readAhead();
     steps.pinyin = [] { return PinyinService::instance().init(); };
     // The usage-report client (it keeps its configuration; no report service is linked).
     steps.mobileMonitor = []() -> QCoro::Task<> {
@@ -414,6 +421,10 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
     // start-up after the first frame, the splash page's wait), and the program ends once the
     // login card is on screen.
     const bool loginMark = entries.removeAll(QStringLiteral("--self-test-login")) > 0;
+
+    // The QML modules' page table is read beside the start-up: the root view's first route looks
+    // its page up there.
+    QThreadPool::globalInstance()->start([] { Routers::readPageTable(); });
 
     QStringList pluginErrors;
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);

@@ -113,6 +113,14 @@ const Messages::Table *Messages::_tableAt(qsizetype index) const
     return &_tables.at(index).second;
 }
 
+void Messages::readAhead(const QString &languageCode, const QString &countryCode) const
+{
+    // The first two steps of find(), with the codes setLocale() would keep.
+    const QString language = canonicalLanguage(languageCode);
+    table(language + u'_' + canonicalCountry(countryCode));
+    _tableAt(_byLanguage.value(language, -1));
+}
+
 const Messages::Tables &Messages::keys() const
 {
     for (qsizetype i = 0; i < _tables.size(); ++i)

@@ -82,6 +82,10 @@ public:
 
     // Every table (the ones not read yet are read now).
     const Tables &keys() const;
+    // Reads now, on the calling thread, the tables a look-up in that language consults first (its
+    // own table, its language group's), so that the thread that switches to it finds them read.
+    // Safe beside look-ups on other threads: each table is read once, under its own flag.
+    void readAhead(const QString &languageCode, const QString &countryCode) const;
     const Table *table(const QString &name) const;
 
     // QTranslator: answers the look-ups of qsTrId / qtTrId (no context). A key that no table

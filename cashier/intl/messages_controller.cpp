@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QThreadPool>
 #include <QVariantMap>
 
 namespace {
@@ -94,17 +95,28 @@ void MessagesController::applyLocale(const QString &languageCode, const QString 
     Q_EMIT languageChanged();
 }
 
-void MessagesController::applyStoredOrPlatformLocale()
+std::pair<QString, QString> MessagesController::_storedOrPlatformLocale() const
 {
     const QString language = _store->readLanguageCode();
-    if (!language.isEmpty()) {
-        applyLocale(language, _store->readCountryCode());
-        return;
-    }
+    if (!language.isEmpty())
+        return {language, _store->readCountryCode()};
     const QLocale platform = QLocale::system();
     const QString name = platform.name(); // "en_GB"
     const qsizetype bar = name.indexOf(u'_');
-    applyLocale(bar < 0 ? name : name.left(bar), bar < 0 ? QString() : name.mid(bar + 1));
+    return {bar < 0 ? name : name.left(bar), bar < 0 ? QString() : name.mid(bar + 1)};
+}
+
+void MessagesController::applyStoredOrPlatformLocale()
+{
+    const auto [language, country] = _storedOrPlatformLocale();
+    applyLocale(language, country);
+}
+
+void MessagesController::readAheadStoredOrPlatformLocale()
+{
+    const auto [language, country] = _storedOrPlatformLocale();
+    const Messages *messages = &_messages;
+    QThreadPool::globalInstance()->start([messages, language, country] { messages->readAhead(language, country); });
 }
 
 void MessagesController::_retranslate()

@@ -55,6 +55,10 @@ public:
     // language (stored codes, or the platform's when none are stored).
     void applyLocale(const QString &languageCode, const QString &countryCode);
     void applyStoredOrPlatformLocale();
+    // Reads the tables of that start-up language on a pooled thread (Messages::readAhead), for an
+    // applyStoredOrPlatformLocale() that follows shortly: the stored codes must be readable now,
+    // and this controller's tables must outlive the read (those of instance() live to the end).
+    void readAheadStoredOrPlatformLocale();
 
     // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
     Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;
@@ -70,6 +74,8 @@ Q_SIGNALS:
 
 private:
     void _retranslate();
+    // The stored codes, or the platform's when none are stored.
+    std::pair<QString, QString> _storedOrPlatformLocale() const;
 
     Messages &_messages;
     std::shared_ptr<LanguageStore> _store;

@@ -11,9 +11,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 #include "shared_process.h"
 
 namespace {
@@ -211,6 +214,46 @@ TEST(MessagesTables, FolderTablesAreReadWhenALookUpFirstNeedsThem)
     }
 }
 
+// A start reads its language's tables on another thread ahead of the switch to it: the tables a
+// look-up in that language consults first (its own, its language group's) are read there, with the
+// codes the switch keeps, and no other; the look-ups after the switch answer from them.
+TEST(MessagesTables, ReadAheadReadsTheLanguagesFirstTablesOnItsThread)
+{
+    struct Case {
+        const char *language;
+        const char *country;
+        QSet<QString> readAhead;
+    };
+    const Case cases[] = {
+        {"zh", "CN", {"zh_CN", "zh_HK"}}, // the group's table is the last listed one
+        {"zh", "TW", {"zh_HK"}},          // no table of its own
+        {"in", "ID", {"id_ID"}},          // an old code, kept in its current form
+        {"en", "ES", {"en_ES", "en_US"}}, // Spanish never stands for English: en_US is the group's
+        {"xx", "YY", {}},                 // no table: the fall-back is read when a look-up needs it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "_" + c.country);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        auto writeAll = [&dir](const QByteArray &text) {
+            for (const Messages::Language &l : Messages::languages()) {
+                QFile f(dir.filePath(l.table + ".json"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(R"({"k":")" + text + R"("})");
+            }
+        };
+        writeAll("ahead");
+        const std::unique_ptr<Messages> messages = Messages::fromFolder(dir.path());
+        std::thread([&] { messages->readAhead(QString::fromLatin1(c.language), QString::fromLatin1(c.country)); }).join();
+        // Rewritten after the read-ahead: a table read later holds the new text.
+        writeAll("later");
+        messages->setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        EXPECT_EQ(messages->lookUp("k"), c.readAhead.isEmpty() ? "later" : "ahead");
+        for (const Messages::Language &l : Messages::languages())
+            EXPECT_EQ(messages->table(l.table)->value("k"), c.readAhead.contains(l.table) ? "ahead" : "later") << l.table.toStdString();
+    }
+}
+
 // Every key the program's code looks up by name (qsTrId("...") in QML and C++, Messages::text
 // and MessagesController.text in C++ and QML, the local tr("...") helpers) and every key of the
 // tables that choose one at run time (code maps, ticket kinds, platform names, marked
@@ -292,6 +335,33 @@ TEST(MessagesController, ChangeLanguageStoresTellsTheCustomerScreenAndSwitches)
     controller.changeLanguage("en", "US");
     EXPECT_EQ(messages.lookUp("cancel"), "Cancel");
     EXPECT_EQ(changes, 2);
+}
+
+// The start reads the stored language's tables on a pooled thread before it switches to them.
+TEST(MessagesController, ReadsTheStartLanguagesTablesAheadOnAPooledThread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto writeAll = [&dir](const QByteArray &text) {
+        for (const Messages::Language &l : Messages::languages()) {
+            QFile f(dir.filePath(l.table + ".json"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(R"({"k":")" + text + R"("})");
+        }
+    };
+    writeAll("ahead");
+    const std::unique_ptr<Messages> messages = Messages::fromFolder(dir.path());
+    MessagesController controller(*messages);
+    auto store = std::make_shared<::testing::NiceMock<FakeStore>>();
+    controller.setLanguageStore(store);
+    ON_CALL(*store, readLanguageCode()).WillByDefault(::testing::Return(QString("ja")));
+    ON_CALL(*store, readCountryCode()).WillByDefault(::testing::Return(QString("JP")));
+    controller.readAheadStoredOrPlatformLocale();
+    QThreadPool::globalInstance()->waitForDone();
+    writeAll("later");
+    controller.applyStoredOrPlatformLocale();
+    EXPECT_EQ(messages->lookUp("k"), "ahead");
+    EXPECT_EQ(messages->table("en_US")->value("k"), "later");
 }
 
 TEST(MessagesController, StartLanguageIsTheStoredOneOrThePlatformOne)

@@ -177,6 +177,8 @@ QUrl Routers::viewUrl(const QString &type)
     return it == moduleViews().cend() ? QUrl() : QUrl(*it);
 }
 
+void Routers::readPageTable() { moduleViews(); }
+
 QUrl Routers::pageUrl(const RouteDef &route, bool *pending)
 {
     const auto it = moduleViews().constFind(route.page);

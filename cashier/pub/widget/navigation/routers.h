@@ -50,6 +50,9 @@ public:
     // Where the page of a route lives. A page that has not landed yet opens the placeholder page
     // (titled with the route name): `pending` tells which.
     static QUrl pageUrl(const RouteDef &route, bool *pending = nullptr);
+    // Reads now, on the calling thread, the modules' table of pages that pageUrl() looks up (from
+    // their qmldir files; once per process, safe beside look-ups on other threads).
+    static void readPageTable();
     // The placeholder page.
     static QUrl pendingPageUrl();
     // The view <type>.qml of any feature module; an empty URL when it has not landed.

@@ -1,7 +1,11 @@
 #include "pinyin_service.h"
 #include "utils/json_guard.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -38,14 +42,30 @@ std::optional<PinyinService::Dictionary> PinyinService::parse(const QByteArray &
     return dictionary;
 }
 
+std::optional<PinyinService::Dictionary> PinyinService::readAsset(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parse(file.readAll());
+}
+
+void PinyinService::readAhead()
+{
+    _aheadPath = _assetPath;
+    _ahead = QtConcurrent::run(&PinyinService::readAsset, _aheadPath);
+}
+
 QCoro::Task<> PinyinService::init()
 {
-    QFile file(_assetPath);
     std::optional<Dictionary> parsed;
-    if (file.open(QIODevice::ReadOnly))
-        parsed = parse(file.readAll());
+    // A read-ahead of another path than the one now set is left to end unused.
+    QFuture<std::optional<Dictionary>> ahead = std::exchange(_ahead, {});
+    if (ahead.isValid() && _aheadPath == _assetPath)
+        parsed = co_await ahead;
+    else
+        parsed = readAsset(_assetPath);
     _dictionary = parsed ? std::move(*parsed) : Dictionary();
-    co_return;
 }
 
 QStringList PinyinService::getCandidates(const QString &pinyin) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,10 @@ public:
     // Reads the asset (":/Cashier/assets/pinyin_dict.json" unless another path was set) into the
     // dictionary. All or nothing: any fault gives an empty dictionary, silently.
     QCoro::Task<> init();
+    // Starts reading the asset on a pooled thread, for the init() that follows: that one takes the
+    // result (waiting for it if need be) instead of reading the asset on its own thread. A start
+    // calls it well before its start-up step reaches init().
+    void readAhead();
     // The candidates of exactly this composition; empty for an unknown or empty one.
     QStringList getCandidates(const QString &pinyin) const;
 
@@ -36,6 +41,11 @@ public:
     void reset() { _dictionary.reset(); }
 
 private:
+    static std::optional<Dictionary> readAsset(const QString &path);
+
     QString _assetPath = defaultAssetPath();
+    // The read started by readAhead() and the path it reads.
+    QFuture<std::optional<Dictionary>> _ahead;
+    QString _aheadPath;
     std::optional<Dictionary> _dictionary;
 };

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include "shared_process.h"
@@ -44,6 +45,45 @@ TEST(PinyinService, TheGeneratedDictionaryOffersTheCommonCharactersFirst)
     EXPECT_TRUE(service.getCandidates(QStringLiteral("Ni")).isEmpty());
     EXPECT_TRUE(service.getCandidates(QStringLiteral("nǐ")).isEmpty());
     EXPECT_TRUE(service.getCandidates(QString()).isEmpty());
+}
+
+// A start reads the dictionary ahead on a pooled thread: the init() that follows takes that read
+// (the file as it was then), unless another path was set since; without a read-ahead, init()
+// reads the file as it is.
+TEST(PinyinService, InitTakesTheReadAheadOfItsOwnPathOnly)
+{
+    struct Case {
+        const char *name;
+        bool readAhead;
+        bool otherPathSetAfter;
+        const char *candidate;
+    };
+    const Case cases[] = {
+        {"read ahead", true, false, "早"},
+        {"read ahead of a path set anew", true, true, "晚"},
+        {"no read-ahead", false, false, "晚"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        auto write = [&dir](const QString &name, const QByteArray &text) {
+            QFile file(dir.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+            return file.fileName();
+        };
+        PinyinService service;
+        service.setAssetPath(write(QStringLiteral("dict.json"), R"({"zao":["早"]})"));
+        if (c.readAhead)
+            service.readAhead();
+        QThreadPool::globalInstance()->waitForDone();
+        // Rewritten once any read-ahead has ended.
+        write(QStringLiteral("dict.json"), R"({"zao":["晚"]})");
+        if (c.otherPathSetAfter)
+            service.setAssetPath(write(QStringLiteral("other.json"), R"({"zao":["晚"]})"));
+        QCoro::waitFor(service.init());
+        EXPECT_EQ(service.getCandidates(QStringLiteral("zao")), QStringList{QString::fromUtf8(c.candidate)});
+    }
 }
 
 TEST(PinyinService, CandidatesKeepTheFileOrderAndMatchTheWholeKeyOnly)
