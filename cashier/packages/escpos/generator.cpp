@@ -201,6 +201,30 @@ QByteArray bytes(std::initializer_list<int> values)
     return b;
 }
 
+// Hands `run(start, length, chinese)` each run of Chinese and of other characters of a text in
+// order.
+template <typename Run>
+void forEachKindRun(QStringView text, Run &&run)
+{
+    CodePoints walk(text);
+    qsizetype runStart = 0;
+    bool runCjk = false;
+    for (;;) {
+        const qsizetype before = walk.at();
+        char32_t ch;
+        if (!walk.next(ch))
+            break;
+        const bool cjk = Generator::_isChinese(ch);
+        if (before > 0 && cjk != runCjk) {
+            run(runStart, before - runStart, runCjk);
+            runStart = before;
+        }
+        runCjk = cjk;
+    }
+    if (runStart < text.size())
+        run(runStart, text.size() - runStart, runCjk);
+}
+
 } // namespace
 
 Generator::Generator(PaperSize paperSize, int spaceBetweenRows_)
@@ -276,23 +300,9 @@ QByteArray Generator::_packBitsIntoBytes(const QList<int> &values)
 QList<TextWithType> Generator::_splitByTextType(const QString &text)
 {
     QList<TextWithType> runs;
-    CodePoints walk(text);
-    qsizetype runStart = 0;
-    bool runCjk = false;
-    for (;;) {
-        const qsizetype before = walk.at();
-        char32_t ch;
-        if (!walk.next(ch))
-            break;
-        const bool cjk = _isChinese(ch);
-        if (before > 0 && cjk != runCjk) {
-            runs.append(TextWithType::fromText(text.sliced(runStart, before - runStart), runCjk));
-            runStart = before;
-        }
-        runCjk = cjk;
-    }
-    if (runStart < text.size())
-        runs.append(TextWithType::fromText(text.sliced(runStart), runCjk));
+    forEachKindRun(text, [&](qsizetype start, qsizetype length, bool cjk) {
+        runs.append(TextWithType::fromText(text.sliced(start, length), cjk));
+    });
     return runs;
 }
 
@@ -457,26 +467,10 @@ void Generator::_appendCell(QByteArray &out, QStringView printed, qsizetype prin
         return;
     }
     // Runs of Chinese and of other characters, each after its own style commands.
-    CodePoints walk(printed);
-    qsizetype runStart = 0;
-    bool runCjk = false;
-    for (;;) {
-        const qsizetype before = walk.at();
-        char32_t ch;
-        if (!walk.next(ch))
-            break;
-        const bool cjk = _isChinese(ch);
-        if (before > 0 && cjk != runCjk) {
-            out.append(style, kStyleBytes);
-            GbkCodec::appendText(out, printed.sliced(runStart, before - runStart));
-            runStart = before;
-        }
-        runCjk = cjk;
-    }
-    if (runStart < printed.size()) {
+    forEachKindRun(printed, [&](qsizetype start, qsizetype length, bool) {
         out.append(style, kStyleBytes);
-        GbkCodec::appendText(out, printed.sliced(runStart));
-    }
+        GbkCodec::appendText(out, printed.sliced(start, length));
+    });
 }
 
 QByteArray Generator::row(const QList<PosColumn> &cols) const
