@@ -201,8 +201,9 @@ TEST_F(PipelineTest, EachRequestGetsTheHeadersOfItsOwnKindWhateverCameBefore)
             expected = {"accesstoken", "accept-timezone", "accept-language"};
         expected += kAlwaysHeaders;
         EXPECT_EQ(ourHeaders(r), expected);
-        if (!expected.contains("accesstoken"))
+        if (!expected.contains("accesstoken")) {
             EXPECT_FALSE(r.hasHeader("accessToken"));
+        }
         EXPECT_EQ(r.header("appVersion"), "3.2.1.321");
     }
     RequestIdentity::install(nullptr);

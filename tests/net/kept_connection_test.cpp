@@ -62,20 +62,30 @@ TEST_F(KeptConnectionTest, TwoRequestsBeforeLoginGoOutOnOneConnection)
     }
 }
 
+// The echo calls of the case below, one after another. The body and the path are named before each
+// co_await (g++ 12 destroys such temporaries of an awaited call twice).
+QCoro::Task<QStringList> keptConnectionEchoChain(int count)
+{
+    QStringList answers;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("shop/x/v1/echo");
+        json n = json::object();
+        n["n"] = i;
+        RequestBody body(std::move(n));
+        auto got = co_await ApiClientManager::instance().requestNet(path, std::move(body));
+        if (got && got->has_value())
+            answers << QString::fromStdString((**got)["detail"].get<std::string>());
+        else
+            answers << QStringLiteral("failed");
+    }
+    co_return answers;
+}
+
 // Calls awaited one after another in one coroutine: each next call starts while the reply before
 // it is still telling that it finished. Every call still gets its own answer, and the calls before
 // login still share the one connection, which is kept before that reply ends.
 TEST_F(KeptConnectionTest, ACallStartedAsTheOneBeforeEndsGetsItsAnswerOnTheKeptConnection)
 {
-    const auto chain = [](int count) -> QCoro::Task<QStringList> {
-        QStringList answers;
-        for (int i = 0; i < count; ++i) {
-            auto got = co_await ApiClientManager::instance().requestNet(QStringLiteral("shop/x/v1/echo"), json{{"n", i}});
-            answers << (got && got->has_value() ? QString::fromStdString((**got)["detail"].get<std::string>())
-                                                : QStringLiteral("failed"));
-        }
-        co_return answers;
-    };
     struct Case {
         const char *what;
         FakeMerchantServer::Scheme scheme;
@@ -99,7 +109,7 @@ TEST_F(KeptConnectionTest, ACallStartedAsTheOneBeforeEndsGetsItsAnswerOnTheKeptC
         ApiClientManager::_resetForTests();
         TokenManager::instance().setLogin(c.loggedIn ? QStringLiteral("tok-1") : QString(),
                                           c.loggedIn ? QStringLiteral("Asia/Shanghai") : QString());
-        auto answers = start(chain(3));
+        auto answers = start(keptConnectionEchoChain(3));
         EXPECT_EQ(answers.wait(), (QStringList{QStringLiteral("answer 0"), QStringLiteral("answer 1"), QStringLiteral("answer 2")}));
         EXPECT_EQ(peer.requestCount(), 3);
         EXPECT_LE(peer.connectionCount(), c.connections);
