@@ -67,7 +67,10 @@ ContentList corpusElement(CorpusDraw &draw)
     static const char16_t *const tickets[] = {u"12345602", u"123456", u"12345611", u"test", u"", u"9"};
     // QR elements are few: each draws a picture.
     const int column = draw.chance(4) ? 6 + draw.below(2) : draw.below(9) == 5 ? 5 : draw.below(5);
-    ContentList e = element(QString::fromUtf16(columns[column]), corpusText(draw, 3), corpusText(draw, 4));
+    // One draw a statement: the order of a call's arguments is the compiler's, the corpus must not be.
+    const QString name = corpusText(draw, 3);
+    const QString value = corpusText(draw, 4);
+    ContentList e = element(QString::fromUtf16(columns[column]), name, value);
     if (column == 5)
         e.elementValue = draw.chance(80) ? QStringLiteral("T2024-%1{x}").arg(draw.below(100000)) : corpusText(draw, 2);
     if (column >= 6)
@@ -139,7 +142,9 @@ QList<PosColumn> corpusColumns(CorpusDraw &draw)
         EscPosText::CodePoints walk(t);
         for (char32_t ch; walk.next(ch);)
             chinese = chinese || Generator::_isChinese(ch);
-        cols.append(PosColumn(corpusStyles(draw), t, w, draw.chance(10) ? !chinese : chinese));
+        const PosStyles styles = corpusStyles(draw);
+        const bool flipped = draw.chance(10);
+        cols.append(PosColumn(styles, t, w, flipped ? !chinese : chinese));
     }
     return cols;
 }
@@ -190,7 +195,9 @@ QString corpusDump(CorpusReach &reach)
     }
     static const PaperSize sizes[] = {PaperSize::mm58(), PaperSize::mm80(), PaperSize::mm72()};
     for (int i = 0; i < 1500; ++i) {
-        const Generator g(draw.pick(sizes), draw.chance(20) ? 0 : 4);
+        const auto size = draw.pick(sizes);
+        const int spacing = draw.chance(20) ? 0 : 4;
+        const Generator g(size, spacing);
         const QList<PosColumn> cols = corpusColumns(draw);
         const QString t = corpusText(draw, 14);
         const PosStyles s = corpusStyles(draw);
