@@ -1,9 +1,12 @@
 // The kitchen-display server under load: 20 displays on loopback, each pinging while every one of
 // them gets a card of 200 kitchen items relayed from the cloud (answered at once by a stand-in
 // repository). Reports the frames the displays receive per second and the relay round trip
-// (request written by a display to its card read back).
+// (request written by a display to its card read back). Each display comes from a loopback address
+// of its own, as each real one comes from its own device: the server keeps only a few connections
+// of one address.
 #include "bench_targets.h"
 #include "fake_kds_display.h"
+#include "loopback_relay.h"
 #include "net/socket/kds_register_setup.h"
 #include "temp_home.h"
 
@@ -58,6 +61,9 @@ struct Rig {
     TempHome home;
     KdsEndpoint endpoint; // the server on a free loopback port
     CardRepository cloud;
+    // A display's WebSocket client cannot choose its source address: each connects through a relay
+    // of its own that reaches the server from 127.0.0.(10 + display).
+    std::vector<std::unique_ptr<LoopbackRelay>> relays;
     std::vector<std::unique_ptr<FakeKdsDisplay>> displays;
     bool ready = false;
 
@@ -70,9 +76,14 @@ struct Rig {
         NetworkRepository::install(&cloud);
         QCoro::waitFor(WebSocketServerHandle::instance().start(QStringLiteral("192.168.1.20")));
         for (int i = 0; i < kDisplays; ++i) {
-            auto d = std::make_unique<FakeKdsDisplay>();
-            if (!d->open(KdsEndpoint::address(), endpoint.port()))
+            auto relay = std::make_unique<LoopbackRelay>();
+            if (!relay->start(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)), KdsEndpoint::address(),
+                              endpoint.port()))
                 return;
+            auto d = std::make_unique<FakeKdsDisplay>();
+            if (!d->open(LoopbackRelay::address(), relay->port()))
+                return;
+            relays.push_back(std::move(relay));
             d->send(FakeKdsDisplay::auth(QStringLiteral("KD%1").arg(i), QStringLiteral("S7"), QStringLiteral("u")));
             if (!d->waitFrames(1))
                 return;
