@@ -41,19 +41,26 @@ namespace {
 const int kJobs = int(benchSize(1000, 20));
 constexpr int kPrinters = 4;
 
+// A job as the server pushes it for one printer, printed once.
+PrintContent pushedJob(const QList<QList<ContentList>> &rows, const QString &printId, const QString &flowId,
+                       const QString &deviceId, qint64 printTime)
+{
+    PrintContent c = job(rows);
+    c.printId = printId;
+    c.flowId = flowId;
+    c.deviceId = deviceId;
+    c.printTime = printTime;
+    c.printNum = 1;
+    return c;
+}
+
 PrintContent kitchenTicket(int n, const QString &deviceId, qint64 printTime)
 {
     QList<QList<ContentList>> rows;
     rows.append({styled(text(QStringLiteral("后厨单 %1").arg(n)), "2", "1", true)});
     for (int i = 0; i < 12; ++i)
         rows.append({text(QStringLiteral("宫保鸡丁 (微辣)"), QStringLiteral("x%1").arg(i + 1))});
-    PrintContent c = job(rows);
-    c.printId = QStringLiteral("p-%1").arg(n);
-    c.flowId = QStringLiteral("f-%1").arg(n);
-    c.deviceId = deviceId;
-    c.printTime = printTime;
-    c.printNum = 1;
-    return c;
+    return pushedJob(rows, QStringLiteral("p-%1").arg(n), QStringLiteral("f-%1").arg(n), deviceId, printTime);
 }
 
 // The application of the measuring process, made by the first case that needs one.
@@ -147,13 +154,7 @@ PrintContent pushedReceipt(int n, const QString &deviceId, qint64 printTime)
                      styled(element(QStringLiteral("goodsAmount"), QString(), QStringLiteral("18.00")), "0", "2")});
     rows.append({text(QStringLiteral("合计 Total"), QStringLiteral("648.00"))});
     rows.append({element(QStringLiteral("electronicInvoiceUrl"), QString(), QStringLiteral("https://invoice.example/q/%1").arg(n))});
-    PrintContent c = job(rows);
-    c.printId = QStringLiteral("r-%1").arg(n);
-    c.flowId = QStringLiteral("rf-%1").arg(n);
-    c.deviceId = deviceId;
-    c.printTime = printTime;
-    c.printNum = 1;
-    return c;
+    return pushedJob(rows, QStringLiteral("r-%1").arg(n), QStringLiteral("rf-%1").arg(n), deviceId, printTime);
 }
 
 // One fresh process: milliseconds from the push to the first byte at the printer, of the first

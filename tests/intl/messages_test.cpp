@@ -214,6 +214,16 @@ TEST(MessagesTables, FolderTablesAreReadWhenALookUpFirstNeedsThem)
     }
 }
 
+// Every language's table in `dir` holds the one key "k" with `text`.
+void writeEveryReadAheadTable(const QTemporaryDir &dir, const QByteArray &text)
+{
+    for (const Messages::Language &l : Messages::languages()) {
+        QFile f(dir.filePath(l.table + ".json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"k":")" + text + R"("})");
+    }
+}
+
 // A start reads its language's tables on another thread ahead of the switch to it: the tables a
 // look-up in that language consults first (its own, its language group's) are read there, with the
 // codes the switch keeps, and no other; the look-ups after the switch answer from them.
@@ -235,13 +245,7 @@ TEST(MessagesTables, ReadAheadReadsTheLanguagesFirstTablesOnItsThread)
         SCOPED_TRACE(std::string(c.language) + "_" + c.country);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        auto writeAll = [&dir](const QByteArray &text) {
-            for (const Messages::Language &l : Messages::languages()) {
-                QFile f(dir.filePath(l.table + ".json"));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(R"({"k":")" + text + R"("})");
-            }
-        };
+        const auto writeAll = [&dir](const QByteArray &text) { writeEveryReadAheadTable(dir, text); };
         writeAll("ahead");
         const std::unique_ptr<Messages> messages = Messages::fromFolder(dir.path());
         std::thread([&] { messages->readAhead(QString::fromLatin1(c.language), QString::fromLatin1(c.country)); }).join();
@@ -342,13 +346,7 @@ TEST(MessagesController, ReadsTheStartLanguagesTablesAheadOnAPooledThread)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto writeAll = [&dir](const QByteArray &text) {
-        for (const Messages::Language &l : Messages::languages()) {
-            QFile f(dir.filePath(l.table + ".json"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(R"({"k":")" + text + R"("})");
-        }
-    };
+    const auto writeAll = [&dir](const QByteArray &text) { writeEveryReadAheadTable(dir, text); };
     writeAll("ahead");
     const std::unique_ptr<Messages> messages = Messages::fromFolder(dir.path());
     MessagesController controller(*messages);
