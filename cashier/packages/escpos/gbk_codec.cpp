@@ -219,14 +219,14 @@ bool GbkCodec::isPrepared()
 
 QByteArray GbkCodec::encodeText(QStringView text)
 {
-    // At most four bytes a code unit ("NGN "): written in place, then cut to what was written.
-    QByteArray out(text.size() * 4, Qt::Uninitialized);
-    out.truncate(writeReceiptText(table(), text, out.data()) - out.constData());
+    QByteArray out;
+    appendText(out, text);
     return out;
 }
 
 void GbkCodec::appendText(QByteArray &out, QStringView text)
 {
+    // At most four bytes a code unit ("NGN "): written in place, then cut to what was written.
     const qsizetype at = out.size();
     out.resize(at + text.size() * 4);
     out.truncate(writeReceiptText(table(), text, out.data() + at) - out.constData());

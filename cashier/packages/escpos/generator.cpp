@@ -10,7 +10,7 @@
 
 namespace EscPosText {
 
-QString trimLeft(const QString &text)
+QStringView trimLeft(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i).isSpace())
@@ -42,14 +42,7 @@ namespace {
 
 using namespace EscPosText;
 
-int charBytes(char32_t ch)
-{
-    if (QChar::requiresSurrogates(ch))
-        return GbkCodec::unitSize(QChar::highSurrogate(ch)) + GbkCodec::unitSize(QChar::lowSurrogate(ch));
-    return GbkCodec::unitSize(char16_t(ch));
-}
-
-int codePointCount(const QString &text)
+int codePointCount(QStringView text)
 {
     int n = 0;
     CodePoints walk(text);
@@ -58,17 +51,7 @@ int codePointCount(const QString &text)
     return n;
 }
 
-// The code-unit position of code point `count` of a text.
-qsizetype unitIndexOf(const QString &text, qsizetype count)
-{
-    CodePoints walk(text);
-    char32_t ch;
-    while (count-- > 0 && walk.next(ch)) {
-    }
-    return walk.at();
-}
-
-int mixedWidth(const QString &text)
+int mixedWidth(QStringView text)
 {
     int w = 0;
     CodePoints walk(text);
@@ -89,9 +72,8 @@ void greyRowDots(const uchar *__restrict line, quint32 *__restrict columns, int 
         columns[y] |= line[y] < 128 ? bit : 0u;
 }
 
-// The code-unit positions where a cell is cut, as _findWordBoundary and _findWordBoundaryMixed
-// count it in code points: after the last break character that fits, else after every character
-// that fits, at least one.
+// The code-unit position where a cell is cut: after the last break character that fits, else after
+// every character that fits, at least one.
 template <class Measure>
 qsizetype cellCutAt(QStringView text, int limit, Measure &&measure)
 {
@@ -135,11 +117,7 @@ qsizetype mixedCutAt(QStringView text, int maxWidth)
 {
     if (text.isEmpty())
         return 0;
-    int width = 0;
-    CodePoints walk(text);
-    for (char32_t ch; walk.next(ch);)
-        width += Generator::_isChinese(ch) ? 2 : 1;
-    if (width <= maxWidth)
+    if (mixedWidth(text) <= maxWidth)
         return text.size();
     return cellCutAt(text, maxWidth, [](char32_t ch) { return Generator::_isChinese(ch) ? 2 : 1; });
 }
@@ -172,14 +150,6 @@ int textColumns(QStringView text)
     for (char32_t c; walk.next(c);)
         n += c > 0xFF ? 2 : 1;
     return n;
-}
-
-QStringView trimmedLeft(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return text.mid(i);
 }
 
 // ESC a, ESC E, ESC M, GS ! of a style (Generator::setStyles), written at `to`.
@@ -234,9 +204,9 @@ Generator::Generator(PaperSize paperSize, int spaceBetweenRows_)
 
 QByteArray Generator::setStyles(const PosStyles &styles) const
 {
-    const int align = styles.align == PosAlign::left ? 48 : styles.align == PosAlign::center ? 49 : 50;
-    return bytes({27, 97, align, 27, 69, styles.bold ? 1 : 0, 27, 77, 0, 29, 33,
-                  16 * (styles.width - 1) + (styles.height - 1)});
+    QByteArray out(kStyleBytes, Qt::Uninitialized);
+    writeStyles(styles, out.data());
+    return out;
 }
 
 QByteArray Generator::emptyLines(int n) const
@@ -308,48 +278,12 @@ QList<TextWithType> Generator::_splitByTextType(const QString &text)
 
 int Generator::_findWordBoundary(const QString &text, int maxBytes)
 {
-    if (text.isEmpty())
-        return 0;
-    if (GbkCodec::encodedSize(text) <= maxBytes)
-        return codePointCount(text);
-    int sum = 0;
-    int lastBreak = -1;
-    int fitting = 0;
-    CodePoints walk(text);
-    for (char32_t ch; walk.next(ch);) {
-        sum += charBytes(ch);
-        if (sum > maxBytes)
-            break;
-        ++fitting;
-        if (isBreakChar(ch))
-            lastBreak = fitting;
-    }
-    if (lastBreak > 0)
-        return lastBreak;
-    return std::max(1, fitting);
+    return codePointCount(QStringView(text).left(latinCutAt(text, maxBytes)));
 }
 
 int Generator::_findWordBoundaryMixed(const QString &text, int maxWidth)
 {
-    if (text.isEmpty())
-        return 0;
-    if (mixedWidth(text) <= maxWidth)
-        return codePointCount(text);
-    int width = 0;
-    int lastBreak = -1;
-    int fitting = 0;
-    CodePoints walk(text);
-    for (char32_t ch; walk.next(ch);) {
-        width += _isChinese(ch) ? 2 : 1;
-        if (width > maxWidth)
-            break;
-        ++fitting;
-        if (isBreakChar(ch))
-            lastBreak = fitting;
-    }
-    if (lastBreak > 0)
-        return lastBreak;
-    return std::max(1, fitting);
+    return codePointCount(QStringView(text).left(mixedCutAt(text, maxWidth)));
 }
 
 QStringList Generator::_splitTextByCharWidth(const QString &text, int maxWidth, int widthMul)
@@ -381,11 +315,10 @@ QByteArray Generator::_text(const QList<TextWithType> &runs, const PosStyles &st
         const int measure = anyCjk ? mixedWidth(joined) : int(GbkCodec::encodedSize(joined));
         const int limit = *maxCharsPerLine / std::max(1, styles.width);
         if (measure > limit) {
-            const int cutAt = anyCjk ? _findWordBoundaryMixed(joined, limit) : _findWordBoundary(joined, limit);
-            if (cutAt > 0) {
-                const qsizetype at = unitIndexOf(joined, cutAt);
+            const qsizetype at = anyCjk ? mixedCutAt(joined, limit) : latinCutAt(joined, limit);
+            if (at > 0) {
                 const QString first = joined.left(at);
-                const QString rest = trimLeft(joined.mid(at));
+                const QString rest = trimLeft(QStringView(joined).mid(at)).toString();
                 auto asRuns = [anyCjk](const QString &t) {
                     return anyCjk ? _splitByTextType(t) : QList<TextWithType>{TextWithType::fromText(t)};
                 };
@@ -511,7 +444,7 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
             if (col.containsChinese) {
                 const qsizetype at = mixedCutAt(left[i], room[i] + (n > 2 ? 1 : 0));
                 printed = left[i].left(at);
-                rest = trimmedLeft(left[i].mid(at));
+                rest = trimLeft(left[i].mid(at));
                 printedBytes = GbkCodec::encodedSize(printed);
             } else {
                 // An empty cell prints as a blank rather than failing the whole ticket.
@@ -521,7 +454,7 @@ QByteArray Generator::row(const QList<PosColumn> &cols) const
                 if (printedBytes > room[i]) {
                     const qsizetype at = latinCutAt(text, room[i]);
                     printed = text.left(at);
-                    rest = trimmedLeft(text.mid(at));
+                    rest = trimLeft(text.mid(at));
                     printedBytes = GbkCodec::encodedSize(printed);
                 }
             }

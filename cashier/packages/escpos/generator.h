@@ -92,6 +92,6 @@ private:
     QStringView _text;
     qsizetype _at = 0;
 };
-QString trimLeft(const QString &text);
+QStringView trimLeft(QStringView text);
 bool isBreakChar(char32_t ch);
 }
