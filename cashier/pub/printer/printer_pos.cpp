@@ -7,7 +7,6 @@
 #include "pub/printer/ticket_util.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 #include <utility>
 
@@ -66,25 +65,26 @@ bool fieldIsCode(const std::optional<QString> &s, QLatin1StringView code)
     return true;
 }
 
-template <std::size_t N>
-bool fieldIsAmongCodes(const std::optional<QString> &s, const std::array<QLatin1StringView, N> &codes)
+// Height and width of a font size code on a template of the new size coding or an older one: the
+// rule of buildPosTextSizeNew and buildPosTextSizeOld, without a list.
+std::pair<PosTextSize, PosTextSize> fontSizeOf(bool newTemplate, const QString &fontSize)
 {
-    return std::any_of(codes.begin(), codes.end(), [&s](QLatin1StringView c) { return fieldIsCode(s, c); });
-}
-
-// Height and width of an element's font (buildPosTextSizeNew / buildPosTextSizeOld, without a list).
-std::pair<PosTextSize, PosTextSize> textSizeOf(const ContentList &element)
-{
-    if (TicketUtil::newTicketTemplate(str(element.ticketId))) {
-        if (fieldIsCode(element.fontSize, TicketFontSize::medium))
+    if (newTemplate) {
+        if (fontSize == TicketFontSize::medium)
             return {2, 1};
-        if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnNewTemplates))
+        if (TicketFontSize::isAmong(TicketFontSize::doubledOnNewTemplates, fontSize))
             return {2, 2};
         return {1, 1};
     }
-    if (fieldIsAmongCodes(element.fontSize, TicketFontSize::doubledOnOldTemplates))
+    if (TicketFontSize::isAmong(TicketFontSize::doubledOnOldTemplates, fontSize))
         return {2, 2};
     return {1, 1};
+}
+
+// Height and width of an element's font.
+std::pair<PosTextSize, PosTextSize> textSizeOf(const ContentList &element)
+{
+    return fontSizeOf(TicketUtil::newTicketTemplate(str(element.ticketId)), str(element.fontSize));
 }
 
 PosStyles stylesOf(const ContentList &element)
@@ -163,18 +163,14 @@ QString PrinterPos::buildTextPic(const QString &elementName, const QString &elem
 
 QList<PosTextSize> PrinterPos::buildPosTextSizeOld(const QString &fontSize)
 {
-    if (TicketFontSize::isAmong(TicketFontSize::doubledOnOldTemplates, fontSize))
-        return {2};
-    return {1};
+    // One entry: height and width alike.
+    return {fontSizeOf(false, fontSize).first};
 }
 
 QList<PosTextSize> PrinterPos::buildPosTextSizeNew(const QString &fontSize)
 {
-    if (fontSize == TicketFontSize::medium)
-        return {2, 1};
-    if (TicketFontSize::isAmong(TicketFontSize::doubledOnNewTemplates, fontSize))
-        return {2, 2};
-    return {1, 1};
+    const auto [height, width] = fontSizeOf(true, fontSize);
+    return {height, width};
 }
 
 PrinterPos PrinterPos::fromContentList(const ContentList &element, bool picPrint)
