@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -430,4 +431,77 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
         EXPECT_FALSE(readFeatures(declaration, &error)) << row.declaration;
         EXPECT_EQ(error.section(u':', 1).trimmed(), QString::fromLatin1(row.error)) << row.declaration;
     }
+}
+
+namespace {
+
+// Every header of the program or of the tests that declares a meta-object (Q_OBJECT, Q_GADGET,
+// Q_NAMESPACE) and whose "moc_<header>.cpp" no source includes, as "<tree>/<path>". A moc file no
+// source includes is compiled in the target's own extra unit, which reads the header and all it
+// includes again, outside the unity batch that has read them already (some 5 s of CPU a target).
+QStringList headersWithoutTheirMocIncluded(const QString &root)
+{
+    const QRegularExpression declares(QStringLiteral(R"re(^\s*Q_(OBJECT|GADGET|NAMESPACE)(_EXPORT\(.*\))?\s*$)re"),
+                                      QRegularExpression::MultilineOption);
+    const QRegularExpression includesMoc(QStringLiteral(R"re(^\s*#\s*include\s+"moc_([A-Za-z0-9_]+)\.cpp")re"),
+                                         QRegularExpression::MultilineOption);
+    QStringList headers; // "<tree>/<path>"
+    QSet<QString> included;
+    for (const QString &tree : {QStringLiteral("cashier"), QStringLiteral("tests")}) {
+        const QDir base(root + u'/' + tree);
+        QDirIterator it(base.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            if (path.endsWith(QLatin1String(".h"))) {
+                if (declares.match(text).hasMatch())
+                    headers << tree + u'/' + base.relativeFilePath(path);
+            } else {
+                for (auto m = includesMoc.globalMatch(text); m.hasNext();)
+                    included.insert(m.next().captured(1));
+            }
+        }
+    }
+    QStringList missing;
+    for (const QString &header : std::as_const(headers))
+        if (!included.contains(QFileInfo(header).completeBaseName()))
+            missing << header;
+    std::sort(missing.begin(), missing.end());
+    return missing;
+}
+
+} // namespace
+
+// A header that declares a meta-object has its moc file included at the end of a source (its own,
+// or, for a header without one, the source of its target that uses it most), so the meta-object
+// code compiles in the unity batch that has read the header already.
+TEST(IncludeMoc, EveryMetaObjectHeaderHasItsMocIncludedByASource)
+{
+    const QStringList missing = headersWithoutTheirMocIncluded(projectRoot());
+    EXPECT_TRUE(missing.isEmpty()) << "headers whose moc file no source includes (end their source with "
+                                      "#include \"moc_<header>.cpp\"):\n"
+                                   << missing.join(u'\n').toStdString();
+}
+
+// The check on a small tree: a header with Q_OBJECT or Q_GADGET whose moc no source includes is
+// named; one whose moc a source includes, a macro only named in a comment, and a source's own
+// Q_OBJECT (moc'd as "<source>.moc") are not.
+TEST(IncludeMoc, ThePlantedHeadersWithoutAnIncludedMocAreNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    write(root + QStringLiteral("/cashier/a/logic.h"), "#pragma once\nclass Logic : public QObject {\n    Q_OBJECT\n};\n");
+    write(root + QStringLiteral("/cashier/a/logic.cpp"), "#include \"a/logic.h\"\n\n#include \"moc_logic.cpp\"\n");
+    write(root + QStringLiteral("/cashier/a/state.h"), "#pragma once\nclass State : public QObject {\n    Q_OBJECT\n};\n");
+    write(root + QStringLiteral("/cashier/a/state.cpp"), "#include \"a/state.h\"\n");
+    write(root + QStringLiteral("/cashier/b/row.h"), "#pragma once\nstruct Row {\n    Q_GADGET\n};\n");
+    write(root + QStringLiteral("/cashier/b/note.h"), "#pragma once\n// Unlike Q_OBJECT classes, a note has no signals.\n");
+    write(root + QStringLiteral("/tests/b/local_test.cpp"), "class Probe : public QObject {\n    Q_OBJECT\n};\n#include \"local_test.moc\"\n");
+    EXPECT_EQ(headersWithoutTheirMocIncluded(root),
+              (QStringList{QStringLiteral("cashier/a/state.h"), QStringLiteral("cashier/b/row.h")}));
 }

@@ -187,3 +187,5 @@ QCoro::Task<bool> UpdateManagerDialogState::runDownload(QString url)
     co_await Global::instance().exitApp();
     co_return true;
 }
+
+#include "moc_update_manager_dialog_state.cpp"

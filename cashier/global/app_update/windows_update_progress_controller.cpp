@@ -39,3 +39,5 @@ QString WindowsUpdateProgressController::percentText(double progress)
 {
     return QString::number(progress * 100.0, 'f', 1) + QLatin1Char('%');
 }
+
+#include "moc_windows_update_progress_controller.cpp"

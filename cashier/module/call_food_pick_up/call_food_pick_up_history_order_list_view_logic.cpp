@@ -30,3 +30,5 @@ CallFoodPickUpHistoryOrderListViewLogic *CallFoodPickUpHistoryOrderListViewLogic
     registerType();
     return qobject_cast<CallFoodPickUpHistoryOrderListViewLogic *>(findOrRegisterPageController(QString::fromLatin1(type)));
 }
+
+#include "moc_call_food_pick_up_history_order_list_view_logic.cpp"

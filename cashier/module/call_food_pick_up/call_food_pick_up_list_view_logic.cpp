@@ -316,3 +316,5 @@ QCoro::Task<> CallFoodPickUpListViewLogic::collectRowTask(int index)
     const QString status = row.callStatus.value_or(QString());
     co_await finishPickUpFood(number, id, status);
 }
+
+#include "moc_call_food_pick_up_list_view_logic.cpp"

@@ -86,3 +86,5 @@ void CallFoodPickUpMainLogic::closeDialog()
     if (onCloseDialog)
         onCloseDialog();
 }
+
+#include "moc_call_food_pick_up_main_logic.cpp"

@@ -158,3 +158,5 @@ QCoro::Task<> CallFoodPickUpNumberSearchLogic::callSearchNumber()
     if (CallFoodPickUpListViewLogic *current = _list())
         co_await current->fetchListCallNumber(false);
 }
+
+#include "moc_call_food_pick_up_number_search_logic.cpp"

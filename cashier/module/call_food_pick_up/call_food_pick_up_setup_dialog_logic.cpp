@@ -134,3 +134,5 @@ bool CallFoodPickUpSetupTimeoutLogic::confirmButtonClick()
         page->changeTimeoutDesc(_inputText);
     return true;
 }
+
+#include "moc_call_food_pick_up_setup_dialog_logic.cpp"

@@ -267,3 +267,5 @@ void CallFoodPickUpSetupMainLogic::openOrderSourceDialog() { CallFoodPickUpSetup
 void CallFoodPickUpSetupMainLogic::openTerminalDialog() { CallFoodPickUpSetupDialogUtils::showTerminalDialog(); }
 
 void CallFoodPickUpSetupMainLogic::openTimeoutDialog() { CallFoodPickUpSetupDialogUtils::showTimeoutDialog(); }
+
+#include "moc_call_food_pick_up_setup_main_logic.cpp"

@@ -37,3 +37,5 @@ void CallFoodPickUpSetupPanel::releaseLogic(int owner)
 QObject *CallFoodPickUpSetupPanel::logic() { return CallFoodPickUpSetupMainLogic::to(); }
 
 QObject *CallFoodPickUpSetupPanel::voicePlayNumber() { return CallFoodPickUpSetupVoicePlayNumberLogic::to(); }
+
+#include "moc_call_food_pick_up_setup_panel.cpp"

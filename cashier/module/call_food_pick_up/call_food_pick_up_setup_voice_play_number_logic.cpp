@@ -62,3 +62,5 @@ void CallFoodPickUpSetupVoicePlayNumberLogic::voicePlayNumberItemClicked(int ind
     if (CallFoodPickUpSetupMainLogic *page = CallFoodPickUpSetupMainLogic::to())
         page->changeCallTimes(values().at(index));
 }
+
+#include "moc_call_food_pick_up_setup_voice_play_number_logic.cpp"

@@ -209,3 +209,5 @@ QCoro::Task<> ChangeShiftListLogic::runOpenDetail(ShiftList row)
 }
 
 void ChangeShiftListLogic::goHandover() const { AppNavigator::instance().pop(); }
+
+#include "moc_change_shift_list_logic.cpp"

@@ -514,3 +514,5 @@ void ChangeShiftMingDetailLogic::showReverseStatisticsDetail() const
 {
     ChangeShiftDialogUtils::showReverseStatisticsDetailDialog(_shiftList, _endTime);
 }
+
+#include "moc_change_shift_ming_detail_logic.cpp"

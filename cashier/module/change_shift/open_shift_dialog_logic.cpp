@@ -171,3 +171,5 @@ void OpenShiftDialogLogic::close()
     if (closeDialog)
         closeDialog();
 }
+
+#include "moc_open_shift_dialog_logic.cpp"

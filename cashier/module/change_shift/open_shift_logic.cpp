@@ -194,3 +194,5 @@ void OpenShiftLogic::openHistory(bool notHandedOver) const
         arguments.insert(QStringLiteral("currentIndex"), 1);
     AppNavigator::instance().push(kHistoryRoute, arguments);
 }
+
+#include "moc_open_shift_logic.cpp"

@@ -74,3 +74,5 @@ QVariantList RefundOrderShiftDetailDialogLogic::rows() const
         out << QVariant(rowTexts(row));
     return out;
 }
+
+#include "moc_refund_order_shift_detail_dialog_logic.cpp"

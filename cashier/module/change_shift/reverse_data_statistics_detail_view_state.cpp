@@ -65,3 +65,5 @@ QVariantList ReverseDataStatisticsDetailViewState::rows() const
         out << QVariant(rowTexts(row));
     return out;
 }
+
+#include "moc_reverse_data_statistics_detail_view_state.cpp"

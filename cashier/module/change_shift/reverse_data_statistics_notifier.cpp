@@ -172,3 +172,5 @@ void ReverseDataStatisticsDetailNotifier::resetData()
     _state = {};
     Q_EMIT changed();
 }
+
+#include "moc_reverse_data_statistics_notifier.cpp"

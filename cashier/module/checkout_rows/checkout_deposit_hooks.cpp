@@ -35,3 +35,5 @@ void CheckoutDepositInfo::show(const QVariant &deposit) const
         return;
     CheckoutDepositHooks::showInfo(deposit.value<TessaryDepositList>());
 }
+
+#include "moc_checkout_deposit_hooks.cpp"

@@ -220,3 +220,5 @@ QCoro::Task<bool> AddBluetoothPrinterLogic::updateRequest()
                                                                         record.deviceModel, width, sn, record.status,
                                                                         record.connectStatus, connect, stalls, options);
 }
+
+#include "moc_add_bluetooth_printer_logic.cpp"

@@ -99,3 +99,5 @@ QCoro::Task<bool> AddBuiltInPrinterLogic::addRequest()
     co_return co_await NetworkRepository::instance().addPrinter(_form.printerName, connect, printType, brand, model,
                                                                  width, sn, stalls, options);
 }
+
+#include "moc_add_built_in_printer_logic.cpp"

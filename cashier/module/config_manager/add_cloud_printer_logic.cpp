@@ -241,3 +241,5 @@ QCoro::Task<bool> AddCloudPrinterLogic::updateRequest()
                                                                         sn, record.status, record.connectStatus,
                                                                         connect, stalls, options);
 }
+
+#include "moc_add_cloud_printer_logic.cpp"

@@ -246,3 +246,5 @@ QCoro::Task<> AddNetworkPrinterState::_deletePrinter()
     DialogUtils::AlertOptions options;
     (void)co_await DialogUtils::showAlertDialog(message, std::move(onConfirm), std::move(options));
 }
+
+#include "moc_add_network_printer_state.cpp"

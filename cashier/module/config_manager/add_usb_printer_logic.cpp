@@ -198,3 +198,5 @@ QCoro::Task<bool> AddUsbPrinterLogic::updateRequest()
                                                                         record.deviceModel, width, sn, record.status,
                                                                         record.connectStatus, connect, stalls, options);
 }
+
+#include "moc_add_usb_printer_logic.cpp"

@@ -82,3 +82,5 @@ QCoro::Task<> ConfigManagerState::_requestTab(int index)
     _currentIndex = index;
     Q_EMIT currentIndexChanged();
 }
+
+#include "moc_config_manager_state.cpp"

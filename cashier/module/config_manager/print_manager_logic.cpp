@@ -410,3 +410,5 @@ QCoro::Task<> PrintManagerLogic::_addPrinter()
     DialogArgs args;
     co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args));
 }
+
+#include "moc_print_manager_logic.cpp"

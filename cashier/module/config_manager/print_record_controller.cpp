@@ -325,3 +325,5 @@ PrintRecordBinding::PrintRecordBinding(QObject *parent)
     , _controller(PrintRecordController::to())
 {
 }
+
+#include "moc_print_record_controller.cpp"

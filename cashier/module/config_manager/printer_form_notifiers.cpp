@@ -355,3 +355,5 @@ PrinterFormProviders &PrinterFormProviders::instance()
     static PrinterFormProviders *holder = new PrinterFormProviders();
     return *holder;
 }
+
+#include "moc_printer_form_notifiers.cpp"

@@ -209,3 +209,5 @@ void PrinterFormState::setOffsetX(int value) { formHolder().printerOffsetXProvid
 void PrinterFormState::setOffsetY(int value) { formHolder().printerOffsetYProviders.setState(value); }
 void PrinterFormState::setStallIds(const QStringList &ids) { formHolder().printerStallIdProviders.setState(ids); }
 void PrinterFormState::reset() { formHolder().printerEditeProviders.reset(); }
+
+#include "moc_printer_form_views.cpp"

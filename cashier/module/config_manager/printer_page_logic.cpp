@@ -433,3 +433,5 @@ void PrinterPageLogic::backToKindChoice()
     closeDialog();
     [](DialogArgs args) -> QCoro::Task<> { co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args)); }({});
 }
+
+#include "moc_printer_page_logic.cpp"

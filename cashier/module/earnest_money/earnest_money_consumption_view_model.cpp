@@ -90,3 +90,5 @@ void EarnestMoneyConsumptionViewModel::resetForTest()
     _state = EarnestMoneyConsumptionState();
     emit changed();
 }
+
+#include "moc_earnest_money_consumption_view_model.cpp"

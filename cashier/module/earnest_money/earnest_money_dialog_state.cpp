@@ -136,3 +136,5 @@ QString EarnestMoneyDialogState::refundTips(const QString &consumed, const QStri
     const QString word = Messages::text("earnest_money_deposit_title");
     return Messages::fill(Messages::text("earnest_money_consumption_refund_tips"), {consumed, word, refund, refund, word});
 }
+
+#include "moc_earnest_money_dialog_state.cpp"

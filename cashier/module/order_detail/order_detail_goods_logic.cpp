@@ -483,3 +483,5 @@ QVariantList OrderDetailGoodsLogic::operationLogRows() const
                            {QStringLiteral("optContent"), item.optContent.value_or(QString())}};
     return out;
 }
+
+#include "moc_order_detail_goods_logic.cpp"

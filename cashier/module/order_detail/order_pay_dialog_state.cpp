@@ -255,3 +255,5 @@ void OrderPayDialogState::closeTapped()
         _logic->logoutMember();
     _handle().close();
 }
+
+#include "moc_order_pay_dialog_state.cpp"

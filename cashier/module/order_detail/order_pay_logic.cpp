@@ -388,3 +388,5 @@ void OrderPayLogic::setOpenInvoice(bool open)
     openInvoice = open ? QString(Flag::yes) : QString(Flag::no);
     _refresh();
 }
+
+#include "moc_order_pay_logic.cpp"

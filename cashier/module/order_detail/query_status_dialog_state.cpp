@@ -95,3 +95,5 @@ void QueryStatusDialogState::_close()
     if (_view)
         DialogsQml::handleOf(_view).close();
 }
+
+#include "moc_query_status_dialog_state.cpp"

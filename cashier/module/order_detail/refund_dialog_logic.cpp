@@ -561,3 +561,5 @@ void RefundDialogLogic::changePrintRefundOrder(bool print)
     SpManager::putBool(QString::fromLatin1(SpKeys::spRefundPrintOrder), print);
     _update();
 }
+
+#include "moc_refund_dialog_logic.cpp"

@@ -64,3 +64,5 @@ QCoro::Task<> BindDouYinState::authorise(QString thirdShopId)
     if (self)
         Q_EMIT self->bound();
 }
+
+#include "moc_bind_dou_yin_state.cpp"

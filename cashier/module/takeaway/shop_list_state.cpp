@@ -153,3 +153,5 @@ bool ShopListState::mayConfirm() const
         AppToast::showToast(Messages::text("hc_please_sel__dian"));
     return _hasSelection;
 }
+
+#include "moc_shop_list_state.cpp"

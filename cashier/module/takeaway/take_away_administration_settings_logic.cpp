@@ -489,3 +489,5 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::tapUnbind(QPointer<QQuickItem
         break;
     }
 }
+
+#include "moc_take_away_administration_settings_logic.cpp"

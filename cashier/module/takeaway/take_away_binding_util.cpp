@@ -244,3 +244,5 @@ QCoro::Task<> TakeAwayBindingUtil::goBindGoodsPlatform(int tab)
     default: break;
     }
 }
+
+#include "moc_take_away_binding_util.cpp"

@@ -526,3 +526,5 @@ void TakeAwayDetailLogic::changePrintDishRefundTicket(bool on)
     _isPrintDishRefundTicket = on;
     Q_EMIT updated();
 }
+
+#include "moc_take_away_detail_logic.cpp"

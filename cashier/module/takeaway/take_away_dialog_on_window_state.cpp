@@ -64,3 +64,5 @@ QCoro::Task<> TakeAwayDialogOnWindowState::refresh(bool fromCloseIcon)
     if (self)
         Q_EMIT self->finished();
 }
+
+#include "moc_take_away_dialog_on_window_state.cpp"

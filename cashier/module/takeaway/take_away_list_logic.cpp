@@ -366,3 +366,5 @@ QCoro::Task<> TakeAwayListLogic::refreshTakeaway(MqttOrderContent content)
             load(true);
     }
 }
+
+#include "moc_take_away_list_logic.cpp"

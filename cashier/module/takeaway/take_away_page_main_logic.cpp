@@ -140,3 +140,5 @@ QCoro::Task<bool> TakeAwayPageMainLogic::updateDevice(bool bind, QString thirdSh
     co_await AddDeviceManager::instance().queryDeviceInfo();
     co_return true;
 }
+
+#include "moc_take_away_page_main_logic.cpp"

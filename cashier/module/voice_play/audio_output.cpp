@@ -23,3 +23,5 @@ QString AudioOutput::assetPath(const QString &soundName)
 {
     return QStringLiteral("assets/sound/zh/") + soundName + QStringLiteral(".mp3");
 }
+
+#include "moc_audio_output.cpp"

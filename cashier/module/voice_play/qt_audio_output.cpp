@@ -149,3 +149,5 @@ void QtAudioOutput::setVolume(double volume)
     if (_sink)
         _sink->setVolume(volume);
 }
+
+#include "moc_qt_audio_output.cpp"

@@ -86,3 +86,5 @@ void VoicePlayManager::_voicePlay(const QStringList &names, VoicePlayTaskQueue::
         playerExceptionLog(QStringLiteral("语音播报,setAudioSource:") + *error);
     playerPlay();
 }
+
+#include "moc_voice_play_manager.cpp"

@@ -95,3 +95,5 @@ QCoro::Task<> VoicePlaySetupMainLogic::_guardedChange(QString titleKey, int perm
 }
 
 void VoicePlaySetupMainLogic::showOrderVoiceBroadcastView() { VoicePlaySetupUtils::showOrderVoiceBroadcastView(); }
+
+#include "moc_voice_play_setup_main_logic.cpp"

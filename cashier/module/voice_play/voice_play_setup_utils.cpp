@@ -42,3 +42,5 @@ void VoicePlaySetupUtils::releaseLogic(int owner)
 }
 
 QObject *VoicePlaySetupUtils::logic() { return VoicePlaySetupMainLogic::to(); }
+
+#include "moc_voice_play_setup_utils.cpp"

@@ -74,3 +74,5 @@ void VoicePlayWin7Manager::done()
     if (taskFinishBack)
         taskFinishBack(true);
 }
+
+#include "moc_voice_play_win7_manager.cpp"

@@ -61,3 +61,5 @@ void VoicePlayer::queue(const QStringList &keys)
         names);
     tasks.startLoop();
 }
+
+#include "moc_voice_player.cpp"

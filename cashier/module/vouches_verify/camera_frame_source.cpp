@@ -83,3 +83,5 @@ QImage CameraFrameSource::takeFrame()
     _fresh = false;
     return _latest.toImage();
 }
+
+#include "moc_camera_frame_source.cpp"

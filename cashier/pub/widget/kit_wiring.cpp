@@ -103,3 +103,5 @@ void KitWiring::install()
     DateSelectLogic::registerType();
     FileDialogService::setService(std::make_shared<QuickFileDialogService>());
 }
+
+#include "moc_flag_codes_qml.cpp"

@@ -114,3 +114,5 @@ void AccessNumDialogLogic::confirm(QQuickItem *view)
     if (view && confirmable())
         DialogsQml::handleOf(view).close(_quantityText);
 }
+
+#include "moc_access_num_dialog_logic.cpp"

@@ -142,3 +142,5 @@ void CustomAccessDayState::confirm(QQuickItem *view, const QString &text)
     if (view)
         DialogsQml::handleOf(view).close(value);
 }
+
+#include "moc_select_access_day_logic.cpp"

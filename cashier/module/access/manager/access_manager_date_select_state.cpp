@@ -99,3 +99,5 @@ bool AccessManagerDateSelectState::confirm()
 }
 
 QString AccessManagerDateSelectState::dateTrasformDate(const QString &text) { return text.left(16).replace(u'-', u'/'); }
+
+#include "moc_access_manager_date_select_state.cpp"

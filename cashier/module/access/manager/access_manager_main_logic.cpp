@@ -1061,3 +1061,5 @@ QString AccessManagerMainLogic::takeOutStaffName() const
 {
     return _takeOutStaff ? _takeOutStaff->staffName.value_or(QString()) : QString();
 }
+
+#include "moc_access_manager_main_logic.cpp"

@@ -541,3 +541,5 @@ QString NewDepositMainLogic::staffName() const
 }
 
 QString NewDepositMainLogic::dialCodeText() const { return QStringLiteral("+") + _state.countryDialCode.value_or(QString()); }
+
+#include "moc_new_deposit_main_logic.cpp"

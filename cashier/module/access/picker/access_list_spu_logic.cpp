@@ -310,3 +310,5 @@ void AccessListSpuLogic::_update(const QStringList &ids)
     ++_revision;
     Q_EMIT updated(ids);
 }
+
+#include "moc_access_list_spu_logic.cpp"

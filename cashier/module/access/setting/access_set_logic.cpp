@@ -99,3 +99,5 @@ QCoro::Task<> AccessSetLogic::setSmsType(QString smsType)
     // Refused: show what the server holds instead of the rejected change.
     co_await queryStoreSmsConfig();
 }
+
+#include "moc_access_set_logic.cpp"

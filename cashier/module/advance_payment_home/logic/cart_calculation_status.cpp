@@ -58,3 +58,5 @@ void CartCalculationStatus::reset()
 }
 
 QString CartCalculationStatus::failureReason() const { return failed() ? _error->trimmed() : QString(); }
+
+#include "moc_cart_calculation_status.cpp"

@@ -845,3 +845,5 @@ QCoro::Task<> AddCommodityLogic::_scanBarcode()
     setFieldText(_state.barcodeController, code);
     setBarcode(code);
 }
+
+#include "moc_add_commodity_logic.cpp"

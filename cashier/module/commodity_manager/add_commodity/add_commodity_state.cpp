@@ -51,3 +51,5 @@ void AddCommodityState::close()
     for (TextEditingController *c : controllers())
         c->disconnect();
 }
+
+#include "moc_focus_node.cpp"

@@ -457,3 +457,5 @@ QCoro::Task<> AddCommodityPackageLogic::addgoodList(QString id)
     else
         browser->addGoodsByGroupId(savedGroupId, record);
 }
+
+#include "moc_add_commodity_package_logic.cpp"

@@ -129,3 +129,5 @@ QCoro::Task<> GoodsBatchSortDialogLogic::goodsBatchSort()
     Q_EMIT sendingChanged();
     Q_EMIT finished();
 }
+
+#include "moc_goods_batch_sort_dialog_logic.cpp"

@@ -48,3 +48,5 @@ QCoro::Task<> AddEditCategoryDialogState::saveTask(QString name)
     Q_EMIT savingChanged();
     Q_EMIT finished();
 }
+
+#include "moc_add_edit_category_dialog_state.cpp"

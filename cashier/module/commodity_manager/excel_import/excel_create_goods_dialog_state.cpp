@@ -151,3 +151,5 @@ QCoro::Task<> ExcelCreateGoodsDialogState::uploadTask()
         DialogUtils::showExcelCreateGoodsFailDialog(std::move(args));
     }
 }
+
+#include "moc_excel_create_goods_dialog_state.cpp"

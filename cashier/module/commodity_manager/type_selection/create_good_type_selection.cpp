@@ -40,3 +40,5 @@ void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QS
 }
 
 void CreateGoodTypeSelection::openExcelImport() { DialogUtils::showExcelCreateGoodsDialog(); }
+
+#include "moc_create_good_type_selection.cpp"

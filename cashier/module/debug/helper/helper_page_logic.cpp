@@ -86,3 +86,5 @@ void HelperPageLogic::changeHttpDns(bool value) { change(Row::httpDns, value); }
 void HelperPageLogic::changeCertification(bool value) { change(Row::certification, value); }
 
 void HelperPageLogic::back() { AppNavigator::instance().pop(); }
+
+#include "moc_helper_page_logic.cpp"

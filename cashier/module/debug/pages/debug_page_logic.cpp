@@ -210,3 +210,5 @@ void DebugPageLogic::postBug() { AppToast::showToast(QStringLiteral("post bug"))
 void DebugPageLogic::openTestPage(const QString &view) { AppNavigator::instance().pushView(view); }
 
 void DebugPageLogic::exitApp() { exitAppTask(); }
+
+#include "moc_debug_page_logic.cpp"

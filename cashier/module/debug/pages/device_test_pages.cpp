@@ -131,3 +131,5 @@ QCoro::Task<> ElecWeightTestState::_closeWeigh()
 }
 
 void DigitalDisplayTestState::showAmount() { showAmountTask(); }
+
+#include "moc_device_test_pages.cpp"

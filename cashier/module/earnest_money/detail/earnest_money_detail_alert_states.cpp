@@ -213,3 +213,5 @@ void EarnestMoneyDetailForwardAlertState::_setBusy(bool busy)
     _busy = busy;
     Q_EMIT changed();
 }
+
+#include "moc_earnest_money_detail_alert_states.cpp"

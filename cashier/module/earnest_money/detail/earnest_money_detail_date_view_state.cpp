@@ -110,3 +110,5 @@ QStringList EarnestMoneyDetailDateViewState::dateTypeKeys() const
 }
 
 QString EarnestMoneyDetailDateViewState::boxText(const QString &time) { return time.left(16).replace(u'-', u'/'); }
+
+#include "moc_earnest_money_detail_date_view_state.cpp"

@@ -199,3 +199,5 @@ QCoro::Task<> EarnestMoneyDetailListDetailViewState::transferTask()
     if (granted && _viewModel)
         _viewModel->openForwardDialog();
 }
+
+#include "moc_earnest_money_detail_list_detail_view_state.cpp"

@@ -107,3 +107,5 @@ void EarnestMoneyDetailListViewState::loadMore()
     if (_viewModel)
         _viewModel->fetchEarnestMoneyDetailList(false);
 }
+
+#include "moc_earnest_money_detail_list_view_state.cpp"

@@ -34,3 +34,5 @@ void EarnestMoneyDetailMainState::refresh()
 }
 
 void EarnestMoneyDetailMainState::closeKeyBoard() { KeyBoardUtils::closeKeyBoard(); }
+
+#include "moc_earnest_money_detail_main_state.cpp"

@@ -123,3 +123,5 @@ void EarnestMoneyDetailTopViewState::reset()
     if (_viewModel)
         _viewModel->resetSearch();
 }
+
+#include "moc_earnest_money_detail_top_view_state.cpp"

@@ -415,3 +415,5 @@ void EarnestMoneyDetailViewModel::openRefundDialog()
 }
 
 void EarnestMoneyDetailViewModel::openForwardDialog() { EarnestMoneyUtils::showForwardEarnestMoneyDialog(); }
+
+#include "moc_earnest_money_detail_view_model.cpp"

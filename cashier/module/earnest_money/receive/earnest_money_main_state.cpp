@@ -55,3 +55,5 @@ QCoro::Task<> EarnestMoneyMainState::tapTabTask(int index)
 void EarnestMoneyMainState::leave() { AppNavigator::instance().pop(); }
 
 void EarnestMoneyMainState::closeKeyBoard() { KeyBoardUtils::closeKeyBoard(); }
+
+#include "moc_earnest_money_main_state.cpp"

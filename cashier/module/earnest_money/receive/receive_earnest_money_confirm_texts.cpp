@@ -16,3 +16,5 @@ QString ReceiveEarnestMoneyConfirmTexts::content(const QString &amount, const QS
     const QString money = CurrencySymbol::instance().symbol() + StringExt::currencyFormatWithDefYuan(amount);
     return Messages::text(QStringLiteral("earnest_money_dialog_content"), {paymentName + u' ' + money});
 }
+
+#include "moc_receive_earnest_money_confirm_texts.cpp"

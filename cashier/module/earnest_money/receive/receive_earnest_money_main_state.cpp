@@ -269,3 +269,5 @@ void ReceiveEarnestMoneyMainState::_setPaying(bool paying)
     _paying = paying;
     Q_EMIT payingChanged();
 }
+
+#include "moc_receive_earnest_money_main_state.cpp"

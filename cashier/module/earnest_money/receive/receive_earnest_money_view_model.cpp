@@ -315,3 +315,5 @@ QCoro::Task<> ReceiveEarnestMoneyViewModel::queryForWaitDialog(std::shared_ptr<R
 {
     co_await queryPayStatus(std::move(attempt), std::move(row));
 }
+
+#include "moc_receive_earnest_money_view_model.cpp"

@@ -312,3 +312,5 @@ void SellClearLogic::_update()
     ++_revision;
     Q_EMIT updated();
 }
+
+#include "moc_sell_clear_logic.cpp"

@@ -271,3 +271,5 @@ QCoro::Task<bool> SellClearDetailLogic::setStockInfo(QString stockType, bool isP
     }
     co_return true;
 }
+
+#include "moc_sell_clear_detail_logic.cpp"

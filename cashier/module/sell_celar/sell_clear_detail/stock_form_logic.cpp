@@ -270,3 +270,5 @@ QString StockFormLogic::switchPicture() const
     return ImageUtils::getIntlImgPath(_state.isRegularReleaseStock == Flag::yes ? QStringLiteral("sell_clear_switch_open_png.png")
                                                                               : QStringLiteral("sell_clear_switch_close_png.png"));
 }
+
+#include "moc_stock_form_logic.cpp"

@@ -154,3 +154,5 @@ QString StockEditLogic::minimumSaleNote() const
 }
 
 bool StockEditLogic::isWeighed() const { return GoodsUtil::isWeightGood(_spuType); }
+
+#include "moc_stock_edit_logic.cpp"

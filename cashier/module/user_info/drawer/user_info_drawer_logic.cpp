@@ -325,3 +325,5 @@ QCoro::Task<> UserInfoDrawerLogic::handoverAndLogout(QString shiftListId)
 }
 
 QCoro::Task<> UserInfoDrawerLogic::logoutNow() { co_await UserInfoManager::instance().loginOut(true); }
+
+#include "moc_user_info_drawer_logic.cpp"

@@ -65,3 +65,5 @@ QCoro::Task<> BindPrintLogic::change(bool value)
     _busy = false;
     Q_EMIT busyChanged();
 }
+
+#include "moc_bind_print_logic.cpp"

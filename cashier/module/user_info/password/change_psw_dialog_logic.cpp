@@ -131,3 +131,5 @@ QCoro::Task<bool> ChangePswDialogLogic::runUpdatePwd()
     Q_EMIT self->closeRequested();
     co_return true;
 }
+
+#include "moc_change_psw_dialog_logic.cpp"

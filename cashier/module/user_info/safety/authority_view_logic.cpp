@@ -45,3 +45,5 @@ QCoro::Task<> AuthorityViewLogic::check(bool camera)
     (camera ? self->_camera : self->_microphone) = granted;
     Q_EMIT self->changed();
 }
+
+#include "moc_authority_view_logic.cpp"

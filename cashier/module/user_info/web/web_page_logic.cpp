@@ -24,3 +24,5 @@ void WebPageLogic::setLoadProgress(int percent)
     _progress = progress;
     Q_EMIT progressChanged();
 }
+
+#include "moc_web_page_logic.cpp"

@@ -319,3 +319,5 @@ void DatePickerViewState::columnsFromMoment()
 }
 
 #include "moc_date_picker_view_state.cpp"
+
+#include "moc_date_type.cpp"

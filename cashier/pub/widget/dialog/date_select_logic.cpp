@@ -328,3 +328,5 @@ int DateSelectLogic::selectItem(int wheel, int item)
 }
 
 #include "moc_date_select_logic.cpp"
+
+#include "moc_wheel_scroll_controller.cpp"

@@ -272,3 +272,5 @@ void NewPackageGroupProvider::typeAddPrice(int index, int row, const QString &te
     const qint64 whole = fen.section(QLatin1Char('.'), 0, 0).toLongLong(&ok);
     target.addPrice = ok ? whole : 0;
 }
+
+#include "moc_new_package_group_provider.cpp"

@@ -41,3 +41,5 @@ void ApiClientTestLogic::showEmsFail() { EmsPayDialogUtils::instance().showPayFa
 void ApiClientTestLogic::showEmsSuccess() { EmsPayDialogUtils::instance().showPaySuccessDialog(); }
 void ApiClientTestLogic::showEmsQuery() { EmsPayDialogUtils::instance().showPayQueryDialog(); }
 void ApiClientTestLogic::showEmsPassword() { EmsPayDialogUtils::instance().showPayPswDialog(); }
+
+#include "moc_api_client_test_logic.cpp"

@@ -60,3 +60,5 @@ QCoro::Task<> TaskQueue::_executeNextTask()
     _running = false;
     Q_EMIT drained();
 }
+
+#include "moc_task_queue.cpp"

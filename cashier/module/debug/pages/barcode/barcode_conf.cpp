@@ -92,3 +92,5 @@ void BarcodeConf::setWidth(qreal width)
     _width = width;
     Q_EMIT changed();
 }
+
+#include "moc_barcode_conf.cpp"

@@ -242,3 +242,5 @@ QVariantList BarcodeViewModel::bars() const
         out.append(QVariantMap{{QStringLiteral("x"), run.start / total}, {QStringLiteral("w"), run.length / total}});
     return out;
 }
+
+#include "moc_barcode_export.cpp"

@@ -87,3 +87,5 @@ QCoro::Task<> NetProbeTestLogic::probe(QString label, QString url)
     const QString target = host + QLatin1Char(':') + QString::number(probePort);
     append(NetProbe::formatProbeLog(host, icmp, probePort, target, tcp));
 }
+
+#include "moc_net_probe_test_logic.cpp"

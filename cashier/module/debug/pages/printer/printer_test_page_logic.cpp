@@ -186,3 +186,5 @@ PrinterTestParameter PrinterTestPageLogic::testParameter(const PrintInfo &info)
     p.multiColumn = PrinterCodes::code(MultiColumn::yes);
     return p;
 }
+
+#include "moc_printer_test_page_logic.cpp"

@@ -51,3 +51,5 @@ void RumDemoLogic::startTimer() { _client.startTimer(QStringLiteral("customTime2
 void RumDemoLogic::endTimer() { _client.endTimer(QStringLiteral("customTime2")); }
 
 void RumDemoLogic::networkError() { requestBadUrl(badUrl()); }
+
+#include "moc_rum_demo_logic.cpp"

@@ -198,3 +198,5 @@ void ScanMonitor::finishScan()
     if (!text.isEmpty())
         Q_EMIT scanned(text);
 }
+
+#include "moc_scan_monitor.cpp"

@@ -56,3 +56,5 @@ void QrCodeView::paint(QPainter *painter)
                 painter->drawRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
     }
 }
+
+#include "moc_qr_code_view.cpp"

@@ -6,3 +6,5 @@ QString Widget2imgSettings::qrUrl()
 {
     return DeploymentConfig::instance().value(QStringLiteral("debug/qr_url"), QStringLiteral("https://www.example.com/"));
 }
+
+#include "moc_widget2img_settings.cpp"
