@@ -85,6 +85,9 @@ void BM_PushToPrinters(benchmark::State &state)
         QList<PrintInfo> printers;
         for (int p = 0; p < kPrinters; ++p) {
             sinks.push_back(std::make_unique<PrinterSink>());
+            // A printer on the network answers the status request after each job at once; one that
+            // stays silent is waited out by every job (the pace of a broken printer, not the engine's).
+            sinks.back()->answerStatus(QByteArray(1, '\x00'));
             if (!sinks.back()->listenOnFreeLoopback()) {
                 state.SkipWithError("no free loopback address for a printer sink");
                 return;
@@ -125,7 +128,18 @@ void BM_PushToPrinters(benchmark::State &state)
             pushedAt[n % kPrinters].push_back(real.nsecsElapsed());
             manager->checkMQTTPrinterContent(messages.at(n));
         }
-        IdleClock::run(clock, qint64(kJobs) * 2000, [&] { return api.reports.size() >= kJobs; }, 100);
+        // The program takes each push and each timer in a turn of its event loop, after which the
+        // finished jobs' deleteLater() is carried out. Called from here, outside any loop, those
+        // deletes would wait to the end: they would pile up in the posted-event queue, which every
+        // turn walks through, and slow each job by all the jobs before it. Each step carries them
+        // out as the program's next turn would.
+        IdleClock::run(
+            clock, qint64(kJobs) * 2000,
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return api.reports.size() >= kJobs;
+            },
+            100);
         const double seconds = double(real.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
 
