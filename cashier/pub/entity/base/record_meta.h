@@ -21,12 +21,20 @@ inline std::uint64_t shortTextHash(std::string_view text)
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
     const std::size_t n = text.size();
+    const char *at = text.data();
     if (n >= 8) {
-        std::memcpy(&head, text.data(), 8);
-        std::memcpy(&tail, text.data() + n - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            head = (head << 8) | static_cast<unsigned char>(text[i]);
+        std::memcpy(&head, at, 8);
+        std::memcpy(&tail, at + n - 8, 8);
+    } else if (n >= 4) {
+        // Two loads that overlap cover every byte of the short keys most records have.
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, at, 4);
+        std::memcpy(&last, at + n - 4, 4);
+        head = first | (std::uint64_t(last) << 32);
+    } else if (n > 0) {
+        head = std::uint64_t(static_cast<unsigned char>(at[0])) | (std::uint64_t(static_cast<unsigned char>(at[n / 2])) << 8)
+             | (std::uint64_t(static_cast<unsigned char>(at[n - 1])) << 16);
     }
     return (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
 }
