@@ -3,6 +3,7 @@
 // The field table of a record. Included by the .cpp files that declare records, not by their
 // headers. See pub/entity/README.md for how to declare a record.
 
+#include "pub/entity/base/boxed_record.h"
 #include "pub/entity/base/record_io.h"
 
 #include <cstring>
@@ -228,6 +229,23 @@ inline constexpr NestedOps recordOps{
 };
 
 template <class X>
+inline constexpr NestedOps boxedOps{
+    &X::meta,
+    [](void *m) -> void * { return &static_cast<Boxed<X> *>(m)->emplace(); },
+    [](const void *m) -> const void * {
+        const auto &o = *static_cast<const Boxed<X> *>(m);
+        return o ? &*o : nullptr;
+    },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+template <class X>
 inline constexpr NestedOps listOps{
     &X::meta,
     [](void *m) -> void * { return &static_cast<std::optional<QList<X>> *>(m)->emplace(); },
@@ -250,7 +268,7 @@ template <class M>
 struct KindOf {
     static_assert(sizeof(M) == 0, "record fields are std::optional of QString, qint64, double, "
                                   "entity::Number, bool, QStringList, entity::Json, a record or a "
-                                  "QList of records");
+                                  "QList of records, or entity::Boxed of a record");
 };
 template <> struct KindOf<std::optional<QString>> { static constexpr Kind kind = Kind::text; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<qint64>> { static constexpr Kind kind = Kind::integer; static constexpr const NestedOps *ops = nullptr; };
@@ -260,6 +278,7 @@ template <> struct KindOf<std::optional<bool>> { static constexpr Kind kind = Ki
 template <> struct KindOf<std::optional<QStringList>> { static constexpr Kind kind = Kind::textList; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<Json>> { static constexpr Kind kind = Kind::any; static constexpr const NestedOps *ops = nullptr; };
 template <IsRecord X> struct KindOf<std::optional<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<X>; };
+template <IsRecord X> struct KindOf<Boxed<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &boxedOps<X>; };
 template <IsRecord X> struct KindOf<std::optional<QList<X>>> { static constexpr Kind kind = Kind::recordList; static constexpr const NestedOps *ops = &listOps<X>; };
 
 } // namespace detail
