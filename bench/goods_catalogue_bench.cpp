@@ -200,7 +200,8 @@ qsizetype syncRoad(int skuCount)
     auto list = ApiClientManager::readRecordReply<ListGoodsSpu>(listReply(skuCount));
     if (!list || !list->data || !list->data->rows)
         return -1;
-    cache.setCacheTabInfo(list->data->rows);
+    // Handed over, as the data sync hands its reply's groups to the cache.
+    cache.setCacheTabInfo(std::move(list->data->rows));
     for (const QByteArray &text : detailReplies(skuCount))
         if (!readAndCacheDetail(text))
             return -1;
@@ -236,7 +237,7 @@ double syncRoadGrowthMegabytes(int skuCount)
         auto groups = ApiClientManager::readRecordReply<ListGoodsSpu>(list);
         if (!groups || !groups->data || !groups->data->rows)
             return std::numeric_limits<double>::quiet_NaN();
-        cache.setCacheTabInfo(groups->data->rows);
+        cache.setCacheTabInfo(std::move(groups->data->rows));
     }
     std::string text;
     for (int spu = 0; spu < skuCount / 4; ++spu) {

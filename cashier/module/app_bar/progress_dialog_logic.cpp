@@ -112,14 +112,17 @@ QCoro::Task<> ProgressDialogLogic::run()
             co_return;
     }
 
-    const std::optional<ListGoodsSpu> groups = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    std::optional<ListGoodsSpu> groups = co_await NetworkRepository::instance().getListGoodsSpuNet();
     if (!self)
         co_return;
     if (!groups || !groups->rows) {
         _updateProgress(1);
         EventBusUtil::fireRefreshGoodsList();
     } else {
-        CacheService::instance().setCacheTabInfo(groups->rows);
+        // Handed over: the reply's goods become the cache's records, not copies held beside them
+        // for the whole sync.
+        CacheService::instance().setCacheTabInfo(std::move(groups->rows));
+        groups.reset();
         _updateProgress(0.3);
         EventBusUtil::fireRefreshGoodsList();
         co_await _getGoodsSpu();
@@ -242,26 +245,28 @@ QCoro::Task<> ProgressDialogLogic::queryPaymentList()
 
 QCoro::Task<> ProgressDialogLogic::_getGoodsSpu()
 {
-    QList<SpuList> list;
-    for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
+    // Only the ids: a copy of every goods record would be held beside the cache's for the whole sync.
+    const QList<CacheService::SpuPtr> goods = CacheService::instance().groupSpuList();
+    QStringList spuIds;
+    spuIds.reserve(goods.size());
+    for (const CacheService::SpuPtr &spu : goods)
         if (spu && spu->spuId)
-            list << *spu;
-    if (list.isEmpty())
+            spuIds << *spu->spuId;
+    if (spuIds.isEmpty())
         co_return;
-    _goodsCount = int(list.size());
+    _goodsCount = int(spuIds.size());
     _stepPerGoods = 0.7 / _goodsCount;
-    co_await _queryGoodsSpu(std::move(list));
+    co_await _queryGoodsSpu(std::move(spuIds));
 }
 
-QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QList<SpuList> list)
+QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QStringList spuIds)
 {
     QPointer<ProgressDialogLogic> self(this);
     const int size = batchSize(_goodsCount);
-    for (qsizetype from = 0; from < list.size(); from += size) {
+    for (qsizetype from = 0; from < spuIds.size(); from += size) {
         std::vector<QCoro::Task<>> batch;
-        for (qsizetype i = from; i < std::min<qsizetype>(from + size, list.size()); ++i)
-            if (list.at(i).spuId)
-                batch.push_back(_querySingleGoodsSpu(*list.at(i).spuId));
+        for (qsizetype i = from; i < std::min<qsizetype>(from + size, spuIds.size()); ++i)
+            batch.push_back(_querySingleGoodsSpu(spuIds.at(i)));
         // Tasks start at once: the whole slice is in flight before the first await.
         for (QCoro::Task<> &t : batch)
             co_await std::move(t);

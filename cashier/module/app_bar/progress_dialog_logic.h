@@ -66,7 +66,8 @@ private:
     static QCoro::Task<> _loginQuery();
     static QCoro::Task<> _queryCashierActList();
     QCoro::Task<> _getGoodsSpu();
-    QCoro::Task<> _queryGoodsSpu(QList<SpuList> list);
+    // The details of the goods with these SPU ids, in batches.
+    QCoro::Task<> _queryGoodsSpu(QStringList spuIds);
     // Finishes, in slices, the barcode and search indexes the first scan and search need.
     QCoro::Task<> _prepareLookups();
     static QCoro::Task<> _querySingleGoodsSpu(QString spuId);

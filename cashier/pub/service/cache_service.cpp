@@ -56,27 +56,34 @@ CacheService &cacheService() { return CacheService::instance(); }
 
 // --- goods groups and SPU records ---
 
-void CacheService::setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups)
+void CacheService::setCacheTabInfo(std::optional<QList<GoodsSpuTotal>> groups)
 {
     if (!groups || groups->isEmpty())
         return;
     _tabInfoList.clear();
     _tabInfoList.reserve(groups->size());
-    for (const GoodsSpuTotal &group : *groups)
-        _tabInfoList.push_back(makeGroup(group));
+    for (GoodsSpuTotal &group : *groups)
+        _tabInfoList.push_back(makeGroup(std::move(group)));
     _rebuildGroupSpuSet();
 }
 
-CacheService::GroupPtr CacheService::makeGroup(const GoodsSpuTotal &group)
+CacheService::GroupPtr CacheService::makeGroup(GoodsSpuTotal group)
 {
     auto cached = std::make_shared<GoodsGroup>();
-    cached->group = group;
-    cached->group.spuList.reset();
-    if (group.spuList) {
+    std::optional<QList<SpuList>> goods = std::move(group.spuList);
+    group.spuList.reset();
+    cached->group = std::move(group);
+    if (goods) {
+        // The goods of a catalogue's group run to thousands: one block holds their records (the
+        // reply's own list when it was handed over), instead of a record of its own for each, read
+        // and then copied. The block is this group's alone from here on, and never grows, so that
+        // each record stays where it is; each shared record keeps the block alive.
+        auto block = std::make_shared<QList<SpuList>>(std::move(*goods));
+        block->detach();
         QList<SpuPtr> spus;
-        spus.reserve(group.spuList->size());
-        for (const SpuList &spu : *group.spuList)
-            spus.push_back(std::make_shared<SpuList>(spu));
+        spus.reserve(block->size());
+        for (SpuList &spu : *block)
+            spus.push_back(SpuPtr(block, &spu));
         cached->spuList = std::move(spus);
     }
     return cached;

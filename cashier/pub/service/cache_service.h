@@ -43,8 +43,9 @@ public:
 
     // --- goods groups and SPU records ---
     // Null or empty: nothing. Otherwise the groups replace the cached ones and the group SPU set is
-    // rebuilt from those of group type "1" (empty when there is none).
-    void setCacheTabInfo(const std::optional<QList<GoodsSpuTotal>> &groups);
+    // rebuilt from those of group type "1" (empty when there is none). Groups handed over (moved in)
+    // become the cache's records without a copy.
+    void setCacheTabInfo(std::optional<QList<GoodsSpuTotal>> groups);
     // The cached groups, each with its current SPU records (copies).
     QList<GoodsSpuTotal> tabInfoList() const;
     // One cached group as the cache keeps it: its fields without the SPU list, and the SPU records
@@ -58,8 +59,9 @@ public:
     using GroupPtr = std::shared_ptr<GoodsGroup>;
     // The cached groups themselves, in order (shared, not copied).
     const QList<GroupPtr> &goodsGroupList() const { return _tabInfoList; }
-    // A shared group made from a record of the reply (its goods become new shared records).
-    static GroupPtr makeGroup(const GoodsSpuTotal &group);
+    // A shared group made from a record of the reply (its goods become new shared records). The
+    // group's goods are kept in one block of records, which each shared record keeps alive.
+    static GroupPtr makeGroup(GoodsSpuTotal group);
     // The members of the group SPU set, in order.
     QList<SpuPtr> groupSpuList() const;
     SpuPtr getSpuInfo(const std::optional<QString> &spuId) const;

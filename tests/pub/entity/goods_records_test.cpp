@@ -267,6 +267,40 @@ TEST(GoodsRecords, DetailWritesTheBoxAfterTheUnitAndNoListKeys)
     EXPECT_EQ(bare.toJson().dump(), R"({"limit":1,"offset":null,"total":null})");
 }
 
+TEST(GoodsRecords, TheBoxKeptOnTheHeapReadsWritesAndCopiesAsAnOptionalRecord)
+{
+    // Absent, null and present read as they always did; a value of another kind fails.
+    struct Case {
+        const char *text;
+        const char *written; // the SKU's "boxInfo" as written
+    };
+    for (const Case &c : {Case{"{}", "null"}, Case{R"({"boxInfo": null})", "null"},
+                          Case{R"({"boxInfo": {}})", R"({"boxId":null,"boxPrice":null,"boxName":null,"spuNumber":null})"},
+                          Case{R"({"boxInfo": {"boxPrice": "150", "spuNumber": "2"}})",
+                               R"({"boxId":null,"boxPrice":"150","boxName":null,"spuNumber":"2"})"}}) {
+        SCOPED_TRACE(c.text);
+        const auto sku = readOk<goods_spu::SkuList>(c.text);
+        EXPECT_EQ(sku.toJson()["boxInfo"].dump(), c.written);
+    }
+    EXPECT_EQ(readFailure<goods_spu::SkuList>(R"({"boxInfo": "150"})"), "boxInfo: expected an object, got a text");
+
+    // A copy, copied or assigned, is a record of its own.
+    const auto read = readOk<goods_spu::SkuList>(R"({"skuId": "s1", "boxInfo": {"boxPrice": "150"}})");
+    goods_spu::SkuList copied = read;
+    goods_spu::SkuList assigned;
+    assigned = read;
+    copied.boxInfo->boxPrice = QStringLiteral("1");
+    assigned.boxInfo.reset();
+    ASSERT_TRUE(read.boxInfo);
+    EXPECT_EQ(read.boxInfo->boxPrice, "150");
+    EXPECT_EQ(copied.boxInfo->boxPriceFen(), 1);
+    EXPECT_FALSE(assigned.boxInfo.has_value());
+    EXPECT_TRUE(assigned.boxInfo == std::nullopt);
+    EXPECT_THROW((void)assigned.boxInfo.value(), std::bad_optional_access);
+    goods_spu::SkuList moved = std::move(copied);
+    EXPECT_EQ(moved.boxInfo->boxPrice, "1");
+}
+
 TEST(GoodsRecords, PricesCarriedAsTextsCountAsZeroWhenTheyDoNotParse)
 {
     struct Case {

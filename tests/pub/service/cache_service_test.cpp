@@ -132,6 +132,43 @@ TEST(CacheServiceTest, TheSharedGroupsAreTheCachedOnes)
     EXPECT_EQ(held->spuList->size(), 2);
 }
 
+TEST(CacheServiceTest, GroupsCopiedOrHandedOverStayApartFromTheCallersRecords)
+{
+    // The caller's groups, given as a copy, or handed over while another list still shares their
+    // data: either way the cache's records and the caller's change apart.
+    const std::vector<std::pair<const char *, std::function<void(QList<GoodsSpuTotal> &)>>> ways = {
+        {"copied", [](QList<GoodsSpuTotal> &mine) { cache().setCacheTabInfo(mine); }},
+        {"handed over", [](QList<GoodsSpuTotal> &mine) {
+             std::optional<QList<GoodsSpuTotal>> handed = mine;
+             cache().setCacheTabInfo(std::move(handed));
+         }},
+    };
+    for (const auto &[name, give] : ways) {
+        SCOPED_TRACE(name);
+        QList<GoodsSpuTotal> mine{group("g1", "1", {spu("a", 3), spu("b", 4)})};
+        give(mine);
+        cache().getSpuInfo(QStringLiteral("a"))->latestStockNum = entity::Number(qint64(0));
+        (*mine[0].spuList)[1].latestStockNum = entity::Number(qint64(9));
+        EXPECT_EQ(stockOf(mine[0].spuList->at(0).latestStockNum), 3);
+        EXPECT_EQ(stockOf(cache().getSpuInfo(QStringLiteral("b"))->latestStockNum), 4);
+        cache().clear();
+    }
+}
+
+TEST(CacheServiceTest, AGoodsRecordHeldOutlivesItsGroupsInTheCache)
+{
+    std::optional<QList<GoodsSpuTotal>> reply = QList{group("g1", "1", {spu("a", 3), spu("b")})};
+    cache().setCacheTabInfo(std::move(reply));
+    const CacheService::SpuPtr held = cache().getSpuInfo(QStringLiteral("b"));
+    ASSERT_NE(held, nullptr);
+    cache().setCacheTabInfo(QList{group("g9", "1", {spu("z")})});
+    cache().clear();
+    // The record is still whole and the holder's own to change.
+    held->latestStockNum = entity::Number(qint64(7));
+    EXPECT_EQ(held->spuId, QStringLiteral("b"));
+    EXPECT_EQ(stockOf(held->latestStockNum), 7);
+}
+
 TEST(CacheServiceTest, UpdateSpuInfoReplacesEveryRecordOfTheIdAndAnnouncesIt)
 {
     StockEvents events;

@@ -3,6 +3,7 @@
 // The field table of a record. Included by the .cpp files that declare records, not by their
 // headers. See pub/entity/README.md for how to declare a record.
 
+#include "pub/entity/base/boxed_record.h"
 #include "pub/entity/base/record_io.h"
 
 #include <cstring>
@@ -21,12 +22,20 @@ inline std::uint64_t shortTextHash(std::string_view text)
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
     const std::size_t n = text.size();
+    const char *at = text.data();
     if (n >= 8) {
-        std::memcpy(&head, text.data(), 8);
-        std::memcpy(&tail, text.data() + n - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            head = (head << 8) | static_cast<unsigned char>(text[i]);
+        std::memcpy(&head, at, 8);
+        std::memcpy(&tail, at + n - 8, 8);
+    } else if (n >= 4) {
+        // Two loads that overlap cover every byte of the short keys most records have.
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, at, 4);
+        std::memcpy(&last, at + n - 4, 4);
+        head = first | (std::uint64_t(last) << 32);
+    } else if (n > 0) {
+        head = std::uint64_t(static_cast<unsigned char>(at[0])) | (std::uint64_t(static_cast<unsigned char>(at[n / 2])) << 8)
+             | (std::uint64_t(static_cast<unsigned char>(at[n - 1])) << 16);
     }
     return (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
 }
@@ -220,6 +229,23 @@ inline constexpr NestedOps recordOps{
 };
 
 template <class X>
+inline constexpr NestedOps boxedOps{
+    &X::meta,
+    [](void *m) -> void * { return &static_cast<Boxed<X> *>(m)->emplace(); },
+    [](const void *m) -> const void * {
+        const auto &o = *static_cast<const Boxed<X> *>(m);
+        return o ? &*o : nullptr;
+    },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+template <class X>
 inline constexpr NestedOps listOps{
     &X::meta,
     [](void *m) -> void * { return &static_cast<std::optional<QList<X>> *>(m)->emplace(); },
@@ -242,7 +268,7 @@ template <class M>
 struct KindOf {
     static_assert(sizeof(M) == 0, "record fields are std::optional of QString, qint64, double, "
                                   "entity::Number, bool, QStringList, entity::Json, a record or a "
-                                  "QList of records");
+                                  "QList of records, or entity::Boxed of a record");
 };
 template <> struct KindOf<std::optional<QString>> { static constexpr Kind kind = Kind::text; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<qint64>> { static constexpr Kind kind = Kind::integer; static constexpr const NestedOps *ops = nullptr; };
@@ -252,6 +278,7 @@ template <> struct KindOf<std::optional<bool>> { static constexpr Kind kind = Ki
 template <> struct KindOf<std::optional<QStringList>> { static constexpr Kind kind = Kind::textList; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<Json>> { static constexpr Kind kind = Kind::any; static constexpr const NestedOps *ops = nullptr; };
 template <IsRecord X> struct KindOf<std::optional<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<X>; };
+template <IsRecord X> struct KindOf<Boxed<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &boxedOps<X>; };
 template <IsRecord X> struct KindOf<std::optional<QList<X>>> { static constexpr Kind kind = Kind::recordList; static constexpr const NestedOps *ops = &listOps<X>; };
 
 } // namespace detail

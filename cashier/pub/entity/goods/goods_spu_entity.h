@@ -4,6 +4,7 @@
 // properties, practice and add-on groups, packing box and, for a set meal, its fixed items and
 // optional groups).
 
+#include "pub/entity/base/boxed_record.h"
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/goods/multi_language_list.h"
 
@@ -140,7 +141,8 @@ struct SkuList {
     std::optional<QList<SkuPropertyList>> skuPropertyList;
     std::optional<qint64> vipPrice;
     std::optional<entity::Number> latestStockNum;
-    std::optional<BoxInfo> boxInfo;
+    // Kept on the heap: most goods have no box, and a catalogue holds a hundred thousand SKUs.
+    entity::Boxed<BoxInfo> boxInfo;
     std::optional<QString> isSupplyOnTime;
     std::optional<QStringList> marketingTags;
     std::optional<QString> isVariablePrice;
@@ -189,7 +191,7 @@ struct FixedSkuList {
     std::optional<QString> status;
     std::optional<entity::Number> latestStockNum;
     std::optional<qint64> vipPrice;
-    std::optional<goods_spu::BoxInfo> boxInfo;
+    entity::Boxed<goods_spu::BoxInfo> boxInfo;
     std::optional<QString> unitName;
     std::optional<QString> isSupplyOnTime;
     std::optional<QString> languageSkuName;
@@ -211,7 +213,7 @@ struct SpuImageList {
 
 // One goods (SPU) with everything its option dialogs need.
 struct GoodsSpuEntityDetail {
-    std::optional<goods_spu::BoxInfo> boxInfo;
+    entity::Boxed<goods_spu::BoxInfo> boxInfo;
     std::optional<QString> merchId;
     std::optional<QString> groupId;
     std::optional<QList<goods_spu::SkuList>> skuList;
