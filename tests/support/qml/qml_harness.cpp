@@ -245,7 +245,9 @@ void collect(QObject *object, const QString &name, QList<QQuickItem *> &out, Qml
     if (auto *item = qobject_cast<QQuickItem *>(object)) {
         if (item->objectName() == name)
             out << item;
-        for (QQuickItem *child : item->childItems())
+        // Kept const: a loop over the returned copy itself would detach it, copying the list.
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
             collect(child, name, out, walk, firstOnly);
     }
     for (QObject *child : object->children())
@@ -279,9 +281,11 @@ QQuickItem *QmlHarness::findIn(QQuickItem *root, const QString &name)
 {
     QList<QQuickItem *> out;
     QmlHarnessWalk walk;
-    if (root)
-        for (QQuickItem *child : root->childItems())
+    if (root) {
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *child : children)
             collect(child, name, out, walk, true);
+    }
     return out.isEmpty() ? nullptr : out.first();
 }
 
@@ -473,10 +477,12 @@ bool sceneStillMoving(QObject *object, QmlHarnessWalk &walk)
     for (QObject *child : object->children())
         if (sceneStillMoving(child, walk))
             return true;
-    if (auto *item = qobject_cast<QQuickItem *>(object))
-        for (QQuickItem *child : item->childItems())
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
             if (sceneStillMoving(child, walk))
                 return true;
+    }
     return false;
 }
 
