@@ -499,8 +499,9 @@ bool takeFlag(int &argc, char **argv, std::string_view flag)
 // Loads that every case would repeat and whose result a child only reads (or copies where it
 // writes): fontconfig's configuration and font caches, the work registered before forking, and the
 // Qt plugins the cases open (the platform, the TLS backends, the image formats), mapped and
-// relocated here once rather than in each child. Nothing of it starts a thread; a child's own QGuiApplication still starts from nothing, and
-// its plugin loader finds these libraries already loaded.
+// relocated here once rather than in each child. Nothing of it starts a thread; a child's own
+// QGuiApplication still starts from nothing, and its plugin loader finds these libraries already
+// loaded.
 void loadSharedWorkBeforeForking()
 {
     FcInit();
