@@ -148,6 +148,60 @@ Item {
     EXPECT_EQ(loader->property("status").toInt(), 1);
 }
 
+// Each kind of motion holds settleScene() until it has ended: a finite animation, a finite group
+// (whose parts run as long as it does), a flick, an Image loading on a thread; a group of finite
+// parts that loops without end is a spinner and holds nothing up.
+TEST(QmlHarness, settleSceneWaitsForEachKindOfMotionToEnd)
+{
+    struct Row {
+        const char *name;
+        // Items that start moving when the root's `go` turns true.
+        const char *items;
+        // True once the motion has ended (for the spinner: while it still runs).
+        const char *atEnd;
+    };
+    const Row rows[] = {
+        {"a finite animation",
+         "Rectangle { id: mover; width: 10; height: 10\n"
+         "  NumberAnimation on x { running: root.go; from: 0; to: 100; duration: 300 } }",
+         "mover.x === 100"},
+        {"a finite group",
+         "Rectangle { id: mover; width: 10; height: 10\n"
+         "  SequentialAnimation on x { running: root.go\n"
+         "    NumberAnimation { to: 50; duration: 150 }\n"
+         "    NumberAnimation { to: 100; duration: 150 } } }",
+         "mover.x === 100"},
+        {"an endless group of finite parts",
+         "Rectangle { width: 10; height: 10\n"
+         "  SequentialAnimation on opacity { id: pulse; running: root.go; loops: Animation.Infinite\n"
+         "    NumberAnimation { to: 0.2; duration: 300 }\n"
+         "    NumberAnimation { to: 1; duration: 300 } } }",
+         "pulse.running"},
+        {"a flick",
+         "Flickable { id: list; width: 100; height: 100; contentHeight: 5000\n"
+         "  Connections { target: root; function onGoChanged() { list.flick(0, -800) } } }",
+         "!list.moving && list.contentY > 0"},
+        {"an Image loading on a thread",
+         "Image { id: picture; asynchronous: true; source: root.go ? pictureUrl : \"\" }",
+         "picture.status === Image.Ready"},
+    };
+    const QUrl pictureUrl = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/quick_pay/quick_pay_7_zh_CN.png"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QmlHarness harness;
+        harness.setContextProperty(QStringLiteral("pictureUrl"), pictureUrl);
+        const QString qml = QStringLiteral("import QtQuick\nItem {\n    id: root\n    width: 300; height: 200\n"
+                                           "    property bool go: false\n    readonly property bool atEnd: %1\n%2\n}\n")
+                                .arg(QLatin1String(row.atEnd), QLatin1String(row.items));
+        ASSERT_TRUE(harness.loadData(qml.toUtf8())) << harness.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(harness.settleScene());
+        ASSERT_FALSE(harness.rootObject()->property("atEnd").toBool()) << "moved before it was asked to";
+        harness.rootObject()->setProperty("go", true);
+        ASSERT_TRUE(harness.settleScene());
+        EXPECT_TRUE(harness.rootObject()->property("atEnd").toBool());
+    }
+}
+
 // What the last step queued has run once settleEvents() returns: a chain of queued calls, each
 // posting the next, a zero-time timer that starts another, and an object deleted later.
 TEST(QmlHarness, settleEventsRunsQueuedWorkToTheEnd)

@@ -18,6 +18,10 @@
 // after another in one child, a group of at most `maxSharedCases`; each is still reported by name,
 // and after a case that crashed or hung the rest of its group starts again in a fresh child.
 // `--cashier_no_sharing` (or CASHIER_NO_SHARING=1) gives every case a process of its own again.
+//
+// Before the first fork the runner also does the work the program's sources registered with
+// CASHIER_DO_BEFORE_FORKING (before_forking.h), which every child would otherwise repeat.
+#include "before_forking.h"
 #include "shared_process.h"
 
 #include "launch/start_attributes.h"
@@ -65,6 +69,28 @@ std::vector<std::string> &sharingFixtures()
 bool cashier_tests::markCasesShareAProcess(const char *fixture)
 {
     sharingFixtures().emplace_back(fixture);
+    return true;
+}
+
+namespace {
+
+std::vector<void (*)()> &workBeforeForking()
+{
+    static std::vector<void (*)()> work;
+    return work;
+}
+
+void doWorkBeforeForking()
+{
+    for (void (*work)() : workBeforeForking())
+        work();
+}
+
+} // namespace
+
+bool cashier_tests::doBeforeForking(void (*work)())
+{
+    workBeforeForking().push_back(work);
     return true;
 }
 
@@ -471,13 +497,15 @@ bool takeFlag(int &argc, char **argv, std::string_view flag)
 }
 
 // Loads that every case would repeat and whose result a child only reads (or copies where it
-// writes): fontconfig's configuration and font caches, and the Qt plugins the cases open (the
-// platform, the TLS backends, the image formats), mapped and relocated here once rather than in each
-// child. Nothing of it starts a thread; a child's own QGuiApplication still starts from nothing, and
-// its plugin loader finds these libraries already loaded.
+// writes): fontconfig's configuration and font caches, the work registered before forking, and the
+// Qt plugins the cases open (the platform, the TLS backends, the image formats), mapped and
+// relocated here once rather than in each child. Nothing of it starts a thread; a child's own
+// QGuiApplication still starts from nothing, and its plugin loader finds these libraries already
+// loaded.
 void loadSharedWorkBeforeForking()
 {
     FcInit();
+    doWorkBeforeForking();
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
     QStringList files;
     if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty() && !platform.contains('/'))
@@ -585,16 +613,20 @@ int main(int argc, char **argv)
 
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    if (inProcess || std::getenv("GTEST_TOTAL_SHARDS"))
+    if (inProcess || std::getenv("GTEST_TOTAL_SHARDS")) {
+        doWorkBeforeForking();
         return runInThisProcess(argc, argv);
+    }
     const SelectedTests selected = selectedTests();
     // A CTest job names its cases; one that finds none was made wrong, and must not pass for them.
     if (fork && selected.names.empty() && selected.disabled == 0) {
         std::printf("[  CASES   ] the filter %s matched no case\n", GTEST_FLAG_GET(filter).c_str());
         return 1;
     }
-    if (selected.names.size() == 1 && !fork)
+    if (selected.names.size() == 1 && !fork) {
+        doWorkBeforeForking();
         return runInThisProcess(argc, argv);
+    }
     // The children's cases run in the order the parent lists them, once each.
     const bool sharing = !noSharing && !GTEST_FLAG_GET(shuffle) && GTEST_FLAG_GET(repeat) == 1;
     return runEachInAChild(selected, sharing, timeoutSeconds, argc, argv);

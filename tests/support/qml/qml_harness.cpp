@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -151,51 +154,138 @@ bool QmlHarness::finishLoad(QQmlComponent &component)
 }
 
 namespace {
-void collect(QObject *object, const QString &name, QList<QQuickItem *> &out, QSet<QObject *> &seen, bool firstOnly)
+
+// The objects one walk over the scene has met, so that an item reached both as a visual child and
+// as a QObject child is looked at once. The scene is walked on every poll of a wait; its table is
+// kept from walk to walk and emptied by moving to the next generation, so that a walk neither
+// allocates nor clears.
+class QmlHarnessSeenObjects {
+public:
+    // Starts a walk; a walk begun while another runs (a property read that walks) gets a table of
+    // its own.
+    static QmlHarnessSeenObjects &begin(std::unique_ptr<QmlHarnessSeenObjects> &spare)
+    {
+        static QmlHarnessSeenObjects shared;
+        QmlHarnessSeenObjects &seen = shared._inUse ? *(spare = std::make_unique<QmlHarnessSeenObjects>()) : shared;
+        seen._inUse = true;
+        if (++seen._generation == 0) {
+            std::fill(seen._stamps.begin(), seen._stamps.end(), 0u);
+            seen._generation = 1;
+        }
+        seen._count = 0;
+        return seen;
+    }
+    void end() { _inUse = false; }
+    // True when `object` had not been met in this walk.
+    bool insert(const QObject *object)
+    {
+        if ((_count + 1) * 2 > _keys.size())
+            grow();
+        const size_t mask = _keys.size() - 1;
+        for (size_t i = slotOf(object) & mask;; i = (i + 1) & mask) {
+            if (_stamps[i] != _generation) {
+                _stamps[i] = _generation;
+                _keys[i] = object;
+                ++_count;
+                return true;
+            }
+            if (_keys[i] == object)
+                return false;
+        }
+    }
+
+private:
+    static size_t slotOf(const QObject *object)
+    {
+        auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+        v ^= v >> 33;
+        v *= 0xff51afd7ed558ccdULL;
+        v ^= v >> 33;
+        return size_t(v);
+    }
+    void grow()
+    {
+        std::vector<const QObject *> keys;
+        std::vector<std::uint32_t> stamps;
+        keys.swap(_keys);
+        stamps.swap(_stamps);
+        const size_t size = std::max<size_t>(1024, keys.size() * 2);
+        _keys.assign(size, nullptr);
+        _stamps.assign(size, 0u);
+        _count = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (stamps[i] == _generation)
+                insert(keys[i]);
+    }
+    std::vector<const QObject *> _keys;
+    std::vector<std::uint32_t> _stamps;
+    std::uint32_t _generation = 0;
+    size_t _count = 0;
+    bool _inUse = false;
+};
+
+// One walk's table, given back when the walk ends however it ends.
+class QmlHarnessWalk {
+public:
+    QmlHarnessWalk() : _seen(QmlHarnessSeenObjects::begin(_spare)) {}
+    ~QmlHarnessWalk() { _seen.end(); }
+    QmlHarnessWalk(const QmlHarnessWalk &) = delete;
+    QmlHarnessWalk &operator=(const QmlHarnessWalk &) = delete;
+    bool firstVisit(const QObject *object) { return _seen.insert(object); }
+
+private:
+    std::unique_ptr<QmlHarnessSeenObjects> _spare;
+    QmlHarnessSeenObjects &_seen;
+};
+
+void collect(QObject *object, const QString &name, QList<QQuickItem *> &out, QmlHarnessWalk &walk, bool firstOnly)
 {
-    if (!object || seen.contains(object) || (firstOnly && !out.isEmpty()))
+    if (!object || (firstOnly && !out.isEmpty()) || !walk.firstVisit(object))
         return;
-    seen.insert(object);
     if (auto *item = qobject_cast<QQuickItem *>(object)) {
         if (item->objectName() == name)
             out << item;
-        for (QQuickItem *child : item->childItems())
-            collect(child, name, out, seen, firstOnly);
+        // Kept const: a loop over the returned copy itself would detach it, copying the list.
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            collect(child, name, out, walk, firstOnly);
     }
     for (QObject *child : object->children())
-        collect(child, name, out, seen, firstOnly);
+        collect(child, name, out, walk, firstOnly);
 }
 } // namespace
 
 QQuickItem *QmlHarness::find(const QString &name) const
 {
     QList<QQuickItem *> out;
-    QSet<QObject *> seen;
+    QmlHarnessWalk walk;
     if (_window)
-        collect(_window->contentItem(), name, out, seen, true);
+        collect(_window->contentItem(), name, out, walk, true);
     if (out.isEmpty() && _root)
-        collect(_root, name, out, seen, true);
+        collect(_root, name, out, walk, true);
     return out.isEmpty() ? nullptr : out.first();
 }
 
 QList<QQuickItem *> QmlHarness::findAll(const QString &name) const
 {
     QList<QQuickItem *> out;
-    QSet<QObject *> seen;
+    QmlHarnessWalk walk;
     if (_window)
-        collect(_window->contentItem(), name, out, seen, false);
+        collect(_window->contentItem(), name, out, walk, false);
     if (_root)
-        collect(_root, name, out, seen, false);
+        collect(_root, name, out, walk, false);
     return out;
 }
 
 QQuickItem *QmlHarness::findIn(QQuickItem *root, const QString &name)
 {
     QList<QQuickItem *> out;
-    QSet<QObject *> seen;
-    if (root)
-        for (QQuickItem *child : root->childItems())
-            collect(child, name, out, seen, true);
+    QmlHarnessWalk walk;
+    if (root) {
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *child : children)
+            collect(child, name, out, walk, true);
+    }
     return out.isEmpty() ? nullptr : out.first();
 }
 
@@ -280,45 +370,119 @@ bool QmlHarness::typeText(QQuickItem *field, const QString &text)
 
 namespace {
 
+// The Qt Quick classes whose objects can be on their way to rest, found through their meta-objects:
+// an object's class is told by comparing the meta-objects of its class and its bases with these,
+// which is what QObject::inherits() answers by comparing names at every level.
+class QmlHarnessMovingKinds {
+public:
+    enum Kind { None, Animation, Behavior, Transition, Loading, Moving };
+
+    // Qt Quick registers its types (and with them these meta-types) when a scene first imports it;
+    // looked up again before each walk until all are known.
+    void resolve()
+    {
+        if (_resolved)
+            return;
+        bool all = true;
+        for (Class &c : _classes) {
+            if (!c.meta)
+                c.meta = QMetaType::fromName(QByteArray(c.name) + '*').metaObject();
+            all = all && c.meta;
+        }
+        if (!_group)
+            _group = QMetaType::fromName("QQuickAnimationGroup*").metaObject();
+        _resolved = all && _group;
+    }
+    Kind kindOf(const QObject *object) const
+    {
+        for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
+            for (const Class &c : _classes) {
+                if (c.meta ? c.meta == mo : std::strcmp(mo->className(), c.name) == 0)
+                    return c.kind;
+            }
+        }
+        return None;
+    }
+    bool isAnimationGroup(const QObject *object) const
+    {
+        return _group ? _group->cast(object) != nullptr : object->inherits("QQuickAnimationGroup");
+    }
+
+private:
+    struct Class {
+        const char *name;
+        Kind kind;
+        const QMetaObject *meta;
+    };
+    // Walking up from an object's class, the first of these met tells its kind: none of the first
+    // seven derives from another, and an item that is none of them ends the walk at QQuickItem.
+    Class _classes[8] = {
+        {"QQuickAbstractAnimation", Animation, nullptr}, {"QQuickBehavior", Behavior, nullptr},
+        {"QQuickTransition", Transition, nullptr},       {"QQuickLoader", Loading, nullptr},
+        {"QQuickImageBase", Loading, nullptr},           {"QQuickFlickable", Moving, nullptr},
+        {"QQuickPathView", Moving, nullptr},             {"QQuickItem", None, nullptr},
+    };
+    const QMetaObject *_group = nullptr;
+    bool _resolved = false;
+};
+
+QmlHarnessMovingKinds &movingKinds()
+{
+    static QmlHarnessMovingKinds kinds;
+    return kinds;
+}
+
 // Something in or under `object` still on its way to rest: a finite animation (the parts of a
 // group run as long as the group, whose own loops say whether it ends), a state transition or a
 // popup's enter and exit, a Behavior on its way, a list still moving, a Loader or an Image still
 // loading its source. Endless animations (spinners) never rest and are left out.
-bool sceneStillMoving(QObject *object, QSet<QObject *> &seen)
+bool sceneStillMoving(QObject *object, QmlHarnessWalk &walk)
 {
-    if (!object || seen.contains(object))
+    if (!object || !walk.firstVisit(object))
         return false;
-    seen.insert(object);
     // Loading is 2 in both Loader.status and Image.status.
     constexpr int statusLoading = 2;
-    if (object->inherits("QQuickAbstractAnimation")) {
-        const bool partOfGroup = object->parent() && object->parent()->inherits("QQuickAnimationGroup");
+    const QmlHarnessMovingKinds &kinds = movingKinds();
+    switch (kinds.kindOf(object)) {
+    case QmlHarnessMovingKinds::Animation: {
+        const bool partOfGroup = object->parent() && kinds.isAnimationGroup(object->parent());
         if (!partOfGroup && object->property("running").toBool() && object->property("loops").toInt() > 0)
             return true;
-    } else if (object->inherits("QQuickBehavior")) {
+        break;
+    }
+    case QmlHarnessMovingKinds::Behavior: {
         // A Behavior's animation does not show as running; the Behavior is at rest once its property
         // holds the value last written to it (none written yet: nothing to animate).
         const QQmlProperty target = object->property("targetProperty").value<QQmlProperty>();
         const QVariant goal = object->property("targetValue");
         if (object->property("enabled").toBool() && target.isValid() && goal.isValid() && target.read() != goal)
             return true;
-    } else if (object->inherits("QQuickTransition")) {
+        break;
+    }
+    case QmlHarnessMovingKinds::Transition:
         if (object->property("running").toBool())
             return true;
-    } else if (object->inherits("QQuickLoader") || object->inherits("QQuickImageBase")) {
+        break;
+    case QmlHarnessMovingKinds::Loading:
         if (object->property("status").toInt() == statusLoading)
             return true;
-    } else if (object->inherits("QQuickFlickable") || object->inherits("QQuickPathView")) {
+        break;
+    case QmlHarnessMovingKinds::Moving:
         if (object->property("moving").toBool())
             return true;
+        break;
+    case QmlHarnessMovingKinds::None:
+        break;
     }
     for (QObject *child : object->children())
-        if (sceneStillMoving(child, seen))
+        if (sceneStillMoving(child, walk))
             return true;
-    if (auto *item = qobject_cast<QQuickItem *>(object))
-        for (QQuickItem *child : item->childItems())
-            if (sceneStillMoving(child, seen))
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            if (sceneStillMoving(child, walk))
                 return true;
+    }
     return false;
 }
 
@@ -326,8 +490,9 @@ bool sceneStillMoving(QObject *object, QSet<QObject *> &seen)
 
 bool QmlHarness::sceneAtRest() const
 {
-    QSet<QObject *> seen;
-    return !sceneStillMoving(_window->contentItem(), seen) && !sceneStillMoving(_root, seen);
+    movingKinds().resolve();
+    QmlHarnessWalk walk;
+    return !sceneStillMoving(_window->contentItem(), walk) && !sceneStillMoving(_root, walk);
 }
 
 QImage QmlHarness::grab(const QString &pngPath)

@@ -3,11 +3,22 @@
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
+#include <QResource>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+namespace {
+// The built-in asset as parseBuiltInAssetAhead() found it; written before any thread exists, read
+// only after.
+std::optional<PinyinService::Dictionary> &builtInAssetParsedAhead()
+{
+    static std::optional<PinyinService::Dictionary> dictionary;
+    return dictionary;
+}
+} // namespace
 
 PinyinService &PinyinService::instance()
 {
@@ -42,8 +53,17 @@ std::optional<PinyinService::Dictionary> PinyinService::parse(const QByteArray &
     return dictionary;
 }
 
+void PinyinService::parseBuiltInAssetAhead()
+{
+    const QResource resource(defaultAssetPath());
+    if (resource.isValid())
+        builtInAssetParsedAhead() = parse(resource.uncompressedData());
+}
+
 std::optional<PinyinService::Dictionary> PinyinService::readAsset(const QString &path)
 {
+    if (const std::optional<Dictionary> &ahead = builtInAssetParsedAhead(); ahead && path == defaultAssetPath())
+        return ahead;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

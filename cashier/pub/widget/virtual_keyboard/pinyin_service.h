@@ -35,6 +35,11 @@ public:
     static std::optional<Dictionary> parse(const QByteArray &json);
 
     static QString defaultAssetPath();
+    // Parses the built-in asset now, for every later read of it in this process and in the
+    // processes it forks: the test runner forks one per case, and each would parse it again. The
+    // built-in asset cannot change while the program runs, so a read of it gives the same as
+    // before. Makes no Qt object and starts no thread, so it may run before the application exists.
+    static void parseBuiltInAssetAhead();
     // Tests read another file; takes effect at the next init().
     void setAssetPath(const QString &path) { _assetPath = path; }
     // Forgets the dictionary (tests).

@@ -47,6 +47,28 @@ TEST(PinyinService, TheGeneratedDictionaryOffersTheCommonCharactersFirst)
     EXPECT_TRUE(service.getCandidates(QString()).isEmpty());
 }
 
+// The test runner parses the built-in asset once before it forks the cases: a read of it gives what
+// a parse of the asset itself gives, and a file of another path is still read as it is.
+TEST(PinyinService, TheBuiltInAssetParsedAheadReadsAsTheAssetItself)
+{
+    PinyinService::parseBuiltInAssetAhead();
+    QFile asset(PinyinService::defaultAssetPath());
+    ASSERT_TRUE(asset.open(QIODevice::ReadOnly));
+    const std::optional<PinyinService::Dictionary> direct = PinyinService::parse(asset.readAll());
+    ASSERT_TRUE(direct);
+
+    PinyinService service;
+    QCoro::waitFor(service.init());
+    ASSERT_EQ(service.size(), int(direct->size()));
+    for (auto it = direct->cbegin(); it != direct->cend(); ++it)
+        ASSERT_EQ(service.getCandidates(it.key()), it.value()) << it.key().toStdString();
+
+    QTemporaryDir dir;
+    loadText(service, dir, R"({"ni":["呢"]})");
+    EXPECT_EQ(service.getCandidates(QStringLiteral("ni")), QStringList{QStringLiteral("呢")});
+    EXPECT_EQ(service.size(), 1);
+}
+
 // A start reads the dictionary ahead on a pooled thread: the init() that follows takes that read
 // (the file as it was then), unless another path was set since; without a read-ahead, init()
 // reads the file as it is.
