@@ -10,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     StartAttributes::apply();
+    Launcher::applyUpdateTiming();
     // Fontconfig reads its configuration and its font caches on a thread of its own while the
     // application connects to the display (mostly waiting for the display's answers); the splash's
     // text needs them next.

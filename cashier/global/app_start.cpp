@@ -422,6 +422,12 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
     // login card is on screen.
     const bool loginMark = entries.removeAll(QStringLiteral("--self-test-login")) > 0;
 
+    // The start-up language's tables are read beside the start from here, in the language the
+    // settings file names (as the first stage read it for the splash): the root view's first
+    // texts look them up. The start reads ahead again once the settings are open; a table is read
+    // once, and one of a language the settings do not name stays unused.
+    if (!StartArguments::isCustomerWindow(entries))
+        MessagesController::instance().readAheadFileOrPlatformLocale(LaunchNames::preferencesFilePath());
     // The QML modules' page table is read beside the start-up: the root view's first route looks
     // its page up there.
     QThreadPool::globalInstance()->start([] { Routers::readPageTable(); });

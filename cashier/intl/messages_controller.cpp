@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThreadPool>
 #include <QVariantMap>
 
@@ -95,15 +98,21 @@ void MessagesController::applyLocale(const QString &languageCode, const QString 
     Q_EMIT languageChanged();
 }
 
+namespace {
+std::pair<QString, QString> messagesPlatformLocaleCodes()
+{
+    const QString name = QLocale::system().name(); // "en_GB"
+    const qsizetype bar = name.indexOf(u'_');
+    return {bar < 0 ? name : name.left(bar), bar < 0 ? QString() : name.mid(bar + 1)};
+}
+} // namespace
+
 std::pair<QString, QString> MessagesController::_storedOrPlatformLocale() const
 {
     const QString language = _store->readLanguageCode();
     if (!language.isEmpty())
         return {language, _store->readCountryCode()};
-    const QLocale platform = QLocale::system();
-    const QString name = platform.name(); // "en_GB"
-    const qsizetype bar = name.indexOf(u'_');
-    return {bar < 0 ? name : name.left(bar), bar < 0 ? QString() : name.mid(bar + 1)};
+    return messagesPlatformLocaleCodes();
 }
 
 void MessagesController::applyStoredOrPlatformLocale()
@@ -117,6 +126,22 @@ void MessagesController::readAheadStoredOrPlatformLocale()
     const auto [language, country] = _storedOrPlatformLocale();
     const Messages *messages = &_messages;
     QThreadPool::globalInstance()->start([messages, language, country] { messages->readAhead(language, country); });
+}
+
+void MessagesController::readAheadFileOrPlatformLocale(const QString &preferencesFile)
+{
+    const Messages *messages = &_messages;
+    QThreadPool::globalInstance()->start([messages, preferencesFile] {
+        QFile file(preferencesFile);
+        QJsonObject stored;
+        if (!preferencesFile.isEmpty() && file.open(QIODevice::ReadOnly))
+            stored = QJsonDocument::fromJson(file.readAll()).object();
+        const QString language = stored.value(QStringLiteral("languageCode")).toString();
+        const auto [readLanguage, readCountry] =
+            language.isEmpty() ? messagesPlatformLocaleCodes()
+                               : std::pair{language, stored.value(QStringLiteral("countryCode")).toString()};
+        messages->readAhead(readLanguage, readCountry);
+    });
 }
 
 void MessagesController::_retranslate()

@@ -59,6 +59,10 @@ public:
     // applyStoredOrPlatformLocale() that follows shortly: the stored codes must be readable now,
     // and this controller's tables must outlive the read (those of instance() live to the end).
     void readAheadStoredOrPlatformLocale();
+    // The same read before the settings are open: in the language the settings file
+    // `preferencesFile` names ("languageCode", "countryCode"), else the platform's, the file read
+    // on the pooled thread too. A damaged or missing file reads the platform's language.
+    void readAheadFileOrPlatformLocale(const QString &preferencesFile);
 
     // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
     Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;

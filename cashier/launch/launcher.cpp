@@ -23,6 +23,10 @@
 
 namespace Launcher {
 
+namespace {
+constexpr const char *updateIdleTimeVariable = "QT_QPA_UPDATE_IDLE_TIME";
+} // namespace
+
 QString splashTextOf(const QString &languageCode, const QString &countryCode)
 {
     const QString exact = languageCode + u'_' + countryCode;
@@ -84,6 +88,12 @@ LaunchSplash *createSplash(const QString &text)
         splash->setGeometry(screen->availableGeometry());
     }
     return splash;
+}
+
+void applyUpdateTiming()
+{
+    if (!qEnvironmentVariableIsSet(updateIdleTimeVariable))
+        qputenv(updateIdleTimeVariable, "0");
 }
 
 int run(QGuiApplication &app)

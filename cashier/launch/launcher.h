@@ -30,6 +30,13 @@ bool drawsSplash(const QStringList &entries, const QString &instanceKey);
 // The splash window (not shown yet), maximised on the screen under the pointer like the main window.
 LaunchSplash *createSplash(const QString &text);
 
+// Qt's platforms hold a window's update request for a few milliseconds before its frame
+// (QT_QPA_UPDATE_IDLE_TIME, 5 ms by default), to gather the changes of several events into one
+// frame. The program's changes come whole from one event (a page replaced, a list filled): its
+// frames follow the change at once, the login page's after the splash page's wait among them. A
+// value the environment sets is kept. Called before the application exists.
+void applyUpdateTiming();
+
 // The whole first stage; returns the process's exit code.
 int run(QGuiApplication &app);
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -107,6 +108,31 @@ TEST(Launcher, DrawsTheSplashOnlyForAMainWindowThatIsTheFirst)
     EXPECT_FALSE(Launcher::drawsSplash({}, key));
     running.close();
     EXPECT_TRUE(Launcher::drawsSplash({}, key));
+}
+
+// A window's update request is not held before its frame, unless the environment names a time.
+TEST(Launcher, UpdateRequestsAreNotHeldUnlessTheEnvironmentSaysSo)
+{
+    const char *name = "QT_QPA_UPDATE_IDLE_TIME";
+    const std::optional<QByteArray> before = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    struct Case {
+        std::optional<QByteArray> set;
+        QByteArray expected;
+    };
+    for (const Case &c : {Case{std::nullopt, "0"}, Case{"5", "5"}, Case{"16", "16"}}) {
+        SCOPED_TRACE(c.set.value_or("unset").toStdString());
+        if (c.set)
+            qputenv(name, *c.set);
+        else
+            qunsetenv(name);
+        Launcher::applyUpdateTiming();
+        EXPECT_TRUE(qEnvironmentVariableIsSet(name));
+        EXPECT_EQ(qgetenv(name), c.expected);
+    }
+    if (before)
+        qputenv(name, *before);
+    else
+        qunsetenv(name);
 }
 
 // The splash stays until the main window has drawn its first frame, then is hidden; closing it does nothing (only the main window ends the program).
