@@ -211,29 +211,14 @@ void *memberOf(void *record)
     return &(static_cast<R *>(record)->*M);
 }
 
-template <class X>
+// A nested record held as std::optional<X> or as Boxed<X>: both are made with emplace() and read
+// through their bool and their *.
+template <class Holder, class X>
 inline constexpr NestedOps recordOps{
     &X::meta,
-    [](void *m) -> void * { return &static_cast<std::optional<X> *>(m)->emplace(); },
+    [](void *m) -> void * { return &static_cast<Holder *>(m)->emplace(); },
     [](const void *m) -> const void * {
-        const auto &o = *static_cast<const std::optional<X> *>(m);
-        return o ? &*o : nullptr;
-    },
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
-
-template <class X>
-inline constexpr NestedOps boxedOps{
-    &X::meta,
-    [](void *m) -> void * { return &static_cast<Boxed<X> *>(m)->emplace(); },
-    [](const void *m) -> const void * {
-        const auto &o = *static_cast<const Boxed<X> *>(m);
+        const auto &o = *static_cast<const Holder *>(m);
         return o ? &*o : nullptr;
     },
     nullptr,
@@ -277,8 +262,8 @@ template <> struct KindOf<std::optional<Number>> { static constexpr Kind kind = 
 template <> struct KindOf<std::optional<bool>> { static constexpr Kind kind = Kind::boolean; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<QStringList>> { static constexpr Kind kind = Kind::textList; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<Json>> { static constexpr Kind kind = Kind::any; static constexpr const NestedOps *ops = nullptr; };
-template <IsRecord X> struct KindOf<std::optional<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<X>; };
-template <IsRecord X> struct KindOf<Boxed<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &boxedOps<X>; };
+template <IsRecord X> struct KindOf<std::optional<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<std::optional<X>, X>; };
+template <IsRecord X> struct KindOf<Boxed<X>> { static constexpr Kind kind = Kind::record; static constexpr const NestedOps *ops = &recordOps<Boxed<X>, X>; };
 template <IsRecord X> struct KindOf<std::optional<QList<X>>> { static constexpr Kind kind = Kind::recordList; static constexpr const NestedOps *ops = &listOps<X>; };
 
 } // namespace detail
