@@ -51,16 +51,36 @@ inline QStringList benchProgramArguments()
         return runBenchmarksWithTargets(argc, argv, std::vector<BenchTarget>{__VA_ARGS__});                         \
     }
 
-// The same for benchmarks that write the program's files (settings store, logs): test paths under a
-// temporary HOME, never the user's own folders.
+// An application whose program files (settings store, logs) go to test paths under a temporary
+// HOME, never the user's own folders: the home is set before the application exists, the
+// application's data folder made once it does. Lives as long as the benchmark's main.
+class TempHomeApplication {
+public:
+    TempHomeApplication(int &argc, char **argv)
+        : _homeSet(useAsHome(_home))
+        , _app(argc, argv)
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    }
+
+private:
+    static bool useAsHome(const QTemporaryDir &home)
+    {
+        qputenv("HOME", home.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        return true;
+    }
+
+    QTemporaryDir _home;
+    [[maybe_unused]] bool _homeSet; // only orders the home before the application
+    QCoreApplication _app;
+};
+
+// The same for benchmarks that write the program's files.
 #define CASHIER_TEMP_HOME_BENCHMARK_MAIN(...)                                                                       \
     CASHIER_BENCH_PROGRAM_MAIN(argc, argv)                                                                          \
     {                                                                                                               \
-        QTemporaryDir home;                                                                                         \
-        qputenv("HOME", home.path().toUtf8());                                                                      \
-        QStandardPaths::setTestModeEnabled(true);                                                                   \
-        QCoreApplication app(argc, argv);                                                                           \
-        QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));                                      \
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));                           \
+        TempHomeApplication app(argc, argv);                                                                        \
         return runBenchmarksWithTargets(argc, argv, std::vector<BenchTarget>{__VA_ARGS__});                         \
     }

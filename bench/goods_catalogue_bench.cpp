@@ -617,13 +617,7 @@ double ratio(const BenchFigures &f, const std::string &a, const std::string &b) 
 
 CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
-    // The program's log and settings files go to a temporary home, never the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    TempHomeApplication app(argc, argv);
     constexpr std::string_view peakFlag = "--peak-of=";
     if (argc == 2 && std::string_view(argv[1]).starts_with(peakFlag))
         return peakOf(std::string_view(argv[1]).substr(peakFlag.size()));

@@ -7,6 +7,7 @@
 // process as at a login (the log written, the printer list set and its worker ready), that pushes a
 // receipt and times the push to its first byte at a printer sink on the real clock (the 1 s wait
 // included), then a second receipt the same way. The figures are the medians of the five runs.
+#include "bench_main.h"
 #include "bench_targets.h"
 #include "event_wait.h"
 #include "fake_clock.h"
@@ -276,13 +277,7 @@ BENCHMARK(BM_PushToPrinters)->Iterations(benchIterations(1))->UseManualTime()->U
 CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "--first-job") {
-        // The program's log and settings files go to a temporary home, never the user's own.
-        QTemporaryDir home;
-        qputenv("HOME", home.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("cashier-bench"));
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        TempHomeApplication app(argc, argv);
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         return firstJobRun();
     }
