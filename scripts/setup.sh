@@ -32,7 +32,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes qml6-module-qtwebsockets
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtcore qml6-module-qt-labs-settings
-  libqt6svg6 libgl-dev libxkbcommon-dev libfontconfig-dev
+  libqt6svg6 libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev
   qt6-connectivity-dev libqt6bluetooth6
   qcoro-qt6-dev
   nlohmann-json3-dev libsimdjson-dev

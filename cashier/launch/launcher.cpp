@@ -7,19 +7,25 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QLocalSocket>
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace Launcher {
 
@@ -64,17 +70,33 @@ QString splashText(const QString &preferencesFile)
     return splashTextOf(language, country);
 }
 
+bool instanceListens(const QString &instanceKey)
+{
+    // Where the main window's local server (QLocalServer::listen) puts its socket.
+    const QString path = instanceKey.startsWith(u'/') ? instanceKey : QDir::tempPath() + u'/' + instanceKey;
+    const QByteArray file = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (file.isEmpty() || std::size_t(file.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, file.constData(), std::size_t(file.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    // A local connect settles at once: accepted, refused (a socket file left by a program that
+    // ended), no such file, or - a listener whose queue is full - "try again", which is a
+    // running window too.
+    const bool listens = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+        || errno == EAGAIN || errno == EINPROGRESS;
+    ::close(socket);
+    return listens;
+}
+
 bool drawsSplash(const QStringList &entries, const QString &instanceKey)
 {
     if (LaunchNames::isCustomerWindow(entries))
         return false;
-    // A local connect settles at once when nobody listens.
-    QLocalSocket probe;
-    probe.connectToServer(instanceKey);
-    const bool running = probe.state() == QLocalSocket::ConnectedState
-        || (probe.state() == QLocalSocket::ConnectingState && probe.waitForConnected(1000));
-    probe.abort();
-    return !running;
+    return !instanceListens(instanceKey);
 }
 
 LaunchSplash *createSplash(const QString &text)

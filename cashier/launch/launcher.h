@@ -27,6 +27,9 @@ QString splashTextOf(const QString &languageCode, const QString &countryCode);
 // No splash for a customer-screen process, nor while a main window of the user runs on
 // `instanceKey` (the rest of the program asks that one to the front and ends).
 bool drawsSplash(const QStringList &entries, const QString &instanceKey);
+// Whether a main window's local server listens on `instanceKey` (a plain socket connect: the first
+// stage does without Qt's network library, which the rest of the program loads beside the splash).
+bool instanceListens(const QString &instanceKey);
 // The splash window (not shown yet), maximised on the screen under the pointer like the main window.
 LaunchSplash *createSplash(const QString &text);
 

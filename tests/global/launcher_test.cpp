@@ -13,6 +13,7 @@
 #include "temp_home.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QPainter>
@@ -22,8 +23,13 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +114,25 @@ TEST(Launcher, DrawsTheSplashOnlyForAMainWindowThatIsTheFirst)
     EXPECT_FALSE(Launcher::drawsSplash({}, key));
     running.close();
     EXPECT_TRUE(Launcher::drawsSplash({}, key));
+    // As the program's guard listens (only the user may connect), and a socket file that a window
+    // which ended left behind: nobody accepts on it.
+    QLocalServer guarded;
+    guarded.setSocketOptions(QLocalServer::UserAccessOption);
+    ASSERT_TRUE(guarded.listen(key));
+    EXPECT_FALSE(Launcher::drawsSplash({}, key));
+    guarded.close();
+    const QByteArray stale = QFile::encodeName(QDir::tempPath() + u'/' + key);
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(left, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, stale.constData(), std::size_t(stale.size()));
+    ASSERT_EQ(::bind(left, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(stale)));
+    EXPECT_TRUE(Launcher::drawsSplash({}, key));
+    ::close(left);
+    QFile::remove(QString::fromLocal8Bit(stale));
+    EXPECT_TRUE(Launcher::drawsSplash({}, QString(200, u'x'))); // longer than a socket's path may be
 }
 
 // A window's update request is not held before its frame, unless the environment names a time.
@@ -143,6 +168,8 @@ TEST(Launcher, TheMainWindowClosesTheSplashAfterItsFirstFrame)
     splash->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
     ASSERT_TRUE(shown.wait(5000) || shown.size() == 1);
+    // No display server to paint the white here: the whole window was drawn.
+    EXPECT_EQ(splash->lastDrawnArea(), QRect(QPoint(0, 0), splash->size()));
     splash->close();
     EXPECT_TRUE(splash->isVisible());
     QQuickWindow main;
@@ -174,6 +201,19 @@ TEST(Launcher, TheSplashLooksLikeTheSplashPage)
             LaunchSplash::paint(painter, launched.size(), text);
         }
         EXPECT_TRUE(Screenshot::compare(launched, QStringLiteral("launch/splash_%1.png").arg(locale), 0.01));
+        // Where the display server paints the white, only the text's area is drawn and sent: it
+        // holds every pixel that is not white.
+        const QRect area = LaunchSplash::textArea(launched.size(), text);
+        QRect ink;
+        for (int y = 0; y < launched.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(launched.constScanLine(y));
+            for (int x = 0; x < launched.width(); ++x)
+                if (row[x] != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        }
+        EXPECT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(area.contains(ink)) << area.x() << ',' << area.y() << ' ' << area.width() << 'x' << area.height();
+        EXPECT_LT(area.width() * area.height(), launched.width() * launched.height() / 50);
 
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         QmlHarness harness;
