@@ -21,6 +21,7 @@
 #include "net/apis.h"
 #include "net/bad_certification_http_overrides.h"
 #include "net/base_url_manager.h"
+#include "net/connect_manager/connect_manager.h"
 #include "net/httpdns/http_dns_manager.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
@@ -431,6 +432,8 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
     // The QML modules' page table is read beside the start-up: the root view's first route looks
     // its page up there.
     QThreadPool::globalInstance()->start([] { Routers::readPageTable(); });
+    // So are the libraries of the connectivity check that runs just before the splash page's wait.
+    SystemConnectivitySource::loadBackendsAhead();
 
     QStringList pluginErrors;
     PluginRegistrant::registerPlugins(QCoreApplication::applicationDirPath(), &pluginErrors);

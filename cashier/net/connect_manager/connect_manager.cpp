@@ -11,8 +11,12 @@
 #include "utils/app_clock.h"
 #include "utils/device_ip_util.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHostAddress>
+#include <QLibrary>
 #include <QNetworkInformation>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -96,6 +100,21 @@ QList<ConnectivityKind> SystemConnectivitySource::kindsOfInterfaces(const std::v
     if (kinds.isEmpty())
         kinds << ConnectivityKind::none;
     return kinds;
+}
+
+void SystemConnectivitySource::loadBackendsAhead()
+{
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QThreadPool::globalInstance()->start([paths] {
+        for (const QString &path : paths) {
+            const QDir backends(path + QStringLiteral("/networkinformation"));
+            for (const QFileInfo &file : backends.entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
+                // Kept loaded: Qt's plugin loader finds it so when the first check asks for it.
+                QLibrary library(file.absoluteFilePath());
+                library.load();
+            }
+        }
+    });
 }
 
 QCoro::Task<ConnectivityResult> SystemConnectivitySource::checkConnectivity()

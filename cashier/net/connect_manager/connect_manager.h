@@ -50,6 +50,9 @@ public:
     // The kinds of the usable interfaces, in order; [none] when there is none.
     static QList<ConnectivityKind> kindsOfInterfaces(const std::vector<Interface> &interfaces);
     static std::vector<Interface> systemInterfaces();
+    // Maps Qt's network-information backends on a pooled thread, so that the first check (at the
+    // start, on the main thread) only makes the backend and does not load its libraries.
+    static void loadBackendsAhead();
 };
 
 // The program's view of the machine's network connection, polled every 30 s: changes are logged,
