@@ -440,10 +440,6 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
     for (const QString &e : pluginErrors)
         LogWork::writeLog(QStringLiteral("plugin: ") + e, LogErrorType::netError);
 
-    installServices();
-    if (selfTest)
-        pointSelfTestAtNothing();
-
     QQmlEngine engine;
     prepareEngine(engine);
     // The translations: qsTrId looks up the program's tables, a language switch redraws this
@@ -455,11 +451,17 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
         co_return;
     });
     // The root view's QML and the modules it imports load on the engine's loader thread while
-    // the start-up waits for the settings and the single-instance check; the window is made from
-    // the same loaded type.
+    // the services are installed and the start-up waits for the settings and the single-instance
+    // check (compiling needs none of them: the types register themselves as their modules are
+    // imported); the window is made from the same loaded type.
     std::unique_ptr<QQmlComponent> rootView;
     if (!StartArguments::isCustomerWindow(entries))
         rootView = std::make_unique<QQmlComponent>(&engine, mainWindowUrl(), QQmlComponent::Asynchronous);
+
+    installServices();
+    if (selfTest)
+        pointSelfTestAtNothing();
+
     const QString instanceKey = LaunchNames::instanceKey();
     // The splash page is drawn before the work it does not need.
     AppStart start(Options{entries, selfTest, instanceKey, {}, true});

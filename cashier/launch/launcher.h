@@ -7,9 +7,10 @@ class LaunchSplash;
 class QGuiApplication;
 class QWindow;
 
-// The program's first stage. The executable links Qt's GUI alone: it draws the splash page, and only
-// after that first frame loads the rest of the program (libcashier_app.so beside it, with its
-// libraries) and hands over; the main window hides the splash once it has drawn its own.
+// The program's first stage. The executable links Qt's GUI alone (and the X client library, for the
+// splash's background): it draws the splash page, and only after that first frame loads the rest
+// of the program (libcashier_app.so beside it, with its libraries) and hands over; the main window
+// hides the splash once it has drawn its own.
 namespace Launcher {
 
 // The rest of the program: runs the process from here on and returns its exit code. `splash` is
