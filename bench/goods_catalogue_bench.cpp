@@ -202,9 +202,12 @@ qsizetype syncRoad(int skuCount)
         return -1;
     // Handed over, as the data sync hands its reply's groups to the cache.
     cache.setCacheTabInfo(std::move(list->data->rows));
+    // As the data sync does: the details' memory made ready while they come.
+    cache.expectDetails();
     for (const QByteArray &text : detailReplies(skuCount))
         if (!readAndCacheDetail(text))
             return -1;
+    cache.detailsComplete();
     return cache.skuCount();
 }
 
@@ -238,6 +241,7 @@ double syncRoadGrowthMegabytes(int skuCount)
         if (!groups || !groups->data || !groups->data->rows)
             return std::numeric_limits<double>::quiet_NaN();
         cache.setCacheTabInfo(std::move(groups->data->rows));
+        cache.expectDetails();
     }
     std::string text;
     for (int spu = 0; spu < skuCount / 4; ++spu) {
@@ -247,6 +251,7 @@ double syncRoadGrowthMegabytes(int skuCount)
         if (!readAndCacheDetail(QByteArray::fromStdString(text)))
             return std::numeric_limits<double>::quiet_NaN();
     }
+    cache.detailsComplete();
     if (cache.skuCount() != skuCount)
         return std::numeric_limits<double>::quiet_NaN();
     return peakMegabytes() - before;

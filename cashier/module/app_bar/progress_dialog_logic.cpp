@@ -123,9 +123,12 @@ QCoro::Task<> ProgressDialogLogic::run()
         // for the whole sync.
         CacheService::instance().setCacheTabInfo(std::move(groups->rows));
         groups.reset();
+        // The details of every goods come next: their memory is made ready while they come.
+        CacheService::instance().expectDetails();
         _updateProgress(0.3);
         EventBusUtil::fireRefreshGoodsList();
         co_await _getGoodsSpu();
+        CacheService::instance().detailsComplete();
         if (!self)
             co_return;
         co_await _prepareLookups();

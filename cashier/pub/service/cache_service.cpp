@@ -60,12 +60,29 @@ void CacheService::setCacheTabInfo(std::optional<QList<GoodsSpuTotal>> groups)
 {
     if (!groups || groups->isEmpty())
         return;
+    _heapForDetails.finish();
     _tabInfoList.clear();
     _tabInfoList.reserve(groups->size());
     for (GoodsSpuTotal &group : *groups)
         _tabInfoList.push_back(makeGroup(std::move(group)));
     _rebuildGroupSpuSet();
 }
+
+void CacheService::expectDetails()
+{
+    // The details of a catalogue of goods of four SKUs with their properties keep about 5 KB a
+    // goods. Below a thousand goods their first touches cost a few milliseconds: not worth a
+    // pooled thread.
+    constexpr std::size_t bytesPerGoods = 5 << 10;
+    constexpr qsizetype fewGoods = 1024;
+    constexpr std::size_t most = std::size_t(512) << 20;
+    const qsizetype goods = _groupSpuSet.size();
+    if (goods < fewGoods)
+        return;
+    _heapForDetails.begin(std::min(most, std::size_t(goods) * bytesPerGoods));
+}
+
+void CacheService::detailsComplete() { _heapForDetails.finish(); }
 
 CacheService::GroupPtr CacheService::makeGroup(GoodsSpuTotal group)
 {
@@ -284,6 +301,7 @@ void CacheService::clearSpuStock(const QString &spuId)
 
 CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail)
 {
+    _heapForDetails.release();
     auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
     _goodsDetailMap.insert(spuId, stored);
     if (stored->skuList && !stored->skuList->isEmpty()) {
@@ -637,6 +655,7 @@ QString CacheService::cashierId() const { return localRepository().getCashierId(
 
 void CacheService::clear()
 {
+    _heapForDetails.finish();
     _usbPrinterSet.clear();
     _tabInfoList.clear();
     _tableOrderMap.clear();

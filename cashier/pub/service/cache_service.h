@@ -6,6 +6,7 @@
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/print/usb_list_entity.h"
 #include "pub/service/goods_search_index.h"
+#include "pub/service/heap_ready_ahead.h"
 #include "pub/service/insertion_ordered_map.h"
 
 #include <QHash>
@@ -48,6 +49,16 @@ public:
     void setCacheTabInfo(std::optional<QList<GoodsSpuTotal>> groups);
     // The cached groups, each with its current SPU records (copies).
     QList<GoodsSpuTotal> tabInfoList() const;
+    // The data sync's details are to come, one per goods of the selling groups: for a large
+    // catalogue, heap memory for the records they bring is made ready ahead (HeapReadyAhead), sized
+    // from the number of goods, and given back to the allocator as the details come in. Ended by
+    // detailsComplete(), clear() or the next groups.
+    void expectDetails();
+    // The data sync's details are in (or it stopped): whatever memory is still held for them is
+    // given back.
+    void detailsComplete();
+    // Heap blocks held for the details to come.
+    std::size_t heapBlocksHeldForDetails() const { return _heapForDetails.heldBlocks(); }
     // One cached group as the cache keeps it: its fields without the SPU list, and the SPU records
     // themselves. The goods browser shows these very objects, so a record replaced in a group's
     // list, a stock set on a record or a goods added to a list is seen by the cache and the
@@ -245,6 +256,7 @@ private:
     QList<USBListEntity> _usbPrinterSet;
     bool _usbPrinterBuilt = false;
     QList<CouponInfoWithTable> _couponListWithTable;
+    HeapReadyAhead _heapForDetails;
 };
 
 CacheService &cacheService();

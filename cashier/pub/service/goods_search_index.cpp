@@ -54,7 +54,7 @@ void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
     reserveColumn(_pinyin, goods, &SpuList::spuPinyinCode);
 }
 
-void GoodsSearchIndex::reserveColumn(Column &column, const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field)
+void GoodsSearchIndex::reserveColumn(Column &column, const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field)
 {
     qsizetype length = column.text.size();
     for (const SpuPtr &spu : goods)
@@ -84,7 +84,7 @@ void GoodsSearchIndex::drop(const QString &spuId)
     }
 }
 
-void GoodsSearchIndex::add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded)
+void GoodsSearchIndex::add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded)
 {
     column.starts.push_back(column.text.size());
     if (spu && spu->*field)
@@ -92,7 +92,7 @@ void GoodsSearchIndex::add(Column &column, const SpuList *spu, std::optional<QSt
     column.text += QChar(u'\0');
 }
 
-GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field,
+GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field,
                                                   bool folded)
 {
     Column out;

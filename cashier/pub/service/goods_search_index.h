@@ -56,9 +56,9 @@ private:
         QString text;
         std::vector<qsizetype> starts;
     };
-    static Column column(const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field, bool folded);
-    static void reserveColumn(Column &column, const QList<SpuPtr> &goods, std::optional<QString> SpuList::*field);
-    static void add(Column &column, const SpuList *spu, std::optional<QString> SpuList::*field, bool folded);
+    static Column column(const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field, bool folded);
+    static void reserveColumn(Column &column, const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field);
+    static void add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded);
     static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
     // Whether the text of goods `i` in the column contains the needle.
     static bool has(const Column &column, std::size_t i, QStringView needle);

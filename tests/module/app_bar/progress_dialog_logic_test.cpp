@@ -34,8 +34,12 @@ public:
     int maxInFlight = 0;
     // The size of each burst: the most in flight between two moments with none.
     QList<int> bursts;
+    // The heap blocks the cache held for the details when the first was asked for.
+    std::optional<std::size_t> heldAtFirstDetail;
     QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
     {
+        if (!heldAtFirstDetail)
+            heldAtFirstDetail = CacheService::instance().heapBlocksHeldForDetails();
         ++inFlight;
         _peak = std::max(_peak, inFlight);
         maxInFlight = std::max(maxInFlight, inFlight);
@@ -170,6 +174,22 @@ TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogu
     EXPECT_EQ(body.dump(), R"({"merchId":"m-1","shopId":"1001","spuId":"spu-0","source":"2"})");
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/listGoodsSpu").first().bodyText(),
               R"({"merchId":"m-1","shopId":"1001","groupId":null,"source":"2"})");
+}
+
+// A large catalogue's details find heap memory made ready for them, and the sync leaves none held.
+TEST_F(ProgressDialogTest, MemoryMadeReadyForALargeCatalogueIsGivenBackWhenTheDetailsAreIn)
+{
+    for (const int goods : {40, 1030}) {
+        SCOPED_TRACE(goods);
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(goods)));
+        repository.heldAtFirstDetail.reset();
+        ProgressDialogLogic logic;
+        runDialog(logic);
+        ASSERT_TRUE(repository.heldAtFirstDetail);
+        EXPECT_EQ(*repository.heldAtFirstDetail > 0, goods > 1024);
+        EXPECT_EQ(CacheService::instance().heapBlocksHeldForDetails(), 0u);
+        EXPECT_NE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(goods - 1)), nullptr);
+    }
 }
 
 TEST_F(ProgressDialogTest, OneFailedDetailIsSkippedAndTheBarStillAdvancesByTheWholeBatch)

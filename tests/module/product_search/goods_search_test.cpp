@@ -147,13 +147,13 @@ TEST_F(GoodsSearchTest, TheIndexFindsWhatTheRulesFind)
     QStringList queries = {QStringLiteral("ss"), QStringLiteral("SS"), QStringLiteral("ß"), QStringLiteral("ς"),
                            QStringLiteral("i̇"), QStringLiteral("Ǆ"), QStringLiteral("ǆ")};
     for (const SpuList &spu : goods)
-        for (const std::optional<QString> &field : {spu.spuName, spu.languageSpuName, spu.spuPinyinCode})
+        for (const entity::OptionalText &field : {spu.spuName, spu.languageSpuName, spu.spuPinyinCode})
             for (qsizetype from = 0; field && from < field->size(); ++from)
                 for (qsizetype n = 1; n <= 3 && from + n <= field->size(); ++n)
                     queries << field->mid(from, n) << field->mid(from, n).toUpper() << field->mid(from, n).toLower();
     // Whole texts as well: a long text is looked for otherwise than a short one.
     for (const SpuList &spu : goods)
-        for (const std::optional<QString> &field : {spu.spuName, spu.languageSpuName, spu.spuPinyinCode})
+        for (const entity::OptionalText &field : {spu.spuName, spu.languageSpuName, spu.spuPinyinCode})
             if (field && !field->isEmpty())
                 queries << *field << field->toLower();
     queries << QString(QChar(u'\0'));

@@ -35,6 +35,7 @@ Json sharedFieldsSampleValue(const entity::FieldDesc &field, int index)
     const std::string key(field.key);
     switch (field.kind) {
     case Kind::text:
+    case Kind::compactText:
         return key + "-" + std::to_string(index);
     case Kind::integer:
     case Kind::number:

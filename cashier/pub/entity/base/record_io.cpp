@@ -463,6 +463,11 @@ bool sameMember(const FieldDesc &f, const void *a, const void *b)
     switch (f.kind) {
     case Kind::text:
         return sameOptional<QString>(a, b, sameString);
+    case Kind::compactText: {
+        const auto &x = *static_cast<const OptionalText *>(a);
+        const auto &y = *static_cast<const OptionalText *>(b);
+        return x.has_value() == y.has_value() && (!x || sameString(*x, *y));
+    }
     case Kind::integer:
         return sameOptional<qint64>(a, b, equal);
     case Kind::real:
@@ -866,6 +871,11 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         if (!A::isString(v))
             return fail<A>(error, "a text", v);
         static_cast<std::optional<QString> *>(m)->emplace(readText(A::asString(v)));
+        return true;
+    case Kind::compactText:
+        if (!A::isString(v))
+            return fail<A>(error, "a text", v);
+        *static_cast<OptionalText *>(m) = readText(A::asString(v));
         return true;
     case Kind::integer: {
         qint64 n = 0;
@@ -1402,6 +1412,8 @@ Json writeValue(const FieldDesc &f, const void *m)
     switch (f.kind) {
     case Kind::text:
         return static_cast<const std::optional<QString> *>(m)->value().toStdString();
+    case Kind::compactText:
+        return static_cast<const OptionalText *>(m)->value().toStdString();
     case Kind::integer:
         return std::int64_t(static_cast<const std::optional<qint64> *>(m)->value());
     case Kind::real:
@@ -1443,6 +1455,7 @@ bool isPresent(const FieldDesc &f, const void *m)
 {
     switch (f.kind) {
     case Kind::text: return static_cast<const std::optional<QString> *>(m)->has_value();
+    case Kind::compactText: return static_cast<const OptionalText *>(m)->has_value();
     case Kind::integer: return static_cast<const std::optional<qint64> *>(m)->has_value();
     case Kind::real: return static_cast<const std::optional<double> *>(m)->has_value();
     case Kind::number: return static_cast<const std::optional<Number> *>(m)->has_value();
@@ -1516,6 +1529,8 @@ QString valueText(const FieldDesc &f, const void *m, bool masked)
     switch (f.kind) {
     case Kind::text:
         return *static_cast<const std::optional<QString> *>(m)->operator->();
+    case Kind::compactText:
+        return **static_cast<const OptionalText *>(m);
     case Kind::integer:
         return QString::number(**static_cast<const std::optional<qint64> *>(m));
     case Kind::real:

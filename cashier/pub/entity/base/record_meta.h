@@ -4,6 +4,7 @@
 // headers. See pub/entity/README.md for how to declare a record.
 
 #include "pub/entity/base/boxed_record.h"
+#include "pub/entity/base/optional_text.h"
 #include "pub/entity/base/record_io.h"
 
 #include <cstring>
@@ -43,6 +44,7 @@ inline std::uint64_t shortTextHash(std::string_view text)
 // How a field is read and written; deduced from the member's type by CASHIER_FIELD.
 enum class Kind : std::uint8_t {
     text,        // std::optional<QString>: a JSON text
+    compactText, // entity::OptionalText: a JSON text, absent held as Qt's null string
     integer,     // std::optional<qint64>: a whole JSON number (3 and 3.0)
     real,        // std::optional<double>: any JSON number (1 reads as 1.0)
     number,      // std::optional<Number>: any JSON number, kept as integer or real
@@ -251,11 +253,12 @@ inline constexpr NestedOps listOps{
 
 template <class M>
 struct KindOf {
-    static_assert(sizeof(M) == 0, "record fields are std::optional of QString, qint64, double, "
+    static_assert(sizeof(M) == 0, "record fields are entity::OptionalText, std::optional of QString, qint64, double, "
                                   "entity::Number, bool, QStringList, entity::Json, a record or a "
                                   "QList of records, or entity::Boxed of a record");
 };
 template <> struct KindOf<std::optional<QString>> { static constexpr Kind kind = Kind::text; static constexpr const NestedOps *ops = nullptr; };
+template <> struct KindOf<OptionalText> { static constexpr Kind kind = Kind::compactText; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<qint64>> { static constexpr Kind kind = Kind::integer; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<double>> { static constexpr Kind kind = Kind::real; static constexpr const NestedOps *ops = nullptr; };
 template <> struct KindOf<std::optional<Number>> { static constexpr Kind kind = Kind::number; static constexpr const NestedOps *ops = nullptr; };

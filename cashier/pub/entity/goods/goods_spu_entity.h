@@ -5,6 +5,7 @@
 // optional groups).
 
 #include "pub/entity/base/boxed_record.h"
+#include "pub/entity/base/optional_text.h"
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/goods/multi_language_list.h"
 
@@ -76,49 +77,49 @@ struct SpuAttachList {
 
 // One variant value that makes up a SKU.
 struct SkuPropertyList {
-    std::optional<QString> isDefault;
-    std::optional<QString> isRequired;
-    std::optional<QString> merchId;
-    std::optional<QString> propId;
-    std::optional<QString> propName;
+    entity::OptionalText isDefault;
+    entity::OptionalText isRequired;
+    entity::OptionalText merchId;
+    entity::OptionalText propId;
+    entity::OptionalText propName;
     std::optional<qint64> propPrice;
-    std::optional<QString> propType;
-    std::optional<QString> propValue;
-    std::optional<QString> skuId;
+    entity::OptionalText propType;
+    entity::OptionalText propValue;
+    entity::OptionalText skuId;
     std::optional<qint64> sortNum;
-    std::optional<QString> spuId;
-    std::optional<QString> valueId;
-    std::optional<QString> valueType;
+    entity::OptionalText spuId;
+    entity::OptionalText valueId;
+    entity::OptionalText valueType;
     CASHIER_RECORD(SkuPropertyList)
 };
 
 // One value of a goods' variant property.
 struct SpuPropertyValueList {
-    std::optional<QString> isDefault;
-    std::optional<QString> merchId;
-    std::optional<QString> propId;
+    entity::OptionalText isDefault;
+    entity::OptionalText merchId;
+    entity::OptionalText propId;
     std::optional<qint64> propPrice;
     std::optional<qint64> vipPrice;
     std::optional<entity::Number> latestStockNum;
-    std::optional<QString> propValue;
-    std::optional<QString> spuId;
-    std::optional<QString> spuPropValId;
-    std::optional<QString> valueId;
+    entity::OptionalText propValue;
+    entity::OptionalText spuId;
+    entity::OptionalText spuPropValId;
+    entity::OptionalText valueId;
     CASHIER_RECORD(SpuPropertyValueList)
 };
 
 // One variant property of a goods.
 struct SpuPropertyList {
-    std::optional<QString> isRequired;
-    std::optional<QString> merchId;
-    std::optional<QString> propId;
-    std::optional<QString> propName;
-    std::optional<QString> propType;
+    entity::OptionalText isRequired;
+    entity::OptionalText merchId;
+    entity::OptionalText propId;
+    entity::OptionalText propName;
+    entity::OptionalText propType;
     std::optional<qint64> sortNum;
-    std::optional<QString> spuId;
-    std::optional<QString> spuPropId;
+    entity::OptionalText spuId;
+    entity::OptionalText spuPropId;
     std::optional<QList<SpuPropertyValueList>> spuPropertyValueList;
-    std::optional<QString> valueType;
+    entity::OptionalText valueType;
     CASHIER_RECORD(SpuPropertyList)
 };
 
@@ -128,28 +129,28 @@ namespace goods_spu {
 // by writing and reading it back (`copy()`), so the writer carries every kept field.
 struct SkuList {
     std::optional<qint64> addPrice;
-    std::optional<QString> isDefault;
+    entity::OptionalText isDefault;
     std::optional<qint64> salePrice;
-    std::optional<QString> skuId;
-    std::optional<QString> skuName;
+    entity::OptionalText skuId;
+    entity::OptionalText skuName;
     std::optional<qint64> skuNum;
     std::optional<QList<SpuAttachList>> spuAttachList;
-    std::optional<QString> spuId;
+    entity::OptionalText spuId;
     std::optional<QList<SpuMethod>> spuMethodList;
-    std::optional<QString> spuType;
-    std::optional<QString> status;
+    entity::OptionalText spuType;
+    entity::OptionalText status;
     std::optional<QList<SkuPropertyList>> skuPropertyList;
     std::optional<qint64> vipPrice;
     std::optional<entity::Number> latestStockNum;
     // Kept on the heap: most goods have no box, and a catalogue holds a hundred thousand SKUs.
     entity::Boxed<BoxInfo> boxInfo;
-    std::optional<QString> isSupplyOnTime;
+    entity::OptionalText isSupplyOnTime;
     std::optional<QStringList> marketingTags;
-    std::optional<QString> isVariablePrice;
-    std::optional<QString> languageSkuName;
+    entity::OptionalText isVariablePrice;
+    entity::OptionalText languageSkuName;
     std::optional<QList<MultiLanguageList>> multiSkuLanguageList;
-    std::optional<QString> skuBarcode;
-    std::optional<QString> isFixedPrice;
+    entity::OptionalText skuBarcode;
+    entity::OptionalText isFixedPrice;
 
     // A separate copy through the record's JSON form.
     SkuList copy() const;
@@ -214,31 +215,31 @@ struct SpuImageList {
 // One goods (SPU) with everything its option dialogs need.
 struct GoodsSpuEntityDetail {
     entity::Boxed<goods_spu::BoxInfo> boxInfo;
-    std::optional<QString> merchId;
-    std::optional<QString> groupId;
+    entity::OptionalText merchId;
+    entity::OptionalText groupId;
     std::optional<QList<goods_spu::SkuList>> skuList;
     std::optional<qint64> sortNum;
     std::optional<QList<SpuAttachList>> spuAttachList;
-    std::optional<QString> spuId;
+    entity::OptionalText spuId;
     std::optional<QList<SpuImageList>> spuImageList;
-    std::optional<QString> spuImageUrl;
+    entity::OptionalText spuImageUrl;
     std::optional<QList<SpuMethod>> spuMethodList;
-    std::optional<QString> spuName;
-    std::optional<QString> spuPinyinCode;
+    entity::OptionalText spuName;
+    entity::OptionalText spuPinyinCode;
     std::optional<QList<SpuPropertyList>> spuPropertyList;
-    std::optional<QString> spuThumbnailUrl;
-    std::optional<QString> status;
-    std::optional<QString> unitId;
-    std::optional<QString> spuType;
+    entity::OptionalText spuThumbnailUrl;
+    entity::OptionalText status;
+    entity::OptionalText unitId;
+    entity::OptionalText spuType;
     std::optional<QList<FixedSkuList>> fixedSkuList;
     std::optional<QList<OptionalGroupList>> optionalGroupList;
-    std::optional<QString> unitName;
-    std::optional<QString> unitRules;
-    std::optional<QString> isVariablePrice;
-    std::optional<QString> taxRate;
-    std::optional<QString> languageSpuName;
+    entity::OptionalText unitName;
+    entity::OptionalText unitRules;
+    entity::OptionalText isVariablePrice;
+    entity::OptionalText taxRate;
+    entity::OptionalText languageSpuName;
     std::optional<QList<MultiLanguageList>> multiSpuLanguageList;
-    std::optional<QString> isFixedPrice;
+    entity::OptionalText isFixedPrice;
 
     // Several variants to choose from: the first property has more than one value.
     bool hasSeveralSpecifications() const;

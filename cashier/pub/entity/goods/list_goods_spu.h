@@ -2,33 +2,34 @@
 
 // The goods catalogue as the selling screens browse it: goods groups, each with its goods.
 
+#include "pub/entity/base/optional_text.h"
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/goods/multi_language_list.h"
 
 // The scalar fields of a goods tile, which its package entries carry too.
 struct GoodsTile {
-    std::optional<QString> groupId;
-    std::optional<QString> merchId;
-    std::optional<QString> saleEndTime;
+    entity::OptionalText groupId;
+    entity::OptionalText merchId;
+    entity::OptionalText saleEndTime;
     std::optional<qint64> saleMaxNum;
     std::optional<qint64> saleMinNum;
-    std::optional<QString> saleStartTime;
-    std::optional<QString> counterDiscount;
-    std::optional<QString> shopId;
+    entity::OptionalText saleStartTime;
+    entity::OptionalText counterDiscount;
+    entity::OptionalText shopId;
     std::optional<qint64> sortNum;
     std::optional<qint64> spuDefSalePrice;
-    std::optional<QString> spuDefSkuId;
+    entity::OptionalText spuDefSkuId;
     std::optional<qint64> spuDefVipPrice;
-    std::optional<QString> spuId;
-    std::optional<QString> spuImage;
-    std::optional<QString> spuName;
-    std::optional<QString> spuPinyinCode;
-    std::optional<QString> status;
-    std::optional<QString> unitName;
+    entity::OptionalText spuId;
+    entity::OptionalText spuImage;
+    entity::OptionalText spuName;
+    entity::OptionalText spuPinyinCode;
+    entity::OptionalText status;
+    entity::OptionalText unitName;
     std::optional<entity::Number> latestStockNum;
-    std::optional<QString> spuType;
+    entity::OptionalText spuType;
     std::optional<entity::Number> saleMinWeight;
-    std::optional<QString> isSupplyOnTime; // "" when the reply has none
+    entity::OptionalText isSupplyOnTime; // "" when the reply has none
 };
 
 // One package entry of a goods: the scalar keys of a goods tile.
@@ -41,11 +42,11 @@ struct SpuList : GoodsTile {
     std::optional<QList<PackageList>> packageList;
     std::optional<QStringList> tagAndGroupIdList;
     std::optional<QStringList> marketingTags;
-    std::optional<QString> sizeType;
-    std::optional<QString> spuThumbnail;
-    std::optional<QString> languageSpuName;
+    entity::OptionalText sizeType;
+    entity::OptionalText spuThumbnail;
+    entity::OptionalText languageSpuName;
     std::optional<QList<MultiLanguageList>> multiSpuLanguageList;
-    std::optional<QString> taxRate;
+    entity::OptionalText taxRate;
 
     // How many of this goods the current cart holds (the tile's badge); screen state, no JSON key.
     std::optional<qint64> badgeNum;
