@@ -21,6 +21,7 @@
 #include "utils/app_clock.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
@@ -123,8 +124,10 @@ QCoro::Task<> ProgressDialogLogic::run()
         // for the whole sync.
         CacheService::instance().setCacheTabInfo(std::move(groups->rows));
         groups.reset();
-        // The details of every goods come next: their memory is made ready while they come.
+        // The details of every goods come next: their memory is made ready while they come, and
+        // what is left of it is given back when they are in, or when the sync ends otherwise.
         CacheService::instance().expectDetails();
+        const auto giveBack = qScopeGuard([] { CacheService::instance().detailsComplete(); });
         _updateProgress(0.3);
         EventBusUtil::fireRefreshGoodsList();
         co_await _getGoodsSpu();

@@ -71,10 +71,10 @@ void CacheService::setCacheTabInfo(std::optional<QList<GoodsSpuTotal>> groups)
 void CacheService::expectDetails()
 {
     // The details of a catalogue of goods of four SKUs with their properties keep about 5 KB a
-    // goods. Below a thousand goods their first touches cost a few milliseconds: not worth a
+    // goods. Below a few hundred goods their first touches cost under a millisecond: not worth a
     // pooled thread.
     constexpr std::size_t bytesPerGoods = 5 << 10;
-    constexpr qsizetype fewGoods = 1024;
+    constexpr qsizetype fewGoods = 256;
     constexpr std::size_t most = std::size_t(512) << 20;
     const qsizetype goods = _groupSpuSet.size();
     if (goods < fewGoods)

@@ -179,14 +179,14 @@ TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogu
 // A large catalogue's details find heap memory made ready for them, and the sync leaves none held.
 TEST_F(ProgressDialogTest, MemoryMadeReadyForALargeCatalogueIsGivenBackWhenTheDetailsAreIn)
 {
-    for (const int goods : {40, 1030}) {
+    for (const int goods : {40, 260}) {
         SCOPED_TRACE(goods);
         server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(goods)));
         repository.heldAtFirstDetail.reset();
         ProgressDialogLogic logic;
         runDialog(logic);
         ASSERT_TRUE(repository.heldAtFirstDetail);
-        EXPECT_EQ(*repository.heldAtFirstDetail > 0, goods > 1024);
+        EXPECT_EQ(*repository.heldAtFirstDetail > 0, goods >= 256);
         EXPECT_EQ(CacheService::instance().heapBlocksHeldForDetails(), 0u);
         EXPECT_NE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(goods - 1)), nullptr);
     }

@@ -83,7 +83,7 @@ TEST(HeapReadyAhead, TheCacheHoldsBlocksForALargeCatalogueUntilItsDetailsAreIn)
         End end;
     };
     const Case cases[] = {
-        {"a small catalogue", 1000, End::complete},
+        {"a small catalogue", 200, End::complete},
         {"a large one, complete", 2000, End::complete},
         {"a large one, cleared", 2000, End::clear},
         {"a large one, other groups", 2000, End::newGroups},
@@ -94,7 +94,7 @@ TEST(HeapReadyAhead, TheCacheHoldsBlocksForALargeCatalogueUntilItsDetailsAreIn)
         cache.clear();
         cache.setCacheTabInfo(groupsOf(c.goods));
         cache.expectDetails();
-        const bool large = c.goods > 1024;
+        const bool large = c.goods >= 256;
         EXPECT_EQ(cache.heapBlocksHeldForDetails() > 0, large);
         waitForPooledWrites();
         GoodsSpuEntityDetail detail;
