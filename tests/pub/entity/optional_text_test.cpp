@@ -94,14 +94,16 @@ TEST(OptionalText, ReadsAndWritesAsStdOptional)
             EXPECT_EQ(read->compact, read->plain);
             EXPECT_EQ(read->compactDefault, read->plainDefault);
             EXPECT_EQ(read->compactOmitted, read->plainOmitted);
-            if (read->compact)
+            if (read->compact) {
                 EXPECT_EQ(*read->compact, *read->plain);
+            }
             const Json out = read->toJson();
             EXPECT_EQ(out.at("compact").dump(), out.at("plain").dump());
             EXPECT_EQ(out.at("compactDefault").dump(), out.at("plainDefault").dump());
             EXPECT_EQ(out.contains("compactOmitted"), out.contains("plainOmitted"));
-            if (out.contains("compactOmitted"))
+            if (out.contains("compactOmitted")) {
                 EXPECT_EQ(out.at("compactOmitted").dump(), out.at("plainOmitted").dump());
+            }
             // Written and read back: the same record again.
             const auto again = TwinTexts::fromJson(out);
             ASSERT_TRUE(again);
