@@ -42,6 +42,24 @@ void layOut(SplashLine &line, QSize size, const QString &text)
     line.box = QSizeF(QFontMetricsF(font).horizontalAdvance(text), first.height());
     line.origin = QPointF((size.width() - line.box.width()) / 2, std::floor((size.height() - line.box.height()) / 2));
 }
+
+// The part of the window the line draws on: its box, widened to whole pixels and by a margin of a
+// line's height for the glyphs' overhang (italics, antialiasing).
+QRect areaOf(const SplashLine &line, QSize size)
+{
+    const qreal margin = std::ceil(line.box.height());
+    const QRect area = QRectF(line.origin, line.box).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    return area.intersected(QRect(QPoint(0, 0), size));
+}
+
+// The white within `area` and the part of the line inside it.
+void drawLine(QPainter &painter, const SplashLine &line, QRect area)
+{
+    painter.fillRect(area, Qt::white);
+    painter.setClipRect(area);
+    painter.setPen(Qt::black);
+    line.layout.draw(&painter, line.origin);
+}
 } // namespace
 
 LaunchSplash::LaunchSplash(QString text) : _text(std::move(text)), _store(this)
@@ -53,28 +71,16 @@ LaunchSplash::LaunchSplash(QString text) : _text(std::move(text)), _store(this)
 
 void LaunchSplash::paint(QPainter &painter, QSize size, const QString &text)
 {
-    paintArea(painter, size, text, QRect(QPoint(0, 0), size));
-}
-
-void LaunchSplash::paintArea(QPainter &painter, QSize size, const QString &text, QRect area)
-{
-    painter.fillRect(area, Qt::white);
     SplashLine line;
     layOut(line, size, text);
-    painter.setClipRect(area);
-    painter.setPen(Qt::black);
-    line.layout.draw(&painter, line.origin);
+    drawLine(painter, line, QRect(QPoint(0, 0), size));
 }
 
 QRect LaunchSplash::textArea(QSize size, const QString &text)
 {
     SplashLine line;
     layOut(line, size, text);
-    // Glyphs may reach past their advance (italic overhangs, antialiasing): a margin of a line's
-    // height around the box holds them.
-    const qreal margin = std::ceil(line.box.height());
-    const QRect area = QRectF(line.origin, line.box).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    return area.intersected(QRect(QPoint(0, 0), size));
+    return areaOf(line, size);
 }
 
 bool LaunchSplash::setServerBackground()
@@ -127,7 +133,9 @@ void LaunchSplash::render()
         _store.flush(_lastDrawn);
         return;
     }
-    QRect area = _serverBackground ? textArea(size(), _text) : whole;
+    SplashLine line;
+    layOut(line, size(), _text);
+    QRect area = _serverBackground ? areaOf(line, size()) : whole;
     // After a resize the server keeps what was drawn where it was: the old text is painted over.
     if (_serverBackground && !_lastDrawn.isNull())
         area = area.united(_lastDrawn).intersected(whole);
@@ -135,7 +143,7 @@ void LaunchSplash::render()
     _store.beginPaint(area);
     {
         QPainter painter(_store.paintDevice());
-        paintArea(painter, size(), _text, area);
+        drawLine(painter, line, area);
     }
     _store.endPaint();
     _store.flush(area);

@@ -38,8 +38,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // `paint` within `area` of the window: the white there and the part of the text inside it.
-    static void paintArea(QPainter &painter, QSize size, const QString &text, QRect area);
     void render();
     // On X11: asks the server to paint the window white wherever nothing was drawn.
     bool setServerBackground();
