@@ -147,9 +147,9 @@ void LaunchSplash::render()
     }
     _store.endPaint();
     _store.flush(area);
+    const bool first = _lastDrawn.isNull();
     _lastDrawn = area;
-    if (!_shown) {
-        _shown = true;
+    if (first) {
         // Queued: the signal's listeners run after the frame has gone to the screen.
         QTimer::singleShot(0, this, &LaunchSplash::firstFrameShown);
     }

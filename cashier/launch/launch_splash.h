@@ -46,5 +46,4 @@ private:
     QBackingStore _store;
     QRect _lastDrawn;
     bool _serverBackground = false;
-    bool _shown = false;
 };
