@@ -164,9 +164,10 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     };
     // The ratios set each case against the bare POST of the same run: on a shared machine the load
     // changes from one second to the next, so unless the command line says otherwise the cases run
-    // in interleaved rounds and each figure is the median of its rounds.
+    // in interleaved rounds and each figure is the median of its rounds. A short run (the tests')
+    // keeps its one iteration a case.
     std::vector<char *> args(argv, argv + argc);
-    const bool ownRounds = std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
+    const bool ownRounds = cashier_bench::shortMode() || std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
         return std::string_view(arg).starts_with("--benchmark_repetitions");
     });
     std::string rounds = "--benchmark_repetitions=9";
