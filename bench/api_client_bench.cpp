@@ -167,13 +167,13 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     // in interleaved rounds and each figure is the median of its rounds. A short run (the tests')
     // keeps its one iteration a case.
     std::vector<char *> args(argv, argv + argc);
-    const bool ownRounds = cashier_bench::shortMode() || std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
+    const bool ownRounds = std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
         return std::string_view(arg).starts_with("--benchmark_repetitions");
     });
     std::string rounds = "--benchmark_repetitions=9";
     std::string interleaved = "--benchmark_enable_random_interleaving=true";
     std::string roundTime = "--benchmark_min_time=0.2";
-    if (!ownRounds)
+    if (!ownRounds && !cashier_bench::shortMode())
         args.insert(args.begin() + 1, {rounds.data(), interleaved.data(), roundTime.data()});
     int argCount = int(args.size());
     return runBenchmarksWithTargets(
