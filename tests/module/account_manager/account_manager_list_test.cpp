@@ -10,6 +10,8 @@
 #include "pub/manager/shop_manager.h"
 #include "shared_process.h"
 
+#include <limits>
+
 using namespace credit_replies;
 
 struct AccountManagerListTest : DialogStageTest {
@@ -88,6 +90,35 @@ TEST_F(AccountManagerListTest, aFailedNextPageKeepsTheRowsAndStepsThePagerBack)
     // The same page is asked for again.
     loadPage(false);
     EXPECT_EQ(listBody(2)["offset"], 20);
+}
+
+TEST_F(AccountManagerListTest, aTotalBeyondWhatTheCounterHoldsIsHeldToItsRangeAndTheListPagesOn)
+{
+    // The bill lists take their pages the same way as the customer list.
+    struct Case {
+        const char *name;
+        Json total;
+        int counted;
+    };
+    const Case cases[] = {
+        {"a whole number past the int range", Json(3000000000LL), std::numeric_limits<int>::max()},
+        {"a real far past the int range", Json(1e12), std::numeric_limits<int>::max()},
+        {"a negative real far past the int range", Json(-3e10), std::numeric_limits<int>::min()},
+        {"a real inside the range", Json(45.0), 45},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        server.setReply(listPath, FakeReply::envelope("00", "ok", {{"rows", customers(0, 20)}, {"total", c.total}}));
+        loadPage(true);
+        EXPECT_EQ(list.state().size(), 20);
+        EXPECT_EQ(list.pager()->total(), c.counted);
+        if (c.counted > 20) {
+            loadPage(false);
+            EXPECT_EQ(listBody(1)["offset"], 20);
+            EXPECT_EQ(list.state().size(), 40);
+        }
+    }
 }
 
 TEST_F(AccountManagerListTest, aSlowFirstPageOvertakenByANewerSearchIsDropped)
