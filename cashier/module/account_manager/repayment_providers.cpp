@@ -93,6 +93,10 @@ void PayStyleSelectProvider::changeDiscount(const QString &text)
 void PayStyleSelectProvider::_tick(const CreditList &bill)
 {
     const QString id = bill.creditOrderId.value_or(QString());
+    // A bill listed twice (a page that shifted while the next one loaded) is still one bill: its
+    // id is sent once and its amount counted once.
+    if (_state.creditOrderIdList.contains(id))
+        return;
     _state.creditOrderIdList << id;
     _tickedAmounts.insert(id, bill.remainRepaidAmount.value_or(0));
 }

@@ -213,6 +213,31 @@ TEST_F(AccountRepaymentTest, ticksSurviveANextPageAndARangeChangeAndTheAmountsSe
     EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["startTime"], nullptr);
 }
 
+TEST_F(AccountRepaymentTest, aBillListedAgainOnTheNextPageIsTickedSentAndCountedOnce)
+{
+    // A new bill came in between the pages: the next page starts with the last bill of the first.
+    server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 4));
+    load();
+    open();
+    server.setReply(billPath, billPage({{"B2", 770}, {"B3", 500}}, 4));
+    QCoro::waitFor(repaymentManagerDetailListProvider().getList(false));
+    ASSERT_TRUE(harness->settleScene());
+    ASSERT_EQ(logic->bills().size(), 4);
+
+    tap("repaySelectAll");
+    EXPECT_EQ(pay.state().creditOrderIdList, (QStringList{"B1", "B2", "B3"}));
+    EXPECT_EQ(pay.state().totalAmount, QStringLiteral("2500"));
+    EXPECT_EQ(pay.state().repayAmount, QStringLiteral("2500"));
+
+    logic->choosePayType(0);
+    confirmed(1);
+    const Json sent = lastBody("order/orderSale/v1/creditRepayment");
+    EXPECT_EQ(sent["creditOrderIdList"], Json::parse(R"(["B1","B2","B3"])"));
+    EXPECT_EQ(sent["totalAmount"], "2500");
+    EXPECT_EQ(sent["repayAmount"], "2500");
+    ASSERT_TRUE(closed(outcome));
+}
+
 TEST_F(AccountRepaymentTest, onlyASettledRepaymentClosesTheDialogAndAPendingOneReloadsTheBills)
 {
     struct Case {
