@@ -27,16 +27,18 @@ qint64 limitInFen(const QString &text)
     return whole.toLongLong() * 100 + cents.toLongLong();
 }
 
-// The limit as the form shows it for editing: whole currency units, so that the digits-only
-// field keeps what it shows ("500.00" would become 50000 units).
-QString wholeUnits(const std::optional<QString> &fen)
+std::optional<qint64> storedFen(const std::optional<QString> &fen)
 {
     if (!fen || fen->isEmpty())
-        return QString();
+        return std::nullopt;
     bool ok = false;
     const qint64 value = fen->toLongLong(&ok);
-    return ok ? QString::number(value / 100) : QString();
+    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
+
+// The limit as the form shows it for editing: whole currency units, so that the digits-only
+// field keeps what it shows ("500.00" would become 50000 units).
+QString wholeUnits(std::optional<qint64> fen) { return fen ? QString::number(*fen / 100) : QString(); }
 } // namespace
 
 AddAccounterLogic::AddAccounterLogic(std::optional<CreditUserList> creditUser, QObject *parent)
@@ -47,7 +49,9 @@ AddAccounterLogic::AddAccounterLogic(std::optional<CreditUserList> creditUser, Q
         return;
     name = _creditUser->userName.value_or(QString());
     mobile = _creditUser->mobile.value_or(QString());
-    limit = keptLimit(wholeUnits(_creditUser->creditLimit));
+    _storedLimitFen = storedFen(_creditUser->creditLimit);
+    limit = keptLimit(wholeUnits(_storedLimitFen));
+    _shownLimit = limit;
     const QString dialCode = _creditUser->countryDialCode.value_or(QString());
     if (!dialCode.isEmpty())
         _countryDialCode = dialCode;
@@ -124,7 +128,10 @@ QCoro::Task<bool> AddAccounterLogic::confirmTask()
     const std::optional<QString> creditUserId = editing ? _creditUser->creditUserId : std::nullopt;
     const QString needPasswordCode = _needPassword ? QString(Flag::yes) : QString(Flag::no);
     const QString passwordText = _needPassword ? password : QString();
-    const qint64 fen = limitInFen(limit);
+    // Untouched, the limit keeps its stored fen (a fraction of a unit or more digits than the
+    // field holds would otherwise be cut off by an edit of, say, the name).
+    const bool limitAsStored = editing && _storedLimitFen && !limit.isEmpty() && limit == _shownLimit;
+    const qint64 fen = limitAsStored ? *_storedLimitFen : limitInFen(limit);
     const QString dialCode = _countryDialCode;
     const QString mobileText = mobile;
     const QString nameText = name;

@@ -63,6 +63,10 @@ Q_SIGNALS:
 
 private:
     std::optional<CreditUserList> _creditUser;
+    // Edit mode: the stored limit in fen and the text the limit field was filled with. The field
+    // holds whole units only, so a limit left as shown is saved as it was stored, not as shown.
+    std::optional<qint64> _storedLimitFen;
+    QString _shownLimit;
     QString _countryDialCode = QStringLiteral("86");
     int _phoneNumLength = defaultPhoneLength;
     bool _needPassword = false;

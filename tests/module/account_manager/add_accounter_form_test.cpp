@@ -230,6 +230,51 @@ TEST_F(AddAccounterFormTest, editingPrefillsWholeUnitsLocksThePhoneAndSendsThePa
     EXPECT_TRUE(toastTexts().contains(Messages::text("commodity_editSuccess")));
 }
 
+TEST_F(AddAccounterFormTest, aLimitLeftAsShownIsSavedAsStoredAndATypedOneAsTyped)
+{
+    load();
+    struct Case {
+        const char *name;
+        const char *stored;
+        const char *shown;
+        int erase;          // characters taken off the shown limit
+        const char *typed;  // then typed
+        qint64 sent;
+    };
+    const Case cases[] = {
+        {"a limit with a fraction, left as shown", "50050", "500", 0, "", 50050},
+        {"a limit of more digits than the field holds, left as shown", "1234567800", "1234567", 0, "", 1234567800},
+        {"a whole limit, left as shown", "50000", "500", 0, "", 50000},
+        {"a limit typed anew", "50050", "500", 3, "600", 60000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        outcome = std::make_shared<EntryOutcome>();
+        CreditUserList row;
+        row.creditUserId = QStringLiteral("U8");
+        row.userName = QStringLiteral("Zhao");
+        row.mobile = QStringLiteral("13800000008");
+        row.countryDialCode = QStringLiteral("86");
+        row.creditLimit = QString::fromLatin1(c.stored);
+        row.needPassword = QStringLiteral("0");
+        open(row);
+        EXPECT_EQ(textOf("addAccounterLimitInput"), QString::fromLatin1(c.shown));
+        typeKeys("addAccounterNameInput", QStringLiteral("Qi"));
+        QQuickItem *limitInput = harness->find(QStringLiteral("addAccounterLimitInput"));
+        ASSERT_NE(limitInput, nullptr);
+        limitInput->forceActiveFocus();
+        for (int i = 0; i < c.erase; ++i)
+            QTest::keyClick(harness->window(), Qt::Key_Backspace);
+        typeKeys("addAccounterLimitInput", QString::fromLatin1(c.typed));
+        tap("addAccounterConfirm");
+        ASSERT_TRUE(closed(outcome));
+        const Json sent = body(modifyPath);
+        EXPECT_EQ(sent["userName"], "ZhaoQi");
+        EXPECT_EQ(sent["creditLimit"], c.sent);
+    }
+}
+
 TEST_F(AddAccounterFormTest, theFormsPictures)
 {
     const std::pair<const char *, const char *> languages[] = {{"zh", "CN"}, {"en", "US"}};
