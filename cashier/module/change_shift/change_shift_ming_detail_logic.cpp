@@ -61,7 +61,11 @@ ChangeShiftMingDetailLogic *ChangeShiftMingDetailLogic::to() { return findPageCo
 void ChangeShiftMingDetailLogic::onInit(const QVariantMap &arguments)
 {
     setShiftList(arguments.value(QStringLiteral("shiftList")).value<ShiftList>());
-    _hasShift = arguments.contains(QStringLiteral("shiftList"));
+    const bool hasShift = arguments.contains(QStringLiteral("shiftList"));
+    if (hasShift != _hasShift) {
+        _hasShift = hasShift;
+        Q_EMIT shiftChanged();
+    }
     fetchApi();
 }
 
@@ -70,6 +74,9 @@ void ChangeShiftMingDetailLogic::setShiftList(const ShiftList &shift)
     _shiftList = shift;
     _hasShift = true;
     _endTime = statisticsEndOf(shift);
+    // The page's bottom bar is drawn before the route's shift is taken: told now, a handed-over
+    // shift shows its reprint at once, not the handover until its first figures arrive.
+    Q_EMIT shiftChanged();
 }
 
 bool ChangeShiftMingDetailLogic::handedOver() const { return _shiftList.shiftStatus == ShiftStatus::handedOver; }

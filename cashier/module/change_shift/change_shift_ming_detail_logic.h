@@ -37,10 +37,10 @@ class ChangeShiftMingDetailLogic : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /changeShiftMingDetail")
     // True for a shift already handed over: the page offers the reprint instead of the handover.
-    Q_PROPERTY(bool handedOver READ handedOver NOTIFY updated)
+    Q_PROPERTY(bool handedOver READ handedOver NOTIFY shiftChanged)
     Q_PROPERTY(bool printChangeTicket READ printChangeTicket NOTIFY updated)
     // The route gave a shift: the board then shows its reverse settlements.
-    Q_PROPERTY(bool hasShift READ hasShift NOTIFY updated)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY shiftChanged)
     Q_PROPERTY(ReverseDataStatisticsNotifier *reverseStatistics READ reverseStatistics CONSTANT)
 public:
     static constexpr const char *typeName = "ChangeShiftMingDetailLogic";
@@ -158,6 +158,9 @@ public:
 
 Q_SIGNALS:
     void updated(const QString &id);
+    // The shift shown was taken (from the route, or set): whether it is handed over, and whether
+    // there is one, are known from here on.
+    void shiftChanged();
 
 private:
     QCoro::Task<> runReprint();

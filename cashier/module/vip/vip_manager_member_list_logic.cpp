@@ -99,7 +99,7 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         _memberList.append(*data->page->items);
         return int(data->page->total.value_or(0));
     };
-    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, take))
+    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("searchMemberPage"), take))
         Q_EMIT updated();
 }
 

@@ -148,7 +148,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
             _orderList.append(*data->items);
         return int(data->total.value_or(0));
     };
-    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, take))
+    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("pageAllOrder"), take))
         Q_EMIT updated();
 }
 

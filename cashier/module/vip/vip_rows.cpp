@@ -1,6 +1,7 @@
 #include "module/vip/vip_rows.h"
 
 #include "pub/ext/string_ext.h"
+#include "pub/log/log_work.h"
 
 #include <QDateTime>
 
@@ -21,6 +22,11 @@ QString VipRows::localTime(std::optional<qint64> msecs)
     if (!msecs)
         return {};
     return QDateTime::fromMSecsSinceEpoch(*msecs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void VipRows::logPageWithoutRows(const QString &operation)
+{
+    LogWork::writeLog(QStringLiteral("分页回复没有数据行, 该页不显示: ") + operation, LogErrorType::dataParserError);
 }
 
 void VipRows::detach(QCoro::Task<> task)

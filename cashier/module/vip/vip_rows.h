@@ -33,13 +33,16 @@ private:
     quint64 _last = 0;
     quint64 _lastRefresh = 0;
 };
+// A successful reply of the list operation that held no rows, in the log.
+void logPageWithoutRows(const QString &operation);
 // How a page's reply lands on a paged list. A reply to a load older than the newest first page is
 // dropped (false: nothing to redraw); a failed one ends the load as failed. Otherwise `take` reads
 // the reply (emptying the rows first on a refresh) and answers the rows' total, or none when the
-// reply held no rows: the rows shown and the total then stay, and the load's indicators end.
+// reply held no rows: the rows shown and the total then stay, and the load ends as failed, so that
+// a next page that did not come is asked for again rather than passed over.
 template <class Reply, class Take>
 bool landPage(const PageSequence &pages, quint64 load, bool isRefresh, const Reply &reply, JRefresherControlHelp &help,
-              Take &&take)
+              const QString &operation, Take &&take)
 {
     if (pages.stale(load)) {
         help.abandonLoad();
@@ -50,7 +53,12 @@ bool landPage(const PageSequence &pages, quint64 load, bool isRefresh, const Rep
         return true;
     }
     const std::optional<int> total = take(**reply);
-    help.requestDataSuccess(isRefresh, total.value_or(help.total()));
+    if (!total) {
+        logPageWithoutRows(operation);
+        help.requestDataFail();
+        return true;
+    }
+    help.requestDataSuccess(isRefresh, *total);
     return true;
 }
 // Runs a step started from a view, which does not wait for it.

@@ -236,6 +236,40 @@ TEST_F(ChangeShiftDetailTest, AHandedOverShiftOffersTheReprint)
     noWarnings();
 }
 
+TEST_F(ChangeShiftDetailTest, AHandedOverShiftNeverOffersTheHandoverWhileItsFiguresLoad)
+{
+    // Every query of the page kept unanswered: the bottom bar is drawn from the route's shift
+    // alone. The loading cover gives way to a tap outside, so what stands under it can be tapped.
+    const FakeReply empty = FakeReply::envelope("00", "ok");
+    server.setReply(QString::fromLatin1(kHeaderPath), FakeReply::held(empty));
+    for (const char *path : kStatisticsPaths)
+        server.setReply(QString::fromLatin1(path), FakeReply::held(empty));
+    load();
+    AppNavigator::instance().push(
+        QStringLiteral("/changeShiftMingDetail"),
+        {{QStringLiteral("shiftList"),
+          QVariant::fromValue(ShiftList({.handoverStartTime = detailShiftStart(), .shiftListId = QStringLiteral("SL-3"),
+                                         .shiftStatus = QStringLiteral("1"),
+                                         .handoverEndTime = detailShiftStart() + 3600000}))}});
+    countAnswers();
+    harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("ChangeShiftMingDetail")));
+    ASSERT_TRUE(shown("changeShiftMingDetail"));
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 9; }));
+    harness->processEvents();
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(harness->find(QStringLiteral("reprintShiftButton"))->isVisible());
+    EXPECT_FALSE(harness->find(QStringLiteral("handoverButton"))->isVisible());
+    EXPECT_FALSE(harness->find(QStringLiteral("openDrawerButton"))->isVisible());
+
+    server.releaseHeld();
+    ASSERT_TRUE(harness->waitFor([&] { return answered == 9; }));
+    harness->processEvents();
+    EXPECT_TRUE(harness->find(QStringLiteral("reprintShiftButton"))->isVisible());
+    EXPECT_FALSE(harness->find(QStringLiteral("handoverButton"))->isVisible());
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kHandoverPath)).isEmpty());
+    noWarnings();
+}
+
 TEST_F(ChangeShiftDetailTest, TheDrawerOpensOnlyWithItsRight)
 {
     PrinterSink sink;

@@ -4,6 +4,7 @@
 #include "vip_member_list_fixture.h"
 
 #include "dialog_probe.h"
+#include "log_capture.h"
 
 #include "pub/entity/member/search_member_page_entity.h"
 #include "pub/ext/int_formating.h"
@@ -262,6 +263,51 @@ TEST_F(VipMemberListTest, theTransactionsAndPointsTabsOpenOnlyWhenTheGateGrantsT
                                           StaffPermissionType::vipQueryTradeRecord,
                                           StaffPermissionType::vipQueryScoreChangeDetail,
                                           StaffPermissionType::vipQueryScoreChangeDetail}));
+}
+
+TEST_F(VipMemberListTest, aNextPageThatCameWithoutRowsIsAskedForAgainNotPassedOver)
+{
+    // 45 members, twenty a page; the first answer to page 2 is a success that holds no page.
+    Json all = Json::array();
+    for (int i = 0; i < 45; ++i)
+        all.push_back(member(("P" + std::to_string(i)).c_str(), "13812345678", "会员", 0));
+    auto brokenPageTwo = std::make_shared<bool>(true);
+    server.setResponder([all, brokenPageTwo](const CapturedRequest &r) -> std::optional<FakeReply> {
+        if (!r.path.endsWith(QLatin1String(kSearch)))
+            return std::nullopt;
+        const int pageNum = Json::parse(r.bodyText().toStdString())["pageNum"].get<int>();
+        if (pageNum == 2 && std::exchange(*brokenPageTwo, false))
+            return FakeReply::envelope("00", "ok", {{"data", {{"chargeMember", 4}}}});
+        Json items = Json::array();
+        for (int i = (pageNum - 1) * 20; i < std::min(45, pageNum * 20); ++i)
+            items.push_back(all[std::size_t(i)]);
+        return FakeReply::envelope("00", "ok", {{"data", {{"page", {{"items", items}, {"total", 45}}}}}});
+    });
+    auto logic = std::make_unique<VipManagerMemberListLogic>();
+    logic->onInit();
+    ASSERT_TRUE(harness->waitFor([&] { return logic->memberList().size() == 20; }));
+    ASSERT_TRUE(idle(*logic));
+
+    LogCapture logs;
+    const auto pullUp = [&] {
+        ASSERT_TRUE(logic->controlHelp()->beginLoad());
+        logic->fetchApi(false);
+        ASSERT_TRUE(idle(*logic));
+    };
+    pullUp();
+    EXPECT_EQ(logic->memberList().size(), 20);
+    EXPECT_EQ(logic->controlHelp()->pageNum(), 1);
+    EXPECT_FALSE(logs.matching(QStringLiteral("searchMemberPage")).isEmpty());
+
+    // The next pull asks for page 2 again and shows it; the one after brings the last five.
+    pullUp();
+    EXPECT_EQ(lastBody(kSearch)["pageNum"], 2);
+    ASSERT_EQ(logic->memberList().size(), 40);
+    EXPECT_EQ(logic->memberList().at(20).memberId, QStringLiteral("P20"));
+    pullUp();
+    EXPECT_EQ(lastBody(kSearch)["pageNum"], 3);
+    ASSERT_EQ(logic->memberList().size(), 45);
+    EXPECT_EQ(logic->memberList().last().memberId, QStringLiteral("P44"));
 }
 
 } // namespace vip_member_list

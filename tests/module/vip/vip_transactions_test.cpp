@@ -2,6 +2,7 @@
 // time kinds, search keys, kinds and payment kinds send and when, how a row reads, reset, the
 // drawer's order and coupons, when a cancel is offered, and what a cancel posts.
 #include "dialog_stage_fixture.h"
+#include "log_capture.h"
 #include "recording_permission_gate.h"
 
 #include "module/vip/vip_manager_transactions_logic.h"
@@ -306,6 +307,43 @@ TEST_F(VipTransactionsTest, aCancelPostsItsRequestOnceAfterTheGateAndReloadsOnly
             EXPECT_EQ(sentBody.size(), 1u) << "the order id alone";
         }
     }
+}
+
+TEST_F(VipTransactionsTest, aNextPageThatCameWithoutItsDataIsAskedForAgainNotPassedOver)
+{
+    // 45 transactions, twenty a page; the first answer to page 2 is a success without "data".
+    auto brokenPageTwo = std::make_shared<bool>(true);
+    server.setResponder([brokenPageTwo](const CapturedRequest &r) -> std::optional<FakeReply> {
+        if (!r.path.endsWith(QLatin1String(kPage)))
+            return std::nullopt;
+        const int pageNum = Json::parse(r.bodyText().toStdString())["pageNum"].get<int>();
+        if (pageNum == 2 && std::exchange(*brokenPageTwo, false))
+            return FakeReply::envelope("00", "ok");
+        Json items = Json::array();
+        for (int i = (pageNum - 1) * 20; i < std::min(45, pageNum * 20); ++i)
+            items.push_back(trade(("T" + std::to_string(i)).c_str(), "1"));
+        return FakeReply::envelope("00", "ok", {{"data", {{"items", items}, {"total", 45}}}});
+    });
+    auto logic = std::make_unique<VipManagerTransactionsLogic>();
+    logic->onInit();
+    ASSERT_TRUE(harness->waitFor([&] { return logic->orderList().size() == 20; }));
+    ASSERT_TRUE(idle(*logic));
+
+    LogCapture logs;
+    const auto pullUp = [&] {
+        ASSERT_TRUE(logic->controlHelp()->beginLoad());
+        logic->fetchApi(false);
+        ASSERT_TRUE(idle(*logic));
+    };
+    pullUp();
+    EXPECT_EQ(logic->orderList().size(), 20);
+    EXPECT_EQ(logic->controlHelp()->pageNum(), 1);
+    EXPECT_FALSE(logs.matching(QStringLiteral("pageAllOrder")).isEmpty());
+
+    pullUp();
+    EXPECT_EQ(lastBody(kPage)["pageNum"], 2);
+    ASSERT_EQ(logic->orderList().size(), 40);
+    EXPECT_EQ(logic->orderList().at(20).orderId, QStringLiteral("T20"));
 }
 
 } // namespace vip_transactions

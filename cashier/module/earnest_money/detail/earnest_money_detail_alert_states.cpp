@@ -164,7 +164,7 @@ void EarnestMoneyDetailRefundAlertState::confirm(QQuickItem *view)
     const EarnestMoneyDetailState &state = _vm()->state();
     const DialogHandle dialog = DialogsQml::handleOf(view);
     _setBusy(true);
-    QCoro::Task<bool> request = _vm()->refundDeposit(_vm()->selectedDepositId(), QString(state.refundType.value), amountToSend(),
+    QCoro::Task<bool> request = _vm()->refundDeposit(_vm()->shownDepositId(), QString(state.refundType.value), amountToSend(),
                                                      _reason->text(), QString(state.refundMethod.value));
     QPointer<EarnestMoneyDetailRefundAlertState> self(this);
     settle(std::move(request), [self] { if (self) self->_setBusy(false); }, _viewModel, dialog);
@@ -197,7 +197,7 @@ void EarnestMoneyDetailForwardAlertState::confirm(QQuickItem *view)
         return;
     const DialogHandle dialog = DialogsQml::handleOf(view);
     _setBusy(true);
-    QCoro::Task<bool> request = _viewModel->transferDeposit(_viewModel->selectedDepositId());
+    QCoro::Task<bool> request = _viewModel->transferDeposit(_viewModel->shownDepositId());
     QPointer<EarnestMoneyDetailForwardAlertState> self(this);
     settle(std::move(request), [self] { if (self) self->_setBusy(false); }, _viewModel, dialog);
 }

@@ -217,6 +217,7 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
         co_return;
     EarnestMoneyDetailState::Changes changes;
     changes.detailModel = std::move(*read);
+    _shownDepositId = depositId;
     _set(_state.copyWith(std::move(changes)));
 }
 

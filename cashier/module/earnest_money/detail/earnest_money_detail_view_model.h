@@ -108,6 +108,9 @@ public:
     QString depositNo() const;
     qint64 balance() const;
     QString selectedDepositId() const;
+    // The deposit whose detail is shown, which refund and transfer act on: after a failed detail
+    // query of a newly selected row it is still the one before. Empty without a detail.
+    QString shownDepositId() const { return _state.detailModel ? _shownDepositId : QString(); }
 
     // What the views call.
     Q_INVOKABLE void refresh();
@@ -134,6 +137,7 @@ private:
 
     JRefresherControlHelp *_refresher = nullptr;
     EarnestMoneyDetailState _state;
+    QString _shownDepositId;
     quint64 _loadGeneration = 0;
     quint64 _lastRefreshGeneration = 0;
     bool _disposed = false;

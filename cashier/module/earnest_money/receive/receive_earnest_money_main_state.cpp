@@ -193,7 +193,13 @@ QCoro::Task<> ReceiveEarnestMoneyMainState::payTask(int index)
         if (self)
             self->_received(paid, type);
     };
-    const bool outcomePending = co_await _viewModel->placeDepositOrder(std::move(order), std::move(callback));
+    // A waiting dialog closed undecided brings no outcome: the tiles are free again, the entries stay.
+    std::function<void()> undecided = [self] {
+        if (self)
+            self->_setPaying(false);
+    };
+    const bool outcomePending =
+        co_await _viewModel->placeDepositOrder(std::move(order), std::move(callback), std::move(undecided));
     // An attempt that ended without an outcome (a refusal, no decision) frees the tiles.
     if (self && !outcomePending)
         self->_setPaying(false);

@@ -28,8 +28,11 @@
 // once, and only the attempt's own dialog is closed.
 struct ReceiveDepositAttempt {
     ReceiveEarnestMoneyViewModel::PayCallback payCallback;
+    std::function<void()> closedUndecided;
     bool scan = false;
     bool reported = false;
+    // The flow closes the waiting dialog itself: its own outcome follows.
+    bool closing = false;
     DialogHandle dialog;
 
     void report(bool paid)
@@ -39,6 +42,11 @@ struct ReceiveDepositAttempt {
         reported = true;
         if (payCallback)
             payCallback(paid);
+    }
+    void closeDialog()
+    {
+        closing = true;
+        dialog.close();
     }
 };
 
@@ -71,6 +79,18 @@ void showPayFailed()
     failed.values = {{QStringLiteral("reason"), QString()}};
     DialogUtils::showPayFailedDialog(failed);
 }
+
+// Waits until the attempt's waiting dialog is gone. When no status answer decided before (the
+// cashier closed the time-out, or no dialog could open), no outcome is coming: the caller hears
+// so, and the form takes the next attempt.
+QCoro::Task<> tellWhenClosedUndecided(std::shared_ptr<ReceiveDepositAttempt> attempt, QCoro::Task<> closed)
+{
+    co_await std::move(closed);
+    if (!attempt->closing && !attempt->reported && attempt->closedUndecided)
+        attempt->closedUndecided();
+}
+
+QCoro::Task<> closingOf(DialogHandle dialog) { co_await dialog.result(); }
 
 } // namespace
 
@@ -161,10 +181,12 @@ QCoro::Task<QString> ReceiveEarnestMoneyViewModel::scanPay(qint64 amount)
     co_return scan ? scan->payCode.trimmed() : QString();
 }
 
-QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder order, PayCallback payCallback)
+QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder order, PayCallback payCallback,
+                                                                  std::function<void()> closedUndecided)
 {
     auto attempt = std::make_shared<ReceiveDepositAttempt>();
     attempt->payCallback = std::move(payCallback);
+    attempt->closedUndecided = std::move(closedUndecided);
     attempt->scan = order.cashierType != cashierTypeCode(CashierType::cash);
     // Every argument a named local: no temporary sits in the awaited call.
     using Text = NetworkRepository::Text;
@@ -230,7 +252,8 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::_wait(std::shared_ptr<ReceiveDep
         ScanPayWaitDialog::QueryCallback query = [attempt](PayRowsInfo r) { return queryPayStatus(attempt, std::move(r)); };
         ScanPayWaitDialog::OpenedCallback opened = [attempt](const DialogHandle &handle) { attempt->dialog = handle; };
         // Runs while its dialog is open; the event below moves it on.
-        ScanPayWaitDialog::show(std::move(cancel), std::move(query), {}, std::move(opened));
+        QCoro::Task<> shown = ScanPayWaitDialog::show(std::move(cancel), std::move(query), {}, std::move(opened));
+        tellWhenClosedUndecided(attempt, std::move(shown));
         co_await AppClock::sleep(scanWaitingDelayMs);
         WaitScanPayDialogEvent event;
         event.status = WaitScanPayDialogEvent::Status::waiting;
@@ -249,7 +272,11 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::_wait(std::shared_ptr<ReceiveDep
     const DialogHandle handle =
         EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(std::move(cancel), waiting, std::move(query));
     attempt->dialog = handle;
-    co_return handle.isValid();
+    if (!handle.isValid())
+        co_return false;
+    QCoro::Task<> closed = closingOf(handle);
+    tellWhenClosedUndecided(attempt, std::move(closed));
+    co_return true;
 }
 
 QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<ReceiveDepositAttempt> attempt,
@@ -272,19 +299,19 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<R
             co_return false;
         attempt->report(false);
         co_await NetworkRepository::instance().closeDepositOrder(depositId, payId);
-        attempt->dialog.close();
+        attempt->closeDialog();
         showPayFailed();
         co_return true;
     }
     const std::optional<PlaceDepositOrderModel> answer = readAnswer(reply);
     const QString status = answer ? answer->payStatus.value_or(QString()) : QString();
     if (status == PayStatus::paid) {
-        attempt->dialog.close();
+        attempt->closeDialog();
         attempt->report(true);
         co_return true;
     }
     if (PayStatus::isFailedOrClosed(status)) {
-        attempt->dialog.close();
+        attempt->closeDialog();
         showPayFailed();
         attempt->report(false);
         co_return true;

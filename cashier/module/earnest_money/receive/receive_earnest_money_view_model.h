@@ -77,8 +77,10 @@ public:
     // One receive attempt: completes once its outcome is known or a waiting dialog is open (then
     // with true: the outcome is still to come); the outcome always arrives through `payCallback`.
     // An attempt that ends without an outcome (a refusal, an answer that decides nothing) reports
-    // nothing and completes with false.
-    QCoro::Task<bool> placeDepositOrder(DepositOrder order, PayCallback payCallback);
+    // nothing and completes with false. A waiting dialog closed before any status answer decided
+    // (its time-out closed by the cashier) reports nothing either: `closedUndecided` runs then.
+    QCoro::Task<bool> placeDepositOrder(DepositOrder order, PayCallback payCallback,
+                                        std::function<void()> closedUndecided = {});
 
     // The waiting dialogs' handlers: ask for the payment's status (true once it is decided); cancel
     // the payment (close the deposit order, then ask at once).

@@ -5,6 +5,7 @@
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "intl/messages.h"
+#include "module/earnest_money/cash_wait_pay_dialog_state.h"
 #include "module/earnest_money/receive/earnest_money_main_state.h"
 #include "module/earnest_money/receive/receive_earnest_money_main_state.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
@@ -137,6 +138,53 @@ TEST_F(ReceiveDepositFlowTest, aCashierReceivesACashDepositInBothLanguages)
         closeRoot();
         server.clearRequests();
     }
+}
+
+// A cash deposit whose payment stays pending until the waiting dialog times out: the cashier
+// closes the time-out by its close mark. Nothing was decided, so nothing is reported received,
+// but the form is free again: its entries stay and the next tap on a tile starts a new attempt.
+TEST_F(ReceiveDepositFlowTest, closingAnUndecidedCashWaitFreesTheForm)
+{
+    openDeposits();
+    ASSERT_FALSE(HasFatalFailure());
+    RecordingToastPresenter toasts;
+    ReceiveEarnestMoneyMainState *f = form();
+    ASSERT_NE(f, nullptr);
+    f->phone()->setText(QStringLiteral("13912345678"));
+    f->amount()->setText(QStringLiteral("20"));
+    server.setReply(placePath, FakeReply::envelope("00", "ok", {{"depositId", "D7"}, {"payId", "P7"}, {"payStatus", "0"}}));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryDepositOrderPayStatus"),
+                    FakeReply::envelope("00", "ok", {{"payStatus", "0"}}));
+    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
+    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmOk")));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }));
+    const QPointer<CashWaitPayDialogState> wait = qobject_cast<CashWaitPayDialogState *>(
+        dialogs(QStringLiteral("CashWaitPayDialog")).first().arguments.value(QStringLiteral("dialogState")).value<QObject *>());
+    ASSERT_TRUE(wait);
+    // Second by second, each query answered, until the waiting period is over.
+    for (int second = 0; second < 60 && wait && wait->content() != QStringLiteral("timeout"); ++second) {
+        ASSERT_TRUE(until([&] { return wait && !wait->queryRunning(); }));
+        clock.advance(1000);
+    }
+    ASSERT_TRUE(wait && wait->content() == QStringLiteral("timeout"));
+    EXPECT_TRUE(f->paying()) << "the tiles wait while the dialog is open";
+    settle();
+    ASSERT_TRUE(tap(QStringLiteral("cashWaitPayTimeoutClose")));
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !f->paying(); })) << "the form takes the next attempt";
+    EXPECT_EQ(f->phone()->text(), QStringLiteral("13912345678")) << "the entries stay";
+    EXPECT_EQ(f->amount()->text(), QStringLiteral("20"));
+    EXPECT_FALSE(toasts.messages().contains(
+        Messages::text(QStringLiteral("earnest_money_receive_success_tips"), {Messages::text("earnest_money_deposit_title")})));
+    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
+    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmCancel")));
+    ASSERT_TRUE(until([&] { return !f->paying(); }));
+    EXPECT_EQ(server.requestsTo(placePath).size(), 1);
+    OverlayManager::instance().closeAll();
+    noWarnings();
+    closeRoot();
 }
 
 // The checks before anything is asked, through the real form: each stops with its toast and

@@ -272,6 +272,42 @@ TEST_F(DepositAlertsTest, aTransferSendsTheSelectedDepositAndReloads)
     EXPECT_EQ(vm->selectedIndex(), 0) << "after the reload the first deposit is selected";
 }
 
+// The detail of a newly selected row could not be loaded: the detail panel still shows the
+// deposit before, and the dialogs show its number and balance. Refund and transfer then act on
+// that deposit, not on the row selected in the list.
+TEST_F(DepositAlertsTest, refundAndTransferActOnTheDepositShownWhenTheNextDetailFails)
+{
+    server.setReply(QString::fromLatin1(kRefund), FakeReply::envelope("00", "ok"));
+    server.setReply(QString::fromLatin1(kTransfer), FakeReply::envelope("00", "ok"));
+    for (const bool refund : {true, false}) {
+        SCOPED_TRACE(refund ? "refund" : "transfer");
+        openRecords();
+        server.enqueueReply(kDetail, FakeReply::envelope("E5", "busy"));
+        const qsizetype details = server.requestsTo(kDetail).size();
+        vm->selectRow(1);
+        ASSERT_TRUE(until([&] { return server.requestsTo(kDetail).size() == details + 1; }));
+        ASSERT_EQ(vm->selectedIndex(), 1);
+        // A failed detail query changes nothing, so whenever its reply lands the panel keeps D1's.
+        ASSERT_TRUE(vm->hasDetail());
+        if (refund) {
+            const auto out = openRefund();
+            EXPECT_TRUE(textOf("earnestMoneyDetailRefundSummaryNo").endsWith(QStringLiteral("：DJ-2025")))
+                << textOf("earnestMoneyDetailRefundSummaryNo").toStdString();
+            tap("refundTypeChip1");
+            setReason(QStringLiteral("moving"));
+            tap("earnestMoneyDetailRefundConfirm");
+            ASSERT_TRUE(closed(out));
+            EXPECT_EQ(QString::fromStdString(lastBody(kRefund)["depositId"].get<std::string>()), QStringLiteral("D1"));
+        } else {
+            const auto out = openForward();
+            tap("earnestMoneyDetailForwardConfirm");
+            ASSERT_TRUE(closed(out));
+            EXPECT_EQ(lastBody(kTransfer), (Json{{"depositId", "D1"}}));
+        }
+        ASSERT_TRUE(until([&] { return !vm->refresher()->busy(); }));
+    }
+}
+
 TEST_F(DepositAlertsTest, pictures)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
