@@ -100,7 +100,7 @@ std::optional<QString> decoded(const QImage &picture)
         ZXing::ReadBarcode(view, ZXing::DecodeHints().setTryHarder(true).setFormats(ZXing::BarcodeFormat::Code128));
     if (!result.isValid())
         return std::nullopt;
-    return QString::fromStdWString(result.text());
+    return QString::fromStdString(result.text());
 }
 
 TEST(BarcodeConfTest, ANewConfigurationIsCode128OfHelloWorldAndDataOutsideAsciiIsRefused)

@@ -13,9 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A text of a zxing-cpp result, wide or UTF-8 as the library's headers were read in this unit.
-[[maybe_unused]] QString zxingText(const std::string &text) { return QString::fromStdString(text); }
-[[maybe_unused]] QString zxingText(const std::wstring &text) { return QString::fromStdWString(text); }
+// A text of a zxing-cpp result (UTF-8: the test program reads the library's headers so).
+QString zxingText(const std::string &text) { return QString::fromStdString(text); }
 
 std::unique_ptr<QmlHarness> loadDebugTestPage(const char *relative)
 {
