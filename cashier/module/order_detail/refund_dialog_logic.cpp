@@ -178,15 +178,19 @@ void RefundDialogLogic::_update()
 
 void RefundDialogLogic::calculateTotalNum()
 {
+    // What is left of each line, never below nothing: a line or add-on reported as refunded more
+    // often than it was sold must not lower the total, or a part of the order would count as all
+    // of it.
+    const auto left = [](qint64 refundable) { return qMax<qint64>(refundable, 0); };
     qint64 total = 0;
     for (const GoodsLine &line : _refundGoods) {
-        total += line.refundableNum();
+        total += left(line.refundableNum());
         if (line.supplies)
             for (const AddOn &addOn : *line.supplies)
-                total += addOn.refundableNum();
+                total += left(addOn.refundableNum());
     }
     for (const OrderFeeItemVoList &fee : _orderFeeList)
-        total += fee.refundableNum();
+        total += left(fee.refundableNum());
     _totalNum = total;
     _update();
 }

@@ -291,6 +291,51 @@ TEST_F(RefundLogicTest, SteppersStopAtTheirLimitsAndEmptySelectionsAreRefused)
     EXPECT_EQ(logic->totalNum(), 1);
 }
 
+// A line or add-on the server reports as refunded more often than it was sold has nothing left to
+// refund; it must not lower what "everything" is, or a part of the order would be sent as the
+// whole of it ("allSelected" "1").
+TEST_F(RefundLogicTest, OverRefundedLinesDoNotMakeAPartLookLikeTheWhole)
+{
+    struct Case {
+        const char *name;
+        Json goods;
+        std::function<void(RefundDialogLogic &)> select;
+        qint64 totalNum;
+        const char *allSelected;
+    };
+    const Json overRefundedAddOn = Json::array(
+        {{{"goodsId", "G1"}, {"skuNum", 2}, {"payPrice", "650"},
+          {"supplies", Json::array({{{"goodsId", "A1"}, {"skuNum", 1}, {"refundNum", 2}, {"payPrice", 150}}})}}});
+    const Json overRefundedLine = Json::array(
+        {{{"goodsId", "G1"}, {"skuNum", 1}, {"refundNum", 2}, {"payPrice", "650"},
+          {"supplies", Json::array({{{"goodsId", "A1"}, {"skuNum", 1}, {"payPrice", 150}}})}},
+         {{"goodsId", "G2"}, {"skuNum", 1}, {"payPrice", "500"}}});
+    const Case cases[] = {
+        {"one of two units, beside an over-refunded add-on", overRefundedAddOn,
+         [](RefundDialogLogic &l) {
+             l.selectedGoodsItem(true, 0);
+             l.reduceGoodsBtn(0);
+         },
+         2, "0"},
+        {"both units, beside an over-refunded add-on", overRefundedAddOn,
+         [](RefundDialogLogic &l) { l.selectedGoodsItem(true, 0); }, 2, "1"},
+        {"the other line, beside an over-refunded line kept for its add-on", overRefundedLine,
+         [](RefundDialogLogic &l) { l.selectedGoodsItem(true, 1); }, 2, "0"},
+        {"select-all, beside an over-refunded line kept for its add-on", overRefundedLine,
+         [](RefundDialogLogic &l) { l.selectedAll(true); }, 2, "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        answer(c.goods, Json::array());
+        open();
+        EXPECT_EQ(logic->totalNum(), c.totalNum);
+        c.select(*logic);
+        EXPECT_EQ(commit(1), 1);
+        EXPECT_EQ(lastBody(kPart)["allSelected"], c.allSelected);
+    }
+}
+
 // Choosing a reason moves the tick; choosing the chosen one changes nothing.
 TEST_F(RefundLogicTest, ChoosingAReasonMovesTheTick)
 {
