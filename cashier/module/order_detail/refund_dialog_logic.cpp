@@ -7,6 +7,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "pub/entity/base/clamped_math.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/ext/double_formating.h"
 #include "pub/ext/int_formating.h"
@@ -42,6 +43,9 @@ std::optional<bool> boolArgument(const QVariantMap &arguments, const char *key)
 }
 
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// `sum` + `term`, held within qint64 (a count or an amount of a broken reply may be absurd).
+qint64 heldSum(qint64 sum, __int128 term) { return entity::clampToQint64(__int128(sum) + entity::clampToQint64(term)); }
 
 } // namespace
 
@@ -184,13 +188,13 @@ void RefundDialogLogic::calculateTotalNum()
     const auto left = [](qint64 refundable) { return qMax<qint64>(refundable, 0); };
     qint64 total = 0;
     for (const GoodsLine &line : _refundGoods) {
-        total += left(line.refundableNum());
+        total = heldSum(total, left(line.refundableNum()));
         if (line.supplies)
             for (const AddOn &addOn : *line.supplies)
-                total += left(addOn.refundableNum());
+                total = heldSum(total, left(addOn.refundableNum()));
     }
     for (const OrderFeeItemVoList &fee : _orderFeeList)
-        total += left(fee.refundableNum());
+        total = heldSum(total, left(fee.refundableNum()));
     _totalNum = total;
     _update();
 }
@@ -209,8 +213,10 @@ void RefundDialogLogic::calculateCommitInfo()
 {
     _selectedRefundGoods.clear();
     _refundFees.clear();
-    _amount = 0;
-    _selectedTotalNum = 0;
+    // Every step is held within qint64: absurd quantities or prices of a broken reply neither wrap
+    // the amount nor overflow.
+    qint64 amount = 0;
+    qint64 selectedTotal = 0;
     // Only what is refunded at least once is sent and priced: a line selected for its add-ons
     // alone (count 0) neither, and a weighed line is charged its price once, never at count 0.
     for (int g : _selectedGoods) {
@@ -218,26 +224,30 @@ void RefundDialogLogic::calculateCommitInfo()
         if (line.selectedNum < 1)
             continue;
         _selectedRefundGoods.append(part_refund::RefundGoods{dashedIfEmpty(line.goodsId), line.selectedNum, std::nullopt});
-        _selectedTotalNum += line.selectedNum;
+        selectedTotal = heldSum(selectedTotal, line.selectedNum);
         const qint64 price = StringExt::parseIntWithDefault(line.payPrice);
-        _amount += line.spuType == std::optional<QString>(QString(SpuType::weighed)) ? price : line.selectedNum * price;
+        amount = heldSum(amount, line.spuType == std::optional<QString>(QString(SpuType::weighed))
+                                     ? __int128(price)
+                                     : __int128(line.selectedNum) * price);
     }
     for (const auto &[g, s] : _selectedSupplies) {
         const AddOn &addOn = _refundGoods.at(g).refundSupplies->at(s);
         if (addOn.selectedNum < 1)
             continue;
         _selectedRefundGoods.append(part_refund::RefundGoods{dashedIfEmpty(addOn.goodsId), addOn.selectedNum, std::nullopt});
-        _selectedTotalNum += addOn.selectedNum;
-        _amount += addOn.selectedNum * addOn.payPrice.value_or(0);
+        selectedTotal = heldSum(selectedTotal, addOn.selectedNum);
+        amount = heldSum(amount, __int128(addOn.selectedNum) * addOn.payPrice.value_or(0));
     }
     for (int f : _selectedFees) {
         const OrderFeeItemVoList &fee = _orderFeeList.at(f);
         if (fee.selectedNum < 1)
             continue;
         _refundFees.append(part_refund::RefundFees{dashedIfEmpty(fee.feeId), fee.selectedNum});
-        _selectedTotalNum += fee.selectedNum;
-        _amount += fee.selectedNum * StringExt::parseIntWithDefault(fee.payPrice);
+        selectedTotal = heldSum(selectedTotal, fee.selectedNum);
+        amount = heldSum(amount, __int128(fee.selectedNum) * StringExt::parseIntWithDefault(fee.payPrice));
     }
+    _amount = amount;
+    _selectedTotalNum = selectedTotal;
     _allSelected = _selectedTotalNum == _totalNum;
 }
 

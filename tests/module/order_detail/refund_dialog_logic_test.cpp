@@ -16,6 +16,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <limits>
+
 namespace refund_logic_test {
 
 using Json = nlohmann::ordered_json;
@@ -334,6 +336,23 @@ TEST_F(RefundLogicTest, OverRefundedLinesDoNotMakeAPartLookLikeTheWhole)
         EXPECT_EQ(commit(1), 1);
         EXPECT_EQ(lastBody(kPart)["allSelected"], c.allSelected);
     }
+}
+
+// Quantities and prices beyond any till (a broken reply) neither wrap nor stop the program: the
+// counts and the amount stay at the largest number there is.
+TEST_F(RefundLogicTest, AbsurdQuantitiesAndPricesDoNotWrapTheAmount)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    answer(Json::array({{{"goodsId", "G1"}, {"skuNum", most}, {"payPrice", "4"}},
+                        {{"goodsId", "G2"}, {"skuNum", most}, {"payPrice", "1"}}}),
+           Json::array({{{"feeId", "F1"}, {"feeNum", 1}, {"payPrice", std::to_string(most)}}}));
+    open();
+    EXPECT_EQ(logic->totalNum(), most);
+    logic->selectedAll(true);
+    EXPECT_EQ(logic->amount(), most);
+    EXPECT_EQ(logic->selectedTotalNum(), most);
+    EXPECT_EQ(commit(1), 1);
+    EXPECT_EQ(lastBody(kPart)["amount"], most);
 }
 
 // Choosing a reason moves the tick; choosing the chosen one changes nothing.
