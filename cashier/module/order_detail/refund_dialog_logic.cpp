@@ -360,6 +360,17 @@ void RefundDialogLogic::selectedAll(bool state)
             fee.selectedNum = fee.refundableNum();
             _selectedFees.append(f);
         }
+    } else {
+        // Nothing stays ticked: a row's own tick shows again after the next step of a stepper, and
+        // a tick left on an item that is no longer selected would show it as refunded.
+        for (GoodsLine &line : _refundGoods) {
+            line.selected = false;
+            if (line.refundSupplies)
+                for (AddOn &addOn : *line.refundSupplies)
+                    addOn.selected = false;
+        }
+        for (OrderFeeItemVoList &fee : _orderFeeList)
+            fee.selected = false;
     }
     calculateCommitInfo();
     _update();

@@ -293,6 +293,30 @@ TEST_F(RefundLogicTest, SteppersStopAtTheirLimitsAndEmptySelectionsAreRefused)
     EXPECT_EQ(logic->totalNum(), 1);
 }
 
+// Clearing select-all unticks every row for good: a later step of any stepper shows no row ticked
+// that the refund leaves out (a fee kept its tick though it was no longer selected).
+TEST_F(RefundLogicTest, ClearingSelectAllLeavesNoRowTickedThatIsNotRefunded)
+{
+    answer(standardGoods());
+    open();
+    logic->selectedAll(true);
+    logic->selectedAll(false);
+    logic->pageRows();
+    logic->reduceGoodsBtn(0);
+    const QVariantList rows = logic->pageRows();
+    ASSERT_EQ(rows.size(), 3);
+    for (const QVariant &row : rows) {
+        SCOPED_TRACE(row.toMap().value(QStringLiteral("kind")).toString().toStdString());
+        EXPECT_FALSE(row.toMap().value(QStringLiteral("checked")).toBool());
+    }
+    EXPECT_EQ(logic->amount(), 0);
+
+    // Ticked again by hand, the fee joins the refund at once.
+    logic->selectedOrderFeeItem(true, 0);
+    EXPECT_TRUE(logic->pageRows().at(2).toMap().value(QStringLiteral("checked")).toBool());
+    EXPECT_EQ(logic->amount(), 300);
+}
+
 // A line or add-on the server reports as refunded more often than it was sold has nothing left to
 // refund; it must not lower what "everything" is, or a part of the order would be sent as the
 // whole of it ("allSelected" "1").
