@@ -102,8 +102,14 @@ void QuantitySum::add(const std::optional<QString> &quantity)
     int places = 0;
     if (!_textual && parseShortDecimal(text, digits, places)) {
         const int common = std::max(places, _places);
-        const qint64 sum = _digits * kPowers[common - _places] + digits * kPowers[common - places];
-        if (std::llabs(sum) < kLimit) {
+        // Each side is below kLimit, but bringing it to more places can pass what qint64 holds (a
+        // large whole count followed by a quantity with many places): such a sum goes the text way.
+        qint64 ours = 0;
+        qint64 theirs = 0;
+        qint64 sum = 0;
+        if (!__builtin_mul_overflow(_digits, kPowers[common - _places], &ours)
+            && !__builtin_mul_overflow(digits, kPowers[common - places], &theirs)
+            && !__builtin_add_overflow(ours, theirs, &sum) && std::llabs(sum) < kLimit) {
             _digits = sum;
             _places = common;
             _value = double(_digits) / double(kPowers[_places]);

@@ -127,6 +127,7 @@ QCoro::Task<> TakeAwayDetailLogic::fetchTask()
     if (!self || generation != _generation)
         co_return;
     _orderDetail = std::move(reply);
+    _detailFor = id.value_or(QString());
     Q_EMIT updated();
 }
 
@@ -283,6 +284,18 @@ void TakeAwayDetailLogic::jumpAction(QQuickItem *context, int position)
 QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, int position)
 {
     _clickIndex = position;
+    // Between a new selection and its detail the pane still shows the previous order's buttons:
+    // a press then would act on the newly selected order by the state of another one.
+    if (TakeAwayListLogic *list = TakeAwayListLogic::to(); list && list->selectedOrder()) {
+        const QString selected = orEmpty(list->selectedOrder()->busiOrderId);
+        if (selected != _detailFor) {
+            LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: press ignored, the detail of order %1 is still "
+                                             "loading (the pane shows order %2)")
+                                  .arg(selected, _detailFor),
+                              LogErrorType::logic);
+            co_return;
+        }
+    }
     const Target target = _currentTarget(position);
     const Step step = stepOf(target.row, position);
     if (step.action == Action::none)

@@ -126,6 +126,8 @@ private:
     static QStringList _ticketKinds(std::optional<bool> refundTicket, std::optional<bool> dishTicket);
 
     std::optional<OrderDetail> _orderDetail;
+    // The selected row's id the loaded detail (or its failed load) belongs to.
+    QString _detailFor;
     std::optional<int> _clickIndex;
     std::optional<QString> _reason;
     bool _isPrintRefundTicket = false;

@@ -178,6 +178,46 @@ TEST_F(AccessManagerTest, ALateLinesReplyOfAnOrderNoLongerSelectedIsDropped)
     EXPECT_EQ(sent["storeSkuList"][0]["storeSkuId"], "b");
 }
 
+TEST_F(AccessManagerTest, WhileAnotherOrdersLinesLoadTheLastOrdersLinesAreNeitherShownNorSent)
+{
+    orders = Json::array({order("o1", "1"), order("o2", "3")});
+    lines["o1"] = Json::array({line("a", "啤酒", "4")});
+    lines["o2"] = Json::array({line("b", "红酒", "2")});
+    make();
+    ASSERT_EQ(logic->orderSkuList().size(), 1);
+    holdLinesOf = "o2";
+    logic->selectOrder(1);
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    // o2 is selected and its lines are on their way: o1's line is no longer its line.
+    EXPECT_TRUE(logic->orderSkuList().isEmpty());
+    EXPECT_TRUE(logic->takeOutGoodsList().isEmpty());
+    EXPECT_FALSE(logic->isExistExpiredGoods());
+    logic->takeOutGoodsCheckBoxRefreshStatus(true);
+    logic->expiredCleanCheckBoxRefreshStatus(true);
+    EXPECT_FALSE(runAction(logic->takeOutStoreSku()));
+    EXPECT_FALSE(runAction(logic->cleanupStoreSku()));
+    EXPECT_EQ(count(kTakeOut), 0);
+    EXPECT_EQ(count(kCleanup), 0);
+
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] { return logic->orderSkuList().size() == 1 && !logic->skuRefreshHelp()->busy(); }));
+
+    // Tapping the order already selected keeps its lines while they load again.
+    logic->selectOrder(1);
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    EXPECT_EQ(logic->orderSkuList().size(), 1);
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 0 && !logic->skuRefreshHelp()->busy(); }));
+
+    logic->expiredCleanCheckBoxRefreshStatus(true);
+    const int lists = count(kOrders);
+    EXPECT_TRUE(runAction(logic->cleanupStoreSku()));
+    const Json sent = lastBody(kCleanup);
+    EXPECT_EQ(sent["storeOrderId"], "o2");
+    EXPECT_EQ(sent["storeSkuList"], Json::parse(R"([{"skuName":"红酒","cleanupNum":"2","storeSkuId":"b"}])"));
+    EXPECT_TRUE(until([&] { return count(kOrders) == lists + 1; }));
+}
+
 TEST_F(AccessManagerTest, RenewalSendsThePeriodTheFlagsAndTheCalendarDate)
 {
     orders = Json::array({order("o1", "3")});

@@ -112,6 +112,11 @@ TEST_F(ManagementGoodsStallTest, TheGoodsTotalsAndEmptyFormsFollowTheReply)
         {"more places than the short sum keeps", Json{{"rows", Json::array({goodsLine("A", "1.5", "1"),
                                                                             goodsLine("B", "0.0000000001", "1")})}},
          "1.5000000001", false, 2},
+        // Brought to nine places, the large count no longer fits the short sum.
+        {"a large count then many places", Json{{"rows", Json::array({goodsLine("A", "1000000000000", "1"),
+                                                                      goodsLine("B", "0.000000001", "1"),
+                                                                      goodsLine("C", "2", "1")})}},
+         "1000000000002.0", false, 3},
         {"empty list", Json{{"rows", Json::array()}}, "0", false, 0},
         {"no list", Json::object(), "0", true, 0},
         {"failed request", std::nullopt, "0", true, 0},

@@ -4,6 +4,7 @@
 // reload after an action on the fake clock, the reprint without printed tickets, and the dialog's
 // pictures in both languages.
 #include "dialog_stage_fixture.h"
+#include "log_capture.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_detail_logic.h"
@@ -316,6 +317,42 @@ TEST_F(TakeAwayDetailLogicTest, ADialogActsOnItsOwnOrder)
     for (const CapturedRequest &r : server.requests())
         EXPECT_FALSE(r.path.contains(QLatin1String("DisagreeRefund")) || r.path.contains(QLatin1String("RefundOrder")))
             << r.path.toStdString();
+}
+
+// A tap on another card: until that order's detail has come, the pane still shows the previous
+// order's buttons, and a press is not carried out on the newly selected order. Once the detail is
+// there the same button acts on that order.
+TEST_F(TakeAwayDetailLogicTest, APressWhileTheNewSelectionsDetailLoadsDoesNothing)
+{
+    LogCapture log;
+    const QString eleme = QStringLiteral("shop/tessaryBusi/v1/elemeAcceptOrder");
+    const QString meituan = QStringLiteral("shop/tessaryBusi/v1/acceptOrder");
+    listRows({{"A1", "1"}, {"B1", "2"}});
+    show({"0", nullptr, "1", false});
+    const Json b1 = {{"busiOrderId", "B1"}, {"deliveryStatus", "4"}, {"deliveryType", "2"}};
+    server.enqueueReply(kDetail, FakeReply::held(FakeReply::envelope("00", QString(), Json{{"detail", b1}})));
+    server.setReply(eleme, FakeReply::envelope("00", "ok"));
+    list().selectRow(1);
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    ASSERT_EQ(logic().buttonRow(), 2); // still A1's Reject order / Accept order
+    server.clearRequests();
+    gate.asked.clear();
+    press(1);
+    ASSERT_TRUE(until([&] { return !log.matching(QStringLiteral("press ignored")).isEmpty(); }));
+    EXPECT_EQ(posted(eleme), 0);
+    EXPECT_EQ(posted(meituan), 0);
+    EXPECT_TRUE(gate.asked.isEmpty());
+
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] { return logic().detail() && logic().detail()->busiOrderId == QStringLiteral("B1"); }));
+    EXPECT_EQ(logic().buttonRow(), 9);
+    detailReply({"0", nullptr, "2", false}, "B1");
+    logic().fetchApi();
+    ASSERT_TRUE(until([&] { return logic().buttonRow() == 2; }));
+    press(1);
+    ASSERT_TRUE(until([&] { return posted(eleme) == 1; }));
+    EXPECT_EQ(bodyOf(eleme)["busiOrderId"], "B1");
+    EXPECT_EQ(posted(meituan), 0);
 }
 
 // The refund dialog with both switches, and the reject dialog with its chips, in both languages.

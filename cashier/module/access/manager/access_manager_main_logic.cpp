@@ -309,8 +309,19 @@ void AccessManagerMainLogic::selectOrder(int index)
 {
     if (index < 0 || index >= _storeOrderList.size())
         return;
+    const QString previousOrderId = _selectedOrderId();
     _selectIndex = index;
     _selectStoreOrder = _storeOrderList[index];
+    if (_selectedOrderId() != previousOrderId) {
+        // The lines and records held so far are the previous order's: until the new order's
+        // replies come they must be neither shown under it nor offered for its take-out or
+        // clean-up, which would send that order's id with another order's lines.
+        _orderSkuList.clear();
+        _operateRecordList.clear();
+        _recordGoodsDetailList.clear();
+        _recordTotal = 0;
+        _update({kListStoreSku, kListOperateRecord, kRecordGoodsDetail});
+    }
     _update({kListStoreOrder, kMainRightTop});
     fetchListStoreSku(true);
     fetchListOperateRecord(true);

@@ -13,6 +13,8 @@
 
 #include <QQuickItem>
 
+#include <map>
+
 namespace take_away_order_actions_flow {
 
 using Json = nlohmann::ordered_json;
@@ -32,12 +34,26 @@ Json row(const char *id, const char *status, const char *seq)
 struct TakeAwayOrderActionsFlowTest : DialogStageTest {
     FakeClock clock{QDateTime(QDate(2024, 6, 3), QTime(18, 10, 0))};
     RecordingPermissionGate gate;
+    // The detail of each order by its id, answered to the request that names it: a reply still
+    // on its way for an earlier order never carries the next order's detail.
+    std::map<std::string, Json> details;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
         AppClock::setSource(&clock);
         StaffPermissionHelper::setGate(&gate);
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path != QLatin1Char('/') + kDetail)
+                return std::nullopt;
+            const Json body = Json::parse(r.body.toStdString(), nullptr, false);
+            if (!body.is_object() || !body.contains("goodOrderNo") || !body["goodOrderNo"].is_string())
+                return std::nullopt;
+            const auto known = details.find(body["goodOrderNo"].get<std::string>());
+            if (known == details.end())
+                return std::nullopt;
+            return FakeReply::envelope("00", QString(), Json{{"detail", known->second}});
+        });
     }
     void TearDown() override
     {
@@ -55,7 +71,7 @@ struct TakeAwayOrderActionsFlowTest : DialogStageTest {
                   {"totalAmount", 3600}, {"orderAmount", 4200}};
         if (refund)
             d["refundStatus"] = refund;
-        server.setReply(kDetail, FakeReply::envelope("00", QString(), Json{{"detail", d}}));
+        details[id] = d;
     }
     Json lastListBody() const { return Json::parse(server.requestsTo(kList).last().body.toStdString()); }
     bool paneShows(const char *id)
