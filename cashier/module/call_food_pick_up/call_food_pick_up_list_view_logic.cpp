@@ -208,8 +208,10 @@ QCoro::Task<bool> CallFoodPickUpListViewLogic::callSearchNumber(QString input)
     const Detail called = *row;
     if (!co_await startCallNumber(called) || !self)
         co_return false;
+    const bool current = !_history;
     co_await _announceCalled(called);
-    co_return !_history;
+    // The page may have closed while the call was recorded; this controller is gone then.
+    co_return self && current;
 }
 
 std::optional<CallFoodPickUpListViewLogic::Detail>

@@ -150,10 +150,11 @@ QCoro::Task<> CallFoodPickUpNumberSearchLogic::callSearchNumber()
     CallFoodPickUpListViewLogic *list = _list();
     if (!list)
         co_return;
+    QPointer<CallFoodPickUpNumberSearchLogic> self(this);
     QPointer<CallFoodPickUpListViewLogic> listAlive(list);
     const QString input = _inputNumber;
     const bool called = co_await list->callSearchNumber(input);
-    if (!called || !listAlive)
+    if (!called || !listAlive || !self)
         co_return;
     if (CallFoodPickUpListViewLogic *current = _list())
         co_await current->fetchListCallNumber(false);

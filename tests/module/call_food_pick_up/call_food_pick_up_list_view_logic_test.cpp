@@ -23,6 +23,7 @@
 #include "utils/device_info_util.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 namespace call_food_pick_up_list_view_logic_test {
 
@@ -332,6 +333,33 @@ TEST_F(CallFoodPickUpListTest, ASlowOlderReplyDoesNotReplaceANewerOne)
     server.releaseHeld(kList);
     QCoro::waitFor(std::move(older));
     EXPECT_EQ(shownNumbers(), QStringList{QStringLiteral("NEW")});
+}
+
+// The page may close while a keypad call is being recorded: the call then ends without touching
+// the released controllers.
+TEST_F(CallFoodPickUpListTest, AKeypadCallOutlivedByItsPageEndsQuietly)
+{
+    loadRows(Json::array({callRow("A35", "1")}));
+    type({QStringLiteral("3"), QStringLiteral("5")});
+    ASSERT_EQ(shownNumbers(), QStringList{QStringLiteral("A35")});
+    server.setReply(kUpdate, FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+    const int before = listRequests();
+    auto call = keypad->callSearchNumber();
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+
+    QPointer<CallFoodPickUpListViewLogic> listGone(list);
+    QPointer<CallFoodPickUpNumberSearchLogic> keypadGone(keypad);
+    ControllerRegistry::instance().releaseOwner(kOwner);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(listGone.isNull());
+    ASSERT_TRUE(keypadGone.isNull());
+    list = nullptr;
+    keypad = nullptr;
+
+    server.releaseHeld(kUpdate);
+    QCoro::waitFor(std::move(call));
+    EXPECT_EQ(server.requestsTo(kUpdate).size(), 1);
+    EXPECT_EQ(listRequests(), before) << "nothing is fetched for a closed page";
 }
 
 TEST_F(CallFoodPickUpListTest, TheRowTextsComeFromTheOrderBehindIt)
