@@ -295,9 +295,12 @@ QCoro::Task<> MemberRechargeState::doAfterScannerPay(std::optional<QVariant> res
     QPointer<MemberRechargeState> self(this);
     _busy = true;
     const std::optional<Json> reply = co_await sendRecharge(true, code);
-    if (!self || !reply)
+    if (!self)
         co_return;
     _busy = false;
+    // Not taken (the request has told the cashier why): the dialog stays open for another try.
+    if (!reply)
+        co_return;
     const std::expected<MemberRechargeEntity, entity::ReadError> recharge = MemberRechargeEntity::fromJson(*reply);
     const std::optional<MemberRechargeDetail> detail = recharge ? recharge->detail : std::nullopt;
     const QString status = detail ? detail->payStatus.value_or(QString()) : QString();

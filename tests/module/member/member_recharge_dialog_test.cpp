@@ -395,6 +395,54 @@ TEST_F(MemberRechargeDialogTest, aRefusedScanClosesOnDismissAndClosingStopsThePo
     noWarnings();
 }
 
+// A scan recharge the server does not take (an error answer, a broken body, no answer at all)
+// leaves the dialog open, and the cashier can scan and send it again.
+TEST_F(MemberRechargeDialogTest, aScanRechargeTheServerDidNotTakeCanBeSentAgain)
+{
+    methods({"2"});
+    struct Case {
+        const char *name;
+        FakeReply reply;
+    } const cases[] = {
+        {"error answer", FakeReply::envelope(QStringLiteral("99"), QStringLiteral("系统繁忙"))},
+        {"broken body", FakeReply::json(QByteArray("{\"retCode\":\"00\",\"detail\":"))},
+        {"no answer", FakeReply::drop()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        ownToasts.toasts.clear();
+        server.setReply(kDialogRechargePath, c.reply);
+        MemberRechargeState *state = open();
+        ASSERT_NE(state, nullptr);
+        state->amount = QStringLiteral("10");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            if (attempt == 1)
+                server.setReply(kDialogRechargePath,
+                                FakeReply::json(json{{"retCode", "00"}, {"detail", {{"busiOrderId", "BO3"}, {"payId", "PY3"}, {"payStatus", "2"}}}}));
+            ASSERT_TRUE(tap("memberRechargeConfirm"));
+            QQuickItem *field = nullptr;
+            ASSERT_TRUE(harness->waitFor([&] { return (field = harness->find(QStringLiteral("scanPayCodeField"))) != nullptr; }));
+            ASSERT_TRUE(harness->typeAndSubmit(field, QStringLiteral("281111")));
+            ASSERT_TRUE(harness->waitFor([&] {
+                return server.requestsTo(kDialogRechargePath).size() == attempt + 1
+                       && (attempt == 0 ? !RequestLoading::isShown() : !isOpen());
+            }));
+            settle();
+            if (attempt == 0) {
+                EXPECT_TRUE(isOpen());
+                ownToasts.dismissAll();
+                settle();
+                EXPECT_TRUE(isOpen());
+            }
+        }
+        EXPECT_TRUE(ownToasts.messages().contains(rechargeDialogWord("vip_rechargedSuccessfullyToast")));
+        EXPECT_EQ(server.requestsTo(kDialogOrderPath).size(), 0);
+    }
+    noWarnings();
+}
+
 TEST_F(MemberRechargeDialogTest, bothTabsAsTheCashierSeesThem)
 {
     methods({"1", "2", "12"});
