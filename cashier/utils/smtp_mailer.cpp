@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <QSslCertificate>
+#include <QPromise>
 #include <QSslConfiguration>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
 #include <curl/curl.h>
@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -165,9 +166,13 @@ std::expected<void, QString> sendBlocking(const Payload &p)
     return {};
 }
 
-// Outside the coroutine: the payload moves straight into the worker's call.
+// Outside the coroutine: the payload moves straight into the worker's call. The mail goes on a
+// thread of its own that the caller joins once the answer is in. A pooled thread would live on
+// after the send, and when it ended (its idle time out, or the program's exit) the TLS library's
+// per-thread clean-up could run while the exit's clean-up of the same library was freeing it: a
+// crash at exit after a log upload.
 QFuture<std::expected<void, QString>> startSend(const SmtpMailer::Account &account, const MailMessage &message,
-                                                int limitMs)
+                                                int limitMs, std::jthread &worker)
 {
     Payload p;
     p.account = account;
@@ -175,7 +180,14 @@ QFuture<std::expected<void, QString>> startSend(const SmtpMailer::Account &accou
     p.limitMs = limitMs;
     for (const QSslCertificate &root : QSslConfiguration::defaultConfiguration().caCertificates())
         p.roots += root.toPem();
-    return QtConcurrent::run([p = std::move(p)] { return sendBlocking(p); });
+    QPromise<std::expected<void, QString>> promise;
+    QFuture<std::expected<void, QString>> future = promise.future();
+    promise.start();
+    worker = std::jthread([p = std::move(p), promise = std::move(promise)]() mutable {
+        promise.addResult(sendBlocking(p));
+        promise.finish();
+    });
+    return future;
 }
 
 } // namespace
@@ -196,6 +208,10 @@ QCoro::Task<std::expected<void, QString>> SmtpMailer::send(Account account, Mail
     const Curl &curl = Curl::instance();
     if (!curl.error.isEmpty())
         co_return std::unexpected(curl.error);
-    QFuture<std::expected<void, QString>> future = startSend(account, message, limitMs);
-    co_return co_await future;
+    std::jthread worker;
+    QFuture<std::expected<void, QString>> future = startSend(account, message, limitMs, worker);
+    std::expected<void, QString> sent = co_await future;
+    // The worker has given its answer and only ends now: joining waits for its thread's clean-up.
+    worker.join();
+    co_return sent;
 }
