@@ -36,6 +36,20 @@ void logReprintFailure(const char *reason, const ListPrintFlow::Rows &row)
     LogWork::writeLog(QString::fromUtf8(reason) + PrintRecordController::rowText(row), LogErrorType::printerError);
 }
 
+// Every interface language's name of a ticket kind: the server names a record in the language of
+// the register that printed it, which need not be the language shown now.
+QStringList ticketNamesInEveryLanguage(const char *displayKey)
+{
+    QStringList names;
+    const QString key = QString::fromLatin1(displayKey);
+    for (const auto &[table, texts] : Messages::instance().keys()) {
+        const QString name = texts.value(key);
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 } // namespace
 
 // ---- the state ----
@@ -306,7 +320,7 @@ QCoro::Task<> PrintRecordController::printContent(ListPrintFlow::Rows row)
         loading.close();
         co_return;
     }
-    const QString code = TicketPrintH5Value::printCodeForName(recordValue(row.ticketName));
+    const QString code = TicketPrintH5Value::printCodeForName(recordValue(row.ticketName), &ticketNamesInEveryLanguage);
     if (code.isEmpty()) {
         AppToast::showToastCenter(recordText("print_printFailed"));
         logReprintFailure("打印失败!ticketType 为空，", row);

@@ -1,5 +1,6 @@
 #include "pub/manager/app_version_update_manager.h"
 
+#include "net/request_identity.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/device/update_version_data.h"
 #include "pub/log/log_work.h"
@@ -43,7 +44,11 @@ QCoro::Task<> AppVersionUpdateManager::checkUpdate(std::function<void()> onDone,
             onDone();
     };
     const std::optional<UpdateVersionData> reply = co_await SessionServer::instance().versionUpdate(options.showLoading);
-    const QString running = PackageInfoUtils::version;
+    // The full version with its build number, as the request sends it and the personal centre
+    // shows it: the server publishes that form, so comparing the short one would offer the very
+    // version that is running.
+    const QString running =
+        PackageInfoUtils::version.isEmpty() ? QString() : RequestIdentity::instance().appVersion();
     const QString published =
         reply && reply->detail ? reply->detail->versionName.value_or(QString()) : QString();
     AppVersionUpdateNotifier &mark = appVersionUpdateNotifierProvider();

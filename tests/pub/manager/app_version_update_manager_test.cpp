@@ -25,7 +25,11 @@ UpdateVersionData published(const QString &version, const char *toastUpdate = "0
 
 class AppVersionUpdateManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { PackageInfoUtils::version = QStringLiteral("1.9.5"); }
+    void SetUp() override
+    {
+        PackageInfoUtils::version = QStringLiteral("1.9.5");
+        PackageInfoUtils::buildNumber = QStringLiteral("7");
+    }
 
     // Runs one check; answers how often the completion ran.
     int check(AppVersionUpdateManager::Options options = {})

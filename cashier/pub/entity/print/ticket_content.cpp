@@ -161,8 +161,14 @@ bool TicketContent::isElementActive(const ContentList &element) const
 
 QString TicketPrintH5Value::printCodeForName(const QString &displayName)
 {
+    return printCodeForName(displayName, [](const char *key) { return QStringList{qtTrId(key)}; });
+}
+
+QString TicketPrintH5Value::printCodeForName(const QString &displayName,
+                                             const std::function<QStringList(const char *displayKey)> &namesOf)
+{
     for (const KindRow &row : kKinds)
-        if (qtTrId(row.displayKey) == displayName)
+        if (namesOf(row.displayKey).contains(displayName))
             return QString::fromLatin1(row.printCode);
     return QString();
 }

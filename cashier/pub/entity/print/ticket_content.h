@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 // One configurable element of a ticket template; every key is always written back on save.
@@ -137,4 +139,7 @@ QString toString(TicketPrintH5 kind);
 // The print code of the kind whose translated display name is `displayName` (the first of the ten
 // in order), or an empty text when none matches.
 QString printCodeForName(const QString &displayName);
+// The same, where `namesOf` gives every name a display key may carry (for example its text in
+// each interface language).
+QString printCodeForName(const QString &displayName, const std::function<QStringList(const char *displayKey)> &namesOf);
 }

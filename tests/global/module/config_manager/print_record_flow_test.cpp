@@ -157,3 +157,40 @@ TEST_F(PrintRecordFlowTest, FilteringQueryingAndReprintingOnThisRegistersPrinter
     // The printing dialog closes on its own.
     ASSERT_TRUE(until([&] { return harness->find(QStringLiteral("loadingDialog")) == nullptr; }));
 }
+
+// A cloud printer's record is printed again by the server whichever interface language named it:
+// the server keeps the name in the language of the register that printed it.
+TEST_F(PrintRecordFlowTest, aCloudRecordNamedInAnyLanguageIsPrintedAgainByTheServer)
+{
+    const struct {
+        const char *language;
+        const char *country;
+        const char *ticketName;
+        const char *code; // empty: refused, nothing sent
+    } cases[] = {
+        {"en", "US", "Guest list", "1"}, {"en", "US", "Statement", "5"}, {"en", "US", "结账单", "5"},
+        {"zh", "CN", "Guest list", "1"}, {"zh", "CN", "制作单", "4"},    {"en", "US", "Receipt of nothing", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.ticketName);
+        records = Json::array({record("O-2001", "A01", "021", c.ticketName, "云打印机", "3")});
+        records[0]["connectType"] = "0";
+        toasts.toasts.clear();
+        openRecords(c.language, c.country);
+        ASSERT_TRUE(until([&] { return harness->find(QStringLiteral("printRecordRow_0")) != nullptr; }));
+        const int before = requests("shop/tessaryBusi/v1/printH5");
+        tap("printRecordReprint_0");
+        if (*c.code) {
+            ASSERT_TRUE(until([&] { return requests("shop/tessaryBusi/v1/printH5") == before + 1; }));
+            const Json body = lastBody("shop/tessaryBusi/v1/printH5");
+            EXPECT_EQ(body["busiOrderId"], "O-2001");
+            EXPECT_EQ(body["typeList"], Json::array({c.code}));
+            ASSERT_TRUE(until([&] { return toastTexts().contains(Messages::text("form_requestSuccess")); }));
+        } else {
+            ASSERT_TRUE(until([&] { return toastTexts().contains(Messages::text("print_printFailed")); }));
+            EXPECT_EQ(requests("shop/tessaryBusi/v1/printH5"), before);
+        }
+        EXPECT_TRUE(harness->takeWarnings().isEmpty());
+        closePage();
+    }
+}

@@ -225,6 +225,44 @@ TEST_F(UserInfoDrawerFlowTest, closeEndsTheProgram)
     EXPECT_EQ(exitCodes, QList<int>{0});
 }
 
+// The version entry asks the server with the running version ("3.2.1.45", as the entry shows it)
+// and offers an update only for a newer one, whether the server writes three parts or four.
+TEST_F(UserInfoDrawerFlowTest, theVersionEntryOffersOnlyANewerVersion)
+{
+    openDrawer("zh", "CN");
+    const struct {
+        const char *published;
+        bool newer;
+    } cases[] = {
+        {"3.2.1.45", false}, {"v3.2.1.45", false}, {"3.2.1.44", false}, {"3.2.1", false},
+        {"3.1.9", false},    {"3.2.1.46", true},   {"3.2.2", true},     {"3.10.0.1", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.published);
+        server.setReply(QStringLiteral("shop/busiConfig/v1/queryVersion"),
+                        FakeReply::envelope("00", "", Json{{"detail", {{"versionName", c.published}, {"toastUpdate", "0"},
+                                                                       {"updateDesc", "fixes"}, {"forceUpdate", "0"},
+                                                                       {"newUrl", "https://127.0.0.1/setup.exe"}}}}));
+        toasts.toasts.clear();
+        const qsizetype asked = server.requestsTo(QStringLiteral("shop/busiConfig/v1/queryVersion")).size();
+        tap("entryVersion");
+        if (c.newer) {
+            ASSERT_TRUE(shown("updateManagerDialog"));
+            EXPECT_TRUE(harness->find(QStringLiteral("versionBadge"))->isVisible());
+            tap("updateNotNow");
+            ASSERT_TRUE(gone("updateManagerDialog"));
+        } else {
+            ASSERT_TRUE(harness->waitFor([&] { return !toastTexts().isEmpty(); }));
+            EXPECT_EQ(toastTexts(), QStringList{Messages::text(QStringLiteral("already_latest_version"))});
+            EXPECT_EQ(harness->find(QStringLiteral("updateManagerDialog")), nullptr);
+            EXPECT_FALSE(harness->find(QStringLiteral("versionBadge"))->isVisible());
+        }
+        ASSERT_EQ(server.requestsTo(QStringLiteral("shop/busiConfig/v1/queryVersion")).size(), asked + 1);
+        EXPECT_EQ(lastBody("shop/busiConfig/v1/queryVersion")["versionName"], "3.2.1.45");
+    }
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+}
+
 } // namespace
 
 namespace {
