@@ -62,7 +62,7 @@ QCoro::Task<> AccountManagerDetailListProvider::exportListCashierOrder(QString n
     const QString proposed = exportFileName();
     const QStringList filters{QStringLiteral("xls")};
     const std::optional<QString> path = co_await FileDialogService::save(dialogTitle, proposed, filters);
-    if (!path)
+    if (!path || !SpreadsheetExport::prepareFolder(*path, QStringLiteral("credit orders")))
         co_return;
     entity::Json body = entity::Json::object();
     if (filter.startTime)

@@ -231,7 +231,7 @@ QCoro::Task<> ManagementTabLogic::outputExcel()
     const std::optional<QString> path = co_await FileDialogService::save(dialogTitle, proposed, filters);
     if (!self)
         co_return;
-    if (!path) {
+    if (!path || !SpreadsheetExport::prepareFolder(*path, QStringLiteral("report"))) {
         _exporting = false;
         co_return;
     }

@@ -673,7 +673,7 @@ QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
     const std::optional<QString> path = co_await FileDialogService::save(dialogTitle, proposed, filters);
     if (!self)
         co_return;
-    if (!path) {
+    if (!path || !SpreadsheetExport::prepareFolder(*path, QStringLiteral("order"))) {
         _exporting = false;
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/file_dialog_service.h"
 
+#include "intl/messages.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 
@@ -13,6 +14,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 std::shared_ptr<FileDialogService> &installed()
@@ -44,6 +46,23 @@ QQmlEngine *engineOf(QQuickWindow *window)
             return engine;
     return nullptr;
 }
+
+// The labels that Qt's file dialog (QtQuick.Dialogs, its non-native form) writes with qsTr, under
+// the context of its QML file; its buttons take the labels the service sets.
+class FileDialogTexts final : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "FileDialog") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "File name") == 0)
+            return Messages::text("file_dialog_file_name");
+        if (qstrcmp(sourceText, "Filter") == 0)
+            return Messages::text("file_dialog_filter");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // FileDialog.fileMode
 constexpr int openFileMode = 0;
@@ -87,12 +106,18 @@ QStringList FileDialogService::normalisedFilters(const QStringList &nameFilters)
     return out;
 }
 
-QuickFileDialogService::QuickFileDialogService(QString startFolder) : _startFolder(std::move(startFolder)) {}
+QuickFileDialogService::QuickFileDialogService(QString startFolder)
+    : _startFolder(std::move(startFolder))
+    , _texts(std::make_unique<FileDialogTexts>())
+{
+    QCoreApplication::installTranslator(_texts.get());
+}
 
 QuickFileDialogService::~QuickFileDialogService()
 {
     if (_dialog)
         _dialog->deleteLater();
+    QCoreApplication::removeTranslator(_texts.get());
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogService::saveFile(QString title, QString proposedName,
@@ -131,6 +156,9 @@ QCoro::Task<std::optional<QString>> QuickFileDialogService::ask(bool save, QStri
                            {QStringLiteral("fileMode"), save ? saveFileMode : openFileMode},
                            {QStringLiteral("nameFilters"), normalisedFilters(nameFilters)},
                            {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
+                           // Qt's own labels: "Open" on a save dialog too, in English.
+                           {QStringLiteral("acceptLabel"), Messages::text(save ? "save" : "file_dialog_open")},
+                           {QStringLiteral("rejectLabel"), Messages::text("cancel")},
                            {QStringLiteral("parentWindow"), QVariant::fromValue<QObject *>(window)}};
     // The proposed name is only a name: it never leads out of the folder.
     const QString name = QFileInfo(proposedName).fileName();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class QTranslator;
+
 // Where the back-office screens ask the cashier for a file to write (an export) or to read (an
 // import). Each answer is a local file path, or none when the cashier cancelled. A name filter is
 // a text such as "Excel (*.xlsx)"; a bare extension ("xlsx") stands for "*.xlsx".
@@ -45,8 +47,9 @@ public Q_SLOTS:
     void onRejected() { Q_EMIT finished(false); }
 };
 
-// The program's form: a Qt Quick Dialogs FileDialog on the main window. While its dialog is open a
-// further request answers none at once; answers are local paths, never URLs.
+// The program's form: a Qt Quick Dialogs FileDialog on the main window, in the interface's language
+// (its buttons "save" or "file_dialog_open" and "cancel"). While its dialog is open a further
+// request answers none at once; answers are local paths, never URLs.
 class QuickFileDialogService final : public FileDialogService {
 public:
     // `startFolder` is where the dialog opens; empty: the user's documents folder.
@@ -63,6 +66,9 @@ private:
     QCoro::Task<std::optional<QString>> ask(bool save, QString title, QString proposedName, QStringList nameFilters);
 
     QString _startFolder;
+    // Qt's dialog writes its own labels through Qt's translation look-up; this one answers them
+    // from the program's tables while the service exists.
+    std::unique_ptr<QTranslator> _texts;
     QPointer<QObject> _dialog;
     bool _busy = false;
 };

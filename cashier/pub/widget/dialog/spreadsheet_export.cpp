@@ -4,7 +4,9 @@
 #include "pub/log/log_work.h"
 #include "utils/app_toast.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -100,8 +102,22 @@ std::optional<QString> refusal(const NetReply &reply, const QString &path)
     const QJsonDocument doc = content.startsWith('{') ? QJsonDocument::fromJson(content) : QJsonDocument();
     if (!doc.isObject() && !reply.isJson && reply.statusCode < 400)
         return std::nullopt;
-    const QString message = doc.isObject() ? doc.object().value(QStringLiteral("retMsg")).toString() : QString();
-    return message.isEmpty() ? Messages::text("report_export_failed") : message;
+    const QJsonObject envelope = doc.object();
+    const QString code = envelope.value(QStringLiteral("retCode")).toString();
+    const QString message = envelope.value(QStringLiteral("retMsg")).toString().trimmed();
+    if (message.isEmpty() || code.isEmpty() || code == QLatin1String("00"))
+        return Messages::text("report_export_failed");
+    return Messages::text(QStringLiteral("export_failed_reason"), {message});
+}
+
+bool prepareFolder(const QString &path, const QString &what)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QDir().mkpath(folder))
+        return true;
+    LogWork::writeLog(what + QStringLiteral(" export: cannot make the folder ") + folder, LogErrorType::exceptionError);
+    AppToast::showToastCenter(Messages::text("export_folder_failed"));
+    return false;
 }
 
 bool keep(const std::optional<NetReply> &reply, const QString &path, const QString &what)

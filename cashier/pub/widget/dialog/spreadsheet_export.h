@@ -19,8 +19,15 @@ namespace SpreadsheetExport {
 // decoded.
 bool decodeInPlace(const NetReply &reply, const QString &path);
 
+// Makes the folder of the file the cashier chose when it does not exist yet (a name typed into the
+// save dialog may lead into one). False, with the toast "export_folder_failed" and a log line with
+// `what`, when it cannot be made: the export is then not sent.
+bool prepareFolder(const QString &path, const QString &what);
+
 // The server's refusal when the saved file is its JSON envelope (or an error status) rather than a
-// sheet: its "retMsg", or the "report_export_failed" text when it gives none.
+// sheet: the "report_export_failed" text, with the server's "retMsg" as the reason
+// ("export_failed_reason") when its "retCode" is one of failure; the message of a reply that calls
+// itself a success ("00") is no reason.
 std::optional<QString> refusal(const NetReply &reply, const QString &path);
 
 // Keeps the file at `path` only when it holds a sheet: no reply (the failure was already told)

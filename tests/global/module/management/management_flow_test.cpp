@@ -360,6 +360,90 @@ TEST_F(ManagementFlowTest, TheAnalysisInEnglish)
     noWarnings();
 }
 
+// The export as the cashier meets Qt's save dialog: labels and buttons in the interface's language
+// with a save button, a name typed into a folder that does not exist yet (the folder is made and
+// the sheet saved), and a reply that brings no sheet, which says the export failed even when the
+// server's message reads "success".
+TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFolderIsMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileDialogService::setService(std::make_shared<QuickFileDialogService>(dir.path()));
+    load();
+    AppNavigator::instance().push(QStringLiteral("/afterPaymentHome"));
+    openFromTheTitleBar();
+    const auto visibleTexts = [&] {
+        QStringList texts;
+        QQuickItem *name = harness->find(QStringLiteral("fileNameTextField"));
+        QQuickItem *footer = name ? name->parentItem() : nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item != name && !item->property("text").toString().isEmpty())
+                texts << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (footer)
+            walk(footer);
+        return texts;
+    };
+    const auto saveButton = [&]() -> QQuickItem * {
+        QQuickItem *name = harness->find(QStringLiteral("fileNameTextField"));
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == Messages::text("save"))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (name)
+            walk(name->parentItem());
+        return found;
+    };
+    const struct {
+        const char *typed;
+        FakeReply reply;
+        QString toast;
+        bool kept;
+    } cases[] = {
+        {"later/december/analysis.xls", FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"),
+         Messages::text("downloadComplete"), true},
+        {"refused.xls", FakeReply::envelope("00", "success"), Messages::text("report_export_failed"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        toasts.toasts.clear();
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/exportBusinessOverview"), c.reply);
+        const qsizetype sent = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/exportBusinessOverview")).size();
+        tap("reportExport");
+        ASSERT_TRUE(harness->waitFor([&] {
+            QQuickItem *name = harness->find(QStringLiteral("fileNameTextField"));
+            return name && name->isVisible() && saveButton();
+        }));
+        ASSERT_TRUE(harness->settleScene());
+        const QStringList texts = visibleTexts();
+        for (const char *key : {"file_dialog_file_name", "file_dialog_filter", "save", "cancel"})
+            EXPECT_TRUE(texts.contains(Messages::text(key))) << key << ": " << texts.join('|').toStdString();
+        for (const char *english : {"Open", "File name", "Filter"})
+            EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+        QQuickItem *name = harness->find(QStringLiteral("fileNameTextField"));
+        name->setProperty("text", QString::fromLatin1(c.typed));
+        ASSERT_TRUE(harness->click(saveButton()));
+        const QString path = dir.filePath(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(c.toast); })) << toastTexts().join('|').toStdString();
+        EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/exportBusinessOverview")).size(), sent + 1);
+        EXPECT_EQ(QFile::exists(path), c.kept);
+        if (c.kept) {
+            QFile saved(path);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), QByteArray("XLS"));
+        }
+        EXPECT_FALSE(toastTexts().contains(QStringLiteral("success")));
+    }
+    noWarnings();
+}
+
 } // namespace reports_flow
 
 // Its cases reset what they change: they may run one after another in one process.

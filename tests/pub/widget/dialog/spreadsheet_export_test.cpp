@@ -9,7 +9,9 @@
 #include "net/network_repository.h"
 #include "pub/widget/dialog/spreadsheet_export.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <zlib.h>
 
@@ -96,10 +98,13 @@ TEST_F(SpreadsheetExportTest, anEnvelopeOrABrokenStreamLeavesNoFileAndSaysWhy)
         QString toast;
     } cases[] = {
         {"envelope with a message", FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no right to export")),
-         QStringLiteral("no right to export")},
+         Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("no right to export")})},
+        // A reply that calls itself a success but brings no sheet is still a failed export.
+        {"envelope that reads as a success", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("success")),
+         Messages::text("report_export_failed")},
         {"envelope without one", FakeReply::envelope(QStringLiteral("E2")), Messages::text("report_export_failed")},
         {"envelope sent as a sheet", FakeReply::text(R"( {"retCode":"E3","retMsg":"too many rows"})", "application/octet-stream"),
-         QStringLiteral("too many rows")},
+         Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("too many rows")})},
         {"broken gzip", [] {
              FakeReply r = FakeReply::text(QByteArray("\x1f\x8b\x08\x00 not really"), "application/vnd.ms-excel");
              r.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
@@ -132,4 +137,27 @@ TEST_F(SpreadsheetExportTest, aFailedTransferLeavesWhatStoodAtThePath)
     ASSERT_FALSE(answer.has_value());
     EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
     EXPECT_EQ(savedBytes(target()), QByteArray("last month's sheet"));
+}
+
+// A name typed into the save dialog may lead into folders that do not exist yet: they are made.
+// Where none can be made (a file stands in the way) the cashier is told and nothing is sent.
+TEST_F(SpreadsheetExportTest, theChosenFolderIsMadeOrTheCashierIsTold)
+{
+    const QString nested = home.path() + QStringLiteral("/reports/2026/12/sheet.xls");
+    ASSERT_TRUE(SpreadsheetExport::prepareFolder(nested, QStringLiteral("test")));
+    EXPECT_TRUE(QFileInfo(nested).absoluteDir().exists());
+    server.setReply(kSheetExportPath, FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"));
+    const std::optional<NetReply> answer = QCoro::waitFor(
+        NetworkRepository::instance().exportExcelUrl(kSheetExportPath, nested, makeCancelToken(), entity::Json::object(), {}));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(SpreadsheetExport::keep(answer, nested, QStringLiteral("test")));
+    EXPECT_EQ(savedBytes(nested), QByteArray("XLS"));
+    EXPECT_EQ(toastTexts(), QStringList());
+
+    {
+        QFile blocker(home.path() + QStringLiteral("/taken"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(SpreadsheetExport::prepareFolder(home.path() + QStringLiteral("/taken/sheet.xls"), QStringLiteral("test")));
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("export_folder_failed")});
 }
