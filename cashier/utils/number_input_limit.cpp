@@ -29,8 +29,9 @@ bool hasMinusInside(const QString &text) { return text.indexOf(u'-', 1) > 0; }
 
 } // namespace
 
-NumberInputLimit::NumberInputLimit(QString allowedChars)
+NumberInputLimit::NumberInputLimit(QString allowedChars, int decimals)
     : _allowedChars(std::move(allowedChars))
+    , _decimals(decimals)
 {
 }
 
@@ -64,8 +65,9 @@ bool NumberInputLimit::accepts(const QString &oldText, const QString &newText, c
     for (const QChar ch : inserted)
         if (!_allowedChars.contains(ch))
             return false;
-    // 2. At most two decimals, and one point at most (a pasted "1.5" into "2.3" included).
-    if (getDecimalAfterLength(newText) > maxDecimals || newText.count(u'.') > 1)
+    // 2. At most two decimals (or the places given), and one point at most (a pasted "1.5" into
+    // "2.3" included).
+    if (getDecimalAfterLength(newText) > _decimals || newText.count(u'.') > 1)
         return false;
     const bool oldHasPoint = oldText.contains(u'.');
     const bool insertsPoint = inserted == QStringLiteral(".");

@@ -4,14 +4,14 @@
 
 #include <QString>
 
-// Keeps amount fields to plain decimal numbers with at most two decimals. Every edit is seen as an
+// Keeps amount fields to plain decimal numbers with at most two decimals (or the places given). Every edit is seen as an
 // old and a new value; the formatter gives the value the field keeps. A rejected edit leaves the
 // old text with the caret where it was.
 class NumberInputLimit {
 public:
     // Every user passes "-.0123456789"; "-" is dropped at the first check, so it can never be
     // typed into a number.
-    explicit NumberInputLimit(QString allowedChars = QStringLiteral("-.0123456789"));
+    explicit NumberInputLimit(QString allowedChars = QStringLiteral("-.0123456789"), int decimals = maxDecimals);
 
     TextEditValue formatEditUpdate(const TextEditValue &oldValue, const TextEditValue &newValue);
     // What an amount field keeps when its whole text goes from `oldText` to `newText`.
@@ -27,5 +27,6 @@ private:
     bool accepts(const QString &oldText, const QString &newText, const QString &inserted);
 
     QString _allowedChars;
+    int _decimals;
     bool _checked = false;
 };

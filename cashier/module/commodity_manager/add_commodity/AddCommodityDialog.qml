@@ -242,6 +242,7 @@ FocusScope {
                         numeric: true
                         allowed: dialog.weighed ? "[0-9.]" : "[0-9]"
                         limit: true
+                        decimals: dialog.logic.saleMinWeightPlaces
                         onEdited: (text) => dialog.logic.inputSaleMin(text)
                     }
                 }

@@ -4,8 +4,8 @@ import Cashier.Kit
 import Cashier.CommodityManager
 
 // A right-aligned text input bound to one of the controller's text models and focus nodes. Typed
-// or pasted characters outside `allowed` are dropped, and with `limit` the two-decimal number limit
-// applies; then `edited` hands the kept text on.
+// or pasted characters outside `allowed` are dropped, and with `limit` the number limit of
+// `decimals` places applies; then `edited` hands the kept text on.
 TextField {
     id: input
     property QtObject logic: null
@@ -13,6 +13,7 @@ TextField {
     property FocusNode focusNode: null
     property string allowed: ""
     property bool limit: false
+    property int decimals: 2
     property bool numeric: false
     property string hintKey: ""
     property bool boxed: false
@@ -39,7 +40,7 @@ TextField {
 
     onTextEdited: {
         if (allowed.length > 0 && logic) {
-            const kept = logic.filterEdit(allowed, limit, _last, text, cursorPosition)
+            const kept = logic.filterEdit(allowed, limit, _last, text, cursorPosition, decimals)
             if (kept.text !== text) {
                 text = kept.text
                 cursorPosition = Math.min(kept.caret, text.length)

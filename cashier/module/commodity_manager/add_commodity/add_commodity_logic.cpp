@@ -748,13 +748,13 @@ void AddCommodityLogic::inputBoxNum(const QString &text)
 }
 
 QVariantMap AddCommodityLogic::filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                          const QString &newText, int caret) const
+                                          const QString &newText, int caret, int decimals) const
 {
-    return filterText(allowed, limit, oldText, newText, caret);
+    return filterText(allowed, limit, oldText, newText, caret, decimals);
 }
 
 QVariantMap AddCommodityLogic::filterText(const QString &allowed, bool limit, const QString &oldText,
-                                          const QString &newText, int caret)
+                                          const QString &newText, int caret, int decimals)
 {
     const QRegularExpression pattern(allowed);
     QString kept;
@@ -769,7 +769,7 @@ QVariantMap AddCommodityLogic::filterText(const QString &allowed, bool limit, co
     }
     TextEditValue value{kept, keptCaret};
     if (limit) {
-        NumberInputLimit numberLimit;
+        NumberInputLimit numberLimit(QStringLiteral("-.0123456789"), decimals);
         value = numberLimit.formatEditUpdate({oldText, int(oldText.size())}, value);
     }
     return {{QStringLiteral("text"), value.text}, {QStringLiteral("caret"), value.caret}};

@@ -25,6 +25,7 @@ class AddCommodityLogic : public QObject {
     Q_PROPERTY(TextEditingController *vipPriceController READ vipPriceController CONSTANT)
     Q_PROPERTY(TextEditingController *crossedPriceController READ crossedPriceController CONSTANT)
     Q_PROPERTY(TextEditingController *saleMinNumController READ saleMinNumController CONSTANT)
+    Q_PROPERTY(int saleMinWeightPlaces READ saleMinWeightPlaces CONSTANT)
     Q_PROPERTY(TextEditingController *spuBoxNumController READ spuBoxNumController CONSTANT)
     Q_PROPERTY(TextEditingController *descriptionController READ descriptionController CONSTANT)
     Q_PROPERTY(TextEditingController *spuPinyinCodeController READ spuPinyinCodeController CONSTANT)
@@ -63,6 +64,7 @@ public:
     TextEditingController *vipPriceController() const { return _state.vipPriceController; }
     TextEditingController *crossedPriceController() const { return _state.crossedPriceController; }
     TextEditingController *saleMinNumController() const { return _state.saleMinNumController; }
+    int saleMinWeightPlaces() const { return saleMinWeightDecimals; }
     TextEditingController *spuBoxNumController() const { return _state.spuBoxNumController; }
     TextEditingController *descriptionController() const { return _state.descriptionController; }
     TextEditingController *spuPinyinCodeController() const { return _state.spuPinyinCodeController; }
@@ -154,9 +156,12 @@ public:
     Q_INVOKABLE void inputSaleMax(const QString &text);
     Q_INVOKABLE void inputBoxNum(const QString &text);
     // The text a field keeps after an edit: characters outside `allowed` (a character class such
-    // as "[0-9.]") dropped, then, with `limit`, the two-decimal number limit. {text, caret}.
+    // as "[0-9.]") dropped, then, with `limit`, the number limit of `decimals` places. {text, caret}.
     Q_INVOKABLE QVariantMap filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                       const QString &newText, int caret) const;
+                                       const QString &newText, int caret, int decimals = 2) const;
+    // The decimal places a weighed goods' minimum weight may have: the field takes as many as the
+    // saving check accepts.
+    static constexpr int saleMinWeightDecimals = 3;
     // The stock row: toast without a name, else the stock dialog.
     Q_INVOKABLE void openStock();
     // The choosers and the variants editor (pickers of their own).
@@ -171,7 +176,7 @@ public:
 
     // The edit filter itself, for the editor's pickers.
     static QVariantMap filterText(const QString &allowed, bool limit, const QString &oldText, const QString &newText,
-                                  int caret);
+                                  int caret, int decimals = 2);
     // A variant's stock as its shown number; empty when it has no limit.
     static QString stockNumberText(const std::optional<entity::Number> &stock);
     // A typed amount in yuan as fen: trimmed, times 100 exactly, cut towards zero (not a number: 0).
@@ -192,7 +197,8 @@ private:
     QCoro::Task<> _scanBarcode();
 
     AddCommodityState _state;
-    const QRegularExpression _saleMinWeightPattern{QStringLiteral("^\\d+(\\.\\d{1,3})?$")};
+    const QRegularExpression _saleMinWeightPattern{
+        QStringLiteral("^\\d+(\\.\\d{1,%1})?$").arg(saleMinWeightDecimals)};
     QString _openedSpuId;
     bool _saving = false;
     bool _cameraShown = false;

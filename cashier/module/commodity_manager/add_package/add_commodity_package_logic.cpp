@@ -194,9 +194,9 @@ QVariant AddCommodityPackageLogic::field(const QString &name) const
 }
 
 QVariantMap AddCommodityPackageLogic::filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                                 const QString &newText, int caret) const
+                                                 const QString &newText, int caret, int decimals) const
 {
-    return AddCommodityLogic::filterText(allowed, limit, oldText, newText, caret);
+    return AddCommodityLogic::filterText(allowed, limit, oldText, newText, caret, decimals);
 }
 
 void AddCommodityPackageLogic::open(const QString &id)

@@ -131,7 +131,7 @@ public:
     Q_INVOKABLE QVariant field(const QString &name) const;
     // The price inputs' filter: the allowed characters, then the two-decimal number limit.
     Q_INVOKABLE QVariantMap filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                       const QString &newText, int caret) const;
+                                       const QString &newText, int caret, int decimals = 2) const;
     // The dialog opened: in edit mode (an id) the stored set meal loads.
     Q_INVOKABLE void open(const QString &id);
     // "save": a create, or a modify of the loaded set meal.

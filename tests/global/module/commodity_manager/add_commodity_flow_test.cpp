@@ -259,6 +259,50 @@ TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLang
     closeRoot();
 }
 
+// A weighed goods' minimum weight takes as many decimals as the saving check accepts: 1.2345 typed
+// keeps 1.234, which is sent; a text the check refuses is toasted and nothing is sent.
+TEST_F(AddCommodityFlowTest, AWeighedGoodsKeepsAndSendsAMinimumOfThreeDecimals)
+{
+    language("zh", "CN");
+    loadRoot();
+    server.setReply(editorCreatePath, FakeReply::envelope("00", "ok", {{"detail", "P9"}}));
+    const struct {
+        const char *typed;
+        const char *shown;
+        std::optional<double> sent; // none: refused with the toast
+    } cases[] = {{"1.2345", "1.234", 1.234}, {"2", "2", 2.0}, {"1.", "1.", std::nullopt}, {".5", ".5", std::nullopt}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        AddCommodityLogic *editor = openNew(2);
+        ASSERT_NE(editor, nullptr);
+        type("nameInput", QStringLiteral("苹果"));
+        type("salePriceInput", QStringLiteral("12"));
+        editor->setGoodsUnitId(QStringLiteral("U2"), QStringLiteral("斤"));
+        type("saleMinInput", QString::fromLatin1(c.typed));
+        EXPECT_EQ(fieldText("saleMinInput"), QString::fromLatin1(c.shown));
+        const qsizetype sent = server.requestsTo(editorCreatePath).size();
+        if (c.sent) {
+            EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+                      Messages::text("commodity_addCommoditySuccess"));
+            ASSERT_TRUE(until([&] { return !editorOpen(); }));
+            ASSERT_EQ(server.requestsTo(editorCreatePath).size(), sent + 1);
+            EXPECT_EQ(lastBody(editorCreatePath)["saleMinWeight"].dump(), TableJson(*c.sent).dump());
+        } else {
+            EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+                      Messages::text("sale_min_weight_err"));
+            EXPECT_EQ(server.requestsTo(editorCreatePath).size(), sent);
+            EXPECT_TRUE(editorOpen());
+            reveal("nameInput");
+            ASSERT_TRUE(tap(QStringLiteral("addCommodityClose")));
+            ASSERT_TRUE(until([&] { return !editorOpen(); }));
+        }
+        ToastOverlay::instance().dismiss();
+        settle();
+    }
+    noWarnings();
+    closeRoot();
+}
+
 TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
 {
     language("zh", "CN");

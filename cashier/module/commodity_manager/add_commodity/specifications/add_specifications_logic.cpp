@@ -223,9 +223,9 @@ bool AddSpecificationsLogic::saveBack()
 }
 
 QVariantMap AddSpecificationsLogic::filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                               const QString &newText, int caret) const
+                                               const QString &newText, int caret, int decimals) const
 {
-    return AddCommodityLogic::filterText(allowed, limit, oldText, newText, caret);
+    return AddCommodityLogic::filterText(allowed, limit, oldText, newText, caret, decimals);
 }
 
 void AddSpecificationsLogic::refill()

@@ -80,7 +80,7 @@ public:
     // hands the list over and asks the dialog to close.
     Q_INVOKABLE bool saveBack();
     Q_INVOKABLE QVariantMap filterEdit(const QString &allowed, bool limit, const QString &oldText,
-                                       const QString &newText, int caret) const;
+                                       const QString &newText, int caret, int decimals = 2) const;
     Q_INVOKABLE void unFocus() { _focusNode->unfocus(); }
     Q_INVOKABLE void checkCamera();
     Q_INVOKABLE void scanBarcode();
