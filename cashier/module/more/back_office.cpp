@@ -48,12 +48,13 @@ QCoro::Task<> BackOffice::openBackOffice(QPointer<QQuickItem> page)
 {
     // The address carries the user's record: it is handed on, never logged.
     const QString url = address();
-    detach(UrlUtils::instance().launchUrls(url));
+    const bool opened = co_await UrlUtils::instance().launchUrls(url, false);
     co_await ClipboardUtils::setText(url);
     if (!page || !page->isVisible())
         co_return;
+    // The notice says what happened: opened and copied, or only copied when no browser started.
     DialogUtils::showTipsDialog(
         page,
         [](bool) { detach(DialogUtils::showSynDataDialog()); },
-        Messages::text("tessaryManageLoginTips"), Messages::text("dialog_iKnow"));
+        Messages::text(opened ? "tessaryManageLoginTips" : "tessaryManageNoBrowserTips"), Messages::text("dialog_iKnow"));
 }

@@ -141,6 +141,8 @@ void GlobalScanManager::_handleScanResult(const QString &code)
     if (scan_routing::isCookingFinishedBarCode(code)) {
         scanManagerLog(QStringLiteral("当前扫码结果命中扫码上报出餐规则，不进行回调，扫码结果为：") + maskScanCode(code));
         scan_routing::cookingFinishedBarCode(code);
+        // The code is dealt with: what the scanner typed into a focused field goes with it.
+        _clearFocusedTextField();
         return;
     }
     if (!_contextCallbacks.isEmpty()) {

@@ -20,10 +20,15 @@ public:
     // blank is "%20"), so that "&", "#" or "=" in a value never make a parameter of their own.
     static QString getUrlByParams(const Params &params, const QString &path);
 
-    // Opens `url` the platform's way. A refused address shows the centred toast "tips_loss_url"
-    // and writes one log line; an address that does not parse only writes the line. The caller is
-    // told nothing.
-    QCoro::Task<> launchUrls(QString url);
+    // Opens `url` the platform's way; true when the platform took it. A refused address shows the
+    // centred toast "tips_loss_url" (unless `toastRefusal` is false, for a caller that tells the
+    // cashier itself) and writes one log line; an address that does not parse only writes the
+    // line. An address may carry the user's record in its query: neither the log line nor the
+    // platform's own warning of a missing browser shows more than its scheme, host and path.
+    QCoro::Task<bool> launchUrls(QString url, bool toastRefusal = true);
+
+    // What a log line may show of an address: the text before its query or fragment.
+    static QString withoutQuery(const QString &url);
 
 private:
     UrlUtils() = default;

@@ -58,6 +58,20 @@ TEST(UrlUtilsTest, aRefusedAddressShowsTheCentredToastOnceAndOneLogLine)
     EXPECT_TRUE(lines.first().contains(LogErrorTypeValue::name(LogErrorType::dataParserError))) << lines.first().toStdString();
 }
 
+// An address may carry the user's record in its query: a refusal logs only what comes before it,
+// and the platform's own warning, which prints the whole address, is dropped.
+TEST(UrlUtilsTest, aRefusedAddressWithAQueryNeverShowsTheQuery)
+{
+    RecordingToastPresenter toasts;
+    LogCapture log;
+    const QString address = QStringLiteral("https://open.example.com/web/?userInfo=%7B%22userId%22%3A%22secret-7%22%7D");
+    EXPECT_FALSE(QCoro::waitFor(UrlUtils::instance().launchUrls(address, false)));
+    EXPECT_TRUE(toasts.toasts.empty()) << "the caller tells the cashier itself";
+    EXPECT_EQ(lostLines(log).size(), 1);
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("secret-7")) || line.contains(QStringLiteral("userInfo"))) << line.toStdString();
+}
+
 TEST(UrlUtilsTest, anAddressThatDoesNotParseOnlyWritesTheLine)
 {
     RecordingToastPresenter toasts;

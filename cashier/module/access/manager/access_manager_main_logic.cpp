@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -142,7 +143,25 @@ void AccessManagerMainLogic::_update(std::initializer_list<const char *> ids)
         Q_EMIT updated(QString::fromLatin1(id));
 }
 
-void AccessManagerMainLogic::_reload(bool showLoading) { fetchListStoreOrder(true, showLoading); }
+void AccessManagerMainLogic::_reload(bool showLoading)
+{
+    // Several causes ask in the same turn of the event loop (a deposit's switch to this tab, the tab
+    // settling, its list's first showing): they make one load of the three lists, with the loading
+    // indicator when any of them wanted it.
+    _reloadShowsLoading = _reloadShowsLoading || showLoading;
+    if (_reloadQueued)
+        return;
+    _reloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _reloadQueued = false;
+            const bool shows = std::exchange(_reloadShowsLoading, false);
+            if (!_closed)
+                fetchListStoreOrder(true, shows);
+        },
+        Qt::QueuedConnection);
+}
 
 void AccessManagerMainLogic::setSearchText(const QString &text)
 {

@@ -254,6 +254,8 @@ private:
     bool _allOfferedTicked() const;
 
     int _initialIndex = 0;
+    bool _reloadQueued = false;
+    bool _reloadShowsLoading = false;
     QStringList _searchTypeTitles;
     QStringList _statusTitles;
     QStringList _dateKindTitles;

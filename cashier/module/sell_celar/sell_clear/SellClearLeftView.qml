@@ -4,7 +4,7 @@ import Cashier.SellClear
 
 // The goods that have a stock limit: a header row over one row per goods item (its name and kind
 // tag, its total for a total limit or "-", what remains); a tap opens its stock dialog. Shown the
-// first time, it asks for the page's load once more.
+// first time, it asks for the page's load unless the page's start has asked already.
 Rectangle {
     id: view
     objectName: "sellClearLeftView"
@@ -12,7 +12,7 @@ Rectangle {
     readonly property var _rows: logic ? logic.stockRows(logic.revision) : []
 
     color: Theme.white
-    Component.onCompleted: if (logic) logic.reload(false)
+    Component.onCompleted: if (logic) logic.loadOnce()
 
     component HeadText: Text {
         property string key: ""

@@ -100,6 +100,7 @@ void SellClearLogic::onClose()
 
 QCoro::Task<> SellClearLogic::fetchApi(bool refresh)
 {
+    _loadAsked = true;
     QPointer<SellClearLogic> self(this);
     if (!refresh && _netState)
         _netState->postRepositoryLoadingState();
@@ -125,6 +126,12 @@ QCoro::Task<> SellClearLogic::fetchApi(bool refresh)
 }
 
 void SellClearLogic::reload(bool refresh) { fetchApi(refresh); }
+
+void SellClearLogic::loadOnce()
+{
+    if (!_loadAsked)
+        fetchApi(false);
+}
 
 QCoro::Task<> SellClearLogic::listSkuStockNotNull()
 {

@@ -60,6 +60,9 @@ public:
     // content on screen instead of the loading view.
     QCoro::Task<> fetchApi(bool refresh = false);
     Q_INVOKABLE void reload(bool refresh = false);
+    // The list view's first showing: the load, unless one was asked for already (the page's start
+    // asks for it too, and the same requests twice at opening are one too many).
+    Q_INVOKABLE void loadOnce();
     QCoro::Task<> listSkuStockNotNull();
     // Replaces the groups as a successful load does: chips, a still valid selection, the search.
     void applyGroups(QList<GroupRows> groups) { _generalTabInfo(std::move(groups)); }
@@ -118,4 +121,5 @@ private:
     bool _hasSearchGrid = false;
     int _revision = 0;
     bool _closed = false;
+    bool _loadAsked = false;
 };

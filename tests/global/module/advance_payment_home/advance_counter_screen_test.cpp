@@ -17,6 +17,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/member/member_information_logic.h"
 #include "module/product_search/search_state_notifier.h"
+#include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
 #include "module/scanner/scan_routing_hooks.h"
@@ -264,6 +265,37 @@ TEST_F(AdvanceCounterScreenTest, theRouteArgumentChoosesTheFirstViewAndTheFlagSw
     scan(QStringLiteral("ABC"));
     ASSERT_TRUE(contexts.last().has_value());
     EXPECT_FALSE(contexts.last()->orderPage);
+}
+
+// A food-ready code scanned while the goods search box has the focus is reported and leaves the
+// box empty, whether blind scanning takes it or hands it back: through the program's own scan
+// routing, with only the merchant server faked.
+TEST_F(AdvanceCounterScreenTest, aFoodReadyCodeScannedIntoTheSearchBoxIsReportedAndLeavesTheBoxEmpty)
+{
+    BlindScanManager::install();
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/cookingFinished"), FakeReply::envelope("00", "ok"));
+    state().setDishes(true);
+    loadPage();
+    for (const bool blindScanning : {true, false}) {
+        SCOPED_TRACE(blindScanning ? "blind scanning on" : "blind scanning off");
+        QCoro::waitFor(BlindScanManager::instance().setBlindScanEnabled(blindScanning));
+        const QString code = blindScanning ? QStringLiteral("M20261230001") : QStringLiteral("M20261230002");
+        ASSERT_TRUE(tapOnPage(QStringLiteral("isDishesField")));
+        for (const QChar ch : code)
+            QTest::keyClick(page->window(), ch.toLatin1());
+        ASSERT_EQ(textOf(QStringLiteral("isDishesField")), code);
+        const qsizetype reported = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/cookingFinished")).size();
+        scan(code);
+        ASSERT_TRUE(page->waitFor([&] {
+            return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/cookingFinished")).size() == reported + 1;
+        }));
+        frames();
+        EXPECT_EQ(textOf(QStringLiteral("isDishesField")), QString());
+        clock.advance(IsDishesLogic::debounceMs);
+        settle();
+        EXPECT_NE(SearchStateNotifier::searchStateProvider().state().queryName, code) << "no search for the code";
+    }
+    QCoro::waitFor(BlindScanManager::instance().setBlindScanEnabled(true));
 }
 
 TEST_F(AdvanceCounterScreenTest, scansByKind)

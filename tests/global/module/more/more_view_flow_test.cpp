@@ -2,6 +2,7 @@
 // tiles in both languages, the gates they ask, the mixed shop's home switches, the back office
 // and the call-number check.
 #include "more_flow_fixture.h"
+#include "log_capture.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -151,6 +152,31 @@ TEST_F(MoreViewFlowTest, theBackOfficeOpensInTheBrowserIsCopiedAndTellsHowToLogI
 
     ASSERT_TRUE(tapOnScreen("tipsButton"));
     EXPECT_TRUE(showsNow("progressDialog")) << "the data sync follows the tip";
+}
+
+// Without a browser the address is still copied, the notice says so instead of "opened", and the
+// address with the user's record reaches neither a log line nor the console (Qt's own warning of
+// the missing browser included).
+TEST_F(MoreViewFlowTest, withoutABrowserTheNoticeSaysTheAddressWasOnlyCopiedAndNothingLogsIt)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}, std::pair{"de", "DE"}}) {
+        SCOPED_TRACE(language);
+        LogCapture log;
+        loadRoot(language, country);
+        openMore();
+        ASSERT_TRUE(tapOnScreen("moreTile_tessaryBackground"));
+        ASSERT_TRUE(showsNow("tipsDialog"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), BackOffice::address());
+        EXPECT_EQ(onScreen(QStringLiteral("tipsContent"))->property("text").toString(),
+                  Messages::text("tessaryManageNoBrowserTips"));
+        picture("back_office_no_browser", language, country);
+        const QString query = BackOffice::address().mid(BackOffice::address().indexOf(u'?'));
+        for (const QString &line : log.lines()) {
+            EXPECT_FALSE(line.contains(QStringLiteral("userInfo"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(query)) << line.toStdString();
+        }
+        EXPECT_FALSE(log.matching(QStringLiteral("链接丢失了:")).isEmpty()) << "the refusal is still logged, without the query";
+    }
 }
 
 TEST_F(MoreViewFlowTest, theCallNumberTileRespectsTheShopsSwitch)

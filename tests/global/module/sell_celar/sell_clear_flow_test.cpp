@@ -152,6 +152,21 @@ TEST_F(SellClearFlowTest, AManagerLooksAtTheSoldOutPageInBothLanguages)
     }
 }
 
+// Opening the page asks for the groups and for the stock limits once each: the page's start and
+// its list's first showing do not both load.
+TEST_F(SellClearFlowTest, OpeningThePageAsksForEachListOnce)
+{
+    language("zh", "CN");
+    openPage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(until([] { return merchantRepliesPending() == 0; }));
+    settle();
+    EXPECT_EQ(server.requestsTo(kSoldOutGroupsPath).size(), 1);
+    EXPECT_EQ(server.requestsTo(kStockLimitPath).size(), 1);
+    noWarnings();
+    closeRoot();
+}
+
 TEST_F(SellClearFlowTest, TheArrowsMoveBetweenGroupsAndACardOpensItsStockDialog)
 {
     openPage();
