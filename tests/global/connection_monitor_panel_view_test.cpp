@@ -12,6 +12,7 @@
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/connection_monitor/connection_probe_service.h"
 #include "net/mqtt/mqtt_connect_state.h"
+#include "net/mqtt/mqtt_deployment_settings.h"
 #include "pub/manager/app_global_timer_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -117,6 +118,40 @@ protected:
 
     FakeClock clock{QDateTime(QDate(2026, 12, 17), QTime(22, 10, 5))};
 };
+
+// The message server is probed on the broker port the deployment configures, which the panel
+// shows; a port the probe cannot reach turns red and the row says "unreachable", even while the
+// client still reports its session as up.
+TEST_F(ConnectionMonitorPanelViewTest, TheMessageServerIsProbedOnTheConfiguredPortAndSaysWhatItFound)
+{
+    MqttDeploymentSettings settings = MqttDeploymentSettings::defaults();
+    for (MqttBrokerEnvironment *env : {&settings.hongKong, &settings.production, &settings.test}) {
+        env->host = QStringLiteral("127.0.0.1");
+        env->port = broker.serverPort();
+    }
+    MqttDeploymentSettings::setCurrent(settings);
+    ConnectionProbeService::instance().mqttPort.reset();
+    loadStage("zh", "CN");
+    openFromTitleBar("connection");
+    ASSERT_TRUE(recheckEnded());
+    harness->processEvents();
+    EXPECT_EQ(textOf("connectionMonitorMqttPort"), QStringLiteral(":%1").arg(broker.serverPort()));
+    EXPECT_FALSE(logic()->mqttPortFailed());
+    EXPECT_EQ(textOf("connectionMonitorMessageStatus"), qtTrId("reachable"));
+
+    // The broker's port closes; the client has not noticed yet.
+    closeDrawer();
+    broker.close();
+    ConnectionMonitorNotifier::connectionMonitorProvider()._reset();
+    openFromTitleBar("connection");
+    ASSERT_TRUE(recheckEnded());
+    harness->processEvents();
+    EXPECT_TRUE(logic()->mqttPortFailed());
+    EXPECT_EQ(textOf("connectionMonitorMessageStatus"), qtTrId("unreachable"));
+    snapshot("connection_monitor_broker_port_closed", "zh", "CN");
+    MqttDeploymentSettings::resetCurrent();
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+}
 
 TEST_F(ConnectionMonitorPanelViewTest, BeforeResultsEveryRowShowsNoVerdict)
 {

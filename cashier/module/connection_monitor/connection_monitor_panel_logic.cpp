@@ -120,8 +120,11 @@ int ConnectionMonitorPanelLogic::cloudVerdict() const { return verdict(_state().
 
 int ConnectionMonitorPanelLogic::messageVerdict() const
 {
-    // Present once probed and the client has stopped connecting; good on the live flag.
-    return verdict(_state().mqttProbed && !mqttConnecting(), mqttStateNotifierProvider().isConnect());
+    // Present once probed and the client has stopped connecting. Good only when the client is
+    // connected and the probe found the broker too: a red host or port never reads "reachable".
+    const ConnectionMonitorState &s = _state();
+    return verdict(s.mqttProbed && !mqttConnecting(),
+                   mqttStateNotifierProvider().isConnect() && s.mqttHostResolved && s.mqttTcpOk);
 }
 
 QString ConnectionMonitorPanelLogic::internetHost() const { return QUrl(ConnectionProbeService::internetUrl()).host(); }
@@ -131,6 +134,11 @@ QString ConnectionMonitorPanelLogic::cloudDomain() const { return ConnectionMoni
 QString ConnectionMonitorPanelLogic::cloudIp() const { return ConnectionMonitorNotifier::cloudIp().value_or(kNone); }
 
 QString ConnectionMonitorPanelLogic::mqttHost() const { return MqttConfig::server(); }
+
+QString ConnectionMonitorPanelLogic::mqttPort() const
+{
+    return QString::number(ConnectionProbeService::instance().brokerPort());
+}
 
 QString ConnectionMonitorPanelLogic::mqttIp() const
 {

@@ -28,7 +28,7 @@ class ConnectionMonitorPanelLogic : public QObject {
     Q_PROPERTY(QString cloudDomain READ cloudDomain NOTIFY changed)
     Q_PROPERTY(QString cloudIp READ cloudIp NOTIFY changed)
     Q_PROPERTY(QString mqttHost READ mqttHost NOTIFY changed)
-    Q_PROPERTY(QString mqttPort READ mqttPort CONSTANT)
+    Q_PROPERTY(QString mqttPort READ mqttPort NOTIFY changed)
     Q_PROPERTY(QString mqttIp READ mqttIp NOTIFY changed)
     Q_PROPERTY(bool mqttHostFailed READ mqttHostFailed NOTIFY changed)
     Q_PROPERTY(bool mqttPortFailed READ mqttPortFailed NOTIFY changed)
@@ -56,7 +56,8 @@ public:
     QString cloudDomain() const;
     QString cloudIp() const;
     QString mqttHost() const;
-    QString mqttPort() const { return QStringLiteral("1883"); }
+    // The port the probe tries: the configured broker port.
+    QString mqttPort() const;
     QString mqttIp() const;
     bool mqttHostFailed() const;
     bool mqttPortFailed() const;

@@ -319,10 +319,11 @@ void ConnectionMonitorOrchestrator::_maybeLogEnvInfo(std::optional<int> storeOff
     const QString internetUrl = ConnectionProbeService::internetUrl();
     const QString baseUrl = Apis::baseUrl();
     const QString mqttHost = MqttConfig::server();
+    const QString mqttPort = QString::number(ConnectionProbeService::instance().brokerPort());
     const QString zone = TokenManager::instance().timeZone;
     const QDateTime now = AppClock::now();
     const int deviceOffset = now.offsetFromUtc() / 60;
-    const QString fingerprint = QStringList{internetUrl, baseUrl, mqttHost + QStringLiteral(":1883"), zone,
+    const QString fingerprint = QStringList{internetUrl, baseUrl, mqttHost + QLatin1Char(':') + mqttPort, zone,
                                             QString::number(deviceOffset)}
                                     .join(QLatin1Char('|'));
     if (_lastEnvFingerprint == fingerprint)
@@ -334,7 +335,7 @@ void ConnectionMonitorOrchestrator::_maybeLogEnvInfo(std::optional<int> storeOff
     const QString cloudIp = ipPart(RealIpCollector::instance().httpIp(QUrl(baseUrl).host()));
     const QString mqttIp = ipPart(RealIpCollector::instance().mqttIp);
     monitorLog(QStringLiteral("[网络检测] 环境 | 互联网:") + internetUrl + QStringLiteral(" Tessary:") + baseUrl + cloudIp
-               + QStringLiteral(" MQTT:") + mqttHost + QStringLiteral(":1883") + mqttIp + QStringLiteral(" | 门店时区:")
+               + QStringLiteral(" MQTT:") + mqttHost + QLatin1Char(':') + mqttPort + mqttIp + QStringLiteral(" | 门店时区:")
                + (zone.isEmpty() ? QStringLiteral("未知") : zone) + QLatin1Char('(')
                + (storeOffsetMinutes ? CommonUtils::formatUtcOffset(*storeOffsetMinutes) : QStringLiteral("未知"))
                + QStringLiteral(") 设备偏移:") + CommonUtils::formatUtcOffset(deviceOffset));

@@ -256,6 +256,8 @@ std::optional<qint64> ConnectionProbeService::_toInt(const nlohmann::ordered_jso
     return std::nullopt;
 }
 
+int ConnectionProbeService::brokerPort() const { return mqttPort.value_or(int(MqttConfig::port())); }
+
 QCoro::Task<MqttProbeResult> ConnectionProbeService::_probeMqtt(bool clientConnected)
 {
     const QString host = MqttConfig::server();
@@ -277,12 +279,12 @@ QCoro::Task<MqttProbeResult> ConnectionProbeService::_probeMqtt(bool clientConne
                                                                              : RealIpCollector::instance().mqttIp;
     const bool hostResolved = ip && !ip->isEmpty();
     const QString target = hostResolved ? *ip : host;
-    const TcpProbeResult tcp = co_await NetProbe::tcpProbe(target, mqttPort, mqttTcpTimeoutMs);
+    const TcpProbeResult tcp = co_await NetProbe::tcpProbe(target, brokerPort(), mqttTcpTimeoutMs);
     if (!hostResolved || !tcp.success || !clientConnected) {
         // No ping is sent from here.
         const IcmpProbeResult skipped = IcmpProbeResult::skippedBecause(QStringLiteral("disabled (Android native crash risk)"));
         const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-        LogWork::writeLog(QStringLiteral("[probe] mqtt ") + NetProbe::formatProbeLog(host, skipped, mqttPort, target, tcp)
+        LogWork::writeLog(QStringLiteral("[probe] mqtt ") + NetProbe::formatProbeLog(host, skipped, brokerPort(), target, tcp)
                               + QStringLiteral(" host=") + flag(hostResolved) + QStringLiteral(" session=")
                               + flag(clientConnected),
                           LogErrorType::mqttMessage);

@@ -57,7 +57,10 @@ public:
     int cloudTimeoutMs = 10000;
     int mqttIpRefreshTimeoutMs = 3000;
     int mqttTcpTimeoutMs = 5000;
-    int mqttPort = 1883;
+    // The broker port probed: the configured one (MqttConfig::port) unless a test points the probe
+    // elsewhere.
+    std::optional<int> mqttPort;
+    int brokerPort() const;
 
     // Reads the LAN address (tests replace it).
     std::function<std::optional<QString>()> _localIpSource;

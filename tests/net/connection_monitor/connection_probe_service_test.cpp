@@ -149,10 +149,11 @@ TEST(ConnectionProbeNumbers, ToIntReadsEveryForm)
 
 TEST_F(ConnectionProbeTest, OverlappingMqttChecksShareTheFirstRun)
 {
-    // The broker's stand-in on a free port of loopback, where the probe is pointed (the program's is 1883).
+    // The broker's stand-in on a free port of loopback, where the probe is pointed (unpointed it
+    // tries the configured broker port).
     QTcpServer broker;
     ASSERT_TRUE(broker.listen(QHostAddress::LocalHost, 0));
-    EXPECT_EQ(probes().mqttPort, 1883);
+    EXPECT_EQ(probes().brokerPort(), int(MqttConfig::port()));
     probes().mqttPort = broker.serverPort();
     const QString ip = broker.serverAddress().toString();
     RealIpCollector::instance()._useHttpDns = [] { return false; };
