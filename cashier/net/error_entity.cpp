@@ -103,8 +103,14 @@ ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString
         e.errorType = ErrorType::serverError;
         e.retMsg = message;
         e.data = std::move(data);
-    } else {
+    } else if (code.isEmpty() || code == QLatin1String("--")) {
+        // A reply without a code of its own is no answer the server meant.
         e.errorType = ErrorType::dataParserError;
+        e.retMsg = message;
+    } else {
+        // Every other code is the server's refusal: the caller gets its code and message, not a
+        // parse error.
+        e.errorType = ErrorType::serverError;
         e.retMsg = message;
     }
     logLater(e.toString());

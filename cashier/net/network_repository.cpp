@@ -774,6 +774,14 @@ QCoro::Task<std::optional<PackageGoodsSelectionList>> NetworkRepository::package
         Body().fixed("limit", "999").fixed("offset", "0").texts("spuType", spuTypeList));
 }
 
+QCoro::Task<NetResult<PackageGoodsSelectionList>>
+NetworkRepository::packageGoodsSelectionListResult(std::optional<QStringList> spuTypeList)
+{
+    return post<PackageGoodsSelectionList>(
+        op::packageGoodsSelectionList,
+        Body().fixed("limit", "999").fixed("offset", "0").texts("spuType", spuTypeList));
+}
+
 QCoro::Task<std::optional<QueryGoodsDetailEntity>> NetworkRepository::queryGoodsDetail(Text spuId)
 {
     return recordOrNull<QueryGoodsDetailEntity>(op::queryGoodsDetail, Body().text("spuId", spuId));

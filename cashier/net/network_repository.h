@@ -403,6 +403,9 @@ public:
     virtual QCoro::Task<std::optional<ListGoodsMethodGroupEntity>> listGoodsMethodGroup();
     virtual QCoro::Task<std::optional<PackageGoodsSelectionList>>
     packageGoodsSelectionList(std::optional<QStringList> spuTypeList = std::nullopt);
+    // The same request, with the server's refusal kept for the page that shows it.
+    virtual QCoro::Task<NetResult<PackageGoodsSelectionList>>
+    packageGoodsSelectionListResult(std::optional<QStringList> spuTypeList = std::nullopt);
     virtual QCoro::Task<std::optional<QueryGoodsDetailEntity>> queryGoodsDetail(Text spuId);
     virtual QCoro::Task<std::optional<QueryGoodsPackageEntity>> queryGoodsPackage(Text spuId);
 

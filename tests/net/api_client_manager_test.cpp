@@ -394,7 +394,8 @@ TEST_F(PipelineTest, ServerCodesBecomeErrorRecords)
         {"EBO004", true, "EBO004", "table changed", ErrorType::serverError, false, true},
         {"EBT005", false, "EBT005", "table changed", ErrorType::serverError, false, true},
         {"COM0WV", true, "COM0WV", "table changed", ErrorType::serverError, true, false},
-        {"XYZ999", true, "XYZ999", "table changed", ErrorType::dataParserError, true, false},
+        // A code the table does not name is still the server's refusal, not a parse error.
+        {"XYZ999", true, "XYZ999", "table changed", ErrorType::serverError, true, false},
         {"", true, "--", "table changed", ErrorType::dataParserError, true, false},
     };
     for (const Case &c : cases) {

@@ -92,7 +92,7 @@ QCoro::Task<> PrintManagerLogic::getPrintDevices(bool isRefresh)
     }
     if (!reply) {
         if (_netState)
-            _netState->postRepositoryErrorState(reply.error().errorType);
+            _netState->postRepositoryErrorState(reply.error());
         paging->requestDataFail();
         Q_EMIT updated();
         co_return;

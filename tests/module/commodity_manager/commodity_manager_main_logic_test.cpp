@@ -158,7 +158,7 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         {"empty rows", FakeReply::envelope("00", "ok", {{"rows", Json::array()}}), true, StateType::empty,
          ErrorType::serverError},
         {"server refuses", FakeReply::envelope("NEB0001", "系统繁忙"), false, StateType::error, ErrorType::serverError},
-        {"unknown code", FakeReply::envelope("99", "系统繁忙"), false, StateType::error, ErrorType::dataParserError},
+        {"unknown code", FakeReply::envelope("99", "系统繁忙"), false, StateType::error, ErrorType::serverError},
         {"connection lost", FakeReply::drop(), false, StateType::error, ErrorType::netConnectError},
     };
     for (const Case &c : cases) {
@@ -169,6 +169,8 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         EXPECT_EQ(state(), int(c.state));
         if (c.state == StateType::error) {
             EXPECT_EQ(logic->netState()->errorTypeValue(), int(c.error));
+            if (c.error == ErrorType::serverError)
+                EXPECT_EQ(logic->netState()->errorMessage(), QStringLiteral("系统繁忙")) << "the server's words";
         }
     }
     // init shows loading at once, then loads.

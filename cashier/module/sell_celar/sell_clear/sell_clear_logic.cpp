@@ -105,12 +105,19 @@ QCoro::Task<> SellClearLogic::fetchApi(bool refresh)
     if (!refresh && _netState)
         _netState->postRepositoryLoadingState();
     const QStringList types = pageSpuTypes();
-    std::optional<PackageGoodsSelectionList> reply = co_await NetworkRepository::instance().packageGoodsSelectionList(types);
+    NetResult<PackageGoodsSelectionList> answer =
+        co_await NetworkRepository::instance().packageGoodsSelectionListResult(types);
     if (!self)
         co_return;
+    std::optional<PackageGoodsSelectionList> reply = answer ? answer->take() : std::nullopt;
     if (!reply) {
-        if (_netState)
-            _netState->postRepositoryErrorState(ErrorType::serverError);
+        // Any failure shows the server's face; a refusal of the server with its own message.
+        if (_netState) {
+            if (!answer && answer.error().errorType == ErrorType::serverError)
+                _netState->postRepositoryErrorState(answer.error());
+            else
+                _netState->postRepositoryErrorState(ErrorType::serverError);
+        }
     } else if (!reply->rows || reply->rows->isEmpty()) {
         // The earlier groups stay; the stock list is not asked for.
         if (_netState)

@@ -37,6 +37,7 @@ Item {
         anchors.fill: parent
         visible: root.state_ === 2
         errorType: root.logic ? root.logic.errorType : 1
+        message: root.logic ? root.logic.errorMessage : ""
         onRefresh: root.retry()
     }
     EmptyView {

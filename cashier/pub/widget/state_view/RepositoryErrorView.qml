@@ -6,6 +6,8 @@ Item {
     id: root
     objectName: "repositoryErrorView"
     property int errorType: 1
+    // The server's message of a refusal, shown in place of the face's hint when given.
+    property string message: ""
     signal refresh()
 
     // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
@@ -35,7 +37,10 @@ Item {
         Text {
             objectName: "errorHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId(root.face.hint)
+            text: root.message.length > 0 ? root.message : qsTrId(root.face.hint)
+            width: Math.max(0, Math.min(implicitWidth, root.width - ScreenScale.w(40)))
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             font.pixelSize: ScreenScale.w(13)
             color: Theme.textHint
         }

@@ -21,6 +21,14 @@ void NetStateViewLogic::postRepositoryEmptyState() { _updateState(StateType::emp
 
 void NetStateViewLogic::postRepositoryErrorState(ErrorType errorType) { _updateState(StateType::error, errorType); }
 
+void NetStateViewLogic::postRepositoryErrorState(const ErrorEntity &error)
+{
+    _state = RepositoryState{StateType::error, error.errorType,
+                             error.errorType == ErrorType::serverError ? error.toastText() : QString()};
+    ++_changes;
+    Q_EMIT stateChanged();
+}
+
 void NetStateViewLogic::postRepositoryErrorState(int errorType)
 {
     // Kinds beyond the known three keep their number: the view shows its unknown-error face.

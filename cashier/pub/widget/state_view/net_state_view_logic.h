@@ -15,6 +15,8 @@ enum class NetStateType { loading, loaded, error, empty };
 struct RepositoryState {
     StateType state = StateType::loading;
     ErrorType errorType = ErrorType::serverError;
+    // The server's own words for a refusal, shown on the error face; empty: the face's own hint.
+    QString errorMessage;
 };
 
 struct NetRepositoryState {
@@ -31,6 +33,7 @@ class NetStateViewLogic : public QObject {
     // StateType and ErrorType as numbers, for the view.
     Q_PROPERTY(int state READ stateValue NOTIFY stateChanged)
     Q_PROPERTY(int errorType READ errorTypeValue NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
 public:
     static constexpr int loadedDelayMs = 500;
     explicit NetStateViewLogic(QObject *parent = nullptr);
@@ -38,10 +41,13 @@ public:
     RepositoryState repositoryState() const { return _state; }
     int stateValue() const { return int(_state.state); }
     int errorTypeValue() const { return int(_state.errorType); }
+    QString errorMessage() const { return _state.errorMessage; }
 
     Q_INVOKABLE void postRepositoryLoadingState();
     Q_INVOKABLE void postRepositoryEmptyState();
     void postRepositoryErrorState(ErrorType errorType);
+    // A failed server call: its kind, and for a refusal of the server its message.
+    void postRepositoryErrorState(const ErrorEntity &error);
     Q_INVOKABLE void postRepositoryErrorState(int errorType);
     Q_INVOKABLE void postRepositoryLoadedState();
 

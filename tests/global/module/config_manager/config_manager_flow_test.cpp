@@ -85,6 +85,37 @@ TEST_F(ConfigManagerFlowTest, PrinterGridInBothLanguages)
     }
 }
 
+// A plain refusal of the server (a code of its own, not "00") shows the server's face with the
+// server's message, not a parse error that sends the cashier to the developers.
+TEST_F(ConfigManagerFlowTest, ARefusedPrinterListShowsTheServersMessage)
+{
+    server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+        if (r.path.endsWith(QLatin1String(kList)))
+            return FakeReply::envelope("99", "打印服务维护中，请稍后再试");
+        return std::nullopt;
+    });
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        load(language, country);
+        AppNavigator::instance().push(QStringLiteral("/configManager"));
+        harness->rootObject()->setProperty(
+            "pageSource", QUrl(QStringLiteral("qrc:/Cashier/ConfigManager/module/config_manager/ConfigManager.qml")));
+        ASSERT_TRUE(shown("configManager"));
+        ASSERT_TRUE(IdleClock::runPaced(clock, [&] {
+            QQuickItem *error = harness->find(QStringLiteral("netStateError"));
+            return error && error->isVisible() && !harness->find(QStringLiteral("requestLoading"));
+        }));
+        QQuickItem *error = harness->find(QStringLiteral("netStateError"));
+        EXPECT_EQ(QmlHarness::findIn(error, QStringLiteral("errorHeading"))->property("text").toString(),
+                  Messages::text("theServerHasAnError"));
+        EXPECT_EQ(QmlHarness::findIn(error, QStringLiteral("errorHint"))->property("text").toString(),
+                  QStringLiteral("打印服务维护中，请稍后再试"));
+        snapshotIn("module/config_manager", "printer_list_refused", language, country);
+        EXPECT_TRUE(harness->takeWarnings().isEmpty());
+        closePage();
+    }
+}
+
 TEST_F(ConfigManagerFlowTest, AShopWithoutPrintersShowsTheAddTileAlone)
 {
     openPage();

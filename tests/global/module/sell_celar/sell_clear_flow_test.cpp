@@ -167,6 +167,27 @@ TEST_F(SellClearFlowTest, OpeningThePageAsksForEachListOnce)
     closeRoot();
 }
 
+// A refusal of the server shows its message on the page's server face.
+TEST_F(SellClearFlowTest, ARefusedGroupListShowsTheServersMessage)
+{
+    server.setReply(kSoldOutGroupsPath, FakeReply::envelope("99", "商品服务维护中"));
+    language("zh", "CN");
+    loadRoot();
+    AppNavigator::instance().push(kSoldOutRoute);
+    ASSERT_TRUE(until([&] {
+        settle();
+        QQuickItem *error = onScreen(QStringLiteral("netStateError"));
+        return error != nullptr;
+    }));
+    QQuickItem *error = onScreen(QStringLiteral("netStateError"));
+    EXPECT_EQ(QmlHarness::findIn(error, QStringLiteral("errorHeading"))->property("text").toString(),
+              Messages::text("theServerHasAnError"));
+    EXPECT_EQ(QmlHarness::findIn(error, QStringLiteral("errorHint"))->property("text").toString(),
+              QStringLiteral("商品服务维护中"));
+    noWarnings();
+    closeRoot();
+}
+
 TEST_F(SellClearFlowTest, TheArrowsMoveBetweenGroupsAndACardOpensItsStockDialog)
 {
     openPage();

@@ -171,7 +171,7 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
         co_return reply.has_value();
     if (!reply) {
         if (_netState)
-            _netState->postRepositoryErrorState(reply.error().errorType);
+            _netState->postRepositoryErrorState(reply.error());
         Q_EMIT updated();
         co_return false;
     }
