@@ -28,6 +28,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/file_utils.h"
 #include "utils/package_info_utils.h"
@@ -151,7 +152,13 @@ public:
         }
         co_await std::move(shown);
     }
-    void startDeviceRegistration() override { AddDeviceManager::instance().startGetDeviceId(); }
+    void startDeviceRegistration() override
+    {
+        AddDeviceManager::instance().startGetDeviceId();
+        // The login settles the device id: the call-number screens restored at start move to it.
+        if (ControllerRegistry::instance().contains(QStringLiteral("LargeScreenSocketLogic")))
+            LargeScreenSocketLogic::to()->reconnectUnderDeviceId();
+    }
     void setUsageReportUser(QString shopId) override
     {
         UsageReportManager::instance().client().setUser(shopId, PackageInfoUtils::version);

@@ -74,7 +74,8 @@ void WebSocketClient::openSocket(const QString &address)
     url.setScheme(QStringLiteral("ws"));
     url.setHost(address);
     url.setPort(tvPort());
-    url.setPath(QStringLiteral("/") + DeviceInfoUtil::instance().getDeviceId());
+    _deviceIdInPath = DeviceInfoUtil::instance().getDeviceId();
+    url.setPath(QStringLiteral("/") + _deviceIdInPath);
     auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _webSocket = channel;
 

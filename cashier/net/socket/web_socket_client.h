@@ -56,6 +56,8 @@ public:
     void closeSocket(bool isReconnect = true);
 
     std::optional<SocketStatus> status() const { return _status; }
+    // The device id the last connection carried in its path.
+    QString deviceIdInPath() const { return _deviceIdInPath; }
     bool retryTimerActive() const;
     int reconnectTimes() const { return _reconnectTimes; }
 
@@ -73,4 +75,5 @@ private:
     int _reconnectTimes = 0;
     AppTimer *_reconnectTimer = nullptr;
     std::vector<QMetaObject::Connection> _streamSubscription;
+    QString _deviceIdInPath;
 };

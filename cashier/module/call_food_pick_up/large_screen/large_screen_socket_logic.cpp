@@ -289,6 +289,22 @@ void LargeScreenSocketLogic::_onOpen(const DevicePtr &device, WebSocketClient *c
         callBack();
 }
 
+void LargeScreenSocketLogic::reconnectUnderDeviceId()
+{
+    // Screens restored at start connected before the login settled the device id (it carries the
+    // shop id); the TVs know this register by the id of its path and of the connected frame.
+    const QString deviceId = DeviceInfoUtil::instance().getDeviceId();
+    const QList<DevicePtr> devices = _deviceList;
+    for (const DevicePtr &device : devices) {
+        WebSocketClient *client = clientOf(device.get());
+        if (!client || client->deviceIdInPath() == deviceId)
+            continue;
+        if (client->status() == SocketStatus::closed && !_retryUntilOpen.contains(device.get()))
+            continue;
+        initWebSocket(device);
+    }
+}
+
 void LargeScreenSocketLogic::haveDeviceConnect(WebSocketClient *client)
 {
     if (!client)

@@ -100,6 +100,9 @@ public:
     void deviceDisconnect(const DevicePtr &device);
     QCoro::Task<bool> deleteCurrentDevice(DevicePtr device);
     QCoro::Task<> fetchMakingNumber();
+    // After a login: every screen connected (or still being connected) under another device id
+    // than the logged-in one connects again under it. A screen the manager disconnected stays so.
+    void reconnectUnderDeviceId();
 
     void _callNumberPickUpFood(const MqttJson::Json &message);
     void _callNumberPickUpFoodFinish(const MqttJson::Json &message);

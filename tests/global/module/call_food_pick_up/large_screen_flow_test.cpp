@@ -11,7 +11,12 @@
 #include "module/call_food_pick_up/large_screen/large_screen_add_device_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "net/socket/web_socket_client.h"
+#include "module/login/login_services.h"
+#include "net/local/sp_manager.h"
+#include "pub/manager/add_device_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "utils/device_info_util.h"
+#include "event_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,45 @@ TEST_F(LargeScreenFlowTest, AManagerAddsAScreenByAddressThenDisconnectsReconnect
     EXPECT_TRUE(socket->deviceList().isEmpty());
     EXPECT_FALSE(SpManager::contains(socket->saveKey()));
     ASSERT_TRUE(harness->waitFor([&] { return tv.open() == 0; }));
+}
+
+// A screen restored from the settings at start connects before the login has settled the device
+// id; once the login runs its steps the screen connects again under the logged-in device id, as a
+// screen added after the login does.
+TEST_F(LargeScreenFlowTest, AScreenRestoredAtStartMovesToTheLoggedInDeviceId)
+{
+    FakeTvScreen tv(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(tv.listen());
+    ShopDetail shop;
+    shop.shopId = QStringLiteral("S7");
+    UserInfoManager::instance().setShopDetail(shop);
+    const QString key = LargeScreenSocketLogic::baseSaveKey + QStringLiteral("-S7");
+    SpManager::putString(key, QString::fromStdString(
+                                  MqttJson::Json::array({LargeScreenLocalDevice{QStringLiteral("Hall-2"), QStringLiteral("2.1"),
+                                                                                 QStringLiteral("127.0.0.1")}
+                                                             .toJson()})
+                                      .dump()));
+    const QString startUpId = DeviceInfoUtil::instance().getDeviceId();
+    GetControllerUtil::initGetController();
+    ASSERT_TRUE(waitForEvents([&] { return tv.count() == 1 && !tv.framesOf("6").isEmpty(); }));
+    EXPECT_EQ(tv.paths.first(), QStringLiteral("/") + startUpId);
+
+    // The login: its record names the shop, then the login's steps run.
+    LoginResponseEntity login;
+    login.shopId = QStringLiteral("S7");
+    login.accessToken = QStringLiteral("token-7");
+    UserInfoManager::instance().saveLoginInfo(login);
+    const QString loggedInId = DeviceInfoUtil::instance().getDeviceId();
+    ASSERT_NE(loggedInId, startUpId);
+    EXPECT_TRUE(loggedInId.contains(QStringLiteral("_S7_"))) << loggedInId.toStdString();
+    LoginServices::current().startDeviceRegistration();
+    ASSERT_TRUE(waitForEvents([&] { return tv.count() == 2 && tv.open() == 1 && tv.framesOf("6").size() == 2; }));
+    EXPECT_EQ(tv.paths.last(), QStringLiteral("/") + loggedInId);
+    const nlohmann::ordered_json connected = nlohmann::ordered_json::parse(tv.framesOf("6").last().toStdString());
+    EXPECT_EQ(connected["data"]["deviceId"], loggedInId.toStdString());
+    ASSERT_EQ(LargeScreenSocketLogic::to()->deviceList().size(), 1);
+    EXPECT_TRUE(LargeScreenSocketLogic::to()->deviceList().first()->isConnected());
+    AddDeviceManager::instance().dispose();
 }
 
 } // namespace large_screen_flow_test
