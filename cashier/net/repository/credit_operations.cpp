@@ -14,7 +14,9 @@ using namespace netrepo;
 namespace {
 
 namespace op {
-// The server's paths of these three carry two slashes before the name; they are sent so.
+// These three are written as the server's documents write them, with two slashes before the name.
+// They go out with one: the HTTP client collapses every "//" after the scheme, for every path, and
+// that rule is kept (the server answers the single-slash form).
 const Operation creditUserList{"order/orderSale/v1//creditUserList", F(true, true)};
 const Operation creditListList{"order/orderSale/v1//creditListList", F(true, true)};
 const Operation queryCreditUserInfo{"order/orderSale/v1//queryCreditUserInfo", F(true, true)};

@@ -26,6 +26,8 @@ const Operation checkMemberPayPwd{"/vip/memberMgt/v1/checkMemberPayPwd", F(true,
 // points
 const Operation updateMemberScore{"/vip/memberMgt/v1/updateMemberScore", F(true, true)};
 const Operation calculateMemberScoreAmt{"vip/memberMgt/v1/calculateMemberScoreAmt", F(true, true, false)};
+// Written with the two slashes of the server's documents; sent with one, as the HTTP client
+// collapses every "//" after the scheme for every path.
 const Operation pageMemberScore{"vip/memberMgt/v1//pageMemberScore", F(true, true, false)};
 // recharge
 const Operation getMemberRecharge{"vip/memberMgt/v1/getMemberRecharge", F(false, true)};
