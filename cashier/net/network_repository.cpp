@@ -1088,11 +1088,13 @@ QCoro::Task<std::optional<QuerySecondaryScreenConfig>> NetworkRepository::queryS
 }
 
 QCoro::Task<std::optional<CallFoodPickUpConfig>> NetworkRepository::queryCallNumberConfig(Text merchId, Text shopId,
-                                                                                        bool showLoading)
+                                                                                        bool showLoading,
+                                                                                        bool showErrorToast)
 {
+    RequestNetOptions options = withLoading(op::queryCallNumberConfig, showLoading);
+    options.showErrorToast = options.showErrorToast && showErrorToast;
     return recordOrNull<CallFoodPickUpConfig>(op::queryCallNumberConfig,
-                                          Body().text("shopId", shopId).text("merchId", merchId),
-                                          withLoading(op::queryCallNumberConfig, showLoading));
+                                          Body().text("shopId", shopId).text("merchId", merchId), options);
 }
 
 QCoro::Task<std::optional<CallFoodPickUpDefaultConfig>> NetworkRepository::queryDefaultCallNumberConfig(Text merchId,

@@ -456,8 +456,10 @@ public:
     virtual QCoro::Task<NetResult<PlainBaseResult>> shopRemarkAdd(Text remark, Text remarkTypeId);
     virtual QCoro::Task<std::optional<QuerySecondaryScreenConfig>> querySecondaryScreenConfig();
     // Replies: CallFoodPickUpConfig, CallFoodPickUpDefaultConfig.
+    // `showErrorToast` false: the caller tells the cashier of a failure itself.
     virtual QCoro::Task<std::optional<CallFoodPickUpConfig>> queryCallNumberConfig(Text merchId, Text shopId,
-                                                                                   bool showLoading);
+                                                                                   bool showLoading,
+                                                                                   bool showErrorToast = true);
     virtual QCoro::Task<std::optional<CallFoodPickUpDefaultConfig>> queryDefaultCallNumberConfig(Text merchId,
                                                                                                  Text shopId);
     virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallNumberConfig(Text callNumberFlag, Text callTermTypes,

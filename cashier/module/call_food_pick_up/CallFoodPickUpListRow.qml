@@ -82,7 +82,8 @@ Rectangle {
         x: goods.x + goods.width + row.cellGap
         width: row.thirdWidth
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", row.entry.goodsTotal)
+        // A row without goods lines has no total to show.
+        text: row.entry.goodsTotal === "" ? "" : qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", row.entry.goodsTotal)
         font.family: Theme.fontFamily
         font.pixelSize: row.buttonTextSize * row.u
         color: Theme.textPrimary

@@ -15,15 +15,18 @@ void CallFoodPickUpConfigManager::queryCallNumberConfig(bool showLoading) { _que
 
 void CallFoodPickUpConfigManager::queryDefaultCallNumberConfig() { _queryDefault(); }
 
-QCoro::Task<> CallFoodPickUpConfigManager::_queryShop(bool showLoading)
+QCoro::Task<bool> CallFoodPickUpConfigManager::refreshCallNumberConfig() { co_return co_await _queryShop(true, false); }
+
+QCoro::Task<bool> CallFoodPickUpConfigManager::_queryShop(bool showLoading, bool showErrorToast)
 {
     const CallFoodPickUpLoginIds ids = CallFoodPickUpLoginIds::current();
     const std::optional<CallFoodPickUpConfig> reply =
-        co_await NetworkRepository::instance().queryCallNumberConfig(ids.merchId, ids.shopId, showLoading);
+        co_await NetworkRepository::instance().queryCallNumberConfig(ids.merchId, ids.shopId, showLoading, showErrorToast);
     if (reply)
         _manager().shopConfig = reply->detail;
     else
         _manager().shopConfig.reset();
+    co_return reply.has_value();
 }
 
 QCoro::Task<> CallFoodPickUpConfigManager::_queryDefault()

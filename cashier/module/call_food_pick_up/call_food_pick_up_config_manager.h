@@ -22,6 +22,9 @@ public:
     // Send the query and return at once; the reply replaces the cache when it arrives. Two
     // queries of a kind may be in flight; the last reply decides.
     void queryCallNumberConfig(bool showLoading = false);
+    // The shop's configuration asked again after a change was saved, without the request's own
+    // error toast; true when it came.
+    QCoro::Task<bool> refreshCallNumberConfig();
     void queryDefaultCallNumberConfig();
 
     // True only when the shop's configuration says "1"; the default one is not consulted.
@@ -35,6 +38,6 @@ public:
 
 private:
     CallFoodPickUpConfigManager() = default;
-    static QCoro::Task<> _queryShop(bool showLoading);
+    static QCoro::Task<bool> _queryShop(bool showLoading, bool showErrorToast = true);
     static QCoro::Task<> _queryDefault();
 };

@@ -240,8 +240,11 @@ QCoro::Task<bool> CallFoodPickUpSetupMainLogic::updateCallNumberConfig()
         AppToast::showToastCenter(reply.error().retMsg);
         co_return false;
     }
-    AppToast::showToastCenter(reply->has_value() ? (*reply)->retMsg.value_or(QString()) : QString());
-    CallFoodPickUpConfigManager::_manager().queryCallNumberConfig(true);
+    const QString saved = reply->has_value() ? (*reply)->retMsg.value_or(QString()) : QString();
+    // The settings are saved whatever the query after it answers: a failed refresh says so rather
+    // than showing its bare error, which reads as a failed save.
+    const bool refreshed = co_await CallFoodPickUpConfigManager::_manager().refreshCallNumberConfig();
+    AppToast::showToastCenter(refreshed ? saved : Messages::text("call_number_setting_saved_refresh_failed"));
     co_return true;
 }
 

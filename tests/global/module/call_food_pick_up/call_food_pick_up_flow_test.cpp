@@ -119,6 +119,9 @@ TEST_F(CallFoodPickUpFlowTest, ACashierCallsFromARowAndTheKeypadAndMarksOneColle
     ASSERT_TRUE(uncovered());
     EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CallFoodPickUpListViewLogic")));
     const QString success = Messages::text("call_food_pick_up_call_number_success");
+    // These records carry no goods lines: their total cell stays empty rather than "共份".
+    ASSERT_NE(rowPart(0, "callRowTotal"), nullptr);
+    EXPECT_EQ(rowPart(0, "callRowTotal")->property("text").toString(), QString());
 
     // The first row from its button.
     int fetched = listRequests();
@@ -285,6 +288,19 @@ TEST_F(CallFoodPickUpFlowTest, AManagerSwitchesCallingOnChoosesTwoSourcesSetsThe
                     {"callContent", nullptr}, {"callTimes", "1"}, {"callTermTypes", nullptr}}));
     ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(QStringLiteral("保存成功")); }));
     ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QStringLiteral("shop/shopManage/v1/queryCallNumberConfig")).size() == 1; }));
+
+    // Saved again, and the query after it fails: the cashier is told the settings are saved and
+    // only the refresh failed, not the query's bare "500 Internal server error".
+    toasts.toasts.clear();
+    server.setReply(QStringLiteral("shop/shopManage/v1/queryCallNumberConfig"), FakeReply::withStatus(500));
+    ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown(); }));
+    tap("callFoodPickUpSetupSave");
+    ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(save).size() == 2; }));
+    ASSERT_TRUE(harness->waitFor([&] {
+        return toastTexts().contains(Messages::text("call_number_setting_saved_refresh_failed"));
+    })) << toastTexts().join('|').toStdString();
+    for (const QString &text : toastTexts())
+        EXPECT_FALSE(text.contains(QStringLiteral("500"))) << text.toStdString();
 }
 
 // The login through the program's start-up wiring asks the default configuration first, then the
