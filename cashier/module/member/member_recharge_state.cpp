@@ -56,7 +56,17 @@ MemberRechargeState::MemberRechargeState(QObject *parent)
     connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberRechargeState::changed);
 }
 
-MemberRechargeState::~MemberRechargeState() { _queryTimer.stop(); }
+MemberRechargeState::~MemberRechargeState()
+{
+    _queryTimer.stop();
+    _endWaiting();
+}
+
+void MemberRechargeState::_endWaiting()
+{
+    _waiting.close();
+    _waiting = DialogHandle();
+}
 
 void MemberRechargeState::componentComplete()
 {
@@ -366,6 +376,8 @@ void MemberRechargeState::startQueryOrder(QString busiOrderId, QString payId)
     _payId = std::move(payId);
     _queriesLeft = maxQueries;
     _polling = true;
+    // The customer may take up to the whole of the queries to confirm: the cashier sees the wait.
+    DialogUtils::showLoadingDialog(rechargeText("ems_pay_loading_wait_result"), false, &_waiting);
     _queryTimer.start();
 }
 
@@ -388,6 +400,7 @@ QCoro::Task<> MemberRechargeState::queryOrder()
                                : QString();
     if (status == PayStatus::paid) {
         _polling = false;
+        _endWaiting();
         succeeded();
         co_return;
     }
@@ -402,6 +415,7 @@ QCoro::Task<> MemberRechargeState::giveUp()
 {
     _polling = false;
     _queryTimer.stop();
+    _endWaiting();
     QPointer<MemberRechargeState> self(this);
     const QString busiOrderId = _busiOrderId;
     const QString payId = _payId;

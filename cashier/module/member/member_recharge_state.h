@@ -7,6 +7,7 @@
 
 #include "module/member/member_recharge_opening.h"
 #include "pub/entity/member/member_recharge_entity.h"
+#include "pub/widget/dialog/dialog_handle.h"
 #include "utils/app_clock.h"
 
 #include <QCoro/QCoroTask>
@@ -128,6 +129,9 @@ private:
     // Polling: one query at a time, the next one a second after the answer.
     AppTimer _queryTimer;
     bool _polling = false;
+    // The waiting sign while the payment's answer is asked for; closed when the asking ends.
+    DialogHandle _waiting;
+    void _endWaiting();
     int _queriesLeft = maxQueries;
     QString _busiOrderId, _payId;
 };

@@ -327,6 +327,12 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeIsPolledUntilPaidFailedOrGivenUp)
         EXPECT_EQ(body["payType"], "");
         EXPECT_EQ(body["chargeAmt"], 1250);
         EXPECT_EQ(body["paymentName"], "扫码 Scan");
+        // While the answer is asked for, the cashier sees the wait.
+        if (c.queries) {
+            ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("loadingDialog")) != nullptr; }));
+            EXPECT_EQ(harness->find(QStringLiteral("loadingDialogText"))->property("text").toString(),
+                      rechargeDialogWord("ems_pay_loading_wait_result"));
+        }
         // One query a second, each after the previous answer.
         while (isOpen() && state->nextQueryDue()) {
             const qsizetype asked = server.requestsTo(kDialogOrderPath).size();
@@ -337,6 +343,7 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeIsPolledUntilPaidFailedOrGivenUp)
             ASSERT_LE(server.requestsTo(kDialogOrderPath).size(), MemberRechargeState::maxQueries);
         }
         ASSERT_TRUE(harness->waitFor([&] { return !isOpen() && !ownToasts.messages().isEmpty(); }));
+        ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("loadingDialog")) == nullptr; }));
         EXPECT_EQ(server.requestsTo(kDialogOrderPath).size(), c.queries);
         EXPECT_EQ(server.requestsTo(kDialogClosePayPath).size(), c.closePays);
         EXPECT_EQ(ownToasts.messages(), QStringList{rechargeDialogWord(c.toast)});

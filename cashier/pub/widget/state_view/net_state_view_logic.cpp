@@ -10,7 +10,7 @@ NetStateViewLogic::NetStateViewLogic(QObject *parent)
 
 void NetStateViewLogic::_updateState(StateType state, ErrorType errorType)
 {
-    _state = RepositoryState{state, errorType};
+    _state = RepositoryState{state, errorType, QString()};
     ++_changes;
     Q_EMIT stateChanged();
 }
@@ -32,7 +32,7 @@ void NetStateViewLogic::postRepositoryErrorState(const ErrorEntity &error)
 void NetStateViewLogic::postRepositoryErrorState(int errorType)
 {
     // Kinds beyond the known three keep their number: the view shows its unknown-error face.
-    _state = RepositoryState{StateType::error, ErrorType(errorType)};
+    _state = RepositoryState{StateType::error, ErrorType(errorType), QString()};
     ++_changes;
     Q_EMIT stateChanged();
 }
