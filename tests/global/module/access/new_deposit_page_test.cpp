@@ -4,6 +4,7 @@
 // staff member may open it. Pictures at 1920 x 1080 in both languages.
 
 #include "access_page_fixture.h"
+#include "merchant_replies.h"
 
 #include "module/access/new_deposit/new_deposit_main_logic.h"
 #include "module/access/picker/access_list_spu_logic.h"
@@ -218,6 +219,8 @@ TEST_F(NewDepositPageTest, ConfirmingSendsTheDepositEmptiesTheFormAndOpensTheMan
         pickTwoThroughPicker();
         fillForm();
         const int ordersBefore = requests(FakeStorageReplies::orders);
+        const int linesBefore = requests(FakeStorageReplies::lines);
+        const int recordsBefore = requests(FakeStorageReplies::records);
         tap("accessInfoConfirm");
         ASSERT_TRUE(harness->waitFor([&] { return requests(kCreate) > 0 && deposit()->count() == 0; }));
         ASSERT_TRUE(noLoading());
@@ -235,9 +238,16 @@ TEST_F(NewDepositPageTest, ConfirmingSendsTheDepositEmptiesTheFormAndOpensTheMan
         EXPECT_TRUE(toastTexts().contains(Messages::text("access_successfully")));
         ASSERT_TRUE(harness->waitFor([&] { return manager() && manager()->initialIndex() == c.tab; }))
             << (manager() ? manager()->initialIndex() : -1);
-        if (c.tab == 1)
+        if (c.tab == 1) {
             ASSERT_TRUE(harness->waitFor([&] { return requests(FakeStorageReplies::orders) > ordersBefore; }));
-        else
+            // The switch to the tab, its settling and its list's first showing make one load of
+            // each of the three lists.
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(harness->waitFor([&] { return merchantRepliesPending() == 0; }));
+            EXPECT_EQ(requests(FakeStorageReplies::orders), ordersBefore + 1);
+            EXPECT_EQ(requests(FakeStorageReplies::lines), linesBefore + 1);
+            EXPECT_EQ(requests(FakeStorageReplies::records), recordsBefore + 1);
+        } else
             ASSERT_TRUE(shown("staffPermissionView")); // another staff member may still authorise the view
         OverlayManager::instance().closeAll();
         // The form is emptied but for the location and the switches.
