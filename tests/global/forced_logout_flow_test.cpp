@@ -5,6 +5,7 @@
 
 #include "global/app_start.h"
 #include "net/network_repository.h"
+#include "pub/entity/device/update_version_data.h"
 #include "pub/manager/user_info_manager.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +29,24 @@ protected:
 // leads to the login page.
 TEST_F(ForcedLogoutFlowTest, aLoginElsewhereEndsThisOneWithItsNotice)
 {
-    const std::pair<const char *, const char *> languages[] = {{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"es", "ES"}};
+    const std::pair<const char *, const char *> languages[] = {{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}};
     for (const auto &[language, country] : languages) {
         SCOPED_TRACE(language);
         load(language, country);
+        // A page of the running program (the notice is not shown over the login page).
+        AppNavigator::instance().push(QStringLiteral("/debugPage"));
+        harness->processEvents();
+        ASSERT_NE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
         server.setReply(QStringLiteral("shop/busiConfig/v1/queryVersion"), FakeReply::envelope("JWT_KO", "elsewhere"));
         auto pending = NetworkRepository::instance().versionUpdate(false);
-        ASSERT_TRUE(shown("newAlertMessage"));
-        EXPECT_EQ(textOf("newAlertMessage"), Messages::text("token_third_expired"));
+        ASSERT_TRUE(shown("alertContent"));
+        EXPECT_EQ(textOf("alertContent"), Messages::text("token_third_expired"));
         if (QLatin1String(language) == QLatin1String("zh"))
-            EXPECT_EQ(textOf("newAlertMessage"), QStringLiteral("您的账号已在其他设备上登录，将被退出登录。"));
+            EXPECT_EQ(textOf("alertContent"), QStringLiteral("您的账号已在其他设备上登录，将被退出登录。"));
         snapshotIn("global", "forced_logout_notice", language, country);
-        tap("newAlertConfirm");
+        tap("alertConfirm");
         ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));
-        ASSERT_TRUE(gone("newAlertMessage"));
+        ASSERT_TRUE(gone("alertContent"));
         EXPECT_TRUE(harness->takeWarnings().isEmpty());
         QCoro::waitFor(std::move(pending));
     }

@@ -117,7 +117,9 @@ QuickFileDialogService::~QuickFileDialogService()
 {
     if (_dialog)
         _dialog->deleteLater();
-    QCoreApplication::removeTranslator(_texts.get());
+    // The program's service lives until the process ends, past the application object.
+    if (QCoreApplication::instance())
+        QCoreApplication::removeTranslator(_texts.get());
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogService::saveFile(QString title, QString proposedName,

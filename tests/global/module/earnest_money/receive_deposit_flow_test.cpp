@@ -13,6 +13,8 @@
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
 
+#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -348,6 +350,11 @@ TEST_F(ReceiveDepositFlowTest, theDepositPageRightAfterATableOpened)
             EXPECT_EQ(lastBody(placePath)["amount"], 5000);
         }
         ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterOrderMeal"); }));
+        // The ordering page has passed its service-fee step: one shop detail for the opening.
+        ASSERT_TRUE(until([] { return AfterShoppingTrolleyLogic::to() && AfterShoppingTrolleyLogic::to()->tableStatus; }));
+        settle();
+        EXPECT_EQ(server.requestsTo(QStringLiteral("shop/shopManage/v1/shopDetailByTableId")).size(), c.pays ? 2 : 1)
+            << "one shop detail an opening";
         noWarnings();
         closeRoot();
     }
