@@ -47,18 +47,26 @@ QQmlEngine *engineOf(QQuickWindow *window)
     return nullptr;
 }
 
-// The labels that Qt's file dialog (QtQuick.Dialogs, its non-native form) writes with qsTr, under
-// the context of its QML file; its buttons take the labels the service sets.
+// The texts of Qt's file dialog (QtQuick.Dialogs, its non-native form): its two labels, written
+// with qsTr under the context of its QML file, and its standard buttons, named by the platform
+// theme. Its accept button is "Open" in every mode; a save dialog's reads "save".
 class FileDialogTexts final : public QTranslator {
 public:
+    bool saving = false;
+
     QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
     {
-        if (qstrcmp(context, "FileDialog") != 0)
-            return QString();
-        if (qstrcmp(sourceText, "File name") == 0)
-            return Messages::text("file_dialog_file_name");
-        if (qstrcmp(sourceText, "Filter") == 0)
-            return Messages::text("file_dialog_filter");
+        if (qstrcmp(context, "FileDialog") == 0) {
+            if (qstrcmp(sourceText, "File name") == 0)
+                return Messages::text("file_dialog_file_name");
+            if (qstrcmp(sourceText, "Filter") == 0)
+                return Messages::text("file_dialog_filter");
+        } else if (qstrcmp(context, "QPlatformTheme") == 0) {
+            if (qstrcmp(sourceText, "Open") == 0)
+                return Messages::text(saving ? "save" : "file_dialog_open");
+            if (qstrcmp(sourceText, "Cancel") == 0)
+                return Messages::text("cancel");
+        }
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -158,9 +166,7 @@ QCoro::Task<std::optional<QString>> QuickFileDialogService::ask(bool save, QStri
                            {QStringLiteral("fileMode"), save ? saveFileMode : openFileMode},
                            {QStringLiteral("nameFilters"), normalisedFilters(nameFilters)},
                            {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
-                           // Qt's own labels: "Open" on a save dialog too, in English.
-                           {QStringLiteral("acceptLabel"), Messages::text(save ? "save" : "file_dialog_open")},
-                           {QStringLiteral("rejectLabel"), Messages::text("cancel")},
+
                            {QStringLiteral("parentWindow"), QVariant::fromValue<QObject *>(window)}};
     // The proposed name is only a name: it never leads out of the folder.
     const QString name = QFileInfo(proposedName).fileName();
@@ -180,6 +186,8 @@ QCoro::Task<std::optional<QString>> QuickFileDialogService::ask(bool save, QStri
     QObject::connect(dialog, SIGNAL(accepted()), &wait, SLOT(onAccepted()));
     QObject::connect(dialog, SIGNAL(rejected()), &wait, SLOT(onRejected()));
     QObject::connect(dialog, &QObject::destroyed, &wait, &FileDialogWait::onRejected);
+    // Qt's dialog names its buttons when it opens: "Open" on a save dialog too.
+    static_cast<FileDialogTexts *>(_texts.get())->saving = save;
     QMetaObject::invokeMethod(dialog, "open");
     const bool accepted = co_await qCoro(&wait, &FileDialogWait::finished);
 
