@@ -278,7 +278,7 @@ TEST_F(AdvanceCounterScreenTest, aFoodReadyCodeScannedIntoTheSearchBoxIsReported
     loadPage();
     for (const bool blindScanning : {true, false}) {
         SCOPED_TRACE(blindScanning ? "blind scanning on" : "blind scanning off");
-        QCoro::waitFor(BlindScanManager::instance().setBlindScanEnabled(blindScanning));
+        QCoro::waitFor(BlindScanManager::instance().settings().setBlindScanEnabled(blindScanning));
         const QString code = blindScanning ? QStringLiteral("M20261230001") : QStringLiteral("M20261230002");
         ASSERT_TRUE(tapOnPage(QStringLiteral("isDishesField")));
         for (const QChar ch : code)
@@ -295,7 +295,7 @@ TEST_F(AdvanceCounterScreenTest, aFoodReadyCodeScannedIntoTheSearchBoxIsReported
         settle();
         EXPECT_NE(SearchStateNotifier::searchStateProvider().state().queryName, code) << "no search for the code";
     }
-    QCoro::waitFor(BlindScanManager::instance().setBlindScanEnabled(true));
+    QCoro::waitFor(BlindScanManager::instance().settings().setBlindScanEnabled(true));
 }
 
 TEST_F(AdvanceCounterScreenTest, scansByKind)

@@ -21,6 +21,7 @@
 
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include "shared_process.h"
 
 namespace reports_flow {
@@ -427,8 +428,13 @@ TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFo
             EXPECT_TRUE(texts.contains(Messages::text(key))) << key << ": " << texts.join('|').toStdString();
         for (const char *english : {"Open", "File name", "Filter"})
             EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+        // The cashier replaces the proposed name with one of their own, as typed.
         QQuickItem *name = harness->find(QStringLiteral("fileNameTextField"));
-        name->setProperty("text", QString::fromLatin1(c.typed));
+        name->forceActiveFocus();
+        QTest::keyClick(harness->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(harness->window(), Qt::Key_Backspace);
+        ASSERT_TRUE(harness->typeText(name, QString::fromLatin1(c.typed)));
+        ASSERT_EQ(name->property("text").toString(), QString::fromLatin1(c.typed));
         ASSERT_TRUE(harness->click(saveButton()));
         const QString path = dir.filePath(QString::fromLatin1(c.typed));
         ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(c.toast); })) << toastTexts().join('|').toStdString();
