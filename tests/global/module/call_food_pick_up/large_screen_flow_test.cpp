@@ -122,10 +122,8 @@ TEST_F(LargeScreenFlowTest, AScreenRestoredAtStartMovesToTheLoggedInDeviceId)
 {
     FakeTvScreen tv(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(tv.listen());
-    ShopDetail shop;
-    shop.shopId = QStringLiteral("S7");
-    UserInfoManager::instance().setShopDetail(shop);
-    const QString key = LargeScreenSocketLogic::baseSaveKey + QStringLiteral("-S7");
+    // At start no shop is known yet: the screens kept under the start's key come back.
+    const QString key = LargeScreenSocketLogic::baseSaveKey + QStringLiteral("-");
     SpManager::putString(key, QString::fromStdString(
                                   MqttJson::Json::array({LargeScreenLocalDevice{QStringLiteral("Hall-2"), QStringLiteral("2.1"),
                                                                                  QStringLiteral("127.0.0.1")}
@@ -135,8 +133,12 @@ TEST_F(LargeScreenFlowTest, AScreenRestoredAtStartMovesToTheLoggedInDeviceId)
     GetControllerUtil::initGetController();
     ASSERT_TRUE(waitForEvents([&] { return tv.count() == 1 && !tv.framesOf("6").isEmpty(); }));
     EXPECT_EQ(tv.paths.first(), QStringLiteral("/") + startUpId);
+    EXPECT_FALSE(startUpId.contains(QStringLiteral("S7")));
 
-    // The login: its record names the shop, then the login's steps run.
+    // The login: the shop and its record are known, then the login's steps run.
+    ShopDetail shop;
+    shop.shopId = QStringLiteral("S7");
+    UserInfoManager::instance().setShopDetail(shop);
     LoginResponseEntity login;
     login.shopId = QStringLiteral("S7");
     login.accessToken = QStringLiteral("token-7");
