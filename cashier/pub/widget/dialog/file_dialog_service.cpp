@@ -159,6 +159,10 @@ QCoro::Task<std::optional<QString>> QuickFileDialogService::ask(bool save, QStri
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
+    // Qt's dialog opened in a folder that does not exist hands back no file (a fresh user has no
+    // documents folder yet): the folder is made first, or the dialog opens in the home folder.
+    if (!QDir().mkpath(folder))
+        folder = QDir::homePath();
 
     QQmlComponent component(engine);
     component.setData("import QtQuick\nimport QtQuick.Dialogs\nFileDialog {}\n", QUrl());
@@ -194,8 +198,15 @@ QCoro::Task<std::optional<QString>> QuickFileDialogService::ask(bool save, QStri
     std::optional<QString> answer;
     if (accepted && _dialog) {
         const QUrl chosen = _dialog->property("selectedFile").toUrl();
-        if (chosen.isLocalFile() && !chosen.toLocalFile().isEmpty())
-            answer = chosen.toLocalFile();
+        // A name the cashier typed comes back as a bare path, without the "file" scheme: it is
+        // the same local file.
+        const QString path = chosen.isLocalFile() ? chosen.toLocalFile()
+                             : chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()) ? chosen.path()
+                                                                                                  : QString();
+        if (!path.isEmpty())
+            answer = path;
+        else
+            LogWork::writeLog(QStringLiteral("文件对话框: 不是本地文件"), LogErrorType::exceptionError);
     }
     if (_dialog)
         _dialog->deleteLater();

@@ -362,13 +362,16 @@ TEST_F(ManagementFlowTest, TheAnalysisInEnglish)
 }
 
 // The export as the cashier meets Qt's save dialog: labels and buttons in the interface's language
-// with a save button, a name typed into a folder that does not exist yet (the folder is made and
-// the sheet saved), and a reply that brings no sheet, which says the export failed even when the
+// with a save button, a name typed in a folder that does not exist yet (the folder is made and the
+// sheet saved), and a reply that brings no sheet, which says the export failed even when the
 // server's message reads "success".
 TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFolderIsMade)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    // The dialog opens in a folder that does not exist (a fresh user's documents folder).
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QDir dir(home.filePath(QStringLiteral("Documents")));
+    ASSERT_FALSE(dir.exists());
     FileDialogService::setService(std::make_shared<QuickFileDialogService>(dir.path()));
     load();
     AppNavigator::instance().push(QStringLiteral("/afterPaymentHome"));
@@ -408,7 +411,7 @@ TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFo
         QString toast;
         bool kept;
     } cases[] = {
-        {"later/december/analysis.xls", FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"),
+        {"analysis.xls", FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"),
          Messages::text("downloadComplete"), true},
         {"refused.xls", FakeReply::envelope("00", "success"), Messages::text("report_export_failed"), false},
     };
