@@ -4,6 +4,7 @@
 // code, answered pending and then paid; the settle button finishes the order and the records
 // reload.
 #include "dialog_stage_fixture.h"
+#include "order_records_pictures.h"
 
 #include "module/checkout_rows/bill_detail_state.h"
 #include "module/order_detail/order_detail_goods_logic.h"
@@ -98,14 +99,7 @@ struct OrderPayFlowTest : DialogStageTest {
     void openPayDialog()
     {
         load();
-        AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
-        harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("OrderDetailMain")));
-        ASSERT_TRUE(shown("orderDetailMain"));
-        ASSERT_TRUE(harness->waitFor([] {
-            OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
-            return detail && detail->hasOrder();
-        }));
-        ASSERT_TRUE(shown("orderDetailLeft"));
+        ASSERT_TRUE(order_records_pictures::openRecordsPage(*harness));
         tap("orderDetailLeft");
         ASSERT_TRUE(shown("orderPayDialog"));
         ASSERT_TRUE(harness->waitFor([] { return OrderPayLogic::to() && OrderPayLogic::to()->busiOrderId; }));
@@ -139,6 +133,11 @@ struct OrderPayFlowTest : DialogStageTest {
     void payTenInCash()
     {
         tap("orderPayMethod0");
+        typeTenInCash();
+    }
+    // 10.00 typed into the open cash dialog and confirmed.
+    void typeTenInCash()
+    {
         ASSERT_TRUE(shown("payOrderCrashConfirm"));
         ASSERT_TRUE(harness->settleScene());
         tap("payOrderCrashClear");
@@ -170,34 +169,16 @@ struct OrderPayFlowTest : DialogStageTest {
 
 TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
 {
-    load();
-    AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
-    harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("OrderDetailMain")));
-    ASSERT_TRUE(shown("orderDetailMain"));
-    ASSERT_TRUE(harness->waitFor([] {
-        OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
-        return detail && detail->hasOrder();
-    }));
-    ASSERT_TRUE(shown("orderDetailLeft"));
-
     // "Go to pay": the pay dialog with the member of the order's phone.
-    tap("orderDetailLeft");
-    ASSERT_TRUE(shown("orderPayDialog"));
+    openPayDialog();
     ASSERT_TRUE(visible("orderPayMemberCard"));
     EXPECT_EQ(textOf("orderPayMemberLine0"), Messages::text("phoneNumber") + QStringLiteral(":13800001111"));
     EXPECT_EQ(textOf("orderPayCloseOrCancelText"), Messages::text("cancelOrder"));
 
-    settled();
     // 10.00 in cash, paid at once.
     server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-1"}, {"payStatus", "2"}}}}));
     payList(Json::array({row("现金", "1", 1000, "2")}));
-    tap("orderPayMethod0");
-    ASSERT_TRUE(shown("payOrderCrashConfirm"));
-    ASSERT_TRUE(harness->settleScene());
-    tap("payOrderCrashClear");
-    tap("payOrderCrashKey_1");
-    tap("payOrderCrashKey_0");
-    tap("payOrderCrashConfirm");
+    payTenInCash();
     ASSERT_TRUE(until([&] { return server.requestsTo(kPay).size() == 1; }));
     const Json cash = Json::parse(server.requestsTo(kPay).first().bodyText().toStdString());
     EXPECT_EQ(cash["amount"], 1000);
@@ -211,11 +192,7 @@ TEST_F(OrderPayFlowTest, PayPartInCashAndTheRestByScanThenSettle)
     server.setReply(kPay, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-2"}, {"payStatus", "1"}}}}));
     server.enqueueReply(kStatus, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-2"}, {"payStatus", "1"}}}}));
     server.setReply(kStatus, FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "P-2"}, {"payStatus", "2"}}}}));
-    tap("orderPayMethod1");
-    ASSERT_TRUE(shown("scanPayCodeField"));
-    ASSERT_TRUE(harness->settleScene());
-    typeKeys("scanPayCodeField", QStringLiteral("134567890123456789"));
-    QTest::keyClick(harness->window(), Qt::Key_Return);
+    payByScan();
     ASSERT_TRUE(until([&] { return server.requestsTo(kPay).size() == 2; }));
     const Json scan = Json::parse(server.requestsTo(kPay).last().bodyText().toStdString());
     EXPECT_EQ(scan["amount"], 2000);
@@ -312,12 +289,7 @@ TEST_F(OrderPayFlowTest, TwoQuickTapsOnATileStartOnePayment)
     payList(Json::array({row("现金", "1", 1000, "2")}));
     payState()->tapPayMethod(0);
     payState()->tapPayMethod(0);
-    ASSERT_TRUE(shown("payOrderCrashConfirm"));
-    ASSERT_TRUE(harness->settleScene());
-    tap("payOrderCrashClear");
-    tap("payOrderCrashKey_1");
-    tap("payOrderCrashKey_0");
-    tap("payOrderCrashConfirm");
+    typeTenInCash();
     ASSERT_TRUE(until([&] { return server.requestsTo(kPay).size() == 1; }));
     ASSERT_TRUE(gone("payOrderCrashConfirm")) << "a second cash dialog was opened";
     settled();

@@ -61,14 +61,7 @@ struct OrderRefundFlowTest : DialogStageTest {
     void openRecords(const char *language = "zh", const char *country = "CN")
     {
         load(language, country);
-        AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
-        harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("OrderDetailMain")));
-        ASSERT_TRUE(shown("orderDetailMain"));
-        ASSERT_TRUE(harness->waitFor([] {
-            OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
-            return detail && detail->hasOrder();
-        }));
-        ASSERT_TRUE(shown("orderDetailLeft"));
+        ASSERT_TRUE(order_records_pictures::openRecordsPage(*harness));
     }
     void noWarnings()
     {
