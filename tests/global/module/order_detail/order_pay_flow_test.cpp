@@ -315,17 +315,22 @@ TEST_F(OrderPayFlowTest, APaymentWhoseAnswerIsLostIsAskedAboutByItsRequestId)
         ASSERT_TRUE(shown("queryStatusDialog"));
         const QString requestPayId = QString::fromStdString(lastBody("shop/tessaryBusi/v1/firstPayPay")["requestPayId"].get<std::string>());
         ASSERT_FALSE(requestPayId.isEmpty());
+        const auto askedAbout = [&] {
+            for (const auto &query : server.requestsTo(kStatus))
+                if (Json::parse(query.bodyText().toStdString())["requestPayId"] == requestPayId.toStdString())
+                    return true;
+            return false;
+        };
         ASSERT_TRUE(harness->waitFor([&] {
             clock.advance(1000);
-            return !server.requestsTo(kStatus).isEmpty();
+            return askedAbout();
         }));
-        const Json query = lastBody("shop/tessaryBusi/v1/queryPayStatus");
-        EXPECT_EQ(query["requestPayId"], requestPayId.toStdString());
         EXPECT_EQ(server.requestsTo(kPay).size(), 1);
         noWarnings();
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        harness->processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(gone("queryStatusDialog"));
         server.clearRequests();
     }
 }
