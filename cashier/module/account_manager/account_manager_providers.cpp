@@ -4,7 +4,7 @@
 #include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/currency_symbol.h"
 
@@ -13,9 +13,10 @@
 
 namespace {
 
+// A figure of the reply that is no whole number of fen shows "--" alone.
 QString creditAmountText(const std::optional<QString> &fen)
 {
-    return CurrencySymbol::instance().symbol() + StringExt::currencyFormatWithDef(fen);
+    return IntFormating::withSymbol(CurrencySymbol::instance().symbol(), IntFormating::serverFenMoney(fen));
 }
 } // namespace
 

@@ -180,7 +180,26 @@ Item {
         id: footer
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: page.rowHeight
+        // Said beside the amount when the selection comes to more than is left to refund.
         Text {
+            objectName: "partRefundCapped"
+            visible: text !== ""
+            anchors {
+                left: parent.left; leftMargin: ScreenScale.w(20)
+                right: amountText.left; rightMargin: ScreenScale.w(16)
+                verticalCenter: parent.verticalCenter
+            }
+            text: page.logic ? page.logic.cappedText : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            horizontalAlignment: Text.AlignRight
+            font.family: Theme.fontFamily
+            font.pixelSize: ScreenScale.w(13)
+            color: Theme.warningOrange
+        }
+        Text {
+            id: amountText
             objectName: "partRefundAmount"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("refundAmount") + ":" + (page.logic ? page.logic.amountText : "")

@@ -7,7 +7,6 @@
 #include "pub/entity/codes/service_type.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/ext/int_formating.h"
-#include "pub/ext/string_ext.h"
 #include "utils/app_toast.h"
 #include "utils/clipboard_utils.h"
 
@@ -91,16 +90,17 @@ QString OrderDetailTexts::orderSource(const QVariant &code) const
 
 QString OrderDetailTexts::minorAmount(const QVariant &amount) const
 {
-    bool ok = false;
-    const qint64 value = amount.toLongLong(&ok);
-    return IntFormating::currencyFormatWithDef(ok ? std::optional<qint64>(value) : std::nullopt);
+    if (!amount.isValid() || amount.isNull())
+        return IntFormating::currencyFormatWithDef(std::nullopt);
+    // A number of the reply is read by its text, so that a real one is held to whole fen as well.
+    return IntFormating::serverFenMoney(amount.toString());
 }
 
-QString OrderDetailTexts::minorText(const QVariant &amount) const { return StringExt::currencyFormatWithDef(codeOf(amount)); }
+QString OrderDetailTexts::minorText(const QVariant &amount) const { return IntFormating::serverFenMoney(codeOf(amount)); }
 
 QString OrderDetailTexts::majorText(const QVariant &amount) const
 {
-    return StringExt::currencyFormatWithDefYuan(codeOf(amount));
+    return IntFormating::serverYuanMoney(codeOf(amount));
 }
 
 bool OrderDetailTexts::isMemberBalance(const QVariant &payType) const

@@ -30,6 +30,7 @@ public:
     Q_INVOKABLE QString serviceType(const QVariant &code) const;
     Q_INVOKABLE QString paySource(const QVariant &code) const;
     Q_INVOKABLE QString orderSource(const QVariant &code) const;
+    // The money texts of an amount of a reply: "--" for one that is no whole number of fen.
     // An integer count of the minor unit.
     Q_INVOKABLE QString minorAmount(const QVariant &amount) const;
     // A text of the minor unit.

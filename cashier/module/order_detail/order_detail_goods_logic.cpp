@@ -81,6 +81,7 @@ QCoro::Task<> OrderDetailGoodsLogic::fetch(QString orderNo)
 {
     if (orderNo.isEmpty())
         co_return;
+    _shownOrderNo = orderNo;
     const quint64 sequence = ++_loadSequence;
     QPointer<OrderDetailGoodsLogic> self(this);
     std::optional<OrderDetail> reply = co_await NetworkRepository::instance().orderDetailH5(orderNo);
@@ -91,6 +92,12 @@ QCoro::Task<> OrderDetailGoodsLogic::fetch(QString orderNo)
     _canRefundAmount = d ? double(d->refundableAmount()) : 0.0;
     Q_EMIT updated();
     co_await _fetchOperationLogs();
+}
+
+QCoro::Task<> OrderDetailGoodsLogic::reload()
+{
+    const QString orderNo = _shownOrderNo;
+    co_await fetch(orderNo);
 }
 
 QCoro::Task<> OrderDetailGoodsLogic::_fetchOperationLogs()
@@ -383,7 +390,7 @@ QCoro::Task<> OrderDetailGoodsLogic::openInvoice()
             const bool created = co_await NetworkRepository::instance().createElectronicInvoice(id);
             if (!created || !logic)
                 co_return;
-            logic->fetchApi(id);
+            logic->reload();
             AppToast::showToast(Messages::text("open_invoice_success"));
         }(self, busiOrderId);
     });

@@ -75,6 +75,11 @@ public:
     // nothing. Of loads that overlap, only the one asked for last is kept.
     Q_INVOKABLE void fetchApi(const QString &orderNo);
     QCoro::Task<> fetch(QString orderNo);
+    // Loads the shown order again by the number it was loaded with (the list's key for it, which
+    // need not be its order id), after something changed it on the server.
+    QCoro::Task<> reload();
+    // The number the shown order was last asked for by.
+    const QString &shownOrderNo() const { return _shownOrderNo; }
     QCoro::Task<> _fetchOperationLogs();
     // Signals every view (the records controller calls it on each selection).
     Q_INVOKABLE void update();
@@ -139,6 +144,7 @@ private:
     std::optional<OrderDetail> _orderDetail;
     QList<OperationLogItem> _operationLogs;
     double _canRefundAmount = 0;
+    QString _shownOrderNo;
     bool _isOpen = false;
     // Every load is numbered; a reply of an older load than the latest is dropped.
     quint64 _loadSequence = 0;

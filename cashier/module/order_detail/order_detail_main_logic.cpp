@@ -2,7 +2,7 @@
 
 #include "module/order_detail/order_detail_codes.h"
 #include "pub/constants/flag_codes.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
@@ -428,10 +428,10 @@ QVariantMap OrderDetailMainLogic::rowAt(int index) const
             {QStringLiteral("shortCodeText"), orDashes(row.shortCode)},
             {QStringLiteral("dishCodeText"), orDashes(row.dishCode)},
             {QStringLiteral("timeText"), shortTime(row.orderTime)},
-            {QStringLiteral("orderAmountText"), StringExt::currencyFormatWithDef(row.orderAmount)},
-            {QStringLiteral("discountAmountText"), StringExt::currencyFormatWithDef(row.discountAmount)},
-            {QStringLiteral("refundAmtText"), StringExt::currencyFormatWithDef(row.refundAmt)},
-            {QStringLiteral("orderIncomeText"), StringExt::currencyFormatWithDef(row.orderIncome)},
+            {QStringLiteral("orderAmountText"), IntFormating::serverFenMoney(row.orderAmount)},
+            {QStringLiteral("discountAmountText"), IntFormating::serverFenMoney(row.discountAmount)},
+            {QStringLiteral("refundAmtText"), IntFormating::serverFenMoney(row.refundAmt)},
+            {QStringLiteral("orderIncomeText"), IntFormating::serverFenMoney(row.orderIncome)},
             {QStringLiteral("phoneText"), row.phoneNum.value_or(QStringLiteral("-"))},
             {QStringLiteral("sourceText"),
              OrderDetailCodes::getOrderDetailSourceType(row.showOrderSource ? row.showOrderSource : row.source)},
@@ -457,7 +457,10 @@ QVariantList OrderDetailMainLogic::totals() const
 {
     const OrderDetailMainEntity::Detail summary = _summary.value_or(OrderDetailMainEntity::Detail{});
     const QString symbol = CurrencySymbol::instance().symbol();
-    const auto money = [&](const std::optional<QString> &yuan) { return symbol + StringExt::currencyFormatWithDefYuan(yuan); };
+    // A figure that is no amount shows "--" alone, without the currency symbol.
+    const auto money = [&](const std::optional<QString> &yuan) {
+        return IntFormating::withSymbol(symbol, IntFormating::serverYuanMoney(yuan));
+    };
     const auto entry = [](const char *key, bool colon, const QString &value) {
         const QString label = Messages::text(key);
         return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},

@@ -145,7 +145,7 @@ void OrderPayDialogState::tapPayMethod(int index)
 
 void OrderPayDialogState::revokePayment(int index)
 {
-    if (_logic && index >= 0 && index < _logic->payRows.size())
+    if (_logic && !_logic->revoking() && index >= 0 && index < _logic->payRows.size())
         _logic->cancelPayment(_logic->payRows.at(index));
 }
 
@@ -232,10 +232,15 @@ QCoro::Task<> OrderPayDialogState::settleTask()
         _settling = false;
 }
 
+bool OrderPayDialogState::_refusesClosing() const
+{
+    return _logic && PayListRules::refusesWhilePending(_logic->followingPayment());
+}
+
 QCoro::Task<> OrderPayDialogState::closeOrCancelTask()
 {
     QPointer<OrderPayLogic> logic = _logic;
-    if (!logic)
+    if (!logic || _refusesClosing())
         co_return;
     logic->logoutMember();
     if (!logic->payRows.isEmpty()) {
@@ -251,6 +256,8 @@ QCoro::Task<> OrderPayDialogState::closeOrCancelTask()
 
 void OrderPayDialogState::closeTapped()
 {
+    if (_refusesClosing())
+        return;
     if (_logic)
         _logic->logoutMember();
     _handle().close();

@@ -84,6 +84,8 @@ Q_SIGNALS:
 private:
     const MemberInfo *_member() const;
     DialogHandle _handle() const;
+    // While the controller follows a payment the dialog stays: its poll ends with the dialog.
+    bool _refusesClosing() const;
 
     QPointer<QQuickItem> _view;
     QPointer<OrderPayLogic> _logic;

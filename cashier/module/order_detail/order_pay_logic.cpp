@@ -1,7 +1,9 @@
 #include "module/order_detail/order_pay_logic.h"
 
 #include "intl/messages.h"
+#include "module/config/checkout_rules.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/network_repository.h"
@@ -16,7 +18,11 @@
 #include "pub/entity/order/query_pay_list_entity.h"
 #include "pub/entity/order/query_pay_status_entity.h"
 #include "pub/entity/request/request_first_pay.h"
+#include "pub/ext/int_formating.h"
+#include "pub/log/log_work.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -68,8 +74,10 @@ QCoro::Task<> OrderPayLogic::listPayList()
     depositDeductAmount = 0;
     hasCreditPay = false;
     depositList.clear();
-    if (list.tessaryDepositList && !list.tessaryDepositList->isEmpty())
-        depositList.append(*list.tessaryDepositList);
+    // A deposit the reply lists twice is one deposit.
+    for (const TessaryDepositList &deposit : list.tessaryDepositList.value_or(QList<TessaryDepositList>()))
+        if (!hasDeposit(deposit.depositId))
+            depositList.append(deposit);
     if (!list.rows || list.rows->isEmpty())
         _resetExistDepositPayList();
     for (const PayRowsInfo &row : list.rows.value_or(QList<PayRowsInfo>())) {
@@ -77,8 +85,9 @@ QCoro::Task<> OrderPayLogic::listPayList()
         if (row.payType == PayTypeCode::onAccount)
             hasCreditPay = true;
     }
+    // The detail pane shows the order by the number the list knows it by, not by its id.
     if (OrderDetailGoodsLogic *detail = registered<OrderDetailGoodsLogic>())
-        detail->fetchApi(busiOrderId.value_or(QString()));
+        detail->reload();
     _refresh();
 }
 
@@ -154,6 +163,13 @@ DialogHandle OrderPayLogic::_flowDialogFor(CashierType cashierType) const
 QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount, PayTypeInfo method,
                                           QString requestPayId, OrderFirstPayArgs args)
 {
+    // One payment at a time: while a request is out, a poll runs or the server lists a payment
+    // whose outcome is open, a second payment could take the money twice.
+    if (PayListRules::refusesWhilePending(paymentUnresolved())) {
+        if (cashierType == CashierType::scan)
+            _scanOverlay.close();
+        co_return false;
+    }
     QPointer<OrderPayLogic> self(this);
     MemberInformationLogic *members = MemberInformationLogic::to();
     std::optional<MemberInfo> info;
@@ -182,13 +198,15 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
     request.score = args.score;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
     const DialogHandle flowDialog = _flowDialogFor(cashierType);
+    _requestInFlight = true;
     const NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
     if (!self)
         co_return false;
+    _requestInFlight = false;
     if (!reply) {
         const ErrorEntity error = reply.error();
         flowDialog.close();
-        if (error.errorType == ErrorType::netConnectError) {
+        if (UnresolvedPayment::replyLost(error)) {
             // The payment may have reached the server: its status is asked by its request id.
             DialogArgs wait;
             wait.values = {{QStringLiteral("busiOrderId"), busiOrderId.value_or(QString())},
@@ -202,29 +220,40 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
     const std::optional<QString> status = detail ? detail->payStatus : std::nullopt;
-    if (!status)
-        co_return false;
-    if (PayStatus::isWaiting(*status)) {
+    if (status && PayStatus::isWaiting(*status)) {
         startQueryOrder(busiOrderId.value_or(QString()), detail->payId, requestPayId);
         _pollDialog = flowDialog;
         co_return false;
     }
-    if (*status == PayStatus::paid) {
+    // The scan wait overlay cannot be tapped away: every outcome but a poll closes it.
+    if (cashierType == CashierType::scan)
+        _scanOverlay.close();
+    if (status && *status == PayStatus::paid) {
         if (args.scoreToAmt && amount > 0)
             memberPayRequest(amount, method);
         co_await listPayList();
         co_return true;
     }
-    if (PayStatus::isFailedOrClosed(*status)) {
+    if (status && PayStatus::isFailedOrClosed(*status)) {
         flowDialog.close();
         AppToast::showToast(Messages::text("payFailed"));
+        co_return false;
     }
+    // An answer without a status the program knows may still stand for money the server took:
+    // the pay list is read again, so that such a payment is shown (and refuses a second one).
+    LogWork::writeLog(QStringLiteral("开放订单支付应答无支付状态，重新查询支付列表 requestPayId=") + requestPayId,
+                      LogErrorType::payLog);
+    co_await listPayList();
     co_return false;
 }
 
 // ---- the pay-status poll ----------------------------------------------------------------------------------
 
 bool OrderPayLogic::isPolling() const { return _queryTimer && _queryTimer->isActive(); }
+
+bool OrderPayLogic::followingPayment() const { return _requestInFlight || isPolling() || _closingTimedOut; }
+
+bool OrderPayLogic::paymentUnresolved() const { return followingPayment() || PayListRules::hasPendingPayment(payRows); }
 
 void OrderPayLogic::startQueryOrder(QString orderId, std::optional<QString> payId, QString requestPayId)
 {
@@ -285,9 +314,11 @@ QCoro::Task<> OrderPayLogic::_queryTick(int generation)
 QCoro::Task<> OrderPayLogic::_closeTimedOutPayment(QString orderId, std::optional<QString> payId, DialogHandle dialog)
 {
     QPointer<OrderPayLogic> self(this);
+    _closingTimedOut = true;
     co_await NetworkRepository::instance().closePay(orderId, payId);
     if (!self)
         co_return;
+    _closingTimedOut = false;
     dialog.close();
     AppToast::showToastCenter(Messages::text("vip_paymentFailedToast"));
 }
@@ -313,11 +344,22 @@ void OrderPayLogic::stopPolling()
 
 QCoro::Task<> OrderPayLogic::cancelPayment(PayRowsInfo row)
 {
+    // One revocation from its confirmation to its answer: a second tap, also after the loading
+    // cover was tapped away, sends nothing.
+    if (_revoking)
+        co_return;
     QPointer<OrderPayLogic> self(this);
+    const SingleFlight<OrderPayLogic> flight(this, &_revoking);
     if (row.payType == DepositPayType::code) {
         const bool goOn = co_await OrderDetailDepositHooks::confirmRefund(
             Messages::text("earnest_money_order_refund_all_confirm_title1"),
             Messages::text("earnest_money_order_refund_all_tips1"), QString());
+        if (!goOn || !self)
+            co_return;
+    } else {
+        const QString money = CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(row.amount);
+        const QString text = Messages::text(QStringLiteral("orderPayRevokeConfirm"), {row.paymentName.value_or(QString()), money});
+        const bool goOn = co_await DialogUtils::showCancelDialog(text, Messages::text("queRen"), Messages::text("cheXiao"));
         if (!goOn || !self)
             co_return;
     }

@@ -80,6 +80,14 @@ public:
     qint64 remain() const { return totalAmount - hasPayAmount - depositDeductAmount; }
     int revision() const { return _revision; }
     bool isPolling() const;
+    // A payment is being taken back, from its confirmation to its answer.
+    bool revoking() const { return _revoking; }
+    // A payment of the order whose outcome is not known yet: a request without its answer, a
+    // running poll, or a row the server lists as pending. No new payment starts meanwhile.
+    bool paymentUnresolved() const;
+    // This controller follows a payment itself (its request, its poll, or closing it after the
+    // poll's end): the dialog stays open until that ends, or the payment would be lost from view.
+    bool followingPayment() const;
 
     // The dialog the flow's outcomes close (the pay dialog), and the scan payment's wait overlay.
     void setPayDialog(const DialogHandle &handle) { _payDialog = handle; }
@@ -121,6 +129,8 @@ public:
     QCoro::Task<> onAccountPay(PayTypeInfo method);
     QCoro::Task<> _depositPay();
     void removeDepositPay(const QString &depositId);
+    // A deposit of this id (not empty) is bound to the order already.
+    bool hasDeposit(const std::optional<QString> &depositId) const;
     bool _isCurrentUseMemberFlagOn() const;
     static bool _isMemberDiscountRuleSufficient();
 
@@ -152,5 +162,9 @@ private:
     int _pollGeneration = 0;
     bool _finishing = false;
     bool _closing = false;
+    bool _payFlowRunning = false;
+    bool _requestInFlight = false;
+    bool _revoking = false;
+    bool _closingTimedOut = false;
     int _revision = 0;
 };

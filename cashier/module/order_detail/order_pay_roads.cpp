@@ -10,6 +10,7 @@
 #include "module/member/member_discount_rule.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/order_detail/order_detail_dialog_args.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
@@ -36,14 +37,17 @@ bool OrderPayLogic::_isMemberDiscountRuleSufficient() { return isMemberDiscountR
 
 QCoro::Task<> OrderPayLogic::selectPaymentMethod(PayTypeInfo method)
 {
+    // One pay flow at a time: a tile tapped while another flow asks, waits or pays is ignored.
+    if (_payFlowRunning)
+        co_return;
     QPointer<OrderPayLogic> self(this);
+    const SingleFlight<OrderPayLogic> flight(this, &_payFlowRunning);
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
         co_return;
-    if (remain() <= 0) {
-        AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
+    // The same refusals as at the other checkouts: a payment still open first, then nothing due.
+    if (PayListRules::refusesWhilePending(paymentUnresolved()) || PayListRules::refusesWhenCovered(remain()))
         co_return;
-    }
     const QString kind = method.paymentType.value_or(QString());
     if (_isMemberDiscountRuleSufficient() && kind != PaymentType::memberBalance
         && (_isCurrentUseMemberFlagOn() || hasMemberPaymentForRows(payRows))) {
@@ -134,7 +138,8 @@ QCoro::Task<> OrderPayLogic::scanCodePay(QString payCode, qint64 amount, PayType
     const QString request = CommonUtils::requestPayId();
     DialogHandle overlay;
     const QString waitText = Messages::text("orderPayWait");
-    DialogUtils::showLoadingDialog(waitText, true, &overlay);
+    // Not dismissible: the payment's outcome (or its poll's end) closes the overlay.
+    DialogUtils::showLoadingDialog(waitText, false, &overlay);
     _scanOverlay = overlay;
     OrderFirstPayArgs pay;
     pay.payCode = std::move(payCode);
@@ -328,11 +333,24 @@ QCoro::Task<> OrderPayLogic::_depositPay()
     const std::optional<TessaryDepositList> chosen = co_await OrderDetailDepositHooks::consume(due, orderId);
     if (!self || !chosen)
         co_return;
+    // A deposit already on the order is not added again: counted twice it would deduct its money
+    // twice and settle the order with part of it unpaid.
+    if (hasDeposit(chosen->depositId)) {
+        AppToast::showToastCenter(Messages::text("depositAlreadyOnOrderToast"));
+        co_return;
+    }
     TessaryDepositList bound = *chosen;
     bound.deductedAmount = std::min(remain(), bound.remainAmount.value_or(0));
     depositList.append(bound);
     _resetExistDepositPayList();
     _refresh();
+}
+
+bool OrderPayLogic::hasDeposit(const std::optional<QString> &depositId) const
+{
+    return depositId && !depositId->isEmpty()
+           && std::any_of(depositList.begin(), depositList.end(),
+                          [&](const TessaryDepositList &deposit) { return deposit.depositId == depositId; });
 }
 
 void OrderPayLogic::removeDepositPay(const QString &depositId)

@@ -22,6 +22,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 using GoodsLine = OrderDetailGoods::GoodsDetailInfo;
@@ -79,6 +82,12 @@ void RefundDialogLogic::onInit(const QVariantMap &arguments)
     _orderNo = arguments.value(QStringLiteral("orderNo")).toString();
     _deliveryType = arguments.value(QStringLiteral("deliveryType")).toString();
     _canRefundAmount = arguments.value(QStringLiteral("canRefundAmount")).toDouble();
+    // What is left to refund, whole fen: the cap of a partial refund (none: not given).
+    const QVariant refundable = arguments.value(QStringLiteral("canRefundAmount"));
+    _refundableFen.reset();
+    _amountCapped = false;
+    if (refundable.isValid() && !refundable.isNull() && std::isfinite(_canRefundAmount))
+        _refundableFen = qint64(std::clamp(std::floor(_canRefundAmount), 0.0, 9e15));
     _isShowPrintRefund = boolArgument(arguments, "isShowPrintRefund");
     _isSelectRefundGoods = boolArgument(arguments, "isSelectRefundGoods");
     _printRefundGoods.reset();
@@ -246,7 +255,14 @@ void RefundDialogLogic::calculateCommitInfo()
         selectedTotal = heldSum(selectedTotal, fee.selectedNum);
         amount = heldSum(amount, __int128(fee.selectedNum) * StringExt::parseIntWithDefault(fee.payPrice));
     }
-    _amount = amount;
+    // The lines of a reply may add up to more than the order has left to refund: the refund
+    // never asks for more than that.
+    _amountCapped = _refundableFen && amount > *_refundableFen;
+    if (_amountCapped)
+        LogWork::writeLog(QStringLiteral("部分退款金额%1超过剩余可退金额%2，按剩余可退金额退款,订单号:").arg(amount).arg(*_refundableFen)
+                              + _orderNo,
+                          LogErrorType::payLog);
+    _amount = _amountCapped ? *_refundableFen : amount;
     _selectedTotalNum = selectedTotal;
     _allSelected = _selectedTotalNum == _totalNum;
 }
@@ -314,6 +330,13 @@ QString RefundDialogLogic::getRefundAmount() const
 
 // Always with two decimals, so the footer does not jump as the amount changes.
 QString RefundDialogLogic::amountText() const { return IntFormating::fenText(_amount, false); }
+
+QString RefundDialogLogic::cappedText() const
+{
+    if (!_amountCapped)
+        return QString();
+    return Messages::text(QStringLiteral("refundCappedAtRefundable"), {getRefundAmount()});
+}
 
 GoodsLine *RefundDialogLogic::_goods(int index)
 {

@@ -40,6 +40,9 @@ class RefundDialogLogic : public QObject {
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY updated)
     Q_PROPERTY(QString refundAmountText READ getRefundAmount NOTIFY updated)
     Q_PROPERTY(QString amountText READ amountText NOTIFY updated)
+    // The selection comes to more than is left to refund: the amount is that rest, and the footer
+    // says so ("" otherwise).
+    Q_PROPERTY(QString cappedText READ cappedText NOTIFY updated)
     // Counts every update, for views that rebuild their rows on each.
     Q_PROPERTY(int revision READ revision NOTIFY updated)
 public:
@@ -96,6 +99,8 @@ public:
     QCoro::Task<> commitRefundInfo(std::function<void(bool)> onSuccess, int tabIndex);
     QString getRefundAmount() const;
     QString amountText() const;
+    QString cappedText() const;
+    bool amountCapped() const { return _amountCapped; }
 
     // Selection. The views address a goods line by its index in refundGoods, an add-on by its
     // line's index and its index in that line's refundSupplies, a fee by its index in orderFeeList.
@@ -154,6 +159,8 @@ private:
     bool _allSelected = false;
     bool _selectedAllFlag = false;
     qint64 _amount = 0;
+    std::optional<qint64> _refundableFen;
+    bool _amountCapped = false;
     std::optional<bool> _printRefundGoods;
     bool _printRefundOrder = false;
     bool _committing = false;

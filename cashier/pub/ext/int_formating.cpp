@@ -1,5 +1,8 @@
 #include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"
+#include "pub/log/log_work.h"
+
+#include <algorithm>
 
 // Drops trailing zeros after the point, then a trailing point.
 QString IntFormating::trimFraction(QString text)
@@ -33,3 +36,76 @@ QString IntFormating::currencyFormatWithDef(std::optional<qint64> fen)
     return fenText(fen.value_or(0), MoneyUnit::isAutoMoneyUnit());
 }
 
+
+namespace {
+
+// The fen of a plain decimal text (optional sign, digits, optional point and digits, nothing
+// else) scaled by 10^`places`: the digits beyond `places` must all be 0, and the size at most the
+// limit. Exponents, "NaN", "Infinity", blanks inside and group separators do not parse.
+std::optional<qint64> exactFen(const QString &raw, int places)
+{
+    const QString text = raw.trimmed();
+    qsizetype at = 0;
+    bool negative = false;
+    if (at < text.size() && (text.at(at) == u'-' || text.at(at) == u'+')) {
+        negative = text.at(at) == u'-';
+        ++at;
+    }
+    qint64 value = 0;
+    int digits = 0;
+    for (; at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128; ++at, ++digits) {
+        value = value * 10 + (text.at(at).unicode() - u'0');
+        if (value > IntFormating::kServerFenLimit)
+            return std::nullopt;
+    }
+    int fraction = 0;
+    if (at < text.size() && text.at(at) == u'.') {
+        ++at;
+        for (; at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128; ++at, ++fraction) {
+            const int digit = text.at(at).unicode() - u'0';
+            if (fraction >= places) {
+                if (digit != 0)
+                    return std::nullopt;
+                continue;
+            }
+            value = value * 10 + digit;
+            if (value > IntFormating::kServerFenLimit)
+                return std::nullopt;
+        }
+    }
+    if (at != text.size() || (digits == 0 && fraction == 0))
+        return std::nullopt;
+    for (int i = std::min(fraction, places); i < places; ++i) {
+        value *= 10;
+        if (value > IntFormating::kServerFenLimit)
+            return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+QString moneyOrDashes(const std::optional<QString> &text, int places, const char *unit)
+{
+    if (!text || text->trimmed().isEmpty())
+        return IntFormating::currencyFormatWithDef(0);
+    if (const std::optional<qint64> fen = exactFen(*text, places))
+        return IntFormating::currencyFormatWithDef(*fen);
+    LogWork::writeLog(QStringLiteral("服务器金额不是有效金额(") + QString::fromLatin1(unit) + QStringLiteral("):")
+                          + text->left(40),
+                      LogErrorType::dataParserError);
+    return QString::fromLatin1(IntFormating::kNoMoneyFigure);
+}
+
+} // namespace
+
+std::optional<qint64> IntFormating::serverFen(const QString &fenText) { return exactFen(fenText, 0); }
+
+std::optional<qint64> IntFormating::serverFenOfYuan(const QString &yuanText) { return exactFen(yuanText, 2); }
+
+QString IntFormating::serverFenMoney(const std::optional<QString> &fenText) { return moneyOrDashes(fenText, 0, "fen"); }
+
+QString IntFormating::serverYuanMoney(const std::optional<QString> &yuanText) { return moneyOrDashes(yuanText, 2, "yuan"); }
+
+QString IntFormating::withSymbol(const QString &symbol, const QString &money)
+{
+    return money == QLatin1String(kNoMoneyFigure) ? money : symbol + money;
+}

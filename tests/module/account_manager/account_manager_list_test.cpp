@@ -157,6 +157,21 @@ TEST_F(AccountManagerListTest, rowsShowTheAmountsWithTheSymbolAndOnlyTheLinksThe
     }
 }
 
+// A credit figure of a broken reply is no money: "--" alone, not a number made of it.
+TEST_F(AccountManagerListTest, figuresThatAreNoWholeFenShowDashes)
+{
+    Json rows = Json::array({{{"creditUserId", "U0"}, {"userName", "客户0"}, {"creditLimit", "1e30"},
+                              {"creditLimitUsed", "12.5"}, {"creditLimitAvailable", "NaN"}}});
+    server.setReply(listPath, FakeReply::envelope("00", "ok", {{"rows", rows}, {"total", 1}}));
+    loadPage(true);
+    const QVariantList shown = list.rows();
+    ASSERT_EQ(shown.size(), 1);
+    const QVariantMap first = shown[0].toMap();
+    EXPECT_EQ(first["creditLimit"].toString(), QStringLiteral("--"));
+    EXPECT_EQ(first["creditLimitUsed"].toString(), QStringLiteral("--"));
+    EXPECT_EQ(first["creditLimitAvailable"].toString(), QStringLiteral("--"));
+}
+
 TEST_F(AccountManagerListTest, theOrdersTabOpensOnlyOnAGrantedRightAskedOnEveryTap)
 {
     AccountManagerViewLogic logic;

@@ -575,8 +575,9 @@ TEST_F(OrderRecordsTest, TotalsFollowTheLastSummary)
           {"rows", Json::array()},
           {"total", 4}},
          {money("128.5"), money("8"), money("0.5"), money("120"), "4", money("30.00")}},
+        // Unreadable money is no figure: "--", not a 0 the cashier would take for one.
         {"no count, unreadable money", {{"detail", {{"orderAmount", "abc"}, {"totalAmt", "9.9"}}}, {"rows", Json::array()}},
-         {money("0"), money("0"), money("0"), money("9.9"), "0", money("0")}},
+         {"--", money("0"), money("0"), money("9.9"), "0", money("0")}},
         {"no summary at all", {{"rows", Json::array()}}, {money("0"), money("0"), money("0"), money("0"), "0", money("0")}},
     };
     for (const Case &c : cases) {

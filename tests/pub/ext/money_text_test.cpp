@@ -131,3 +131,42 @@ TEST(StringExt, ParsingAndMasking)
     EXPECT_EQ(StringExt::telAsterisk(text("+86-1381234-5678")), QStringLiteral("+86-****234-5678"));
     EXPECT_EQ(StringExt::telAsterisk(std::nullopt), QString());
 }
+
+// Amounts of a server reply are money only as whole numbers of fen within range; anything else is
+// shown as "--", never as a number made of it.
+TEST(MoneyText, ServerAmountsThatAreNoMoneyShowDashes)
+{
+    const DecimalPoint twoPlaces(false);
+    struct Case {
+        const char *text;
+        const char *asFen;  // the text read as fen
+        const char *asYuan; // the text read as yuan
+    };
+    const Case cases[] = {
+        {"1250", "12.50", "1250.00"},
+        {" -300 ", "-3.00", "-300.00"},
+        {"1250.00", "12.50", "1250.00"},
+        {"12.50", "--", "12.50"},
+        {"12.505", "--", "--"},
+        {"12.500", "--", "12.50"},
+        {"1e30", "--", "--"},
+        {"-1e-30", "--", "--"},
+        {"NaN", "--", "--"},
+        {"Infinity", "--", "--"},
+        {"-inf", "--", "--"},
+        {"0x10", "--", "--"},
+        {"1 000", "--", "--"},
+        {"1000000000000000", "10000000000000.00", "--"},
+        {"1000000000000001", "--", "--"},
+        {"99999999999999999999999", "--", "--"},
+        {".5", "--", "0.50"},
+        {"-", "--", "--"},
+        {"", "0.00", "0.00"},
+        {nullptr, "0.00", "0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(none)");
+        EXPECT_EQ(IntFormating::serverFenMoney(text(c.text)), QString::fromUtf8(c.asFen));
+        EXPECT_EQ(IntFormating::serverYuanMoney(text(c.text)), QString::fromUtf8(c.asYuan));
+    }
+}

@@ -10,7 +10,9 @@
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
+#include "pub/ext/int_formating.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/navigation/routers.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
@@ -204,6 +206,40 @@ TEST_F(OrderRecordsFlowTest, FromTheTitleBarToTheFirstOrderAnotherRowAndTheNextP
 }
 
 // The page with a paid order, and a tab without orders, in each language, as a shop manager sees them.
+// Figures of a broken reply are no money: the totals and the rows show "--" for them, never a
+// number made of them, and the sound figures beside them as ever.
+TEST_F(OrderRecordsFlowTest, FiguresThatAreNoMoneyShowDashes)
+{
+    load();
+    AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array(
+        {{{"goodOrderNo", "NO0"}, {"status", "3"}, {"orderTime", "2026-12-28 10:00:00"},
+          {"orderAmount", "12.50"}, {"discountAmount", "300"}, {"refundAmt", "1e30"}, {"orderIncome", "NaN"}}});
+    nlohmann::ordered_json summary = {{"orderNum", 1},       {"orderAmount", "1e30"},     {"discountAmt", "NaN"},
+                                      {"refundAmt", "Infinity"}, {"totalAmt", "-1e-30"}, {"averagePrice", "12.5"}};
+    server.enqueueReply(kRecordsListPath, FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", summary}, {"total", 1}}));
+    openPage();
+    OrderDetailMainLogic *logic = OrderDetailMainLogic::to();
+    ASSERT_TRUE(harness->waitFor([&] { return logic->rowCount() == 1; }));
+    const auto shownTotal = [&](const char *key) {
+        QQuickItem *item = harness->find(QStringLiteral("orderTotals_") + QString::fromLatin1(key));
+        return item ? item->property("shownText").toString() : QStringLiteral("<missing>");
+    };
+    const auto label = [](const char *key, bool colon) { return Messages::text(key) + (colon ? QStringLiteral(":") : QString()); };
+    ASSERT_TRUE(harness->waitFor([&] { return shownTotal("totalOrderAmount") == label("totalOrderAmount", false) + "--"; }));
+    EXPECT_EQ(shownTotal("totalDiscountAmount"), label("totalDiscountAmount", true) + "--");
+    EXPECT_EQ(shownTotal("totalRefundAmount"), label("totalRefundAmount", true) + "--");
+    EXPECT_EQ(shownTotal("totalAmountOfIncome"), label("totalAmountOfIncome", true) + "--");
+    EXPECT_EQ(shownTotal("customerUnitPrice"),
+              label("customerUnitPrice", true) + CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(1250));
+    const QVariantMap row = logic->rowAt(0);
+    EXPECT_EQ(row.value(QStringLiteral("orderAmountText")).toString(), "--");
+    EXPECT_EQ(row.value(QStringLiteral("discountAmountText")).toString(), IntFormating::currencyFormatWithDef(300));
+    EXPECT_EQ(row.value(QStringLiteral("refundAmtText")).toString(), "--");
+    EXPECT_EQ(row.value(QStringLiteral("orderIncomeText")).toString(), "--");
+    noWarnings();
+}
+
 TEST_F(OrderRecordsFlowTest, ThePageInBothLanguages)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {

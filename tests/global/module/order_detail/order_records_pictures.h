@@ -2,6 +2,9 @@
 
 // What the order records' flows check on every screen: its reference picture and that QML said
 // nothing.
+#include "module/order_detail/order_detail_goods_logic.h"
+#include "pub/widget/navigation/app_navigator.h"
+#include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 
@@ -18,6 +21,20 @@ inline void snapshot(QmlHarness &harness, const char *name, const char *language
                                         .arg(QString::fromLatin1(name), QString::fromLatin1(language),
                                              QString::fromLatin1(country)),
                                     0.01));
+}
+
+// The records page on the stage, as the title bar opens it, with its first order's detail loaded
+// and its buttons shown.
+inline bool openRecordsPage(QmlHarness &harness)
+{
+    AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
+    harness.rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("OrderDetailMain")));
+    return harness.waitFor([&] { return harness.find(QStringLiteral("orderDetailMain")) != nullptr; })
+           && harness.waitFor([] {
+                  OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
+                  return detail && detail->hasOrder();
+              })
+           && harness.waitFor([&] { return harness.find(QStringLiteral("orderDetailLeft")) != nullptr; });
 }
 
 // A QML warning in a flow is a failure.

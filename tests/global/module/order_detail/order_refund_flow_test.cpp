@@ -9,7 +9,9 @@
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
@@ -17,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include "shared_process.h"
+#include "order_records_pictures.h"
 
 namespace refund_flow {
 
@@ -58,14 +61,7 @@ struct OrderRefundFlowTest : DialogStageTest {
     void openRecords(const char *language = "zh", const char *country = "CN")
     {
         load(language, country);
-        AppNavigator::instance().push(QStringLiteral("/orderDetailMain"));
-        harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("OrderDetailMain")));
-        ASSERT_TRUE(shown("orderDetailMain"));
-        ASSERT_TRUE(harness->waitFor([] {
-            OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
-            return detail && detail->hasOrder();
-        }));
-        ASSERT_TRUE(shown("orderDetailLeft"));
+        ASSERT_TRUE(order_records_pictures::openRecordsPage(*harness));
     }
     void noWarnings()
     {
@@ -127,6 +123,41 @@ TEST_F(OrderRefundFlowTest, RefundTwoUnitsOfALineAndTheListReloads)
     clock.advance(1);
     ASSERT_TRUE(harness->waitFor([&] { return int(server.requestsTo(kList).size()) == listLoads + 1; }));
     noWarnings();
+}
+
+// The lines of a reply add up to more than the order has left to refund (9.00 of 45.00): the
+// partial refund asks for that rest, never for the lines' sum, and the footer says so.
+TEST_F(OrderRefundFlowTest, APartialRefundNeverAsksForMoreThanIsLeft)
+{
+    const std::pair<const char *, const char *> languages[] = {{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}};
+    for (const auto &[language, country] : languages) {
+        SCOPED_TRACE(language);
+        Json detail = {{"busiOrderId", "B0"}, {"goodOrderNo", "NO0"}, {"status", "3"}, {"checkoutType", "1"},
+                       {"serviceType", "1"}, {"totalAmount", 4500}, {"refundAmount", 3600},
+                       {"paymentNameVoList", Json::array({{{"paymentName", "现金"}, {"paymentAmount", "45.00"}, {"payAmount", "45.00"}}})}};
+        server.setReply(kDetail, FakeReply::envelope("00", QString(), {{"detail", detail}}));
+        openRecords(language, country);
+        tap("orderDetailLeft");
+        ASSERT_TRUE(shown("refundDialog"));
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        tap("refundTab1");
+        ASSERT_TRUE(shown("partRefundRow0"));
+        EXPECT_EQ(textOf("partRefundCapped"), QString());
+        tap("partRefundBox0");
+        ASSERT_TRUE(harness->waitFor([&] { return textOf("partRefundAmount") == Messages::text("refundAmount") + QStringLiteral(":9.00"); }));
+        EXPECT_EQ(textOf("partRefundCapped"), Messages::text(QStringLiteral("refundCappedAtRefundable"), {CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(900)}));
+        order_records_pictures::snapshot(*harness, "refund_dialog_partial_capped", language, country);
+        tap("refundConfirm");
+        ASSERT_TRUE(gone("refundDialog"));
+        ASSERT_EQ(server.requestsTo(kPart).size(), 1);
+        const Json body = lastBody("shop/tessaryBusi/v1/partRefund");
+        EXPECT_EQ(body["amount"], 900);
+        EXPECT_EQ(body["refundGoods"], Json::parse(R"([{"goodsId":"G1","num":3,"itemId":null}])"));
+        noWarnings();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+        server.clearRequests();
+    }
 }
 
 // The reprint button lists the order's printed tickets; one picked is printed again.
