@@ -16,6 +16,8 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 namespace {
@@ -281,8 +283,40 @@ void TakeAwayDetailLogic::jumpAction(QQuickItem *context, int position)
     jumpActionTask(QPointer<QQuickItem>(context), position);
 }
 
+void TakeAwayDetailLogic::_setActing(bool acting)
+{
+    if (acting == _acting)
+        return;
+    const bool before = busy();
+    _acting = acting;
+    if (busy() != before)
+        Q_EMIT busyChanged();
+}
+
+void TakeAwayDetailLogic::_setCommitting(bool committing)
+{
+    if (committing == _committing)
+        return;
+    const bool before = busy();
+    _committing = committing;
+    if (busy() != before)
+        Q_EMIT busyChanged();
+}
+
 QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, int position)
 {
+    // One action at a time: a second press while one runs (a loading cover tapped away does not
+    // end it) would send the order's call twice.
+    if (busy()) {
+        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: press ignored, an action is under way"), LogErrorType::logic);
+        co_return;
+    }
+    QPointer<TakeAwayDetailLogic> self(this);
+    _setActing(true);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->_setActing(false);
+    });
     _clickIndex = position;
     // Between a new selection and its detail the pane still shows the previous order's buttons:
     // a press then would act on the newly selected order by the state of another one.
@@ -300,7 +334,6 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     const Step step = stepOf(target.row, position);
     if (step.action == Action::none)
         co_return;
-    QPointer<TakeAwayDetailLogic> self(this);
     if (step.gate) {
         const QString title = Messages::text(StaffPermissionTypes::titleKey(*step.gate));
         const StaffPermissionType gate = *step.gate;
@@ -319,6 +352,9 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     case Action::refund:
         _pending = target;
         co_await _openReasonDialog(context, step.action);
+        // A dialog closed without its confirm leaves no order for a later confirm.
+        if (self)
+            _pending.reset();
         break;
     case Action::acceptOrder: {
         const bool ok = co_await net.acceptOrder(rowId, rowPlatform);
@@ -430,11 +466,22 @@ QStringList TakeAwayDetailLogic::_ticketKinds(std::optional<bool> refundTicket, 
 QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrintRefundTicket,
                                                       std::optional<bool> isPrintDishRefundTicket)
 {
-    // The dialog acts on the order it was opened for, even when the list reloaded meanwhile.
-    const Target target = _pending ? *_pending : _currentTarget(_clickIndex.value_or(0));
+    // The dialog acts on the order it was opened for, even when the list reloaded meanwhile, and
+    // only once: a second confirm, or one without its dialog's order, never falls back on
+    // whatever is selected by then.
+    if (_committing || !_pending) {
+        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: confirm ignored, no order waits for it"), LogErrorType::logic);
+        co_return false;
+    }
+    const Target target = *_pending;
     _pending.reset();
     const Step step = stepOf(target.row, target.position);
     QPointer<TakeAwayDetailLogic> self(this);
+    _setCommitting(true);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->_setCommitting(false);
+    });
     NetworkRepository &net = NetworkRepository::instance();
     const NetworkRepository::Text rowId(target.rowId);
     const NetworkRepository::Text rowPlatform(target.rowPlatform);

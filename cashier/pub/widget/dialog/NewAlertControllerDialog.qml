@@ -82,5 +82,11 @@ Item {
         width: parent.width * 0.6
         height: root.bannerHeight
         name: "assets/images/alert_top_bag_icon.png"
+        AppIcon {
+            objectName: "newAlertBannerBell"
+            anchors.centerIn: parent
+            name: "assets/images/alert_banner_bell.png"
+            size: 32
+        }
     }
 }
