@@ -9,6 +9,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
+#include "pub/entity/shift/query_handover_shift_list.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/routers.h"
@@ -189,6 +190,9 @@ TEST_P(SingleFlightActionsFlowTest, AnActionPressedAgainWhileItRunsReachesTheSer
     const Case &c = GetParam();
     load();
     ASSERT_NO_FATAL_FAILURE(open(c));
+    // The screen's own loads are over: the first press reaches the button, not their cover.
+    ASSERT_TRUE(harness->waitFor([] { return !RequestLoading::isShown(); }));
+    ASSERT_TRUE(harness->settleScene());
     // Refused in the end, so that each screen stays as it was for the count.
     server.setReply(QString::fromLatin1(c.path), FakeReply::held(FakeReply::envelope("EBP001", "失败")));
 

@@ -305,18 +305,7 @@ void TakeAwayDetailLogic::_setCommitting(bool committing)
 
 QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, int position)
 {
-    // One action at a time: a second press while one runs (a loading cover tapped away does not
-    // end it) would send the order's call twice.
-    if (busy()) {
-        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: press ignored, an action is under way"), LogErrorType::logic);
-        co_return;
-    }
     QPointer<TakeAwayDetailLogic> self(this);
-    _setActing(true);
-    const auto done = qScopeGuard([self] {
-        if (self)
-            self->_setActing(false);
-    });
     _clickIndex = position;
     // Between a new selection and its detail the pane still shows the previous order's buttons:
     // a press then would act on the newly selected order by the state of another one.
@@ -334,6 +323,21 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     const Step step = stepOf(target.row, position);
     if (step.action == Action::none)
         co_return;
+    // One call on the order at a time, from the press (its gate and dialog included) to the
+    // answer: a second press meanwhile (a loading cover tapped away does not end the first) would
+    // send it twice. The reprint only reads, and the JD refund dialog guards its own refund.
+    const bool changesOrder = step.action != Action::reprint && step.action != Action::jdRefund;
+    if (changesOrder && busy()) {
+        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: press ignored, an action on the order is under way"),
+                          LogErrorType::logic);
+        co_return;
+    }
+    if (changesOrder)
+        _setActing(true);
+    const auto done = qScopeGuard([self, changesOrder] {
+        if (self && changesOrder)
+            self->_setActing(false);
+    });
     if (step.gate) {
         const QString title = Messages::text(StaffPermissionTypes::titleKey(*step.gate));
         const StaffPermissionType gate = *step.gate;

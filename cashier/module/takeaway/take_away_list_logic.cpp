@@ -332,15 +332,13 @@ QCoro::Task<> TakeAwayListLogic::refreshTakeaway(MqttOrderContent content)
     if (!row)
         co_return;
     const bool announce = LocalRepository::instance().readOrderSourceVoicePlaySwitch();
-    // A new order is announced once however often its pushes repeat (a new-order and an accepted
-    // push of one order included); a status change once per kind.
+    // A new order is announced once however often the platform repeats its push.
     const QString orderId = content.busiOrderId.value_or(QString());
-    const QString repeatKey =
-        (row->group == TakeawayPushCodes::Group::newOrder ? QStringLiteral("new") : code) + QLatin1Char('/') + orderId;
+    const bool repeatable = row->group == TakeawayPushCodes::Group::newOrder && !orderId.isEmpty();
     const auto play = [&] {
         if (!row->voice)
             return;
-        if (!orderId.isEmpty() && !_firstWithinWindow(repeatKey)) {
+        if (repeatable && !_firstWithinWindow(code + QLatin1Char('/') + orderId)) {
             voiceLog(QStringLiteral("takeoutTopic: ") + code + QStringLiteral(", 订单 ") + orderId +
                      QStringLiteral(" 已播报过，重复推送不再播报"));
             return;

@@ -112,17 +112,15 @@ TEST_F(TakeawayPushWiringTest, APushThroughTheLinkIsAnnouncedAndReloadsTheList)
     EXPECT_EQ(audio->played.last(), QStringList{QStringLiteral("meituan")}) << "nothing played in between";
 }
 
-// The platform repeats a new order's push (fifty times here, and once more as "accepted"): the
-// order is announced once. Another order still is, and the same order again once the repeat
-// window has passed.
+// The platform repeats a new order's push (fifty times here): the order is announced once. Another
+// push still is, and the same order again once the repeat window has passed.
 TEST_F(TakeawayPushWiringTest, ARepeatedNewOrderPushIsAnnouncedOnce)
 {
     connect();
     const QString heard = QStringLiteral("已监听到外卖订单状态推送");
     for (int i = 0; i < 50; ++i)
         deliver(R"({"code":"meituanNewOrder","busiOrderId":"B7"})");
-    deliver(R"({"code":"meituanAcceptOrder","busiOrderId":"B7"})");
-    ASSERT_TRUE(waitUntil([&] { return log.matching(heard).size() == 51; }));
+    ASSERT_TRUE(waitUntil([&] { return log.matching(heard).size() == 50; }));
     // A refund of another order after them: once it is heard, every earlier announcement has been.
     deliver(R"({"code":"JDRefund","busiOrderId":"B8"})");
     ASSERT_TRUE(waitUntil([&] { return !audio->played.isEmpty() && audio->played.last() == QStringList{QStringLiteral("jd_order_refund")}; }))
