@@ -6,6 +6,7 @@
 #include "recording_permission_gate.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "module/takeaway/take_away_detail_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
@@ -177,7 +178,8 @@ struct SingleFlightActionsFlowTest : DialogStageTest, ::testing::WithParamInterf
             if (!harness->find(QString::fromLatin1(c.confirm)))
                 return;
         }
-        if (c.ticket)
+        // The refund ticket on (a dialog opened again keeps the choice of the last one).
+        if (c.ticket && !TakeAwayDetailLogic::to()->isPrintRefundTicket())
             tapNow("takeAwayPrintRefundTicket");
         tapNow(c.confirm);
         if (twice)
