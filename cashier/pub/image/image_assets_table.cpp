@@ -66,8 +66,6 @@ constexpr ImageAssets::Entry kEntries[] = {
     // dialogs and status pictures
     {.name = "closed_icon", .kind = K::Glyph, .glyph = "close", .codePoint = 0xe5cd, .color = 0xFF999999, .size = 18},
     {.name = "alert_top_bag_icon", .kind = K::Fill, .color = 0xFF2F6BFF, .color2 = 0xFF7FA6FF, .radius = 12, .size = 48},
-    // The bell the banner alert carries on its banner, which alone read as an empty block.
-    {.name = "alert_banner_bell", .kind = K::Glyph, .glyph = "notifications", .codePoint = 0xe7f4, .color = 0xFFFFFFFF, .size = 32},
     {.name = "attention_icon", .kind = K::Glyph, .glyph = "error", .codePoint = 0xe000, .color = 0xFFFF8E3D, .size = 77},
     {.name = "balance_Insufficient_icon", .kind = K::Glyph, .glyph = "account_balance_wallet", .codePoint = 0xe850, .color = 0xFFFF8E3D, .size = 96},
     {.name = "synchronous_icon", .kind = K::Glyph, .glyph = "sync", .codePoint = 0xe627, .color = 0xFF1678F2, .size = 72},
