@@ -283,22 +283,10 @@ void TakeAwayDetailLogic::jumpAction(QQuickItem *context, int position)
     jumpActionTask(QPointer<QQuickItem>(context), position);
 }
 
-void TakeAwayDetailLogic::_setActing(bool acting)
+void TakeAwayDetailLogic::_setBusyFlag(bool TakeAwayDetailLogic::*flag, bool on)
 {
-    if (acting == _acting)
-        return;
     const bool before = busy();
-    _acting = acting;
-    if (busy() != before)
-        Q_EMIT busyChanged();
-}
-
-void TakeAwayDetailLogic::_setCommitting(bool committing)
-{
-    if (committing == _committing)
-        return;
-    const bool before = busy();
-    _committing = committing;
+    this->*flag = on;
     if (busy() != before)
         Q_EMIT busyChanged();
 }
@@ -333,10 +321,10 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
         co_return;
     }
     if (changesOrder)
-        _setActing(true);
+        _setBusyFlag(&TakeAwayDetailLogic::_acting, true);
     const auto done = qScopeGuard([self, changesOrder] {
         if (self && changesOrder)
-            self->_setActing(false);
+            self->_setBusyFlag(&TakeAwayDetailLogic::_acting, false);
     });
     if (step.gate) {
         const QString title = Messages::text(StaffPermissionTypes::titleKey(*step.gate));
@@ -481,10 +469,10 @@ QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrin
     _pending.reset();
     const Step step = stepOf(target.row, target.position);
     QPointer<TakeAwayDetailLogic> self(this);
-    _setCommitting(true);
+    _setBusyFlag(&TakeAwayDetailLogic::_committing, true);
     const auto done = qScopeGuard([self] {
         if (self)
-            self->_setCommitting(false);
+            self->_setBusyFlag(&TakeAwayDetailLogic::_committing, false);
     });
     NetworkRepository &net = NetworkRepository::instance();
     const NetworkRepository::Text rowId(target.rowId);

@@ -143,8 +143,8 @@ private:
     // A press is being handled (gate, dialog, or the call); a reason dialog's call is on its way.
     bool _acting = false;
     bool _committing = false;
-    void _setActing(bool acting);
-    void _setCommitting(bool committing);
+    // Sets one of the two and tells when busy() changed.
+    void _setBusyFlag(bool TakeAwayDetailLogic::*flag, bool on);
     // Only the latest load's reply lands.
     quint64 _generation = 0;
 };
