@@ -23,7 +23,7 @@ namespace single_flight_actions_flow {
 
 using Json = nlohmann::ordered_json;
 
-enum class Screen { runningShift, handedOverShift, takeawayOrder, memberCancel };
+enum class Screen { runningShift, handedOverShift, shiftHistory, takeawayOrder, memberCancel };
 
 struct Case {
     const char *name;
@@ -107,6 +107,19 @@ struct SingleFlightActionsFlowTest : DialogStageTest, ::testing::WithParamInterf
             return textOf("shiftTitleValue_0") == QStringLiteral("早班") && textOf("collectionSummary").contains(QStringLiteral("90"));
         }));
     }
+    void openHistory()
+    {
+        server.setReply(QStringLiteral("report/tessaryReport/v1/pageHandoverShiftList"),
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", {{{"shiftListId", "SL-9"}, {"shiftName", "早班"}, {"shiftStatus", "1"},
+                                                        {"handoverStartTime", shiftStart()},
+                                                        {"handoverEndTime", shiftStart() + 3600000}}}},
+                                             {"total", 1}}));
+        AppNavigator::instance().push(QStringLiteral("/changeShiftView"));
+        AppNavigator::instance().push(QStringLiteral("/changeShiftListView"));
+        harness->rootObject()->setProperty("pageSource", Routers::viewUrl(QStringLiteral("ChangeShiftListView")));
+        ASSERT_TRUE(shown("shiftListReprint_0"));
+    }
     void openTakeaway(const Case &c)
     {
         Json row = {{"busiOrderId", "T1"}, {"status", c.state}, {"deliveryType", c.platform}, {"daySeq", "12"},
@@ -149,6 +162,8 @@ struct SingleFlightActionsFlowTest : DialogStageTest, ::testing::WithParamInterf
             return openShift(false);
         case Screen::handedOverShift:
             return openShift(true);
+        case Screen::shiftHistory:
+            return openHistory();
         case Screen::takeawayOrder:
             return openTakeaway(c);
         case Screen::memberCancel:
@@ -225,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"ShiftHandover", Screen::runningShift, "report/tessaryReport/v1/handoverShift", "handoverButton", kAlertConfirm},
         Case{"ShiftReprint", Screen::handedOverShift, "report/tessaryReport/v1/printHandoverShift", "reprintShiftButton"},
+        Case{"ShiftHistoryReprint", Screen::shiftHistory, "report/tessaryReport/v1/printHandoverShift", "shiftListReprint_0"},
         Case{"AcceptOrder", Screen::takeawayOrder, "shop/tessaryBusi/v1/acceptOrder", "takeAwayDetailButton_1"},
         Case{"RefuseOrder", Screen::takeawayOrder, "shop/tessaryBusi/v1/cancelMeituanOrder", "takeAwayDetailButton_0",
              kReasonConfirm},
