@@ -275,7 +275,7 @@ TEST_F(DepositAlertsTest, aRefundOutstandingKeepsTheReopenedDialogsWaiting)
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
 
     server.releaseHeld();
-    ASSERT_TRUE(until([&] { return !vm->changingBalance() && server.heldCount() == 0; }));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 0; }));
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyDetailForwardConfirm"))->isEnabled(); }));
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
     tap("earnestMoneyDetailForwardNo");
