@@ -98,6 +98,7 @@ TEST_F(VipScoreTest, aQueryDuringALoadReplacesItAndALoadBeforeResetSetsNoRows)
         out.removeDuplicates();
         return out;
     };
+    notifier().updateQueryType(QueryType::phone);
     notifier().updateSearchText(QStringLiteral("13800000000"));
     server.enqueueReply(path, FakeReply::held(of("13800000000", 20)));
     notifier().onQuery();
