@@ -274,9 +274,13 @@ TEST_F(DepositAlertsTest, aRefundOutstandingKeepsTheReopenedDialogsWaiting)
     EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kTransfer)).isEmpty());
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
 
+    const qsizetype reloadsBefore = listRequests();
     server.releaseHeld();
-    ASSERT_TRUE(until([&] { return server.heldCount() == 0; }));
-    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyDetailForwardConfirm"))->isEnabled(); }));
+    // The refund taken, the records reload (under their loading cover) and the transfer is free.
+    ASSERT_TRUE(harness->waitFor([&] {
+        return listRequests() == reloadsBefore + 1 && !vm->refresher()->busy() && !harness->find(QStringLiteral("requestLoading"))
+            && harness->find(QStringLiteral("earnestMoneyDetailForwardConfirm"))->isEnabled();
+    }));
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
     tap("earnestMoneyDetailForwardNo");
     ASSERT_TRUE(closed(out));
