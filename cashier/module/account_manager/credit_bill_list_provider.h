@@ -4,26 +4,12 @@
 #include "net/network_repository.h"
 #include "pub/entity/credit/credit_list_list_entity.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 
 #include <QList>
 #include <QObject>
 #include <QCoro/QCoroTask>
 
-#include <limits>
-
-// The reply's "total" as the pager's count. The server's number may be a real or beyond what an
-// int holds; converting such a double straight to int is undefined, so it is held to the int range.
-inline int creditPageTotal(const std::optional<entity::Number> &total)
-{
-    if (!total)
-        return 0;
-    const double value = entity::numberToDouble(*total);
-    if (!(value > double(std::numeric_limits<int>::min())))
-        return std::numeric_limits<int>::min();
-    if (!(value < double(std::numeric_limits<int>::max())))
-        return std::numeric_limits<int>::max();
-    return int(value);
-}
 
 // Takes one page's reply into `rows` and its pager: a failed page steps the pager back and keeps
 // the rows; a first page starts the rows over. True when the rows were taken.
@@ -38,7 +24,7 @@ bool takeCreditPage(JRefresherControlHelp *pager, QList<Row> &rows, const std::o
         rows.clear();
     if (reply->rows && !reply->rows->isEmpty())
         rows.append(*reply->rows);
-    pager->requestDataSuccess(refresh, creditPageTotal(reply->total));
+    pager->requestDataSuccess(refresh, PageTotal::of(reply->total));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 
 namespace {
 template <class T>
@@ -156,7 +157,7 @@ QCoro::Task<> ReverseDataStatisticsDetailNotifier::fetchReverseDataStatisticsDet
     if (isRefresh)
         _state.clear();
     _state.append(*page->rows);
-    const int total = int(page->total.value_or(0));
+    const int total = PageTotal::of(page->total);
     pager->requestDataSuccess(isRefresh, total);
     if (_total)
         _total->setValue(total);

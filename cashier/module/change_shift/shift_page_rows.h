@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 
 #include <QList>
 
@@ -23,7 +24,7 @@ bool takeShiftPage(QList<Row> &rows, const std::optional<Page> &page, bool isRef
     if (page && page->rows)
         rows.append(*page->rows);
     if (page)
-        help.requestDataSuccess(isRefresh, int(page->total.value_or(0)));
+        help.requestDataSuccess(isRefresh, PageTotal::of(page->total));
     else
         help.requestDataFail();
     return true;

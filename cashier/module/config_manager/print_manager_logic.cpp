@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "utils/app_toast.h"
 #include "utils/device_info_util.h"
@@ -103,7 +104,7 @@ QCoro::Task<> PrintManagerLogic::getPrintDevices(bool isRefresh)
     const QList<PrintInfo> rows = page ? page->rows.value_or(QList<PrintInfo>{}) : QList<PrintInfo>{};
     _state.list.append(PrinterUtils::getCurDeviceUsbAndBlueAndBuildInPrinter(rows, CacheService::instance().cashierId()));
     PrinterManager::instance().resetPrinterList(_state.list);
-    paging->requestDataSuccess(isRefresh, int(page ? page->total.value_or(0) : 0));
+    paging->requestDataSuccess(isRefresh, page ? PageTotal::of(page->total) : 0);
     if (_netState)
         _netState->postRepositoryLoadedState();
     Q_EMIT updated();

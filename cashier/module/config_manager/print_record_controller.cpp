@@ -15,6 +15,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "pub/widget/text_editing_controller.h"
 #include "utils/app_clock.h"
@@ -225,7 +226,7 @@ QCoro::Task<bool> PrintRecordController::listPrintFlow(bool isRefresh)
     const std::optional<ListPrintFlow> &page = reply->optional();
     if (page && page->rows)
         _state->records.append(*page->rows);
-    paging->requestDataSuccess(isRefresh, int(page ? page->total.value_or(0) : 0));
+    paging->requestDataSuccess(isRefresh, page ? PageTotal::of(page->total) : 0);
     Q_EMIT updated();
     co_return true;
 }

@@ -53,9 +53,15 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString bus
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString busiOrderId, QString depositId)
 {
+    if (_unbinding.contains(depositId))
+        co_return false;
+    _unbinding.insert(depositId);
     const NetworkRepository::Text order = std::move(busiOrderId);
-    const NetworkRepository::Text deposit = std::move(depositId);
-    co_return co_await NetworkRepository::instance().orderUnBindDeposit(order, deposit);
+    const NetworkRepository::Text deposit = depositId;
+    const bool released = co_await NetworkRepository::instance().orderUnBindDeposit(order, deposit);
+    // The model lives for the whole run, so it is still there when the answer comes.
+    _unbinding.remove(depositId);
+    co_return released;
 }
 
 void EarnestMoneyConsumptionViewModel::changeRefundMethodList(const QList<EarnestMoneyConsumptionRefundMethod> &methods)
@@ -88,6 +94,7 @@ void EarnestMoneyConsumptionViewModel::printEarnestRefundTicketChange(bool print
 void EarnestMoneyConsumptionViewModel::resetForTest()
 {
     _state = EarnestMoneyConsumptionState();
+    _unbinding.clear();
     emit changed();
 }
 

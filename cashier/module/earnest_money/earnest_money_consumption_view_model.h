@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The deposits at the checkouts: one object for the whole run, shared by the four checkouts and
@@ -22,7 +23,10 @@ public:
     void changeSelectedOrder(const DepositInPayModel &deposit);
     // The server's answers, unchanged.
     QCoro::Task<bool> orderBindDeposit(QString busiOrderId, QString depositId);
+    // Single-flight per deposit: a call while that deposit's unbinding waits for its answer (a
+    // second tap on its revoke, whatever became of a loading cover) sends nothing and answers false.
     QCoro::Task<bool> orderUnBindDeposit(QString busiOrderId, QString depositId);
+    bool unbinding(const QString &depositId) const { return _unbinding.contains(depositId); }
     // Each changes the state only when the value differs from the one held.
     void changeRefundMethodList(const QList<EarnestMoneyConsumptionRefundMethod> &methods);
     void changeRefundMethod(const EarnestMoneyConsumptionRefundMethod &method);
@@ -39,4 +43,5 @@ private:
     void apply(const EarnestMoneyConsumptionState::Changes &changes);
 
     EarnestMoneyConsumptionState _state;
+    QSet<QString> _unbinding;
 };

@@ -16,6 +16,8 @@ QString money(std::optional<qint64> fen)
     return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen.value_or(0));
 }
 
+QString timeText(std::optional<qint64> ms) { return ms ? CommonUtils::timestampToDateStr(*ms) : QStringLiteral("--"); }
+
 QString withDepositWord(const char *key)
 {
     return Messages::fill(Messages::text(key), {Messages::text("earnest_money_deposit_title")});
@@ -33,7 +35,7 @@ QVariantMap cardOf(const Deposit &d)
                                       + d.customerPhoneNo.value_or(QString())},
         {QStringLiteral("depositNo"), d.depositNo.value_or(QString())},
         {QStringLiteral("paperVoucherNo"), voucher.isEmpty() ? QStringLiteral("--") : voucher},
-        {QStringLiteral("createTime"), CommonUtils::timestampToDateStr(d.createTime.value_or(0))},
+        {QStringLiteral("createTime"), timeText(d.createTime)},
     };
 }
 

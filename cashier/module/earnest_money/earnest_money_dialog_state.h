@@ -13,6 +13,8 @@
 namespace EarnestMoneyCard {
 // The currency symbol followed by the amount (a missing amount counts as 0).
 QString money(std::optional<qint64> fen);
+// A time of milliseconds since the epoch; a missing one is "--", not made up as now.
+QString timeText(std::optional<qint64> ms);
 // name, balance, phone, depositNo, paperVoucherNo, createTime.
 QVariantMap of(const DepositInPayModel &deposit);
 QVariantMap of(const TessaryDepositList &deposit);

@@ -60,16 +60,17 @@ QCoro::Task<> ManagementDishesLogic::fetchApi()
 void ManagementDishesLogic::setStatistics(std::optional<ManagementDishesEntity> reply)
 {
     _statistics = std::move(reply);
-    _incomeTotal = _saleAmountTotal = _refundAmountTotal = _discountTotal = _taxTotal = 0;
+    for (QuantitySum *sum : {&_incomeTotal, &_saleAmountTotal, &_refundAmountTotal, &_discountTotal, &_taxTotal})
+        sum->reset();
     _saleNumTotal.reset();
     _refundNumTotal.reset();
     if (_statistics && _statistics->rows) {
         for (const ManagementDishesEntity::Rows &row : *_statistics->rows) {
-            _incomeTotal += ManagementCells::integer(row.businessIncome);
-            _saleAmountTotal += ManagementCells::integer(row.saleAmount);
-            _refundAmountTotal += ManagementCells::integer(row.refundAmount);
-            _discountTotal += ManagementCells::integer(row.totalDiscountAmount);
-            _taxTotal += ManagementCells::integer(row.storeTaxIncome);
+            _incomeTotal.add(row.businessIncome);
+            _saleAmountTotal.add(row.saleAmount);
+            _refundAmountTotal.add(row.refundAmount);
+            _discountTotal.add(row.totalDiscountAmount);
+            _taxTotal.add(row.storeTaxIncome);
             _saleNumTotal.add(row.saleNumNew);
             _refundNumTotal.add(row.refundNumNew);
         }
@@ -101,7 +102,8 @@ QCoro::Task<> ManagementDishesLogic::spuStatisticsPrint()
 
 QVariantList ManagementDishesLogic::totals() const
 {
-    auto money = [](qint64 fen) { return StringExt::formatMoney(QString::number(fen)); };
+    // The exact sum of the amounts the rows show, in the rows' own form.
+    auto money = [](const QuantitySum &fen) { return StringExt::formatMoney(fen.exact()); };
     return {pair("sale_total", money(_saleAmountTotal)),
             pair("refund_total", money(_refundAmountTotal)),
             pair("discount_total", money(_discountTotal)),

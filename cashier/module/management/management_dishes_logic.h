@@ -23,11 +23,11 @@ public:
     static ManagementDishesLogic *to();
 
     const std::optional<ManagementDishesEntity> &statisticsEntity() const { return _statistics; }
-    qint64 incomeTotal() const { return _incomeTotal; }
-    qint64 saleAmountTotal() const { return _saleAmountTotal; }
-    qint64 refundAmountTotal() const { return _refundAmountTotal; }
-    qint64 discountTotal() const { return _discountTotal; }
-    qint64 taxTotal() const { return _taxTotal; }
+    double incomeTotal() const { return _incomeTotal.value(); }
+    double saleAmountTotal() const { return _saleAmountTotal.value(); }
+    double refundAmountTotal() const { return _refundAmountTotal.value(); }
+    double discountTotal() const { return _discountTotal.value(); }
+    double taxTotal() const { return _taxTotal.value(); }
     const QuantitySum &saleNumTotal() const { return _saleNumTotal; }
     const QuantitySum &refundNumTotal() const { return _refundNumTotal; }
 
@@ -53,11 +53,12 @@ private:
     enum Request { statistics = 1, areas };
 
     std::optional<ManagementDishesEntity> _statistics;
-    qint64 _incomeTotal = 0;
-    qint64 _saleAmountTotal = 0;
-    qint64 _refundAmountTotal = 0;
-    qint64 _discountTotal = 0;
-    qint64 _taxTotal = 0;
+    // Amounts in fen, summed as exactly as the rows show them.
+    QuantitySum _incomeTotal;
+    QuantitySum _saleAmountTotal;
+    QuantitySum _refundAmountTotal;
+    QuantitySum _discountTotal;
+    QuantitySum _taxTotal;
     QuantitySum _saleNumTotal;
     QuantitySum _refundNumTotal;
 };

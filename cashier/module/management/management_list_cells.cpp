@@ -127,6 +127,17 @@ void QuantitySum::add(const std::optional<QString> &quantity)
     _value = _exact.toDouble();
 }
 
+QString QuantitySum::exact() const
+{
+    if (_textual)
+        return _exact;
+    // The scaled digits with their point put back, made canonical by an exact addition of 0.
+    QString digits = QString::number(std::llabs(_digits)).rightJustified(_places + 1, QLatin1Char('0'));
+    if (_places > 0)
+        digits.insert(digits.size() - _places, QLatin1Char('.'));
+    return addDecimalTexts((_digits < 0 ? QStringLiteral("-") : QString()) + digits, QStringLiteral("0"), _places);
+}
+
 QString QuantitySum::text() const
 {
     if (!_summed)

@@ -68,14 +68,14 @@ QString ManagementNotchLogic::searchText() const { return _notchController ? _no
 
 void ManagementNotchLogic::resetTotals()
 {
-    _incomeTotal = 0;
+    _incomeTotal.reset();
     _saleNumTotal.reset();
     _refundNumTotal.reset();
 }
 
 void ManagementNotchLogic::addToTotals(const ManagementNotchEntity::Rows &stall)
 {
-    _incomeTotal += ManagementCells::integer(stall.businessIncome);
+    _incomeTotal.add(stall.businessIncome);
     _saleNumTotal.add(stall.saleNumNew);
     _refundNumTotal.add(stall.refundNumNew);
 }
@@ -115,7 +115,7 @@ void ManagementNotchLogic::search()
 
 QVariantList ManagementNotchLogic::totals() const
 {
-    return {pair("form_incomeTotal", ManagementCells::money(QString::number(_incomeTotal), true)),
+    return {pair("form_incomeTotal", ManagementCells::money(_incomeTotal.exact(), true)),
             pair("form_sellNum", _saleNumTotal.text()), pair("form_refundNum", _refundNumTotal.text())};
 }
 

@@ -30,7 +30,7 @@ public:
     TextEditingController *notchController() const { return _notchController; }
     const std::optional<ManagementNotchEntity> &statisticsEntity() const { return _statistics; }
     const QList<ManagementNotchEntity::Rows> &searchRows() const { return _searchRows; }
-    qint64 incomeTotal() const { return _incomeTotal; }
+    double incomeTotal() const { return _incomeTotal.value(); }
     const QuantitySum &saleNumTotal() const { return _saleNumTotal; }
     const QuantitySum &refundNumTotal() const { return _refundNumTotal; }
 
@@ -65,7 +65,7 @@ private:
     QList<ManagementNotchEntity::Rows> _searchRows;
     // The text the last search ran with: the list follows it, not the field being typed in.
     QString _searchedText;
-    qint64 _incomeTotal = 0;
+    QuantitySum _incomeTotal; // in fen, summed as exactly as the rows show it
     QuantitySum _saleNumTotal;
     QuantitySum _refundNumTotal;
 };

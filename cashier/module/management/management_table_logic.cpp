@@ -4,7 +4,7 @@
 #include "module/management/management_list_cells.h"
 #include "net/network_repository.h"
 #include "pub/ext/double_formating.h"
-#include "pub/ext/int_formating.h"
+#include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -96,13 +96,15 @@ QCoro::Task<> ManagementTableLogic::fetchApi()
 
 void ManagementTableLogic::resetTotals()
 {
-    _incomeTotal = _turnoverTotal = _discountTotal = _refundTotal = _orderCountTotal = _guestTotal = 0;
+    for (QuantitySum *sum : {&_incomeTotal, &_turnoverTotal, &_discountTotal, &_refundTotal})
+        sum->reset();
+    _orderCountTotal = _guestTotal = 0;
     _guestAverage = 0;
 }
 
 void ManagementTableLogic::updateAverage()
 {
-    _guestAverage = _guestTotal == 0 ? 0.0 : double(_incomeTotal) / double(_guestTotal);
+    _guestAverage = _guestTotal == 0 ? 0.0 : _incomeTotal.value() / double(_guestTotal);
 }
 
 void ManagementTableLogic::setStatistics(std::optional<ManagementTableEntity> reply)
@@ -117,10 +119,10 @@ void ManagementTableLogic::setStatistics(std::optional<ManagementTableEntity> re
     resetTotals();
     if (_statistics && _statistics->detail) {
         const ManagementTableEntity::Detail &detail = *_statistics->detail;
-        _incomeTotal = ManagementCells::integer(detail.businessIncome);
-        _turnoverTotal = ManagementCells::integer(detail.businessAmount);
-        _discountTotal = ManagementCells::integer(detail.discountAmount);
-        _refundTotal = ManagementCells::integer(detail.refundAmount);
+        _incomeTotal.add(detail.businessIncome);
+        _turnoverTotal.add(detail.businessAmount);
+        _discountTotal.add(detail.discountAmount);
+        _refundTotal.add(detail.refundAmount);
         _orderCountTotal = ManagementCells::integer(detail.orderCount);
         _guestTotal = ManagementCells::integer(detail.guestNum);
     }
@@ -140,10 +142,10 @@ void ManagementTableLogic::search()
                 if (!table.tableDesc || !table.tableDesc->toLower().contains(wanted))
                     continue;
                 _searchRows << table;
-                _incomeTotal += ManagementCells::integer(table.businessIncome);
-                _turnoverTotal += ManagementCells::integer(table.businessAmount);
-                _discountTotal += ManagementCells::integer(table.discountAmount);
-                _refundTotal += ManagementCells::integer(table.refundAmount);
+                _incomeTotal.add(table.businessIncome);
+                _turnoverTotal.add(table.businessAmount);
+                _discountTotal.add(table.discountAmount);
+                _refundTotal.add(table.refundAmount);
                 _orderCountTotal += ManagementCells::integer(table.orderCount);
                 _guestTotal += ManagementCells::integer(table.guestNum);
             }
@@ -155,10 +157,10 @@ void ManagementTableLogic::search()
 QVariantList ManagementTableLogic::totals() const
 {
     const QString symbol = CurrencySymbol::instance().symbol();
-    return {pair("form_incomeTotal", symbol + IntFormating::currencyFormatWithDef(_incomeTotal)),
-            pair("form_tradeTotal", symbol + IntFormating::currencyFormatWithDef(_turnoverTotal)),
-            pair("form_discountTotal", symbol + IntFormating::currencyFormatWithDef(_discountTotal)),
-            pair("form_refundTotal", symbol + IntFormating::currencyFormatWithDef(_refundTotal)),
+    return {pair("form_incomeTotal", symbol + StringExt::currencyFormatWithDef(_incomeTotal.exact())),
+            pair("form_tradeTotal", symbol + StringExt::currencyFormatWithDef(_turnoverTotal.exact())),
+            pair("form_discountTotal", symbol + StringExt::currencyFormatWithDef(_discountTotal.exact())),
+            pair("form_refundTotal", symbol + StringExt::currencyFormatWithDef(_refundTotal.exact())),
             pair("form_orderNum", QString::number(_orderCountTotal)),
             pair("form_peopleNum", QString::number(_guestTotal)),
             pair("form_peopleAverage", symbol + DoubleFormating::currencyFormatWithDef(_guestAverage), ":")};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/management/management_list_cells.h"
 #include "module/management/management_tab_logic.h"
 #include "pub/entity/management/management_list_area_for_statistics_entity.h"
 #include "pub/entity/management/management_table_entity.h"
@@ -37,10 +38,10 @@ public:
     // The search field writes every change here; nothing is asked until the next query.
     void setQueryCodeName(const QString &text);
     const QList<ManagementTableEntity::TableStatisticsList> &searchRows() const { return _searchRows; }
-    qint64 incomeTotal() const { return _incomeTotal; }
-    qint64 turnoverTotal() const { return _turnoverTotal; }
-    qint64 discountTotal() const { return _discountTotal; }
-    qint64 refundTotal() const { return _refundTotal; }
+    double incomeTotal() const { return _incomeTotal.value(); }
+    double turnoverTotal() const { return _turnoverTotal.value(); }
+    double discountTotal() const { return _discountTotal.value(); }
+    double refundTotal() const { return _refundTotal.value(); }
     qint64 orderCountTotal() const { return _orderCountTotal; }
     qint64 guestTotal() const { return _guestTotal; }
     double guestAverage() const { return _guestAverage; }
@@ -78,10 +79,11 @@ private:
     QList<ManagementTableEntity::TableStatisticsList> _searchRows;
     // The text the last search ran with: the list follows it, not the field being typed in.
     QString _searchedText;
-    qint64 _incomeTotal = 0;
-    qint64 _turnoverTotal = 0;
-    qint64 _discountTotal = 0;
-    qint64 _refundTotal = 0;
+    // Amounts in fen, summed as exactly as the rows show them.
+    QuantitySum _incomeTotal;
+    QuantitySum _turnoverTotal;
+    QuantitySum _discountTotal;
+    QuantitySum _refundTotal;
     qint64 _orderCountTotal = 0;
     qint64 _guestTotal = 0;
     double _guestAverage = 0;

@@ -5,6 +5,7 @@
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 
 #include <QPointer>
 
@@ -59,7 +60,7 @@ QCoro::Task<> MessageCenterNoticeListNotifier::fetchNoticeList(bool isRefresh, J
     Q_EMIT changed();
     const qint64 total = page->total.value_or(0);
     if (guard)
-        guard->requestDataSuccess(isRefresh, int(total));
+        guard->requestDataSuccess(isRefresh, PageTotal::of(total));
     MessageCenterNoticeListTotal::instance().setState(total);
 }
 

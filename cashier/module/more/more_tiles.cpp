@@ -73,7 +73,8 @@ QList<MoreTile> MoreTiles::build(const MoreTileConditions &c)
     if (c.handoverShift)
         tiles << routeTile("change_shifts", "change_shift_icon.png", std::nullopt, "/changeShiftView");
     if (c.earnestMoney)
-        tiles << routeTile("earnest_money_deposit_title", "more_earnest_money_icon.png", std::nullopt, "/earnestMoneyMain");
+        // Drawn as the other tiles are; the deposit payment method's white tile stays the pay list's.
+        tiles << routeTile("earnest_money_deposit_title", "more_deposit_icon.png", std::nullopt, "/earnestMoneyMain");
     if (!c.pelkan) {
         MoreTile call = actionTile("call_food_pick_up_logo_title", "call_food_pick_up_logo.png", MoreTileAction::callNumber);
         call.route = QStringLiteral("/callFoodPickUpMain");

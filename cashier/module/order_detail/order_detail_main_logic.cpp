@@ -36,6 +36,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -216,7 +217,7 @@ QCoro::Task<> OrderDetailMainLogic::fetchApi(bool isRefresh, bool showLoading)
     }
     applyReply(isRefresh, *reply);
     // Without rows too, so that the pull or load indicator ends.
-    help->requestDataSuccess(isRefresh, int(reply->total.value_or(0)));
+    help->requestDataSuccess(isRefresh, PageTotal::of(reply->total));
     _signalDetailUpdate();
     Q_EMIT updated();
 }

@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -174,7 +175,7 @@ QCoro::Task<> TakeAwayListLogic::fetchApi(bool isRefresh, bool showLoading)
     }
     if (applyListReply(isRefresh, *reply)) {
         _askDetail();
-        help->requestDataSuccess(isRefresh, int(reply->total.value_or(0)));
+        help->requestDataSuccess(isRefresh, PageTotal::of(reply->total));
     }
     Q_EMIT updated();
 }

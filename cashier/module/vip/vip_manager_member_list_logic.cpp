@@ -12,6 +12,7 @@
 #include "pub/widget/dialog/select_date_result.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/refresher/page_total.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -97,7 +98,7 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         if (isRefresh)
             _memberList.clear();
         _memberList.append(*data->page->items);
-        return int(data->page->total.value_or(0));
+        return PageTotal::of(data->page->total);
     };
     if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("searchMemberPage"), take))
         Q_EMIT updated();

@@ -7,6 +7,7 @@
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/select_date_result.h"
+#include "pub/widget/refresher/page_total.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -103,8 +104,17 @@ void VipManagerScoreNotifier::refresh(bool isRefresh) { VipRows::detach(fetchApi
 
 QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
 {
-    if (_state.isLoading)
-        co_return;
+    if (_state.isLoading) {
+        // A next page waits for the load under way; a query replaces it, so that the rows that
+        // come are those of the filters asked for last.
+        if (!isRefresh)
+            co_return;
+        ++_generation;
+    }
+    // A refresh takes the filters as they are now; a next page goes on with those of its rows.
+    if (isRefresh || !_queried)
+        _queried = Filters{_state.startTime, _state.endTime, _state.queryType, _state.searchText, _state.eventType};
+    const Filters filters = *_queried;
     QPointer<VipManagerScoreNotifier> self(this);
     const quint64 generation = _generation;
     VipManagerScoreState::Changes loading;
@@ -120,20 +130,20 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
         MemberScoreRequestEntity request;
         request.merchId = login->merchId;
         request.shopId = login->shopId;
-        request.start = _state.startTime;
-        request.end = _state.endTime;
+        request.start = filters.startTime;
+        request.end = filters.endTime;
         request.pageNum = _controlHelp->pageNum();
         request.pageSize = _controlHelp->pageSize();
-        const QString text = _state.searchText;
+        const QString text = filters.searchText;
         if (!text.isEmpty()) {
-            if (_state.queryType == QueryType::phone)
+            if (filters.queryType == QueryType::phone)
                 request.tel = text;
-            else if (_state.queryType == QueryType::name)
+            else if (filters.queryType == QueryType::name)
                 request.memberName = text;
             else
                 request.cardNo = text;
         }
-        request.eventType = eventTypeCode(_state.eventType);
+        request.eventType = eventTypeCode(filters.eventType);
         reply = co_await NetworkRepository::instance().pageMemberScore(request);
         if (!self)
             co_return;
@@ -157,7 +167,7 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
     taken.records = rows;
     taken.isLoading = false;
     _set(_state.copyWith(taken));
-    _controlHelp->requestDataSuccess(isRefresh, int(data.total.value_or(0)));
+    _controlHelp->requestDataSuccess(isRefresh, PageTotal::of(data.total));
 }
 
 void VipManagerScoreNotifier::updateEventType(EventType type)
@@ -213,6 +223,7 @@ void VipManagerScoreNotifier::updateQueryTypeAt(int position)
 void VipManagerScoreNotifier::resetCondition()
 {
     ++_generation;
+    _queried.reset();
     _set(initialState());
     Q_EMIT eventFilterReset();
     refresh(true);

@@ -70,7 +70,8 @@ public:
     const VipManagerScoreState &state() const { return _state; }
     JRefresherControlHelp *controlHelp() const { return _controlHelp; }
 
-    // Ends when the load has ended; nothing is asked while one runs.
+    // Ends when the load has ended. A next page is not asked while a load runs; a refresh then
+    // replaces the load under way (whose answer sets no rows).
     QCoro::Task<> fetchApi(bool isRefresh);
     Q_INVOKABLE void refresh(bool isRefresh);
     void updateEventType(EventType type);
@@ -112,7 +113,18 @@ private:
     VipManagerScoreNotifier();
     void _set(const VipManagerScoreState &state);
 
+    // The filters the rows were asked with, set by each refresh: the next pages keep to them,
+    // whatever has been typed or chosen since without a query.
+    struct Filters {
+        QString startTime;
+        QString endTime;
+        QueryType queryType = QueryType::phone;
+        QString searchText;
+        EventType eventType = EventType::all;
+    };
+
     VipManagerScoreState _state;
+    std::optional<Filters> _queried;
     JRefresherControlHelp *_controlHelp;
     // Each reset starts a new generation; a load of an older one sets no rows.
     quint64 _generation = 0;

@@ -14,6 +14,7 @@
 #include "pub/widget/dialog/select_date_result.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/refresher/page_total.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -146,7 +147,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
             _orderList.clear();
         if (data->items)
             _orderList.append(*data->items);
-        return int(data->total.value_or(0));
+        return PageTotal::of(data->total);
     };
     if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("pageAllOrder"), take))
         Q_EMIT updated();

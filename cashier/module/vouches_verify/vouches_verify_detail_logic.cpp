@@ -9,6 +9,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "pub/widget/refresher/page_total.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/decimal_utils.h"
@@ -148,7 +149,7 @@ QCoro::Task<> VouchesVerifyDetailLogic::fetchVouchesVerifyRecordList(bool refres
         _recordTotal = page.total.value_or(0);
     }
     _recordList.append(*page.items);
-    refreshHelp()->requestDataSuccess(refresh, int(_recordTotal));
+    refreshHelp()->requestDataSuccess(refresh, PageTotal::of(_recordTotal));
     Q_EMIT listChanged();
 }
 

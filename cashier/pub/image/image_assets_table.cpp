@@ -126,6 +126,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "more_printer_icon", .kind = K::Glyph, .glyph = "print", .codePoint = 0xe8ad, .color = 0xFF1678F2, .size = 40},
     {.name = "more_sell_clear", .kind = K::Glyph, .glyph = "remove_shopping_cart", .codePoint = 0xe928, .color = 0xFF1678F2, .size = 40},
     {.name = "more_access_icon", .kind = K::Glyph, .glyph = "inventory", .codePoint = 0xe179, .color = 0xFF1678F2, .size = 40},
+    {.name = "more_deposit_icon", .kind = K::Glyph, .glyph = "savings", .codePoint = 0xe2eb, .color = 0xFF1678F2, .size = 40},
     {.name = "more_group_coupon_icon", .kind = K::Glyph, .glyph = "confirmation_number", .codePoint = 0xe638, .color = 0xFF1678F2, .size = 40},
     {.name = "change_shift_icon", .kind = K::Glyph, .glyph = "published_with_changes", .codePoint = 0xf232, .color = 0xFF1678F2, .size = 40},
     {.name = "call_food_pick_up_logo", .kind = K::Glyph, .glyph = "campaign", .codePoint = 0xef49, .color = 0xFF1678F2, .size = 40},

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Cashier.Kit
 
-// A compact drop-down field inside settings dialogs: the platform's popup menu of the option
-// texts, the current one checked. The field shows the text its parent passes.
+// A compact drop-down field inside settings dialogs: a popup list of the option texts below it, as
+// wide as the field, in the theme's font and colours, the current one in the accent colour. The
+// field shows the text its parent passes.
 Item {
     id: field
     objectName: "alertDropViewDialog"
@@ -54,17 +55,43 @@ Item {
     }
     Menu {
         id: menu
+        width: field.width
+        topPadding: ScreenScale.w(2)
+        bottomPadding: ScreenScale.w(2)
+        background: Rectangle {
+            implicitWidth: field.width
+            radius: ScreenScale.w(4)
+            color: Theme.white
+            border.width: 1
+            border.color: Theme.borderLight
+        }
         // Rows made by an Instantiator and put into the menu one by one: a Repeater inside a
         // Menu leaves the menu sized for no rows.
         Instantiator {
             model: field.titleList
             delegate: MenuItem {
+                id: row
                 required property string modelData
                 required property int index
                 objectName: "dropRow_" + index
                 text: modelData
                 checkable: true
                 checked: modelData === field.currentText
+                implicitWidth: field.width
+                implicitHeight: ScreenScale.w(26)
+                leftPadding: ScreenScale.w(8)
+                rightPadding: ScreenScale.w(8)
+                font.family: Theme.fontFamily
+                font.pixelSize: ScreenScale.w(14)
+                indicator: Item {}
+                contentItem: Text {
+                    text: row.text
+                    font: row.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: !row.enabled ? Theme.textHint : (row.checked ? Theme.brandBlue : Theme.textPrimary)
+                }
+                background: Rectangle { color: row.highlighted ? Theme.brandBlueTint : Theme.white }
                 // A port another device holds ("COM2(已被数字客显占用)") is shown grey and cannot be chosen.
                 enabled: modelData.indexOf("(已被") < 0
                 onTriggered: {

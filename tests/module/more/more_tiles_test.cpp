@@ -113,7 +113,7 @@ TEST(MoreTiles, eachTileAsksItsGateAndOpensItsTarget)
         "access_product_access assets/images/more_access_icon.png - /accessManagerMain",
         "vouchers_verify assets/images/more_group_coupon_icon.png groupPurchaseCouponDestroy /vouchesVerifyMain",
         "change_shifts assets/images/change_shift_icon.png - /changeShiftView",
-        "earnest_money_deposit_title assets/images/more_earnest_money_icon.png - /earnestMoneyMain",
+        "earnest_money_deposit_title assets/images/more_deposit_icon.png - /earnestMoneyMain",
         "call_food_pick_up_logo_title assets/images/call_food_pick_up_logo.png - <call number> /callFoodPickUpMain",
         "account_management assets/images/account_icon.png debtManageQuery /accountManagerView",
         "set_setup assets/images/more_setup_icon.png - /setUpMain"};

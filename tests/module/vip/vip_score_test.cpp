@@ -1,5 +1,5 @@
 // The points records' notifier against the fake merchant server: what a query sends for each event
-// and search kind, that a load running blocks another, that reset wins over an older load, how a
+// and search kind, that a query replaces a load under way and reset an older load, how a
 // record reads, and that opening the tab again resets only the event filter.
 #include "dialog_stage_fixture.h"
 
@@ -76,18 +76,62 @@ TEST_F(VipScoreTest, aQuerySendsTheRangeTheKindsTextAndTheEventCode)
     EXPECT_TRUE(body["tel"].is_null());
 }
 
-TEST_F(VipScoreTest, aQueryDuringALoadSendsNothingAndALoadBeforeResetSetsNoRows)
+// A query tapped while a load runs is sent, and the rows shown are those of the number asked for
+// last: the older load's answer, coming later, sets none. A next page waits for the load under
+// way, and goes on with the number of its rows, not with one typed since without a query.
+TEST_F(VipScoreTest, aQueryDuringALoadReplacesItAndALoadBeforeResetSetsNoRows)
 {
-    server.setReply(QString::fromLatin1(kPath), FakeReply::held(page(Json::array({score("1", "0")}))));
+    const QString path = QString::fromLatin1(kPath);
+    auto of = [](const char *tel, int count) {
+        Json records = Json::array();
+        for (int i = 0; i < count; ++i) {
+            Json record = score("1", "0");
+            record["memberTel"] = tel;
+            records.push_back(record);
+        }
+        return FakeReply::envelope("00", "ok", {{"data", {{"records", records}, {"total", 40}}}});
+    };
+    auto tels = [&] {
+        QStringList out;
+        for (const MemberScoreRecord &r : notifier().state().records)
+            out << r.memberTel.value_or(QString());
+        out.removeDuplicates();
+        return out;
+    };
+    notifier().updateQueryType(QueryType::phone);
+    notifier().updateSearchText(QStringLiteral("13800000000"));
+    server.enqueueReply(path, FakeReply::held(of("13800000000", 20)));
     notifier().onQuery();
     ASSERT_TRUE(harness->waitFor([&] { return sent() == 1; }));
-    notifier().onQuery();
     notifier().refresh(false);
     harness->processEvents();
-    EXPECT_EQ(sent(), 1) << "nothing more while the load runs";
+    EXPECT_EQ(sent(), 1) << "no next page while the load runs";
+
+    notifier().updateSearchText(QStringLiteral("13900000000"));
+    server.enqueueReply(path, of("13900000000", 20));
+    notifier().onQuery();
+    ASSERT_TRUE(harness->waitFor([&] { return sent() == 2; }));
+    EXPECT_EQ(lastBody(kPath)["tel"], "13900000000");
+    ASSERT_TRUE(harness->waitFor([&] { return !notifier().isLoading() && notifier().state().records.size() == 20; }));
+    server.releaseHeld();
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 0 && harness->settleEvents() && !notifier().controlHelp()->busy(); }));
+    EXPECT_EQ(tels(), QStringList{QStringLiteral("13900000000")}) << "the older answer sets no rows";
+
+    // Typed, not queried: the next page still belongs to the rows shown.
+    notifier().updateSearchText(QStringLiteral("13700000000"));
+    server.enqueueReply(path, of("13900000000", 5));
+    ASSERT_TRUE(notifier().controlHelp()->beginLoad());
+    QCoro::waitFor(notifier().fetchApi(false));
+    EXPECT_EQ(lastBody(kPath)["tel"], "13900000000");
+    EXPECT_EQ(lastBody(kPath)["pageNum"], 2);
+    EXPECT_EQ(notifier().state().records.size(), 25);
+    EXPECT_EQ(tels(), QStringList{QStringLiteral("13900000000")});
 
     // Reset starts its own load; the older one's answer is not taken.
-    server.setReply(QString::fromLatin1(kPath), page(Json::array({score("2", "5"), score("3", "6"), score("4", "7")})));
+    server.setReply(path, FakeReply::held(page(Json::array({score("1", "0")}))));
+    notifier().onQuery();
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 1; }));
+    server.setReply(path, page(Json::array({score("2", "5"), score("3", "6"), score("4", "7")})));
     notifier().resetCondition();
     ASSERT_TRUE(harness->waitFor([&] { return notifier().state().records.size() == 3; }));
     server.releaseHeld();

@@ -15,6 +15,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 #include "pub/widget/selected_menu_controller.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -235,9 +236,9 @@ QCoro::Task<> AccessManagerMainLogic::fetchListStoreOrder(bool refresh, bool sho
             _emptyLists();
             _selectStoreOrder.reset();
             _selectIndex = 0;
-            _orderTotal = int(reply->total.value_or(0));
+            _orderTotal = PageTotal::of(reply->total);
         }
-        const int total = int(reply->total.value_or(0));
+        const int total = PageTotal::of(reply->total);
         if (!reply->rows->isEmpty()) {
             _storeOrderList.append(*reply->rows);
             _selectIndex = std::clamp(_selectIndex, 0, int(_storeOrderList.size()) - 1);
@@ -274,7 +275,7 @@ QCoro::Task<> AccessManagerMainLogic::fetchListStoreSku(bool refresh)
     } else {
         // Each load replaces the lines; there is no further page of them.
         replaceOrderSkuList(*reply->rows);
-        paging->requestDataSuccess(refresh, int(reply->total.value_or(0)));
+        paging->requestDataSuccess(refresh, PageTotal::of(reply->total));
     }
     _update({kListStoreSku});
 }
@@ -300,10 +301,10 @@ QCoro::Task<> AccessManagerMainLogic::fetchListOperateRecord(bool refresh)
     } else {
         if (refresh) {
             _operateRecordList.clear();
-            _recordTotal = int(reply->total.value_or(0));
+            _recordTotal = PageTotal::of(reply->total);
         }
         _operateRecordList.append(*reply->rows);
-        paging->requestDataSuccess(refresh, int(reply->total.value_or(0)));
+        paging->requestDataSuccess(refresh, PageTotal::of(reply->total));
     }
     _update({kListOperateRecord, kRecordGoodsDetail});
 }

@@ -52,6 +52,7 @@ Item {
                     }
                 }
                 Text {
+                    objectName: "accessSpuPrice_" + page.pageIndex + "_" + cell.index
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(10) }
                     text: cell.modelData.priceText
                     elide: Text.ElideRight

@@ -271,7 +271,8 @@ QVariantList AccessListSpuLogic::goodsRows(int pageIndex, int revision) const
 {
     Q_UNUSED(revision)
     QVariantList out;
-    const QString pricePrefix = Messages::text(QStringLiteral("price")) + CurrencySymbol::instance().symbol() + u':';
+    // "Price:￥12.00/bottle", as the goods browser's tiles read.
+    const QString pricePrefix = Messages::text(QStringLiteral("price")) + u':' + CurrencySymbol::instance().symbol();
     for (int row = 0;; ++row) {
         const std::optional<GoodsDetail> goods = goodsAt(pageIndex, row);
         if (!goods)

@@ -150,9 +150,10 @@ std::optional<qint64> EarnestMoneyDetailRefundAlertState::amountToSend() const
 void EarnestMoneyDetailRefundAlertState::confirm(QQuickItem *view)
 {
     KeyBoardUtils::closeKeyBoard();
-    if (_busy || !_vm())
+    if (busy() || !_vm())
         return;
-    if (partial() && _amount->text().isEmpty()) {
+    // A partial refund of nothing ("0", "0.00") is no refund: it is asked for as an empty amount is.
+    if (partial() && amountToSend().value_or(0) <= 0) {
         AppToast::showToastCenter(Messages::text("earnest_money_detail_list_detail_alert_refund_amount_empty"));
         return;
     }
@@ -193,7 +194,7 @@ QString EarnestMoneyDetailForwardAlertState::content() const
 
 void EarnestMoneyDetailForwardAlertState::confirm(QQuickItem *view)
 {
-    if (_busy || !_viewModel)
+    if (busy() || !_viewModel)
         return;
     const DialogHandle dialog = DialogsQml::handleOf(view);
     _setBusy(true);
@@ -201,6 +202,10 @@ void EarnestMoneyDetailForwardAlertState::confirm(QQuickItem *view)
     QPointer<EarnestMoneyDetailForwardAlertState> self(this);
     settle(std::move(request), [self] { if (self) self->_setBusy(false); }, _viewModel, dialog);
 }
+
+bool EarnestMoneyDetailRefundAlertState::busy() const { return _busy || (_vm() && _vm()->changingBalance()); }
+
+bool EarnestMoneyDetailForwardAlertState::busy() const { return _busy || (_viewModel && _viewModel->changingBalance()); }
 
 void EarnestMoneyDetailRefundAlertState::_setBusy(bool busy)
 {

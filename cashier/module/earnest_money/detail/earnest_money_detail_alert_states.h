@@ -33,7 +33,7 @@ class EarnestMoneyDetailRefundAlertState : public QObject {
     Q_PROPERTY(double maxAmount READ maxAmount NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
-    // A refund request runs: the confirm button waits for its reply.
+    // A refund or transfer of the records runs: the confirm button waits for its reply.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 public:
     static constexpr int reasonMaxLength = 100;
@@ -53,7 +53,7 @@ public:
     double maxAmount() const;
     QString footer() const;
     QString confirmText() const;
-    bool busy() const { return _busy; }
+    bool busy() const;
 
     // Choosing partial again from the other type starts from an empty amount.
     Q_INVOKABLE void chooseRefundType(int index);
@@ -97,7 +97,7 @@ public:
 
     QString amountContent() const;
     QString content() const;
-    bool busy() const { return _busy; }
+    bool busy() const;
 
     // Sends the transfer and, once taken, reloads the records and closes `view`'s dialog.
     Q_INVOKABLE void confirm(QQuickItem *view);

@@ -2,11 +2,11 @@
 
 #include "intl/messages.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "module/earnest_money/earnest_money_dialog_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/entity/codes/deposit_record_codes.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
-#include "utils/common_utils.h"
 
 #include <QVariantMap>
 
@@ -23,8 +23,7 @@ QVariantMap line(const QString &label, const QString &value)
 
 QString money(std::optional<qint64> fen) { return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen); }
 
-// A time of milliseconds since the epoch; a missing one is not made up as "now".
-QString timeText(std::optional<qint64> ms) { return ms ? CommonUtils::timestampToDateStr(*ms) : QStringLiteral("--"); }
+using EarnestMoneyCard::timeText;
 
 // What a history entry shows: its title and its lines in order, or nothing for an unknown kind.
 struct Field {

@@ -9,6 +9,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "pub/widget/refresher/page_total.h"
 
 #include <QPointer>
 
@@ -180,7 +181,7 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
         changes.list = _state.list + rows;
         _set(_state.copyWith(std::move(changes)));
     }
-    paging->requestDataSuccess(isRefresh, int(page->total.value_or(0)));
+    paging->requestDataSuccess(isRefresh, PageTotal::of(page->total));
 }
 
 void EarnestMoneyDetailViewModel::changeSelectedDetailListModel(const Rows &row)
@@ -225,17 +226,37 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
                                                              std::optional<qint64> refundAmount, QString refundReason,
                                                              QString refundType)
 {
+    if (_changingBalance)
+        co_return false;
+    _setChangingBalance(true);
+    QPointer<EarnestMoneyDetailViewModel> self(this);
     const NetworkRepository::Text id = std::move(depositId);
     const NetworkRepository::Text all = std::move(refundAll);
     const NetworkRepository::Text reason = std::move(refundReason);
     const NetworkRepository::Text route = std::move(refundType);
-    co_return co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
+    const bool taken = co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
+    if (self)
+        self->_setChangingBalance(false);
+    co_return taken;
 }
 
 QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId)
 {
+    if (_changingBalance)
+        co_return false;
+    _setChangingBalance(true);
+    QPointer<EarnestMoneyDetailViewModel> self(this);
     const NetworkRepository::Text id = std::move(depositId);
-    co_return co_await NetworkRepository::instance().transferDeposit(id);
+    const bool taken = co_await NetworkRepository::instance().transferDeposit(id);
+    if (self)
+        self->_setChangingBalance(false);
+    co_return taken;
+}
+
+void EarnestMoneyDetailViewModel::_setChangingBalance(bool changing)
+{
+    _changingBalance = changing;
+    Q_EMIT changed();
 }
 
 void EarnestMoneyDetailViewModel::changeRefundType(const EarnestMoneyDetailRefundType &type)

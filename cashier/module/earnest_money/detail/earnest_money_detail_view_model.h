@@ -77,6 +77,10 @@ public:
     QCoro::Task<bool> refundDeposit(QString depositId, QString refundAll, std::optional<qint64> refundAmount,
                                     QString refundReason, QString refundType);
     QCoro::Task<bool> transferDeposit(QString depositId);
+    // A refund or transfer waits for its answer. Both are single-flight through it: another one
+    // meanwhile (from a dialog closed and opened again once its loading cover was tapped away)
+    // sends nothing and answers false.
+    bool changingBalance() const { return _changingBalance; }
     // Each sets only a value that differs from the one held.
     void changeRefundType(const EarnestMoneyDetailRefundType &type);
     void changeRefundMethod(const EarnestMoneyDetailRefundMethod &method);
@@ -133,6 +137,7 @@ Q_SIGNALS:
 
 private:
     void _set(EarnestMoneyDetailState state);
+    void _setChangingBalance(bool changing);
     QString _allCreatorsName() const;
 
     JRefresherControlHelp *_refresher = nullptr;
@@ -141,4 +146,5 @@ private:
     quint64 _loadGeneration = 0;
     quint64 _lastRefreshGeneration = 0;
     bool _disposed = false;
+    bool _changingBalance = false;
 };

@@ -163,11 +163,13 @@ Rectangle {
                                     anchors.fill: parent
                                     onClicked: { formState.closeKeyBoard(); phonePopup.open() }
                                 }
+                                // Beside the dial code and the number, not under them: the fields
+                                // below stay free.
                                 Popup {
                                     id: phonePopup
                                     objectName: "receiveEarnestMoneyPhonePopup"
-                                    y: parent.height
-                                    x: parent.width - width
+                                    y: 0
+                                    x: -width - dialSelector.width - ScreenScale.w(16)
                                     width: ScreenScale.w(245)
                                     height: ScreenScale.w(171)
                                     padding: 0
@@ -285,8 +287,8 @@ Rectangle {
                             Popup {
                                 id: amountPopup
                                 objectName: "receiveEarnestMoneyAmountPopup"
-                                y: parent.height
-                                x: parent.width - width
+                                y: 0
+                                x: -width - ScreenScale.w(8)
                                 width: ScreenScale.w(245)
                                 height: ScreenScale.w(171)
                                 padding: 0

@@ -4,6 +4,8 @@
 
 #include "access_page_fixture.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 #include "shared_process.h"
 
@@ -149,6 +151,31 @@ TEST_F(AccessDialogsTest, SettingsLoadOnceWriteEachChangeAndShowTheServersValueA
         }));
         EXPECT_EQ(requests(FakeStorageReplies::smsModify), 0);
         snapshotIn(kPictures, "access_settings", language, country);
+
+        // The reminder list opens under its field in the theme's type, at least as large as the
+        // field's text, the current choice marked.
+        tap("accessSetReminder");
+        QObject *menu = harness->find(QStringLiteral("accessSetReminder"))->property("menu").value<QObject *>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(harness->waitFor([&] { return menu->property("opened").toBool() && harness->find(QStringLiteral("dropRow_7")); }));
+        const QFont field = harness->find(QStringLiteral("dropText"))->property("font").value<QFont>();
+        QQuickItem *reminder = harness->find(QStringLiteral("accessSetReminder"));
+        QQuickItem *first = harness->find(QStringLiteral("dropRow_0"));
+        QQuickItem *last = harness->find(QStringLiteral("dropRow_7"));
+        EXPECT_GE(first->mapToScene(QPointF(0, 0)).y(), reminder->mapToScene(QPointF(0, reminder->height())).y())
+            << "the list leaves its field in sight";
+        EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), harness->window()->height()) << "the list fits";
+        for (int i = 0; i < 8; ++i) {
+            QQuickItem *row = harness->find(QStringLiteral("dropRow_%1").arg(i));
+            ASSERT_NE(row, nullptr) << i;
+            const QFont font = row->property("font").value<QFont>();
+            EXPECT_EQ(font.family(), field.family()) << i;
+            EXPECT_GE(font.pixelSize(), field.pixelSize()) << i;
+            EXPECT_EQ(row->property("checked").toBool(), i == 3) << i;
+        }
+        snapshotIn(kPictures, "access_settings_reminders", language, country);
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(harness->waitFor([&] { return !menu->property("visible").toBool(); }));
         if (QString::fromLatin1(language) == QLatin1String("zh")) {
             tap("accessSetClose");
             ASSERT_TRUE(gone("accessSetDialog"));

@@ -163,6 +163,12 @@ TEST_F(NewDepositPageTest, TheEmptyTabAndTheFilledFormInBothLanguages)
         openDeposit(language, country);
         EXPECT_TRUE(visible("newDepositEmpty"));
         EXPECT_EQ(textOf("accessInfoLocationValue"), QStringLiteral("吧台"));
+        // Storing goods is not the money deposit of the More page's tile: its tab says so.
+        QQuickItem *tab = harness->find(QStringLiteral("accessManagerTab_0"));
+        ASSERT_NE(tab, nullptr);
+        const QString title = tab->childItems().first()->property("text").toString();
+        EXPECT_EQ(title, Messages::text("access_new_deposit"));
+        EXPECT_FALSE(title.contains(Messages::text("earnest_money_deposit_title"))) << title.toStdString();
         snapshotIn(kPictures, "new_deposit_empty", language, country);
 
         pickTwo();
@@ -293,6 +299,9 @@ TEST_F(NewDepositPageTest, ThePickerShowsTheGroupsSearchesAndKeepsItsLinesInBoth
 
         tap("accessGroupChip_1");
         ASSERT_TRUE(shown("accessSpuTile_1_1"));
+        // The price reads as the goods browser's: label, colon, then the amount with its symbol.
+        EXPECT_TRUE(textOf("accessSpuPrice_1_0").startsWith(Messages::text("price") + QStringLiteral(":￥")))
+            << textOf("accessSpuPrice_1_0").toStdString();
         pickTile("accessSpuTile_1_1", false, "3");
         pickTile("accessSpuTile_1_0", true, "5");
         pickTile("accessSpuTile_1_0", false, "1");

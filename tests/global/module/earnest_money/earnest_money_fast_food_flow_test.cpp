@@ -8,6 +8,7 @@
 #include "bound_deposit.h"
 
 #include "intl/messages_controller.h"
+#include "merchant_replies.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -220,6 +221,58 @@ TEST_F(EarnestMoneyFastFoodFlowTest, aDepositRowShowsTheDepositsCard)
     ASSERT_TRUE(until([&] { return toastTexts().contains(tr("earnest_money_consumption_cancel_deposit_order_success")); }));
     ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 1; }));
     EXPECT_EQ(checkout().depositPayList().first().depositId, QStringLiteral("D2"));
+    EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
+}
+
+// "cheXiao" on a deposit row is single-flight from the tap to the server's answer: a second tap at
+// once, and another after the loading cover was tapped away, send nothing more; the one answer
+// drops the row once, and a deposit without a receipt time shows "--" on its card, not the time now.
+TEST_F(EarnestMoneyFastFoodFlowTest, cheXiaoUnbindsOnceHoweverOftenItIsTapped)
+{
+    showPayMode(3160);
+    TessaryDepositList undated = boundDeposit("D2", 1160, 1160);
+    undated.createTime.reset();
+    checkout().changeDepositPayList({boundDeposit("D1", 5000, 2000), undated});
+    checkout().changeDepositTotalRemainAmount(3160);
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 2; }));
+    pump();
+
+    ASSERT_TRUE(stage.click(QmlHarness::findIn(stage.findAll("billDepositRow").value(1), QStringLiteral("depositCheckoutInfo"))));
+    ASSERT_TRUE(shows("earnestMoneyConsumptionInfo"));
+    QQuickItem *time = stage.find("depositCardTime");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->childItems().at(1)->property("text").toString(), QStringLiteral("--"));
+    ASSERT_TRUE(tapOn("earnestMoneyConsumptionInfoClose"));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.find("earnestMoneyConsumptionInfo") == nullptr; }));
+
+    const QString unbindPath = QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit");
+    server.setReply(unbindPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    const auto tapRevoke = [this] {
+        QQuickItem *revoke = QmlHarness::findIn(stage.findAll("billDepositRow").value(0), QStringLiteral("depositCheckoutRevoke"));
+        return revoke && stage.click(revoke);
+    };
+    ASSERT_TRUE(tapRevoke());
+    ASSERT_TRUE(tapRevoke());
+    ASSERT_TRUE(until([&] { return server.heldCount() >= 1; }));
+    RequestLoading::hideLoading();
+    pump();
+    ASSERT_TRUE(tapRevoke());
+    pump();
+
+    server.releaseHeld(unbindPath);
+    const QString success = tr("earnest_money_consumption_cancel_deposit_order_success");
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").size() == 1; }));
+    // Any second unbinding would still be held at the server, its reply pending.
+    ASSERT_TRUE(until([&] { return server.heldCount() == 0 && merchantRepliesPending() == 0; }));
+    EXPECT_EQ(server.requestsTo(unbindPath).size(), 1);
+    EXPECT_EQ(toastTexts().count(success), 1);
+    EXPECT_EQ(checkout().depositPayList().first().depositId, QStringLiteral("D2"));
+
+    // Once answered, the other deposit's cheXiao goes to the server again.
+    server.setReply(unbindPath, FakeReply::envelope("00", "ok"));
+    ASSERT_TRUE(tapRevoke());
+    ASSERT_TRUE(until([&] { return server.requestsTo(unbindPath).size() == 2; }));
+    ASSERT_TRUE(stage.waitFor([this] { return stage.findAll("billDepositRow").isEmpty(); }));
     EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
 }
 

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace receive_deposit_flow_test {
 
@@ -251,6 +252,69 @@ TEST_F(ReceiveDepositFlowTest, theFormChecksItsEntriesBeforeAReceipt)
     OverlayManager::instance().closeAll();
     noWarnings();
     closeRoot();
+}
+
+// The phone and amount keypads take the physical keyboard while they are open, as their keys do,
+// and open beside their field: the fields below stay free to be tapped.
+TEST_F(ReceiveDepositFlowTest, theKeypadsTakeThePhysicalKeyboardAndLeaveTheNextFieldFree)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+        language(lang, country);
+        openDeposits();
+        ASSERT_FALSE(HasFatalFailure());
+        ReceiveEarnestMoneyMainState *f = form();
+        ASSERT_NE(f, nullptr);
+        struct Case {
+            const char *field;
+            const char *keys;
+            TextEditingController *typedInto;
+            const char *below; // a field under this one, or none
+        };
+        const Case cases[] = {
+            {"receiveEarnestMoneyPhone", "13800138000", f->phone(), "receiveEarnestMoneyName"},
+            {"receiveEarnestMoneyAmount", "12.5", f->amount(), nullptr},
+        };
+        // The cashier types the name first: its field holds the keyboard until a keypad opens.
+        ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("receiveEarnestMoneyName")), QStringLiteral("Wang")));
+        EXPECT_EQ(f->customerName()->text(), QStringLiteral("Wang"));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field);
+            ASSERT_TRUE(tap(QString::fromLatin1(c.field)));
+            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("customNumericKeyboard")) != nullptr; }));
+            settle();
+            for (const char ch : std::string(c.keys))
+                QTest::keyClick(harness->window(), ch);
+            settle();
+            EXPECT_EQ(c.typedInto->text(), QString::fromLatin1(c.keys));
+            EXPECT_EQ(f->customerName()->text(), QStringLiteral("Wang")) << "the keys went to the name";
+            QQuickItem *keypad = onScreen(QStringLiteral("customNumericKeyboard"));
+            ASSERT_NE(keypad, nullptr);
+            const QRectF pad = keypad->mapRectToScene(QRectF(0, 0, keypad->width(), keypad->height()));
+            QQuickItem *field = onScreen(QString::fromLatin1(c.field));
+            ASSERT_NE(field, nullptr);
+            const QRectF own = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            EXPECT_FALSE(pad.intersects(own)) << "the keypad leaves its own field in sight";
+            QQuickItem *dial = onScreen(QStringLiteral("receiveEarnestMoneyDialCode"));
+            ASSERT_NE(dial, nullptr);
+            EXPECT_FALSE(pad.intersects(dial->mapRectToScene(QRectF(0, 0, dial->width(), dial->height()))))
+                << "the keypad leaves the dial code in sight";
+            if (c.below) {
+                QQuickItem *next = onScreen(QString::fromLatin1(c.below));
+                ASSERT_NE(next, nullptr);
+                const QRectF nextRow = next->mapRectToScene(QRectF(0, 0, next->width(), next->height()));
+                // Where the next field's entry sits: its right-hand part, under this field.
+                const QRectF entry(own.left(), nextRow.top(), own.width(), nextRow.height());
+                EXPECT_FALSE(pad.intersects(entry)) << "the keypad covers the next field";
+                picture(QStringLiteral("receive_phone_keypad") + suffix);
+            }
+            harness->pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("customNumericKeyboard")) == nullptr; }));
+        }
+        noWarnings();
+        closeRoot();
+    }
 }
 
 // The records tab through the route's real binding and the real gate: refused, it slides back and

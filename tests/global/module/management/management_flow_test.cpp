@@ -337,6 +337,58 @@ TEST_F(ManagementFlowTest, TheFourListTabsWithAPrintAnAreaAndTwoSearches)
     noWarnings();
 }
 
+// The totals add exactly the amounts the rows show, fractions of a fen included: a row of
+// "1250.5" fen counts as it is shown, not as 0.
+TEST_F(ManagementFlowTest, TheTotalsAddTheDecimalAmountsOfTheRows)
+{
+    auto amounts = [](Json line, const char *sale, const char *income, const char *tax) {
+        line["saleAmount"] = sale;
+        line["businessIncome"] = income;
+        line["storeTaxIncome"] = tax;
+        return line;
+    };
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/spuStatistics"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({amounts(goodsLine("宫保鸡丁", "1", 0), "1250.5", "1200.5", "0.5"),
+                                                                           amounts(goodsLine("米饭", "2", 0), "3049.5", "3049.5", "0.5")})}}));
+    Json first = figures("B07", 0, 4);
+    first["businessIncome"] = "240000.5";
+    Json second = figures("SB01", 0, 2);
+    second["businessIncome"] = "60000.5";
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/tableStatistics"),
+                    FakeReply::envelope("00", "ok", {{"detail", {{"businessIncome", "300001"}, {"guestNum", "6"},
+                                                                 {"tableStatisticsList", Json::array({first, second})}}}}));
+    Json grill = stall("Grill 1", "1", 0, Json::array());
+    grill["businessIncome"] = "51600.5";
+    Json noodles = stall("面点", "1", 0, Json::array());
+    noodles["businessIncome"] = "899.5";
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/stallStatistics"),
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({grill, noodles})}}));
+    load();
+    openFromTheTitleBar();
+    const auto totalShown = [&](const char *value) {
+        return textOf("reportTotalsText").contains(QStringLiteral(">%1</font>").arg(QString::fromUtf8(value)));
+    };
+
+    showTab(1, "managementDishes");
+    EXPECT_TRUE(totalShown("43")) << textOf("reportTotalsText").toStdString();
+    EXPECT_TRUE(totalShown("42.5")) << textOf("reportTotalsText").toStdString();
+    EXPECT_TRUE(totalShown("0.01")) << textOf("reportTotalsText").toStdString();
+    EXPECT_EQ(ManagementDishesLogic::to()->saleAmountTotal(), 4300);
+
+    // A search sums the tables it keeps.
+    showTab(2, "managementTable");
+    typeKeys("tableSearchInput", QStringLiteral("b0"));
+    tap("reportQuery");
+    ASSERT_TRUE(harness->waitFor([&] { return shownRows() == 2; }));
+    EXPECT_TRUE(totalShown("￥3000.01")) << textOf("reportTotalsText").toStdString();
+    EXPECT_DOUBLE_EQ(ManagementTableLogic::to()->guestAverage(), 300001.0 / 6);
+
+    showTab(4, "managementNotch");
+    EXPECT_TRUE(totalShown("￥525")) << textOf("reportTotalsText").toStdString();
+    EXPECT_EQ(ManagementNotchLogic::to()->incomeTotal(), 52500);
+    noWarnings();
+}
+
 TEST_F(ManagementFlowTest, TheListTabsInChinese) { listTabPictures("zh", "CN"); }
 
 TEST_F(ManagementFlowTest, TheListTabsInEnglish) { listTabPictures("en", "US"); }

@@ -12,8 +12,11 @@
 #include "pub/widget/dialog/request_loading.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QDesktopServices>
 #include <QGuiApplication>
+
+#include <cstdlib>
 
 namespace more_view_flow_test {
 
@@ -72,6 +75,22 @@ TEST_F(MoreViewFlowTest, aManagerSeesTheShopAndAllEighteenTilesInBothLanguages)
         EXPECT_GT(eighth->y(), first->y());
         EXPECT_GT(fifteenth->y(), eighth->y());
         picture("more_view", language, country);
+        // The deposit tile is drawn in the tiles' blue as the others are, not as a white tile.
+        const QImage shot = harness->grab();
+        const auto bluePixels = [&](QQuickItem *tile) {
+            const QRect area = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())).toAlignedRect()
+                                   .intersected(shot.rect());
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (std::abs(c.red() - 0x16) < 40 && std::abs(c.green() - 0x78) < 40 && std::abs(c.blue() - 0xF2) < 40)
+                        ++count;
+                }
+            return count;
+        };
+        EXPECT_GT(bluePixels(first), 0);
+        EXPECT_GT(bluePixels(fifteenth), bluePixels(first) / 3) << "the deposit tile is not drawn as the others";
         ASSERT_TRUE(tapOnScreen("moreBack"));
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));

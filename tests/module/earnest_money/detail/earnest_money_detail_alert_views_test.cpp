@@ -7,6 +7,7 @@
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "pub/ext/money_unit.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 namespace earnest_money_detail_alert_views_test {
@@ -218,6 +219,71 @@ TEST_F(DepositAlertsTest, checksBeforeSendingAndARefusalKeepTheDialog)
     tap("earnestMoneyDetailRefundClose");
     ASSERT_TRUE(closed(out));
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1) << "the close mark sends nothing";
+}
+
+// A partial amount of nothing typed on the keypad is refused as an empty one: the toast asks for
+// the amount and nothing is sent.
+TEST_F(DepositAlertsTest, aPartialRefundOfNothingAsksForTheAmount)
+{
+    openRecords("2");
+    const auto out = openRefund();
+    setReason(QStringLiteral("顾客取消"));
+    for (const char *typed : {"0", "0.0", "0.00"}) {
+        SCOPED_TRACE(typed);
+        tap("refundTypeChip1");
+        tap("refundTypeChip0");
+        typeAmount(QString::fromLatin1(typed));
+        closeKeypad();
+        const qsizetype toastsBefore = toastTexts().count(Messages::text("earnest_money_detail_list_detail_alert_refund_amount_empty"));
+        tap("earnestMoneyDetailRefundConfirm");
+        EXPECT_EQ(toastTexts().count(Messages::text("earnest_money_detail_list_detail_alert_refund_amount_empty")), toastsBefore + 1);
+        EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kRefund)).isEmpty());
+        EXPECT_FALSE(out->done);
+    }
+    tap("earnestMoneyDetailRefundClose");
+    ASSERT_TRUE(closed(out));
+}
+
+// A refund and a transfer are single-flight from the confirm to the answer: with the loading cover
+// tapped away and the dialog closed by its mark, the dialogs opened again while the answer is out
+// wait for it (their confirm disabled), and a tap on either sends nothing.
+TEST_F(DepositAlertsTest, aRefundOutstandingKeepsTheReopenedDialogsWaiting)
+{
+    openRecords("2");
+    auto out = openRefund();
+    tap("refundTypeChip1");
+    setReason(QStringLiteral("顾客取消"));
+    server.setReply(QString::fromLatin1(kRefund), FakeReply::held(FakeReply::envelope("00", "ok")));
+    tap("earnestMoneyDetailRefundConfirm");
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+    RequestLoading::hideLoading();
+    harness->processEvents();
+    tap("earnestMoneyDetailRefundClose");
+    ASSERT_TRUE(closed(out));
+
+    out = openRefund();
+    tap("refundTypeChip1");
+    setReason(QStringLiteral("顾客取消"));
+    EXPECT_FALSE(harness->find(QStringLiteral("earnestMoneyDetailRefundConfirm"))->isEnabled());
+    tap("earnestMoneyDetailRefundConfirm");
+    tap("earnestMoneyDetailRefundClose");
+    ASSERT_TRUE(closed(out));
+    out = openForward();
+    tap("earnestMoneyDetailForwardConfirm");
+    harness->processEvents();
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kTransfer)).isEmpty());
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
+
+    const qsizetype reloadsBefore = listRequests();
+    server.releaseHeld();
+    // The refund taken, the records reload (under their loading cover) and the transfer is free.
+    ASSERT_TRUE(harness->waitFor([&] {
+        return listRequests() == reloadsBefore + 1 && !vm->refresher()->busy() && !harness->find(QStringLiteral("requestLoading"))
+            && harness->find(QStringLiteral("earnestMoneyDetailForwardConfirm"))->isEnabled();
+    }));
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kRefund)).size(), 1);
+    tap("earnestMoneyDetailForwardNo");
+    ASSERT_TRUE(closed(out));
 }
 
 // The payment entry's method code alone decides the routes, in every interface language.

@@ -262,6 +262,32 @@ TEST_F(DepositRecordsTest, pagesOfTwentyAreAppendedUntilTheTotal)
     EXPECT_EQ(vm->state().list.size(), 3);
 }
 
+// A total past the int range (3000000000 cut to an int is negative) keeps the list paging: each
+// pull-up asks for the next twenty, and the footer does not claim there is nothing more.
+TEST_F(DepositRecordsTest, aTotalPastTheIntRangeKeepsThePagesComing)
+{
+    const auto pageOfTotal = [](int from, int count) {
+        Json rows = Json::array();
+        for (int i = from; i < from + count; ++i)
+            rows.push_back(row(i));
+        return FakeReply::envelope("00", "ok", {{"rows", rows}, {"total", 3000000000LL}});
+    };
+    server.enqueueReply(listPath, pageOfTotal(1, 20));
+    server.enqueueReply(listPath, pageOfTotal(21, 20));
+    server.enqueueReply(listPath, pageOfTotal(41, 20));
+    load(true);
+    ASSERT_TRUE(until([&] { return vm->state().detailModel.has_value(); }));
+    JRefresherControlHelp *paging = vm->refresher();
+    QList<qint64> offsets;
+    for (int pull = 0; pull < 2 && paging->beginLoad(); ++pull) {
+        load(false);
+        offsets << body(listPath, server.requestsTo(listPath).size() - 1)["offset"].get<qint64>();
+    }
+    EXPECT_EQ(offsets, (QList<qint64>{20, 40}));
+    EXPECT_EQ(vm->state().list.size(), 60);
+    EXPECT_NE(paging->footerState(), JRefresherControlHelp::IndicatorState::noMore);
+}
+
 // A refresh without rows clears list, selection and detail; a failed refresh changes nothing; a
 // failed load-more steps back.
 TEST_F(DepositRecordsTest, emptyAndFailedRepliesOfTheList)
