@@ -2,8 +2,13 @@
 
 #include "pub/log/log_work.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QSet>
+
+// The same line as a warning of its own category, so that whoever watches the program's messages
+// (the screen tests, which fail on it as on a QML warning) sees a seam still on its default.
+Q_LOGGING_CATEGORY(lcUnsetSeam, "cashier.unsetSeam")
 
 namespace {
 QMutex g_lock;
@@ -22,7 +27,9 @@ void UnsetSeamLog::once(const QString &seam)
             return;
         reportedSeams().insert(seam);
     }
-    LogWork::writeLog(QStringLiteral("未安装: ") + seam + QStringLiteral("，使用默认实现"), LogErrorType::exceptionError);
+    const QString line = QStringLiteral("未安装: ") + seam + QStringLiteral("，使用默认实现");
+    LogWork::writeLog(line, LogErrorType::exceptionError);
+    qCWarning(lcUnsetSeam).noquote() << line;
 }
 
 bool UnsetSeamLog::reported(const QString &seam)

@@ -4,7 +4,7 @@
 
 // A seam (hook, provider, start step) still on its do-nothing default when the program first uses
 // it: one log line per seam and process, so that a missing installation shows in the log instead
-// of passing silently.
+// of passing silently. The line also goes out as a warning of the category "cashier.unsetSeam".
 class UnsetSeamLog {
 public:
     // Logs "未安装: " and the seam's name the first time it is called for that name.

@@ -298,6 +298,30 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     }
 }
 
+// Quick pay checks the cart's required choices before anything is paid: a rice whose required
+// cooking method is unchosen is selected, the toast says what is missing, and no order is submitted.
+TEST_F(AdvanceCounterScreenTest, quickPayStopsAtALineWhoseRequiredMethodIsUnchosen)
+{
+    loadPage();
+    // The rice (newest, on top) has a required cooking method and none is chosen.
+    twoGoodsPriced(1400);
+    cart().setSelectPos(1);
+    ASSERT_TRUE(until([&] {
+        frames();
+        QQuickItem *quickCash = shown(QStringLiteral("quickPayItem0"));
+        return quickCash && quickCash->property("active").toBool();
+    }));
+
+    ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
+    const QString missing = QStringLiteral("rice") + tr("select_method");
+    ASSERT_TRUE(until([&] { return toasts.messages().contains(missing); })) << toasts.messages().join(u'|').toStdString();
+    EXPECT_EQ(cart().selectPos, 0) << "the line that lacks its method is selected";
+    frames();
+    EXPECT_TRUE(server.requestsTo(submitPath).isEmpty()) << whatHappened();
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_NE(topView(), QStringLiteral("PayOrderCrashDialog"));
+}
+
 // The cashier settles by hand here: the shop's automatic finishing is off.
 TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
 {
