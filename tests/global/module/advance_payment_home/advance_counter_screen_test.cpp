@@ -304,7 +304,14 @@ TEST_F(AdvanceCounterScreenTest, quickPayStopsAtALineWhoseRequiredMethodIsUnchos
 {
     loadPage();
     // The rice (newest, on top) has a required cooking method and none is chosen.
-    twoGoodsPriced(1400);
+    nlohmann::ordered_json rice = serverLine("rice", "r-1", 1, 200);
+    rice.erase("methodList");
+    priceNext(1200, nlohmann::ordered_json::array({serverLine("noodle", "n-s", 1, 1200)}));
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("noodle", "n-s"));
+    ASSERT_TRUE(until([&] { return bill().orderRealAmt == 1200; }));
+    priceNext(1400, nlohmann::ordered_json::array({rice, serverLine("noodle", "n-s", 1, 1200)}));
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("rice", "r-1"));
+    ASSERT_TRUE(until([&] { return bill().orderRealAmt == 1400 && cart().goodsList.size() == 2; }));
     cart().setSelectPos(1);
     ASSERT_TRUE(until([&] {
         frames();
