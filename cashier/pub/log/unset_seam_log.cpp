@@ -6,11 +6,14 @@
 #include <QMutex>
 #include <QSet>
 
+#include <atomic>
+
 // The same line as a warning of its own category, so that whoever watches the program's messages
-// (the screen tests, which fail on it as on a QML warning) sees a seam still on its default.
+// (the flow tests, which fail on it as on a QML warning) sees a seam still on its default.
 Q_LOGGING_CATEGORY(lcUnsetSeam, "cashier.unsetSeam")
 
 namespace {
+std::atomic_bool g_programWired{false};
 QMutex g_lock;
 QSet<QString> &reportedSeams()
 {
@@ -29,8 +32,11 @@ void UnsetSeamLog::once(const QString &seam)
     }
     const QString line = QStringLiteral("未安装: ") + seam + QStringLiteral("，使用默认实现");
     LogWork::writeLog(line, LogErrorType::exceptionError);
-    qCWarning(lcUnsetSeam).noquote() << line;
+    if (g_programWired)
+        qCWarning(lcUnsetSeam).noquote() << line;
 }
+
+void UnsetSeamLog::setProgramWired() { g_programWired = true; }
 
 bool UnsetSeamLog::reported(const QString &seam)
 {

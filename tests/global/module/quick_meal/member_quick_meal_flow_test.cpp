@@ -225,3 +225,42 @@ TEST_F(MemberQuickMealFlowTest, underTheFullPaymentRuleAMemberOfAFilledCartUsesT
     EXPECT_EQ(MemberInformationLogic::to()->currentMember().useMemberFlag, QStringLiteral("1"));
     MemberConfigNotifier::memberConfigProvider().reset();
 }
+
+// A member coupon chosen on a cart whose activity does not combine with member benefits drops that
+// activity; an activity that combines stays.
+TEST_F(MemberQuickMealFlowTest, aMemberCouponDropsAnActivityThatExcludesMembers)
+{
+    const CounterJson coupon = {{"couponEntityId", "CE1"}, {"couponName", "满30减5"}, {"couponType", "0001"},
+                                {"couponAmount", 500}, {"used", "1"}};
+    server.setReply(counterCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                            {{"data", {{"items", CounterJson::array({coupon})}, {"total", 1}}}}));
+    server.setReply(QStringLiteral("/shop/tessaryBusi/v1/couponPreCheck"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"couponCheckList", CounterJson::array({coupon})}}));
+    for (const bool excludesMembers : {true, false}) {
+        SCOPED_TRACE(excludesMembers ? "excludes members" : "combines");
+        CashierActListEntityData activity;
+        activity.activityId = QStringLiteral("A9");
+        activity.activityName = QStringLiteral("新客立减");
+        activity.isUnionVip = excludesMembers ? QStringLiteral("0") : QStringLiteral("1");
+        activity.isUnionManual = QStringLiteral("1");
+        cart().setCashierActList(QList<CashierActListEntityData>{activity});
+        teaOrder(3000, 0);
+        cart().setActId(QStringLiteral("A9"));
+        ASSERT_TRUE(lookUp("13800000001"));
+        ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+        ASSERT_TRUE(until([&] {
+            pump();
+            QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
+            return card && card->isVisible();
+        }));
+        ASSERT_TRUE(stage.click(QStringLiteral("memberCoupon_0")));
+        ASSERT_TRUE(until([&] {
+            pump();
+            return cart().couponEntity().has_value();
+        }));
+        EXPECT_EQ(cart().actId().has_value(), !excludesMembers);
+        closeDialogs();
+        cart().setCouponEntity(std::nullopt);
+        MemberInformationLogic::to()->setDetailMemberEntity();
+    }
+}

@@ -148,6 +148,34 @@ TEST_F(QuickMealCheckoutDialogsTest, aConflictingActivityClearsTheDiscountsItDoe
     EXPECT_FALSE(cart().orderDiscount().discountType.has_value());
 }
 
+// An activity that does not combine with member benefits names the cart's member; agreeing takes
+// the member off the cart before the activity is priced.
+TEST_F(QuickMealCheckoutDialogsTest, anActivityThatExcludesMembersTakesTheCartsMemberOff)
+{
+    CashierActListEntityData noMembers = fastFoodActivity("A4", "限时特价");
+    noMembers.isUnionVip = QStringLiteral("0");
+    cart().setCashierActList(QList<CashierActListEntityData>{noMembers});
+    pricedCartWithDiscounts();
+    cart().setTel(QStringLiteral("13800000001"));
+    const qsizetype before = calculations().size();
+    answerCalculation(nextSeq(), {{"goodsList", DialogsJson::array({serverLine("noodle", "n-s", 1, 1000)})},
+                                  {"orderRealAmt", 800}});
+
+    ASSERT_TRUE(tapShown(QStringLiteral("quickMealActivityButton")));
+    ASSERT_TRUE(untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog")));
+    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingTile0")));
+    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingConfirm")));
+    ASSERT_TRUE(untilTopView(QStringLiteral("DiscountConflictDialog")));
+    QQuickItem *line = shown(QStringLiteral("discountConflictLine0"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("text").toString(), tr("dialog_vipDiscount") + tr("loseEffectiveness"));
+    ASSERT_TRUE(tapShown(QStringLiteral("discountConflictConfirm")));
+
+    ASSERT_TRUE(until([&] { return calculations().size() > before && cart().actId() == QStringLiteral("A4"); }));
+    EXPECT_FALSE(cart().tel().has_value());
+    EXPECT_TRUE(lastCalculation().value("tel", DialogsJson()).is_null()) << lastCalculation().dump();
+}
+
 // The order-way dialog opened for fast food stores the way and the cart's header follows it; way
 // "4" also drops the plate the cart had.
 TEST_F(QuickMealCheckoutDialogsTest, aStoredOrderWaySetsTheCartsWayHintAndWayFourDropsThePlate)
