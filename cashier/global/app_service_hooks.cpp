@@ -1,6 +1,7 @@
 #include "global/app_service_hooks.h"
 
 #include "global/shell_wiring.h"
+#include "pub/log/unset_seam_log.h"
 #include "intl/intl_wiring.h"
 #include "module/access/access_wiring.h"
 #include "module/account_manager/account_manager_wiring.h"
@@ -96,6 +97,9 @@ void AppServiceHooks::install()
     DebugWiring::install(); // debug: the toolbox's and the debug pages' controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
+    // From here on a seam still on its default is a hole in the program's wiring: its line is also
+    // raised as a warning.
+    UnsetSeamLog::setProgramWired();
 }
 
 void AppServiceHooks::registerControllers()

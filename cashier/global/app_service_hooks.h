@@ -5,7 +5,7 @@
 // feature graph, bottom to top: the lower layers (core, services, realtime, printer), the
 // translations, the kit, the side features, the roads, and the shell last. Each seam entry is
 // assigned in exactly one of them; global/seam_manifest.h lists every seam with the feature that
-// installs it or, for a seam not built yet, the feature that will.
+// installs it.
 class AppServiceHooks {
 public:
     // Installs every seam. Touches no singleton that reads the settings file, so it may run before

@@ -31,7 +31,6 @@
 #include "pub/log/log_helper.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/app_global_timer_manager.h"
-#include "pub/manager/usage_report_manager.h"
 #include "pub/printer/printer_wiring.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 #include "sub_screen/sub_screen_widget_state.h"
@@ -363,7 +362,7 @@ void AppStart::installServices()
     steps.pinyin = [] { return PinyinService::instance().init(); };
     // The usage-report client (it keeps its configuration; no report service is linked).
     steps.mobileMonitor = []() -> QCoro::Task<> {
-        UsageReportManager::instance();
+        MobileMonitor::initialize();
         co_return;
     };
     // The clock text of the title bars and the printer-list retry.
@@ -498,6 +497,11 @@ int AppStart::runProcess(QGuiApplication &app, QWindow *splash)
                 for (const QString &problem : problems) {
                     std::fprintf(stderr, "self-test: %s\n", problem.toLocal8Bit().constData());
                     LogWork::writeExceptionLog(QStringLiteral("self-test: ") + problem);
+                }
+                // Seams left unset because this platform lacks what they reach: named, not failed.
+                for (const QString &note : SeamManifest::absentNotes()) {
+                    std::fprintf(stderr, "self-test note: %s\n", note.toLocal8Bit().constData());
+                    LogWork::writeLog(QStringLiteral("self-test note: ") + note, LogErrorType::netError);
                 }
                 LogWork::writeLog(QStringLiteral("self-test: login page after %1 ms, %2 problem(s)")
                                       .arg(sinceStart.elapsed())

@@ -157,7 +157,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"QuickMealOrderCodeHooks.setSkip", SeamState::installed, "shell", "skips the plate and table choice"},
     {"SessionHooks", SeamState::installed, "services", "the session services' hooks (the step table below)"},
     {"SessionHooks.stopConnectionMonitor", SeamState::installed, "realtime", "login clean-up: the connection monitor stops"},
-    {"SessionHooks.resetContinuousWeighAnchor", SeamState::notBuilt, "peripheral", "login clean-up: the scale's continuous-weighing anchor back to 0"},
+    {"SessionHooks.resetContinuousWeighAnchor", SeamState::installed, "peripheral", "login clean-up: the scale's continuous-weighing anchor back to 0"},
     {"SessionHooks.mqttLogOutAndClear", SeamState::installed, "realtime", "login clean-up: MQTT logs out"},
     {"SessionHooks.resetMemberPanelMember", SeamState::installed, "member", "login clean-up: the member panel's member"},
     {"SessionHooks.forgetMemberBenefitsCoupon", SeamState::installed, "member", "login clean-up: the benefits' coupon"},
@@ -176,14 +176,14 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.updateCouponEnable", SeamState::installed, "app_bar", "the voucher switch"},
     {"SellingShellHooks.updateNewCouponType", SeamState::installed, "app_bar", "the voucher methods"},
     {"SellingShellHooks.saveQuickPaymentList", SeamState::installed, "app_bar", "the quick-pay list"},
-    {"SellingShellHooks.changeDishesTableCodeValue", SeamState::notBuilt, "quick_meal", "the fast-food cart's order-way hint"},
+    {"SellingShellHooks.changeDishesTableCodeValue", SeamState::installed, "quick_meal", "the data sync's order way to the fast-food cart's way hint"},
     {"SellingShellHooks.fastFoodCashierActList", SeamState::installed, "quick_meal", "the fast-food activities fetched again"},
     {"SellingShellHooks.fastFoodActivities", SeamState::installed, "quick_meal", "the fast-food activities of the login"},
     {"SellingShellHooks.tableScreenRegistered", SeamState::installed, "after_payment_home", "the table screen is open"},
     {"SellingShellHooks.refreshTables", SeamState::installed, "after_payment_home", "the table screen's reload"},
     {"SellingShellHooks.fetchUnReadNoticeList", SeamState::installed, "shell", "the message centre's unread notices"},
     {"SellingShellHooks.verifyFirstInProgress", SeamState::installed, "shell", "the voucher-first flow is in progress"},
-    {"SellingShellHooks.closeAttachedPopups", SeamState::notBuilt, "vouches_verify", "the verify-first flow's attached pop-ups"},
+    {"SellingShellHooks.closeAttachedPopups", SeamState::installed, "vouches_verify", "the verify-first flow's attached pop-ups"},
     {"SellingShellHooks.callNumberFlag", SeamState::installed, "call_food_pick_up", "the call-number configuration's flag"},
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::installed, "call_food_pick_up", "the title bar's call-number pop-up"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
@@ -227,7 +227,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingCartPorts.dineInOptions", SeamState::bound, "operation_panel_widget", "the ordering panel's option dialog, while it is open"},
     {"OptionsCarts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart takes option lines, while it is open"},
     {"OptionsCarts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes option lines"},
-    {"CheckGoodsUtils.advanceCart", SeamState::notBuilt, "advance_payment_home", "the pay-first cart's completeness check before payment"},
+    {"CheckGoodsUtils.advanceCart", SeamState::installed, "advance_payment_home", "the pay-first cart's completeness check before payment"},
     {"CheckGoodsUtils.quickMealCart", SeamState::installed, "quick_meal", "the fast-food cart's completeness check"},
     {"CounterCartPort", SeamState::bound, "advance_payment_home", "the pay-first cart's goods counts, while it is open"},
     {"TakeOrderLogic.counter", SeamState::bound, "advance_payment_home", "the pay-first cart's held orders, while it is open"},
@@ -238,9 +238,11 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"USBPrinterManager.picturePipeline", SeamState::installed, "printer", "picture jobs of USB printers"},
     {"PrinterTask.picturePipeline", SeamState::installed, "printer", "picture jobs of network printers"},
     {"PrinterTestPrint.pictureTasks", SeamState::installed, "printer_print", "the test prints' picture jobs"},
-    {"PrinterTestPrint.landiPlugin", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
-    {"PrinterTestPrint.sunmiPrinter", SeamState::notBuilt, "payment-terminal printers", "the built-in printer of a payment terminal (none on this platform)"},
-    {"SubmitOrderAbnormalTipLogic.quickMealRecalculate", SeamState::notBuilt, "quick_meal", "the refused-order notice recalculates the fast-food cart"},
+    {"PrinterTestPrint.landiPlugin", SeamState::absent, "printer_print", "the test print on a Landi payment terminal's built-in printer",
+     "the terminal's printing service exists only on the terminal's own Android system"},
+    {"PrinterTestPrint.sunmiPrinter", SeamState::absent, "printer_print", "the test print on a Sunmi terminal's built-in printer",
+     "the terminal's printer service exists only on the terminal's own Android system"},
+    {"SubmitOrderAbnormalTipLogic.quickMealRecalculate", SeamState::installed, "quick_meal", "the refused-order notice recalculates the fast-food cart"},
     {"SubmitOrderAbnormalTipLogic.advanceRecalculate", SeamState::installed, "advance_payment_home", "the refused-order notice recalculates the pay-first bill"},
     {"CommonUtils.clearSteps.showSubBannerPage", SeamState::installed, "shell", "logout: the customer screen's banner"},
     {"CommonUtils.clearSteps.saveIsLogin", SeamState::installed, "services", "logout: the logged-in flag"},
@@ -248,8 +250,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CommonUtils.clearSteps.disposeDeviceRegistration", SeamState::installed, "services", "logout: the device registration"},
     {"CommonUtils.clearSteps.clearGoodsCache", SeamState::installed, "services", "logout: the goods cache"},
     {"CommonUtils.openShiftDialog", SeamState::installed, "change_shift", "the open-shift dialog"},
-    {"MobileMonitor.reportSink", SeamState::notBuilt, "usage reports", "where the error filter's reports go"},
-    {"MobileMonitor.initializer", SeamState::notBuilt, "usage reports", "the usage-report service's start"},
+    {"MobileMonitor.reportSink", SeamState::installed, "shell", "uncaught errors to the usage-report client, which keeps the last ones"},
+    {"MobileMonitor.initializer", SeamState::installed, "shell", "the usage-report client made at start"},
     {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
     {"StaffPermissionHelper.gate", SeamState::builtIn, "selling_core", "unset: the program's permission gate"},
     {"SellingDialogs", SeamState::builtIn, "selling_core", "unset: the program's selling dialogs"},
@@ -388,6 +390,18 @@ SeamEntries SeamManifest::liveEntries()
     return out;
 }
 
+QStringList SeamManifest::absentNotes(const std::vector<SeamRow> &table)
+{
+    QStringList out;
+    for (const SeamRow &row : table)
+        if (row.state == SeamState::absent)
+            out << QStringLiteral("%1 is absent on this platform: %2")
+                       .arg(QString::fromUtf8(row.seam), QString::fromUtf8(row.reason ? row.reason : ""));
+    return out;
+}
+
+QStringList SeamManifest::absentNotes() { return absentNotes(rows()); }
+
 namespace {
 QString stateText(SeamState state)
 {
@@ -395,7 +409,7 @@ QString stateText(SeamState state)
     case SeamState::installed: return QStringLiteral("installed");
     case SeamState::bound: return QStringLiteral("bound later");
     case SeamState::builtIn: return QStringLiteral("built-in default");
-    case SeamState::notBuilt: return QStringLiteral("not built yet");
+    case SeamState::absent: return QStringLiteral("absent on this platform");
     }
     return QString();
 }
@@ -431,7 +445,7 @@ QStringList SeamManifest::problems(const SeamEntries &live, const std::vector<Se
         case SeamState::installed:
             expectSet = true;
             break;
-        case SeamState::notBuilt:
+        case SeamState::absent:
             expectSet = false;
             break;
         case SeamState::bound:

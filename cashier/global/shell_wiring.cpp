@@ -3,6 +3,7 @@
 #include "global/app_update/update_installer.h"
 #include "global/common_logic.h"
 #include "global/global.h"
+#include "global/mobile_monitor.h"
 #include "global/login_app_services.h"
 #include "global/user_info_app_services.h"
 #include "global/debug_app_services.h"
@@ -32,6 +33,7 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
+#include "pub/manager/usage_report_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/usb/usb_printer_manager.h"
@@ -242,6 +244,9 @@ void ShellWiring::install()
     sub_screen::installSenders();
     installSplashStart();
     installLogin();
+    // ---- uncaught errors go to the program's usage-report client, which keeps the last ones ----
+    MobileMonitor::setInitializer([] { UsageReportManager::instance(); });
+    MobileMonitor::setReportSink([](const QString &text) { UsageReportManager::instance().client().reportCustomError(text); });
     // ---- the main window's start steps of the printing engine and the scanner ----
     static UsbWorkerStart usbStart;
     Global::instance().setUsbPrinterManager(&usbStart);

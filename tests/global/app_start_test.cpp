@@ -563,6 +563,13 @@ TEST(AppProcess, theSelfTestGoesThroughTheStartToTheLoginPage)
     const QString logged = logsIn(home, QStringLiteral("*NE.log"));
     EXPECT_TRUE(logged.contains(QStringLiteral("self-test: login page after"))) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral(" 0 problem(s)"))) << logged.toStdString();
+    // The payment terminals' printers are named as absent on this platform, with the reason.
+    for (const char *seam : {"PrinterTestPrint.landiPlugin", "PrinterTestPrint.sunmiPrinter"}) {
+        const QString note = QStringLiteral("self-test note: ") + QString::fromLatin1(seam)
+                             + QStringLiteral(" is absent on this platform: the terminal's");
+        EXPECT_TRUE(output.contains(note)) << seam << "\n" << output.toStdString();
+        EXPECT_TRUE(logged.contains(note)) << seam;
+    }
     EXPECT_TRUE(logsIn(home, QStringLiteral("*routeInfo.log")).contains(QStringLiteral("didReplace: newRoute /login oldRoute /")));
     EXPECT_FALSE(logsIn(home, QStringLiteral("*.log")).contains(QStringLiteral("Global.init() 失败")));
 }

@@ -1,8 +1,11 @@
 // The program's logout clean-up through its own wiring (AppServiceHooks::install()): the members'
-// steps among every feature's empty the current member and the tables' members.
+// steps among every feature's empty the current member and the tables' members, and the scale's
+// continuous-weighing anchor goes back to 0.
 
 #include "global/app_service_hooks.h"
 #include "module/member/member_information_logic.h"
+#include "module/peripheral/scale/electronic_scale_weight_provider.h"
+#include "pub/log/unset_seam_log.h"
 #include "pub/manager/user_info_manager.h"
 
 #include <QCoreApplication>
@@ -62,6 +65,19 @@ TEST_F(MemberLogoutFlowTest, logoutThroughTheProgramsCleanUpEmptiesEverything)
     EXPECT_TRUE(members->currentMember().isEmpty());
     EXPECT_TRUE(members->tableMembers().isEmpty());
     EXPECT_EQ(firedEvents(), QStringList()) << "the logout fires no refresh";
+}
+
+// The next login's continuous weighing starts from an empty scale: the logout drops the anchor the
+// last sale's lines left.
+TEST_F(MemberLogoutFlowTest, logoutResetsTheContinuousWeighingAnchor)
+{
+    AppServiceHooks::install();
+    ContinuousWeighProvider &weigh = ContinuousWeighProvider::instance();
+    weigh.confirmAndAnchor(850);
+    ASSERT_EQ(weigh.anchoredWeight, 850);
+    UserInfoManager::instance().loginOutClear();
+    EXPECT_EQ(weigh.anchoredWeight, 0);
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("SessionHooks.resetContinuousWeighAnchor")));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "pub/widget/navigation/app_navigator.h"
+#include "global/app_service_hooks.h"
 #include "global/mobile_monitor.h"
+#include "module/debug/debug_services.h"
+#include "pub/log/unset_seam_log.h"
+#include "pub/manager/usage_report_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +49,24 @@ TEST(MobileMonitor, uncaughtErrorsAreReportedWithTheRoutesUnlessIgnored)
                                        QStringLiteral("#0"));
     EXPECT_EQ(reports, QStringList{QStringLiteral("error:boom, currentRoute:/helper, previousRoute:/, stackTrace:#0 main")});
     MobileMonitor::setReportSink({});
+}
+
+// The program's wiring sends a reportable uncaught error (here one the debug page raises) to its
+// own usage-report client, which keeps it; an expected one is only logged, and nothing outside the
+// program is called.
+TEST(MobileMonitor, theProgramsWiringKeepsReportableErrorsInItsUsageReportClient)
+{
+    AppServiceHooks::install();
+    MobileMonitor::initialize();
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("MobileMonitor.initializer")));
+    AppNavigator::instance().start(QStringLiteral("/"));
+    AppNavigator::instance().push(QStringLiteral("/debugTest"));
+    const qsizetype before = UsageReportManager::instance().client().reports().size();
+    DebugServices::current().reportException(QStringLiteral("Null check operator used on a null value"));
+    MobileMonitor::handleUncaughtError(QStringLiteral("Failed host lookup: api.example"), QStringLiteral("#0"));
+    const QList<UsageReportClient::Report> &reports = UsageReportManager::instance().client().reports();
+    ASSERT_EQ(reports.size(), before + 1);
+    EXPECT_EQ(reports.last().kind, QStringLiteral("error"));
+    EXPECT_EQ(reports.last().name, QStringLiteral("error:Null check operator used on a null value, currentRoute:/debugTest, "
+                                                  "previousRoute:/, stackTrace:"));
 }

@@ -76,20 +76,17 @@ TEST_F(SeamManifestTest, everySeamIsInItsListedStateAfterTheStart)
     EXPECT_TRUE(SeamManifest::problems(SeamManifest::liveEntries(), SeamManifest::Check::running).isEmpty());
 }
 
-// The start's own steps used no installed seam while it was unset: only seams listed as not built
-// yet may have written the unset-seam line.
-TEST_F(SeamManifestTest, onlySeamsNotBuiltYetWriteTheUnsetSeamLine)
+// The start's own steps used no installed seam while it was unset, and no absent seam at all: only
+// seams left on their built-in default or bound later may have written the unset-seam line.
+TEST_F(SeamManifestTest, noInstalledOrAbsentSeamWritesTheUnsetSeamLine)
 {
-    QSet<QString> installed;
     for (const SeamRow &row : SeamManifest::rows())
-        if (row.state == SeamState::installed)
-            installed.insert(QString::fromUtf8(row.seam));
-    for (const QString &seam : installed)
-        EXPECT_FALSE(UnsetSeamLog::reported(seam)) << seam.toStdString();
+        if (row.state == SeamState::installed || row.state == SeamState::absent)
+            EXPECT_FALSE(UnsetSeamLog::reported(QString::fromUtf8(row.seam))) << row.seam;
 }
 
-// Every row names a feature of the graph (or, for a seam not built yet, says what will fill it),
-// and says what the seam is.
+// Every row names a feature of the graph and says what the seam is; a row absent on this platform
+// says why, and only such a row carries a reason.
 TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
 {
     const QSet<QString> features{
@@ -104,13 +101,28 @@ TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
         "earnest_money"};
     ASSERT_FALSE(SeamManifest::rows().empty());
     for (const SeamRow &row : SeamManifest::rows()) {
-        const QString feature = QString::fromUtf8(row.feature);
         EXPECT_FALSE(QString::fromUtf8(row.what).isEmpty()) << row.seam;
-        if (row.state == SeamState::notBuilt)
-            EXPECT_FALSE(feature.isEmpty()) << row.seam;
-        else
-            EXPECT_TRUE(features.contains(feature)) << row.seam << ": " << row.feature;
+        EXPECT_TRUE(features.contains(QString::fromUtf8(row.feature))) << row.seam << ": " << row.feature;
+        const bool hasReason = row.reason && *row.reason;
+        EXPECT_EQ(hasReason, row.state == SeamState::absent) << row.seam;
     }
+}
+
+// The payment terminals' built-in printers are the seams this platform has nothing for; the
+// self-test names them with their reason.
+TEST(SeamManifest, theTerminalPrintersAreAbsentOnThisPlatform)
+{
+    QStringList absent;
+    for (const SeamRow &row : SeamManifest::rows())
+        if (row.state == SeamState::absent)
+            absent << QString::fromUtf8(row.seam);
+    EXPECT_EQ(absent, (QStringList{"PrinterTestPrint.landiPlugin", "PrinterTestPrint.sunmiPrinter"}));
+    const QStringList notes = SeamManifest::absentNotes();
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_TRUE(notes[0].startsWith(QStringLiteral("PrinterTestPrint.landiPlugin is absent on this platform: the ")))
+        << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].startsWith(QStringLiteral("PrinterTestPrint.sunmiPrinter is absent on this platform: the ")))
+        << notes[1].toStdString();
 }
 
 // The check on a planted table: each kind of difference is named, both ways.
@@ -119,27 +131,28 @@ TEST(SeamManifest, theCheckNamesEveryDifference)
     const std::vector<SeamRow> table{
         {"A.installed", SeamState::installed, "kit", "a"},
         {"A.bound", SeamState::bound, "kit", "b"},
-        {"A.notBuilt", SeamState::notBuilt, "deposits", "c"},
+        {"A.absent", SeamState::absent, "printer_print", "c", "no such device here"},
         {"A.builtIn", SeamState::builtIn, "kit", "d"},
         {"A.gone", SeamState::installed, "kit", "e"},
     };
-    const SeamEntries agreeing{{"A.installed", true}, {"A.bound", false}, {"A.notBuilt", false},
+    const SeamEntries agreeing{{"A.installed", true}, {"A.bound", false}, {"A.absent", false},
                                {"A.builtIn", false}, {"A.gone", true}};
     EXPECT_TRUE(SeamManifest::problems(agreeing, table, SeamManifest::Check::afterStart).isEmpty());
 
-    const SeamEntries live{{"A.installed", false}, {"A.bound", true}, {"A.notBuilt", true},
+    const SeamEntries live{{"A.installed", false}, {"A.bound", true}, {"A.absent", true},
                            {"A.builtIn", true}, {"A.unlisted", true}};
     const QStringList afterStart = SeamManifest::problems(live, table, SeamManifest::Check::afterStart);
     EXPECT_EQ(afterStart, (QStringList{"A.installed is unset, listed as installed (kit)",
                                        "A.bound is set, listed as bound later (kit)",
-                                       "A.notBuilt is set, listed as not built yet (deposits)",
+                                       "A.absent is set, listed as absent on this platform (printer_print)",
                                        "A.builtIn is set, listed as built-in default (kit)",
                                        "not in the seam manifest: A.unlisted",
                                        "listed, but no seam struct reports it: A.gone"}));
-    // A running program has installed its bound seams and may run on a replaced built-in default.
+    // A running program has installed its bound seams and may run on a replaced built-in default;
+    // an absent seam that is set is still a problem.
     const QStringList running = SeamManifest::problems(live, table, SeamManifest::Check::running);
     EXPECT_EQ(running, (QStringList{"A.installed is unset, listed as installed (kit)",
-                                    "A.notBuilt is set, listed as not built yet (deposits)",
+                                    "A.absent is set, listed as absent on this platform (printer_print)",
                                     "not in the seam manifest: A.unlisted",
                                     "listed, but no seam struct reports it: A.gone"}));
 }

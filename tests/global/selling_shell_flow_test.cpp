@@ -1,6 +1,6 @@
 // From the login to the first goods in the cart against the fake merchant server, through the
 // program's own start wiring: the data-sync dialog after the login, the mode switch of a mixed
-// shop, the goods search and the "update" button.
+// shop, the goods search and the "update" button, whose sync sets the fast-food cart's way hint.
 #include "login_form.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
@@ -12,6 +12,7 @@
 #include "module/login/login_state.h"
 #include "module/product_search/is_dishes_logic.h"
 #include "module/product_search/search_state_notifier.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
@@ -115,7 +116,13 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     EXPECT_EQ(cart.first().spuId, "s1");
     EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), "");
 
-    // "update" syncs again, with the refresh.
+    // "update" syncs again, with the refresh; the shop now takes orders by table, and the fast-food
+    // cart's way hint follows the synced configuration.
+    server.setReply("shop/shopManage/v1/shopOrderDetail",
+                    FakeReply::envelope("00", "ok",
+                                        {{"detail", {{"shopBusiConfigDto", {{"businessModel", "3"}, {"cashierOrderWay", "2"}}},
+                                                     {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+    ASSERT_NE(QuickMealShopTrolleyTopWayHint::instance().state(), QStringLiteral("select_table_way"));
     server.clearRequests();
     bar.tap(QStringLiteral("dataSync"));
     ProgressDialogLogic *sync = ProgressDialogLogic::to();
@@ -134,6 +141,8 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     }, 30000));
     EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").size(), 1);
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
+    EXPECT_EQ(QuickMealShopTrolleyTopWayHint::instance().state(), QStringLiteral("select_table_way"));
+    EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();
 }
 
 } // namespace

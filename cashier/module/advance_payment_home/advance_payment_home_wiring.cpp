@@ -9,6 +9,42 @@
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/config/coupon_verify_util.h"
+#include "pub/service/check_goods_utils.h"
+
+namespace {
+
+// The pay-first cart as the check before payment sees it: the cart open at the moment of the
+// check (an empty cart when none is, which passes).
+class PayFirstCheckCart final : public CheckGoodsCart {
+public:
+    QList<GoodsInfo> goodsList() const override
+    {
+        const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+        return cart ? cart->goodsList : QList<GoodsInfo>();
+    }
+    void selectLine(qsizetype index) override
+    {
+        if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+            cart->setSelectPos(int(index));
+    }
+    void selectSubItem(qsizetype index, qsizetype subIndex) override
+    {
+        if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+            cart->setSubSelectPos(int(index), int(subIndex));
+    }
+    bool isOptionPanelOpen() const override
+    {
+        const AdvanceOperationPanelMainLogic *panel = AdvanceOperationPanelMainLogic::find();
+        return panel && panel->specificationOpen;
+    }
+    void openOptionPanel() override
+    {
+        if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find())
+            cart->openSpecificationMethod(std::nullopt);
+    }
+};
+
+} // namespace
 
 void AdvancePaymentHomeWiring::registerControllers()
 {
@@ -28,6 +64,9 @@ void AdvancePaymentHomeWiring::install()
     // The free-order, activity and order-way dialogs reach the counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();
     installVoucherRecords();
+    // Quick pay and the member balance payment check the pay-first cart's required choices first.
+    static PayFirstCheckCart checkCart;
+    CheckGoodsUtils::setAdvanceCart(&checkCart);
 }
 
 void AdvancePaymentHomeWiring::installVoucherRecords()

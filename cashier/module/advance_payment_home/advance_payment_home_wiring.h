@@ -2,10 +2,9 @@
 
 // What the pay-first counter (module/advance_payment_home) provides: the factories of its cart,
 // operation panel, order way, bill, table list and view-flag controllers, the checkout dialogs'
-// calls on its cart and bill (with the refused-order notice's recalculation), and the voucher-first
-// records of its cart behind the voucher flow. (The bill's neighbours that are not built yet, the
-// deposits, the voice and the open-shift dialog, stay on AdvanceBillServices' program form, which
-// logs once.) Called once by the composition root.
+// calls on its cart and bill (with the refused-order notice's recalculation), the voucher-first
+// records of its cart behind the voucher flow, and its cart for the check before payment. Called
+// once by the composition root.
 class AdvancePaymentHomeWiring {
 public:
     static void install();

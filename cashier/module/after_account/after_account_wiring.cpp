@@ -109,6 +109,5 @@ void AfterAccountWiring::install()
     installOnAccount();
     // The operation panel's open-shift check and the split bill's split-by-count dialog.
     AfterAccountOperationSeams::install();
-    // The deposits and the payment voice are not built yet: their entries stay unset and log once
-    // when used (AfterAccountPayHooks::isSet).
+    // The deposits' entries are the deposit feature's (earnest_money wiring).
 }

@@ -13,7 +13,9 @@
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/service/check_goods_utils.h"
+#include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
 namespace {
 
@@ -80,6 +82,17 @@ void QuickMealWiring::install()
     shell.fastFoodActivities = [](QList<CashierActListEntityData> activities) {
         QuickMealCartState::instance().setCashierActList(std::move(activities));
     };
+    // The data sync's shop configuration sets the cart's order-way hint, as the login does.
+    shell.changeDishesTableCodeValue = [](QString orderWay) {
+        QuickMealShopTrolleyTopWayHint::instance().changeDishesTableCodeValue(orderWay);
+    };
+    // A refused order's notice prices the cart again with the server's changed goods: the flag
+    // goes with exactly one calculation.
+    SubmitOrderAbnormalTipLogic::setQuickMealRecalculate([]() -> QCoro::Task<> {
+        QuickMealCartState::instance().setGoodsModifyIsUpdateInfo(true);
+        co_await QuickMealOperationPanelUtils::goodsCalculate();
+        QuickMealCartState::instance().setGoodsModifyIsUpdateInfo(std::nullopt);
+    });
     // Leaving fast food for the tables shows the first group page on the way back.
     shell.resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
     // The user's own logout clears the fast-food cart.

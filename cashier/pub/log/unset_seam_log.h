@@ -11,4 +11,8 @@ public:
     static void once(const QString &seam);
     // Whether the seam was reported (tests).
     static bool reported(const QString &seam);
+    // The program's wiring is installed: from now on the line is also a warning of the category
+    // "cashier.unsetSeam" (a screen or flow test fails on it as on a QML warning). Before it, a
+    // screen made on its own leaves seams unset on purpose and the line is only logged.
+    static void setProgramWired();
 };

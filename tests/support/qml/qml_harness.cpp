@@ -29,6 +29,8 @@ QtMessageHandler g_outerHandler = nullptr;
 // it is on top again and can leave.
 bool g_installed = false;
 
+bool isUnsetSeamCategory(const char *category) { return category && qstrcmp(category, "cashier.unsetSeam") == 0; }
+
 bool isQmlCategory(const char *category)
 {
     if (!category)
@@ -81,9 +83,11 @@ QmlHarness::~QmlHarness()
 
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    // A warning cannot tell which engine made it: the youngest harness takes it.
+    // A warning cannot tell which engine made it: the youngest harness takes it. A seam used while
+    // still on its default ("未安装: <seam>，使用默认实现") fails a flow as a QML warning does.
     if (!g_live.empty() && type != QtDebugMsg && type != QtInfoMsg
-        && (isQmlCategory(context.category) || (context.file && QByteArray(context.file).endsWith(".qml"))))
+        && (isQmlCategory(context.category) || isUnsetSeamCategory(context.category)
+            || (context.file && QByteArray(context.file).endsWith(".qml"))))
         g_live.back()->_warnings << text;
     if (g_outerHandler)
         g_outerHandler(type, context, text);

@@ -18,7 +18,9 @@ class QQmlComponent;
 // Loads one QML view offscreen for a test. The test hands in context properties and initial
 // properties (fake controllers), finds items by objectName, clicks them, grabs a PNG and waits
 // for conditions. Every QML warning seen while the harness lives is a test failure, reported when
-// the harness is destroyed, unless the test took it with takeWarnings().
+// the harness is destroyed, unless the test took it with takeWarnings(); so is, in a flow through
+// the program's wiring, the unset-seam line of a seam first used on its default meanwhile
+// (UnsetSeamLog).
 class QmlHarness {
 public:
     QmlHarness();

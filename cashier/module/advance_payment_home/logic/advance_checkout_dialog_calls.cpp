@@ -3,7 +3,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
-#include "pub/entity/codes/order_way.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 
@@ -62,9 +61,7 @@ std::optional<QString> AdvanceCheckoutDialogCalls::memberPhone() const
 std::optional<OrderDiscount> AdvanceCheckoutDialogCalls::orderDiscount() const
 {
     const AdvanceShoppingTrolleyLogic *cart = payFirstCart();
-    if (!cart || !cart->orderDiscount.discountType)
-        return std::nullopt;
-    return cart->orderDiscount;
+    return cart ? wholeOrderDiscountOf(cart->orderDiscount) : std::nullopt;
 }
 
 QList<DiscountInfo> AdvanceCheckoutDialogCalls::billDiscounts() const
@@ -112,7 +109,7 @@ void AdvanceCheckoutDialogCalls::updateActId(const std::optional<QString> &actId
 void AdvanceCheckoutDialogCalls::applyCashierOrderWay(const QString &way)
 {
     CashierOrderWayLogic::to()->update();
-    if (way != OrderWay::none)
+    if (!wayDropsPlate(way))
         return;
     if (AdvanceShoppingTrolleyLogic *cart = payFirstCart())
         cart->setDishCode(std::nullopt);

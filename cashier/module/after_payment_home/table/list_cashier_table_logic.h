@@ -132,7 +132,7 @@ public:
     QCoro::Task<std::optional<qint64>> _calculateTableSettleAmount(TablePtr table);
     QList<TablePtr> settleCandidates() const;
 
-    // The checkout's table (seam until the dine-in checkout lands; none by default).
+    // The dine-in checkout's table, set by the shell's wiring (none by default).
     static std::function<TablePtr()> &checkoutTableSource();
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();

@@ -5,7 +5,9 @@
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
+#include "module/config/checkout_rules.h"
 #include "module/quick_meal/quick_meal_providers.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/entity/table/table_info.h"
 
 namespace {
@@ -151,7 +153,47 @@ void QuickMealCheckoutPortImpl::voucherSetLineNum(int index, qint64 num)
 }
 void QuickMealCheckoutPortImpl::voucherInsertGoodsInfo(int index, const GoodsInfo &line) { hkCart().insertGoodsInfo(line, index); }
 
+QList<RequestCouponPreCheck::Goods> QuickMealCheckoutPortImpl::couponGoodsLines() const
+{
+    return CheckoutCoupons::preCheckLinesOf(hkCart().goodsList());
+}
+void QuickMealCheckoutPortImpl::clearUnionExcludedActivity()
+{
+    // isUnionVip names the applied activity only when it does not combine with member benefits.
+    if (hkCart().actId() && hkCart().isUnionVip())
+        hkCart().setActId(std::nullopt);
+}
+
 void QuickMealCheckoutPortImpl::orderFree(const QString &reason) { QuickMealCheckoutPayUtils::orderFree(reason); }
+QList<CashierActListEntityData> QuickMealCheckoutPortImpl::cashierActivities() const
+{
+    return hkCart().cashierActList().value_or(QList<CashierActListEntityData>());
+}
+std::optional<QString> QuickMealCheckoutPortImpl::memberPhone() const { return hkCart().tel(); }
+std::optional<OrderDiscount> QuickMealCheckoutPortImpl::orderDiscount() const
+{
+    return CheckoutDialogCalls::wholeOrderDiscountOf(hkCart().orderDiscount());
+}
+QList<DiscountInfo> QuickMealCheckoutPortImpl::billDiscounts() const
+{
+    const std::optional<ReturnGoodsCalculateDetail> &calculation = hkCart().goodsCalculate();
+    return calculation ? calculation->discountList.value_or(QList<DiscountInfo>()) : QList<DiscountInfo>();
+}
+void QuickMealCheckoutPortImpl::clearOrderDiscount() { voucherClearOrderDiscount(); }
+void QuickMealCheckoutPortImpl::removeFavourableByUniqueId(const QString &uniqueId)
+{
+    voucherRemoveFavourableByUniqueId(uniqueId);
+}
+void QuickMealCheckoutPortImpl::updateActId(const std::optional<QString> &actId)
+{
+    QuickMealCheckoutPayUtils::updateActId(actId, true, true, true);
+}
+void QuickMealCheckoutPortImpl::applyCashierOrderWay(const QString &way)
+{
+    QuickMealShopTrolleyTopWayHint::instance().changeDishesTableCodeValue(way);
+    if (CheckoutDialogCalls::wayDropsPlate(way))
+        hkCart().setDishesCode(std::nullopt);
+}
 
 QuickMealCheckoutPortImpl &QuickMealCheckoutHooks::port()
 {

@@ -65,8 +65,23 @@ public:
     void voucherSetLineNum(int index, qint64 num) override;
     void voucherInsertGoodsInfo(int index, const GoodsInfo &line) override;
 
-    // checkout dialogs
+    // member dialogs: the coupon pre-check's lines; a member coupon drops an activity that
+    // excludes members
+    QList<RequestCouponPreCheck::Goods> couponGoodsLines() const override;
+    void clearUnionExcludedActivity() override;
+
+    // checkout dialogs (activity, order way, free order)
     void orderFree(const QString &reason) override;
+    QList<CashierActListEntityData> cashierActivities() const override;
+    std::optional<QString> memberPhone() const override;
+    std::optional<OrderDiscount> orderDiscount() const override;
+    QList<DiscountInfo> billDiscounts() const override;
+    void clearOrderDiscount() override;
+    void removeFavourableByUniqueId(const QString &uniqueId) override;
+    // The cashier's choice: the cart stops picking the activity itself; one recalculation.
+    void updateActId(const std::optional<QString> &actId) override;
+    // The cart's way hint follows the way; "4" drops the number plate.
+    void applyCashierOrderWay(const QString &way) override;
 };
 
 class QuickMealCheckoutHooks {

@@ -492,7 +492,7 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
     const QString orderId = checkout().busiOrderId().value_or(QString());
     auto cancelDeposit = pay().earnestMoneyConsumptionCancel;
     if (!cancelDeposit) {
-        // The deposits are not built yet.
+        // Only without the deposit feature's wiring (a screen test on its own).
         UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils.earnestMoneyConsumptionCancel"));
         co_return;
     }

@@ -20,6 +20,11 @@ void SubmitOrderAbnormalTipLogic::setAdvanceRecalculate(std::function<void()> re
     hooks().advanceRecalculate = std::move(recalculate);
 }
 
+void SubmitOrderAbnormalTipLogic::setQuickMealRecalculate(std::function<QCoro::Task<>()> recalculate)
+{
+    hooks().quickMealRecalculate = std::move(recalculate);
+}
+
 SubmitOrderAbnormalTipLogic::SubmitOrderAbnormalTipLogic(QString message, bool refresh,
                                                          std::optional<bool> isFromQuickMeal, QObject *parent)
     : QObject(parent)

@@ -25,8 +25,9 @@ public:
         std::function<void()> advanceRecalculate;
     };
     static void setHooks(Hooks hooks);
-    // Installs one cart's recalculation and keeps the other's.
+    // Each installs one cart's recalculation and keeps the other's.
     static void setAdvanceRecalculate(std::function<void()> recalculate);
+    static void setQuickMealRecalculate(std::function<QCoro::Task<>()> recalculate);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
 

@@ -330,6 +330,37 @@ TEST_F(AdvanceCounterScreenTest, scansByKind)
     }
 }
 
+// Quick pay checks the cart's required choices before anything is paid: a rice whose required
+// cooking method is unchosen is selected, the toast says what is missing, and no order is submitted.
+TEST_F(AdvanceCounterScreenTest, quickPayStopsAtALineWhoseRequiredMethodIsUnchosen)
+{
+    loadPage();
+    // The rice (newest, on top) has a required cooking method and none is chosen.
+    nlohmann::ordered_json rice = serverLine("rice", "r-1", 1, 200);
+    rice.erase("methodList");
+    priceNext(1200, nlohmann::ordered_json::array({serverLine("noodle", "n-s", 1, 1200)}));
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("noodle", "n-s"));
+    ASSERT_TRUE(until([&] { return bill().orderRealAmt == 1200; }));
+    priceNext(1400, nlohmann::ordered_json::array({rice, serverLine("noodle", "n-s", 1, 1200)}));
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("rice", "r-1"));
+    ASSERT_TRUE(until([&] { return bill().orderRealAmt == 1400 && cart().goodsList.size() == 2; }));
+    cart().setSelectPos(1);
+    ASSERT_TRUE(until([&] {
+        frames();
+        QQuickItem *quickCash = shown(QStringLiteral("quickPayItem0"));
+        return quickCash && quickCash->property("active").toBool();
+    }));
+
+    ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
+    const QString missing = QStringLiteral("rice") + tr("select_method");
+    ASSERT_TRUE(until([&] { return toasts.messages().contains(missing); })) << toasts.messages().join(u'|').toStdString();
+    EXPECT_EQ(cart().selectPos, 0) << "the line that lacks its method is selected";
+    frames();
+    EXPECT_TRUE(server.requestsTo(submitPath).isEmpty()) << whatHappened();
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_NE(topView(), QStringLiteral("PayOrderCrashDialog"));
+}
+
 // The cashier settles by hand here: the shop's automatic finishing is off.
 TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
 {

@@ -178,11 +178,22 @@ protected:
         const FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", body}});
         server.enqueueReply(QString::fromLatin1(orderViewPath), hold ? FakeReply::held(reply) : reply);
     }
+    // A priced line as the server answers it, with the choices its goods require made (the
+    // noodle's spice and topping, the rice's kind), so that the check before payment lets it pass.
     static nlohmann::ordered_json serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real)
     {
-        return {{"skuId", skuId}, {"spuId", spuId}, {"groupId", "g1"}, {"num", num}, {"price", 1200},
-                {"skuName", spuId}, {"uniqueId", std::string("u-") + skuId},
-                {"statisticGoods", {{"allRealPriceSum", real}, {"allGoodsNum", num}}}};
+        nlohmann::ordered_json line{{"skuId", skuId}, {"spuId", spuId}, {"groupId", "g1"}, {"num", num}, {"price", 1200},
+                                    {"skuName", spuId}, {"uniqueId", std::string("u-") + skuId},
+                                    {"statisticGoods", {{"allRealPriceSum", real}, {"allGoodsNum", num}}}};
+        const std::string spu(spuId);
+        if (spu == "noodle") {
+            line["methodList"] = nlohmann::ordered_json::array({{{"methodId", "m-mild"}, {"name", "微辣 Mild"}, {"price", 0}}});
+            line["attachList"] = nlohmann::ordered_json::array(
+                {{{"skuId", "a-egg"}, {"name", "煎蛋 Egg"}, {"price", 200}, {"spuId", "egg"}, {"num", 1}}});
+        } else if (spu == "rice") {
+            line["methodList"] = nlohmann::ordered_json::array({{{"methodId", "m-white"}, {"name", "白饭 White"}, {"price", 0}}});
+        }
+        return line;
     }
     // Every calculation posted so far, as JSON.
     QList<nlohmann::ordered_json> calculations() const

@@ -2,7 +2,8 @@
 // own staff gate: a phone looked up from the counter makes the member the order's member, its
 // balance-payment dialog asks what the fast-food order still owes, and "queRen" pays that from the
 // balance through the fast-food payment engine, and a coupon tapped there reaches the fast-food
-// calculation, against the fake merchant server.
+// calculation, against the fake merchant server; the coupons are pre-checked against the cart, and
+// under the member rule "2" a member of a filled cart uses the benefits.
 
 #include "quick_meal_checkout_pay_fixture.h"
 
@@ -13,6 +14,7 @@
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/member_config_notifier.h"
 
 namespace {
 
@@ -175,4 +177,90 @@ TEST_F(MemberQuickMealFlowTest, theCheckoutsMemberButtonOpensTheDialogForTheOrde
     const std::optional<MemberInfo> &shown = MemberBenefitsLogic::to()->entity.data;
     EXPECT_EQ(shown ? shown->memberId.value_or(QString()) : QStringLiteral("<none>"), QStringLiteral("VM1"));
     EXPECT_EQ(MemberBenefitsLogic::to()->payAmount, 3000) << "what the fast-food order owes";
+}
+
+// The member's coupons are checked against the fast-food cart before the dialog lists them: the
+// pre-check carries the cart's lines, and only the coupons it answers are shown.
+TEST_F(MemberQuickMealFlowTest, theMembersCouponsArePreCheckedAgainstTheFastFoodCartsLines)
+{
+    const CounterJson usable = {{"couponEntityId", "CE1"}, {"couponName", "满30减5"}, {"couponType", "0001"},
+                                {"couponAmount", 500}, {"used", "1"}};
+    const CounterJson other = {{"couponEntityId", "CE2"}, {"couponName", "满100减20"}, {"couponType", "0001"},
+                               {"couponAmount", 2000}, {"used", "1"}};
+    const QString preCheckPath = QStringLiteral("/shop/tessaryBusi/v1/couponPreCheck");
+    server.setReply(counterCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                            {{"data", {{"items", CounterJson::array({usable, other})}, {"total", 2}}}}));
+    server.setReply(preCheckPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                      {{"couponCheckList", CounterJson::array({usable})}}));
+    teaOrder(3000, 0);
+    ASSERT_TRUE(lookUp("13800000001"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    ASSERT_TRUE(until([&] {
+        pump();
+        return server.requestsTo(preCheckPath).size() == 1;
+    })) << "the member's coupons were not checked against the cart";
+    const CounterJson sent = CounterJson::parse(server.requestsTo(preCheckPath).first().body.toStdString());
+    ASSERT_EQ(sent["goodsList"].size(), 1u) << sent.dump();
+    EXPECT_EQ(sent["goodsList"][0]["skuId"], "t-1");
+    EXPECT_EQ(sent["couponEntityList"].size(), 2u);
+    ASSERT_TRUE(until([&] {
+        pump();
+        return MemberBenefitsLogic::to()->couponList.size() == 1;
+    }));
+    EXPECT_EQ(MemberBenefitsLogic::to()->couponList.first().couponEntityId, QStringLiteral("CE1"));
+}
+
+// Under the member rule "2" (member prices only when the balance pays all) a member attached to a
+// cart with goods uses the member's benefits ("1"); only an empty cart gives "0".
+TEST_F(MemberQuickMealFlowTest, underTheFullPaymentRuleAMemberOfAFilledCartUsesTheMembersBenefits)
+{
+    server.setReply(QStringLiteral("vip/memberMgt/v1/getMemberConfig"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                        {{"data", {{"configId", "MC1"}, {"memberDiscountRule", "2"}}}, {"success", true}}));
+    QCoro::waitFor(MemberConfigNotifier::memberConfigProvider().fetchMemberConfig());
+    ASSERT_EQ(MemberConfigNotifier::memberConfigProvider().memberDiscountRule(), QStringLiteral("2"));
+    teaOrder(3000, 0);
+    ASSERT_TRUE(lookUp("13800000001"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+    EXPECT_EQ(MemberInformationLogic::to()->currentMember().useMemberFlag, QStringLiteral("1"));
+    MemberConfigNotifier::memberConfigProvider().reset();
+}
+
+// A member coupon chosen on a cart whose activity does not combine with member benefits drops that
+// activity; an activity that combines stays.
+TEST_F(MemberQuickMealFlowTest, aMemberCouponDropsAnActivityThatExcludesMembers)
+{
+    const CounterJson coupon = {{"couponEntityId", "CE1"}, {"couponName", "满30减5"}, {"couponType", "0001"},
+                                {"couponAmount", 500}, {"used", "1"}};
+    server.setReply(counterCouponsPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                                            {{"data", {{"items", CounterJson::array({coupon})}, {"total", 1}}}}));
+    server.setReply(QStringLiteral("/shop/tessaryBusi/v1/couponPreCheck"),
+                    FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"couponCheckList", CounterJson::array({coupon})}}));
+    for (const bool excludesMembers : {true, false}) {
+        SCOPED_TRACE(excludesMembers ? "excludes members" : "combines");
+        CashierActListEntityData activity;
+        activity.activityId = QStringLiteral("A9");
+        activity.activityName = QStringLiteral("新客立减");
+        activity.isUnionVip = excludesMembers ? QStringLiteral("0") : QStringLiteral("1");
+        activity.isUnionManual = QStringLiteral("1");
+        cart().setCashierActList(QList<CashierActListEntityData>{activity});
+        teaOrder(3000, 0);
+        cart().setActId(QStringLiteral("A9"));
+        ASSERT_TRUE(lookUp("13800000001"));
+        ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
+        ASSERT_TRUE(until([&] {
+            pump();
+            QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
+            return card && card->isVisible();
+        }));
+        ASSERT_TRUE(stage.click(QStringLiteral("memberCoupon_0")));
+        ASSERT_TRUE(until([&] {
+            pump();
+            return cart().couponEntity().has_value();
+        }));
+        EXPECT_EQ(cart().actId().has_value(), !excludesMembers);
+        closeDialogs();
+        cart().setCouponEntity(std::nullopt);
+        MemberInformationLogic::to()->setDetailMemberEntity();
+    }
 }

@@ -61,4 +61,5 @@ void MemberSaleCalls::notWired(const char *call)
         return;
     logged.insert(name);
     LogWork::writeLog(QStringLiteral("checkout member call %1 is not wired yet").arg(name), LogErrorType::logic);
+    UnsetSeamLog::once(QStringLiteral("MemberSaleCalls.") + name);
 }

@@ -8,6 +8,7 @@
 
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
@@ -132,13 +133,22 @@ public:
     // Records the whole order as free with that reason and settles a zero remainder.
     virtual void orderFree(const QString &reason) { (void)reason, CheckoutPorts::notWired("orderFree"); }
     // The cashier activities the order can choose from.
-    virtual QList<CashierActListEntityData> cashierActivities() const { return {}; }
+    virtual QList<CashierActListEntityData> cashierActivities() const
+    {
+        return CheckoutPorts::notWired("cashierActivities"), QList<CashierActListEntityData>();
+    }
     // The order's member phone number; none without a member.
-    virtual std::optional<QString> memberPhone() const { return std::nullopt; }
+    virtual std::optional<QString> memberPhone() const { return CheckoutPorts::notWired("memberPhone"), std::nullopt; }
     // The order's whole-order discount; none when it has none.
-    virtual std::optional<OrderDiscount> orderDiscount() const { return std::nullopt; }
+    virtual std::optional<OrderDiscount> orderDiscount() const
+    {
+        return CheckoutPorts::notWired("orderDiscount"), std::nullopt;
+    }
     // The bill's discount entries, in the bill's order.
-    virtual QList<DiscountInfo> billDiscounts() const { return {}; }
+    virtual QList<DiscountInfo> billDiscounts() const
+    {
+        return CheckoutPorts::notWired("billDiscounts"), QList<DiscountInfo>();
+    }
     // (The member's phone is set with MemberSaleCalls::updateTel.)
     // Drops the order's member contact (dial code, phone, name and the member coupon); no
     // recalculation.
@@ -155,6 +165,14 @@ public:
     // The shop's cashier order way changed: the cart's way hint follows it, and "4" clears the
     // cart's number plate (and, on the pay-first counter, a chosen table).
     virtual void applyCashierOrderWay(const QString &way) { (void)way, CheckoutPorts::notWired("applyCashierOrderWay"); }
+
+    // What both checkouts answer alike: a whole-order discount counts only with a kind, and the
+    // order way "4" (no plate, no table) drops the cart's number plate.
+    static std::optional<OrderDiscount> wholeOrderDiscountOf(const OrderDiscount &discount)
+    {
+        return discount.discountType ? std::optional<OrderDiscount>(discount) : std::nullopt;
+    }
+    static bool wayDropsPlate(const QString &way) { return way == OrderWay::none; }
 };
 
 // ---- members: what the member dialogs ask of the sale they serve ----
