@@ -291,3 +291,102 @@ TEST_F(ScanPayWaitDialogTest, withoutAnOpenerNothingOpensAndTheSeamIsLoggedOnce)
 
 // Its cases reset what they change: they may run one after another in one process.
 CASHIER_CASES_SHARE_A_PROCESS(ScanPayWaitDialogTest);
+
+namespace {
+
+// Every visible text of the card that does not lie whole inside it or inside its own box: cut
+// short (elided, cut at a line count), shrunk to fit (a size mode), or painted past either edge.
+QStringList textsNotWholeIn(QQuickItem *card)
+{
+    QStringList out;
+    const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            const QString text = item->property("text").toString();
+            const qreal painted = item->property("contentWidth").toReal();
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const qreal left = box.x() + (item->width() - painted) / 2 * (item->property("horizontalAlignment").toInt() == Qt::AlignHCenter);
+            if (item->property("truncated").toBool())
+                out << QStringLiteral("cut: ") + text;
+            if (item->property("fontSizeMode").toInt() != 0)
+                out << QStringLiteral("shrinks: ") + text;
+            if (painted > item->width() + 0.5)
+                out << QStringLiteral("wider than its box: ") + text;
+            if (left < cardRect.left() - 0.5 || left + painted > cardRect.right() + 0.5 || box.top() < cardRect.top() - 0.5
+                || box.top() + item->property("contentHeight").toReal() > cardRect.bottom() + 0.5)
+                out << QStringLiteral("outside the card: ") + text;
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(card);
+    return out;
+}
+
+} // namespace
+
+// In every interface language each content's texts wrap inside the card at word boundaries, and the
+// card grows to hold them; nothing is elided, cut or shrunk. The longest (German, Spanish) are
+// drawn.
+TEST_F(ScanPayWaitDialogTest, everyTextLiesWholeInTheCardInEveryLanguage)
+{
+    dialog.reset();
+    AppNavigator::instance().start(QStringLiteral("/login"));
+    const std::pair<const char *, const char *> languages[] = {
+        {"zh", "CN"}, {"zh", "HK"}, {"en", "US"}, {"en", "ES"}, {"de", "DE"}, {"fr", "FR"}, {"it", "IT"}, {"pt", "PT"}, {"id", "ID"},
+        {"ms", "MY"}, {"ja", "JP"}, {"ko", "KR"}, {"th", "TH"}, {"tr", "TR"}, {"vi", "VN"}, {"ar", "SA"}, {"ug", "CN"}};
+    for (const auto &[language, country] : languages) {
+        SCOPED_TRACE(std::string(language) + "_" + country);
+        MessagesController::instance().applyLocale(language, country);
+        QmlHarness stage;
+        ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
+        const bool drawn = std::string(language) == "de" || std::string(country) == "ES";
+        auto check = [&](const char *content) {
+            SCOPED_TRACE(content);
+            ASSERT_TRUE(stage.settleScene());
+            QQuickItem *card = stage.find(QStringLiteral("waitPayDialog2"));
+            ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(textsNotWholeIn(card).isEmpty()) << textsNotWholeIn(card).join(u'\n').toStdString();
+            if (drawn)
+                EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_%1_%2_%3.png")
+                                                                  .arg(QString::fromLatin1(content), QString::fromLatin1(language),
+                                                                       QString::fromLatin1(country)), 0.01));
+        };
+        auto open = [](bool *done) -> QCoro::Task<> {
+            co_await ScanPayWaitDialog::show([](PayRowsInfo) -> QCoro::Task<> { co_return; },
+                                             [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
+            *done = true;
+        };
+        bool firstClosed = false;
+        QCoro::Task<> first = open(&firstClosed);
+        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
+        check("loading");
+        seconds(75);
+        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayOrphanTimeout") && stage.find("waitPayOrphanTimeout")->isVisible(); }));
+        check("orphan_timeout");
+        ASSERT_TRUE(stage.click("waitPayIKnowButton"));
+        ASSERT_TRUE(stage.waitFor([&] { return firstClosed; }));
+
+        bool closed = false;
+        QCoro::Task<> shown = open(&closed);
+        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
+        WaitScanPayDialogEvent checkingEvent;
+        checkingEvent.status = WaitScanPayDialogEvent::Status::waiting;
+        checkingEvent.checking = true;
+        checkingEvent.row = std::make_shared<const PayRowsInfo>(pendingRow());
+        EventBusUtil::fire(checkingEvent);
+        settle();
+        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayWaiting") && stage.find("waitPayWaiting")->isVisible(); }));
+        check("checking");
+        fire(WaitScanPayDialogEvent::Status::timeout);
+        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayTimeout") && stage.find("waitPayTimeout")->isVisible(); }));
+        check("timeout");
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                AppNavigator::instance().remove(e.id);
+        ASSERT_TRUE(stage.waitFor([&] { return closed; }));
+        EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
+    }
+}
