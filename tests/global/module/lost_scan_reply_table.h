@@ -21,6 +21,7 @@
 #include "idle_clock.h"
 #include "intl/messages.h"
 #include "pub/service/pending_payment_book.h"
+#include "pub/widget/navigation/app_navigator.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,25 @@
 #include <string>
 
 namespace lost_scan {
+
+// The open dialogs, by their views' base names, bottom first.
+inline QStringList openDialogViews()
+{
+    QStringList views;
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        if (e.dialog)
+            views << e.source.fileName().section(u'.', 0, 0);
+    return views;
+}
+
+// The state of the open scan-pay wait dialog; null when none is open.
+inline QObject *scanPayDialogState()
+{
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        if (e.dialog && e.source.fileName().startsWith(QStringLiteral("WaitPayDialog2")))
+            return e.arguments.value(QStringLiteral("dialogState")).value<QObject *>();
+    return nullptr;
+}
 
 enum class Mode { lostOnce, lostThenAnswered, neverAnswered, cancelled };
 

@@ -118,19 +118,12 @@ protected:
     QStringList dialogViews()
     {
         this->stage.processEvents();
-        QStringList views;
-        for (const NavEntry &e : Road::nav().stack())
-            if (e.dialog)
-                views << e.source.fileName().section(u'.', 0, 0);
-        return views;
+        return lost_scan::openDialogViews();
     }
     QString scanDialogContent()
     {
-        for (const NavEntry &e : Road::nav().stack())
-            if (e.dialog && e.source.fileName().startsWith(QStringLiteral("WaitPayDialog2")))
-                if (QObject *state = e.arguments.value(QStringLiteral("dialogState")).value<QObject *>())
-                    return state->property("content").toString();
-        return QString();
+        QObject *state = lost_scan::scanPayDialogState();
+        return state ? state->property("content").toString() : QString();
     }
     int questions() const { return int(this->server.requestsTo(Road::statusPath).size()); }
     // Sends a payment of 1000 of the kind as its flow sends it once its dialogs are answered.
@@ -254,19 +247,9 @@ protected:
     QStringList dialogViews()
     {
         this->stage.processEvents();
-        QStringList views;
-        for (const NavEntry &e : Base::nav().stack())
-            if (e.dialog)
-                views << e.source.fileName().section(u'.', 0, 0);
-        return views;
+        return lost_scan::openDialogViews();
     }
-    QObject *scanState()
-    {
-        for (const NavEntry &e : Base::nav().stack())
-            if (e.dialog && e.source.fileName().startsWith(QStringLiteral("WaitPayDialog2")))
-                return e.arguments.value(QStringLiteral("dialogState")).value<QObject *>();
-        return nullptr;
-    }
+    static QObject *scanState() { return lost_scan::scanPayDialogState(); }
     QStringList shownToasts() const { return this->toastTexts(); }
     bool tapOn(const QString &name)
     {

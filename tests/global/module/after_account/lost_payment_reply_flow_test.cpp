@@ -190,6 +190,14 @@ struct LostPaymentReplyTest : TableRootViewTest {
         ASSERT_TRUE(harness->waitFor([&] { return !pageSliding(QStringLiteral("afterAccountCashier")); }, 10000));
         settle();
     }
+    // The root view in Chinese with the checkout of table C12 open.
+    AfterAccountCashierLogic *openChineseCheckout()
+    {
+        language("zh", "CN");
+        loadRoot();
+        openCheckout();
+        return AfterAccountCashierLogic::to();
+    }
     static PayTypeInfo payMethod(const char *id, const char *type, const char *name)
     {
         PayTypeInfo m;
@@ -274,10 +282,7 @@ struct DineInScanRoad : LostPaymentReplyTest {
 
     void openBill()
     {
-        language("zh", "CN");
-        loadRoot();
-        openCheckout();
-        checkout = AfterAccountCashierLogic::to();
+        checkout = openChineseCheckout();
         ASSERT_TRUE(checkout);
     }
     void scanPay() { pay(checkout, LostKind::scan); }
@@ -292,19 +297,8 @@ struct DineInScanRoad : LostPaymentReplyTest {
         return FakeReply::envelope("00", "ok", {{"payResponse", row}});
     }
     std::optional<FakeReply> otherReply(const CapturedRequest &r) { return answer(r); }
-    QStringList dialogViews() const
-    {
-        QStringList views;
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog)
-                views << e.source.fileName().section(u'.', 0, 0);
-        return views;
-    }
-    QObject *scanState() const
-    {
-        const QList<NavEntry> open = dialogs(QStringLiteral("WaitPayDialog2"));
-        return open.isEmpty() ? nullptr : open.first().arguments.value(QStringLiteral("dialogState")).value<QObject *>();
-    }
+    static QStringList dialogViews() { return lost_scan::openDialogViews(); }
+    static QObject *scanState() { return lost_scan::scanPayDialogState(); }
     // The root view's toasts, as they are seen at each look.
     QStringList shownToasts()
     {
@@ -402,10 +396,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOnTheDineInRoads, LostPaymentReplyTable, testi
 TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOneAsksFirst)
 {
     questionsLost = 1000;
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openChineseCheckout();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::cash);
     ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
@@ -512,10 +503,7 @@ INSTANTIATE_TEST_SUITE_P(OnTheDineInCheckout, DineInScanLostReplyTest, lost_scan
 TEST_F(LostPaymentReplyTest, TheCheckingStateAsTheCashierSeesIt)
 {
     questionsLost = 1000;
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openChineseCheckout();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::scan);
     ASSERT_TRUE(until([&] { return scanDialogContent() == QStringLiteral("waiting"); }));
