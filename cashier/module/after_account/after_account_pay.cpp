@@ -815,8 +815,7 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         }
         _lastPaidRequestPayId = requestId;
         // Closed first: the pay list's reload puts its loading dialog on top, and closing the top
-        // dialog after it would leave the wait dialog standing over a paid bill. A failure shown
-        // for a lost reply of this payment sits above the wait dialog and goes before it.
+        // dialog after it would leave the wait dialog standing over a paid bill.
         UnresolvedPayment::settled(requestId, true);
         _closeScanPayDialog();
         addPayListTask(row.copyWith(QStringLiteral("2")), true);
@@ -824,7 +823,7 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         return;
     }
     if (isFailedStatus(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeScanPayDialog();
         showPayFailed(QString());

@@ -4,8 +4,10 @@ import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The scan-pay wait dialog: the request on its way (spinner), the payment pending (counter in a
-// ring, cancel and check buttons), the time-out of a pending payment (the same buttons) and the
-// time-out without any answer (one button that closes it). Every rule is the state's.
+// ring, cancel and check buttons; a payment whose reply was lost says that its result is being
+// checked), the time-out of a pending payment (the same buttons) and the time-out without any
+// answer (one button that closes it). Every rule is the state's. Texts wrap at word boundaries
+// and the card grows to hold them.
 Rectangle {
     id: dialog
     objectName: "waitPayDialog2"
@@ -124,7 +126,6 @@ Rectangle {
 
     // A phase over the card: its texts and ring from the top, its buttons at the foot.
     component Phase: Item {
-        id: phaseItem
         default property alias body: top.data
         property alias foot: footSlot.data
         readonly property real needed: top.implicitHeight + ScreenScale.w(16) + footSlot.childrenRect.height

@@ -908,7 +908,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
         co_return true;
     }
     if (PayStatus::isFailedOrClosed(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeTopDialog();
         DialogArgs failed;

@@ -220,7 +220,7 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
         return;
     }
     if (payStatus.isEmpty() || failedPayStatuses().contains(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         if (!payStatus.isEmpty())
             UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeTopDialog();
