@@ -30,7 +30,6 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -274,8 +273,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
         wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
                        {QStringLiteral("paymentName"), Messages::text("cashPayment")},
                        {QStringLiteral("requestPayId"), requestPayId}};
+        // The payment may have gone through: the wait dialog says that it is being checked, and
+        // no failure is shown before the server's answer.
         DialogUtils::showAfterWaitPaymentDialog(wait);
-        LostReplyPayFailed::show(requestPayId, error.retMsg);
         co_return false;
     }
     DialogUtils::showPayFailedDialog(failed);

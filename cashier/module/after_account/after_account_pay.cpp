@@ -39,7 +39,6 @@
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -634,7 +633,6 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                 if (!reply && UnresolvedPayment::replyLost(reply.error()))
                     co_return;
                 if (!reply) {
-                    LostReplyPayFailed::closeFor(requestId);
                     logic->_closeScanPayDialog();
                     showPayFailed(QString());
                     co_return;
@@ -656,6 +654,8 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                         pending.paymentNameId = answered->paymentNameId;
                     if (answered->amount)
                         pending.amount = answered->amount;
+                    // The dialog's row takes the ids: its next questions and its cancel name them.
+                    UnresolvedPayment::learned(pending);
                 }
                 logic->_dealPayResult(pending, answered ? answered->payStatus.value_or(QString()) : QString());
             };
@@ -664,6 +664,8 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         };
         ScanPayWaitDialog::CancelCallback cancel = [self](PayRowsInfo row) -> QCoro::Task<> {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending) -> QCoro::Task<> {
+                if (!UnresolvedPayment::mayCancel(pending.orderPayId, pending.requestPayId.value_or(QString())))
+                    co_return;
                 const std::optional<bool> yes =
                     co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
                 if (!logic || yes != true)
@@ -813,8 +815,7 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         }
         _lastPaidRequestPayId = requestId;
         // Closed first: the pay list's reload puts its loading dialog on top, and closing the top
-        // dialog after it would leave the wait dialog standing over a paid bill. A failure shown
-        // for a lost reply of this payment sits above the wait dialog and goes before it.
+        // dialog after it would leave the wait dialog standing over a paid bill.
         UnresolvedPayment::settled(requestId, true);
         _closeScanPayDialog();
         addPayListTask(row.copyWith(QStringLiteral("2")), true);
@@ -822,7 +823,7 @@ void AfterAccountCashierLogic::_dealPayResult(const PayRowsInfo &row, const QStr
         return;
     }
     if (isFailedStatus(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeScanPayDialog();
         showPayFailed(QString());

@@ -4,16 +4,23 @@ import Cashier.CheckoutDialogs
 import Cashier.Kit
 
 // The scan-pay wait dialog: the request on its way (spinner), the payment pending (counter in a
-// ring, cancel and check buttons), the time-out of a pending payment (the same buttons) and the
-// time-out without any answer (one button that closes it). Every rule is the state's.
+// ring, cancel and check buttons; a payment whose reply was lost says that its result is being
+// checked), the time-out of a pending payment (the same buttons) and the time-out without any
+// answer (one button that closes it). Every rule is the state's. Texts wrap at word boundaries
+// and the card grows to hold them.
 Rectangle {
     id: dialog
     objectName: "waitPayDialog2"
     property ScanPayWaitDialogState dialogState: null
     readonly property string content: dialogState ? dialogState.content : "loading"
+    readonly property real margin: ScreenScale.w(16)
+    // The visible phase's column: the card grows with its texts (they wrap, never shrink or elide).
+    readonly property Item phase: content === "waiting" ? waitingPhase
+                                  : content === "timeout" ? timeoutPhase
+                                  : content === "orphanTimeout" ? orphanPhase : loadingPhase
 
     implicitWidth: ScreenScale.w(338)
-    implicitHeight: ScreenScale.w(248)
+    implicitHeight: Math.max(ScreenScale.w(248), phase.needed + 2 * margin)
     radius: ScreenScale.w(6)
     color: Theme.white
 
@@ -22,21 +29,28 @@ Rectangle {
         property string label: ""
         property string hint: ""
         property bool filled: false
+        // The button's own name: a tap on it lands on its face, not on the hint below.
+        property string buttonName: ""
+        // The face's height: the row gives both buttons that of the taller label.
+        property real faceHeight: ScreenScale.w(40)
+        readonly property real labelHeight: actionLabel.implicitHeight
         signal tapped()
         width: ScreenScale.w(152)
         spacing: ScreenScale.w(6)
         Rectangle {
+            objectName: action.buttonName
             width: ScreenScale.w(152)
-            height: ScreenScale.w(40)
+            height: action.faceHeight
             radius: ScreenScale.w(4)
             color: action.filled ? Theme.brandBlue : Theme.white
             border.width: action.filled ? 0 : 1
             border.color: Theme.brandBlue
             Text {
+                id: actionLabel
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(8)
                 horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 text: action.label
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)
@@ -48,13 +62,9 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: action.hint
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
-            height: ScreenScale.w(24)
+            wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            font.pixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(10))
             color: Theme.textHint
         }
     }
@@ -62,15 +72,21 @@ Rectangle {
     component Buttons: Row {
         id: buttons
         property QtObject target: null
+        readonly property real faceHeight: Math.max(ScreenScale.w(40), Math.max(cancelAction.labelHeight, checkAction.labelHeight)
+                                                                        + ScreenScale.w(12))
         spacing: ScreenScale.w(10)
         ActionColumn {
-            objectName: "waitPayCancelButton"
+            id: cancelAction
+            faceHeight: buttons.faceHeight
+            buttonName: "waitPayCancelButton"
             label: qsTrId("scan_pay_cancel_cur")
             hint: qsTrId("scan_pay_tips3")
             onTapped: buttons.target.cancelTapped()
         }
         ActionColumn {
-            objectName: "waitPayCheckButton"
+            id: checkAction
+            faceHeight: buttons.faceHeight
+            buttonName: "waitPayCheckButton"
             label: qsTrId("checkPaymentResult")
             hint: qsTrId("scan_pay_tips4")
             filled: true
@@ -78,10 +94,22 @@ Rectangle {
         }
     }
 
+    component PhaseText: Text {
+        width: parent ? parent.width : 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(13)
+        color: Theme.textPrimary
+    }
+
     // Loading.
     Column {
+        id: loadingPhase
+        readonly property real needed: implicitHeight
         objectName: "waitPayLoading"
         visible: dialog.content === "loading"
+        width: dialog.width - 2 * dialog.margin
         anchors.centerIn: parent
         spacing: ScreenScale.w(16)
         BusyIndicator {
@@ -90,34 +118,46 @@ Rectangle {
             height: width
             running: parent.visible
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+        PhaseText {
+            objectName: "waitPayLoadingText"
             text: qsTrId("orderPayWait")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
-            color: Theme.textPrimary
         }
     }
 
-    // Waiting.
-    Item {
-        objectName: "waitPayWaiting"
-        visible: dialog.content === "waiting"
+    // A phase over the card: its texts and ring from the top, its buttons at the foot.
+    component Phase: Item {
+        default property alias body: top.data
+        property alias foot: footSlot.data
+        readonly property real needed: top.implicitHeight + ScreenScale.w(16) + footSlot.childrenRect.height
+        // The card's margin (the dialog's `margin`).
         anchors.fill: parent
         anchors.margins: ScreenScale.w(16)
-        Text {
-            id: waitingTitle
+        Column {
+            id: top
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTrId("scan_pay_tips2")
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
+            spacing: ScreenScale.w(8)
+        }
+        Item {
+            id: footSlot
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: childrenRect.height
+        }
+    }
+
+    // Waiting: while the reply of the payment was lost, the title says that its result is being
+    // checked.
+    Phase {
+        id: waitingPhase
+        objectName: "waitPayWaiting"
+        visible: dialog.content === "waiting"
+        PhaseText {
+            objectName: "waitPayWaitingTitle"
+            text: dialog.dialogState && dialog.dialogState.checking ? qsTrId("scanPayChecking") : qsTrId("scan_pay_tips2")
             font.pixelSize: ScreenScale.w(14)
-            color: Theme.textPrimary
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: waitingTitle.height + ScreenScale.w(10)
             width: ScreenScale.w(76)
             height: width
             BusyIndicator {
@@ -134,78 +174,53 @@ Rectangle {
                 color: Theme.brandBlue
             }
         }
-        Buttons {
+        foot: Buttons {
             target: dialog.dialogState
-            anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 
     // Time-out of a pending payment.
-    Item {
+    Phase {
+        id: timeoutPhase
         objectName: "waitPayTimeout"
         visible: dialog.content === "timeout"
-        anchors.fill: parent
-        anchors.margins: ScreenScale.w(16)
-        Column {
-            width: parent.width
-            spacing: ScreenScale.w(8)
-            AppIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "scan_pay_timeout.png"
-                size: 64
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTrId("scan_pay_tips5")
-                wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
-                color: Theme.textPrimary
-            }
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "scan_pay_timeout.png"
+            size: 64
         }
-        Buttons {
+        PhaseText { text: qsTrId("scan_pay_tips5") }
+        foot: Buttons {
             target: dialog.dialogState
-            anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 
     // Time-out without any answer.
-    Item {
+    Phase {
+        id: orphanPhase
         objectName: "waitPayOrphanTimeout"
         visible: dialog.content === "orphanTimeout"
-        anchors.fill: parent
-        anchors.margins: ScreenScale.w(16)
-        Column {
-            width: parent.width
-            spacing: ScreenScale.w(8)
-            AppIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "scan_pay_timeout.png"
-                size: 64
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTrId("waitPayLoadingTimeout")
-                wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
-                color: Theme.textPrimary
-            }
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "scan_pay_timeout.png"
+            size: 64
         }
-        Rectangle {
+        PhaseText { text: qsTrId("waitPayLoadingTimeout") }
+        foot: Rectangle {
             objectName: "waitPayIKnowButton"
-            anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: ScreenScale.w(152)
-            height: ScreenScale.w(40)
+            height: Math.max(ScreenScale.w(40), iKnowLabel.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
             Text {
+                id: iKnowLabel
                 anchors.centerIn: parent
+                width: parent.width - ScreenScale.w(8)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: qsTrId("dialog_iKnow")
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(13)

@@ -107,6 +107,7 @@ void ScanPayWaitDialogState::open()
     if (_open)
         return;
     _open = true;
+    _checking = false;
     _state = DialogState::initial();
     GlobalScanManager::instance().pauseBlindScan(BlindScanPauseReason::scanPayDialog);
     _loadTimer = new AppTimer(this);
@@ -198,6 +199,16 @@ void ScanPayWaitDialogState::_onEvent(const WaitScanPayDialogEvent &event)
 {
     if (!_open)
         return;
+    if (event.rowOnly) {
+        // The payment's ids as the server named them; the phase and its counter go on.
+        if (event.row && _state.payRowsInfo) {
+            _state.payRowsInfo = *event.row;
+            Q_EMIT changed();
+        }
+        return;
+    }
+    if (event.checking)
+        _checking = true;
     DialogStatus status = DialogStatus::waiting;
     switch (event.status) {
     case WaitScanPayDialogEvent::Status::loading:

@@ -90,6 +90,8 @@ class ScanPayWaitDialogState : public QObject {
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
     Q_PROPERTY(int counterKey READ counterKey NOTIFY changed)
+    // The payment's reply was lost and its result is being checked.
+    Q_PROPERTY(bool checking READ checking NOTIFY changed)
 public:
     using DialogState = wait_pay::DialogState;
     using DialogStatus = wait_pay::DialogStatus;
@@ -117,6 +119,7 @@ public:
     QString content() const;
     QString counterText() const;
     int counter() const;
+    bool checking() const { return _checking; }
     // Changes with each new waiting period, so that the view starts a fresh counter.
     int counterKey() const;
 
@@ -148,4 +151,5 @@ private:
     QPointer<TextNumTimer> _counter;
     int _counterKeyOfTimer = -1;
     bool _open = false;
+    bool _checking = false;
 };

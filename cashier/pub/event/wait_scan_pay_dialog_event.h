@@ -16,4 +16,10 @@ public:
     Status status = Status::waiting;
     // None: the event only moves the dialog on and the dialog keeps the row it holds.
     std::shared_ptr<const PayRowsInfo> row;
+    // The reply of the payment was lost: the dialog says that its result is being checked (never
+    // that it failed) until the payment has an outcome.
+    bool checking = false;
+    // Only the row is new (a status answer named the payment's ids): the dialog keeps its phase,
+    // asks nothing at once, and its next questions and its cancel name the payment by those ids.
+    bool rowOnly = false;
 };

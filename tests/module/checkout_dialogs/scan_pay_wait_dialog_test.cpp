@@ -69,6 +69,50 @@ protected:
         ScreenScale::instance().setWindowWidth(1920);
         return stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")));
     }
+    // Opens the dialog through the opener installed at start; `closed` is set once it has closed.
+    static QCoro::Task<> openUntilClosed(bool *closed)
+    {
+        co_await ScanPayWaitDialog::show([](PayRowsInfo) -> QCoro::Task<> { co_return; },
+                                         [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
+        *closed = true;
+    }
+    // Shows each content over `stage` as a checkout opens the dialog, and runs `look` on each by
+    // name: "loading", "orphan_timeout" (its button then closes it), and in a second dialog
+    // "waiting" (with `checking`: "checking", a payment whose reply was lost) and "timeout" (the
+    // dialog is then removed).
+    void walkContents(QmlHarness &stage, bool checking, const std::function<void(const char *)> &look)
+    {
+        auto shown = [&](const char *name) { return stage.find(name) && stage.find(name)->isVisible(); };
+        bool firstClosed = false;
+        QCoro::Task<> first = openUntilClosed(&firstClosed);
+        ASSERT_TRUE(stage.waitFor([&] { return shown("waitPayLoading"); }));
+        look("loading");
+        seconds(75);
+        ASSERT_TRUE(stage.waitFor([&] { return shown("waitPayOrphanTimeout"); }));
+        look("orphan_timeout");
+        ASSERT_TRUE(stage.click("waitPayIKnowButton"));
+        ASSERT_TRUE(stage.waitFor([&] { return firstClosed; }));
+
+        bool secondClosed = false;
+        QCoro::Task<> second = openUntilClosed(&secondClosed);
+        ASSERT_TRUE(stage.waitFor([&] { return shown("waitPayLoading"); }));
+        WaitScanPayDialogEvent waiting;
+        waiting.status = WaitScanPayDialogEvent::Status::waiting;
+        waiting.checking = checking;
+        waiting.row = std::make_shared<const PayRowsInfo>(pendingRow());
+        EventBusUtil::fire(waiting);
+        settle();
+        ASSERT_TRUE(stage.waitFor([&] { return shown("waitPayWaiting"); }));
+        seconds(3);
+        look(checking ? "checking" : "waiting");
+        fire(WaitScanPayDialogEvent::Status::timeout);
+        ASSERT_TRUE(stage.waitFor([&] { return shown("waitPayTimeout"); }));
+        look("timeout");
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                AppNavigator::instance().remove(e.id);
+        ASSERT_TRUE(stage.waitFor([&] { return secondClosed; }));
+    }
     void seconds(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -214,41 +258,11 @@ TEST_F(ScanPayWaitDialogTest, screenshotsOfTheFourContents)
         QmlHarness stage;
         ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
-        auto shot = [&](const char *name) {
+        walkContents(stage, false, [&](const char *name) {
             ASSERT_TRUE(stage.settleScene());
             EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_") + name + "_" + suffix, 0.01));
-        };
-        auto open = [](bool *closed) -> QCoro::Task<> {
-            co_await ScanPayWaitDialog::show([](PayRowsInfo) -> QCoro::Task<> { co_return; },
-                                             [](PayRowsInfo) -> QCoro::Task<bool> { co_return false; });
-            *closed = true;
-        };
-
-        bool firstClosed = false;
-        QCoro::Task<> first = open(&firstClosed);
-        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
-        shot("loading");
-        seconds(75);
-        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayOrphanTimeout") && stage.find("waitPayOrphanTimeout")->isVisible(); }));
-        shot("orphan_timeout");
-        ASSERT_TRUE(stage.click("waitPayIKnowButton"));
-        ASSERT_TRUE(stage.waitFor([&] { return firstClosed; }));
-
-        bool secondClosed = false;
-        QCoro::Task<> second = open(&secondClosed);
-        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayLoading") != nullptr; }));
-        fire(WaitScanPayDialogEvent::Status::waiting);
-        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayWaiting")->isVisible(); }));
-        seconds(3);
-        shot("waiting");
-        fire(WaitScanPayDialogEvent::Status::timeout);
-        ASSERT_TRUE(stage.waitFor([&] { return stage.find("waitPayTimeout")->isVisible(); }));
-        shot("timeout");
-        EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 1);
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog)
-                AppNavigator::instance().remove(e.id);
-        ASSERT_TRUE(stage.waitFor([&] { return secondClosed; }));
+            EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 1);
+        });
         EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
         EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
     }
@@ -291,3 +305,69 @@ TEST_F(ScanPayWaitDialogTest, withoutAnOpenerNothingOpensAndTheSeamIsLoggedOnce)
 
 // Its cases reset what they change: they may run one after another in one process.
 CASHIER_CASES_SHARE_A_PROCESS(ScanPayWaitDialogTest);
+
+namespace {
+
+// Every visible text of the card that does not lie whole inside it or inside its own box: cut
+// short (elided, cut at a line count), shrunk to fit (a size mode), or painted past either edge.
+QStringList textsNotWholeIn(QQuickItem *card)
+{
+    QStringList out;
+    const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            const QString text = item->property("text").toString();
+            const qreal painted = item->property("contentWidth").toReal();
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const qreal left = box.x() + (item->width() - painted) / 2 * (item->property("horizontalAlignment").toInt() == Qt::AlignHCenter);
+            if (item->property("truncated").toBool())
+                out << QStringLiteral("cut: ") + text;
+            if (item->property("fontSizeMode").toInt() != 0)
+                out << QStringLiteral("shrinks: ") + text;
+            if (painted > item->width() + 0.5)
+                out << QStringLiteral("wider than its box: ") + text;
+            if (left < cardRect.left() - 0.5 || left + painted > cardRect.right() + 0.5 || box.top() < cardRect.top() - 0.5
+                || box.top() + item->property("contentHeight").toReal() > cardRect.bottom() + 0.5)
+                out << QStringLiteral("outside the card: ") + text;
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(card);
+    return out;
+}
+
+} // namespace
+
+// In every interface language each content's texts wrap inside the card at word boundaries, and the
+// card grows to hold them; nothing is elided, cut or shrunk. The longest (German, Spanish) are
+// drawn.
+TEST_F(ScanPayWaitDialogTest, everyTextLiesWholeInTheCardInEveryLanguage)
+{
+    dialog.reset();
+    AppNavigator::instance().start(QStringLiteral("/login"));
+    const std::pair<const char *, const char *> languages[] = {
+        {"zh", "CN"}, {"zh", "HK"}, {"en", "US"}, {"en", "ES"}, {"de", "DE"}, {"fr", "FR"}, {"it", "IT"}, {"pt", "PT"}, {"id", "ID"},
+        {"ms", "MY"}, {"ja", "JP"}, {"ko", "KR"}, {"th", "TH"}, {"tr", "TR"}, {"vi", "VN"}, {"ar", "SA"}, {"ug", "CN"}};
+    for (const auto &[language, country] : languages) {
+        SCOPED_TRACE(std::string(language) + "_" + country);
+        MessagesController::instance().applyLocale(language, country);
+        QmlHarness stage;
+        ASSERT_TRUE(loadDialogStage(stage)) << stage.lastErrors().join('\n').toStdString();
+        const bool drawn = std::string(language) == "de" || std::string(country) == "ES";
+        walkContents(stage, true, [&](const char *content) {
+            SCOPED_TRACE(content);
+            ASSERT_TRUE(stage.settleScene());
+            QQuickItem *card = stage.find(QStringLiteral("waitPayDialog2"));
+            ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(textsNotWholeIn(card).isEmpty()) << textsNotWholeIn(card).join(u'\n').toStdString();
+            if (drawn)
+                EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_%1_%2_%3.png")
+                                                                  .arg(QString::fromLatin1(content), QString::fromLatin1(language),
+                                                                       QString::fromLatin1(country)), 0.01));
+        });
+        EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
+    }
+}

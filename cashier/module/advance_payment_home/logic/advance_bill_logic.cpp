@@ -33,7 +33,6 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
@@ -909,7 +908,7 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
         co_return true;
     }
     if (PayStatus::isFailedOrClosed(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeTopDialog();
         DialogArgs failed;

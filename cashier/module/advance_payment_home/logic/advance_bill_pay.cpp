@@ -40,7 +40,6 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
@@ -62,6 +61,8 @@ QCoro::Task<bool> scanWaitQuery(QPointer<AdvanceBillLogic> self, PayTypeInfo pay
 
 QCoro::Task<> scanWaitCancel(QPointer<AdvanceBillLogic> self, PayRowsInfo row)
 {
+    if (!UnresolvedPayment::mayCancel(row.payId, row.requestPayId.value_or(QString())))
+        co_return;
     const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
     if (!self || yes != true)
         co_return;
@@ -416,11 +417,13 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
         co_return true;
     if (!reply) {
         const ErrorEntity error = reply.error();
+        // A question whose answer was lost says nothing of the payment: the dialog asks again and
+        // goes on saying that the result is being checked.
+        if (UnresolvedPayment::replyLost(error))
+            co_return false;
         AppToast::showToastCenter(error.retMsg);
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
-        // The answer is shown in a dialog of its own: the failure of a lost reply goes first.
-        LostReplyPayFailed::closeFor(requestPayId);
         if (payListStore.isEmpty() && depositList.isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
             if (!self)
@@ -443,6 +446,8 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
             row.payId = (*reply)->detail->payId;
     }
     row.requestPayId = requestPayId;
+    // The dialog's row takes the ids: its next questions and its cancel name them.
+    UnresolvedPayment::learned(row);
     co_await _dealPayResult(std::move(payType), std::move(row), status);
     co_return status == PayStatus::paid || PayStatus::isFailedOrClosed(status);
 }

@@ -40,7 +40,6 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "utils/app_clock.h"

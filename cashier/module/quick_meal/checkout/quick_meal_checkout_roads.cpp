@@ -37,7 +37,6 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
@@ -157,11 +156,13 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
         row.busiOrderId.value_or(QString()), row.payId.value_or(QString()), requestPayId);
     if (!reply) {
         const ErrorEntity error = reply.error();
+        // A question whose answer was lost says nothing of the payment: the dialog asks again and
+        // goes on saying that the result is being checked.
+        if (UnresolvedPayment::replyLost(error))
+            co_return false;
         AppToast::showToastCenter(error.retMsg);
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
-        // The answer is shown in a dialog of its own: the failure of a lost reply goes first.
-        LostReplyPayFailed::closeFor(requestPayId);
         if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
             co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
             FastFoodPay::checkout().setBusiOrderId(QString());
@@ -174,6 +175,19 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
     const QString status = detail ? detail->payStatus.value_or(QString()) : QString();
     if (row.requestPayId.value_or(QString()).isEmpty())
         row.requestPayId = requestPayId;
+    // A payment whose own reply was lost is known only by its request id: the answer names it,
+    // and the dialog's row takes the ids for its next questions, its cancel and the paid row.
+    if (detail) {
+        if (detail->payId && !detail->payId->isEmpty())
+            row.payId = detail->payId;
+        if (detail->amount)
+            row.amount = detail->amount;
+        if (detail->payType)
+            row.payType = detail->payType;
+        if (detail->paymentNameId)
+            row.paymentNameId = detail->paymentNameId;
+        UnresolvedPayment::learned(row);
+    }
     _dealPayResult(std::move(method), row, status);
     co_return status == PayStatus::paid || status.isEmpty() || failedPayStatuses().contains(status);
 }
@@ -206,11 +220,9 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
         return;
     }
     if (payStatus.isEmpty() || failedPayStatuses().contains(payStatus)) {
-        // The failure shown for a lost reply goes first: the wait dialog is then the one on top.
+        // The payment has its outcome: it is no longer kept as unresolved.
         if (!payStatus.isEmpty())
             UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
-        else
-            LostReplyPayFailed::closeFor(row.requestPayId.value_or(QString()));
         _closeTopDialog();
         FastFoodPay::showPayFailed();
     }
@@ -218,6 +230,8 @@ void QuickMealCheckoutPayUtils::_dealPayResult(PayTypeInfo method, PayRowsInfo r
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_scanCancel(PayRowsInfo row)
 {
+    if (!UnresolvedPayment::mayCancel(row.payId, row.requestPayId.value_or(QString())))
+        co_return;
     const std::optional<bool> yes = co_await DialogUtils::showCancelScanPayAlertDialog(Messages::text("scan_pay_tips1"));
     if (yes != true)
         co_return;

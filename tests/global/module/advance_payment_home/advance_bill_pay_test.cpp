@@ -157,14 +157,14 @@ TEST_F(AdvanceBillPayTest, paymentRoadsAnswerEachSituation)
     }
 }
 
-TEST_F(AdvanceBillPayTest, aNetworkErrorDuringCashOpensTheWaitAndTheFailedDialogs)
+TEST_F(AdvanceBillPayTest, aNetworkErrorDuringCashOpensTheWaitDialogAndNoFailure)
 {
     openOrder(3100, 1000);
     PayTypeInfo exact = PayTypeInfo::exactCash(QStringLiteral("Cash"));
     server.enqueueReply(firstPayPath, FakeReply::drop());
     bill().toPay(exact);
     ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
-    ASSERT_TRUE(untilTopView(QStringLiteral("PayFailedDialog")));
+    ASSERT_TRUE(untilTopView(QStringLiteral("AdvanceWaitPaymentDialog")));
     EXPECT_EQ(bodyOf(firstPayPath, 0)["amount"], 2100) << "the built-in cash method pays what is left";
     const auto dialogViews = [&] {
         QStringList views;
@@ -173,11 +173,12 @@ TEST_F(AdvanceBillPayTest, aNetworkErrorDuringCashOpensTheWaitAndTheFailedDialog
                 views << e.source.fileName().section(u'.', 0, 0);
         return views;
     };
-    EXPECT_EQ(dialogViews(), (QStringList{"AdvanceWaitPaymentDialog", "PayFailedDialog"}));
+    // The payment may have gone through: the wait says it is being checked, and no failure shows.
+    EXPECT_EQ(dialogViews(), (QStringList{"AdvanceWaitPaymentDialog"}));
     EXPECT_EQ(bill().payCount(), 1);
 
-    // The wait dialog's question finds the payment paid: the failure shown for the lost reply
-    // goes with the wait dialog, and the payment was sent once.
+    // The wait dialog's question finds the payment paid: the wait dialog goes, no failure was
+    // shown, and the payment was sent once.
     server.setReply(queryPayStatusPath,
                     FakeReply::envelope(QStringLiteral("00"), QString(),
                                         {{"detail", {{"amount", 2100}, {"payId", "P9"}, {"payStatus", "2"},

@@ -36,9 +36,15 @@ protected:
 
 using AdvanceLostReplyTest = pay_first_lost::LostReplyTable<CounterRoad>;
 
+using CounterScanLostReplyTest = lost_scan::LostScanReplyTable<pay_first_lost::ScanRoad<CounterRoad>>;
+
 } // namespace
 
 TEST_P(AdvanceLostReplyTest, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown) { runCase(); }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOnTheCounter, AdvanceLostReplyTest, testing::ValuesIn(pay_first_lost::allCases()),
                          pay_first_lost::caseName);
+
+TEST_P(CounterScanLostReplyTest, IsShownAsBeingCheckedUntilItsOutcomeIsKnown) { runCase(); }
+
+INSTANTIATE_TEST_SUITE_P(OnTheCounter, CounterScanLostReplyTest, lost_scan::allModes, lost_scan::modeName);

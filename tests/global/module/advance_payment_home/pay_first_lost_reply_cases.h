@@ -10,6 +10,7 @@
 // dialog's schedule and ends paid once with no failure dialog left, or keeps it as unresolved when
 // no answer comes for the whole wait; a new payment of the order then asks the cashier first.
 
+#include "global/module/lost_scan_reply_table.h"
 #include "idle_clock.h"
 #include "merchant_replies.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
@@ -117,19 +118,12 @@ protected:
     QStringList dialogViews()
     {
         this->stage.processEvents();
-        QStringList views;
-        for (const NavEntry &e : Road::nav().stack())
-            if (e.dialog)
-                views << e.source.fileName().section(u'.', 0, 0);
-        return views;
+        return lost_scan::openDialogViews();
     }
     QString scanDialogContent()
     {
-        for (const NavEntry &e : Road::nav().stack())
-            if (e.dialog && e.source.fileName().startsWith(QStringLiteral("WaitPayDialog2")))
-                if (QObject *state = e.arguments.value(QStringLiteral("dialogState")).value<QObject *>())
-                    return state->property("content").toString();
-        return QString();
+        QObject *state = lost_scan::scanPayDialogState();
+        return state ? state->property("content").toString() : QString();
     }
     int questions() const { return int(this->server.requestsTo(Road::statusPath).size()); }
     // Sends a payment of 1000 of the kind as its flow sends it once its dialogs are answered.
@@ -235,5 +229,39 @@ protected:
         EXPECT_TRUE(PendingPaymentBook::all().isEmpty());
     }
 };
+
+// What the scanned-payment table asks of the counter (and, through its base, of fast food).
+template <class Base>
+class ScanRoad : public Base {
+protected:
+    static inline const QString &payPath = Base::firstPayPath;
+    static inline const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/refundV2");
+    static constexpr const char *idKey = "payId";
+    static constexpr const char *namedId = "P9";
+
+    void openBill() { this->openPaidOrder(); }
+    void scanPay() { this->scanPay(QStringLiteral("286912345678901234"), 1000, Base::method("2", "S1", "扫码", false)); }
+    using Base::scanPay;
+    static FakeReply statusReply(const char *status) { return Base::paid(status, 1000, namedId); }
+    static std::optional<FakeReply> otherReply(const CapturedRequest &) { return std::nullopt; }
+    QStringList dialogViews()
+    {
+        this->stage.processEvents();
+        return lost_scan::openDialogViews();
+    }
+    static QObject *scanState() { return lost_scan::scanPayDialogState(); }
+    QStringList shownToasts() const { return this->toastTexts(); }
+    bool tapOn(const QString &name)
+    {
+        this->stage.processEvents();
+        return this->stage.click(name);
+    }
+    bool runOnEvents(const std::function<bool()> &done, qint64 fakeMs)
+    {
+        return IdleClock::runOnEvents(this->clock, done, merchantRepliesPending, fakeMs);
+    }
+    static int pendingReplies() { return merchantRepliesPending(); }
+};
+
 
 } // namespace pay_first_lost

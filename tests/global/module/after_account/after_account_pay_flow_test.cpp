@@ -289,7 +289,7 @@ TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)
 }
 
 // A cash payment whose reply never comes: the dine-in wait dialog opens without a payment id
-// beside the failure dialog, asks the server by the request id on the fake clock until the
+// (and without a failure dialog), asks the server by the request id on the fake clock until the
 // payment is reported paid, and the checkout records it once.
 TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRecordedOnce)
 {
@@ -298,9 +298,9 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     server.enqueueReply(resultPath, payReply(flowPayRow("1", 5000, "P1", "1")));
     server.setReply(resultPath, payReply(flowPayRow("2", 5000, "P1", "1")));
     payCash(QStringLiteral("50"));
-    ASSERT_TRUE(until([&] {
-        return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
-    }));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    // The payment may have gone through: the wait says it is being checked, and no failure shows.
+    EXPECT_TRUE(dialogs(QStringLiteral("PayFailedDialog")).isEmpty());
     // The payment reached the server once: the transport does not write it again on a connection
     // closed before any reply.
     ASSERT_EQ(server.requestsTo(payPath).size(), 1);
@@ -325,7 +325,7 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     EXPECT_EQ(first["busiOrderId"], "B12");
     EXPECT_EQ(sentBody(resultPath, 1)["orderPayId"], "O-P1");
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
-    // The failure shown for the lost reply was wrong after all and went with it.
+    // No failure was shown for the lost reply of a payment that went through.
     EXPECT_TRUE(dialogs(QStringLiteral("PayFailedDialog")).isEmpty());
     // Recorded once: the wait asks no more, and the sum holds after the pay list is read again.
     const int asked = int(server.requestsTo(resultPath).size());
@@ -350,9 +350,9 @@ TEST_F(PayFlowTest, ALostPaymentFoundPaidFinishesTheOrderWithoutAFailureLeftOnTh
     server.setReply(resultPath, payReply(flowPayRow("2", 8650, "P1", "1")));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 8650, "P1", "1")})}}));
     payCash(QStringLiteral("86.5"));
-    ASSERT_TRUE(until([&] {
-        return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty() && !dialogs(QStringLiteral("PayFailedDialog")).isEmpty();
-    }));
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    // The payment may have gone through: the wait says it is being checked, and no failure shows.
+    EXPECT_TRUE(dialogs(QStringLiteral("PayFailedDialog")).isEmpty());
     ASSERT_TRUE(IdleClock::runPaced(clock, [&] { return !server.requestsTo(finishPostOrderPath).isEmpty(); }));
     ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
     settle();

@@ -311,7 +311,8 @@ TEST_F(PayTest, ResultBranchesOfOnePayment)
         {"6", paid(row("6", 5000, "P1")), true, false, false},
         {"1 waiting", paid(row("1", 5000, "P1")), false, false, true},
         {"EBP001", FakeReply::envelope("EBP001", "请重试"), true, true, false},
-        {"lost", FakeReply::drop(), true, false, true},
+        // The payment may have gone through: only the wait, which says it is being checked.
+        {"lost", FakeReply::drop(), false, false, true},
     };
     openBill(8650);
     for (const Case &c : cases) {

@@ -22,6 +22,9 @@
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 #include "post_order_paths.h"
+#include "global/module/lost_scan_reply_table.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "truncated_texts.h"
 
 #include <QPointer>
 
@@ -187,6 +190,14 @@ struct LostPaymentReplyTest : TableRootViewTest {
         ASSERT_TRUE(harness->waitFor([&] { return !pageSliding(QStringLiteral("afterAccountCashier")); }, 10000));
         settle();
     }
+    // The root view in Chinese with the checkout of table C12 open.
+    AfterAccountCashierLogic *openChineseCheckout()
+    {
+        language("zh", "CN");
+        loadRoot();
+        openCheckout();
+        return AfterAccountCashierLogic::to();
+    }
     static PayTypeInfo payMethod(const char *id, const char *type, const char *name)
     {
         PayTypeInfo m;
@@ -257,6 +268,54 @@ struct LostPaymentReplyTest : TableRootViewTest {
 };
 
 struct LostPaymentReplyTable : LostPaymentReplyTest, testing::WithParamInterface<LostCase> {};
+
+// What the scanned-payment table asks of the dine-in checkout.
+struct DineInScanRoad : LostPaymentReplyTest {
+    static inline const QString &payPath = ::payPath;
+    static inline const QString &statusPath = ::resultPath;
+    static inline const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
+    static constexpr const char *idKey = "orderPayId";
+    static constexpr const char *namedId = "O-P9";
+
+    QPointer<AfterAccountCashierLogic> checkout;
+    QStringList toastsSeen;
+
+    void openBill()
+    {
+        checkout = openChineseCheckout();
+        ASSERT_TRUE(checkout);
+    }
+    void scanPay() { pay(checkout, LostKind::scan); }
+    FakeReply statusReply(const char *status)
+    {
+        LostJson row = paidRow();
+        row["payId"] = "P9";
+        row["orderPayId"] = namedId;
+        row["payStatus"] = status;
+        if (std::string(status) == "2")
+            paidOnServer = true;
+        return FakeReply::envelope("00", "ok", {{"payResponse", row}});
+    }
+    std::optional<FakeReply> otherReply(const CapturedRequest &r) { return answer(r); }
+    static QStringList dialogViews() { return lost_scan::openDialogViews(); }
+    static QObject *scanState() { return lost_scan::scanPayDialogState(); }
+    // The root view's toasts, as they are seen at each look.
+    QStringList shownToasts()
+    {
+        if (ToastOverlay::instance().visible() && (toastsSeen.isEmpty() || toastsSeen.last() != ToastOverlay::instance().text()))
+            toastsSeen << ToastOverlay::instance().text();
+        return toastsSeen;
+    }
+    bool tapOn(const QString &name) { return tap(name); }
+    int payRows() const { return checkout ? int(checkout->payList.size()) : -1; }
+    bool runOnEvents(const std::function<bool()> &done, qint64 fakeMs)
+    {
+        return IdleClock::runOnEvents(clock, done, merchantRepliesPending, fakeMs);
+    }
+    static int pendingReplies() { return merchantRepliesPending(); }
+};
+
+using DineInScanLostReplyTest = lost_scan::LostScanReplyTable<DineInScanRoad>;
 
 } // namespace
 
@@ -337,10 +396,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOnTheDineInRoads, LostPaymentReplyTable, testi
 TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOneAsksFirst)
 {
     questionsLost = 1000;
-    language("zh", "CN");
-    loadRoot();
-    openCheckout();
-    QPointer<AfterAccountCashierLogic> checkout = AfterAccountCashierLogic::to();
+    QPointer<AfterAccountCashierLogic> checkout = openChineseCheckout();
     ASSERT_TRUE(checkout);
     pay(checkout, LostKind::cash);
     ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return !dialogs(QStringLiteral("PayQueryTimeoutDialog")).isEmpty(); },
@@ -431,5 +487,37 @@ TEST_F(LostPaymentReplyTest, APaymentFoundNotPaidLeavesOneFailureAndTheBillFreeT
     pay(checkout, LostKind::cash);
     ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 3; }));
     EXPECT_TRUE(dialogs(QStringLiteral("CancelDialog")).isEmpty());
+    noWarnings();
+}
+
+TEST_P(DineInScanLostReplyTest, IsShownAsBeingCheckedUntilItsOutcomeIsKnown)
+{
+    runCase();
+    noWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheDineInCheckout, DineInScanLostReplyTest, lost_scan::allModes, lost_scan::modeName);
+
+// The scan-pay wait dialog of a payment whose reply was lost, as the cashier sees it over the
+// dine-in checkout in each language: it says that the payment is being checked, its texts whole.
+TEST_F(LostPaymentReplyTest, TheCheckingStateAsTheCashierSeesIt)
+{
+    questionsLost = 1000;
+    QPointer<AfterAccountCashierLogic> checkout = openChineseCheckout();
+    ASSERT_TRUE(checkout);
+    pay(checkout, LostKind::scan);
+    ASSERT_TRUE(until([&] { return scanDialogContent() == QStringLiteral("waiting"); }));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        settle();
+        ASSERT_EQ(shownText("waitPayWaitingTitle"), Messages::text("scanPayChecking"));
+        QQuickItem *card = onScreen(QStringLiteral("waitPayDialog2"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(truncatedTexts(card).isEmpty()) << truncatedTexts(card).join(u'\n').toStdString();
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/lost_reply_checking_")
+                                                             + QString::fromLatin1(lang) + u'_' + QString::fromLatin1(country)
+                                                             + QStringLiteral(".png"), 0.02));
+    }
     noWarnings();
 }

@@ -33,6 +33,7 @@ protected:
 };
 
 using QuickMealLostReplyTest = pay_first_lost::LostReplyTable<FastFoodRoad>;
+using QuickMealScanLostReplyTest = lost_scan::LostScanReplyTable<pay_first_lost::ScanRoad<FastFoodRoad>>;
 
 } // namespace
 
@@ -40,3 +41,7 @@ TEST_P(QuickMealLostReplyTest, IsAskedAboutByItsRequestIdUntilItsOutcomeIsKnown)
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOnFastFood, QuickMealLostReplyTest, testing::ValuesIn(pay_first_lost::allCases()),
                          pay_first_lost::caseName);
+
+TEST_P(QuickMealScanLostReplyTest, IsShownAsBeingCheckedUntilItsOutcomeIsKnown) { runCase(); }
+
+INSTANTIATE_TEST_SUITE_P(OnFastFood, QuickMealScanLostReplyTest, lost_scan::allModes, lost_scan::modeName);

@@ -1,4 +1,5 @@
 #include "pub/widget/dialog/pay/pay_result_dialog_states.h"
+#include "pub/widget/dialog/pay/unresolved_payment.h"
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
@@ -82,6 +83,9 @@ QCoro::Task<> PayQueryTimeoutDialogState::_cancelPay()
     QPointer<PayQueryTimeoutDialogState> self(this);
     const WaitPaymentInputs in = _in;
     const QString payId = in.payId.value_or(QString());
+    // A payment no answer has named cannot be taken back: it stays unresolved.
+    if (!UnresolvedPayment::mayCancel(in.payId, in.requestPayId))
+        co_return;
     if (in.model == BusinessModel::afterPay) {
         _setBusy(true);
         timeoutPayLog(QStringLiteral("发起撤销付款(revokePostOrderPay)"));

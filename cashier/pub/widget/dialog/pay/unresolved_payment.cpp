@@ -7,7 +7,7 @@
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
+#include "utils/app_toast.h"
 
 #include <memory>
 
@@ -45,30 +45,47 @@ bool replyLost(const ErrorEntity &error)
 void follow(const LostPayment &lost)
 {
     unresolvedLog(QStringLiteral("支付应答丢失，按请求号查询支付结果 requestPayId=") + lost.requestPayId
-                  + QStringLiteral(" busiOrderId=") + lost.busiOrderId);
+                  + QStringLiteral(" busiOrderId=") + lost.busiOrderId + QStringLiteral(" reason=") + lost.reason);
     if (lost.scanDialogOpen) {
         // The open scan-pay wait dialog asks about the payment at once and then on its schedule.
         WaitScanPayDialogEvent event;
         event.status = WaitScanPayDialogEvent::Status::waiting;
+        event.checking = true;
         event.row = std::make_shared<const PayRowsInfo>(PayRowsInfo::scanWaiting(
             lost.paymentName, lost.requestPayId, lost.amount, lost.busiOrderId));
         EventBusUtil::fire(std::move(event));
     } else {
+        // The road's wait dialog says on its own that the payment is being checked.
         openRoadWaitDialog(lost.model, lost.isFromQuickMeal, lost.amount, lost.busiOrderId, lost.paymentName,
                            lost.requestPayId);
     }
-    LostReplyPayFailed::show(lost.requestPayId, lost.reason);
+}
+
+void learned(const PayRowsInfo &row)
+{
+    WaitScanPayDialogEvent event;
+    event.rowOnly = true;
+    event.row = std::make_shared<const PayRowsInfo>(row);
+    EventBusUtil::fire(std::move(event));
+}
+
+bool mayCancel(const std::optional<QString> &paymentId, const QString &requestPayId)
+{
+    if (paymentId && !paymentId->isEmpty())
+        return true;
+    unresolvedLog(QStringLiteral("支付结果未知且无支付单号，无法撤销，继续查询 requestPayId=") + requestPayId);
+    AppToast::showToastCenter(Messages::text("unresolvedPaymentCannotCancel"));
+    return false;
 }
 
 void settled(const QString &requestPayId, bool paid)
 {
     if (requestPayId.isEmpty())
         return;
+    unresolvedLog((paid ? QStringLiteral("结果未知的支付已查到成功 requestPayId=")
+                        : QStringLiteral("结果未知的支付已查到未成功 requestPayId="))
+                  + requestPayId);
     PendingPaymentBook::forget(requestPayId);
-    if (paid)
-        LostReplyPayFailed::closeForPaid(requestPayId);
-    else
-        LostReplyPayFailed::closeFor(requestPayId);
 }
 
 QList<PendingPayment> of(const QString &busiOrderId)

@@ -11,9 +11,13 @@
 #include "pub/constants/business_model.h"
 #include "pub/service/pending_payment_book.h"
 
+struct PayRowsInfo;
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace UnresolvedPayment {
 
@@ -32,16 +36,27 @@ struct LostPayment {
     QString busiOrderId;
     QString paymentName;
     QString requestPayId;
-    // The transport's message, shown in the payment-failed dialog until the outcome is known.
+    // The transport's message, for the pay log: the screen shows no failure for a lost reply.
     QString reason;
 };
 
-// Starts following the payment (the wait dialog asks about it by its request id from now on) and
-// shows the failure of the request, which closes again once the outcome is known.
+// Starts following the payment: the wait dialog asks about it by its request id from now on and
+// says that its result is being checked. No failure is shown: the payment may well have gone
+// through, and a cashier who reads "failed" charges the customer again. A failure shows only when
+// the server says so or the wait ends without an answer.
 void follow(const LostPayment &lost);
 
-// The outcome of the payment is known (paid or not paid): it is no longer kept, and the failure
-// shown for its lost reply goes.
+// A status answer named the payment that the open scan-pay wait dialog follows: the dialog's row
+// takes the ids, so that its next questions and its cancel name the payment by them.
+void learned(const PayRowsInfo &row);
+
+// Before a payment is cancelled: the server takes a payment back only by its payment id
+// (`paymentId`), never by its request id. A payment whose reply was lost and that no status
+// answer has named yet cannot be cancelled: it stays unresolved and followed, and the cashier is
+// told so. True when the cancel may be sent.
+bool mayCancel(const std::optional<QString> &paymentId, const QString &requestPayId);
+
+// The outcome of the payment is known (paid or not paid): it is no longer kept.
 void settled(const QString &requestPayId, bool paid);
 
 // The kept payments of an order whose outcome is still unknown.

@@ -11,7 +11,6 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
-#include "pub/widget/dialog/pay/lost_reply_pay_failed.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "utils/app_toast.h"
 #include "pub/entity/order/query_pay_status_entity.h"
@@ -292,7 +291,10 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
     }
     const std::optional<QueryPayStatusDetail> detail =
         reply->has_value() ? (*reply)->detail : std::optional<QueryPayStatusDetail>();
-    _currentPayId = detail ? detail->payId : std::nullopt;
+    // An answer that names no payment keeps the id known so far (a lost reply's payment is named
+    // only by a later answer, and the time-out's cancel needs it).
+    if (detail && detail->payId && !detail->payId->isEmpty())
+        _currentPayId = detail->payId;
     const std::optional<QString> status = detail ? detail->payStatus : std::nullopt;
     // The payment has its outcome: a restart need not ask about it.
     if (isFailed(status) || isPaid(status))
@@ -303,7 +305,6 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
     }
     if (!isPaid(status) || !_takeOutcome())
         co_return;
-    LostReplyPayFailed::closeForPaid(_in.requestPayId);
     const bool quick = _in.isFromQuickMeal;
     // A refund of this payment is running: it is not added.
     if (AdvancePayOutcome::isCancelPayment(quick)) {
@@ -344,8 +345,6 @@ QCoro::Task<> WaitPaymentDialogState::_advanceNotPaid()
         co_return;
     QPointer<WaitPaymentDialogState> self(this);
     const WaitPaymentInputs in = _in;
-    // The failure shown for a lost reply of this payment gives way to the answer.
-    LostReplyPayFailed::closeFor(in.requestPayId);
     // The first payment of the order failed: the order is closed and forgotten.
     if (AdvancePayOutcome::payListIsEmpty(in.isFromQuickMeal))
         co_await AdvancePayOutcome::closeAndForgetOrder(in.isFromQuickMeal, in.busiOrderId);
@@ -381,7 +380,10 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     }
     if (row && !row->paymentName)
         row->paymentName = _in.paymentName;
-    _currentPayId = row ? row->orderPayId : std::nullopt;
+    // The payment's id as the server names it becomes the one the next questions carry; an answer
+    // that names none keeps the id known so far.
+    if (row && row->orderPayId && !row->orderPayId->isEmpty())
+        _currentPayId = row->orderPayId;
     const std::optional<QString> status = row ? row->payStatus : std::nullopt;
     if (isPaid(status)) {
         if (!_takeOutcome())
