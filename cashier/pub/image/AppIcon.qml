@@ -55,6 +55,7 @@ Item {
             width: parent.width * 0.94
             spacing: 0
             Text {
+                objectName: "appIconTileGlyph"
                 visible: icon.kind === "tile" && icon.entry.text !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: visible ? icon.entry.text : ""

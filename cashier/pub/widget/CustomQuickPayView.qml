@@ -7,6 +7,9 @@ Column {
     id: panel
     objectName: "customQuickPayView"
     property QtObject quickPay: null
+    // A preview (the quick-pay set-up page) draws the panel as a cart shows it in use, at full
+    // strength, while its state (not enabled) keeps it from acting on taps.
+    property bool preview: false
     readonly property real cellGap: ScreenScale.w(6)
     width: ScreenScale.w(panel.quickPay ? panel.quickPay.panelWidth : 266)
     spacing: ScreenScale.w(6)
@@ -53,7 +56,7 @@ Column {
                     width: row.cellWidth
                     height: ScreenScale.w(panel.quickPay.itemHeight)
                     cell: modelData
-                    active: panel.quickPay.enabled
+                    active: panel.preview || panel.quickPay.enabled
                     onTapped: modelData.last ? panel.quickPay.tapLast() : panel.quickPay.tapMethod(modelData.index)
                 }
             }

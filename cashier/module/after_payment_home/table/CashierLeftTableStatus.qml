@@ -137,6 +137,8 @@ Rectangle {
                 width: parent.width - 20 * panel.u
                 spacing: 8 * panel.u
                 Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
                     text: qsTrId("tableOperation") + ":"
                     font.pixelSize: 13 * panel.u
                     font.bold: true

@@ -4,7 +4,10 @@
 
 #include "dialog_stage_fixture.h"
 
+#include "intl/messages.h"
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/routers.h"
+#include "text_fit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -455,4 +458,53 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
         closeEverything();
     }
     EXPECT_GT(withMark, 20) << "the table no longer reaches the dialogs with a close mark";
+}
+
+namespace {
+
+// Known faults still to mend, as "<dialog view> | <item> | <language>"; the check below fails on a
+// finding that is not listed here and on a listed one that no longer shows, so the list only
+// shrinks.
+const QStringList kKnownUnfitTexts = {
+};
+
+} // namespace
+
+// Every dialog the screens open fits its texts in each of the seventeen interface languages:
+// nothing elided, wider than its box, broken inside a word or drawn below the smallest text size.
+// Each dialog opens once, with its callers' values, and is switched through the languages by the
+// program's own retranslation.
+TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
+{
+    load();
+    harness->takeWarnings();
+    TextFitCheck check(kKnownUnfitTexts);
+    for (const OpenedEntry &row : kOpened) {
+        SCOPED_TRACE(row.name);
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
+        ASSERT_NE(entry, nullptr);
+        const QUrl url = Routers::viewUrl(entry->dialogClass);
+        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
+        DialogArgs args;
+        for (const QString &value : row.values)
+            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
+                args.values.insert(value, sample);
+        MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        [](QString name, DialogArgs a) -> QCoro::Task<> {
+            co_await DialogUtils::openEntry(std::move(name), std::move(a));
+        }(QString::fromLatin1(row.name), std::move(args));
+        ASSERT_NE(builtView(url), nullptr);
+        for (const Messages::Language &language : Messages::languages()) {
+            MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+            ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+            check.look(entry->dialogClass, language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+        }
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << row.name << ": " << w.toStdString();
+        closeEverything();
+    }
+    if (const std::string found = check.unexpected(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
+    if (const std::string stale = check.stale(); !stale.empty())
+        ADD_FAILURE() << "known faults no longer found, take them off the list:\n" << stale;
 }
