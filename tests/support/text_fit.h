@@ -2,7 +2,8 @@
 
 // The texts a screen draws that do not fit their place: every visible Text item on the window
 // (a field's placeholder included) that is elided or cut at its line count, whose content is wider
-// than its box, whose lines break inside a word, or whose font is smaller than `smallestPixelSize`.
+// than its box or than the button or tile holding it, that the screen's edge cuts, whose lines
+// break inside a word, or whose font is smaller than `smallestPixelSize`.
 // A finding reads "<item>: <fault>", the item named by its objectName or, without one, by its
 // nearest named ancestor and its text. A text fits by layout (a second line, a box that grows),
 // never by eliding, shrinking or cutting.
@@ -33,6 +34,9 @@ inline constexpr int kShortIdeographRun = 6;
 
 inline bool isIdeograph(QChar c)
 {
+    // The prolonged sound mark (Japanese) belongs to the word it lengthens.
+    if (c.unicode() == 0x30FC)
+        return true;
     const QChar::Script script = c.script();
     return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
 }
@@ -123,6 +127,19 @@ inline QQuickItem *boxRunOutOf(QQuickItem *item)
     return nullptr;
 }
 
+// Whether the text's box lies partly outside the window, with no list or flickable around it that
+// could bring the rest into view: the screen cuts it.
+inline bool runsOffTheScreen(QQuickItem *item)
+{
+    for (QQuickItem *a = item->parentItem(); a; a = a->parentItem())
+        if (a->inherits("QQuickFlickable"))
+            return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF screen(QPointF(), item->window()->size());
+    return box.left() < screen.left() - 1 || box.top() < screen.top() - 1 || box.right() > screen.right() + 1
+           || box.bottom() > screen.bottom() + 1;
+}
+
 inline QString itemName(QQuickItem *item, const QString &text)
 {
     if (!item->objectName().isEmpty())
@@ -130,7 +147,11 @@ inline QString itemName(QQuickItem *item, const QString &text)
     QQuickItem *named = item->parentItem();
     while (named && named->objectName().isEmpty())
         named = named->parentItem();
-    return (named ? named->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") + text + QLatin1Char('"');
+    // The text on one line, its start only: enough to tell the item, short enough for a list.
+    QString shown = text.simplified();
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("...");
+    return (named ? named->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") + shown + QLatin1Char('"');
 }
 
 inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &out)
@@ -161,6 +182,8 @@ inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &o
                 const QString outerName = outer->objectName().isEmpty() ? QString::fromLatin1(outer->metaObject()->className())
                                                                         : outer->objectName();
                 add(QStringLiteral("runs out of ") + outerName);
+            } else if (runsOffTheScreen(item)) {
+                add(QStringLiteral("runs off the screen"));
             } else if (plain && item->property("lineCount").toInt() > 1) {
                 QString laid = text;
                 laid.replace(QLatin1Char('\n'), QChar::LineSeparator);

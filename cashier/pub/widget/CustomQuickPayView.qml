@@ -18,15 +18,19 @@ Column {
         objectName: "quickPayTips"
         visible: panel.quickPay !== null && panel.quickPay.showTips
         width: panel.width
-        height: ScreenScale.w(30)
+        // A hint too long for one line takes more, and the strip grows with it.
+        height: Math.max(ScreenScale.w(30), tipsRow.height + ScreenScale.w(8))
         radius: ScreenScale.w(4)
         color: Theme.tipFillYellow
         Row {
+            id: tipsRow
             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            AppIcon { name: "assets/images/quick_pay_tips_icon.png"; anchors.verticalCenter: parent.verticalCenter }
+            AppIcon { id: tipsIcon; name: "assets/images/quick_pay_tips_icon.png"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: panel.width - ScreenScale.w(16) - tipsIcon.width - tipsRow.spacing
+                wrapMode: Text.WordWrap
                 text: qsTrId("set_quick_pay_tips")
                 font.pixelSize: ScreenScale.w(10)
                 color: Theme.warningOrange

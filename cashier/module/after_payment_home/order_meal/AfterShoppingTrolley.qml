@@ -203,6 +203,11 @@ Rectangle {
                 Text {
                     objectName: "trolleyPayButtonText"
                     anchors.centerIn: parent
+                    // A caption too long for one line takes a second one (the button has room).
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
@@ -222,6 +227,10 @@ Rectangle {
                 color: enabledNow ? Theme.brandBlue : Theme.borderGrey
                 Text {
                     anchors.centerIn: parent
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId("placeOrder")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
