@@ -154,8 +154,13 @@ Rectangle {
                 height: parent.height
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
+                // A caption too long for one line takes a second one (the button has room for two).
                 Text {
                     anchors.centerIn: parent
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId("addDish")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
@@ -175,7 +180,8 @@ Rectangle {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId("printAdvanceStatement")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s

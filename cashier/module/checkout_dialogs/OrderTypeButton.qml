@@ -11,18 +11,19 @@ Rectangle {
     property int alignment: Text.AlignHCenter
     signal tapped()
 
-    implicitHeight: ScreenScale.w(44)
+    // A long label takes the lines it needs, between words, and the box grows with it.
+    implicitHeight: Math.max(ScreenScale.w(44), label.implicitHeight + ScreenScale.w(12))
     radius: ScreenScale.w(4)
     color: selected ? Theme.tileSelectedFill : Theme.white
     border.width: 1
     border.color: selected ? Theme.brandBlue : Theme.borderInput
     Text {
-        anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
+        id: label
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                  leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
         horizontalAlignment: button.alignment
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
+        lineHeight: 0.9
         text: button.text
         font.pixelSize: ScreenScale.w(13)
         color: button.selected ? Theme.brandBlue : Theme.textPrimary

@@ -40,13 +40,23 @@ Rectangle {
         Row {
             id: ways
             width: parent.width
+            readonly property real wayHeight: {
+                let h = 0
+                for (let i = 0; i < wayButtons.count; ++i)
+                    if (wayButtons.itemAt(i))
+                        h = Math.max(h, wayButtons.itemAt(i).implicitHeight)
+                return h
+            }
             spacing: ScreenScale.w(10)
             Repeater {
+                id: wayButtons
                 model: wayState.ways
                 delegate: OrderTypeButton {
                     required property var modelData
                     objectName: "orderWay" + modelData.code
                     width: (ways.width - 3 * ways.spacing) / 4
+                    // The four ways share the height of the one with the longest label.
+                    height: ways.wayHeight
                     text: qsTrId(modelData.label)
                     selected: wayState.cashierOrderWay === modelData.code
                     onTapped: wayState.cashierOrderWay = modelData.code

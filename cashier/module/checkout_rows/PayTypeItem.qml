@@ -30,13 +30,18 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.12 }
         width: parent.width * 0.46
         height: width
+        // The custom icon leaves the bottom of its box to its caption, so the caption never
+        // covers the picture.
         AppIcon {
-            anchors.fill: parent
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            width: rules.customIcon ? parent.height * 0.7 : parent.width
+            height: width
             name: rules.iconName
             size: 48
-            u: iconBox.width / 48
+            u: width / 48
         }
         Rectangle {
+            objectName: "payTypeIconCaptionStrip"
             visible: rules.customIcon
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.height * 0.3

@@ -99,6 +99,7 @@ Item {
                     objectName: "quickPayPreview"
                     anchors { left: parent.left; bottom: parent.bottom; margins: ScreenScale.w(16) }
                     quickPay: logic.preview
+                    preview: true
                 }
             }
         }

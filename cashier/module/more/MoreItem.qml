@@ -1,7 +1,8 @@
 import QtQuick
 import Cashier.Kit
 
-// One tile of the More page: the icon above the title (one line). The whole tile takes the tap.
+// One tile of the More page: the icon above the title (a second line for a long one). The whole
+// tile takes the tap.
 Item {
     id: tile
     required property string title
@@ -20,8 +21,9 @@ Item {
                   leftMargin: ScreenScale.w(4); rightMargin: ScreenScale.w(4) }
         horizontalAlignment: Text.AlignHCenter
         text: tile.title
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        // A long title takes a second line between words (the tile has room under its picture).
+        wrapMode: Text.WordWrap
+        lineHeight: 0.9
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(14)
         color: Theme.textPrimary

@@ -31,8 +31,9 @@ Item {
                   leftMargin: ScreenScale.w(4); rightMargin: ScreenScale.w(4) }
         horizontalAlignment: Text.AlignHCenter
         text: tile.title
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        // A long title takes a second line between words (the tile has room under its picture).
+        wrapMode: Text.WordWrap
+        lineHeight: 0.9
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(14)
         color: Theme.textPrimary

@@ -5,8 +5,8 @@ import Cashier.OperationPanel
 // The button of an operation panel column: an outlined caption 44 units high, blue while it has
 // an action, grey without one or when dimmed; an optional round red badge at the top right. Inside
 // an OperationPanelButtons column it takes that column's button height when that is lower. A
-// caption wraps to two lines at its own size; only one too long for two lines shrinks rather than
-// run over its outline.
+// caption wraps to two lines at its own size, between words only; only one too long for two lines
+// (or with a word wider than the face) shrinks rather than run over its outline.
 Item {
     id: button
     objectName: "operationPanelButton"
@@ -53,7 +53,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: button.caption
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: 0.9
             fontSizeMode: Text.Fit

@@ -1,7 +1,8 @@
 import QtQuick
 import Cashier.Kit
 
-// A feature tile of the binding view: icon, title and, centred below, the grey subtitle.
+// A feature tile of the binding view: icon, title and, centred below, the grey subtitle; a line
+// too long for the tile wraps between words.
 Column {
     id: tile
     property string icon: ""
@@ -18,6 +19,7 @@ Column {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: tile.title
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(16)
@@ -27,6 +29,7 @@ Column {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: tile.subtitle
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)

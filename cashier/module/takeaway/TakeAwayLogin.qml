@@ -42,6 +42,7 @@ Rectangle {
                 objectName: "takeAwayLoginTitle"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24) }
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: qsTrId("hc_bind_ding__order")
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(24)
@@ -91,7 +92,8 @@ Rectangle {
             Row {
                 id: tiles
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                height: parent.height * 0.3
+                // Taller when the tiles' texts take more lines; the list above gives up the room.
+                height: Math.max(parent.height * 0.3, implicitHeight + ScreenScale.w(48))
                 spacing: ScreenScale.w(40)
                 BottomItem {
                     y: ScreenScale.w(24)

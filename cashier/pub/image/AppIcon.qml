@@ -55,6 +55,7 @@ Item {
             width: parent.width * 0.94
             spacing: 0
             Text {
+                objectName: "appIconTileGlyph"
                 visible: icon.kind === "tile" && icon.entry.text !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: visible ? icon.entry.text : ""
@@ -85,14 +86,13 @@ Item {
                 color: icon.entry.labelColor || Theme.white
                 font.bold: true
                 font.pixelSize: Math.max(1, lineSize)
-                // A long name (in some languages) takes two lines rather than shrinking to one.
+                // A long name (in some languages) takes two lines rather than shrinking to one,
+                // and a name too long for two lines is drawn smaller, never cut.
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
                 // Part of the picture: it scales with the icon, however small the icon is drawn
                 // (the pay name beside a small tile is the text a cashier reads).
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 1
-                elide: Text.ElideRight
             }
         }
     }

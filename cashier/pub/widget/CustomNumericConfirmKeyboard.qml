@@ -48,8 +48,17 @@ Item {
         color: tapArea.pressed && label !== "" ? Qt.darker(face, 1.05) : face
         border.width: 1
         border.color: Theme.borderLight
+        // A name wider than its key takes a second line between words and, a single long word,
+        // a smaller size, never below the smallest text size.
         Text {
             anchors.centerIn: parent
+            width: k.width - ScreenScale.w(8)
+            height: k.height - ScreenScale.w(8)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.smallestTextSize
             visible: k.label !== "delete"
             text: k.shown
             font.family: Theme.fontFamily

@@ -7,6 +7,9 @@ Column {
     id: panel
     objectName: "customQuickPayView"
     property QtObject quickPay: null
+    // A preview (the quick-pay set-up page) draws the panel as a cart shows it in use, at full
+    // strength, while its state (not enabled) keeps it from acting on taps.
+    property bool preview: false
     readonly property real cellGap: ScreenScale.w(6)
     width: ScreenScale.w(panel.quickPay ? panel.quickPay.panelWidth : 266)
     spacing: ScreenScale.w(6)
@@ -15,15 +18,19 @@ Column {
         objectName: "quickPayTips"
         visible: panel.quickPay !== null && panel.quickPay.showTips
         width: panel.width
-        height: ScreenScale.w(30)
+        // A hint too long for one line takes more, and the strip grows with it.
+        height: Math.max(ScreenScale.w(30), tipsRow.height + ScreenScale.w(8))
         radius: ScreenScale.w(4)
         color: Theme.tipFillYellow
         Row {
+            id: tipsRow
             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            AppIcon { name: "assets/images/quick_pay_tips_icon.png"; anchors.verticalCenter: parent.verticalCenter }
+            AppIcon { id: tipsIcon; name: "assets/images/quick_pay_tips_icon.png"; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: panel.width - ScreenScale.w(16) - tipsIcon.width - tipsRow.spacing
+                wrapMode: Text.WordWrap
                 text: qsTrId("set_quick_pay_tips")
                 font.pixelSize: ScreenScale.w(10)
                 color: Theme.warningOrange
@@ -53,7 +60,7 @@ Column {
                     width: row.cellWidth
                     height: ScreenScale.w(panel.quickPay.itemHeight)
                     cell: modelData
-                    active: panel.quickPay.enabled
+                    active: panel.preview || panel.quickPay.enabled
                     onTapped: modelData.last ? panel.quickPay.tapLast() : panel.quickPay.tapMethod(modelData.index)
                 }
             }

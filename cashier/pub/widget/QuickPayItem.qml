@@ -32,11 +32,11 @@ Rectangle {
         Text {
             id: label
             objectName: "quickPayLabel"
-            width: item.width - ScreenScale.w(8)
+            width: item.width - ScreenScale.w(4)
             horizontalAlignment: Text.AlignHCenter
-            // A long name takes a second line (the tile has room under its icon) before it is
-            // cut; it is never drawn smaller.
-            wrapMode: Text.Wrap
+            // A long name takes a second line (the tile has room under its icon), breaking between
+            // words, before it is cut; it is never drawn smaller.
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
             maximumLineCount: 2
             lineHeight: 0.9

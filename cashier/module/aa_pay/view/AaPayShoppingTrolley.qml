@@ -171,7 +171,7 @@ Rectangle {
             radius: ScreenScale.w(4)
             color: Theme.brandBlueTint
             border.color: Theme.brandBlue
-            Text { anchors.centerIn: parent; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
+            Text { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
@@ -180,7 +180,7 @@ Rectangle {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text { anchors.centerIn: parent; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
+            Text { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }
     }

@@ -137,8 +137,10 @@ Rectangle {
                         readonly property bool on: panel.cart ? (modelData.production ? panel.cart.printProductionOrder
                                                                                       : panel.cart.printGuestOrder) : true
                         objectName: modelData.name
-                        width: 52 * panel.s
+                        // Wide enough for the caption's longest word; a second word takes a second line.
+                        width: Math.max(52 * panel.s, Math.max(...caption.text.split(" ").map(w => captionMetrics.advanceWidth(w))) + 2 * panel.s)
                         height: 46 * panel.s
+                        FontMetrics { id: captionMetrics; font: caption.font }
                         AppIcon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             name: parent.on ? "assets/images/preferential_check_pic.png"
@@ -146,12 +148,12 @@ Rectangle {
                             size: 20
                         }
                         Text {
+                            id: caption
                             anchors.bottom: parent.bottom
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
+                            lineHeight: 0.9
                             text: qsTrId(modelData.key)
                             font.family: Theme.fontFamily
                             font.pixelSize: 10 * panel.s
@@ -201,6 +203,11 @@ Rectangle {
                 Text {
                     objectName: "trolleyPayButtonText"
                     anchors.centerIn: parent
+                    // A caption too long for one line takes a second one (the button has room).
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
@@ -220,6 +227,10 @@ Rectangle {
                 color: enabledNow ? Theme.brandBlue : Theme.borderGrey
                 Text {
                     anchors.centerIn: parent
+                    width: parent.width - 8 * panel.s
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: qsTrId("placeOrder")
                     font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s

@@ -32,10 +32,31 @@ Rectangle {
     }
 
     Column {
+        id: column
         x: 10 * panel.u
         y: 10 * panel.u
         width: parent.width - 20 * panel.u
-        spacing: 10 * panel.u
+        // The gaps give up room (down to 4 units) when longer texts take more lines, so that the
+        // operations stay on the screen.
+        readonly property real itemsHeight: {
+            let h = 0
+            let n = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].visible && children[i].height > 0) {
+                    h += children[i].height
+                    ++n
+                }
+            return h
+        }
+        readonly property int shownItems: {
+            let n = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].visible && children[i].height > 0)
+                    ++n
+            return n
+        }
+        spacing: shownItems > 1 ? Math.max(4 * panel.u, Math.min(10 * panel.u, (panel.height - 20 * panel.u - itemsHeight) / (shownItems - 1)))
+                                : 10 * panel.u
 
         Repeater {
             model: panel.filters
@@ -75,42 +96,47 @@ Rectangle {
                     font.bold: true
                     color: Theme.textDark
                 }
-                // Tables and guests stay on one line: a line wider than the panel (in some
-                // languages) is drawn smaller rather than wrapped.
                 Item {
                     objectName: "tableSettleCounts"
                     width: parent.width
-                    height: counts.implicitHeight * counts.scale
-                    Row {
+                    height: counts.implicitHeight
+                    // The two counts with their words; a pair that no longer fits beside the
+                    // first goes to a second line rather than the pair being drawn smaller.
+                    Flow {
                         id: counts
+                        width: parent.width
                         spacing: 4 * panel.u
-                        scale: Math.min(1, parent.width / implicitWidth)
-                        transformOrigin: Item.TopLeft
-                        Text {
-                            id: tableCount
-                            text: String(panel.logic ? panel.logic.settleTableCount : 0)
-                            font.pixelSize: 18 * panel.u
-                            font.bold: true
-                            color: Theme.accentBlue
+                        Row {
+                            spacing: 4 * panel.u
+                            Text {
+                                id: tableCount
+                                text: String(panel.logic ? panel.logic.settleTableCount : 0)
+                                font.pixelSize: 18 * panel.u
+                                font.bold: true
+                                color: Theme.accentBlue
+                            }
+                            Text {
+                                anchors.baseline: tableCount.baseline
+                                text: qsTrId("table_settle_table_title")
+                                font.pixelSize: 12 * panel.u
+                                color: Theme.textSlate
+                            }
                         }
-                        Text {
-                            anchors.baseline: tableCount.baseline
-                            text: qsTrId("table_settle_table_title")
-                            font.pixelSize: 12 * panel.u
-                            color: Theme.textSlate
-                        }
-                        Text {
-                            anchors.baseline: tableCount.baseline
-                            text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
-                            font.pixelSize: 18 * panel.u
-                            font.bold: true
-                            color: Theme.accentBlue
-                        }
-                        Text {
-                            anchors.baseline: tableCount.baseline
-                            text: qsTrId("table_settle_table_people_title")
-                            font.pixelSize: 12 * panel.u
-                            color: Theme.textSlate
+                        Row {
+                            spacing: 4 * panel.u
+                            Text {
+                                id: peopleCount
+                                text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
+                                font.pixelSize: 18 * panel.u
+                                font.bold: true
+                                color: Theme.accentBlue
+                            }
+                            Text {
+                                anchors.baseline: peopleCount.baseline
+                                text: qsTrId("table_settle_table_people_title")
+                                font.pixelSize: 12 * panel.u
+                                color: Theme.textSlate
+                            }
                         }
                     }
                 }
@@ -137,6 +163,8 @@ Rectangle {
                 width: parent.width - 20 * panel.u
                 spacing: 8 * panel.u
                 Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
                     text: qsTrId("tableOperation") + ":"
                     font.pixelSize: 13 * panel.u
                     font.bold: true

@@ -39,7 +39,9 @@ Rectangle {
         width: parent.width - x - 6 * button.u
         anchors.verticalCenter: parent.verticalCenter
         text: button.label
-        elide: Text.ElideRight
+        // A long label takes a second line (the button has room for two), between words.
+        wrapMode: Text.WordWrap
+        lineHeight: 0.9
         font.pixelSize: 14 * button.u
         font.bold: button.selected
         color: button.selected ? button.selectedLabelColour : button.labelColour

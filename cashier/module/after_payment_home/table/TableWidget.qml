@@ -90,27 +90,28 @@ Rectangle {
                 }
             }
             Item {
+                id: guestsRow
+                // The timer beside the guests, or above them when the two do not fit one line
+                // (the tile has room for a line more): the count keeps its size.
+                readonly property bool apart: timer.visible && guestsText.implicitWidth + timer.width + 4 * tile.u > width
                 width: parent.width
-                height: Math.max(guestsText.implicitHeight, 12 * tile.u)
+                height: apart ? timer.height + 2 * tile.u + guestsText.height
+                              : Math.max(guestsText.height, 12 * tile.u)
                 Text {
                     id: guestsText
                     objectName: "tableCardGuests"
-                    width: parent.width - (timer.visible ? timer.width + 4 * tile.u : 0)
+                    anchors.bottom: parent.bottom
+                    width: parent.width - (timer.visible && !guestsRow.apart ? timer.width + 4 * tile.u : 0)
                     text: qsTrId("howManyPeople").replace("%s", tile.guests)
                     font.pixelSize: 12 * tile.u
-                    // One line beside the timer: a narrow tile draws it smaller rather than
-                    // breaking the count from its word.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.max(Theme.smallestTextSize, 8 * tile.u)
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     color: tile.plain ? Theme.textLabelGrey : Theme.white
                 }
                 Row {
                     id: timer
                     visible: tile.timed
                     anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    y: guestsRow.apart ? 0 : parent.height - height
                     spacing: 2 * tile.u
                     AppIcon {
                         anchors.verticalCenter: parent.verticalCenter

@@ -84,6 +84,17 @@ Item {
                     return key.keyDef.label
                 }
             }
+            // A name longer than its key takes a second line between words (or at a word's
+            // marked division) and, only when two lines are still too wide, a smaller size, never
+            // below the smallest text size.
+            width: key.width - 4
+            height: key.height - 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            lineHeight: 0.9
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.smallestTextSize
             font.family: Theme.fontFamily
             font.pixelSize: key.keyDef.type === "character" ? key._fontSize : key._fontSize * 0.8
             font.bold: true
@@ -93,13 +104,24 @@ Item {
     Component {
         id: modeSwitch
         Row {
+            id: modeRow
             readonly property bool english: key.displayMode === "english"
+            // A long name of the English mode (in some scripts) draws the pair smaller so that it
+            // stays on its key, never below the smallest text size.
+            readonly property real naturalWidth: modeMetrics.advanceWidth(englishName.text) * (english ? 1 : 0.7)
+                                                 + modeMetrics.advanceWidth("/") * 0.7
+                                                 + modeMetrics.advanceWidth("中") * (english ? 0.7 : 1)
+            readonly property real fit: Math.max(Theme.smallestTextSize / (key._fontSize * 0.7),
+                                                 Math.min(1, (key.width - 8) / Math.max(1, naturalWidth)))
+            readonly property real size: key._fontSize * fit
+            FontMetrics { id: modeMetrics; font.family: Theme.fontFamily; font.pixelSize: key._fontSize; font.bold: true }
             Text {
+                id: englishName
                 objectName: "vkModeEnglish"
                 anchors.baseline: slash.baseline
                 text: qsTrId("keyboard_mode_english")
                 font.family: Theme.fontFamily
-                font.pixelSize: parent.english ? key._fontSize : key._fontSize * 0.7
+                font.pixelSize: parent.english ? modeRow.size : modeRow.size * 0.7
                 font.bold: parent.english
                 color: Theme.white
             }
@@ -107,14 +129,14 @@ Item {
                 id: slash
                 text: "/"
                 font.family: Theme.fontFamily
-                font.pixelSize: key._fontSize * 0.7
+                font.pixelSize: modeRow.size * 0.7
                 color: Theme.white
             }
             Text {
                 anchors.baseline: slash.baseline
                 text: "中"
                 font.family: Theme.fontFamily
-                font.pixelSize: parent.english ? key._fontSize * 0.7 : key._fontSize
+                font.pixelSize: parent.english ? modeRow.size * 0.7 : modeRow.size
                 font.bold: !parent.english
                 color: Theme.white
             }

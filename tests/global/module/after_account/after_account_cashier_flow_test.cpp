@@ -246,6 +246,8 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
             return shown.contains("\x1BQA256.30\r");
         })) << shown.toHex(' ').toStdString();
         shot(QStringLiteral("checkout_12_lines_") + suffix);
+        if (round == 1)
+            longestTranslationsFit([&](const QString &table) { shot(QStringLiteral("checkout_12_lines_") + table); });
 
         // Batch mode with the set meal and the fish marked.
         QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();

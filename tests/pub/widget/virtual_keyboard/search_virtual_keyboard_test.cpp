@@ -4,8 +4,11 @@
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "pub/widget/virtual_keyboard/pinyin_service.h"
 
+#include "pub/res/screen_scale.h"
+#include "pub/res/theme.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
+#include "text_fit.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -234,6 +237,37 @@ TEST_F(KeyboardOnAField, TheFunctionKeysAreLabelledInTheInterfaceLanguage)
             }
         }
     }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+}
+
+// Both keyboards as the 1920 x 1080 screen draws them (the keyboard spans the right 723 of the 1080
+// design units: 1285 pixels) fit their key names in every interface language: a long name takes a
+// second line between words, never a cut, a break inside a word or a size below the smallest text.
+// German and Spanish, whose names are longest, are drawn for the reference pictures.
+TEST(KeyboardTextFit, theKeyNamesFitTheirKeysInEveryLanguage)
+{
+    Messages::install();
+    ScreenScale::instance().setWindowWidth(1920);
+    TextFitCheck check({});
+    for (const char *keyboard : {"SearchVirtualKeyboard", "LoginVirtualKeyboard"}) {
+        SCOPED_TRACE(keyboard);
+        QmlHarness page;
+        MessagesController::instance().addEngine(&page.engine());
+        const QSize size(1285, 604);
+        page.setWindowSize(size);
+        QByteArray qml = host(keyboard);
+        qml.replace("width: 723; height: 340", "width: 1285; height: 604");
+        ASSERT_TRUE(page.loadData(qml)) << page.lastErrors().join('\n').toStdString();
+        for (const Messages::Language &language : Messages::languages()) {
+            MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+            ASSERT_TRUE(page.settleScene());
+            check.look(QString::fromLatin1(keyboard), language.table, page.window()->contentItem(), Theme::smallestTextSize());
+            if (std::string_view(keyboard) == "SearchVirtualKeyboard" && (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("en_ES")))
+                EXPECT_TRUE(looksLike(page.grab(), QStringLiteral("search_keyboard_1920_") + language.table));
+        }
+    }
+    if (const std::string found = check.unexpected(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 

@@ -21,7 +21,8 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "qml/qml_harness.h"
 #include "screenshot.h"
-#include "truncated_texts.h"
+#include "pub/res/theme.h"
+#include "text_fit.h"
 
 #include <QBuffer>
 #include <optional>
@@ -168,7 +169,7 @@ TEST_F(TableViewTest, ListModeInEveryScript)
     server.setReply("/shop/tessaryBusi/v1/previewOrderInfo", FakeReply::envelope("00", "ok", {{"remainUnpaidAmount", 12850}}));
     std::optional<qreal> firstLeft;
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"ar", "SA"}, {"th", "TH"}, {"ug", "CN"},
-                                        {"ja", "JP"}, {"ko", "KR"}, {"de", "DE"}, {"vi", "VN"}}) {
+                                        {"ja", "JP"}, {"ko", "KR"}, {"de", "DE"}, {"en", "ES"}, {"vi", "VN"}}) {
         SCOPED_TRACE(lang);
         language(lang, country);
         clock.setNow(QDateTime::fromMSecsSinceEpoch(25 * 60000));
@@ -183,7 +184,13 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         if (!firstLeft)
             firstLeft = left;
         EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
-        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
+            ADD_FAILURE() << lang << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+        // A tile's guest count keeps its size beside the timer: the timer makes room, not the count.
+        for (QQuickItem *guests : harness->findAll(QStringLiteral("tableCardGuests")))
+            if (guests->isVisible())
+                EXPECT_EQ(text_fit_detail::fittedPixelSize(guests), guests->property("font").value<QFont>().pixelSize())
+                    << lang << ": " << guests->property("text").toString().toStdString();
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         closeRoot();
     }

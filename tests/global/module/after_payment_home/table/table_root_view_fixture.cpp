@@ -1,7 +1,9 @@
 #include "event_wait.h"
 #include "table_root_view_fixture.h"
 
+#include "pub/res/theme.h"
 #include "pub/widget/dialog/toast_overlay.h"
+#include "text_fit.h"
 
 void TableRootViewTest::plugPrinter()
 {
@@ -238,4 +240,19 @@ void TableRootViewTest::noWarnings()
 {
     for (const QString &w : harness->warnings())
         ADD_FAILURE() << w.toStdString();
+}
+
+void TableRootViewTest::longestTranslationsFit(const std::function<void(const QString &)> &shot)
+{
+    for (const char *table : {"de_DE", "en_ES"}) {
+        const QStringList codes = QString::fromLatin1(table).split(u'_');
+        MessagesController::instance().applyLocale(codes.at(0), codes.at(1));
+        settle();
+        ASSERT_TRUE(harness->settleScene());
+        for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
+            ADD_FAILURE() << table << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+        shot(QString::fromLatin1(table));
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
+    settle();
 }

@@ -89,4 +89,9 @@ struct TableRootViewTest : TableScreenTest {
     QQuickItem *payTile(const QString &name) const;
     // Every QML warning of the view so far fails the case.
     void noWarnings();
+    // The view switched to German and Spanish, the languages of the longest texts, by the
+    // program's own retranslation: every text on the window fits (nothing cut, too wide, broken
+    // inside a word or too small), and `shot` takes the picture of each (given "de_DE", "en_ES");
+    // then back to English.
+    void longestTranslationsFit(const std::function<void(const QString &)> &shot);
 };
