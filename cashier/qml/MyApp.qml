@@ -5,18 +5,22 @@ import Cashier.Kit
 
 // The root view of the main window: draws the navigator's stack (pages and dialogs, bottom first),
 // brings pages in with their transition, replaces views that fail to build by the lost-route page,
-// draws the overlay layer (overlay dialogs and toasts) above every route and keeps arrow and page
-// keys from scrolling. The keyboard focus lives in the top route: Esc and the back key reach the
-// top page or dialog without a click first.
+// draws the overlay layer (overlay dialogs and toasts) and keeps arrow and page keys from
+// scrolling. The keyboard focus lives in the topmost thing, the top route or an overlay above it:
+// Esc and the back key reach it without a click first, and lead back one step from there.
 Item {
     id: app
     objectName: "myApp"
 
-    // The top route takes the focus back whenever it falls out of every view (a closed popup or a
-    // destroyed field gives it to the window itself): the page's own focus item gets it again.
+    // The topmost thing takes the focus on every change of the stack, and back whenever it falls
+    // out of every view (a closed popup or a destroyed field gives it to the window itself): the
+    // page's or dialog's own focus item gets it again, or the overlay that lies above them.
     function focusTopRoute() {
         const top = stack.itemAt(stack.count - 1)
-        if (top)
+        const overlay = overlayLayer.topOverlay
+        if (overlay && (!top || overlay.z > top.z))
+            overlay.forceActiveFocus()
+        else if (top)
             top.takeFocus()
     }
     function focusLost() {
@@ -89,6 +93,26 @@ Item {
                 host.heldBelow = null
             }
             function takeFocus() { loader.forceActiveFocus() }
+            // Where a dialog's card lies (empty for a page), for the toast to keep clear of.
+            readonly property rect dialogRect: dialog && loader.item && loader.item.contentRect !== undefined
+                                               ? loader.item.contentRect : Qt.rect(0, 0, 0, 0)
+            // Esc or the back key that the page left: one step back. A page that guards its way
+            // back says so in popRequested() (false: it stays, having done what its back does);
+            // any other page with a page beneath goes. A dialog's host has its own rule.
+            function backRequested() {
+                if (host.dialog)
+                    return
+                const id = host.entryId
+                const depth = Navigator.depth
+                const page = loader.item
+                if (page && typeof page.popRequested === "function") {
+                    // The page may have left already on its own (then nothing more goes).
+                    if (page.popRequested() && Navigator.contains(id) && Navigator.depth === depth)
+                        Navigator.pop()
+                    return
+                }
+                Navigator.pop()
+            }
             onIsTopChanged: if (isTop) Qt.callLater(app.focusTopRoute)
 
             // A page that slides in over a page no longer there (a replace-all takes the pages
@@ -118,8 +142,11 @@ Item {
                 // A loader is a focus scope: the top route's holds the window's focus, so that the
                 // view's own focus item (a page with focus: true, a field) gets the keys.
                 focus: host.isTop
-                // With the focus on the loader itself, its view still hears Esc and the back key.
+                // With the focus on the loader itself, its view still hears Esc and the back key;
+                // what it leaves of them leads back here.
                 Keys.forwardTo: item ? [item] : []
+                Keys.onEscapePressed: host.backRequested()
+                Keys.onBackPressed: host.backRequested()
                 Component.onCompleted: {
                     if (host.page) {
                         Navigator.adoptPage(host.page, loader)
@@ -172,10 +199,23 @@ Item {
         }
     }
 
-    // Overlay dialogs and toasts, above every route.
+    // Overlay dialogs, drawn among the routes just above the one they opened over, and toasts,
+    // above everything, clear of every dialog's card.
     OverlayLayer {
+        id: overlayLayer
         anchors.fill: parent
         z: 50000
+        stage: app
+        keepClear: {
+            const rects = []
+            for (let i = 0; i < stack.count; ++i) {
+                const host = stack.itemAt(i)
+                if (host && host.dialog)
+                    rects.push(host.dialogRect)
+            }
+            return rects
+        }
+        onTopOverlayChanged: Qt.callLater(app.focusTopRoute)
     }
 
     Component.onCompleted: Navigator.start("/")

@@ -4,7 +4,8 @@ import Cashier.Kit
 
 // The side panel of a selling screen, 382 design units wide, sliding over the page from the right
 // edge; a tap on the dimmed page closes it. Its content is built each time it opens. Opening it
-// puts the on-screen keyboard away first, so that the keyboard does not cover the drawer.
+// puts the on-screen keyboard away first, so that the keyboard does not cover the drawer. While
+// it is open it has the keys: Esc and the back key close the drawer, and the page under it stays.
 Item {
     id: host
     objectName: "endDrawerHost"
@@ -14,6 +15,14 @@ Item {
         opened = true
     }
     function close() { opened = false }
+    onOpenedChanged: {
+        if (opened)
+            forceActiveFocus()
+        else if (activeFocus)
+            focus = false
+    }
+    Keys.onEscapePressed: (event) => { if (opened) close(); else event.accepted = false }
+    Keys.onBackPressed: (event) => { if (opened) close(); else event.accepted = false }
 
     MouseArea {
         objectName: "endDrawerScrim"

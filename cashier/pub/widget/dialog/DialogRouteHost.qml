@@ -18,43 +18,18 @@ Item {
     // The dialog's view failed to build (the root view then shows its error view).
     readonly property bool contentFailed: content.status === Loader.Error
 
-    // Esc and the back key lead back out of a dialog, unless its view took the key first (a view
-    // with a way back of its own handles it in its Keys): they do what a tap on the dialog's shown,
-    // enabled close mark does (`dialogCloseMark`, as DialogCloseMark has), or close a dialog that a
-    // tap outside closes or whose view says `closesOnBack: true`. The focus sits in the view's
+    // Esc and the back key lead back out of the dialog by its rule. The focus sits in the view's
     // loader below; the keys it leaves come up here.
-    function closeMarkIn(item) {
-        if (item === null || !item.visible)
-            return null
-        if (item.dialogCloseMark === true)
-            return item.enabled ? item : null
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = closeMarkIn(item.children[i])
-            if (found !== null)
-                return found
-        }
-        return null
+    DialogBackRule {
+        id: backRule
+        view: content.item
+        popups: root.Overlay.overlay
+        tapOutsideCloses: root.presentation.barrierDismissible === true
+        onCloseRequested: Navigator.closeDialog(root.entryId)
     }
-    // An open popup of the window (a drop-down list in the dialog) takes Esc for itself first.
-    function popupOpen() {
-        const overlay = root.Overlay.overlay
-        if (!overlay)
-            return false
-        for (let i = 0; i < overlay.children.length; ++i)
-            if (overlay.children[i].visible)
-                return true
-        return false
-    }
-    function backRequested() {
-        if (popupOpen())
-            return
-        const mark = closeMarkIn(content.item)
-        if (mark !== null)
-            mark.tapped()
-        else if (root.presentation.barrierDismissible === true
-                || (content.item !== null && content.item.closesOnBack === true))
-            Navigator.closeDialog(root.entryId)
-    }
+    function backRequested() { backRule.backRequested() }
+    // Where the dialog's own card or sheet lies in the host, so that a toast can keep clear of it.
+    readonly property rect contentRect: Qt.rect(frame.x, frame.y, frame.width, frame.height)
     Keys.onEscapePressed: backRequested()
     Keys.onBackPressed: backRequested()
 

@@ -1,4 +1,6 @@
 import QtQuick
+import QtQml.Models
+import QtQuick.Controls
 import Cashier.Kit
 
 // The root view's layer above every route: the overlay dialogs (placed on the screen, or against
@@ -8,6 +10,25 @@ Item {
     id: overlayLayer
     objectName: "overlayLayer"
 
+    // Where the overlay dialogs are drawn: this layer, or the root view's item that holds the
+    // routes (of this layer's size and place), so that an overlay lies just above the route that
+    // was on top when it opened and a dialog route opened after it covers it.
+    property Item stage: overlayLayer
+    // What a toast must not cover besides the overlays: the rectangles of the dialogs drawn below
+    // this layer (in this layer's coordinates).
+    property var keepClear: []
+    // The topmost overlay (its host), or null: the root view hands it the keys when it lies above
+    // the top route.
+    readonly property Item topOverlay: {
+        let top = null
+        for (let i = 0; i < overlays.count; ++i) {
+            const host = overlays.objectAt(i)
+            if (host && (top === null || host.z >= top.z))
+                top = host
+        }
+        return top
+    }
+
     onWidthChanged: Dialogs.setRootSize(width, height)
     onHeightChanged: Dialogs.setRootSize(width, height)
     Component.onCompleted: {
@@ -16,10 +37,12 @@ Item {
     }
     Component.onDestruction: Dialogs.detachRootView()
 
-    Repeater {
+    Instantiator {
+        id: overlays
         model: Overlays
-        delegate: Item {
+        delegate: FocusScope {
             id: host
+            parent: overlayLayer.stage
             required property int index
             required property int overlayId
             required property url source
@@ -32,13 +55,36 @@ Item {
             required property string maskColor
             required property bool maskDismissible
             required property bool card
+            required property int openedOver
             readonly property int dialogHandle: overlayId
             readonly property string dialogLayer: "overlay"
+            // Where the overlay's card lies, so that a toast can keep clear of it.
+            readonly property rect contentRect: Qt.rect(frame.x, frame.y, frame.width, frame.height)
 
             objectName: "overlay:" + overlayId
             width: overlayLayer.width
             height: overlayLayer.height
-            z: index
+            // Overlays among themselves in the order they opened; on the root view's stage, just
+            // above the route they opened over (never below the top page).
+            z: {
+                if (overlayLayer.stage === overlayLayer)
+                    return index
+                Navigator.depth // the level follows every change of the stack
+                return Navigator.levelAbove(openedOver) + 0.5 + index / 1000
+            }
+
+            // The overlay takes the keys while it is open; Esc and the back key lead back out
+            // of it by the dialogs' rule.
+            Component.onCompleted: forceActiveFocus()
+            DialogBackRule {
+                id: backRule
+                view: content.item
+                popups: host.Overlay.overlay
+                tapOutsideCloses: host.maskDismissible
+                onCloseRequested: Overlays.close(host.overlayId)
+            }
+            Keys.onEscapePressed: backRule.backRequested()
+            Keys.onBackPressed: backRule.backRequested()
 
             Rectangle {
                 objectName: "overlayMask"
@@ -83,6 +129,7 @@ Item {
                 Loader {
                     id: content
                     objectName: "overlayContent"
+                    focus: true
                     Component.onCompleted: setSource(host.source, host.properties)
                 }
             }
@@ -90,20 +137,56 @@ Item {
     }
 
     // The toast: one short text, centred unless placed at the top or bottom (20 logical pixels from
-    // the edge), faded in and out.
+    // the edge), faded in and out. It never covers an open dialog's card: where its place would,
+    // it stands just below the lowest or above the highest card in its way, and where neither
+    // leaves room it waits, unseen and its time stopped, until the dialogs make room.
+    function clearRects() {
+        const out = []
+        for (let i = 0; i < overlayLayer.keepClear.length; ++i)
+            out.push(overlayLayer.keepClear[i])
+        for (let j = 0; j < overlays.count; ++j) {
+            const host = overlays.objectAt(j)
+            if (host)
+                out.push(host.contentRect)
+        }
+        return out
+    }
+    // The toast's top edge, or -1 while no place is free.
+    function toastTop(wanted, toastWidth, toastHeight) {
+        const margin = 20
+        const gap = ScreenScale.w(12)
+        const left = (overlayLayer.width - toastWidth) / 2
+        const rects = clearRects().filter(r => r.width > 0 && r.height > 0)
+        const free = (top) => top >= 0 && top + toastHeight <= overlayLayer.height
+            && rects.every(r => top >= r.y + r.height || top + toastHeight <= r.y
+                                || left >= r.x + r.width || left + toastWidth <= r.x)
+        if (free(wanted))
+            return wanted
+        const below = rects.map(r => r.y + r.height + gap).filter(t => t + toastHeight <= overlayLayer.height - margin)
+        const above = rects.map(r => r.y - gap - toastHeight).filter(t => t >= margin)
+        const candidates = below.concat(above).filter(free)
+        if (candidates.length === 0)
+            return -1
+        // The free place nearest to the wanted one.
+        return candidates.reduce((best, t) => Math.abs(t - wanted) < Math.abs(best - wanted) ? t : best)
+    }
     Rectangle {
         id: toast
         objectName: "toast"
         z: 100000
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Toasts.align === 1 ? 20 + Toasts.offset
+        readonly property real wantedTop: Toasts.align === 1 ? 20 + Toasts.offset
            : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
            : (overlayLayer.height - height) / 2 + Toasts.offset
+        readonly property real placedTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, width, height) : wantedTop
+        readonly property bool waiting: placedTop < 0
+        onWaitingChanged: Toasts.setHeld(waiting)
+        y: waiting ? wantedTop : placedTop
         radius: ScreenScale.w(6)
         color: Theme.black80
         width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
         height: toastText.implicitHeight + ScreenScale.w(16)
-        opacity: Toasts.visible ? 1 : 0
+        opacity: Toasts.visible && !waiting ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
         Text {

@@ -6,6 +6,8 @@ Item {
     id: root
     objectName: "tipsDialog"
     property QtObject actions: null
+    // Esc and the back key close the tip without its button's action.
+    readonly property bool closesOnBack: true
     readonly property var texts: actions ? actions.texts : ({})
     implicitWidth: ScreenScale.w(400)
     implicitHeight: column.implicitHeight + ScreenScale.w(40)

@@ -36,6 +36,7 @@ QVariant OverlayManager::data(const QModelIndex &index, int role) const
     case MaskColorRole: return e.options.maskColor;
     case MaskDismissibleRole: return e.options.maskDismissible;
     case CardRole: return e.options.card;
+    case OpenedOverRole: return e.openedOver;
     default: return {};
     }
 }
@@ -45,7 +46,7 @@ QHash<int, QByteArray> OverlayManager::roleNames() const
     return {{OverlayIdRole, "overlayId"},     {SourceRole, "source"},       {PropertiesRole, "properties"},
             {TagRole, "tag"},                 {AttachedRole, "attached"},   {AlignmentRole, "alignment"},
             {TargetRole, "target"},           {PassThroughRole, "passThrough"}, {MaskColorRole, "maskColor"},
-            {MaskDismissibleRole, "maskDismissible"}, {CardRole, "card"}};
+            {MaskDismissibleRole, "maskDismissible"}, {CardRole, "card"}, {OpenedOverRole, "openedOver"}};
 }
 
 int OverlayManager::rowOf(int overlayId) const
@@ -63,7 +64,7 @@ int OverlayManager::show(const QUrl &source, const QVariantMap &properties, Over
             if (_entries[row].options.tag == options.tag)
                 closeAt(row, QVariant());
     }
-    Entry e{_nextId++, source, properties, std::move(options)};
+    Entry e{_nextId++, source, properties, std::move(options), AppNavigator::instance().topEntryId()};
     const int row = int(_entries.size());
     beginInsertRows({}, row, row);
     _entries << e;

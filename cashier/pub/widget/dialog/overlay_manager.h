@@ -57,6 +57,7 @@ public:
         MaskColorRole,
         MaskDismissibleRole,
         CardRole,
+        OpenedOverRole,
     };
 
     static OverlayManager &instance();
@@ -104,6 +105,8 @@ private:
         QUrl source;
         QVariantMap properties;
         OverlayOptions options;
+        // The navigator's top entry when the overlay opened: it is drawn over that one.
+        int openedOver = 0;
     };
     int rowOf(int overlayId) const;
     void closeAt(int row, const QVariant &result);

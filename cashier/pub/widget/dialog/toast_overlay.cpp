@@ -54,8 +54,23 @@ void ToastOverlay::present(const QString &message, const ToastPosition &position
     _timer = new AppTimer(this);
     _timer->setSingleShot(true);
     connect(_timer, &AppTimer::timeout, this, &ToastOverlay::dismiss);
-    _timer->start(std::max(0, durationMs));
+    _durationMs = std::max(0, durationMs);
+    if (!_held)
+        _timer->start(_durationMs);
     Q_EMIT changed();
+}
+
+void ToastOverlay::setHeld(bool held)
+{
+    if (_held == held)
+        return;
+    _held = held;
+    if (!_timer || !_visible)
+        return;
+    if (held)
+        _timer->stop();
+    else
+        _timer->start(_durationMs);
 }
 
 void ToastOverlay::dismiss()

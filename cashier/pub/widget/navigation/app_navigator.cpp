@@ -96,6 +96,15 @@ const NavEntry *AppNavigator::topPage() const
     return nullptr;
 }
 
+int AppNavigator::levelAbove(int entryId) const
+{
+    const int row = rowOf(entryId);
+    if (row < 0)
+        return depth() - 1;
+    const NavEntry *page = topPage();
+    return std::max(row, page ? rowOf(page->id) : -1);
+}
+
 int AppNavigator::rowOf(int entryId) const
 {
     for (int i = 0; i < _stack.size(); ++i)

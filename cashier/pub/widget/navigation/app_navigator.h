@@ -162,6 +162,13 @@ public:
     QVariantMap arguments() const;
     Q_INVOKABLE QVariantMap argumentsOf(int entryId) const;
     Q_INVOKABLE bool contains(int entryId) const;
+    // The id of the top entry; 0 for an empty stack.
+    int topEntryId() const { return _stack.isEmpty() ? 0 : _stack.last().id; }
+    // The stack position that something drawn over the entry (an overlay opened while the entry
+    // was on top) lies just above: the entry's own, but never below the top page, so that pages
+    // coming and going leave it in sight while a dialog opened after it covers it. For an entry
+    // no longer on the stack, or 0, the top.
+    Q_INVOKABLE int levelAbove(int entryId) const;
     // Names of the stack, bottom first (dialogs as empty texts).
     QStringList names() const;
     const QList<NavEntry> &stack() const { return _stack; }
