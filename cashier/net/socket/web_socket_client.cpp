@@ -76,6 +76,8 @@ void WebSocketClient::openSocket(const QString &address)
     url.setPort(tvPort());
     url.setPath(QStringLiteral("/") + DeviceInfoUtil::instance().getDeviceId());
     auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    channel->setMaxAllowedIncomingFrameSize(quint64(maxFrameBytes));
+    channel->setMaxAllowedIncomingMessageSize(quint64(maxFrameBytes));
     _webSocket = channel;
 
     connect(channel, &QWebSocket::connected, this, [this, channel] {
