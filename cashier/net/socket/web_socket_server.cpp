@@ -14,6 +14,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <vector>
 #include <stdexcept>
 #include <utility>
 
@@ -224,7 +225,7 @@ void WebSocketServer::_acceptPending()
         if (!socket)
             break;
         _takeSocket(socket);
-        if (handshakeCount() >= maxHandshakes)
+        if (handshakeCount() >= maxHandshakes && _dropSilentHandshakes() == 0)
             _pauseAccepting(QStringLiteral("未完成握手的连接数已达上限(%1)，暂停接受新连接").arg(maxHandshakes));
     }
 }
@@ -269,6 +270,23 @@ void WebSocketServer::_takeSocket(QTcpSocket *socket)
         socket->deleteLater();
     });
     handshake.timer->start(handshakeTimeoutMs);
+    handshake.silentTimer = new AppTimer(socket);
+    handshake.silentTimer->setSingleShot(true);
+    connect(handshake.silentTimer, &AppTimer::timeout, socket, [this, socket] {
+        const auto it = _handshakes.find(socket);
+        if (it == _handshakes.end())
+            return;
+        it->second.silent = true;
+        // At the cap it goes now; below it, it goes first once the cap is reached.
+        if (handshakeCount() >= maxHandshakes)
+            _dropSilentHandshakes();
+    });
+    handshake.silentTimer->start(silentHandshakeMs);
+    connect(socket, &QIODevice::readyRead, this, [this, socket] {
+        const auto it = _handshakes.find(socket);
+        if (it != _handshakes.end() && it->second.silentTimer)
+            it->second.silentTimer->stop();
+    });
     connect(socket, &QObject::destroyed, this, [this, socket] { _endHandshake(socket); });
     connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { _endHandshake(socket); });
     _boundServer->handleConnection(socket);
@@ -279,12 +297,30 @@ void WebSocketServer::_endHandshake(QTcpSocket *socket)
     const auto it = _handshakes.find(socket);
     if (it == _handshakes.end())
         return;
-    if (it->second.timer) {
-        it->second.timer->stop();
-        it->second.timer->deleteLater();
+    for (AppTimer *timer : {it->second.timer, it->second.silentTimer}) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
     }
     _handshakes.erase(it);
     _resumeAcceptingIfRoom();
+}
+
+int WebSocketServer::_dropSilentHandshakes()
+{
+    std::vector<QTcpSocket *> silent;
+    for (const auto &[socket, handshake] : _handshakes)
+        if (handshake.silent)
+            silent.push_back(socket);
+    for (QTcpSocket *socket : silent) {
+        _logRefusal(QStringLiteral("未完成握手的连接数已达上限，关闭%1毫秒内未发送数据的连接: ").arg(silentHandshakeMs)
+                    + plainIpv4(socket->peerAddress()).toString());
+        _endHandshake(socket);
+        socket->abort();
+        socket->deleteLater();
+    }
+    return int(silent.size());
 }
 
 void WebSocketServer::_handshakeDone(QWebSocket *channel)

@@ -67,6 +67,10 @@ public:
     static constexpr int maxHandshakes = 64;
     static constexpr int maxHandshakesPerAddress = 8;
     static constexpr int handshakeTimeoutMs = 5'000;
+    // A display sends its upgrade request as soon as it has connected. A handshake that has sent
+    // nothing for this long is the first to go when the handshakes' cap is reached, so that a flood
+    // of silent sockets cannot keep a real display waiting for the time limit.
+    static constexpr int silentHandshakeMs = 500;
     // Accepted sockets the listener holds before they are taken.
     static constexpr int maxAcceptQueue = 16;
     // Descriptors kept free for the program's own files, requests and printers: a socket whose
@@ -194,7 +198,12 @@ private:
         quint32 address = 0;
         quint16 port = 0;
         AppTimer *timer = nullptr;
+        // Fires silentHandshakeMs after the socket was taken unless a byte came first.
+        AppTimer *silentTimer = nullptr;
+        bool silent = false;
     };
+    // Ends the handshakes that have stayed silent past silentHandshakeMs; how many it ended.
+    int _dropSilentHandshakes();
     std::map<QTcpSocket *, Handshake> _handshakes;
     bool _acceptPaused = false;
     AppTimer *_reserveTimer = nullptr;

@@ -544,6 +544,41 @@ TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
     EXPECT_EQ(server().handshakeCount(), 0);
 }
 
+// A flood of silent sockets from many addresses that holds every handshake place keeps a real
+// display out no longer than the silent time: the silent ones go first, and a display that sends
+// its upgrade at once is served within a second of the flood's program time.
+TEST_F(KdsServerTest, aFloodOfSilentHandshakesCannotKeepADisplayWaiting)
+{
+    ASSERT_TRUE(startServer());
+    std::vector<std::unique_ptr<BoundKdsPeer>> held;
+    for (int i = 0; i < WebSocketServer::maxHandshakes; ++i) {
+        auto peer = std::make_unique<BoundKdsPeer>();
+        EXPECT_TRUE(peer->open(kdsPeerAddress(10 + i / WebSocketServer::maxHandshakesPerAddress), endpoint.address(),
+                               endpoint.port(), false));
+        held.push_back(std::move(peer));
+    }
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
+    ASSERT_TRUE(server().isAcceptPaused());
+
+    // A display from a new address connects and sends its upgrade at once, as displays do.
+    BoundKdsPeer display;
+    ASSERT_TRUE(display.open(kdsPeerAddress(41), endpoint.address(), endpoint.port(), false));
+    display.socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                            "Sec-WebSocket-Version: 13\r\n\r\n"));
+    // The program's clock moves past the silent time only, well short of the handshakes' limit.
+    clock.advance(WebSocketServer::silentHandshakeMs);
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return display.upgraded; }))
+        << "served within a second, not after the handshakes' time limit";
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+    EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
+    // A silent one was closed to make the room.
+    EXPECT_TRUE(FakeKdsDisplay::waitUntil([&] {
+        return std::any_of(held.begin(), held.end(), [](const auto &peer) { return peer->closed; });
+    }));
+}
+
 // A display that authenticates and then reads nothing, on a plain socket with a small receive
 // buffer: what the register sends it piles up on the register's side.
 class StalledDisplay {
