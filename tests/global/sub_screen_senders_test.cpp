@@ -125,6 +125,21 @@ protected:
 
 } // namespace
 
+// A customer-side peer that sends a line longer than the customer window's notices may be (or
+// never ends it) is cut off, and the line is not kept.
+TEST_F(SubScreenSendersTest, aLinePastTheCapFromTheCustomerSideEndsTheLink)
+{
+    setSubScreen("1");
+    sub_screen::openSubScreen();
+    ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
+    ASSERT_TRUE(connectLink());
+    ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    link->write(QByteArray(SubWindowManager::maxLineBytes + 1, 'x'));
+    link->flush();
+    ASSERT_TRUE(until([this] { return link->state() == QLocalSocket::UnconnectedState; }, 10000));
+    EXPECT_FALSE(log->matching(QStringLiteral("副屏消息超过65536字节，已断开")).isEmpty());
+}
+
 TEST_F(SubScreenSendersTest, withTheCustomerScreenOffTheConfigurationCreatesNothing)
 {
     setSubScreen("0");

@@ -211,6 +211,8 @@ TEST_F(PrintingFixture, JobIsPrintedOnThePrintersStatusAnswer)
         {"a label printer answers paper out", "1", Sink::answers, QByteArray(1, '\x04'), "3", "打印机状态异常:打印机缺纸"},
         {"a label printer answers cover open", "1", Sink::answers, QByteArray(1, '\x40'), "3", "打印机状态异常:打印机开盖"},
         {"reads and never answers", "0", Sink::readsSilently, {}, "2", "按已确认字节计为打印成功"},
+        {"sends one byte more than an answer may hold, none of it an answer", "0", Sink::answers,
+         QByteArray(int(NetworkPrinter::maxStatusReplyBytes) + 1, '\x90'), "3", "打印机返回的数据超过65536字节"},
         {"accepts and never reads", "0", Sink::neverReads, {}, "3", "the printer took no data for 20000 ms"},
         {"resets in the middle of the job", "0", Sink::resetsMidJob, {}, "3", "socket写入异常"},
         {"a label printer resets in the middle", "1", Sink::resetsMidJob, {}, "3", "socket写入异常"},
