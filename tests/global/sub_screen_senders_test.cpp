@@ -173,6 +173,33 @@ TEST_F(SubScreenSendersTest, twoQuickRequestsStartOneChildThatGetsTheConfigurati
     EXPECT_EQ(starts(), 1);
 }
 
+// A "00" configuration reply without the record (or with one that cannot be read) leaves the
+// customer screen's configuration as it is: nothing is sent to it.
+TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
+{
+    setSubScreen("1");
+    sub_screen::openSubScreen();
+    ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
+    ASSERT_TRUE(connectLink());
+    ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    for (const Json &payload : {Json::object(), Json{{"detail", "2"}}, Json{{"detail", Json::array()}}}) {
+        SCOPED_TRACE(payload.dump());
+        server.setReply("shop/shopManage/v1/querySecondaryScreenConfig", FakeReply::envelope("00", "ok", payload));
+        server.clearRequests();
+        bool done = false;
+        auto query = [](bool *finished) -> QCoro::Task<> {
+            co_await SellingShellHooks::current().querySecondaryScreenConfig();
+            *finished = true;
+        }(&done);
+        // Until the query ends, or the customer screen is sent something.
+        ASSERT_TRUE(until([&] { return done || link->canReadLine() || (link->waitForReadyRead(10), link->canReadLine()); }, 10000));
+        EXPECT_TRUE(done);
+        EXPECT_EQ(server.requestsTo("shop/shopManage/v1/querySecondaryScreenConfig").size(), 1);
+        while (link->canReadLine())
+            ADD_FAILURE() << "sent: " << link->readLine().toStdString();
+    }
+}
+
 // With the customer screen on and a single display the customer window is not opened: it would
 // cover the cashier's screen for good. One log line says why.
 TEST_F(SubScreenSendersTest, withOneDisplayTheCustomerScreenIsNotOpened)
