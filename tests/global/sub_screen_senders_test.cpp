@@ -93,6 +93,15 @@ protected:
         link->connectToServer(SubWindowManager::instance().linkName());
         return link->waitForConnected(5000);
     }
+    // The customer screen on, its window opened and linked, its frame message taken.
+    void openCustomerWindow()
+    {
+        setSubScreen("1");
+        sub_screen::openSubScreen();
+        ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
+        ASSERT_TRUE(connectLink());
+        ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    }
     // The next message of the main window, waiting up to `ms`.
     std::optional<QJsonObject> next(int ms = 5000)
     {
@@ -129,11 +138,7 @@ protected:
 // never ends it) is cut off, and the line is not kept.
 TEST_F(SubScreenSendersTest, aLinePastTheCapFromTheCustomerSideEndsTheLink)
 {
-    setSubScreen("1");
-    sub_screen::openSubScreen();
-    ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
-    ASSERT_TRUE(connectLink());
-    ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    ASSERT_NO_FATAL_FAILURE(openCustomerWindow());
     link->write(QByteArray(SubWindowManager::maxLineBytes + 1, 'x'));
     link->flush();
     ASSERT_TRUE(until([this] { return link->state() == QLocalSocket::UnconnectedState; }, 10000));
@@ -177,11 +182,7 @@ TEST_F(SubScreenSendersTest, twoQuickRequestsStartOneChildThatGetsTheConfigurati
 // customer screen's configuration as it is: nothing is sent to it.
 TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
 {
-    setSubScreen("1");
-    sub_screen::openSubScreen();
-    ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
-    ASSERT_TRUE(connectLink());
-    ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    ASSERT_NO_FATAL_FAILURE(openCustomerWindow());
     for (const Json &payload : {Json::object(), Json{{"detail", "2"}}, Json{{"detail", Json::array()}}}) {
         SCOPED_TRACE(payload.dump());
         server.setReply("shop/shopManage/v1/querySecondaryScreenConfig", FakeReply::envelope("00", "ok", payload));
