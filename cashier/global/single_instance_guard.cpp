@@ -1,5 +1,7 @@
 #include "global/single_instance_guard.h"
 
+#include "utils/bounded_lines.h"
+
 #include "launch/launch_names.h"
 
 #include <QCoro/QCoroLocalSocket>
@@ -12,6 +14,8 @@ namespace {
 constexpr auto focusCommand = "focus\n";
 constexpr int connectTimeoutMs = 1000;
 constexpr int answerTimeoutMs = 3000;
+// The command and its answer are a word each: a peer that sends more is not a start of this program.
+constexpr qint64 maxCommandBytes = 4096;
 
 // A local connect settles at once when nobody listens (no socket, or a refused one); only a busy
 // listener leaves it pending, and then it is awaited.
@@ -65,14 +69,14 @@ void SingleInstanceGuard::onNewConnection()
     while (QLocalSocket *socket = _server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine();
-                if (line == focusCommand) {
+            // A later start sends one short command; anything longer is not one.
+            readBoundedLines(*socket, maxCommandBytes, [this, socket](const QByteArray &line) {
+                if (line + '\n' == focusCommand) {
                     Q_EMIT focusRequested();
                     socket->write(_focusHandler().toUtf8() + '\n');
                     socket->flush();
                 }
-            }
+            });
         });
     }
 }
@@ -85,11 +89,13 @@ QCoro::Task<QString> SingleInstanceGuard::requestFocus()
     socket.write(focusCommand);
     socket.flush();
     QByteArray answer;
-    while (!answer.endsWith('\n')) {
+    while (!answer.endsWith('\n') && answer.size() <= maxCommandBytes) {
         if (!socket.bytesAvailable() && !co_await qCoro(socket).waitForReadyRead(answerTimeoutMs))
             break;
-        answer += socket.readAll();
+        answer += socket.read(maxCommandBytes + 1 - answer.size());
     }
+    if (answer.size() > maxCommandBytes)
+        co_return QString();
     co_return QString::fromUtf8(answer).trimmed();
 }
 

@@ -147,7 +147,13 @@ QCoro::Task<> querySecondaryScreenConfig()
     const std::optional<QuerySecondaryScreenConfig> reply = co_await NetworkRepository::instance().querySecondaryScreenConfig();
     if (!reply)
         co_return;
-    const QVariant config = reply->detail ? QVariant(toArguments(reply->detail->toJson())) : QVariant();
+    // A "00" reply without the configuration says nothing of it: the customer screen keeps the
+    // one it shows rather than being reset to none.
+    if (!reply->detail) {
+        LogWork::writeLog(QStringLiteral("副屏配置应答缺少配置记录，副屏保持现有配置"), LogErrorType::subScreen);
+        co_return;
+    }
+    const QVariant config = QVariant(toArguments(reply->detail->toJson()));
     if (LocalRepository::instance().readSubScreenType() == Flag::no)
         co_return;
     if (!SubWindowManager::instance().isOpen())

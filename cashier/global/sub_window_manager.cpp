@@ -2,6 +2,7 @@
 #include "utils/next_signal.h"
 
 #include "pub/log/log_work.h"
+#include "utils/bounded_lines.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -104,12 +105,12 @@ void SubWindowManager::onNewConnection()
         _socket = socket;
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
+            const bool whole = readBoundedLines(*socket, maxLineBytes, [this](const QByteArray &line) {
                 QJsonParseError error;
-                const QJsonDocument doc = QJsonDocument::fromJson(socket->readLine(), &error);
+                const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
                 if (!doc.isObject()) {
                     LogWork::writeLog(QStringLiteral("副屏消息无法解析: ") + error.errorString(), LogErrorType::subScreen);
-                    continue;
+                    return;
                 }
                 const QJsonObject o = doc.object();
                 if (o.value(QStringLiteral("method")).toString() == QStringLiteral("done")) {
@@ -118,11 +119,13 @@ void SubWindowManager::onNewConnection()
                         _answered.insert(id);
                         Q_EMIT callSettled();
                     }
-                    continue;
+                    return;
                 }
                 Q_EMIT messageReceived(o.value(QStringLiteral("method")).toString(),
                                        o.value(QStringLiteral("arguments")).toObject().toVariantMap());
-            }
+            });
+            if (!whole)
+                LogWork::writeLog(QStringLiteral("副屏消息超过%1字节，已断开").arg(maxLineBytes), LogErrorType::subScreen);
         });
         flush();
         Q_EMIT connected();

@@ -19,6 +19,8 @@ class SubWindowManager : public QObject {
 public:
     // The environment variable that tells the customer process where the link listens.
     static constexpr auto linkEnvironment = "CASHIER_SUB_WINDOW_LINK";
+    // The customer window answers with short notices; a line past this ends the link.
+    static constexpr qint64 maxLineBytes = 64 * 1024;
 
     static SubWindowManager &instance();
 

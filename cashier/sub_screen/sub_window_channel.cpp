@@ -1,6 +1,7 @@
 #include "sub_screen/sub_window_channel.h"
 
 #include "pub/log/log_work.h"
+#include "utils/bounded_lines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +19,8 @@ void SubWindowChannel::connectToMain(const QString &linkName)
         return;
     _socket = new QLocalSocket(this);
     connect(_socket, &QLocalSocket::readyRead, this, [this] {
-        while (_socket && _socket->canReadLine())
-            handleLine(_socket->readLine());
+        if (_socket && !readBoundedLines(*_socket, maxLineBytes, [this](const QByteArray &line) { handleLine(line); }))
+            LogWork::writeLog(QStringLiteral("副屏通道消息超过%1字节，已断开").arg(maxLineBytes), LogErrorType::subScreen);
     });
     connect(_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError) {
         LogWork::writeLog(QStringLiteral("副屏通道错误: ") + _socket->errorString(), LogErrorType::subScreen);

@@ -16,6 +16,9 @@ class SubWindowChannel : public QObject {
     Q_PROPERTY(QVariantMap arguments READ arguments CONSTANT)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencySymbolChanged)
 public:
+    // The main window's largest message is a whole cart; a line past this ends the link.
+    static constexpr qint64 maxLineBytes = 16 * 1024 * 1024;
+
     SubWindowChannel(int windowId, QVariantMap arguments, QObject *parent = nullptr);
 
     // Connects to the link named in the environment (nothing happens when none is named).

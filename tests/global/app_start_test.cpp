@@ -279,6 +279,25 @@ TEST_F(StartFixture, aSecondStartsLineReachesTodaysLogBeforeItEnds)
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("窗口已经启动:focused")));
 }
 
+// The running instance takes a one-word command: a peer that sends a line longer than one may be
+// (or never ends it) is cut off, and a later start is still focused.
+TEST_F(StartFixture, aPeerSendingMoreThanACommandIsCutOff)
+{
+    SingleInstanceGuard first(key);
+    ASSERT_TRUE(QCoro::waitFor(first.isFirstInstance()));
+    QSignalSpy focused(&first, &SingleInstanceGuard::focusRequested);
+    QLocalSocket peer;
+    peer.connectToServer(key);
+    ASSERT_TRUE(peer.waitForConnected(5000));
+    peer.write(QByteArray(4097, 'f'));
+    peer.flush();
+    ASSERT_TRUE(waitForEvents([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(focused.count(), 0);
+    SingleInstanceGuard later(key);
+    EXPECT_EQ(QCoro::waitFor(later.requestFocus()), QStringLiteral("focused"));
+    EXPECT_EQ(focused.count(), 1);
+}
+
 TEST_F(StartFixture, theFirstStartListensAndTakesOverAStaleSocket)
 {
     {

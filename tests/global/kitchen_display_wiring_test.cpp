@@ -86,6 +86,46 @@ TEST_F(KitchenDisplayWiringTest, aRegisterThatStopsBeingTheMainCashierClosesItsS
     EXPECT_FALSE(WebSocketServerHandle::instance().serverIsRunning());
 }
 
+// A device-info reply that says nothing about the bindings (a refusal, "00" without the record, an
+// empty record, fields of the wrong type) leaves the running server and its display connected.
+TEST_F(KitchenDisplayWiringTest, aDeviceReplyWithoutTheRecordKeepsTheServerAndItsDisplays)
+{
+    AppStart::installServices();
+    server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"), deviceInfo("1"));
+    QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());
+    ASSERT_TRUE(until([] { return WebSocketServerHandle::instance().serverIsRunning(); }));
+    FakeKdsDisplay display;
+    ASSERT_TRUE(display.open(endpoint.address(), endpoint.port(), QStringLiteral("/kds")));
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+
+    const struct {
+        const char *name;
+        FakeReply reply;
+    } cases[] = {
+        {"refused", FakeReply::envelope(QStringLiteral("E0001"), QStringLiteral("busy"))},
+        {"no record", FakeReply::envelope(QStringLiteral("00"), QString(), Json::object())},
+        {"an empty record", FakeReply::envelope(QStringLiteral("00"), QString(), Json{{"detail", Json::object()}})},
+        {"the record of the wrong type", FakeReply::envelope(QStringLiteral("00"), QString(), Json{{"detail", "1"}})},
+        {"fields of the wrong type",
+         FakeReply::envelope(QStringLiteral("00"), QString(),
+                             Json{{"detail", {{"bindPrintType", Json::array()}, {"takeoutType", Json::object()}}}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"), c.reply);
+        QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());
+        EXPECT_TRUE(WebSocketServerHandle::instance().serverIsRunning());
+        EXPECT_EQ(AddDeviceManager::instance().bindPrintType, QStringLiteral("1"));
+        EXPECT_EQ(AddDeviceManager::instance().takeoutType, QStringLiteral("0"));
+        EXPECT_FALSE(display.closed);
+    }
+    // A reply that does say so still closes it.
+    server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"), deviceInfo("0"));
+    QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());
+    EXPECT_FALSE(WebSocketServerHandle::instance().serverIsRunning());
+}
+
 // The operating system's answer, scripted.
 class WifiThenNothing final : public ConnectivitySource {
 public:

@@ -16,7 +16,9 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
+#include "intl/messages.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/service/cache_service.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -72,6 +74,36 @@ struct SellingShellFlowTest : PipelineTest {
         server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
                         FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "x"}}}}));
     }
+    void logIn()
+    {
+        AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+        LoginLogic *logic = LoginLogic::to();
+        ASSERT_NE(logic, nullptr);
+        fillLoginForm(*logic);
+        ASSERT_TRUE(runLoginAttempt(*logic, clock, 30000));
+    }
+    // "update" on the title bar: the sync with the refresh, run to its end.
+    void syncAgain(CashierMainTitleBarLogic &bar)
+    {
+        bar.tap(QStringLiteral("dataSync"));
+        ProgressDialogLogic *sync = ProgressDialogLogic::to();
+        ASSERT_NE(sync, nullptr);
+        EXPECT_TRUE(AppNavigator::instance().stack().last().dialog);
+        sync->onInit(AppNavigator::instance().stack().last().presentation.value("routeArguments"));
+        EXPECT_TRUE(sync->refreshMode());
+        bool closed = false;
+        QObject scope;
+        QObject::connect(sync, &ProgressDialogLogic::closeRequested, &scope, [&closed] { closed = true; });
+        // Here no view draws the dialog: the test starts the run the way the view does.
+        sync->syncInfo();
+        ASSERT_TRUE(until([&] {
+            clock.advance(50);
+            return closed;
+        }, 30000));
+        // The dialog's view closes it on that signal; here the test does.
+        ASSERT_TRUE(AppNavigator::instance().stack().last().dialog);
+        AppNavigator::instance().pop();
+    }
     void TearDown() override
     {
         InitGoodsDetail::setHandOffForTest({});
@@ -124,25 +156,50 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
                                                      {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
     ASSERT_NE(QuickMealShopTrolleyTopWayHint::instance().state(), QStringLiteral("select_table_way"));
     server.clearRequests();
-    bar.tap(QStringLiteral("dataSync"));
-    ProgressDialogLogic *sync = ProgressDialogLogic::to();
-    ASSERT_NE(sync, nullptr);
-    EXPECT_TRUE(AppNavigator::instance().stack().last().dialog);
-    sync->onInit(AppNavigator::instance().stack().last().presentation.value("routeArguments"));
-    EXPECT_TRUE(sync->refreshMode());
-    bool closed = false;
-    QObject scope;
-    QObject::connect(sync, &ProgressDialogLogic::closeRequested, &scope, [&closed] { closed = true; });
-    // Here no view draws the dialog: the test starts the run the way the view does.
-    sync->syncInfo();
-    ASSERT_TRUE(until([&] {
-        clock.advance(50);
-        return closed;
-    }, 30000));
+    syncAgain(bar);
     EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").size(), 1);
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
     EXPECT_EQ(QuickMealShopTrolleyTopWayHint::instance().state(), QStringLiteral("select_table_way"));
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();
+}
+
+// A "00" shop-configuration reply that lacks the shop's record, or holds one that cannot be read,
+// keeps the shop as the program has it (mode, name, number), logs it and says the shop could not be
+// refreshed; the goods sync goes on.
+TEST_F(SellingShellFlowTest, ASyncWhoseShopReplyLacksTheRecordKeepsTheShop)
+{
+    logIn();
+    ASSERT_EQ(AppNavigator::instance().currentRoute(), "/table");
+    ASSERT_EQ(shopManager()._shopType, "3");
+    ASSERT_TRUE(UserInfoManager::instance().shopDetail().has_value());
+    const struct {
+        const char *name;
+        Json payload;
+    } cases[] = {
+        {"no detail", Json::object()},
+        {"an empty detail", {{"detail", Json::object()}}},
+        {"the configuration of the wrong type", {{"detail", {{"shopBusiConfigDto", "3"}, {"shopDetail", "x"}}}}},
+        {"the business mode of the wrong type", {{"detail", {{"shopBusiConfigDto", {{"businessModel", Json::array()}}}}}}},
+    };
+    CashierMainTitleBarLogic bar;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply("shop/shopManage/v1/shopOrderDetail", FakeReply::envelope("00", "ok", c.payload));
+        server.clearRequests();
+        toasts.toasts.clear();
+        log.clear();
+        syncAgain(bar);
+        EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").size(), 1);
+        EXPECT_EQ(shopManager()._shopType, "3");
+        ASSERT_TRUE(UserInfoManager::instance().shopDetail().has_value());
+        EXPECT_EQ(UserInfoManager::instance().shopDetail()->shopName, std::optional<QString>(QStringLiteral("Noodle Bar")));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), "/table") << "nobody is logged out";
+        EXPECT_FALSE(log.matching(QStringLiteral("保留现有店铺配置")).isEmpty());
+        EXPECT_TRUE(toasts.messages().contains(Messages::text(QStringLiteral("sync_shop_not_refreshed"))))
+            << toasts.messages().join('|').toStdString();
+        // The goods are still synced.
+        EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
+    }
 }
 
 } // namespace

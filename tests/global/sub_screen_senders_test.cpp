@@ -93,6 +93,15 @@ protected:
         link->connectToServer(SubWindowManager::instance().linkName());
         return link->waitForConnected(5000);
     }
+    // The customer screen on, its window opened and linked, its frame message taken.
+    void openCustomerWindow()
+    {
+        setSubScreen("1");
+        sub_screen::openSubScreen();
+        ASSERT_TRUE(until([] { return SubWindowManager::instance().isOpen(); }));
+        ASSERT_TRUE(connectLink());
+        ASSERT_TRUE(nextOf(QStringLiteral("subWindowFrame")));
+    }
     // The next message of the main window, waiting up to `ms`.
     std::optional<QJsonObject> next(int ms = 5000)
     {
@@ -125,6 +134,17 @@ protected:
 
 } // namespace
 
+// A customer-side peer that sends a line longer than the customer window's notices may be (or
+// never ends it) is cut off, and the line is not kept.
+TEST_F(SubScreenSendersTest, aLinePastTheCapFromTheCustomerSideEndsTheLink)
+{
+    ASSERT_NO_FATAL_FAILURE(openCustomerWindow());
+    link->write(QByteArray(SubWindowManager::maxLineBytes + 1, 'x'));
+    link->flush();
+    ASSERT_TRUE(until([this] { return link->state() == QLocalSocket::UnconnectedState; }, 10000));
+    EXPECT_FALSE(log->matching(QStringLiteral("副屏消息超过65536字节，已断开")).isEmpty());
+}
+
 TEST_F(SubScreenSendersTest, withTheCustomerScreenOffTheConfigurationCreatesNothing)
 {
     setSubScreen("0");
@@ -156,6 +176,29 @@ TEST_F(SubScreenSendersTest, twoQuickRequestsStartOneChildThatGetsTheConfigurati
     QCoro::waitFor(std::move(config));
     ASSERT_TRUE(until([this] { return starts() >= 1; }));
     EXPECT_EQ(starts(), 1);
+}
+
+// A "00" configuration reply without the record (or with one that cannot be read) leaves the
+// customer screen's configuration as it is: nothing is sent to it.
+TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openCustomerWindow());
+    for (const Json &payload : {Json::object(), Json{{"detail", "2"}}, Json{{"detail", Json::array()}}}) {
+        SCOPED_TRACE(payload.dump());
+        server.setReply("shop/shopManage/v1/querySecondaryScreenConfig", FakeReply::envelope("00", "ok", payload));
+        server.clearRequests();
+        bool done = false;
+        auto query = [](bool *finished) -> QCoro::Task<> {
+            co_await SellingShellHooks::current().querySecondaryScreenConfig();
+            *finished = true;
+        }(&done);
+        // Until the query ends, or the customer screen is sent something.
+        ASSERT_TRUE(until([&] { return done || link->canReadLine() || (link->waitForReadyRead(10), link->canReadLine()); }, 10000));
+        EXPECT_TRUE(done);
+        EXPECT_EQ(server.requestsTo("shop/shopManage/v1/querySecondaryScreenConfig").size(), 1);
+        while (link->canReadLine())
+            ADD_FAILURE() << "sent: " << link->readLine().toStdString();
+    }
 }
 
 // With the customer screen on and a single display the customer window is not opened: it would

@@ -14,9 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <expected>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,55 @@ struct ProgressView {
     }
 };
 
+// What the signature check saw of the installer: the file it read, by identity. The file is run only
+// while the path still names that same file, unchanged, in the folder made for this download.
+struct CheckedFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+};
+
+// The program's own private folder: a real folder (not a link) of this user that nobody else may
+// enter. Empty when it is; otherwise why not.
+QString privateFolderRefusal(const QString &folder)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return QStringLiteral("更新目录不存在: ") + folder;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("更新目录不属于本程序: ") + folder;
+    return QString();
+}
+
+// The installer as it is on disk now: a plain file of this user (not a link, one name only) that
+// only this user may write. Empty with `checked` filled when it is.
+QString ownFileRefusal(const QString &path, CheckedFile *checked)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("下载的文件不存在: ") + path;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1
+        || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QStringLiteral("安装程序不属于本程序: ") + path;
+    *checked = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    return QString();
+}
+
+// Whether the path still names the file that was checked, unchanged since.
+QString changedSinceCheck(const QString &folder, const QString &path, const CheckedFile &checked)
+{
+    if (const QString refused = privateFolderRefusal(folder); !refused.isEmpty())
+        return refused;
+    CheckedFile now;
+    if (const QString refused = ownFileRefusal(path, &now); !refused.isEmpty())
+        return refused;
+    if (now.device != checked.device || now.inode != checked.inode || now.size != checked.size
+        || now.modified.tv_sec != checked.modified.tv_sec || now.modified.tv_nsec != checked.modified.tv_nsec)
+        return QStringLiteral("安装程序在校验后被改动: ") + path;
+    return QString();
+}
+
 QString launchText(const UpdateInstaller::Launch &launch)
 {
     QStringList parts{launch.program};
@@ -65,9 +118,14 @@ QCoro::Task<std::expected<void, QString>> downloadAndInstall(QString url, Progre
 {
     using Failure = std::unexpected<QString>;
     UpdateInstaller &installer = UpdateInstaller::current();
-    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("cashier_update"));
-    if (!QDir().mkpath(folder))
-        co_return Failure(QStringLiteral("无法创建更新目录: ") + folder);
+    // A folder made fresh for this download, that only this user may enter: a shared, fixed folder
+    // could be made beforehand by anyone, who could then swap the installer after its check.
+    QTemporaryDir privateFolder(QDir(QDir::tempPath()).filePath(QStringLiteral("cashier_update-XXXXXX")));
+    if (!privateFolder.isValid())
+        co_return Failure(QStringLiteral("无法创建更新目录: ") + privateFolder.errorString());
+    const QString folder = privateFolder.path();
+    if (const QString refused = privateFolderRefusal(folder); !refused.isEmpty())
+        co_return Failure(refused);
     const QString name = UpdateManagerDialogState::installerFileName(url, installer.installerSuffix());
     const QString filePath = QDir(folder).filePath(name);
     UpdateManagerDialogState::writeLog(QStringLiteral("开始下载安装程序: ") + url + QStringLiteral(" -> ") + filePath);
@@ -89,26 +147,37 @@ QCoro::Task<std::expected<void, QString>> downloadAndInstall(QString url, Progre
         co_return Failure(fetched.error().describe());
     if (!QFileInfo::exists(filePath))
         co_return Failure(QStringLiteral("下载的文件不存在: ") + filePath);
+    // Read-only from here on: what is checked next is what runs.
+    if (!QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+        co_return Failure(QStringLiteral("安装程序无法设为只读: ") + filePath);
+    CheckedFile checked;
+    if (const QString refused = ownFileRefusal(filePath, &checked); !refused.isEmpty())
+        co_return Failure(refused);
 
     NetRequest signatureRequest = updateRequest(url + QStringLiteral(".sig"));
     signatureRequest.maxReplyBytes = kMaxSignatureBytes;
     const NetOutcome signature = co_await client.fetch(signatureRequest);
-    if (!signature) {
-        QFile::remove(filePath);
+    if (!signature)
         co_return Failure(QStringLiteral("安装程序的签名无法下载: ") + signature.error().describe());
-    }
+    if (const QString moved = changedSinceCheck(folder, filePath, checked); !moved.isEmpty())
+        co_return Failure(moved);
     const QString refused = installer.verify(filePath, signature->body);
     if (!refused.isEmpty()) {
-        QFile::remove(filePath);
         UpdateManagerDialogState::writeLog(QStringLiteral("安装程序签名校验失败，已删除: ") + filePath);
         co_return Failure(QStringLiteral("安装程序签名校验失败: ") + refused);
     }
+    // The check read whatever the path named while it ran: it counts only if that is still the
+    // file seen before it.
+    if (const QString moved = changedSinceCheck(folder, filePath, checked); !moved.isEmpty())
+        co_return Failure(moved);
     UpdateManagerDialogState::writeLog(QStringLiteral("安装程序签名校验通过"));
 
     if (controller)
         controller->updateProgressValue(1.0, updateText("update_launching"));
     co_await AppClock::sleep(500);
 
+    if (const QString moved = changedSinceCheck(folder, filePath, checked); !moved.isEmpty())
+        co_return Failure(moved);
     const UpdateInstaller::Launch launch = installer.launchFor(filePath);
     UpdateManagerDialogState::writeLog(QStringLiteral("准备启动安装程序..."));
     UpdateManagerDialogState::writeLog(QStringLiteral("执行安装命令: ") + launchText(launch));
@@ -123,6 +192,8 @@ QCoro::Task<std::expected<void, QString>> downloadAndInstall(QString url, Progre
     UpdateManagerDialogState::writeLog(QStringLiteral("安装程序退出码: %1").arg(*ran));
     if (*ran != 0)
         co_return Failure(QStringLiteral("安装程序退出码: %1").arg(*ran));
+    // The installer ran to its end: the folder stays for what it may have left to finish.
+    privateFolder.setAutoRemove(false);
     co_return std::expected<void, QString>();
 }
 

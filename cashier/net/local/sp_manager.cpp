@@ -1,5 +1,6 @@
 #include "net/local/sp_manager.h"
 
+#include "net/local/sp_keys.h"
 #include "launch/launch_names.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/log/log_work.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 SpManager *SpManager::_instance = nullptr;
@@ -84,6 +86,50 @@ QString SpManager::backupFilePath(const QString &preferencesPath)
     return backup + QStringLiteral("_backup.json");
 }
 
+QString SpManager::olderBackupFilePath(const QString &preferencesPath)
+{
+    QString backup = backupFilePath(preferencesPath);
+    backup.chop(5);
+    return backup + QStringLiteral(".1.json");
+}
+
+QStringList SpManager::identityKeys()
+{
+    return {QString::fromLatin1(SpKeys::shopId), QString::fromLatin1(SpKeys::deviceId)};
+}
+
+QStringList SpManager::lostIdentityKeys(const Json &store, const Json &backup)
+{
+    const auto holds = [](const Json &json, const QString &key) {
+        if (!json.is_object())
+            return false;
+        const auto it = json.find(keyOf(key));
+        return it != json.end() && it->is_string() && !it->get_ref<const std::string &>().empty();
+    };
+    QStringList lost;
+    for (const QString &key : identityKeys())
+        if (holds(backup, key) && !holds(store, key))
+            lost << key;
+    return lost;
+}
+
+QStringList SpManager::_lostAgainstBackups(const Json &store)
+{
+    QStringList lost;
+    for (const QString &path : {backupFilePath(_path), olderBackupFilePath(_path)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const auto backup = parseStore(file.readAll());
+        if (!backup)
+            continue;
+        for (const QString &key : lostIdentityKeys(store, *backup))
+            if (!lost.contains(key))
+                lost << key;
+    }
+    return lost;
+}
+
 QString SpManager::preferencesFilePath()
 {
     return LaunchNames::preferencesFilePath();
@@ -117,8 +163,20 @@ std::expected<SpManager::Json, QString> SpManager::parseStore(const QByteArray &
         if (!value.is_object())
             return std::unexpected(QStringLiteral("设置文件不是JSON对象"));
         return value;
+    } catch (const nlohmann::json::parse_error &e) {
+        // The position and a short cut of the text around it: the file holds the staff's rights
+        // and the users, which a log line does not quote.
+        constexpr qsizetype around = 24;
+        const qsizetype at = qBound<qsizetype>(0, qsizetype(e.byte) - 1, bytes.size());
+        const qsizetype from = qMax<qsizetype>(0, at - around);
+        const QString cut = QString::fromUtf8(bytes.mid(from, qMin<qsizetype>(bytes.size(), at + around) - from))
+                                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return std::unexpected(QStringLiteral("设置文件解析失败: 第%1字节(共%2字节)附近: %3")
+                                   .arg(qsizetype(e.byte))
+                                   .arg(bytes.size())
+                                   .arg(cut));
     } catch (const std::exception &e) {
-        return std::unexpected(QStringLiteral("设置文件解析失败: ") + QString::fromUtf8(e.what()));
+        return std::unexpected(QStringLiteral("设置文件解析失败: ") + QString::fromUtf8(e.what()).left(120));
     }
 }
 
@@ -164,11 +222,14 @@ void SpManager::_init()
     if (_readOnly) {
         // The writing process repairs a damaged file; a reader falls back to a valid backup in
         // memory and touches nothing on disk.
-        if (opened) {
+        if (opened && _lostAgainstBackups(*opened).isEmpty()) {
             _store = std::move(*opened);
             return;
         }
-        LogWork::writeExceptionLog(QStringLiteral("设置存储初始化失败(只读): ") + opened.error());
+        if (!opened)
+            LogWork::writeExceptionLog(QStringLiteral("设置存储初始化失败(只读): ") + opened.error());
+        else
+            LogWork::writeExceptionLog(QStringLiteral("设置文件缺少必需的设置项(只读)，使用备份"));
         QFile backup(backupFilePath(_path));
         if (backup.open(QIODevice::ReadOnly)) {
             const QByteArray content = backup.readAll();
@@ -180,7 +241,10 @@ void SpManager::_init()
         }
         return;
     }
-    if (opened) {
+    // A file that parses but lost the device's identity (emptied to "{}", cut to a few keys) is
+    // as damaged as one that does not parse: taken as good, it would become the backup too.
+    const QStringList lost = opened ? _lostAgainstBackups(*opened) : QStringList();
+    if (opened && lost.isEmpty()) {
         _store = std::move(*opened);
         _backupPreferences();
         return;
@@ -188,10 +252,11 @@ void SpManager::_init()
     LogWork::writeExceptionLog(QStringLiteral("设置存储初始化失败(第%1/%2次): %3")
                                    .arg(1)
                                    .arg(openAttemptLimit)
-                                   .arg(opened.error()));
+                                   .arg(opened ? QStringLiteral("设置文件缺少必需的设置项: ") + lost.join(QStringLiteral(", "))
+                                               : opened.error()));
     // Until a backup is found to be usable, the report says the settings start empty.
     _restore = Restore{};
-    _restorePreferencesFromBackup();
+    _restorePreferencesFromBackup(lost);
     auto reopened = loadFile(_path);
     if (!reopened) {
         LogWork::writeExceptionLog(QStringLiteral("从备份恢复后重新初始化失败: ") + reopened.error());
@@ -216,6 +281,16 @@ void SpManager::_backupPreferences()
     }
     const QByteArray content = source.readAll();
     source.close();
+    // The generation before is the store as this start found it good: the backup follows the
+    // session's writes from here on, this copy stays as it is until the next good start.
+    const QString older = olderBackupFilePath(path);
+    QFile olderFile(older);
+    if (!(olderFile.open(QIODevice::ReadOnly) && olderFile.size() == content.size() && olderFile.readAll() == content)) {
+        olderFile.close();
+        const auto aged = FileUtils::writeFileAtomically(older, content);
+        if (!aged)
+            LogWork::writeExceptionLog(QStringLiteral("设置文件上一代备份失败: ") + aged.error());
+    }
     // A backup that already holds the file's text stays as it is.
     QFile kept(backup);
     if (kept.open(QIODevice::ReadOnly) && kept.size() == content.size() && kept.readAll() == content)
@@ -231,39 +306,56 @@ void SpManager::_backupPreferences()
     LogWork::writeLog(QStringLiteral("设置文件备份成功: ") + backup, LogErrorType::netError);
 }
 
-void SpManager::_restorePreferencesFromBackup()
+void SpManager::_restorePreferencesFromBackup(const QStringList &needed)
 {
     const QString path = preferencesFilePath();
     if (path.isEmpty())
         return;
-    const QString backup = backupFilePath(path);
     if (QFileInfo::exists(path))
         keepAside(path);
-    if (!QFileInfo::exists(backup)) {
-        LogWork::writeExceptionLog(QStringLiteral("备份文件不存在，无法恢复"));
+    bool anyBackup = false;
+    for (const QString &backup : {backupFilePath(path), olderBackupFilePath(path)}) {
+        if (!QFileInfo::exists(backup))
+            continue;
+        anyBackup = true;
+        QFile file(backup);
+        if (!file.open(QIODevice::ReadOnly)) {
+            LogWork::writeExceptionLog(QStringLiteral("读取备份文件失败: ") + file.errorString());
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        const QDateTime savedAt = QFileInfo(backup).lastModified();
+        if (!isValidBackup(content)) {
+            LogWork::writeExceptionLog(QStringLiteral("备份文件无效，无法恢复: ") + backup);
+            continue;
+        }
+        // A generation that lacks what the file lost gives nothing back: the next one may.
+        const QStringList held = lostIdentityKeys(Json::object(), *parseStore(content));
+        if (std::any_of(needed.begin(), needed.end(), [&](const QString &key) { return !held.contains(key); })) {
+            LogWork::writeExceptionLog(QStringLiteral("备份文件也缺少必需的设置项: ") + backup);
+            continue;
+        }
+        const auto written = FileUtils::writeFileAtomically(path, content);
+        if (!written) {
+            LogWork::writeExceptionLog(QStringLiteral("从备份恢复设置文件失败: ") + written.error());
+            return;
+        }
+        if (_restore) {
+            _restore->fromBackup = true;
+            _restore->savedAt = savedAt;
+        }
+        LogWork::writeLog(QStringLiteral("已从备份恢复设置文件: ") + backup
+                              + (needed.isEmpty() ? QString()
+                                                  : QStringLiteral("，恢复了缺少的设置项: ") + needed.join(QStringLiteral(", "))),
+                          LogErrorType::netError);
         return;
     }
-    QFile file(backup);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LogWork::writeExceptionLog(QStringLiteral("读取备份文件失败: ") + file.errorString());
+    // No generation holds all the file lost: the newest usable one is still better than nothing.
+    if (!needed.isEmpty()) {
+        _restorePreferencesFromBackup({});
         return;
     }
-    const QByteArray content = file.readAll();
-    const QDateTime savedAt = QFileInfo(backup).lastModified();
-    if (!isValidBackup(content)) {
-        LogWork::writeExceptionLog(QStringLiteral("备份文件无效，无法恢复"));
-        return;
-    }
-    const auto written = FileUtils::writeFileAtomically(path, content);
-    if (!written) {
-        LogWork::writeExceptionLog(QStringLiteral("从备份恢复设置文件失败: ") + written.error());
-        return;
-    }
-    if (_restore) {
-        _restore->fromBackup = true;
-        _restore->savedAt = savedAt;
-    }
-    LogWork::writeLog(QStringLiteral("已从备份恢复设置文件: ") + backup, LogErrorType::netError);
+    LogWork::writeExceptionLog(anyBackup ? QStringLiteral("备份文件无效，无法恢复") : QStringLiteral("备份文件不存在，无法恢复"));
 }
 
 // ---- reads ------------------------------------------------------------------------------------
@@ -394,6 +486,13 @@ std::optional<bool> SpManager::_change(const std::function<void(Json &)> &change
     const std::optional<bool> persisted = _persist();
     if (persisted != true)
         _store = std::move(before);
+    // The program itself dropped the device's identity (a change of shop): the generation before
+    // must not bring it back at the next start, so it takes the store as it is now.
+    if (persisted == true && !lostIdentityKeys(*_store, before).isEmpty()) {
+        const auto aged = FileUtils::writeFileAtomically(olderBackupFilePath(_path), QByteArray::fromStdString(_store->dump()));
+        if (!aged)
+            LogWork::writeExceptionLog(QStringLiteral("设置文件上一代备份失败: ") + aged.error());
+    }
     if (persisted == false)
         EventBusUtil::fire(SettingsNotSaved());
     return persisted;

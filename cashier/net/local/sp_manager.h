@@ -15,7 +15,10 @@
 
 // The device's key-value settings store: one JSON file in the application support directory
 // (QStandardPaths::AppDataLocation, on Linux ~/.local/share/<org>/<app>/), named
-// "shared_preferences.json", with the backup copy "shared_preferences_backup.json" beside it.
+// "shared_preferences.json", with the backup copy "shared_preferences_backup.json" beside it
+// (following every write) and the generation before, "shared_preferences_backup.1.json" (the store
+// as the last good start found it). A file that parses but lost the shop or device identity that
+// a backup still holds is restored as a damaged one is, never taken as good.
 //
 // On disk the file is one JSON object, key -> value: a text is a JSON string, a bool a JSON bool,
 // an integer a JSON integer, a list of texts a JSON array of strings. Every write replaces the
@@ -101,6 +104,15 @@ public:
     // The settings file's path, or empty text when the support directory cannot be found.
     static QString preferencesFilePath();
     static QString backupFilePath(const QString &preferencesPath);
+    // The generation before: the backup as it stood when the start before the last one found it
+    // (the backup itself follows every write). A store damaged in a way the latest backup took on
+    // too still finds the device's identity here.
+    static QString olderBackupFilePath(const QString &preferencesPath);
+    // The keys a device cannot run without (its shop and device identity). A settings file that
+    // lacks one that a backup still holds lost it, and is not taken as good.
+    static QStringList identityKeys();
+    // Those of identityKeys() that `backup` holds (as non-empty text) and `store` does not.
+    static QStringList lostIdentityKeys(const Json &store, const Json &backup);
     // Reads and parses a settings file; a missing file is an empty store. Exposed for the benchmark.
     static std::expected<Json, QString> loadFile(const QString &path);
     // The store held by a settings file's content: a JSON object, nested at most 64 levels.
@@ -113,7 +125,10 @@ private:
     static void _init();
     static QString _getPreferencesFilePath();
     static void _backupPreferences();
-    static void _restorePreferencesFromBackup();
+    // Restores the newest usable backup generation, one holding `needed` when that is given.
+    static void _restorePreferencesFromBackup(const QStringList &needed = {});
+    // The identity keys the file lost that one of the backups holds.
+    static QStringList _lostAgainstBackups(const Json &store);
     // Applies the change and writes the file; when the file cannot be written the change is undone.
     static std::optional<bool> _change(const std::function<void(Json &)> &change);
     static std::optional<bool> _put(const QString &key, Json value);

@@ -77,6 +77,8 @@ void WebSocketClient::openSocket(const QString &address)
     _deviceIdInPath = DeviceInfoUtil::instance().getDeviceId();
     url.setPath(QStringLiteral("/") + _deviceIdInPath);
     auto *channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    channel->setMaxAllowedIncomingFrameSize(quint64(maxFrameBytes));
+    channel->setMaxAllowedIncomingMessageSize(quint64(maxFrameBytes));
     _webSocket = channel;
 
     connect(channel, &QWebSocket::connected, this, [this, channel] {

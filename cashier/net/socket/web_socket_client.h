@@ -23,6 +23,10 @@ QString socketStatusText(SocketStatus status);
 class WebSocketClient : public QObject {
     Q_OBJECT
 public:
+    // The most one frame or message from a TV may hold. A TV answers with a few short frames; a
+    // peer that sends more is dropped (and tried again on the retry schedule) before its data can
+    // take the memory.
+    static constexpr qint64 maxFrameBytes = 256 * 1024;
     static inline const QString heartbeatFrame = QStringLiteral(R"({"data":{"type":"1","desc":"心跳消息"}})");
 
     explicit WebSocketClient(QObject *parent = nullptr);

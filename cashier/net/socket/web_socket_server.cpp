@@ -1,6 +1,7 @@
 #include "net/socket/web_socket_server.h"
 
 #include "net/local/local_repository.h"
+#include "net/local/sp_manager.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/add_device_manager.h"
@@ -14,6 +15,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <vector>
 #include <stdexcept>
 #include <utility>
 
@@ -224,7 +226,7 @@ void WebSocketServer::_acceptPending()
         if (!socket)
             break;
         _takeSocket(socket);
-        if (handshakeCount() >= maxHandshakes)
+        if (handshakeCount() >= maxHandshakes && _dropSilentHandshakes() == 0)
             _pauseAccepting(QStringLiteral("未完成握手的连接数已达上限(%1)，暂停接受新连接").arg(maxHandshakes));
     }
 }
@@ -269,6 +271,23 @@ void WebSocketServer::_takeSocket(QTcpSocket *socket)
         socket->deleteLater();
     });
     handshake.timer->start(handshakeTimeoutMs);
+    handshake.silentTimer = new AppTimer(socket);
+    handshake.silentTimer->setSingleShot(true);
+    connect(handshake.silentTimer, &AppTimer::timeout, socket, [this, socket] {
+        const auto it = _handshakes.find(socket);
+        if (it == _handshakes.end())
+            return;
+        it->second.silent = true;
+        // At the cap it goes now; below it, it goes first once the cap is reached.
+        if (handshakeCount() >= maxHandshakes)
+            _dropSilentHandshakes();
+    });
+    handshake.silentTimer->start(silentHandshakeMs);
+    connect(socket, &QIODevice::readyRead, this, [this, socket] {
+        const auto it = _handshakes.find(socket);
+        if (it != _handshakes.end() && it->second.silentTimer)
+            it->second.silentTimer->stop();
+    });
     connect(socket, &QObject::destroyed, this, [this, socket] { _endHandshake(socket); });
     connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { _endHandshake(socket); });
     _boundServer->handleConnection(socket);
@@ -279,12 +298,30 @@ void WebSocketServer::_endHandshake(QTcpSocket *socket)
     const auto it = _handshakes.find(socket);
     if (it == _handshakes.end())
         return;
-    if (it->second.timer) {
-        it->second.timer->stop();
-        it->second.timer->deleteLater();
+    for (AppTimer *timer : {it->second.timer, it->second.silentTimer}) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
     }
     _handshakes.erase(it);
     _resumeAcceptingIfRoom();
+}
+
+int WebSocketServer::_dropSilentHandshakes()
+{
+    std::vector<QTcpSocket *> silent;
+    for (const auto &[socket, handshake] : _handshakes)
+        if (handshake.silent)
+            silent.push_back(socket);
+    for (QTcpSocket *socket : silent) {
+        _logRefusal(QStringLiteral("未完成握手的连接数已达上限，关闭%1毫秒内未发送数据的连接: ").arg(silentHandshakeMs)
+                    + plainIpv4(socket->peerAddress()).toString());
+        _endHandshake(socket);
+        socket->abort();
+        socket->deleteLater();
+    }
+    return int(silent.size());
 }
 
 void WebSocketServer::_handshakeDone(QWebSocket *channel)
@@ -376,6 +413,14 @@ void WebSocketServer::_admit(QWebSocket *channel)
     if (connectionCountOf(peer) >= maxConnectionsPerAddress) {
         _evictFrom(address, QStringLiteral("同一地址的连接数已达上限(%1)，关闭该地址最早的一个连接: ").arg(maxConnectionsPerAddress));
     } else if (connectionCount() >= maxConnections && !_makeRoom(address)) {
+        const auto provisional = std::count_if(_connections.begin(), _connections.end(),
+                                               [](const auto &entry) { return entry.second.provisional; });
+        // It may be a display that has worked with this register: its authentication tells.
+        if (provisional < maxProvisional) {
+            _startListening(channel);
+            _connections[channel].provisional = true;
+            return;
+        }
         log(QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + peer.toString());
         channel->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
         connect(channel, &QWebSocket::disconnected, channel, &QObject::deleteLater);
@@ -457,7 +502,13 @@ void WebSocketServer::_evictFrom(quint32 address, const QString &why)
     }
     if (!chosen)
         return;
-    log(why + ipText(address));
+    _evict(chosen, why + ipText(address));
+}
+
+void WebSocketServer::_evict(QWebSocket *chosen, const QString &why, bool refused)
+{
+    const bool chosenAuthenticated = refused || _clientIdOfChannel(chosen).has_value();
+    log(why);
     // Its place is free at once, whether or not its peer answers the close.
     if (AppTimer *timer = _connections[chosen].authTimer)
         timer->stop();
@@ -480,6 +531,26 @@ void WebSocketServer::_evictFrom(quint32 address, const QString &why)
         if (closing)
             closing->abort();
     });
+}
+
+bool WebSocketServer::_isKnownDisplay(const QString &clientId)
+{
+    if (!_knownDisplays)
+        _knownDisplays = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
+    return _knownDisplays->contains(clientId);
+}
+
+void WebSocketServer::_rememberDisplay(const QString &clientId)
+{
+    if (!_knownDisplays)
+        _knownDisplays = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
+    _knownDisplays->removeAll(clientId);
+    _knownDisplays->prepend(clientId);
+    while (_knownDisplays->size() > maxKnownDisplays)
+        _knownDisplays->removeLast();
+    [](QCoro::Task<std::optional<bool>> t) -> QCoro::Task<> { co_await std::move(t); }(
+        SpManager::putStringList(knownDisplaysKey, *_knownDisplays));
+    log(QStringLiteral("已记住显示屏: ") + clientId);
 }
 
 bool WebSocketServer::_roomToSend(QWebSocket *channel)
@@ -551,6 +622,29 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
             const bool sameShop = *shopId == LocalRepository::instance().readShopId();
             const bool mainCashier = AddDeviceManager::instance().bindPrintType == BindPrintType::mainCashier;
             if (sameShop && mainCashier) {
+                const auto peerIt = _connections.find(channel);
+                if (peerIt != _connections.end() && peerIt->second.provisional) {
+                    // Over the cap: a known display takes the place of the longest-idle
+                    // connection that is not one; anything else is refused as at the door.
+                    QWebSocket *idlest = nullptr;
+                    qint64 idlestTime = 0;
+                    for (const auto &[id, connection] : _clients.entries()) {
+                        if (!connection.channel || _isKnownDisplay(id))
+                            continue;
+                        if (!idlest || connection.lastActiveTime < idlestTime) {
+                            idlest = connection.channel.data();
+                            idlestTime = connection.lastActiveTime;
+                        }
+                    }
+                    if (!_isKnownDisplay(clientId) || !idlest) {
+                        _evict(channel, QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + clientId, true);
+                        return;
+                    }
+                    _evict(idlest, QStringLiteral("连接数已达上限(%1)，已知显示屏%2取代最久未活动的连接")
+                                       .arg(maxConnections)
+                                       .arg(clientId));
+                    peerIt->second.provisional = false;
+                }
                 ClientConnection client;
                 client.channel = channel;
                 client.clientId = clientId;
@@ -559,6 +653,12 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
                 log(QStringLiteral("New client connected: ") + clientId);
                 sendJson(clientId, authReply(clientId, true, QStringLiteral("认证成功")));
                 log(QStringLiteral("auth successful: ") + clientId);
+                // One that stays is a display that works with this register.
+                QPointer<QWebSocket> watched = channel;
+                AppClock::singleShot(knownDisplayAfterMs, this, [this, watched, clientId] {
+                    if (watched && _clientIdOfChannel(watched) == clientId)
+                        _rememberDisplay(clientId);
+                });
             } else {
                 const QString reason = sameShop ? QStringLiteral("认证失败，收银机未开启主收银")
                                                 : QStringLiteral("当前KDS的门店编号与主收银门店编号不一致");

@@ -67,6 +67,19 @@ public:
     static constexpr int maxHandshakes = 64;
     static constexpr int maxHandshakesPerAddress = 8;
     static constexpr int handshakeTimeoutMs = 5'000;
+    // A display sends its upgrade request as soon as it has connected. A handshake that has sent
+    // nothing for this long is the first to go when the handshakes' cap is reached, so that a flood
+    // of silent sockets cannot keep a real display waiting for the time limit.
+    static constexpr int silentHandshakeMs = 500;
+    // A display that has worked with this register (authenticated and stayed this long, in this
+    // start or an earlier one) is known: with every place taken it still gets in, in the place of
+    // the longest-idle connection that is not known. Up to maxProvisional connections wait over
+    // the cap for their authentication to tell whether they are; the register keeps the last
+    // maxKnownDisplays client ids with its settings.
+    static constexpr int knownDisplayAfterMs = 10 * 60 * 1000;
+    static constexpr int maxKnownDisplays = 64;
+    static constexpr int maxProvisional = 4;
+    static inline const QString knownDisplaysKey = QStringLiteral("kdsKnownDisplays");
     // Accepted sockets the listener holds before they are taken.
     static constexpr int maxAcceptQueue = 16;
     // Descriptors kept free for the program's own files, requests and printers: a socket whose
@@ -154,6 +167,12 @@ private:
     // Closes the connection of `address` that is least likely a working display: the oldest that
     // has not authenticated, else the oldest.
     void _evictFrom(quint32 address, const QString &why);
+    // Closes one connection to free its place (its display, if any, is told as at a disconnect);
+    // `refused`: a newcomer turned away because every place is taken.
+    void _evict(QWebSocket *chosen, const QString &why, bool refused = false);
+    // Whether `clientId` is a known display (see knownDisplayAfterMs).
+    bool _isKnownDisplay(const QString &clientId);
+    void _rememberDisplay(const QString &clientId);
     // Takes the sockets the listener accepted, as far as the caps allow.
     void _acceptPending();
     void _takeSocket(QTcpSocket *socket);
@@ -182,11 +201,14 @@ private:
 
     struct Peer {
         AppTimer *authTimer = nullptr;
+        // Admitted over the cap: only a known display's authentication keeps it.
+        bool provisional = false;
         qint64 lastBadFrameLogMs = -1;
         quint64 order = 0; // when it came, among the connections
         quint32 address = 0; // IPv4
     };
     std::map<QWebSocket *, Peer> _connections;
+    std::optional<QStringList> _knownDisplays; // read from the settings on first use
     quint64 _connectionsAccepted = 0;
 
     QTcpServer *_listener = nullptr;
@@ -194,7 +216,12 @@ private:
         quint32 address = 0;
         quint16 port = 0;
         AppTimer *timer = nullptr;
+        // Fires silentHandshakeMs after the socket was taken unless a byte came first.
+        AppTimer *silentTimer = nullptr;
+        bool silent = false;
     };
+    // Ends the handshakes that have stayed silent past silentHandshakeMs; how many it ended.
+    int _dropSilentHandshakes();
     std::map<QTcpSocket *, Handshake> _handshakes;
     bool _acceptPaused = false;
     AppTimer *_reserveTimer = nullptr;

@@ -104,8 +104,16 @@ QCoro::Task<> AddDeviceManager::_queryDeviceInfo(quint64 round)
         takeout = (*result)->detail->takeoutType;
         bindPrint = (*result)->detail->bindPrintType;
     }
-    takeoutType = takeout.value_or(QString());
-    bindPrintType = bindPrint.value_or(QString());
+    // A refusal, or a reply without the device's record (or with fields that cannot be read), says
+    // nothing about the bindings: the kitchen-display server and the switches stay as they are.
+    if (!takeout && !bindPrint) {
+        LogWork::writeLog(QStringLiteral("设备信息应答缺少设备记录，绑定状态保持不变(外卖接单类型:") + takeoutType
+                              + QStringLiteral("，绑定打印类型:") + bindPrintType + QLatin1Char(')'),
+                          LogErrorType::mqttPrintLog);
+        co_return;
+    }
+    takeoutType = takeout.value_or(takeoutType);
+    bindPrintType = bindPrint.value_or(bindPrintType);
     LogWork::writeLog(QStringLiteral("外卖接单类型(0-未绑定,1-绑定):") + takeoutType
                           + QStringLiteral("，绑定打印类型(0-未绑定,1-网口打印/主收银):") + bindPrintType,
                       LogErrorType::mqttPrintLog);

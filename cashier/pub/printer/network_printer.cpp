@@ -224,10 +224,23 @@ NetworkPrinter::queryStatusOn(QPointer<QTcpSocket> socket, std::shared_ptr<Clock
     auto outcome = std::make_shared<FirstOf<StatusReply>>(anchor);
     auto received = std::make_shared<QByteArray>();
     QTcpSocket *raw = socket.data();
-    auto readAnswer = [outcome, received, raw, escPos] {
-        *received += raw->readAll();
-        if (const auto answer = PrinterStatus::read(escPos, *received))
+    auto total = std::make_shared<qint64>(0);
+    auto readAnswer = [outcome, received, total, raw, escPos] {
+        const QByteArray chunk = raw->readAll();
+        *total += chunk.size();
+        if (const auto answer = PrinterStatus::read(escPos, *received + chunk)) {
             outcome->complete({StatusReply::answered, answer->fault});
+            return;
+        }
+        // The answer is one byte: a peer that keeps sending something else is not answering, and
+        // what it sends is not kept.
+        if (*total > maxStatusReplyBytes) {
+            outcome->complete({StatusReply::ended, QStringLiteral("打印机返回的数据超过%1字节").arg(maxStatusReplyBytes)});
+            return;
+        }
+        *received += chunk;
+        if (escPos)
+            received->clear(); // every byte was looked at and is not the answer
     };
     auto readable = QObject::connect(raw, &QTcpSocket::readyRead, raw, readAnswer);
     auto failed = QObject::connect(raw, &QTcpSocket::errorOccurred, raw, [outcome, raw](QAbstractSocket::SocketError) {

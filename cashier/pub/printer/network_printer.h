@@ -35,6 +35,8 @@ public:
     // A write that makes no progress for this long fails (a printer that stopped reading).
     static constexpr int stallTimeoutMs = 20000;
     static constexpr int sendBufferBytes = 64 * 1024;
+    // The most a printer may send after the status request before it counts as not answering.
+    static constexpr qint64 maxStatusReplyBytes = 64 * 1024;
     // How often taken() looks at the bytes the printer has not acknowledged yet.
     static constexpr int takenPollMs = 20;
 

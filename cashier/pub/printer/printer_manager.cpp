@@ -1,4 +1,5 @@
 #include "pub/printer/printer_manager.h"
+#include "pub/printer/printer_status.h"
 #include "utils/json_guard.h"
 
 #include "packages/escpos/gbk_codec.h"
@@ -280,6 +281,8 @@ void PrinterManager::_findPrinter(const PrintContent &content)
 
 PrinterTask *PrinterManager::_newTask(const QString &key, const QString &ip)
 {
+    // Before the first job: which printers are known to answer their status request.
+    PrinterStatus::loadRemembered();
     auto *task = new PrinterTask(ip);
     task->taskKey = key;
     printerTaskMap[key] = task;

@@ -1,16 +1,40 @@
 #include "pub/printer/printer_status.h"
 
+#include "net/local/sp_manager.h"
+
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
 struct AnsweredPrinters {
     QMutex mutex;
     QSet<QString> printers;
+    bool loaded = false;
 };
+
+// Starts a settings write and drops it; the store's writes end on their own.
+void detachWrite(QCoro::Task<std::optional<bool>> task)
+{
+    [](QCoro::Task<std::optional<bool>> t) -> QCoro::Task<> { co_await std::move(t); }(std::move(task));
+}
+
+// On the UI thread, where the settings live: the stored list gains the printer.
+void rememberInSettings(const QString &printerIp)
+{
+    const QString key = QString::fromLatin1(PrinterStatus::rememberedKey);
+    QStringList stored = SpManager::getStringList(key).value_or(QStringList());
+    if (stored.contains(printerIp))
+        return;
+    stored << printerIp;
+    stored.sort();
+    detachWrite(SpManager::putStringList(key, stored));
+}
 
 AnsweredPrinters &statusAnsweredPrinters()
 {
@@ -73,12 +97,37 @@ bool PrinterStatus::hasAnswered(const QString &printerIp)
 
 void PrinterStatus::noteAnswered(const QString &printerIp)
 {
-    QMutexLocker lock(&statusAnsweredPrinters().mutex);
-    statusAnsweredPrinters().printers.insert(printerIp);
+    {
+        QMutexLocker lock(&statusAnsweredPrinters().mutex);
+        if (statusAnsweredPrinters().printers.contains(printerIp))
+            return;
+        statusAnsweredPrinters().printers.insert(printerIp);
+    }
+    // Kept with the settings, so that the next start expects this printer's answer from its first
+    // job on. The printers' workers call this from their threads; the settings are the UI thread's.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [printerIp] { rememberInSettings(printerIp); }, Qt::QueuedConnection);
 }
 
-void PrinterStatus::forgetAll()
+void PrinterStatus::loadRemembered()
 {
+    if (!SpManager::isOpen())
+        return;
+    const QStringList stored = SpManager::getStringList(QString::fromLatin1(rememberedKey)).value_or(QStringList());
     QMutexLocker lock(&statusAnsweredPrinters().mutex);
-    statusAnsweredPrinters().printers.clear();
+    if (std::exchange(statusAnsweredPrinters().loaded, true))
+        return;
+    for (const QString &printerIp : stored)
+        statusAnsweredPrinters().printers.insert(printerIp);
+}
+
+void PrinterStatus::forgetAll(bool alsoRemembered)
+{
+    {
+        QMutexLocker lock(&statusAnsweredPrinters().mutex);
+        statusAnsweredPrinters().printers.clear();
+        statusAnsweredPrinters().loaded = false;
+    }
+    if (alsoRemembered && SpManager::isOpen())
+        detachWrite(SpManager::remove(QString::fromLatin1(rememberedKey)));
 }

@@ -31,6 +31,10 @@ class UpdateFlowTest : public DialogStageTest {
 public: // the failure table's steps reach the fixture
     void SetUp() override
     {
+        // The downloads' folders land in a temporary folder of this case alone.
+        ASSERT_TRUE(tempRoot.isValid());
+        previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tempRoot.path().toLocal8Bit());
         DialogStageTest::SetUp();
         // The flow's own short pauses (before the launch and the exit) pass on the real clock, so
         // that the fake one can never jump past the time-outs of a transfer still under way.
@@ -45,8 +49,6 @@ public: // the failure table's steps reach the fixture
         foreignSignature = stranger.sign(source);
         ASSERT_FALSE(signature.isEmpty());
         installed = scratch.filePath(QStringLiteral("installed.exe"));
-        installerFile = QDir(QDir::tempPath()).filePath(QStringLiteral("cashier_update/cashier_3.2.0.exe"));
-        QFile::remove(installerFile);
         // The stand-in installer copies itself to `installed`: the copy proves which file ran
         // with which argument vector.
         DeploymentConfig::instance().set(QStringLiteral("update/publisher_certificate"), publisher.certificatePath());
@@ -59,8 +61,31 @@ public: // the failure table's steps reach the fixture
     {
         Global::instance().setExitHandler(nullptr);
         DeploymentConfig::instance().clear();
-        QFile::remove(installerFile);
         DialogStageTest::TearDown();
+        qputenv("TMPDIR", previousTmp);
+    }
+    // The folders the downloads were made in, left in the temporary folder.
+    QStringList updateFolders() const
+    {
+        return QDir(tempRoot.path()).entryList({QStringLiteral("cashier_update*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // Calls `step` once, at the moment the checked installer is about to be started (the progress
+    // dialog says it is launching), before the program starts it.
+    void beforeTheLaunch(std::function<void(const QString &folder, const QString &installer)> step)
+    {
+        ASSERT_TRUE(shown("updateProgressDialog"));
+        auto *controller = harness->find(QStringLiteral("updateProgressDialog"))
+                               ->property("controller").value<WindowsUpdateProgressController *>();
+        ASSERT_NE(controller, nullptr);
+        QObject::connect(controller, &WindowsUpdateProgressController::messageChanged, controller,
+                         [this, controller, step] {
+                             if (controller->message() != qtTrId("update_launching"))
+                                 return;
+                             const QStringList folders = updateFolders();
+                             ASSERT_EQ(folders.size(), 1);
+                             const QString folder = QDir(tempRoot.path()).filePath(folders.front());
+                             step(folder, QDir(folder).filePath(QStringLiteral("cashier_3.2.0.exe")));
+                         });
     }
     void serve(const FakeReply &package, const FakeReply &sig)
     {
@@ -93,13 +118,14 @@ public: // the failure table's steps reach the fixture
         });
     }
 
+    QTemporaryDir tempRoot;
+    QByteArray previousTmp;
     QTemporaryDir scratch;
     UpdatePublisher publisher{QStringLiteral("Cashier Update Publisher")};
     UpdatePublisher stranger{QStringLiteral("Cashier Update Publisher")};
     QByteArray signature;
     QByteArray foreignSignature;
     QString installed;
-    QString installerFile;
     QList<int> exitCodes;
     int continued = 0;
 };
@@ -113,7 +139,16 @@ TEST_F(UpdateFlowTest, aSignedInstallerRunsWithTheConfiguredCommandAndTheProgram
     ASSERT_TRUE(waitForEvents([&] { return !exitCodes.isEmpty(); }, 60000));
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_EQ(readBytes(installed), kPackage);
+    // It was fetched into a folder of its own that nobody else may enter, and kept read-only.
+    const QStringList folders = updateFolders();
+    ASSERT_EQ(folders.size(), 1);
+    const QString folder = QDir(tempRoot.path()).filePath(folders.front());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(folder).permissions() & others, QFileDevice::Permissions());
+    const QString installerFile = QDir(folder).filePath(QStringLiteral("cashier_3.2.0.exe"));
     EXPECT_EQ(readBytes(installerFile), kPackage);
+    EXPECT_FALSE(QFileInfo(installerFile).permissions() & (QFileDevice::WriteOwner | others));
     EXPECT_TRUE(toastTexts().contains(qtTrId("update_installer_started"))) << toastTexts().join('|').toStdString();
     for (const QString &text : toastTexts())
         EXPECT_FALSE(text.startsWith(qtTrId("update_failed"))) << text.toStdString();
@@ -182,11 +217,57 @@ TEST_F(UpdateFlowTest, everyFailureToastsWhyAndKeepsTheProgramRunning)
         EXPECT_TRUE(exitCodes.isEmpty());
         EXPECT_FALSE(QFile::exists(installed));
         EXPECT_EQ(continued, 0);
-        // An installer that failed its check is gone; one that passed may stay for a later try.
-        if (c.reason.startsWith(QStringLiteral("安装程序签名"))) {
-            EXPECT_FALSE(QFile::exists(installerFile));
-        }
-        QFile::remove(installerFile);
+        // Nothing of a failed download stays behind.
+        EXPECT_TRUE(updateFolders().isEmpty()) << updateFolders().join('|').toStdString();
+    }
+}
+
+// The installer that runs is the one whose signature was checked: a file swapped or changed after
+// the check, or a folder opened to others, is refused and nothing runs.
+TEST_F(UpdateFlowTest, anInstallerChangedAfterItsCheckIsRefusedAndNothingRuns)
+{
+    const QByteArray forged("MZ not the signed installer");
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder, const QString &installer)> attack;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"another file renamed over it",
+         [&](const QString &folder, const QString &installer) {
+             const QString other = QDir(folder).filePath(QStringLiteral("other.exe"));
+             ASSERT_TRUE(writeBytes(other, forged));
+             ASSERT_TRUE(QFile::remove(installer));
+             ASSERT_TRUE(QFile::rename(other, installer));
+         },
+         QStringLiteral("安装程序在校验后被改动: ")},
+        {"rewritten in place",
+         [&](const QString &, const QString &installer) {
+             ASSERT_TRUE(QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+             QFile file(installer);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(forged);
+         },
+         QStringLiteral("安装程序在校验后被改动: ")},
+        {"the folder opened to others",
+         [&](const QString &folder, const QString &) {
+             ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
+         },
+         QStringLiteral("更新目录不属于本程序: ")},
+    };
+    load();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.toasts.clear();
+        offer(false);
+        tap("updateDownload");
+        beforeTheLaunch(c.attack);
+        ASSERT_TRUE(toasted(qtTrId("update_failed") + c.reason)) << toastTexts().join('|').toStdString();
+        EXPECT_TRUE(gone("updateProgressDialog"));
+        EXPECT_TRUE(exitCodes.isEmpty());
+        EXPECT_FALSE(QFile::exists(installed));
+        EXPECT_TRUE(updateFolders().isEmpty()) << updateFolders().join('|').toStdString();
     }
 }
 

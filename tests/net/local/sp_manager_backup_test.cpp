@@ -11,6 +11,7 @@
 #include "net/local/sp_manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QProcess>
@@ -159,12 +160,78 @@ TEST(SettingsBackup, TheRestoreIsReportedOnceAndSaysWhetherABackupCameBack)
     // Without a usable backup the report says the settings start empty.
     backupTestWrite(prefs, R"({"shopId":"7)");
     QFile::remove(backup);
+    QFile::remove(SpManager::olderBackupFilePath(prefs));
     const SpManager::Json reopened = reopenStoreInAChild(home.path());
     EXPECT_EQ(reopened["restore"], (SpManager::Json{{"fromBackup", false}, {"keyCount", 0}}));
     EXPECT_EQ(reopened["store"], SpManager::Json::object());
 
     // A file that opens as it is reports nothing.
     EXPECT_EQ(reopenStoreInAChild(home.path()).count("restore"), 0u);
+}
+
+// A settings file that still parses but lost the device's identity (emptied to "{}", cut to a few
+// keys) is not taken as good: the newest backup generation that holds the identity comes back, the
+// cashier is told, and the backups are never overwritten by the store that lost it.
+TEST(SettingsBackup, AFileThatLostTheIdentityIsRestoredFromTheNewestGenerationHoldingIt)
+{
+    const SpManager::Json identity = {{"shopId", "3001"}, {"deviceId", "Windows_3001_abc"}, {"cashierId", "C-77"},
+                                      {"userList", SpManager::Json::array({R"({"userName":"amy"})"})}};
+    const SpManager::Json startOfDay = {{"shopId", "3001"}, {"deviceId", "Windows_3001_abc"}, {"cashierId", "C-70"}};
+    struct Case {
+        const char *name;
+        QByteArray main;
+        std::optional<SpManager::Json> latest; // none: no such file
+        std::optional<SpManager::Json> older;
+        SpManager::Json restored;
+    };
+    const Case cases[] = {
+        {"emptied to {}", "{}", identity, std::nullopt, identity},
+        {"cut to a key, the latest backup the same, the generation before whole", R"({"sp_use_httpdns":true})",
+         SpManager::Json{{"sp_use_httpdns", true}}, startOfDay, startOfDay},
+        {"the device id lost, the latest backup damaged", R"({"shopId":"3001"})", std::nullopt, identity, identity},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const QString prefs = SpManager::preferencesFilePath();
+        const QString backup = SpManager::backupFilePath(prefs);
+        const QString older = SpManager::olderBackupFilePath(prefs);
+        backupTestWrite(prefs, c.main);
+        if (c.latest)
+            backupTestWrite(backup, QByteArray::fromStdString(c.latest->dump()));
+        if (c.older)
+            backupTestWrite(older, QByteArray::fromStdString(c.older->dump()));
+        const QByteArray olderBefore = backupTestRead(older);
+
+        const SpManager::Json reopened = reopenStoreInAChild(home.path());
+        ASSERT_TRUE(reopened.is_object()) << "the start ran";
+        EXPECT_EQ(reopened["store"], c.restored);
+        EXPECT_EQ(reopened["restore"], (SpManager::Json{{"fromBackup", true}, {"keyCount", int(c.restored.size())}}));
+        // What lost the identity is kept aside, and no backup took it on.
+        EXPECT_EQ(QDir(home.supportDir()).entryList({QStringLiteral("shared_preferences.json.damaged-*")}, QDir::Files).size(), 1);
+        EXPECT_EQ(SpManager::loadFile(backup), c.restored);
+        if (!olderBefore.isEmpty()) {
+            EXPECT_TRUE(SpManager::lostIdentityKeys(*SpManager::loadFile(older), SpManager::Json(c.restored)).isEmpty());
+        }
+        // The next start finds a good file and restores nothing.
+        EXPECT_EQ(reopenStoreInAChild(home.path()).count("restore"), 0u);
+    }
+}
+
+// The program's own change of shop drops the identity on purpose: the next start keeps that, and
+// no generation brings the old shop back.
+TEST(SettingsBackup, AShopChangeByTheProgramIsNotUndoneByABackup)
+{
+    TempHome home;
+    FakeClock clock;
+    const QString prefs = SpManager::preferencesFilePath();
+    backupTestWrite(prefs, R"({"shopId":"3001","deviceId":"Windows_3001_abc","clearTableType":"2"})");
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    QCoro::waitFor(localRepository().cleanShopData());
+    const SpManager::Json reopened = reopenStoreInAChild(home.path());
+    ASSERT_TRUE(reopened.is_object()) << "the start ran";
+    EXPECT_EQ(reopened["store"], (SpManager::Json{{"clearTableType", "2"}}));
+    EXPECT_EQ(reopened.count("restore"), 0u);
 }
 
 // A writer killed at random moments of its writes: both files always open, and each holds the

@@ -277,6 +277,25 @@ TEST_F(SettingsStoreTest, ConcurrentFirstCallersOpenOnce)
     EXPECT_EQ(exceptionLog().count(QStringLiteral("设置文件路径: ")), 1);
 }
 
+// The log line of a file that does not parse names the place and quotes only a little around it:
+// the file holds the users and the staff's rights.
+TEST_F(SettingsStoreTest, AParseErrorIsLoggedWithItsPlaceAndAShortCutOfTheText)
+{
+    // Cut off inside a long text: the parser's own message would quote the whole text it read.
+    const QByteArray damaged = R"({"shopId":"7","staffRights":"[{\"menu\":\"far-away-secret-rights\"},)" + QByteArray(8000, 'x');
+    writeRaw(prefs, damaged);
+    open();
+    clock.advance(500);
+    const QString log = exceptionLog();
+    const qsizetype at = log.indexOf(QStringLiteral("设置文件解析失败: 第"));
+    ASSERT_GE(at, 0) << qPrintable(log);
+    const QString line = log.mid(at, log.indexOf(QLatin1Char('\n'), at) - at);
+    EXPECT_TRUE(line.contains(QStringLiteral("(共%1字节)").arg(damaged.size()))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("xxxxxxxx"))) << qPrintable(line);
+    EXPECT_LT(line.size(), 200) << qPrintable(line);
+    EXPECT_FALSE(log.contains(QStringLiteral("far-away-secret-rights"))) << qPrintable(log.left(2000));
+}
+
 TEST_F(SettingsStoreTest, CleanShopDataRemovesTheShopKeysOnly)
 {
     SpManager::Json content = SpManager::Json::object();

@@ -202,6 +202,33 @@ TEST_F(TvClientTest, aLostConnectionIsRetriedEveryTenSeconds)
     EXPECT_EQ(events.count(QStringLiteral("open")), 2);
 }
 
+// A TV that sends more than a frame may hold is dropped before its data is taken in, and tried
+// again on the retry schedule; a frame of the largest size still arrives.
+TEST_F(TvClientTest, aTvSendingMoreThanTheCapIsDroppedAndTriedAgain)
+{
+    ASSERT_TRUE(tv.listen());
+    init();
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == 1; }));
+    const QString largest(int(WebSocketClient::maxFrameBytes), QLatin1Char('a'));
+    tv.connections[0]->sendTextMessage(largest);
+    ASSERT_TRUE(wait([&] { return events.size() == 2; }));
+    EXPECT_EQ(events[1].size(), QStringLiteral("message ").size() + largest.size());
+
+    tv.connections[0]->sendTextMessage(largest + QLatin1Char('a'));
+    ASSERT_TRUE(wait([&] { return events.contains(QStringLiteral("done")); }));
+    EXPECT_EQ(events.size(), 3) << events.join('|').left(200).toStdString();
+    EXPECT_EQ(client.status(), SocketStatus::closed);
+    EXPECT_TRUE(client.retryTimerActive());
+    // In pieces the same: a message is capped as a whole, not only each frame.
+    clock.advance(10'000);
+    ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == 2; }));
+    tv.connections[1]->setOutgoingFrameSize(64 * 1024);
+    tv.connections[1]->sendTextMessage(largest + QLatin1Char('a'));
+    ASSERT_TRUE(wait([&] { return events.count(QStringLiteral("done")) == 2; }));
+    EXPECT_EQ(events.count(QStringLiteral("open")), 2);
+    EXPECT_TRUE(client.retryTimerActive());
+}
+
 // Closing for good stops every retry, also one armed by an earlier loss.
 TEST_F(TvClientTest, closingForGoodStopsTheRetries)
 {

@@ -375,8 +375,11 @@ TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
         ASSERT_TRUE(open.back()->waitFrames(1));
     }
     ASSERT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+    // A newcomer waits over the cap for its authentication: one that is not a display known to
+    // this register is refused then.
     BoundKdsPeer extra;
     extra.open(kdsPeerAddress(100), endpoint.address(), endpoint.port());
+    extra.send(FakeKdsDisplay::auth(QStringLiteral("KD9"), QStringLiteral("S7"), QStringLiteral("new")));
     ASSERT_TRUE(extra.waitClosed());
     EXPECT_EQ(extra.closeCode, std::optional<int>(QWebSocketProtocol::CloseCodePolicyViolated));
     EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
@@ -387,6 +390,66 @@ TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == WebSocketServer::maxConnections - 1; }));
     auto next = authenticated(QStringLiteral("KD3"));
     EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+}
+
+// Thirty-two connections from thirty-two addresses, authenticated with the shop id, cannot lock
+// out a display that has worked with this register: it takes the place of the longest-idle of the
+// others. A display becomes known once it has stayed ten minutes, and the register keeps that.
+TEST_F(KdsServerTest, aKnownDisplayGetsInWhenThirtyTwoAddressesHoldEveryPlace)
+{
+    ASSERT_TRUE(startServer());
+    {
+        // A display that stays connected ten minutes is remembered with the settings.
+        auto display = authenticated(QStringLiteral("KD2"), QStringLiteral("u-9"));
+        // It pings as displays do, so the heartbeat sweep keeps it.
+        constexpr int beat = 30'000;
+        for (int n = 1; n * beat < WebSocketServer::knownDisplayAfterMs; ++n) {
+            clock.advance(beat);
+            display->send(FakeKdsDisplay::ping(QStringLiteral("KD2_u-9")));
+            ASSERT_TRUE(display->waitFrames(1 + n)) << n;
+        }
+        clock.advance(WebSocketServer::knownDisplayAfterMs - 1 - (WebSocketServer::knownDisplayAfterMs - 1) / beat * beat);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(SpManager::getStringList(WebSocketServer::knownDisplaysKey).value_or(QStringList()).isEmpty());
+        clock.advance(1);
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] {
+            return SpManager::getStringList(WebSocketServer::knownDisplaysKey) == QStringList{QStringLiteral("KD2_u-9")};
+        }));
+        display->socket->close();
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+    }
+    std::vector<std::unique_ptr<BoundKdsPeer>> squatters;
+    for (int i = 0; i < WebSocketServer::maxConnections; ++i) {
+        squatters.push_back(std::make_unique<BoundKdsPeer>());
+        ASSERT_TRUE(squatters.back()->open(kdsPeerAddress(10 + i), endpoint.address(), endpoint.port()));
+        squatters.back()->send(FakeKdsDisplay::auth(QStringLiteral("X"), QStringLiteral("S7"), QStringLiteral("q-%1").arg(i)));
+        ASSERT_TRUE(squatters.back()->waitFrames(1)) << i;
+        clock.advance(10);
+    }
+    // All but the first ping now and then: the first is the longest idle.
+    for (size_t i = 1; i < squatters.size(); ++i)
+        squatters[i]->send(FakeKdsDisplay::ping(QStringLiteral("X_q-%1").arg(i)));
+    for (size_t i = 1; i < squatters.size(); ++i)
+        ASSERT_TRUE(squatters[i]->waitFrames(2)) << i;
+    ASSERT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+
+    // Another unknown one is refused; the known display gets in.
+    BoundKdsPeer stranger;
+    ASSERT_TRUE(stranger.open(kdsPeerAddress(100), endpoint.address(), endpoint.port()));
+    stranger.send(FakeKdsDisplay::auth(QStringLiteral("Y"), QStringLiteral("S7"), QStringLiteral("r-1")));
+    ASSERT_TRUE(stranger.waitClosed());
+    EXPECT_EQ(stranger.closeCode, std::optional<int>(QWebSocketProtocol::CloseCodePolicyViolated));
+
+    BoundKdsPeer display;
+    ASSERT_TRUE(display.open(kdsPeerAddress(101), endpoint.address(), endpoint.port()));
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+    EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
+    ASSERT_TRUE(squatters.front()->waitClosed());
+    for (size_t i = 1; i < squatters.size(); ++i)
+        EXPECT_FALSE(squatters[i]->closed || squatters[i]->closeCode) << i;
+    EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+    EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
 }
 
 TEST_F(KdsServerTest, connectionsThatDoNotAuthenticateCannotKeepADisplayOut)
@@ -542,6 +605,41 @@ TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
     ASSERT_TRUE(waiting->waitFrames(1));
     EXPECT_EQ(waiting->frame(0)["data"]["message"]["status"], "00");
     EXPECT_EQ(server().handshakeCount(), 0);
+}
+
+// A flood of silent sockets from many addresses that holds every handshake place keeps a real
+// display out no longer than the silent time: the silent ones go first, and a display that sends
+// its upgrade at once is served within a second of the flood's program time.
+TEST_F(KdsServerTest, aFloodOfSilentHandshakesCannotKeepADisplayWaiting)
+{
+    ASSERT_TRUE(startServer());
+    std::vector<std::unique_ptr<BoundKdsPeer>> held;
+    for (int i = 0; i < WebSocketServer::maxHandshakes; ++i) {
+        auto peer = std::make_unique<BoundKdsPeer>();
+        EXPECT_TRUE(peer->open(kdsPeerAddress(10 + i / WebSocketServer::maxHandshakesPerAddress), endpoint.address(),
+                               endpoint.port(), false));
+        held.push_back(std::move(peer));
+    }
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
+    ASSERT_TRUE(server().isAcceptPaused());
+
+    // A display from a new address connects and sends its upgrade at once, as displays do.
+    BoundKdsPeer display;
+    ASSERT_TRUE(display.open(kdsPeerAddress(41), endpoint.address(), endpoint.port(), false));
+    display.socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                            "Sec-WebSocket-Version: 13\r\n\r\n"));
+    // The program's clock moves past the silent time only, well short of the handshakes' limit.
+    clock.advance(WebSocketServer::silentHandshakeMs);
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return display.upgraded; }))
+        << "served within a second, not after the handshakes' time limit";
+    display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
+    ASSERT_TRUE(display.waitFrames(1));
+    EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
+    // A silent one was closed to make the room.
+    EXPECT_TRUE(FakeKdsDisplay::waitUntil([&] {
+        return std::any_of(held.begin(), held.end(), [](const auto &peer) { return peer->closed; });
+    }));
 }
 
 // A display that authenticates and then reads nothing, on a plain socket with a small receive

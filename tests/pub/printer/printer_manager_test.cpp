@@ -10,6 +10,11 @@
 #include "pub/printer/printer_status.h"
 #include "pub/printer/printer_task.h"
 #include "pub/printer/printer_utils.h"
+#include "net/local/sp_manager.h"
+#include "temp_home.h"
+#include "utils/app_clock.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QMap>
 #include <QSignalSpy>
@@ -206,6 +211,8 @@ TEST_F(PrintingFixture, JobIsPrintedOnThePrintersStatusAnswer)
         {"a label printer answers paper out", "1", Sink::answers, QByteArray(1, '\x04'), "3", "打印机状态异常:打印机缺纸"},
         {"a label printer answers cover open", "1", Sink::answers, QByteArray(1, '\x40'), "3", "打印机状态异常:打印机开盖"},
         {"reads and never answers", "0", Sink::readsSilently, {}, "2", "按已确认字节计为打印成功"},
+        {"sends one byte more than an answer may hold, none of it an answer", "0", Sink::answers,
+         QByteArray(int(NetworkPrinter::maxStatusReplyBytes) + 1, '\x90'), "3", "打印机返回的数据超过65536字节"},
         {"accepts and never reads", "0", Sink::neverReads, {}, "3", "the printer took no data for 20000 ms"},
         {"resets in the middle of the job", "0", Sink::resetsMidJob, {}, "3", "socket写入异常"},
         {"a label printer resets in the middle", "1", Sink::resetsMidJob, {}, "3", "socket写入异常"},
@@ -265,6 +272,51 @@ TEST_F(PrintingFixture, JobIsPrintedOnThePrintersStatusAnswer)
     EXPECT_EQ(api.statusesOf(QStringLiteral("f-b")), QStringList{"3"});
     EXPECT_EQ(log.matching(QStringLiteral("打印机未应答状态查询")).size(), 1) << log.lines().join('\n').toStdString();
     EXPECT_EQ(printer->connectionCount(), 2);
+}
+
+// Whether a printer answers is kept with the settings: after a restart, a printer that answered
+// before and has fallen silent (jammed, out of paper) gets its first job failed, not counted
+// printed on the bytes it acknowledged.
+TEST(PrinterStatusAcrossStarts, APrinterKnownToAnswerIsExpectedToAnswerAfterARestart)
+{
+    TempHome home;
+    FakeClock clock;
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    FakePrintFlowApi api;
+    PrinterStatus::forgetAll();
+    PrinterSink printer;
+    ASSERT_TRUE(printer.listenOnFreeLoopback());
+    const QString address = printer.address().toString();
+    printer.answerStatus(QByteArray(1, '\x00'));
+    const auto waitReports = [&](int count) {
+        return run(clock, 10 * 60 * 1000, [&] { return int(api.reports.size()) >= count; }, 50);
+    };
+    {
+        PrinterManager manager;
+        manager.resetPrinterList({netPrinter(QStringLiteral("d1"), address)});
+        manager.checkMQTTPrinterContent(wire(ticket(QStringLiteral("a"), QStringLiteral("d1"), AppClock::currentMSecsSinceEpoch())));
+        ASSERT_TRUE(waitReports(1));
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-a")), QStringList{"2"});
+        ASSERT_TRUE(run(clock, 1000, [&] {
+            return SpManager::getStringList(QString::fromLatin1(PrinterStatus::rememberedKey)) == QStringList{address};
+        }, 10));
+        EXPECT_TRUE(SpManager::loadFile(SpManager::preferencesFilePath())->contains(PrinterStatus::rememberedKey))
+            << "on disk, for the next start";
+    }
+    settle();
+
+    // The next start: the process has forgotten, the settings have not.
+    PrinterStatus::forgetAll(false);
+    printer.answerStatus(std::nullopt);
+    LogCapture log;
+    PrinterManager manager;
+    manager.resetPrinterList({netPrinter(QStringLiteral("d1"), address)});
+    manager.checkMQTTPrinterContent(wire(ticket(QStringLiteral("b"), QStringLiteral("d1"), AppClock::currentMSecsSinceEpoch())));
+    ASSERT_TRUE(waitReports(2));
+    run(clock, 5 * 60 * 1000, {}, 1000);
+    EXPECT_EQ(api.statusesOf(QStringLiteral("f-b")), QStringList{"3"});
+    EXPECT_EQ(log.matching(QStringLiteral("打印机未应答状态查询")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.matching(QStringLiteral("按已确认字节计为打印成功")).isEmpty());
 }
 
 TEST_F(PrintingFixture, JobFailingOnceThenPrintingIsReportedFailedThenPrinted)

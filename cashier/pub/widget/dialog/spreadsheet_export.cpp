@@ -24,7 +24,9 @@ QByteArray contentEncoding(const NetReply &reply)
 }
 
 // Inflates `in` into `out`; windowBits as zlib takes them (15 + 32: zlib or gzip wrapper, -15: raw).
-bool inflateFile(QFile &in, QSaveFile &out, int windowBits)
+// Stops, false, once the output passes the limits: a small reply must not fill the disk.
+bool inflateFile(QFile &in, QSaveFile &out, int windowBits, const SpreadsheetExport::DecodeLimits &limits,
+                 const QString &path)
 {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
@@ -33,6 +35,8 @@ bool inflateFile(QFile &in, QSaveFile &out, int windowBits)
     QByteArray output(1 << 16, Qt::Uninitialized);
     int status = Z_OK;
     bool ok = true;
+    qint64 written = 0;
+    const qint64 encoded = qMax<qint64>(1, in.size());
     while (ok && status != Z_STREAM_END) {
         input = in.read(1 << 16);
         if (input.isEmpty()) {
@@ -50,6 +54,17 @@ bool inflateFile(QFile &in, QSaveFile &out, int windowBits)
                 break;
             }
             const qint64 produced = output.size() - qint64(stream.avail_out);
+            written += produced;
+            if (written > limits.maxBytes || (written > limits.ratioFromBytes && written / encoded > limits.maxRatio)) {
+                LogWork::writeLog(QStringLiteral("导出文件解压后超过上限(%1字节，或%2倍于%3字节的下载)，已停止并删除: ")
+                                          .arg(limits.maxBytes)
+                                          .arg(limits.maxRatio)
+                                          .arg(encoded)
+                                      + path,
+                                  LogErrorType::netError);
+                ok = false;
+                break;
+            }
             if (out.write(output.constData(), produced) != produced) {
                 ok = false;
                 break;
@@ -60,7 +75,7 @@ bool inflateFile(QFile &in, QSaveFile &out, int windowBits)
     return ok;
 }
 
-bool inflateInPlace(const QString &path, int windowBits)
+bool inflateInPlace(const QString &path, int windowBits, const SpreadsheetExport::DecodeLimits &limits)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
@@ -68,7 +83,7 @@ bool inflateInPlace(const QString &path, int windowBits)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (!inflateFile(in, out, windowBits)) {
+    if (!inflateFile(in, out, windowBits, limits, path)) {
         out.cancelWriting();
         return false;
     }
@@ -80,16 +95,16 @@ bool inflateInPlace(const QString &path, int windowBits)
 
 namespace SpreadsheetExport {
 
-bool decodeInPlace(const NetReply &reply, const QString &path)
+bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits)
 {
     const QByteArray encoding = contentEncoding(reply);
     if (encoding.isEmpty() || encoding == "identity")
         return true;
     if (encoding == "gzip" || encoding == "x-gzip")
-        return inflateInPlace(path, 15 + 32);
+        return inflateInPlace(path, 15 + 32, limits);
     // "deflate" is meant to be zlib-wrapped, but some servers send the raw stream.
     if (encoding == "deflate")
-        return inflateInPlace(path, 15 + 32) || inflateInPlace(path, -15);
+        return inflateInPlace(path, 15 + 32, limits) || inflateInPlace(path, -15, limits);
     return false;
 }
 

@@ -14,10 +14,20 @@
 // a sheet. One check serves the reports, the order records and the credit orders.
 namespace SpreadsheetExport {
 
+// How far a compressed sheet may grow when it is decoded: past either limit the decoding stops and
+// the partial file goes (a reply of a megabyte could otherwise write gigabytes, and then the
+// settings, the pending payments and the logs could no longer be written).
+struct DecodeLimits {
+    qint64 maxBytes = qint64(512) * 1024 * 1024;
+    // The decoded size over the downloaded size, counted once the output passes ratioFromBytes (a
+    // sheet packs to a tenth or so; a bomb to a thousandth and less).
+    qint64 maxRatio = 1000;
+    qint64 ratioFromBytes = qint64(16) * 1024 * 1024;
+};
 // Turns a body saved with "Content-Encoding" gzip or deflate back into the sheet itself, in place.
 // True when the file is now plain (also when it was never encoded); false when it could not be
-// decoded.
-bool decodeInPlace(const NetReply &reply, const QString &path);
+// decoded or grew past the limits.
+bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits = {});
 
 // Makes the folder of the file the cashier chose when it does not exist yet (a name typed into the
 // save dialog may lead into one). False, with the toast "export_folder_failed" and a log line with

@@ -124,6 +124,45 @@ TEST_F(SpreadsheetExportTest, anEnvelopeOrABrokenStreamLeavesNoFileAndSaysWhy)
     }
 }
 
+// A small compressed reply cannot fill the disk: past the decoded size or the ratio the decoding
+// stops, nothing of it stays (neither the sheet nor a partial file), and the manager is told.
+TEST_F(SpreadsheetExportTest, aSheetDecodedPastItsLimitsLeavesNothingAndSaysSo)
+{
+    const auto gzipReply = [](const QByteArray &sheet) {
+        FakeReply r = FakeReply::text(deflated(sheet, 15 + 16), "application/vnd.ms-excel");
+        r.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
+        return r;
+    };
+    const auto leftovers = [this] {
+        return QDir(home.path()).entryList({QStringLiteral("sheet.xls*")}, QDir::Files | QDir::Hidden);
+    };
+    // A bomb: a few kilobytes that decode to far more than a thousand times their size.
+    const SpreadsheetExport::DecodeLimits limits;
+    server.setReply(kSheetExportPath, gzipReply(QByteArray(limits.ratioFromBytes + (1 << 20), '\0')));
+    std::optional<NetReply> answer = download();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("report_export_failed")});
+
+    // The size itself: a sheet at the limit decodes, one byte more does not.
+    QByteArray sheet;
+    for (int i = 0; sheet.size() < 200'000; ++i)
+        sheet += QByteArray::number(i * 7919 % 104729) + ',';
+    const SpreadsheetExport::DecodeLimits small{qint64(sheet.size()), limits.maxRatio, limits.ratioFromBytes};
+    server.setReply(kSheetExportPath, gzipReply(sheet));
+    answer = download();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(SpreadsheetExport::decodeInPlace(*answer, target(), small));
+    EXPECT_EQ(savedBytes(target()), sheet);
+    QFile::remove(target());
+    server.setReply(kSheetExportPath, gzipReply(sheet + ','));
+    answer = download();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(SpreadsheetExport::decodeInPlace(*answer, target(), small));
+    EXPECT_EQ(leftovers(), QStringList{QStringLiteral("sheet.xls")}) << "the download stays for keep() to remove";
+}
+
 // A transfer that failed never wrote the file: a sheet the cashier chose to overwrite survives.
 TEST_F(SpreadsheetExportTest, aFailedTransferLeavesWhatStoodAtThePath)
 {
