@@ -75,11 +75,12 @@ zh_HK_overrides = {
     "settings_restore_failed": "設置文件已損壞且無可用備份，設置已恢復為預設值",
     "synchronizingServerData": "正在同步伺服器數據...",
     "tableCombineLoginMemberVipTips": "該桌台已登入會員，不能並桌",
+    "tessaryManageNoBrowserTips": "未找到可用的瀏覽器，後台地址已複製到剪貼板。請在瀏覽器中打開它，用當前賬號登入網頁後台；修改完成後請同步數據。",
     "tessaryManageLoginTips": "後台地址已在瀏覽器中打開並複製到剪貼板，請用當前賬號登入網頁後台；修改完成後請同步數據。",
     "theServerHasAnError": "伺服器出錯了",
     "time_skew_print_hint": "如果本機時間與伺服器時間相差超過30分鐘將影響小票打印",
     "token_expired": "登入已過期，請重新登入",
-    "token_third_expired": "賬號已在其他設備登入，請重新登入",
+    "token_third_expired": "您的賬號已在其他設備上登入，將被登出。",
 }
 
 

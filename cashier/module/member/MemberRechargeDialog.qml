@@ -245,7 +245,9 @@ Item {
                 }
                 Button {
                     objectName: "memberRechargeConfirm"
-                    text: qsTrId("determine")
+                    // A scan payment waiting for the customer says so until it is settled.
+                    text: recharge.polling ? qsTrId("paymentInProgress") : qsTrId("determine")
+                    enabled: !recharge.polling
                     primary: true
                     onTapped: recharge.confirm()
                 }

@@ -56,16 +56,14 @@ MemberRechargeState::MemberRechargeState(QObject *parent)
     connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &MemberRechargeState::changed);
 }
 
-MemberRechargeState::~MemberRechargeState()
-{
-    _queryTimer.stop();
-    _endWaiting();
-}
+MemberRechargeState::~MemberRechargeState() { _queryTimer.stop(); }
 
-void MemberRechargeState::_endWaiting()
+void MemberRechargeState::_setPolling(bool polling)
 {
-    _waiting.close();
-    _waiting = DialogHandle();
+    if (_polling == polling)
+        return;
+    _polling = polling;
+    Q_EMIT changed();
 }
 
 void MemberRechargeState::componentComplete()
@@ -375,9 +373,8 @@ void MemberRechargeState::startQueryOrder(QString busiOrderId, QString payId)
     _busiOrderId = std::move(busiOrderId);
     _payId = std::move(payId);
     _queriesLeft = maxQueries;
-    _polling = true;
-    // The customer may take up to the whole of the queries to confirm: the cashier sees the wait.
-    DialogUtils::showLoadingDialog(rechargeText("ems_pay_loading_wait_result"), false, &_waiting);
+    // The customer may take up to the whole of the queries to confirm: the dialog shows the wait.
+    _setPolling(true);
     _queryTimer.start();
 }
 
@@ -399,8 +396,7 @@ QCoro::Task<> MemberRechargeState::queryOrder()
                                ? (*reply)->detail->payStatus.value_or(QString())
                                : QString();
     if (status == PayStatus::paid) {
-        _polling = false;
-        _endWaiting();
+        _setPolling(false);
         succeeded();
         co_return;
     }
@@ -413,9 +409,8 @@ QCoro::Task<> MemberRechargeState::queryOrder()
 
 QCoro::Task<> MemberRechargeState::giveUp()
 {
-    _polling = false;
+    _setPolling(false);
     _queryTimer.stop();
-    _endWaiting();
     QPointer<MemberRechargeState> self(this);
     const QString busiOrderId = _busiOrderId;
     const QString payId = _payId;

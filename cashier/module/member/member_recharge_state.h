@@ -7,7 +7,6 @@
 
 #include "module/member/member_recharge_opening.h"
 #include "pub/entity/member/member_recharge_entity.h"
-#include "pub/widget/dialog/dialog_handle.h"
 #include "utils/app_clock.h"
 
 #include <QCoro/QCoroTask>
@@ -35,6 +34,8 @@ class MemberRechargeState : public QObject, public QQmlParserStatus {
     // {name, scan} per recharge pay method.
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY changed)
     Q_PROPERTY(int payIndex READ payIndex NOTIFY changed)
+    // While a scan payment's answer is asked for: the dialog shows that it waits (and stays closable).
+    Q_PROPERTY(bool polling READ polling NOTIFY changed)
     // The gift coupons of the custom form: {name, checked} per template, and the chosen ones as
     // getItem gives them.
     Q_PROPERTY(QVariantList couponTemplates READ couponTemplates NOTIFY couponsChanged)
@@ -129,9 +130,7 @@ private:
     // Polling: one query at a time, the next one a second after the answer.
     AppTimer _queryTimer;
     bool _polling = false;
-    // The waiting sign while the payment's answer is asked for; closed when the asking ends.
-    DialogHandle _waiting;
-    void _endWaiting();
+    void _setPolling(bool polling);
     int _queriesLeft = maxQueries;
     QString _busiOrderId, _payId;
 };

@@ -112,7 +112,8 @@ TEST_F(AccessManagerTest, ARangeEndingBeforeItsStartToastsAndSendsNothing)
     auto task = run(logic, &done);
     ASSERT_TRUE(until([&] { return done; }));
     EXPECT_EQ(count(kOrders), before);
-    EXPECT_EQ(toastTexts().count(t("endTimeCannotBeEarlierThanBeginTime")), 2);
+    // The range's own reload comes on the next turn and is refused too.
+    ASSERT_TRUE(until([&] { return toastTexts().count(t("endTimeCannotBeEarlierThanBeginTime")) == 2; }));
     EXPECT_TRUE(toastTexts().contains(t("endTimeCannotBeEarlierThanBeginTime")));
     EXPECT_EQ(logic->storeOrderList().size(), 1);
 }
@@ -136,10 +137,11 @@ TEST_F(AccessManagerTest, AnEmptyRefreshEmptiesEverythingAndResetStartsOver)
     logic->setSearchText(QStringLiteral("x"));
     logic->setPrintFlags(true, true, true);
     logic->resetCondition();
-    ASSERT_TRUE(until([&] { return count(kOrders) == before + 2; }));
+    // The location and the reset in the same turn make one load, with the reset's conditions.
+    ASSERT_TRUE(until([&] { return count(kOrders) == before + 1; }));
     // The emptied search text reloads once more, a second later.
     clock.advance(1000);
-    ASSERT_TRUE(until([&] { return count(kOrders) == before + 3; }));
+    ASSERT_TRUE(until([&] { return count(kOrders) == before + 2; }));
     const Json sent = lastBody(kOrders);
     EXPECT_TRUE(sent["storeId"].is_null());
     EXPECT_EQ(sent["searchKey"], "");

@@ -212,5 +212,5 @@ TEST_F(AccountOrdersListTest, theExportIsGatedProposesAStampedNameAndPostsOnlyTh
     toasts.toasts.clear();
     QCoro::waitFor(logic.exportTask(QString()));
     EXPECT_FALSE(QFile::exists(target()));
-    EXPECT_TRUE(toastTexts().contains(QStringLiteral("no right to export"))) << toastTexts().join('|').toStdString();
+    EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("no right to export")}))) << toastTexts().join('|').toStdString();
 }

@@ -353,7 +353,7 @@ TEST_F(ManagementAnalysisTest, TheExportWritesTheSpreadsheetOnlyWhenTheServerSen
     files->answerPath(path);
     QCoro::waitFor(logic->exportWithPermissionTask());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(toasts.messages().contains(QStringLiteral("no data to export")));
+    EXPECT_TRUE(toasts.messages().contains(Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("no data to export")})));
     EXPECT_FALSE(toasts.messages().contains(Messages::text("downloadComplete")));
 }
 

@@ -327,11 +327,17 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeIsPolledUntilPaidFailedOrGivenUp)
         EXPECT_EQ(body["payType"], "");
         EXPECT_EQ(body["chargeAmt"], 1250);
         EXPECT_EQ(body["paymentName"], "扫码 Scan");
-        // While the answer is asked for, the cashier sees the wait.
+        // While the answer is asked for, the cashier sees the wait and cannot send it again.
         if (c.queries) {
-            ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("loadingDialog")) != nullptr; }));
-            EXPECT_EQ(harness->find(QStringLiteral("loadingDialogText"))->property("text").toString(),
-                      rechargeDialogWord("ems_pay_loading_wait_result"));
+            QQuickItem *confirm = harness->find(QStringLiteral("memberRechargeConfirm"));
+            ASSERT_NE(confirm, nullptr);
+            EXPECT_EQ(confirm->property("text").toString(), rechargeDialogWord("paymentInProgress"));
+            EXPECT_FALSE(confirm->isEnabled());
+            EXPECT_TRUE(state->polling());
+            if (std::string(c.name) == "paid on the fourth") {
+                ASSERT_TRUE(harness->settleScene());
+                EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/recharge_scan_waiting_zh_CN.png"), 0.02));
+            }
         }
         // One query a second, each after the previous answer.
         while (isOpen() && state->nextQueryDue()) {
@@ -343,7 +349,6 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeIsPolledUntilPaidFailedOrGivenUp)
             ASSERT_LE(server.requestsTo(kDialogOrderPath).size(), MemberRechargeState::maxQueries);
         }
         ASSERT_TRUE(harness->waitFor([&] { return !isOpen() && !ownToasts.messages().isEmpty(); }));
-        ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("loadingDialog")) == nullptr; }));
         EXPECT_EQ(server.requestsTo(kDialogOrderPath).size(), c.queries);
         EXPECT_EQ(server.requestsTo(kDialogClosePayPath).size(), c.closePays);
         EXPECT_EQ(ownToasts.messages(), QStringList{rechargeDialogWord(c.toast)});

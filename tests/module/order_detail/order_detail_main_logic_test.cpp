@@ -490,7 +490,7 @@ TEST_F(OrderRecordsExportTest, TheDownloadKeepsOnlyASpreadsheet)
     toasts.toasts.clear();
     exportNow();
     EXPECT_FALSE(QFile::exists(target()));
-    EXPECT_TRUE(toasts.messages().contains(QStringLiteral("no right to export"))) << toasts.messages().join('|').toStdString();
+    EXPECT_TRUE(toasts.messages().contains(Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("no right to export")}))) << toasts.messages().join('|').toStdString();
 }
 
 // What a row shows for its absent texts, its short time and its source; the detail's code texts.
