@@ -4,6 +4,7 @@
 // cover of its request was tapped away, it reaches the server once.
 #include "dialog_stage_fixture.h"
 #include "recording_permission_gate.h"
+#include "global/module/takeaway/take_away_detail_replies.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_detail_logic.h"
@@ -48,7 +49,6 @@ void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
 const char *kShiftHeader = "report/tessaryReport/v1/queryHandoverShiftList";
 const char *kShiftCollection = "report/tessaryReport/v1/collectionStatistics";
 const QString kTakeawayList = QStringLiteral("shop/tessaryBusi/v1/listDeliveryOrder");
-const QString kTakeawayDetail = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 const QString kOrderRecords = QStringLiteral("shop/tessaryBusi/v1/listCashierOrder");
 
 qint64 shiftStart() { return QDateTime(QDate(2026, 12, 28), QTime(7, 4, 9)).toMSecsSinceEpoch(); }
@@ -66,18 +66,7 @@ struct SingleFlightActionsFlowTest : DialogStageTest, ::testing::WithParamInterf
         login.userId = QStringLiteral("staff-7");
         login.userName = QStringLiteral("13800001111");
         UserInfoManager::instance().saveLoginInfo(login);
-        // A takeaway order's detail answers the request that names it.
-        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
-            if (r.path != QLatin1Char('/') + kTakeawayDetail)
-                return std::nullopt;
-            const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-            if (!body.is_object() || !body.contains("goodOrderNo") || !body["goodOrderNo"].is_string())
-                return std::nullopt;
-            const auto known = details.find(body["goodOrderNo"].get<std::string>());
-            if (known == details.end())
-                return std::nullopt;
-            return FakeReply::envelope("00", QString(), Json{{"detail", known->second}});
-        });
+        server.setResponder(take_away_detail_replies::byOrderId(details));
     }
     void TearDown() override
     {
