@@ -50,6 +50,13 @@ struct ReceiveDepositFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return !pageSliding(QStringLiteral("earnestMoneyMain")); }));
         settle();
     }
+    // The deposits page in that language; the pictures' name suffix ("_zh_CN").
+    QString openDepositsIn(const char *lang, const char *country)
+    {
+        language(lang, country);
+        openDeposits();
+        return QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
+    }
     ReceiveEarnestMoneyMainState *form() const
     {
         QQuickItem *view = onScreen(QStringLiteral("receiveEarnestMoneyMain"));
@@ -87,9 +94,7 @@ TEST_F(ReceiveDepositFlowTest, aCashierReceivesACashDepositInBothLanguages)
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
-        const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
-        language(lang, country);
-        openDeposits();
+        const QString suffix = openDepositsIn(lang, country);
         ASSERT_FALSE(HasFatalFailure());
         RecordingToastPresenter toasts;
         EXPECT_EQ(onScreen(QStringLiteral("earnestMoneyMainTabLabel_0"))->property("text").toString(), Messages::text("收订金"));
@@ -260,9 +265,7 @@ TEST_F(ReceiveDepositFlowTest, theKeypadsTakeThePhysicalKeyboardAndLeaveTheNextF
 {
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(lang);
-        const QString suffix = QStringLiteral("_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country));
-        language(lang, country);
-        openDeposits();
+        const QString suffix = openDepositsIn(lang, country);
         ASSERT_FALSE(HasFatalFailure());
         ReceiveEarnestMoneyMainState *f = form();
         ASSERT_NE(f, nullptr);
