@@ -101,7 +101,7 @@ public:
 
     // The self-test's verdict once the login page is on screen: the start steps that failed and
     // every seam whose state differs from the seam manifest's (an installed seam that is not set, a
-    // seam not built yet that is, a seam the manifest does not list), and every start attribute
+    // seam absent on this platform that is, a seam the manifest does not list), and every start attribute
     // (StartAttributes::missing) the first stage did not set; empty when it passes.
     static QStringList selfTestProblems(const QStringList &startFailures, const SeamEntries &live,
                                         const QStringList &missingStartAttributes);

@@ -81,8 +81,9 @@ TEST_F(SeamManifestTest, everySeamIsInItsListedStateAfterTheStart)
 TEST_F(SeamManifestTest, noInstalledOrAbsentSeamWritesTheUnsetSeamLine)
 {
     for (const SeamRow &row : SeamManifest::rows())
-        if (row.state == SeamState::installed || row.state == SeamState::absent)
+        if (row.state == SeamState::installed || row.state == SeamState::absent) {
             EXPECT_FALSE(UnsetSeamLog::reported(QString::fromUtf8(row.seam))) << row.seam;
+        }
 }
 
 // Every row names a feature of the graph and says what the seam is; a row absent on this platform

@@ -21,7 +21,9 @@ QHash<QString, qint64> g_offsets; // log file -> its size when the capture began
 // capture still sees the warnings of its views.
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    g_lines.append(message);
+    // The unset-seam warning mirrors a line the log file holds already: it is kept once.
+    if (!context.category || qstrcmp(context.category, "cashier.unsetSeam") != 0)
+        g_lines.append(message);
     if (g_previous)
         g_previous(type, context, message);
 }

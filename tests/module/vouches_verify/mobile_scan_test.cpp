@@ -178,6 +178,10 @@ TEST_F(MobileScanTest, aCameraThatCannotRunShowsWhyAndBackStillLeaves)
         tap("mobileScanBack");
         ASSERT_TRUE(closed(outcome));
         EXPECT_EQ(outcome->value, QVariant(QString()));
+        // The camera taken out on purpose: its seam says once that it is on its default.
+        if (!c.kind) {
+            EXPECT_EQ(harness->takeWarnings(), QStringList{QStringLiteral("未安装: MobileScanCamera.frameSource，使用默认实现")});
+        }
         dropPage();
     }
 }

@@ -68,6 +68,15 @@ protected:
         cart().resetShoppingTrolleyGoodsInfoList({quickMealLine("tea", "t-1", 1)});
         cart().setOrderRealAmt(total);
     }
+    // The member dialog draws the member's first coupon card.
+    bool untilFirstCouponShown()
+    {
+        return until([&] {
+            pump();
+            QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
+            return card && card->isVisible();
+        });
+    }
     bool lookUp(const char *text)
     {
         MemberInquiryPort &lookup = MemberInquiryPort::current();
@@ -143,11 +152,7 @@ TEST_F(MemberQuickMealFlowTest, aCouponTappedInTheMembersDialogGoesIntoTheFastFo
     teaOrder(3000, 0);
     ASSERT_TRUE(lookUp("13800000001"));
     ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
-    ASSERT_TRUE(until([&] {
-        pump();
-        QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
-        return card && card->isVisible();
-    }));
+    ASSERT_TRUE(untilFirstCouponShown());
     const qsizetype before = calculations().size();
     ASSERT_TRUE(stage.click(QStringLiteral("memberCoupon_0")));
     ASSERT_TRUE(until([&] {
@@ -248,11 +253,7 @@ TEST_F(MemberQuickMealFlowTest, aMemberCouponDropsAnActivityThatExcludesMembers)
         cart().setActId(QStringLiteral("A9"));
         ASSERT_TRUE(lookUp("13800000001"));
         ASSERT_TRUE(untilTopView(QStringLiteral("MemberDetailPayDialog")));
-        ASSERT_TRUE(until([&] {
-            pump();
-            QQuickItem *card = stage.find(QStringLiteral("memberCoupon_0"));
-            return card && card->isVisible();
-        }));
+        ASSERT_TRUE(untilFirstCouponShown());
         ASSERT_TRUE(stage.click(QStringLiteral("memberCoupon_0")));
         ASSERT_TRUE(until([&] {
             pump();

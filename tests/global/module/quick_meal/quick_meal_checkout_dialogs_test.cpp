@@ -76,6 +76,12 @@ protected:
         QuickMealOperationPanelUtils::goodsCalculate();
         ASSERT_TRUE(until([&] { return cart().goodsCalculate() && cart().goodsCalculate()->seqId == seq; }));
     }
+    // The cart's activity entry, the tile at `index` of the activity dialog and its confirmation.
+    bool chooseActivity(int index)
+    {
+        return tapShown(QStringLiteral("quickMealActivityButton")) && untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog"))
+               && tapShown(QStringLiteral("switchMarketingTile%1").arg(index)) && tapShown(QStringLiteral("switchMarketingConfirm"));
+    }
     DialogsJson lastCalculation() const
     {
         const QList<DialogsJson> all = calculations();
@@ -97,11 +103,7 @@ TEST_F(QuickMealCheckoutDialogsTest, theActivityDialogListsTheShopsActivitiesAnd
                                   {"orderRealAmt", 900},
                                   {"actId", "A2"}});
 
-    ASSERT_TRUE(tapShown(QStringLiteral("quickMealActivityButton")));
-    ASSERT_TRUE(untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog")));
-    ASSERT_NE(shown(QStringLiteral("switchMarketingTile1")), nullptr) << "the shop's two activities are listed";
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingTile1")));
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingConfirm")));
+    ASSERT_TRUE(chooseActivity(1)) << "the shop's two activities are listed";
 
     ASSERT_TRUE(until([&] { return calculations().size() == before + 1; })) << toastTexts().join(u'|').toStdString();
     EXPECT_EQ(lastCalculation().value("actId", DialogsJson()), "A2");
@@ -124,10 +126,7 @@ TEST_F(QuickMealCheckoutDialogsTest, aConflictingActivityClearsTheDiscountsItDoe
     answerCalculation(nextSeq(), {{"goodsList", DialogsJson::array({serverLine("noodle", "n-s", 1, 1200)})},
                                   {"orderRealAmt", 1100}});
 
-    ASSERT_TRUE(tapShown(QStringLiteral("quickMealActivityButton")));
-    ASSERT_TRUE(untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog")));
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingTile0")));
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingConfirm")));
+    ASSERT_TRUE(chooseActivity(0));
     ASSERT_TRUE(untilTopView(QStringLiteral("DiscountConflictDialog")));
     QStringList lines;
     for (QQuickItem *line : stage.findAll(QStringLiteral("discountConflictLine0")) + stage.findAll(QStringLiteral("discountConflictLine1")))
@@ -161,10 +160,7 @@ TEST_F(QuickMealCheckoutDialogsTest, anActivityThatExcludesMembersTakesTheCartsM
     answerCalculation(nextSeq(), {{"goodsList", DialogsJson::array({serverLine("noodle", "n-s", 1, 1000)})},
                                   {"orderRealAmt", 800}});
 
-    ASSERT_TRUE(tapShown(QStringLiteral("quickMealActivityButton")));
-    ASSERT_TRUE(untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog")));
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingTile0")));
-    ASSERT_TRUE(tapShown(QStringLiteral("switchMarketingConfirm")));
+    ASSERT_TRUE(chooseActivity(0));
     ASSERT_TRUE(untilTopView(QStringLiteral("DiscountConflictDialog")));
     QQuickItem *line = shown(QStringLiteral("discountConflictLine0"));
     ASSERT_NE(line, nullptr);
