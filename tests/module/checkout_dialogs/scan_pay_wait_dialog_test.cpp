@@ -363,10 +363,11 @@ TEST_F(ScanPayWaitDialogTest, everyTextLiesWholeInTheCardInEveryLanguage)
             QQuickItem *card = stage.find(QStringLiteral("waitPayDialog2"));
             ASSERT_NE(card, nullptr);
             EXPECT_TRUE(textsNotWholeIn(card).isEmpty()) << textsNotWholeIn(card).join(u'\n').toStdString();
-            if (drawn)
+            if (drawn) {
                 EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/checkout_dialogs/wait_pay_dialog2_%1_%2_%3.png")
                                                                   .arg(QString::fromLatin1(content), QString::fromLatin1(language),
                                                                        QString::fromLatin1(country)), 0.01));
+            }
         });
         EXPECT_TRUE(stage.takeWarnings().isEmpty()) << stage.takeWarnings().join('\n').toStdString();
     }
