@@ -527,8 +527,6 @@ const QStringList kKnownUnfitTexts = {
     QStringLiteral("MemberDetailsDialog | memberDetailsCancelMembership \"Anular adesão de membro\" | pt_PT"),
     QStringLiteral("MemberDetailsDialog | memberDetailsCancelMembership \"ئەزالىقنى ئەمەلدىن قالدۇرۇش\" | ug_CN"),
     QStringLiteral("MemberDetailsDialog | memberDetailsRecharge \"Carregamento de membro\" | pt_PT"),
-    QStringLiteral("MemberInquiryDialog | memberInquiryText | de_DE"),
-    QStringLiteral("MemberInquiryDialog | memberInquiryText | en_US"),
     QStringLiteral("OrderSelectDateDialog | form_30day \"30 derniers jours\" | fr_FR"),
     QStringLiteral("PayOrderCrashDialog | payOrderCrashClear \"Kosongkan\" | ms_MY"),
     QStringLiteral("PayOrderDiscount | orderDiscountDisplay | en_ES"),
