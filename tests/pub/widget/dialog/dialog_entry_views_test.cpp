@@ -438,18 +438,8 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
     int withMark = 0;
     for (const OpenedEntry &row : kOpened) {
         SCOPED_TRACE(row.name);
-        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
-        ASSERT_NE(entry, nullptr);
-        const QUrl url = Routers::viewUrl(entry->dialogClass);
-        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
-        DialogArgs args;
-        for (const QString &value : row.values)
-            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
-                args.values.insert(value, sample);
-        [](QString name, DialogArgs a) -> QCoro::Task<> {
-            co_await DialogUtils::openEntry(std::move(name), std::move(a));
-        }(QString::fromLatin1(row.name), std::move(args));
-        QQuickItem *view = builtView(url);
+        ASSERT_NE(DialogEntries::find(QString::fromLatin1(row.name)), nullptr);
+        QQuickItem *view = openWithCallersValues(row);
         ASSERT_NE(view, nullptr);
         const bool isRoute = harness->findAll(QStringLiteral("dialogContent")).size() == 1
                              && harness->findAll(QStringLiteral("dialogContent")).first()->property("item").value<QQuickItem *>() == view;
