@@ -85,8 +85,9 @@ FocusScope {
                     anchors.leftMargin: ScreenScale.w(12)
                     anchors.rightMargin: ScreenScale.w(12)
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    // A long hint takes a second line between words (the box has room for two).
+                    wrapMode: Text.WordWrap
+                    lineHeight: 0.9
                     text: inquiry.searchText !== "" ? inquiry.searchText : qsTrId("scanSearchVip")
                     color: inquiry.searchText !== "" ? Theme.textPrimary : Theme.textHint
                     font.family: Theme.fontFamily

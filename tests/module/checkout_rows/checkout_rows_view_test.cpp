@@ -332,6 +332,15 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     EXPECT_EQ(tileColor("tile14"), 0xFFEE576Au);
     EXPECT_EQ(textIn(visible("tile12"), "payTypeIconCaption"), tr("custom"));
     EXPECT_EQ(textIn(visible("tile11"), "payTypeIconCaption"), QStringLiteral("银行卡"));
+    // The custom icon's caption lies under its picture, not over it.
+    for (const char *name : {"tile11", "tile12"}) {
+        QQuickItem *box = QmlHarness::findIn(visible(name), QStringLiteral("payTypeIcon"));
+        QQuickItem *strip = QmlHarness::findIn(visible(name), QStringLiteral("payTypeIconCaptionStrip"));
+        ASSERT_TRUE(box && strip && !box->childItems().isEmpty()) << name;
+        QQuickItem *picture = box->childItems().first();
+        const qreal pictureBottom = picture->mapToScene(QPointF(0, picture->height())).y();
+        EXPECT_LE(pictureBottom, strip->mapToScene(QPointF(0, 0)).y() + 0.5) << name;
+    }
 
     shots("bill_rows");
 }

@@ -315,6 +315,23 @@ protected:
         });
         return found;
     }
+    // Opens the entry of `row` with a sample of each value its callers hand over; the view built
+    // for it, nullptr when none was.
+    QQuickItem *openWithCallersValues(const OpenedEntry &row)
+    {
+        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
+        if (!entry)
+            return nullptr;
+        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
+        DialogArgs args;
+        for (const QString &value : row.values)
+            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
+                args.values.insert(value, sample);
+        [](QString name, DialogArgs a) -> QCoro::Task<> {
+            co_await DialogUtils::openEntry(std::move(name), std::move(a));
+        }(QString::fromLatin1(row.name), std::move(args));
+        return builtView(Routers::viewUrl(entry->dialogClass));
+    }
     void closeEverything()
     {
         OverlayManager::instance().closeAll();
@@ -370,15 +387,7 @@ TEST_F(DialogEntryViewsTest, everyEntryOpensItsViewWithItsCallersValuesWithoutAW
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
         ASSERT_NE(entry, nullptr);
         const QUrl url = Routers::viewUrl(entry->dialogClass);
-        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
-        DialogArgs args;
-        for (const QString &value : row.values)
-            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
-                args.values.insert(value, sample);
-        [](QString name, DialogArgs a) -> QCoro::Task<> {
-            co_await DialogUtils::openEntry(std::move(name), std::move(a));
-        }(QString::fromLatin1(row.name), std::move(args));
-        QQuickItem *view = builtView(url);
+        QQuickItem *view = openWithCallersValues(row);
         EXPECT_NE(view, nullptr) << "no view built from " << url.toString().toStdString();
         EXPECT_EQ(harness->find(QStringLiteral("pendingDialog")), nullptr);
         for (const QString &w : harness->takeWarnings())
@@ -429,18 +438,8 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
     int withMark = 0;
     for (const OpenedEntry &row : kOpened) {
         SCOPED_TRACE(row.name);
-        const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
-        ASSERT_NE(entry, nullptr);
-        const QUrl url = Routers::viewUrl(entry->dialogClass);
-        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
-        DialogArgs args;
-        for (const QString &value : row.values)
-            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
-                args.values.insert(value, sample);
-        [](QString name, DialogArgs a) -> QCoro::Task<> {
-            co_await DialogUtils::openEntry(std::move(name), std::move(a));
-        }(QString::fromLatin1(row.name), std::move(args));
-        QQuickItem *view = builtView(url);
+        ASSERT_NE(DialogEntries::find(QString::fromLatin1(row.name)), nullptr);
+        QQuickItem *view = openWithCallersValues(row);
         ASSERT_NE(view, nullptr);
         const bool isRoute = harness->findAll(QStringLiteral("dialogContent")).size() == 1
                              && harness->findAll(QStringLiteral("dialogContent")).first()->property("item").value<QQuickItem *>() == view;
@@ -527,8 +526,6 @@ const QStringList kKnownUnfitTexts = {
     QStringLiteral("MemberDetailsDialog | memberDetailsCancelMembership \"Anular adesão de membro\" | pt_PT"),
     QStringLiteral("MemberDetailsDialog | memberDetailsCancelMembership \"ئەزالىقنى ئەمەلدىن قالدۇرۇش\" | ug_CN"),
     QStringLiteral("MemberDetailsDialog | memberDetailsRecharge \"Carregamento de membro\" | pt_PT"),
-    QStringLiteral("MemberInquiryDialog | memberInquiryText | de_DE"),
-    QStringLiteral("MemberInquiryDialog | memberInquiryText | en_US"),
     QStringLiteral("OrderSelectDateDialog | form_30day \"30 derniers jours\" | fr_FR"),
     QStringLiteral("PayOrderCrashDialog | payOrderCrashClear \"Kosongkan\" | ms_MY"),
     QStringLiteral("PayOrderDiscount | orderDiscountDisplay | en_ES"),
@@ -572,17 +569,8 @@ TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
         SCOPED_TRACE(row.name);
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
         ASSERT_NE(entry, nullptr);
-        const QUrl url = Routers::viewUrl(entry->dialogClass);
-        const QHash<QString, QString> properties = entryViewProperties(harness->engine(), entry->dialogClass);
-        DialogArgs args;
-        for (const QString &value : row.values)
-            if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
-                args.values.insert(value, sample);
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
-        [](QString name, DialogArgs a) -> QCoro::Task<> {
-            co_await DialogUtils::openEntry(std::move(name), std::move(a));
-        }(QString::fromLatin1(row.name), std::move(args));
-        ASSERT_NE(builtView(url), nullptr);
+        ASSERT_NE(openWithCallersValues(row), nullptr);
         for (const Messages::Language &language : Messages::languages()) {
             MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
             ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
