@@ -9,21 +9,13 @@
 #include "module/more/more_view_logic.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/widget/dialog/request_loading.h"
+#include "stand_in_browser.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
 namespace more_view_flow_test {
-
-// Stands in for the system browser.
-class StandInBrowser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class MoreViewFlowTest : public MoreFlowTest {
 protected:
@@ -176,4 +168,3 @@ TEST_F(MoreViewFlowTest, theCallNumberTileRespectsTheShopsSwitch)
 
 } // namespace more_view_flow_test
 
-#include "more_view_flow_test.moc"
