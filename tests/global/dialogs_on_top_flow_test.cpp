@@ -9,6 +9,8 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/navigation/controller_registry.h"
 
+#include "stand_in_browser.h"
+
 #include <QDesktopServices>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,15 +19,6 @@
 #include <functional>
 
 namespace dialogs_on_top_flow_test {
-
-// Stands in for the system browser.
-class StandInBrowser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 QRectF sceneRect(const QQuickItem *item)
 {
@@ -115,15 +108,6 @@ protected:
         ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));
     }
 
-    void layers(const char *name, const char *language, const char *country)
-    {
-        ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("global/root_view/%1_%2_%3.png")
-                                                             .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                                  QString::fromLatin1(country)),
-                                        0.01));
-    }
-
     StandInBrowser browser;
 };
 
@@ -176,7 +160,7 @@ TEST_F(DialogsOnTopFlowTest, theDisconnectedToastOverTheForcedLogoutNoticeInPict
         openForcedLogoutNotice();
         AppToast::showToastCenter(Messages::text("disconnected"));
         ASSERT_TRUE(harness->waitFor([&] { return toastShown(); }));
-        layers("forced_logout_notice_with_toast", language, country);
+        picture("forced_logout_notice_with_toast", language, country, "global/root_view");
         ToastOverlay::instance().dismiss();
         closeForcedLogoutNotice();
         harness.reset();
@@ -239,7 +223,7 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
     const QRectF shared = sceneRect(panel).intersected(sceneRect(card));
     QQuickItem *seen = drawnAt(harness->window()->contentItem(), shared.center());
     EXPECT_TRUE(seen && card->isAncestorOf(seen)) << "drawn there: " << (seen ? seen->objectName().toStdString() : "nothing");
-    layers("goods_changed_dialog_over_the_option_panel", "zh", "CN");
+    picture("goods_changed_dialog_over_the_option_panel", "zh", "CN", "global/root_view");
     ASSERT_TRUE(tapOnScreen("goodsChangeIKnow"));
     EXPECT_TRUE(closed(outcome)) << "the dialog's button takes the tap";
     EXPECT_EQ(OverlayManager::instance().count(), 1) << "the panel stays";
@@ -275,4 +259,3 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
 
 } // namespace dialogs_on_top_flow_test
 
-#include "dialogs_on_top_flow_test.moc"

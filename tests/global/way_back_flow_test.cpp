@@ -52,7 +52,9 @@ protected:
     // Whether the keyboard focus lies in the route of that name.
     bool focusIn(const QString &route) const
     {
-        QQuickItem *host = harness->find(QStringLiteral("route:") + route);
+        // The topmost route of that name (a route may lie on the stack twice).
+        const QList<QQuickItem *> hosts = harness->findAll(QStringLiteral("route:") + route);
+        QQuickItem *host = hosts.isEmpty() ? nullptr : hosts.last();
         QQuickItem *focus = activeFocus();
         return host && focus && host->isAncestorOf(focus);
     }
@@ -90,15 +92,17 @@ protected:
     }
 };
 
-// Every route of the table: pushed, one Esc leads back to the login page beneath, which has the
-// keys again; the back key does the same. A route that has no way back is listed above with its
-// reason, so a new route is walked without anyone adding it here.
+// Every route of the table: pushed over a page, one Esc leads back to that page (one step, not
+// two), which has the keys again; the back key does the same. A route that has no way back is
+// listed above with its reason, so a new route is walked without anyone adding it here.
 TEST_F(WayBackFlowTest, everyRouteWithAWayBackIsLeftByOneEscWithoutAClick)
 {
     LogCapture log;
     loadRoot();
     harness->window()->requestActivate();
-    ASSERT_TRUE(harness->waitFor([&] { return focusIn(QStringLiteral("/login")); })) << focusName().toStdString();
+    const QString beneath = QStringLiteral("/notFound");
+    ASSERT_TRUE(opened(beneath));
+    const QStringList base{QStringLiteral("/login"), beneath};
     QStringList walked;
     for (const RouteDef &route : Routers::getPages()) {
         if (reasonWithoutWayBack(route))
@@ -108,10 +112,9 @@ TEST_F(WayBackFlowTest, everyRouteWithAWayBackIsLeftByOneEscWithoutAClick)
             SCOPED_TRACE(key == Qt::Key_Escape ? "Esc" : "back key");
             ASSERT_TRUE(opened(route.name));
             back(key);
-            EXPECT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }))
-                << "still on " << AppNavigator::instance().currentRoute().toStdString();
-            EXPECT_EQ(routes(), QStringList{QStringLiteral("/login")});
-            EXPECT_TRUE(harness->waitFor([&] { return focusIn(QStringLiteral("/login")); })) << focusName().toStdString();
+            EXPECT_TRUE(harness->waitFor([&] { return routes() == base; }))
+                << "on " << routes().join(u' ').toStdString();
+            EXPECT_TRUE(harness->waitFor([&] { return focusIn(beneath); })) << focusName().toStdString();
             if (HasFailure())
                 return;
         }

@@ -35,7 +35,11 @@ Item {
         Dialogs.setRootSize(width, height)
         Dialogs.attachRootView()
     }
-    Component.onDestruction: Dialogs.detachRootView()
+    Component.onDestruction: {
+        // A toast this layer held waits for no one any more.
+        Toasts.setHeld(false)
+        Dialogs.detachRootView()
+    }
 
     Instantiator {
         id: overlays

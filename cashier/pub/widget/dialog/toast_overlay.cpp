@@ -46,18 +46,30 @@ void ToastOverlay::present(const QString &message, const ToastPosition &position
     _position = position;
     _visible = true;
     _onDismiss = std::move(onDismiss);
-    // A timer of the clock in force now (a test's fake clock follows it).
-    if (_timer) {
-        _timer->stop();
-        _timer->deleteLater();
-    }
+    _durationMs = std::max(0, durationMs);
+    dropTimer();
+    if (!_held)
+        startTimer();
+    Q_EMIT changed();
+}
+
+void ToastOverlay::dropTimer()
+{
+    if (!_timer)
+        return;
+    _timer->stop();
+    _timer->deleteLater();
+    _timer = nullptr;
+}
+
+void ToastOverlay::startTimer()
+{
+    // A timer of the clock in force now (a test's fake clock follows it), made afresh each time:
+    // a toast held across a change of clocks runs on the new one.
     _timer = new AppTimer(this);
     _timer->setSingleShot(true);
     connect(_timer, &AppTimer::timeout, this, &ToastOverlay::dismiss);
-    _durationMs = std::max(0, durationMs);
-    if (!_held)
-        _timer->start(_durationMs);
-    Q_EMIT changed();
+    _timer->start(_durationMs);
 }
 
 void ToastOverlay::setHeld(bool held)
@@ -65,12 +77,11 @@ void ToastOverlay::setHeld(bool held)
     if (_held == held)
         return;
     _held = held;
-    if (!_timer || !_visible)
+    if (!_visible)
         return;
-    if (held)
-        _timer->stop();
-    else
-        _timer->start(_durationMs);
+    dropTimer();
+    if (!held)
+        startTimer();
 }
 
 void ToastOverlay::dismiss()

@@ -54,6 +54,8 @@ Q_SIGNALS:
 private:
     ToastOverlay();
     void present(const QString &message, const ToastPosition &position, int durationMs, std::function<void()> onDismiss);
+    void dropTimer();
+    void startTimer();
 
     QString _text;
     bool _visible = false;

@@ -116,12 +116,13 @@ protected:
                 out << e.name;
         return out;
     }
-    void picture(const char *name, const char *language, const char *country)
+    // The window drawn as `<folder>/<name>_<language>_<country>.png`, once its animations settled.
+    void picture(const char *name, const char *language, const char *country, const char *folder = "module/more")
     {
         ASSERT_TRUE(harness->settleScene());
-        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/more/%1_%2_%3.png")
-                                                             .arg(QString::fromLatin1(name), QString::fromLatin1(language),
-                                                                  QString::fromLatin1(country)),
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("%1/%2_%3_%4.png")
+                                                             .arg(QString::fromLatin1(folder), QString::fromLatin1(name),
+                                                                  QString::fromLatin1(language), QString::fromLatin1(country)),
                                         0.01));
     }
 

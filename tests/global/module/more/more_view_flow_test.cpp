@@ -10,6 +10,7 @@
 #include "module/more/more_view_logic.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/widget/dialog/request_loading.h"
+#include "stand_in_browser.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -19,15 +20,6 @@
 #include <cstdlib>
 
 namespace more_view_flow_test {
-
-// Stands in for the system browser.
-class StandInBrowser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class MoreViewFlowTest : public MoreFlowTest {
 protected:
@@ -221,4 +213,3 @@ TEST_F(MoreViewFlowTest, theCallNumberTileRespectsTheShopsSwitch)
 
 } // namespace more_view_flow_test
 
-#include "more_view_flow_test.moc"

@@ -17,6 +17,7 @@
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/routers.h"
+#include "stand_in_browser.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -28,15 +29,6 @@ const QString kEleme = QStringLiteral("shop/shopManage/v1/queryElemeTakeOut");
 const QString kDouyin = QStringLiteral("shop/shopManage/v1/queryDouyinTakeOut");
 const QString kJd = QStringLiteral("shop/shopManage/v1/queryJDTakeOut");
 const QString kUpdateDevice = QStringLiteral("shop/busiConfig/v1/updateDevice");
-
-// Stands in for the system browser.
-class StandInBrowser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 struct TakeAwayPageFlowTest : DialogStageTest {
     StandInBrowser browser;
@@ -316,4 +308,3 @@ TEST_F(TakeAwayPageFlowTest, ThePagesAsTheShopManagerSeesThem)
 
 } // namespace take_away_page_flow
 
-#include "take_away_page_flow_test.moc"
