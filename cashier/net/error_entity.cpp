@@ -72,8 +72,11 @@ QString ErrorEntity::toastText() const
 ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString &code, const QString &path,
                                            bool showErrorToast, std::any data, const std::optional<NetReply> &reply)
 {
+    // What the parser or the pipeline said of an unreadable reply is for the log: the cashier reads
+    // that the reply could not be read, in the interface's language.
+    const bool unreadable = code == ReplyCode::parseFailed;
     if (showErrorToast && !NetStateCode::isFilterNetStateCode(code))
-        NetUiHooks::instance().showToastCenter(message);
+        NetUiHooks::instance().showToastCenter(unreadable ? qtTrId("dataParsingException") : message);
 
     ErrorEntity e;
     e.retCode = code;
@@ -93,9 +96,10 @@ ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString
     } else if (code == QLatin1String("JWT_KO")) {
         e.errorType = ErrorType::serverError;
         e.retMsg = QStringLiteral("账号被踢出:") + message;
-    } else if (code == ReplyCode::parseFailed) {
+    } else if (unreadable) {
         e.errorType = ErrorType::dataParserError;
-        e.retMsg = QStringLiteral("解析出错:") + message;
+        e.retMsg = qtTrId("dataParsingException");
+        logLater(QStringLiteral("解析出错:") + message + QStringLiteral(" path:") + e.path);
     } else if (plainServerCodes.contains(code)) {
         e.errorType = ErrorType::serverError;
         e.retMsg = message;

@@ -434,7 +434,7 @@ TEST_F(PipelineTest, UnreadableRepliesAndHtmlPages)
     auto page = start(api().requestNet(QStringLiteral("shop/h/v1/ok")));
     ASSERT_FALSE(page.wait().has_value());
     EXPECT_EQ(page.wait().error().retCode, QStringLiteral("10001"));
-    EXPECT_TRUE(page.wait().error().retMsg.startsWith(QStringLiteral("解析出错:")));
+    EXPECT_EQ(page.wait().error().retMsg, qtTrId("dataParsingException"));
     EXPECT_EQ(page.wait().error().errorType, ErrorType::dataParserError);
     EXPECT_TRUE(ui.toasts.isEmpty());
 
@@ -443,8 +443,8 @@ TEST_F(PipelineTest, UnreadableRepliesAndHtmlPages)
     auto proxy = start(api().requestNet(QStringLiteral("shop/h/v1/bad")));
     ASSERT_FALSE(proxy.wait().has_value());
     EXPECT_EQ(proxy.wait().error().retCode, QStringLiteral("10001"));
-    EXPECT_EQ(proxy.wait().error().retMsg, QStringLiteral("解析出错:HTML response detected, 网络请求返回了 HTML 页面"));
-    EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("HTML response detected, 网络请求返回了 HTML 页面")});
+    EXPECT_EQ(proxy.wait().error().retMsg, qtTrId("dataParsingException"));
+    EXPECT_EQ(ui.toasts, QStringList{qtTrId("dataParsingException")});
 
     // A JSON reply whose record reader fails.
     server.setReply(QStringLiteral("shop/h/v1/rec"), FakeReply::envelope(QStringLiteral("00"), QString(), {{"publicKey", 1}}));
@@ -860,7 +860,7 @@ TEST_F(PipelineTest, LargeRecordRepliesReadAsTheDecodedReplyReads)
              "EBT002", "gone", nullptr},
             {"no JSON", large(R"("retCode":"00","publicKey":"PK")").chopped(2), false, "10001", nullptr, nullptr},
             {"nested too deep", large(R"("retCode":"00","deep":)" + QByteArray(100, '[') + QByteArray(100, ']')), false,
-             "10001", "解析出错:JSON nested deeper than 64 levels", nullptr},
+             "10001", nullptr, nullptr},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
@@ -1084,8 +1084,10 @@ TEST_F(PipelineTest, DeeplyNestedRepliesAreRefusedWithALogLine)
     auto call = start(api().requestNet(QStringLiteral("s/deep")));
     ASSERT_FALSE(call.wait().has_value());
     EXPECT_EQ(call.wait().error().retCode, QStringLiteral("10001"));
-    EXPECT_EQ(call.wait().error().retMsg, QStringLiteral("解析出错:JSON nested deeper than 64 levels"));
-    EXPECT_FALSE(logs.matching(QStringLiteral("JSON nested deeper than 64 levels")).isEmpty());
+    // The screen says the reply could not be read, in the interface's language; the parser's own
+    // words go to the log.
+    EXPECT_EQ(call.wait().error().retMsg, qtTrId("dataParsingException"));
+    ASSERT_TRUE(until([&] { return !logs.matching(QStringLiteral("解析出错:JSON nested deeper than 64 levels")).isEmpty(); }));
     // The pipeline goes on.
     server.setReply(QStringLiteral("s/ok"), FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
     EXPECT_TRUE(start(api().requestNet(QStringLiteral("s/ok"))).wait().has_value());

@@ -155,18 +155,19 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
         co_return false;
     const std::optional<ShopOrderDetailInfo> detail = reply ? reply->detail : std::nullopt;
     const std::optional<ShopBusiConfigDto> config = detail ? detail->shopBusiConfigDto : std::nullopt;
-    // A failed reply, or a "00" one without the shop's record (or with one that cannot be read),
-    // says nothing about the shop: taken as the defaults it would change the business mode and
-    // clear the shop's name, number and switches. What the program has stays, the cashier is told,
-    // and the rest of the sync goes on.
-    if (!config || !config->businessModel || config->businessModel->isEmpty()) {
-        LogWork::writeLog(reply ? QStringLiteral("店铺配置应答缺少店铺记录(detail.shopBusiConfigDto.businessModel)，保留现有店铺配置")
+    // A failed reply, or a "00" one without the shop's record (or with an empty one, or one that
+    // cannot be read), says nothing about the shop: taken as the defaults it would change the
+    // business mode and clear the shop's name, number and switches. What the program has stays, the
+    // cashier is told, and the rest of the sync goes on. (A record without business settings is
+    // another thing: that shop counts as a pay-first one.)
+    if (!detail || detail->toJson().empty()) {
+        LogWork::writeLog(reply ? QStringLiteral("店铺配置应答缺少店铺记录(detail)，保留现有店铺配置")
                                 : QStringLiteral("店铺配置应答失败或无法读取，保留现有店铺配置"),
                           LogErrorType::dataParserError);
         AppToast::showToast(Messages::text(QStringLiteral("sync_shop_not_refreshed")));
         co_return true;
     }
-    const QString businessModel = *config->businessModel;
+    const QString businessModel = config && config->businessModel ? *config->businessModel : QStringLiteral("1");
     ShopManager &shop = shopManager();
     if (businessModel != shop._shopType) {
         // Not awaited: the run stops here and the dialog stays under the alert.

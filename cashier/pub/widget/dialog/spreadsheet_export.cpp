@@ -1,6 +1,7 @@
 #include "pub/widget/dialog/spreadsheet_export.h"
 
 #include "intl/messages.h"
+#include "pub/constants/reply_codes.h"
 #include "pub/log/log_work.h"
 #include "utils/app_toast.h"
 
@@ -120,7 +121,7 @@ std::optional<QString> refusal(const NetReply &reply, const QString &path)
     const QJsonObject envelope = doc.object();
     const QString code = envelope.value(QStringLiteral("retCode")).toString();
     const QString message = envelope.value(QStringLiteral("retMsg")).toString().trimmed();
-    if (message.isEmpty() || code.isEmpty() || code == QLatin1String("00"))
+    if (message.isEmpty() || code.isEmpty() || code == ReplyCode::success)
         return Messages::text("report_export_failed");
     return Messages::text(QStringLiteral("export_failed_reason"), {message});
 }
