@@ -158,9 +158,14 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
     // A failed reply, or a "00" one without the shop's record (or with an empty one, or one that
     // cannot be read), says nothing about the shop: taken as the defaults it would change the
     // business mode and clear the shop's name, number and switches. What the program has stays, the
-    // cashier is told, and the rest of the sync goes on. (A record without business settings is
-    // another thing: that shop counts as a pay-first one.)
-    if (!detail || detail->toJson().empty()) {
+    // cashier is told, and the rest of the sync goes on. So does a business configuration whose
+    // mode cannot be read. (A record without business settings is another thing: that shop counts
+    // as a pay-first one.)
+    const bool modeUnreadable = config && (!config->businessModel || config->businessModel->isEmpty());
+    const bool recordEmpty = detail && !detail->businessTimeDto && !detail->codeDesc && !detail->mustEatVoList
+                             && !detail->serviceFeeVoList && !detail->shopBusiConfigDto && !detail->shopDeliveryFees
+                             && !detail->shopDetail && !detail->shopShifts;
+    if (!detail || recordEmpty || modeUnreadable) {
         LogWork::writeLog(reply ? QStringLiteral("店铺配置应答缺少店铺记录(detail)，保留现有店铺配置")
                                 : QStringLiteral("店铺配置应答失败或无法读取，保留现有店铺配置"),
                           LogErrorType::dataParserError);

@@ -95,7 +95,8 @@ QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog()
     co_await DialogUtils::showForwardEarnestMoneyDialog(std::move(args));
 }
 
-QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 remain, QString busiOrderId, bool isQuickMeal)
+QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 remain, QString busiOrderId, bool isQuickMeal,
+                                                                       QStringList boundDepositIds)
 {
     const std::optional<QString> text = co_await EarnestMoneyUtils::showSearchEarnestMoneyOrderDialog();
     if (!text || text->isEmpty())
@@ -110,6 +111,12 @@ QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 r
         const std::optional<bool> picked = co_await EarnestMoneyUtils::showEarnestMoneyOrderListDialog();
         if (!picked.value_or(false))
             co_return false;
+    }
+    // Bound twice, a deposit would be counted twice and settle the order with part of it unpaid.
+    const std::optional<DepositInPayModel> &picked = utilsVm().state().depositInPayModel;
+    if (picked && picked->depositId && boundDepositIds.contains(*picked->depositId)) {
+        AppToast::showToastCenter(Messages::text("depositAlreadyOnOrderToast"));
+        co_return false;
     }
     const std::optional<bool> confirmed =
         co_await EarnestMoneyUtils::showEarnestMoneyConsumptionConfirmDialog(std::move(busiOrderId), isQuickMeal, remain);

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,7 +47,10 @@ public:
     // Lets the cashier find a deposit (by deposit or phone number), pick one and confirm its use
     // for `remain` fen still due. True when confirmed; the deposit is then the state's pick, bound
     // to `busiOrderId` already unless `isQuickMeal` (the caller binds).
-    static QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, QString busiOrderId = QString(), bool isQuickMeal = false);
+    // `boundDepositIds`: deposits already on the order; one of them picked again is refused with
+    // "depositAlreadyOnOrderToast" before anything is bound.
+    static QCoro::Task<bool> earnestMoneyConsumption(qint64 remain, QString busiOrderId = QString(), bool isQuickMeal = false,
+                                                     QStringList boundDepositIds = {});
     // Checks the bill's deposits before the order is finished and asks how an unused rest goes
     // back; true when the order may be finished (the state then holds the choice).
     static QCoro::Task<bool> earnestMoneyConsumptionRefund(QList<TessaryDepositList> deposits);

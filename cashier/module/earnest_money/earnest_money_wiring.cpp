@@ -31,9 +31,11 @@ QCoro::Task<std::optional<Refund>> askRefund(QList<TessaryDepositList> deposits)
 }
 
 // Paying an open order: the confirmation binds the deposit; the order takes the picked one.
-QCoro::Task<std::optional<TessaryDepositList>> consumeForOpenOrder(qint64 remain, QString busiOrderId)
+QCoro::Task<std::optional<TessaryDepositList>> consumeForOpenOrder(qint64 remain, QString busiOrderId,
+                                                                    QStringList boundDepositIds)
 {
-    const bool confirmed = co_await EarnestMoneyConsumptionUtils::earnestMoneyConsumption(remain, std::move(busiOrderId), false);
+    const bool confirmed = co_await EarnestMoneyConsumptionUtils::earnestMoneyConsumption(
+        remain, std::move(busiOrderId), false, std::move(boundDepositIds));
     if (!confirmed)
         co_return std::nullopt;
     const std::optional<DepositInPayModel> &picked = wiringVm().state().depositInPayModel;

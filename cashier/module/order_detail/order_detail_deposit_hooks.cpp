@@ -25,12 +25,13 @@ SeamEntries OrderDetailDepositHooks::entries() const
             {QStringLiteral("OrderDetailDepositHooks.showOrderRefundAlert"), bool(showOrderRefundAlert)}};
 }
 
-QCoro::Task<std::optional<TessaryDepositList>> OrderDetailDepositHooks::consume(qint64 remain, QString busiOrderId)
+QCoro::Task<std::optional<TessaryDepositList>> OrderDetailDepositHooks::consume(qint64 remain, QString busiOrderId,
+                                                                              QStringList boundDepositIds)
 {
     const auto hook = instance().earnestMoneyConsumption;
     if (!isSet(bool(hook), "earnestMoneyConsumption"))
         co_return std::nullopt;
-    co_return co_await hook(remain, std::move(busiOrderId));
+    co_return co_await hook(remain, std::move(busiOrderId), std::move(boundDepositIds));
 }
 
 QCoro::Task<bool> OrderDetailDepositHooks::cancel(QString busiOrderId, QString depositId)

@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,9 +25,11 @@ struct OrderDetailDepositHooks {
         bool printTicket = false;
     };
 
-    // Finds, confirms and binds a deposit to the order (amount still due, order id); the deposit
-    // bound, none when nothing was.
-    std::function<QCoro::Task<std::optional<TessaryDepositList>>(qint64 remain, QString busiOrderId)>
+    // Finds, confirms and binds a deposit to the order (amount still due, order id, the deposits
+    // already on it, which are refused before anything is bound); the deposit bound, none when
+    // nothing was.
+    std::function<QCoro::Task<std::optional<TessaryDepositList>>(qint64 remain, QString busiOrderId,
+                                                                 QStringList boundDepositIds)>
         earnestMoneyConsumption;
     // Takes a deposit off the order on the server (order id, deposit id); true when released.
     std::function<QCoro::Task<bool>(QString busiOrderId, QString depositId)> earnestMoneyConsumptionCancel;
@@ -40,7 +43,8 @@ struct OrderDetailDepositHooks {
     SeamEntries entries() const;
 
     // The calls as the pay flow makes them: an unset entry logs once and answers "no".
-    static QCoro::Task<std::optional<TessaryDepositList>> consume(qint64 remain, QString busiOrderId);
+    static QCoro::Task<std::optional<TessaryDepositList>> consume(qint64 remain, QString busiOrderId,
+                                                                  QStringList boundDepositIds);
     static QCoro::Task<bool> cancel(QString busiOrderId, QString depositId);
     static QCoro::Task<std::optional<DepositRefund>> refund(QList<TessaryDepositList> deposits);
     static QCoro::Task<bool> confirmRefund(QString title, QString text, QString heading);

@@ -330,7 +330,11 @@ QCoro::Task<> OrderPayLogic::_depositPay()
         co_return;
     const qint64 due = remain();
     const QString orderId = busiOrderId.value_or(QString());
-    const std::optional<TessaryDepositList> chosen = co_await OrderDetailDepositHooks::consume(due, orderId);
+    QStringList onTheOrder;
+    for (const TessaryDepositList &deposit : depositList)
+        if (deposit.depositId && !deposit.depositId->isEmpty())
+            onTheOrder << *deposit.depositId;
+    const std::optional<TessaryDepositList> chosen = co_await OrderDetailDepositHooks::consume(due, orderId, onTheOrder);
     if (!self || !chosen)
         co_return;
     // A deposit already on the order is not added again: counted twice it would deduct its money

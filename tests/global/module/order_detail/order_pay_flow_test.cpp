@@ -433,21 +433,26 @@ TEST_F(OrderPayFlowTest, ADepositAlreadyOnTheOrderIsNotAddedAgain)
                                                                  {"remainAmount", 600}, {"depositPayType", "2"},
                                                                  {"depositPaymentName", "微信"}}}}}));
     openPayDialog();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    const auto pickD1 = [&] {
         settled();
         tap("orderPayMethod2");
         ASSERT_TRUE(shown("earnestMoneyOrderSearch"));
         ASSERT_TRUE(harness->settleScene());
         for (const char *key : {"1", "3", "9", "1", "queRen"})
             tap((std::string("confirmPadKey_") + key).c_str());
-        ASSERT_TRUE(shown("earnestMoneyConsumptionConfirm"));
-        ASSERT_TRUE(harness->settleScene());
-        tap("earnestMoneyConsumptionConfirm");
-        ASSERT_TRUE(gone("earnestMoneyConsumptionConfirm"));
-        ASSERT_TRUE(harness->waitFor([] { return OrderPayLogic::to()->depositList.size() == 1; }));
-    }
+    };
+    pickD1();
+    ASSERT_TRUE(shown("earnestMoneyConsumptionConfirm"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("earnestMoneyConsumptionConfirm");
+    ASSERT_TRUE(gone("earnestMoneyConsumptionConfirm"));
+    ASSERT_TRUE(harness->waitFor([] { return OrderPayLogic::to()->depositList.size() == 1; }));
+    ASSERT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).size(), 1);
+    // The same deposit again is refused before it is confirmed or bound a second time.
+    pickD1();
     ASSERT_TRUE(toasted("depositAlreadyOnOrderToast"));
+    EXPECT_EQ(harness->find(QStringLiteral("earnestMoneyConsumptionConfirm")), nullptr);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).size(), 1);
     EXPECT_EQ(OrderPayLogic::to()->depositList.size(), 1);
     EXPECT_EQ(OrderPayLogic::to()->depositDeductAmount, 600);
     ASSERT_TRUE(harness->waitFor([&] { return textOf("orderPaySettleText") == Messages::text("owe") + BillDetailState::money(2400); }));
