@@ -11,9 +11,11 @@ Rectangle {
     property string summary: ""
     property var rows: []
     property var total: []
+    property bool failed: false
     function refresh() {
         if (!logic)
             return
+        failed = logic.failed("collectionStatistics")
         summary = logic.collectionSummary()
         rows = logic.collectionRows()
         total = logic.collectionTotal()
@@ -54,6 +56,12 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
                 color: Theme.textSecondary
+            }
+            ShiftRetryLink {
+                visible: view.failed
+                anchors.verticalCenter: parent.verticalCenter
+                logic: view.logic
+                queryId: "collectionStatistics"
             }
         }
         Column {

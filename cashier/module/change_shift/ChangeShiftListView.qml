@@ -241,5 +241,13 @@ Item {
                 }
             }
         }
+        // A list that loaded no shift says so, rather than staying blank.
+        EmptyView {
+            objectName: "shiftListEmpty"
+            anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom }
+            visible: page.logic !== null && page.logic.rows.length === 0 && !page.logic.controlHelp.busy
+                     && page.logic.controlHelp.lastLoadTime !== ""
+            onRefresh: page.logic.fetchApi(true)
+        }
     }
 }

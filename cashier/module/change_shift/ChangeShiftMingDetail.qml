@@ -147,6 +147,7 @@ Item {
                 objectName: "reprintShiftButton"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: qsTrId("printer_shift_again")
+                enabled: page.logic !== null && !page.logic.busy
                 onTapped: page.logic.reprint()
             }
         }
@@ -175,6 +176,7 @@ Item {
                     objectName: "handoverButton"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("change_shifts")
+                    enabled: page.logic !== null && page.logic.canHandover && !page.logic.busy
                     onTapped: page.logic.handover()
                 }
             }

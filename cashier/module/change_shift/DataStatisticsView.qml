@@ -41,9 +41,37 @@ Item {
                 color: Theme.textPrimary
             }
         }
+        // A card whose query failed: "--" and a retry instead of its rows.
         Rectangle {
+            visible: card.model.failed === true
             width: card.width
-            height: rows.height + 2
+            height: visible ? ScreenScale.w(56) : 0
+            radius: ScreenScale.w(8)
+            color: Theme.white
+            border.color: Theme.borderLight
+            border.width: 1
+            Row {
+                anchors.centerIn: parent
+                spacing: ScreenScale.w(16)
+                Text {
+                    objectName: "statisticsCardFailed_" + card.cardId
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "--"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: ScreenScale.w(16)
+                    color: Theme.textPrimary
+                }
+                ShiftRetryLink {
+                    anchors.verticalCenter: parent.verticalCenter
+                    logic: card.logic
+                    queryId: card.cardId
+                }
+            }
+        }
+        Rectangle {
+            visible: card.model.failed !== true
+            width: card.width
+            height: visible ? rows.height + 2 : 0
             radius: ScreenScale.w(8)
             color: Theme.white
             border.color: Theme.borderLight

@@ -8,7 +8,13 @@ Rectangle {
     objectName: "mingAmountDataView"
     property ChangeShiftMingDetailLogic logic: null
     property var amounts: ["", "", "", ""]
-    function refresh() { if (logic) amounts = logic.amountTexts() }
+    property bool failed: false
+    function refresh() {
+        if (!logic)
+            return
+        amounts = logic.amountTexts()
+        failed = logic.failed("collectionStatistics")
+    }
     Component.onCompleted: refresh()
     Connections {
         target: card.logic
@@ -51,6 +57,12 @@ Rectangle {
                 }
             }
         }
+    }
+    ShiftRetryLink {
+        visible: card.failed
+        anchors { left: parent.left; top: parent.top; leftMargin: ScreenScale.w(16); topMargin: ScreenScale.w(8) }
+        logic: card.logic
+        queryId: "collectionStatistics"
     }
     Row {
         objectName: "changeShiftDescTag"

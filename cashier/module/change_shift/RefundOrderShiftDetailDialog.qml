@@ -70,4 +70,12 @@ Item {
             }
         }
     }
+    // No refunded order of this kind loaded: the kit's empty face, not a blank table.
+    EmptyView {
+        objectName: "refundOrderShiftEmpty"
+        anchors { top: columns.bottom; bottom: parent.bottom; left: columns.left; right: columns.right; bottomMargin: ScreenScale.w(16) }
+        visible: dialog.logic !== null && dialog.logic.rows.length === 0 && !dialog.logic.controlHelp.busy
+                 && dialog.logic.controlHelp.lastLoadTime !== ""
+        onRefresh: dialog.logic.fetchApi(true)
+    }
 }

@@ -13,6 +13,8 @@ Rectangle {
     color: filled ? Theme.brandBlue : Theme.white
     border.width: filled ? 0 : 1
     border.color: Theme.brandBlue
+    // A button that takes no tap now (its action is under way, or not ready) is faded.
+    opacity: enabled ? 1 : 0.5
     Text {
         id: label
         anchors.centerIn: parent

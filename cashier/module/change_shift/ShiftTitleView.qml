@@ -9,7 +9,13 @@ Item {
     objectName: "shiftTitleView"
     property ChangeShiftMingDetailLogic logic: null
     property var values: ["-", "-", "-", "-"]
-    function refresh() { if (logic) values = logic.titleValues() }
+    property bool failed: false
+    function refresh() {
+        if (!logic)
+            return
+        values = logic.titleValues()
+        failed = logic.failed("handoverShiftDetail")
+    }
     Component.onCompleted: refresh()
     Connections {
         target: view.logic
@@ -19,6 +25,12 @@ Item {
                                     qsTrId("shift_statistics_time")]
     readonly property var _weights: [3, 3, 3, 4]
     height: row.height
+    ShiftRetryLink {
+        visible: view.failed
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        logic: view.logic
+        queryId: "handoverShiftDetail"
+    }
     Row {
         id: row
         width: parent.width

@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 const QString kRecordDetailRoute = QStringLiteral("/changeShiftMingDetail");
@@ -186,6 +187,16 @@ void ChangeShiftListLogic::reprint(int row)
 
 QCoro::Task<> ChangeShiftListLogic::runReprint(ShiftList row)
 {
+    // One reprint at a time, from the tap to the answer: a tap meanwhile (its loading cover tapped
+    // away) would print the ticket twice.
+    if (_reprinting)
+        co_return;
+    _reprinting = true;
+    QPointer<ChangeShiftListLogic> self(this);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->_reprinting = false;
+    });
     const QString title = Messages::text("account_authorization_shiftRecordReprint");
     if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::shiftRecordReprint))
         co_return;

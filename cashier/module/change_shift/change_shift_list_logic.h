@@ -94,6 +94,7 @@ private:
     // Each page request's number; a reply of an older one than the last first page is dropped.
     quint64 _sequence = 0;
     quint64 _lastRefresh = 0;
+    bool _reprinting = false;
     JRefresherControlHelp *_controlHelp;
     SelectedMenuController *_keyTypeController;
 };

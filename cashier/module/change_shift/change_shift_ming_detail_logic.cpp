@@ -21,10 +21,13 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace {
 const QString kHandoverLandingRoute = QStringLiteral("/changeShiftListView");
+// What a figure whose query failed shows: not a zero the cashier would count against.
+const QString kNotIn = QStringLiteral("--");
 
 // The cashier's figures of the running shift are of the moment its page opened.
 qint64 statisticsEndOf(const ShiftList &shift) { return shift.handoverEndTime.value_or(AppClock::currentMSecsSinceEpoch()); }
@@ -99,14 +102,60 @@ QCoro::Task<> ChangeShiftMingDetailLogic::queryHandoverShiftList()
     QPointer<ChangeShiftMingDetailLogic> self(this);
     const std::optional<QString> id = _shiftList.shiftListId;
     std::optional<QueryHandoverShiftList> reply = co_await NetworkRepository::instance().queryHandoverShiftList(id);
-    if (!self || !reply)
+    if (!self)
         co_return;
-    _handoverShiftDetail = std::move(reply);
-    Q_EMIT updated(QStringLiteral("handoverShiftDetail"));
+    // A failed header keeps what an earlier answer brought, but is announced as failed so that
+    // its block offers a retry and the handover waits for it.
+    const bool answered = reply.has_value();
+    if (answered)
+        _handoverShiftDetail = std::move(reply);
+    announce(QStringLiteral("handoverShiftDetail"), !answered);
+}
+
+void ChangeShiftMingDetailLogic::announce(const QString &id, bool failedNow)
+{
+    if (failedNow)
+        _failed.insert(id);
+    else
+        _failed.remove(id);
+    Q_EMIT updated(id);
+    Q_EMIT figuresChanged();
+}
+
+bool ChangeShiftMingDetailLogic::canHandover() const
+{
+    return _handoverShiftDetail && _collection && !failed(QStringLiteral("handoverShiftDetail")) &&
+           !failed(QStringLiteral("collectionStatistics"));
+}
+
+void ChangeShiftMingDetailLogic::retry(const QString &id)
+{
+    using Query = QCoro::Task<> (ChangeShiftMingDetailLogic::*)();
+    static const QHash<QString, Query> queries{
+        {QStringLiteral("handoverShiftDetail"), &ChangeShiftMingDetailLogic::queryHandoverShiftList},
+        {QStringLiteral("collectionStatistics"), &ChangeShiftMingDetailLogic::collectionStatistics},
+        {QStringLiteral("payStatistics"), &ChangeShiftMingDetailLogic::payStatistics},
+        {QStringLiteral("shiftOrderStatistics"), &ChangeShiftMingDetailLogic::shiftOrderStatistics},
+        {QStringLiteral("creditStatistics"), &ChangeShiftMingDetailLogic::creditStatistics},
+        {QStringLiteral("vipStatistics"), &ChangeShiftMingDetailLogic::vipStatistics},
+        {QStringLiteral("couponStatistics"), &ChangeShiftMingDetailLogic::couponStatistics},
+        {QStringLiteral("discountStatistics"), &ChangeShiftMingDetailLogic::discountStatistics},
+        {QStringLiteral("shiftRefundOrderStatistics"), &ChangeShiftMingDetailLogic::shiftRefundOrderStatistics},
+    };
+    if (const auto query = queries.constFind(id); query != queries.constEnd())
+        (this->*(*query))();
+}
+
+void ChangeShiftMingDetailLogic::setBusy(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    Q_EMIT busyChanged();
 }
 
 // The eight statistics queries share one shape: the page's end, the shift's start and its id; the
-// reply is stored even when it failed, so that its block shows the missing record.
+// reply is stored even when it failed (none), and its block then shows that it failed.
 #define CASHIER_SHIFT_STATISTICS(method, field)                                                                       \
     QCoro::Task<> ChangeShiftMingDetailLogic::method()                                                                \
     {                                                                                                                 \
@@ -122,7 +171,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::queryHandoverShiftList()
     void ChangeShiftMingDetailLogic::store(decltype(field) reply)                                                     \
     {                                                                                                                 \
         field = std::move(reply);                                                                                     \
-        Q_EMIT updated(QStringLiteral(#method));                                                                      \
+        announce(QStringLiteral(#method), !field.has_value());                                                        \
     }
 
 CASHIER_SHIFT_STATISTICS(collectionStatistics, _collection)
@@ -149,7 +198,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::vipStatistics()
 void ChangeShiftMingDetailLogic::store(const std::optional<VipStatisticsEntity> &reply)
 {
     takeVipStatistics(reply);
-    Q_EMIT updated(QStringLiteral("vipStatistics"));
+    announce(QStringLiteral("vipStatistics"), !reply.has_value());
 }
 
 void ChangeShiftMingDetailLogic::takeVipStatistics(const std::optional<VipStatisticsEntity> &reply)
@@ -176,26 +225,36 @@ void ChangeShiftMingDetailLogic::changepPrintChangeTicket(bool print)
 
 void ChangeShiftMingDetailLogic::handover()
 {
+    // One confirmation at a time, and none while a handover is under way or before the figures the
+    // cashier checks are in.
+    if (_busy || !canHandover() || _handoverAlert.isOpen())
+        return;
     QPointer<ChangeShiftMingDetailLogic> self(this);
     DialogUtils::NewAlertOptions options;
     options.positiveDes = Messages::text("change_shifts");
-    DialogUtils::showNewAlertControllerDialog(DialogAction([self](const DialogHandle &handle) {
-                                                  handle.close();
-                                                  if (self)
-                                                      self->runHandover();
-                                              }),
-                                              Messages::text("makeSure_shifts"), options);
+    _handoverAlert = DialogUtils::showNewAlertControllerDialog(DialogAction([self](const DialogHandle &handle) {
+                                                                   handle.close();
+                                                                   if (self)
+                                                                       self->runHandover();
+                                                               }),
+                                                               Messages::text("makeSure_shifts"), options);
 }
 
 QCoro::Task<> ChangeShiftMingDetailLogic::runHandover()
 {
+    // Single flight from the confirmation to the answer, whatever the loading cover does.
+    if (_busy)
+        co_return;
+    setBusy(true);
     QPointer<ChangeShiftMingDetailLogic> self(this);
-    const std::optional<QString> end = QString::number(AppClock::currentMSecsSinceEpoch());
+    // The shift handed over ends where the figures the cashier confirmed end.
+    const std::optional<QString> end = QString::number(_endTime);
     const std::optional<QString> flag = _printChangeTicket ? QStringLiteral("1") : QStringLiteral("0");
     const std::optional<QString> id = _shiftList.shiftListId;
     const bool done = co_await NetworkRepository::instance().handoverShift(end, flag, id);
     if (!self)
         co_return;
+    setBusy(false);
     // A refused handover keeps the page and its controls (the request has shown its error), so
     // the cashier can try again rather than find the shift still open in the history.
     if (!done)
@@ -207,8 +266,15 @@ void ChangeShiftMingDetailLogic::reprint() { runReprint(); }
 
 QCoro::Task<> ChangeShiftMingDetailLogic::runReprint()
 {
+    if (_busy)
+        co_return;
+    setBusy(true);
+    QPointer<ChangeShiftMingDetailLogic> self(this);
     const std::optional<QString> id = _shiftList.shiftListId;
-    if (co_await NetworkRepository::instance().printHandoverShift(id))
+    const bool printed = co_await NetworkRepository::instance().printHandoverShift(id);
+    if (self)
+        setBusy(false);
+    if (printed)
         AppToast::showToast(Messages::text("reprintSuccessful"));
 }
 
@@ -254,6 +320,8 @@ QStringList ChangeShiftMingDetailLogic::titleValues() const
     const auto orDash = [](const std::optional<QString> &text) {
         return text && !text->isEmpty() ? *text : QStringLiteral("-");
     };
+    if (!shift && failed(QStringLiteral("handoverShiftDetail")))
+        return {kNotIn, kNotIn, kNotIn, kNotIn};
     if (!shift)
         return {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
     // A shift not handed over yet is counted up to now.
@@ -274,13 +342,18 @@ QStringList ChangeShiftMingDetailLogic::amountTexts() const
     const CollectionStatisticsEntity::HandoverShiftList *shift =
         d && d->handoverShiftList ? &*d->handoverShiftList : nullptr;
     const CurrencySymbol &symbol = CurrencySymbol::instance();
+    if (failed(QStringLiteral("collectionStatistics")))
+        return {kNotIn, kNotIn, kNotIn, kNotIn};
     if (!shift)
         return {symbol.getMoneyStr({}), symbol.getMoneyStr({}), symbol.getMoneyStr({}), symbol.getMoneyStr({})};
     return {symbol.getMoneyStr(shift->totalAmount), symbol.getMoneyStr(shift->cashAmount),
             symbol.getMoneyStr(shift->pettyCash), symbol.getMoneyStr(shift->handoverCashAmount)};
 }
 
-QString ChangeShiftMingDetailLogic::collectionSummary() const { return AccountCountView::summary(_collection); }
+QString ChangeShiftMingDetailLogic::collectionSummary() const
+{
+    return failed(QStringLiteral("collectionStatistics")) ? kNotIn : AccountCountView::summary(_collection);
+}
 
 QVariantList ChangeShiftMingDetailLogic::collectionRows() const
 {
@@ -290,7 +363,12 @@ QVariantList ChangeShiftMingDetailLogic::collectionRows() const
     return rows;
 }
 
-QStringList ChangeShiftMingDetailLogic::collectionTotal() const { return AccountCountView::totalItem(_collection); }
+QStringList ChangeShiftMingDetailLogic::collectionTotal() const
+{
+    if (failed(QStringLiteral("collectionStatistics")))
+        return {Messages::text("form_amountTo"), kNotIn, kNotIn, kNotIn, kNotIn, kNotIn};
+    return AccountCountView::totalItem(_collection);
+}
 
 QVariantList ChangeShiftMingDetailLogic::refundTips() const
 {

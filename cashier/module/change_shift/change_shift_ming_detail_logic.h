@@ -12,8 +12,10 @@
 #include "pub/entity/shift/query_handover_shift_list.h"
 #include "pub/entity/shift/shift_order_statistics_entity.h"
 #include "pub/entity/shift/shift_refund_order_statistics_entity.h"
+#include "pub/widget/dialog/dialog_handle.h"
 
 #include <QObject>
+#include <QSet>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariantList>
@@ -42,6 +44,12 @@ class ChangeShiftMingDetailLogic : public QObject {
     // The route gave a shift: the board then shows its reverse settlements.
     Q_PROPERTY(bool hasShift READ hasShift NOTIFY shiftChanged)
     Q_PROPERTY(ReverseDataStatisticsNotifier *reverseStatistics READ reverseStatistics CONSTANT)
+    // The handover is offered once the shift's header and collection figures are in: the cashier
+    // counts the drawer against them.
+    Q_PROPERTY(bool canHandover READ canHandover NOTIFY figuresChanged)
+    // A handover (from its tap, the confirmation included, to the server's answer) or a reprint
+    // is under way: their buttons take no tap meanwhile.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     static constexpr const char *typeName = "ChangeShiftMingDetailLogic";
 
@@ -121,6 +129,13 @@ public:
     Q_INVOKABLE QStringList collectionTotal() const;
     // "shiftRefundOrderStatistics": the warning rows, as {text, shiftListId, type}.
     Q_INVOKABLE QVariantList refundTips() const;
+    // Whether the query announced under `id` failed last time; its block shows "--" and a retry.
+    Q_INVOKABLE bool failed(const QString &id) const { return _failed.contains(id); }
+    // Asks the query announced under `id` again.
+    Q_INVOKABLE void retry(const QString &id);
+
+    bool canHandover() const;
+    bool busy() const { return _busy; }
 
     bool handedOver() const;
     bool printChangeTicket() const { return _printChangeTicket; }
@@ -161,8 +176,13 @@ Q_SIGNALS:
     // The shift shown was taken (from the route, or set): whether it is handed over, and whether
     // there is one, are known from here on.
     void shiftChanged();
+    void figuresChanged();
+    void busyChanged();
 
 private:
+    // Records whether the query of `id` failed, then announces `id`.
+    void announce(const QString &id, bool failedNow);
+    void setBusy(bool busy);
     QCoro::Task<> runReprint();
     QCoro::Task<> runOpenDrawer();
     const CollectionStatisticsEntity::Detail *collectionDetail() const;
@@ -171,6 +191,9 @@ private:
     bool _hasShift = false;
     qint64 _endTime = 0;
     bool _printChangeTicket = true;
+    bool _busy = false;
+    DialogHandle _handoverAlert;
+    QSet<QString> _failed;
     std::optional<QueryHandoverShiftList> _handoverShiftDetail;
     std::optional<CollectionStatisticsEntity> _collection;
     std::optional<PayStatisticsEntity> _pay;

@@ -103,5 +103,6 @@ QVariantMap DataStatisticsView::toVariant(const Card &card)
     return {{QStringLiteral("title"), card.title},
             {QStringLiteral("icon"), card.icon},
             {QStringLiteral("columns"), twoColumns(card) ? 2 : 3},
-            {QStringLiteral("rows"), rows}};
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("failed"), card.failed}};
 }

@@ -36,6 +36,8 @@ public:
         bool hasSummaryTitles = false;
         // The first line of every group is bold.
         bool isTree = false;
+        // Its query failed: the card shows "--" and a retry instead of rows.
+        bool failed = false;
     };
 
     enum class Fill { blueTint, white, lightTint };

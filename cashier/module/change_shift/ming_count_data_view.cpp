@@ -6,6 +6,8 @@
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 
+#include <array>
+
 namespace {
 using Card = DataStatisticsView::Card;
 using Item = DataStatisticsView::Item;
@@ -30,13 +32,6 @@ bool hasLines(const std::optional<Record> &record)
     return record && record->detail && !record->detail->isEmpty();
 }
 
-Card headed(const char *title, const char *icon)
-{
-    Card card;
-    card.title = Messages::text(title);
-    card.icon = QString::fromLatin1(icon);
-    return card;
-}
 } // namespace
 
 const QStringList &MingCountDataView::cardIds()
@@ -48,13 +43,49 @@ const QStringList &MingCountDataView::cardIds()
     return ids;
 }
 
+namespace {
+struct CardHead {
+    const char *id;
+    const char *title;
+    const char *icon;
+};
+// Every card's heading, by its id.
+constexpr std::array<CardHead, 7> kCardHeads{{
+    {"payStatistics", "business_composition_statistics", "assets/images/jiezhangfangshitongji_icon.png"},
+    {"shiftOrderStatistics", "order_statistics", "assets/images/dingdantongji_icon.png"},
+    {"creditStatistics", "accounting_statistics", "assets/images/dingdantongji_icon.png"},
+    {"vipStatistics", "membership_statistics", "assets/images/huiyuantongji_icon.png"},
+    {"discountStatistics", "discount_statistics", "assets/images/youhuitongji_icon.png"},
+    {"couponStatistics", "voucher_statistics", "assets/images/youhuitongji_icon.png"},
+    {"shiftRefundOrderStatistics", "statistics_other_orders_refunds", "assets/images/dingdantongji_icon.png"},
+}};
+// A card with the heading of its id.
+Card headed(const QString &id)
+{
+    Card card;
+    for (const CardHead &head : kCardHeads)
+        if (id == QLatin1String(head.id)) {
+            card.title = Messages::text(head.title);
+            card.icon = QString::fromLatin1(head.icon);
+        }
+    return card;
+}
+} // namespace
+
 std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShiftMingDetailLogic &logic, const QString &id)
 {
     const QString stroke = Messages::text("stroke");
+    // A card whose query failed is shown with its heading, "--" and a retry: no card would read as
+    // "nothing of that kind in this shift".
+    if (logic.failed(id) && cardIds().contains(id)) {
+        Card card = headed(id);
+        card.failed = true;
+        return card;
+    }
     if (id == QLatin1String("payStatistics")) {
         if (!hasLines(logic.payStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("business_composition_statistics", "assets/images/jiezhangfangshitongji_icon.png");
+        Card card = headed(id);
         card.titleItems = {{Messages::text("form_checkoutWay"), Messages::text("form_checkoutNumber"), Messages::text("closing_amount")}};
         card.items = {logic.getPayStatisticsItem()};
         const QList<PayStatisticsEntity::Detail> &lines = *logic.payStatisticsEntity()->detail;
@@ -66,7 +97,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
     if (id == QLatin1String("shiftOrderStatistics")) {
         if (!hasLines(logic.shiftOrderStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("order_statistics", "assets/images/dingdantongji_icon.png");
+        Card card = headed(id);
         card.titleItems = logic.getOrderStatisticsTitleItem();
         card.items = logic.getOrderStatisticsItem();
         return card;
@@ -74,7 +105,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
     if (id == QLatin1String("creditStatistics")) {
         if (!hasLines(logic.creditStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("accounting_statistics", "assets/images/dingdantongji_icon.png");
+        Card card = headed(id);
         card.titleItems = {{Messages::text("pending_or_repayment"), Messages::text("stroke_num"), Messages::text("form_money")}};
         card.items = {logic.getCreditStatisticsItem()};
         return card;
@@ -83,7 +114,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
         QList<Item> titles = logic.getVipStatisticsTitleItem();
         if (titles.isEmpty())
             return std::nullopt;
-        Card card = headed("membership_statistics", "assets/images/huiyuantongji_icon.png");
+        Card card = headed(id);
         card.titleItems = std::move(titles);
         card.items = logic.getVipStatisticsItem();
         card.columnCount = 2;
@@ -92,7 +123,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
     if (id == QLatin1String("discountStatistics")) {
         if (!hasLines(logic.discountStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("discount_statistics", "assets/images/youhuitongji_icon.png");
+        Card card = headed(id);
         card.titleItems = logic.getDiscountStatisticsTitleItem();
         card.items = logic.getDiscountStatisticsItem();
         card.isTree = true;
@@ -101,7 +132,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
     if (id == QLatin1String("couponStatistics")) {
         if (!hasLines(logic.couponStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("voucher_statistics", "assets/images/youhuitongji_icon.png");
+        Card card = headed(id);
         card.titleItems = logic.getCouponStatisticsTitleItem();
         card.items = logic.getCouponStatisticsItem();
         card.hasSummaryTitles = true;
@@ -115,7 +146,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
     if (id == QLatin1String("shiftRefundOrderStatistics")) {
         if (!hasLines(logic.shiftRefundOrderStatisticsEntity()))
             return std::nullopt;
-        Card card = headed("statistics_other_orders_refunds", "assets/images/dingdantongji_icon.png");
+        Card card = headed(id);
         card.titleItems = logic.getRefundOrderStatisticsTitleItem();
         card.items = logic.getRefundOrderStatisticsItem();
         card.isTree = true;

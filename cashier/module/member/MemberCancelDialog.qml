@@ -200,7 +200,7 @@ Item {
                     font.pixelSize: ScreenScale.w(15)
                     color: Theme.white
                 }
-                MouseArea { anchors.fill: parent; onClicked: cancelling.confirm() }
+                MouseArea { anchors.fill: parent; enabled: !cancelling.busy; onClicked: cancelling.confirm() }
             }
         }
     }

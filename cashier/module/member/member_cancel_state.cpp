@@ -83,10 +83,25 @@ QCoro::Task<> MemberCancelState::loadMember()
 
 void MemberCancelState::confirm() { cancel(); }
 
+void MemberCancelState::setBusy(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    Q_EMIT busyChanged();
+}
+
 QCoro::Task<> MemberCancelState::cancel()
 {
+    // One cancellation at a time, from the confirm to the server's answer: the loading cover can
+    // be tapped away while it runs.
+    if (_busy)
+        co_return;
+    setBusy(true);
     QPointer<MemberCancelState> self(this);
     const bool cancelled = co_await NetworkRepository::instance().cancelMember(_memberId);
+    if (self)
+        setBusy(false);
     // A refusal keeps the dialog open; the request has shown the error.
     if (!cancelled)
         co_return;

@@ -16,6 +16,8 @@ class MemberCancelState : public QObject {
     Q_PROPERTY(QString memberId READ memberId WRITE setMemberId)
     // The seven rows, each {"label1", "value1", "label2", "value2"}, in the language of the moment.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The cancellation is on its way to the server: the confirm takes no tap meanwhile.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     explicit MemberCancelState(QObject *parent = nullptr);
 
@@ -27,6 +29,7 @@ public:
     QString memberId() const { return _memberId; }
     void setMemberId(const QString &id) { _memberId = id; }
     QVariantList rows() const { return rowsOf(_detail.data.value_or(MemberInfo{})); }
+    bool busy() const { return _busy; }
 
     // Queries the member; a reply with a member fills the rows while the dialog is open.
     Q_INVOKABLE void load();
@@ -36,6 +39,7 @@ public:
 Q_SIGNALS:
     void changed();
     void closeRequested();
+    void busyChanged();
 
 private:
     QCoro::Task<> loadMember();
@@ -43,4 +47,6 @@ private:
 
     QString _memberId;
     DetailMemberEntity _detail;
+    bool _busy = false;
+    void setBusy(bool busy);
 };

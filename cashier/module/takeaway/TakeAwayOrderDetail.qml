@@ -332,6 +332,7 @@ Rectangle {
                     }
                     MouseArea {
                         anchors.fill: parent
+                        enabled: pane.logic !== null && !pane.logic.busy
                         onClicked: pane.logic.jumpAction(pane, button.index)
                     }
                 }

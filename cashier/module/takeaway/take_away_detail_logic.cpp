@@ -16,6 +16,8 @@
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 namespace {
@@ -281,8 +283,17 @@ void TakeAwayDetailLogic::jumpAction(QQuickItem *context, int position)
     jumpActionTask(QPointer<QQuickItem>(context), position);
 }
 
+void TakeAwayDetailLogic::_setBusyFlag(bool TakeAwayDetailLogic::*flag, bool on)
+{
+    const bool before = busy();
+    this->*flag = on;
+    if (busy() != before)
+        Q_EMIT busyChanged();
+}
+
 QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, int position)
 {
+    QPointer<TakeAwayDetailLogic> self(this);
     _clickIndex = position;
     // Between a new selection and its detail the pane still shows the previous order's buttons:
     // a press then would act on the newly selected order by the state of another one.
@@ -300,7 +311,21 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     const Step step = stepOf(target.row, position);
     if (step.action == Action::none)
         co_return;
-    QPointer<TakeAwayDetailLogic> self(this);
+    // One call on the order at a time, from the press (its gate and dialog included) to the
+    // answer: a second press meanwhile (a loading cover tapped away does not end the first) would
+    // send it twice. The reprint only reads, and the JD refund dialog guards its own refund.
+    const bool changesOrder = step.action != Action::reprint && step.action != Action::jdRefund;
+    if (changesOrder && busy()) {
+        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: press ignored, an action on the order is under way"),
+                          LogErrorType::logic);
+        co_return;
+    }
+    if (changesOrder)
+        _setBusyFlag(&TakeAwayDetailLogic::_acting, true);
+    const auto done = qScopeGuard([self, changesOrder] {
+        if (self && changesOrder)
+            self->_setBusyFlag(&TakeAwayDetailLogic::_acting, false);
+    });
     if (step.gate) {
         const QString title = Messages::text(StaffPermissionTypes::titleKey(*step.gate));
         const StaffPermissionType gate = *step.gate;
@@ -319,6 +344,9 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     case Action::refund:
         _pending = target;
         co_await _openReasonDialog(context, step.action);
+        // A dialog closed without its confirm leaves no order for a later confirm.
+        if (self)
+            _pending.reset();
         break;
     case Action::acceptOrder: {
         const bool ok = co_await net.acceptOrder(rowId, rowPlatform);
@@ -430,11 +458,22 @@ QStringList TakeAwayDetailLogic::_ticketKinds(std::optional<bool> refundTicket, 
 QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrintRefundTicket,
                                                       std::optional<bool> isPrintDishRefundTicket)
 {
-    // The dialog acts on the order it was opened for, even when the list reloaded meanwhile.
-    const Target target = _pending ? *_pending : _currentTarget(_clickIndex.value_or(0));
+    // The dialog acts on the order it was opened for, even when the list reloaded meanwhile, and
+    // only once: a second confirm, or one without its dialog's order, never falls back on
+    // whatever is selected by then.
+    if (_committing || !_pending) {
+        LogWork::writeLog(QStringLiteral("TakeAwayDetailLogic: confirm ignored, no order waits for it"), LogErrorType::logic);
+        co_return false;
+    }
+    const Target target = *_pending;
     _pending.reset();
     const Step step = stepOf(target.row, target.position);
     QPointer<TakeAwayDetailLogic> self(this);
+    _setBusyFlag(&TakeAwayDetailLogic::_committing, true);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->_setBusyFlag(&TakeAwayDetailLogic::_committing, false);
+    });
     NetworkRepository &net = NetworkRepository::instance();
     const NetworkRepository::Text rowId(target.rowId);
     const NetworkRepository::Text rowPlatform(target.rowPlatform);

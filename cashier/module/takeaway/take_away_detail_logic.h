@@ -28,6 +28,9 @@ class TakeAwayDetailLogic : public QObject {
     Q_PROPERTY(QVariantMap detailData READ detailData NOTIFY updated)
     Q_PROPERTY(bool isPrintRefundTicket READ isPrintRefundTicket WRITE changePrintRefundTicket NOTIFY updated)
     Q_PROPERTY(bool isPrintDishRefundTicket READ isPrintDishRefundTicket WRITE changePrintDishRefundTicket NOTIFY updated)
+    // An action is under way, from its press (its gate and dialog included) to the server's
+    // answer: the buttons take no press meanwhile.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     static constexpr const char *typeName = "TakeAwayDetailLogic";
     // The list is reloaded this long after an action.
@@ -69,6 +72,7 @@ public:
     QStringList buttonTitles() const { return _buttonTitles; }
     bool isPrintRefundTicket() const { return _isPrintRefundTicket; }
     bool isPrintDishRefundTicket() const { return _isPrintDishRefundTicket; }
+    bool busy() const { return _acting || _committing; }
     const std::optional<int> &clickIndex() const { return _clickIndex; }
     const std::optional<QString> &reason() const { return _reason; }
     // The reason dialog's confirmed reason.
@@ -109,6 +113,7 @@ public:
 
 Q_SIGNALS:
     void updated();
+    void busyChanged();
 
 private:
     // The order an action works on, taken when its button was pressed.
@@ -133,7 +138,13 @@ private:
     bool _isPrintRefundTicket = false;
     bool _isPrintDishRefundTicket = false;
     QStringList _buttonTitles;
+    // The order the open reason dialog was opened for; its confirm acts on it and on nothing else.
     std::optional<Target> _pending;
+    // A press is being handled (gate, dialog, or the call); a reason dialog's call is on its way.
+    bool _acting = false;
+    bool _committing = false;
+    // Sets one of the two and tells when busy() changed.
+    void _setBusyFlag(bool TakeAwayDetailLogic::*flag, bool on);
     // Only the latest load's reply lands.
     quint64 _generation = 0;
 };

@@ -18,6 +18,7 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/selected_menu_controller.h"
+#include "utils/app_clock.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -331,9 +332,17 @@ QCoro::Task<> TakeAwayListLogic::refreshTakeaway(MqttOrderContent content)
     if (!row)
         co_return;
     const bool announce = LocalRepository::instance().readOrderSourceVoicePlaySwitch();
+    // A new order is announced once however often the platform repeats its push.
+    const QString orderId = content.busiOrderId.value_or(QString());
+    const bool repeatable = row->group == TakeawayPushCodes::Group::newOrder && !orderId.isEmpty();
     const auto play = [&] {
         if (!row->voice)
             return;
+        if (repeatable && !_firstWithinWindow(code + QLatin1Char('/') + orderId)) {
+            voiceLog(QStringLiteral("takeoutTopic: ") + code + QStringLiteral(", 订单 ") + orderId +
+                     QStringLiteral(" 已播报过，重复推送不再播报"));
+            return;
+        }
         voiceLog(QString(row->logPrefix) + code + QString::fromUtf8(row->logSuffix));
         VoicePlayHandle::orderVoicePlay(*row->voice);
     };
@@ -365,6 +374,17 @@ QCoro::Task<> TakeAwayListLogic::refreshTakeaway(MqttOrderContent content)
         if (_status == TakeawayOrderStatus::pending)
             load(true);
     }
+}
+
+bool TakeAwayListLogic::_firstWithinWindow(const QString &key)
+{
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    for (auto it = _announcedAt.begin(); it != _announcedAt.end();)
+        it = now - it.value() >= repeatedPushWindowMs ? _announcedAt.erase(it) : std::next(it);
+    if (_announcedAt.contains(key))
+        return false;
+    _announcedAt.insert(key, now);
+    return true;
 }
 
 #include "moc_take_away_list_logic.cpp"

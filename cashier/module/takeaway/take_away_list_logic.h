@@ -4,6 +4,7 @@
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/selected_menu_controller.h"
 
+#include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
@@ -119,6 +120,8 @@ public:
     // One takeout push: reload what it concerns and announce it. Ends once the announcement has been
     // started (or skipped).
     QCoro::Task<> refreshTakeaway(MqttOrderContent content);
+    // A push repeated within this long (the broker and the server send again) is announced once.
+    static constexpr qint64 repeatedPushWindowMs = 5 * 60 * 1000;
 
 Q_SIGNALS:
     void updated();
@@ -126,6 +129,10 @@ Q_SIGNALS:
 private:
     void _select(const TakeAwayInfo *row);
     void _askDetail();
+    // Whether the push of this key has not been announced within the repeat window; remembers it.
+    bool _firstWithinWindow(const QString &key);
+    // When each push was last announced, by its key.
+    QHash<QString, qint64> _announcedAt;
 
     QString _starTimeStr;
     QString _endTimeStr;

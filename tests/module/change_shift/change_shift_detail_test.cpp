@@ -147,24 +147,76 @@ TEST_F(ChangeShiftDetailTest, TheNineQueriesShareOneEndAndFillTheirBlocks)
     noWarnings();
 }
 
-TEST_F(ChangeShiftDetailTest, MissingRecordsShowZerosAndDashes)
+TEST_F(ChangeShiftDetailTest, FailedRecordsShowDashesAndARetryAndHoldTheHandover)
 {
     fail(kHeaderPath);
     fail(kCollectionPath);
     fail(kRefundPath);
+    fail(kVipPath);
     load();
-    // A failed shift header is not announced: eight answers.
-    openDetail(running(), 8);
+    // A failed query is announced too, so that its block shows the failure: nine answers.
+    openDetail(running(), 9);
+    // No zero the cashier would count the drawer against: every figure of a failed query is "--".
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(textOf(QStringLiteral("shiftTitleValue_%1").arg(i).toLatin1().constData()), "-") << i;
-        EXPECT_EQ(harness->find(QStringLiteral("mingAmount_%1").arg(i))->property("value").toString(), "￥0") << i;
+        EXPECT_EQ(textOf(QStringLiteral("shiftTitleValue_%1").arg(i).toLatin1().constData()), "--") << i;
+        EXPECT_EQ(harness->find(QStringLiteral("mingAmount_%1").arg(i))->property("value").toString(), "--") << i;
     }
-    EXPECT_EQ(textOf("collectionSummary"), "合计0笔，￥0");
+    EXPECT_EQ(textOf("collectionSummary"), "--");
     EXPECT_EQ(harness->find(QStringLiteral("collectionRow_0")), nullptr);
-    EXPECT_EQ(rowTexts("collectionTotal"),
-              (QStringList{Messages::text("form_amountTo"), "0笔", "￥0", "￥0", "￥0", "￥0"}));
+    EXPECT_EQ(rowTexts("collectionTotal"), (QStringList{Messages::text("form_amountTo"), "--", "--", "--", "--", "--"}));
     EXPECT_FALSE(harness->find(QStringLiteral("refundWarnings"))->isVisible()) << "no refund lines: no warnings";
     EXPECT_FALSE(logic()->collectionStatisticsEntity().has_value());
+    // The failed cards keep their place with "--" and a retry; a card that came empty stays away.
+    for (const char *card : {"vipStatistics", "shiftRefundOrderStatistics"}) {
+        QQuickItem *failed = harness->find(QStringLiteral("statisticsCardFailed_%1").arg(QLatin1String(card)));
+        ASSERT_NE(failed, nullptr) << card;
+        EXPECT_TRUE(failed->isVisible()) << card;
+        EXPECT_EQ(failed->property("text").toString(), "--") << card;
+    }
+    QQuickItem *answered = harness->find(QStringLiteral("statisticsCardFailed_payStatistics"));
+    EXPECT_TRUE(!answered || !answered->isVisible());
+
+    // The handover waits for the header and the collection: its button takes no tap.
+    EXPECT_FALSE(logic()->canHandover());
+    tap("handoverButton");
+    harness->processEvents();
+    EXPECT_EQ(harness->find(QStringLiteral("newAlertMessage")), nullptr);
+    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kHandoverPath)).isEmpty());
+
+    // The collection's retry brings its figures; the handover still waits for the header.
+    serveFigures();
+    const qsizetype collections = server.requestsTo(QString::fromLatin1(kCollectionPath)).size();
+    tap("shiftRetry_collectionStatistics");
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("collectionSummary") == "合计11笔，￥110"; }));
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(kCollectionPath)).size(), collections + 1);
+    EXPECT_EQ(lastBody(kCollectionPath)["handoverEndTime"], lastBody(kRefundPath)["handoverEndTime"]) << "the page's one end";
+    EXPECT_EQ(harness->find(QStringLiteral("mingAmount_0"))->property("value").toString(), "￥110");
+    EXPECT_FALSE(logic()->canHandover());
+    tap("shiftRetry_handoverShiftDetail");
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("shiftTitleValue_0") == "早班"; }));
+    EXPECT_TRUE(logic()->canHandover());
+    tap("handoverButton");
+    EXPECT_TRUE(shown("newAlertMessage"));
+    noWarnings();
+}
+
+TEST_F(ChangeShiftDetailTest, PictureOfFailedFigures)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}}) {
+        at(9, 30);
+        fail(kHeaderPath);
+        fail(kCollectionPath);
+        fail(kVipPath);
+        serve(kRefundPath, nlohmann::ordered_json::array());
+        load(lang, country);
+        openDetail(running());
+        snapshotIn("module/change_shift", "shift_detail_failed", lang, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->rootObject()->setProperty("pageSource", QUrl());
+        harness->processEvents();
+        noWarnings();
+    }
 }
 
 TEST_F(ChangeShiftDetailTest, HandingOverSendsTheTicketChoiceAndStaysWhenRefused)

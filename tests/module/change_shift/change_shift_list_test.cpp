@@ -2,6 +2,7 @@
 // asks for, the staff filter, paging with a failed page, an overtaken first page, the reprint and
 // detail behind their rights, and the way back to one's own open shift.
 #include "shift_stage_fixture.h"
+#include "truncated_texts.h"
 
 #include "module/change_shift/change_shift_list_logic.h"
 #include "pub/provider/currency_symbol.h"
@@ -259,6 +260,35 @@ TEST_F(ChangeShiftListTest, PicturesOfBothTabs)
         ASSERT_TRUE(harness->waitFor([&] { return pages().size() == before + 1 && !logic()->controlHelp()->busy(); }));
         ASSERT_TRUE(shown("shiftListGoHandover_0"));
         snapshotIn("module/change_shift", "shift_history_not_handed_over", lang, country);
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->rootObject()->setProperty("pageSource", QUrl());
+        harness->processEvents();
+        noWarnings();
+    }
+}
+
+// A range without shifts says so with the kit's empty face (and its refresh asks again), rather
+// than a blank table; rows take its place again.
+TEST_F(ChangeShiftListTest, AnEmptyHistorySaysSo)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}}) {
+        at(10, 0);
+        server.clearRequests();
+        server.setReply(QString::fromLatin1(kHistoryPagePath), historyPage(0, 0, 0));
+        load(lang, country);
+        openList();
+        QQuickItem *empty = harness->find(QStringLiteral("shiftListEmpty"));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->isVisible());
+        EXPECT_EQ(textOf("emptyText"), Messages::text("dish_menu_empty_tips"));
+        snapshotIn("module/change_shift", "shift_history_empty", lang, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        server.setReply(QString::fromLatin1(kHistoryPagePath), historyPage(0, 2, 2));
+        const auto before = pages().size();
+        tap("emptyRefresh");
+        ASSERT_TRUE(harness->waitFor([&] { return pages().size() == before + 1 && !logic()->controlHelp()->busy(); }));
+        ASSERT_TRUE(shown("shiftListRow_1"));
+        EXPECT_FALSE(empty->isVisible());
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->rootObject()->setProperty("pageSource", QUrl());
         harness->processEvents();

@@ -134,6 +134,11 @@ TEST_F(ChangeShiftViewTest, StartingTheHandoverLooksForUnsettledOrdersFirst)
     EXPECT_EQ(sent["handoverStartTime"], shiftStart());
     EXPECT_EQ(sent["handoverEndTime"], clock.now().toMSecsSinceEpoch()) << "an open end is now";
     snapshotIn("module/change_shift", "begin_handover_alert", "zh", "CN");
+    // The banner over the card carries its bell: not an empty blue block.
+    QQuickItem *bell = harness->find(QStringLiteral("newAlertBannerBell"));
+    ASSERT_NE(bell, nullptr);
+    EXPECT_TRUE(bell->isVisible());
+    EXPECT_EQ(bell->property("kind").toString(), "glyph");
     EXPECT_EQ(textOf("newAlertCancel"), Messages::text("hc_shao_back_jiao_ban"));
     tap("newAlertCancel");
     ASSERT_TRUE(harness->waitFor([&] { return alertText().isEmpty(); }));

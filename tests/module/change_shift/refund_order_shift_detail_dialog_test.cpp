@@ -2,6 +2,7 @@
 // fake merchant server: the kind's title, the texts of a row, paging to the end with a failed page
 // between, a reopening that starts again, and the way in from the detail page's warning row.
 #include "shift_stage_fixture.h"
+#include "truncated_texts.h"
 
 #include "module/change_shift/refund_order_shift_detail_dialog_logic.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
@@ -132,6 +133,26 @@ TEST_F(RefundOrderShiftDetailDialogTest, TheDetailPagesWarningLinkOpensItsKind)
     EXPECT_EQ(pageBody(0)["shiftRefundOrderType"], "1");
     EXPECT_EQ(pageBody(0)["shiftListId"], "SL-9");
     EXPECT_EQ(textOf("refundOrderShiftTitle"), Messages::text("order_refunded_this_shift"));
+}
+
+// A kind without refunded orders shows the kit's empty face in the table, not a blank.
+TEST_F(RefundOrderShiftDetailDialogTest, AnEmptyKindSaysSo)
+{
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        server.setReply(QString::fromLatin1(kRefundPagePath), refundPage(0, 0, 0));
+        load(lang, country);
+        open("1");
+        QQuickItem *empty = harness->find(QStringLiteral("refundOrderShiftEmpty"));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->isVisible());
+        EXPECT_EQ(textOf("emptyText"), Messages::text("dish_menu_empty_tips"));
+        snapshotIn("module/change_shift", "refund_orders_dialog_empty", lang, country);
+        EXPECT_EQ(truncatedTexts(harness->window()->contentItem()).join(u" | ").toStdString(), "") << "cut texts";
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+        noWarnings();
+    }
 }
 
 } // namespace

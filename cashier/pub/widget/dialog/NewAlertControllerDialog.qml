@@ -82,5 +82,13 @@ Item {
         width: parent.width * 0.6
         height: root.bannerHeight
         name: "assets/images/alert_top_bag_icon.png"
+        // Its bell, in white: the banner alone read as an empty blue block.
+        AppIcon {
+            objectName: "newAlertBannerBell"
+            anchors.centerIn: parent
+            name: "assets/images/message_center_icon.png"
+            size: 32
+            tint: Theme.white
+        }
     }
 }

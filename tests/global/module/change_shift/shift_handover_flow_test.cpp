@@ -88,11 +88,17 @@ TEST_F(ShiftHandoverFlowTest, ACashierOpensHandsOverAndLooksBack)
                                                     {"createUserName", "王小明"}, {"handoverStartTime", flowShiftStart()},
                                                     {"handoverEndTime", end}, {"totalAmount", 9000}}}},
                                          {"total", 1}}));
+    // The cashier counts the drawer for a while: the shift handed over still ends where the figures
+    // confirmed end.
+    clock.advance(95000);
     ASSERT_TRUE(tap(QStringLiteral("handoverButton")));
     ASSERT_TRUE(seen("newAlertConfirm"));
     ASSERT_TRUE(tap(QStringLiteral("newAlertConfirm")));
     ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/changeShiftListView"); }));
     EXPECT_EQ(requests("report/tessaryReport/v1/handoverShift"), 1);
+    EXPECT_EQ(TableJson::parse(server.requestsTo(QStringLiteral("report/tessaryReport/v1/handoverShift")).last().bodyText().toStdString())
+                  ["handoverEndTime"],
+              QString::number(end).toStdString());
     ASSERT_TRUE(seen("shiftListReprint_0"));
     settle();
 

@@ -6,6 +6,7 @@
 #include "dialog_stage_fixture.h"
 #include "fake_clock.h"
 #include "recording_permission_gate.h"
+#include "global/module/takeaway/take_away_detail_replies.h"
 
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
@@ -21,7 +22,6 @@ using Json = nlohmann::ordered_json;
 const QString kList = QStringLiteral("shop/tessaryBusi/v1/listDeliveryOrder");
 const QString kRecords = QStringLiteral("shop/tessaryBusi/v1/listCashierOrder");
 const QString kCounts = QStringLiteral("shop/tessaryBusi/v1/sumDeliveryStatus");
-const QString kDetail = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 const QString kCooked = QStringLiteral("shop/tessaryBusi/v1/cookingFinished");
 const QString kAgree = QStringLiteral("shop/tessaryBusi/v1/acceptRefundOrder");
 
@@ -43,17 +43,7 @@ struct TakeAwayOrderActionsFlowTest : DialogStageTest {
         DialogStageTest::SetUp();
         AppClock::setSource(&clock);
         StaffPermissionHelper::setGate(&gate);
-        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
-            if (r.path != QLatin1Char('/') + kDetail)
-                return std::nullopt;
-            const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-            if (!body.is_object() || !body.contains("goodOrderNo") || !body["goodOrderNo"].is_string())
-                return std::nullopt;
-            const auto known = details.find(body["goodOrderNo"].get<std::string>());
-            if (known == details.end())
-                return std::nullopt;
-            return FakeReply::envelope("00", QString(), Json{{"detail", known->second}});
-        });
+        server.setResponder(take_away_detail_replies::byOrderId(details));
     }
     void TearDown() override
     {

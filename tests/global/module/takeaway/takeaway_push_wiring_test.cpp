@@ -112,4 +112,26 @@ TEST_F(TakeawayPushWiringTest, APushThroughTheLinkIsAnnouncedAndReloadsTheList)
     EXPECT_EQ(audio->played.last(), QStringList{QStringLiteral("meituan")}) << "nothing played in between";
 }
 
+// The platform repeats a new order's push (fifty times here): the order is announced once. Another
+// push still is, and the same order again once the repeat window has passed.
+TEST_F(TakeawayPushWiringTest, ARepeatedNewOrderPushIsAnnouncedOnce)
+{
+    connect();
+    const QString heard = QStringLiteral("已监听到外卖订单状态推送");
+    for (int i = 0; i < 50; ++i)
+        deliver(R"({"code":"meituanNewOrder","busiOrderId":"B7"})");
+    ASSERT_TRUE(waitUntil([&] { return log.matching(heard).size() == 50; }));
+    // A refund of another order after them: once it is heard, every earlier announcement has been.
+    deliver(R"({"code":"JDRefund","busiOrderId":"B8"})");
+    ASSERT_TRUE(waitUntil([&] { return !audio->played.isEmpty() && audio->played.last() == QStringList{QStringLiteral("jd_order_refund")}; }))
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(audio->played, (QList<QStringList>{{QStringLiteral("meituan")}, {QStringLiteral("jd_order_refund")}}));
+
+    // The fake clock's wall time moves on past the window (its timers, the link's, stay put).
+    clock.setNow(clock.now().addMSecs(TakeAwayListLogic::repeatedPushWindowMs));
+    deliver(R"({"code":"meituanNewOrder","busiOrderId":"B7"})");
+    ASSERT_TRUE(waitUntil([&] { return audio->played.size() == 3; }));
+    EXPECT_EQ(audio->played.last(), QStringList{QStringLiteral("meituan")});
+}
+
 } // namespace takeaway_push_wiring_test

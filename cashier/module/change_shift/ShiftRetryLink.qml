@@ -1,0 +1,17 @@
+import QtQuick
+import Cashier.Kit
+import Cashier.ChangeShift
+
+// The retry of a shift block whose query failed: asks that query again.
+Text {
+    id: link
+    property ChangeShiftMingDetailLogic logic: null
+    property string queryId: ""
+    objectName: "shiftRetry_" + queryId
+    text: qsTrId("cartRetryCalculation")
+    font.family: Theme.fontFamily
+    font.pixelSize: ScreenScale.w(14)
+    font.underline: true
+    color: Theme.brandBlue
+    TapHandler { onTapped: if (link.logic) link.logic.retry(link.queryId) }
+}
