@@ -12,6 +12,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "screenshot.h"
 
 #include <QProcess>
 
@@ -247,4 +248,37 @@ TEST_F(MoneyActionRecoveryTest, aRefundCutByAKillIsToldAfterTheRestart)
     EXPECT_EQ(*message, Messages::text("interrupted_refund_shown", {QStringLiteral("BO1"), money(amount), money(amount)}));
     EXPECT_EQ(bodies(actionOrderDetailPath).size(), 1);
     EXPECT_TRUE(keptActions().isEmpty());
+}
+
+// The notice as the manager sees it on a 1920 x 1080 screen, one line per interrupted refund:
+// module/payment_recovery/interrupted_refunds_<language>.png.
+TEST_F(MoneyActionRecoveryTest, theNoticeLooksLikeItsReference)
+{
+    if (!qEnvironmentVariableIsEmpty(actionChildEnv))
+        GTEST_SKIP();
+    for (const auto &[language, country] : std::vector<std::pair<const char *, const char *>>{
+             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}}) {
+        SCOPED_TRACE(language + std::string("_") + country);
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        closeDialogs();
+        forgetAll();
+        server.clearRequests();
+        ASSERT_TRUE(QCoro::waitFor(MoneyActionBook::keep(
+            MoneyActionBook::action(MoneyAction::Kind::refund, QStringLiteral("BO1"), 1600))));
+        ASSERT_TRUE(QCoro::waitFor(MoneyActionBook::keep(
+            MoneyActionBook::action(MoneyAction::Kind::refund, QStringLiteral("BO2"), 2180))));
+        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (!r.path.endsWith(actionOrderDetailPath))
+                return std::nullopt;
+            return r.bodyText().contains("BO1") ? orderShowing(1600) : FakeReply::withStatus(503);
+        });
+        LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
+        ASSERT_TRUE(alertMessage().has_value());
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/payment_recovery/interrupted_refunds_%1_%2.png")
+                                                          .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
+                                        0.01));
+        server.setResponder(nullptr);
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
