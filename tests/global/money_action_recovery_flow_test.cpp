@@ -235,10 +235,13 @@ TEST_F(MoneyActionRecoveryTest, aRefundCutByAKillIsToldAfterTheRestart)
     ASSERT_NE(kept, left->end()) << "the refund was recorded before it left";
     ASSERT_TRUE(kept->is_array());
     ASSERT_EQ(kept->size(), 1u);
-    ASSERT_TRUE(QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(MoneyActionBook::settingsKey),
-                                                        std::vector<ActionJson>(kept->begin(), kept->end())))
+    // The store keeps each record of a list as its JSON text.
+    const ActionJson record = (*kept)[0].is_string() ? ActionJson::parse((*kept)[0].get<std::string>()) : (*kept)[0];
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(MoneyActionBook::settingsKey), {record}))
                     .value_or(false));
-    const qint64 amount = (*kept)[0]["amount"].get<qint64>();
+    EXPECT_EQ(record["kind"], "refund");
+    EXPECT_EQ(record["target"], "BO1");
+    const qint64 amount = record["amount"].get<qint64>();
 
     server.clearRequests();
     server.setReply(actionOrderDetailPath, orderShowing(amount));

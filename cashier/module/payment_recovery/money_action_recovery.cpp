@@ -28,7 +28,7 @@ QCoro::Task<> MoneyActionRecovery::resume()
     if (lines.isEmpty())
         co_return;
     const DialogAction close = [](const DialogHandle &h) { h.close(); };
-    co_await DialogUtils::showIKnowAlertDialog(lines.join(QLatin1Char('\n')), close, Messages::text("dialog_iKnow"));
+    co_await DialogUtils::showIKnowAlertDialog(lines.join(QStringLiteral("\n\n")), close, Messages::text("dialog_iKnow"));
 }
 
 QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
