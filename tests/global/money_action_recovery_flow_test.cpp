@@ -4,14 +4,13 @@
 // wiring (AppStart::installServices, the refund controller, the login's home step) against the
 // fake merchant server; the kill is a real SIGKILL of this program started again as a child.
 
-#include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
+#include "global/recovery_flow_fixture.h"
 
 #include "module/login/login_logic.h"
 #include "module/order_detail/refund_dialog_logic.h"
 #include "net/local/sp_manager.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/money_action_book.h"
-#include "pub/widget/dialog/dialog_handle.h"
 #include "screenshot.h"
 
 #include <QProcess>
@@ -27,23 +26,12 @@ const QString actionPartRefundPath = QStringLiteral("shop/tessaryBusi/v1/partRef
 const QString actionOrderDetailPath = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 const char *const actionChildEnv = "CASHIER_TEST_MONEY_ACTION_CHILD";
 
-class MoneyActionRecoveryTest : public QuickMealPayTest {
+class MoneyActionRecoveryTest : public RecoveryFlowTest {
 protected:
-    void SetUp() override
-    {
-        QuickMealPayTest::SetUp();
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.userId = QStringLiteral("U2");
-        UserInfoManager::instance().saveLoginInfo(login);
-        ShopDetail shop;
-        shop.shopId = QStringLiteral("S1");
-        UserInfoManager::instance().setShopDetail(shop);
-    }
     void TearDown() override
     {
         refund.reset();
-        QuickMealPayTest::TearDown();
+        RecoveryFlowTest::TearDown();
     }
 
     // The refund controller of order BO1: one line of 2 × 650 and a fee of 300.
@@ -69,22 +57,6 @@ protected:
     {
         for (const MoneyAction &action : MoneyActionBook::all())
             QCoro::waitFor(MoneyActionBook::forget(action.actionId));
-    }
-
-    // The message of the alert on top, once one is there.
-    std::optional<QString> alertMessage()
-    {
-        DialogActions *alert = nullptr;
-        if (!until([&] {
-                stage.processEvents();
-                for (const NavEntry &e : nav().stack())
-                    if (e.dialog && e.source.toString().contains(QLatin1String("AlertControllerDialog")))
-                        alert = qobject_cast<DialogActions *>(
-                            e.arguments.value(QStringLiteral("actions")).value<QObject *>());
-                return alert != nullptr;
-            }))
-            return std::nullopt;
-        return alert->texts().value(QStringLiteral("message")).toString();
     }
 
     static FakeReply orderShowing(qint64 refunded)
