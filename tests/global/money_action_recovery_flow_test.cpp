@@ -13,6 +13,7 @@
 #include "pub/service/money_action_book.h"
 #include "screenshot.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace {
@@ -171,6 +172,7 @@ TEST_F(MoneyActionRecoveryTest, childSendsARefundThatNeverReturns)
     server.setReply(actionFullRefundPath, FakeReply::hang());
     auto sending = logic.commitRefundInfo(nullptr, 0);
     ASSERT_TRUE(until([&] { return server.requestsTo(actionFullRefundPath).size() == 1; }));
+    std::printf("home: %s\n", qgetenv("HOME").constData());
     std::printf("refund on its way: %s\n", qPrintable(SpManager::preferencesFilePath()));
     std::fflush(stdout);
     QEventLoop().exec();
@@ -199,9 +201,15 @@ TEST_F(MoneyActionRecoveryTest, aRefundCutByAKillIsToldAfterTheRestart)
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     const qsizetype at = out.indexOf(said) + said.size();
     const QString storePath = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
+    // The killed child could not remove its temporary home; this test does, once it is read.
+    const qsizetype homeAt = out.indexOf("home: ") + 6;
+    const QString childHome = QString::fromUtf8(out.mid(homeAt, out.indexOf('\n', homeAt) - homeAt));
+    const auto leftStore = SpManager::loadFile(storePath);
+    if (childHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
+        QDir(childHome).removeRecursively();
 
     // The restart: what the killed program left in its store is this program's store now.
-    const auto left = SpManager::loadFile(storePath);
+    const auto &left = leftStore;
     ASSERT_TRUE(left.has_value()) << storePath.toStdString();
     const auto kept = left->find(MoneyActionBook::settingsKey);
     ASSERT_NE(kept, left->end()) << "the refund was recorded before it left";
