@@ -37,23 +37,12 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     const MoneyAction action = settled;
     moneyActionRecoveryLog(QStringLiteral("未决资金操作: 查询 ") + MoneyAction::kindCode(action.kind)
                            + QStringLiteral(" ") + action.target);
-    switch (action.kind) {
-    case MoneyAction::Kind::refund: {
-        const std::optional<QString> orderId = action.target;
-        const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
-        if (!order || !order->detail)
-            co_return Messages::text("interrupted_refund_unknown", {action.target, moneyText(action.amount)});
-        co_await MoneyActionBook::forget(action.actionId);
-        co_return Messages::text("interrupted_refund_shown", {action.target, moneyText(action.amount),
-                                                              moneyText(order->detail->refundAmount.value_or(0))});
-    }
-    case MoneyAction::Kind::depositReceive:
-    case MoneyAction::Kind::depositRefund:
-    case MoneyAction::Kind::depositTransfer:
-    case MoneyAction::Kind::repayment:
-    case MoneyAction::Kind::recharge:
-    case MoneyAction::Kind::handover:
-        break;
-    }
-    co_return Messages::text("interrupted_refund_unknown", {action.target, moneyText(action.amount)});
+    // A refund: the order's detail says how much of it the server has refunded.
+    const std::optional<QString> orderId = action.target;
+    const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
+    if (!order || !order->detail)
+        co_return Messages::text("interrupted_refund_unknown", {action.target, moneyText(action.amount)});
+    co_await MoneyActionBook::forget(action.actionId);
+    co_return Messages::text("interrupted_refund_shown", {action.target, moneyText(action.amount),
+                                                          moneyText(order->detail->refundAmount.value_or(0))});
 }

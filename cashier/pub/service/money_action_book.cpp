@@ -12,11 +12,7 @@ using Json = nlohmann::ordered_json;
 
 QString moneyActionKey() { return QString::fromLatin1(MoneyActionBook::settingsKey); }
 
-constexpr MoneyAction::Kind moneyActionKinds[] = {
-    MoneyAction::Kind::refund,          MoneyAction::Kind::depositReceive, MoneyAction::Kind::depositRefund,
-    MoneyAction::Kind::depositTransfer, MoneyAction::Kind::repayment,      MoneyAction::Kind::recharge,
-    MoneyAction::Kind::handover,
-};
+constexpr MoneyAction::Kind moneyActionKinds[] = {MoneyAction::Kind::refund};
 
 } // namespace
 
@@ -25,18 +21,6 @@ QString MoneyAction::kindCode(Kind kind)
     switch (kind) {
     case Kind::refund:
         return QStringLiteral("refund");
-    case Kind::depositReceive:
-        return QStringLiteral("depositReceive");
-    case Kind::depositRefund:
-        return QStringLiteral("depositRefund");
-    case Kind::depositTransfer:
-        return QStringLiteral("depositTransfer");
-    case Kind::repayment:
-        return QStringLiteral("repayment");
-    case Kind::recharge:
-        return QStringLiteral("recharge");
-    case Kind::handover:
-        return QStringLiteral("handover");
     }
     return QString();
 }

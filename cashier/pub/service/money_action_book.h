@@ -1,7 +1,6 @@
 #pragma once
 
-// Back-office actions that move money (a refund, a deposit received, refunded or transferred, a
-// repayment, a member recharge, a shift handover), kept in the settings store from just before
+// Back-office actions that move money (so far the order refund), kept in the settings store from just before
 // their request leaves until an answer settles them. A program killed meanwhile finds them after
 // the next login, looks up what the server shows now and tells the manager (MoneyActionRecovery).
 // A record holds what identifies the action and its amount, never a secret.
@@ -17,14 +16,14 @@
 #include <optional>
 
 struct MoneyAction {
-    enum class Kind { refund, depositReceive, depositRefund, depositTransfer, repayment, recharge, handover };
+    // Only the order refund is kept so far; each further kind brings its own look-up after a restart.
+    enum class Kind { refund };
 
     Kind kind = Kind::refund;
     // Made when the action is kept; tells two actions on one order apart.
     QString actionId;
     QString shopId;
-    // The order of a refund, the deposit of a deposit action, the member of a recharge, the shift
-    // of a handover.
+    // What the action is on: the order of a refund.
     QString target;
     qint64 amount = 0;
 
