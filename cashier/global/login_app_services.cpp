@@ -11,6 +11,7 @@
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
 #include "module/login/login_services.h"
 #include "module/message_center/message_center_notifiers.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "module/payment_recovery/payment_recovery.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -179,7 +180,14 @@ public:
         // Not awaited: without an open shift the check opens the open-shift dialog itself.
         []() -> QCoro::Task<> { co_await CommonUtils::isOpenShift(); }();
     }
-    void resumePendingPayments() override { PaymentRecovery::resume(); }
+    void resumePendingPayments() override
+    {
+        // Not awaited: the notices come one after another over the home screen.
+        []() -> QCoro::Task<> {
+            co_await PaymentRecovery::resume();
+            co_await MoneyActionRecovery::resume();
+        }();
+    }
     void fetchUnReadNoticeList() override
     {
         [](MessageCenterUnReadNoticeListNotifier *notices) -> QCoro::Task<> {

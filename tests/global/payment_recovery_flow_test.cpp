@@ -4,13 +4,12 @@
 // program's wiring (AppStart::installServices, the fast-food payment engine, the login's home
 // step) against the fake merchant server.
 
-#include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
+#include "global/recovery_flow_fixture.h"
 
 #include "pub/provider/currency_symbol.h"
 #include "module/login/login_logic.h"
 #include "module/payment_recovery/payment_recovery.h"
 #include "pub/service/pending_payment_book.h"
-#include "pub/widget/dialog/dialog_handle.h"
 
 namespace {
 
@@ -20,20 +19,8 @@ using RecoveryPay = QuickMealCheckoutPayUtils;
 const QString recoveryStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 const QString recoveryResultPath = QStringLiteral("shop/tessaryBusi/v1/queryPayResult");
 
-class PaymentRecoveryTest : public QuickMealPayTest {
+class PaymentRecoveryTest : public RecoveryFlowTest {
 protected:
-    void SetUp() override
-    {
-        QuickMealPayTest::SetUp();
-        LoginResponseEntity login;
-        login.shopId = QStringLiteral("S1");
-        login.userId = QStringLiteral("U2");
-        UserInfoManager::instance().saveLoginInfo(login);
-        ShopDetail shop;
-        shop.shopId = QStringLiteral("S1");
-        UserInfoManager::instance().setShopDetail(shop);
-    }
-
     // A new order B1 of 50.00 with nothing paid yet.
     void newOrder()
     {
@@ -51,20 +38,6 @@ protected:
         for (const PendingPayment &p : PendingPaymentBook::all())
             out << p.requestPayId;
         return out;
-    }
-    // The message of the alert on top, once one is there.
-    std::optional<QString> alertMessage()
-    {
-        DialogActions *alert = nullptr;
-        if (!until([&] {
-                stage.processEvents();
-                for (const NavEntry &e : nav().stack())
-                    if (e.dialog && e.source.toString().contains(QLatin1String("AlertControllerDialog")))
-                        alert = qobject_cast<DialogActions *>(e.arguments.value(QStringLiteral("actions")).value<QObject *>());
-                return alert != nullptr;
-            }))
-            return std::nullopt;
-        return alert->texts().value(QStringLiteral("message")).toString();
     }
 };
 

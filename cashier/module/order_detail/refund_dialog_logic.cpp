@@ -1,4 +1,6 @@
 #include "module/order_detail/refund_dialog_logic.h"
+
+#include "pub/service/money_action_book.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "pub/constants/flag_codes.h"
 
@@ -298,19 +300,28 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
     std::vector<entity::Json> fees;
     for (const part_refund::RefundFees &fee : _refundFees)
         fees.push_back(fee.toJson());
+    // Kept before it leaves: a program killed before the answer tells the manager after the next
+    // login what the server shows of this order.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::refund, orderNo, amount);
+    co_await MoneyActionBook::keep(kept);
+    std::optional<ErrorEntity> error;
     bool succeeded = false;
     if (delivery) {
         const auto result = co_await NetworkRepository::instance().jdPartRefundOrder(allSelected, amount, orderNo,
                                                                                     std::move(goods), remark);
         succeeded = result.has_value();
+        error = moneyActionError(result);
     } else if (part) {
         const auto result = co_await NetworkRepository::instance().partRefund(
             allSelected, amount, orderNo, printGoods, printOrder, std::move(fees), std::move(goods), remark);
         succeeded = result.has_value();
+        error = moneyActionError(result);
     } else {
         const auto result = co_await NetworkRepository::instance().orderRefund(orderNo, printGoods, printOrder, remark);
         succeeded = result.has_value();
+        error = moneyActionError(result);
     }
+    co_await MoneyActionBook::answered(kept.actionId, error);
     if (!self)
         co_return;
     if (succeeded) {

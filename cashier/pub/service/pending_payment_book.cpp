@@ -1,7 +1,6 @@
 #include "pub/service/pending_payment_book.h"
 
-#include "net/local/sp_manager.h"
-#include "pub/constants/reply_codes.h"
+#include "pub/service/kept_record_store.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -9,37 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString pendingPaymentText(const Json &json, const char *key)
-{
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
+QString pendingPaymentText(const Json &json, const char *key) { return kept_record_store::text(json, key); }
 
-std::vector<Json> storedPayments()
-{
-    return SpManager::getObjectList(QString::fromLatin1(PendingPaymentBook::settingsKey)).value_or(std::vector<Json>{});
-}
-
-QCoro::Task<bool> storePayments(std::vector<Json> payments)
-{
-    const QString key = QString::fromLatin1(PendingPaymentBook::settingsKey);
-    std::optional<bool> stored;
-    if (payments.empty())
-        stored = co_await SpManager::remove(key);
-    else
-        stored = co_await SpManager::putObjectList(key, std::move(payments));
-    co_return stored.value_or(false);
-}
-
-// Removes the kept payments whose `key` holds `value`; the store is written only when one goes.
-QCoro::Task<> forgetPendingPayments(const char *key, QString value)
-{
-    std::vector<Json> payments = storedPayments();
-    const auto before = payments.size();
-    std::erase_if(payments, [&](const Json &stored) { return pendingPaymentText(stored, key) == value; });
-    if (payments.size() != before)
-        co_await storePayments(std::move(payments));
-}
+QString pendingKey() { return QString::fromLatin1(PendingPaymentBook::settingsKey); }
 
 void pendingPaymentLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
@@ -103,12 +74,7 @@ QCoro::Task<bool> PendingPaymentBook::keep(const PendingPayment &kept)
 {
     // Copied before the first suspension: the caller's record need not outlive the write.
     const PendingPayment payment = kept;
-    std::vector<Json> payments;
-    for (Json &stored : storedPayments())
-        if (pendingPaymentText(stored, "requestPayId") != payment.requestPayId)
-            payments.push_back(std::move(stored));
-    payments.push_back(payment.toJson());
-    const bool stored = co_await storePayments(std::move(payments));
+    const bool stored = co_await kept_record_store::replace(pendingKey(), "requestPayId", payment.toJson());
     pendingPaymentLog(QStringLiteral("未决支付记录: 订单 ") + payment.busiOrderId + QStringLiteral(" 请求 ") + payment.requestPayId
             + (stored ? QStringLiteral(" 已保存") : QStringLiteral(" 保存失败")));
     co_return stored;
@@ -116,19 +82,19 @@ QCoro::Task<bool> PendingPaymentBook::keep(const PendingPayment &kept)
 
 QCoro::Task<> PendingPaymentBook::forget(QString requestPayId)
 {
-    co_await forgetPendingPayments("requestPayId", std::move(requestPayId));
+    co_await kept_record_store::remove(pendingKey(), "requestPayId", std::move(requestPayId));
 }
 
 QCoro::Task<> PendingPaymentBook::forgetOrder(QString busiOrderId)
 {
     if (!busiOrderId.isEmpty())
-        co_await forgetPendingPayments("busiOrderId", std::move(busiOrderId));
+        co_await kept_record_store::remove(pendingKey(), "busiOrderId", std::move(busiOrderId));
 }
 
 QList<PendingPayment> PendingPaymentBook::all()
 {
     QList<PendingPayment> payments;
-    for (const Json &stored : storedPayments())
+    for (const Json &stored : kept_record_store::load(pendingKey()))
         if (auto payment = PendingPayment::fromJson(stored))
             payments.push_back(std::move(*payment));
     return payments;
@@ -149,9 +115,8 @@ PendingPayment PendingPaymentBook::payment(PendingPayment::Road road, QString bu
 
 bool PendingPaymentBook::settles(const std::optional<ErrorEntity> &error, const std::optional<QString> &payStatus)
 {
-    // "10001": a page or a failure without a usable reply, not the server's answer.
     if (error)
-        return error->errorType != ErrorType::netConnectError && error->retCode != ReplyCode::parseFailed;
+        return kept_record_store::errorSettles(*error);
     static const QStringList final{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                                    QStringLiteral("6")};
     return payStatus && final.contains(*payStatus);

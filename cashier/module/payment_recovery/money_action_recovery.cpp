@@ -1,0 +1,48 @@
+#include "module/payment_recovery/money_action_recovery.h"
+
+#include "intl/messages.h"
+#include "net/network_repository.h"
+#include "pub/entity/order/order_detail.h"
+#include "pub/log/log_work.h"
+#include "pub/manager/user_info_manager.h"
+#include "pub/provider/currency_symbol.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
+namespace {
+
+void moneyActionRecoveryLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+
+QString moneyText(qint64 fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
+
+} // namespace
+
+QCoro::Task<> MoneyActionRecovery::resume()
+{
+    const QString shopId = UserInfoManager::instance().shopId().value_or(QString());
+    QStringList lines;
+    for (const MoneyAction &action : MoneyActionBook::all()) {
+        if (action.shopId != shopId)
+            continue;
+        lines << co_await settle(action);
+    }
+    if (lines.isEmpty())
+        co_return;
+    const DialogAction close = [](const DialogHandle &h) { h.close(); };
+    co_await DialogUtils::showIKnowAlertDialog(lines.join(QStringLiteral("\n\n")), close, Messages::text("dialog_iKnow"));
+}
+
+QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
+{
+    // Copied before the first suspension (a record is an aggregate: no by-value parameter).
+    const MoneyAction action = settled;
+    moneyActionRecoveryLog(QStringLiteral("未决资金操作: 查询 ") + MoneyAction::kindCode(action.kind)
+                           + QStringLiteral(" ") + action.target);
+    // A refund: the order's detail says how much of it the server has refunded.
+    const std::optional<QString> orderId = action.target;
+    const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
+    if (!order || !order->detail)
+        co_return Messages::text("interrupted_refund_unknown", {action.target, moneyText(action.amount)});
+    co_await MoneyActionBook::forget(action.actionId);
+    co_return Messages::text("interrupted_refund_shown", {action.target, moneyText(action.amount),
+                                                          moneyText(order->detail->refundAmount.value_or(0))});
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Back-office actions that move money (so far the order refund), kept in the settings store from just before
+// their request leaves until an answer settles them. A program killed meanwhile finds them after
+// the next login, looks up what the server shows now and tells the manager (MoneyActionRecovery).
+// A record holds what identifies the action and its amount, never a secret.
+
+#include "net/error_entity.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+struct MoneyAction {
+    // Only the order refund is kept so far; each further kind brings its own look-up after a restart.
+    enum class Kind { refund };
+
+    Kind kind = Kind::refund;
+    // Made when the action is kept; tells two actions on one order apart.
+    QString actionId;
+    QString shopId;
+    // What the action is on: the order of a refund.
+    QString target;
+    qint64 amount = 0;
+
+    static QString kindCode(Kind kind);
+    static std::optional<Kind> kindOf(const QString &code);
+    nlohmann::ordered_json toJson() const;
+    static std::optional<MoneyAction> fromJson(const nlohmann::ordered_json &json);
+};
+
+class MoneyActionBook {
+public:
+    static constexpr const char *settingsKey = "pendingMoneyActions";
+
+    // An action of the logged-in shop about to be sent, with a fresh id.
+    static MoneyAction action(MoneyAction::Kind kind, QString target, qint64 amount);
+    // Completes once the store has it (false when it could not be written).
+    static QCoro::Task<bool> keep(const MoneyAction &action);
+    static QCoro::Task<> forget(QString actionId);
+    static QList<MoneyAction> all();
+
+    // Whether an answer settles the action: success, or the server's own refusal. A lost or
+    // unreadable reply leaves it kept.
+    static bool settles(const std::optional<ErrorEntity> &error);
+    static QCoro::Task<> answered(QString actionId, std::optional<ErrorEntity> error);
+};
+
+// What a request's reply says of the action, for MoneyActionBook::answered.
+template <class Result>
+std::optional<ErrorEntity> moneyActionError(const Result &reply)
+{
+    return reply ? std::nullopt : std::optional<ErrorEntity>(reply.error());
+}
