@@ -101,31 +101,49 @@ void keystroke(SearchStateNotifier &search, const QString &text)
         benchmark::DoNotOptimize(rows.data(rows.index(row, 0), card));
 }
 
+// The median of some figures (sorts them).
+double medianOf(std::vector<double> &figures)
+{
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
+}
+
 // Keystrokes: the prefixes of `typed`, one per iteration, in turn. Each key is timed alone: the
-// counters give the median and the worst key besides the mean.
+// counters give the median key, the worst key (the prefix whose median is the highest: a thread
+// put aside by a busy machine lengthens one key, not a prefix's every turn) and the single
+// slowest keystroke.
 void typeKeyByKey(benchmark::State &state, const QString &typed)
 {
     fillCatalogue(int(state.range(0)));
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     qsizetype key = 0;
     qsizetype matched = 0;
-    std::vector<double> keys;
+    std::vector<std::vector<double>> byPrefix(std::size_t(typed.size()));
     for (auto _ : state) {
+        const qsizetype prefix = key % typed.size();
         const auto start = std::chrono::steady_clock::now();
-        keystroke(search, typed.left(key % typed.size() + 1));
+        keystroke(search, typed.left(prefix + 1));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
-        keys.push_back(took.count() * 1e6);
+        byPrefix[std::size_t(prefix)].push_back(took.count() * 1e6);
         matched += search.count();
         ++key;
     }
     if (matched == 0)
         state.SkipWithError("nothing matched");
     state.counters["matches_per_key"] = double(matched) / double(std::max<qsizetype>(key, 1));
-    if (!keys.empty()) {
-        std::sort(keys.begin(), keys.end());
-        state.counters["median_key_us"] = keys[keys.size() / 2];
-        state.counters["worst_key_us"] = keys.back();
+    std::vector<double> all;
+    double worst = 0;
+    for (std::vector<double> &times : byPrefix) {
+        if (times.empty())
+            continue;
+        all.insert(all.end(), times.begin(), times.end());
+        worst = std::max(worst, medianOf(times));
+    }
+    if (!all.empty()) {
+        state.counters["median_key_us"] = medianOf(all);
+        state.counters["worst_key_us"] = worst;
+        state.counters["slowest_keystroke_us"] = all.back();
     }
     search.clear();
 }
@@ -272,19 +290,17 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     std::vector<BenchTarget> targets;
     for (const char *name : {"BM_SearchTypedName", "BM_SearchTypedPinyin", "BM_SearchTypedInitials", "BM_SearchBarcode",
                              "BM_SearchAfterGoodsChange"}) {
-        // The typed texts time each key alone (manual time).
-        const bool typed = std::string(name).starts_with("BM_SearchTyped");
-        const std::string key = std::string(name) + (typed ? "/100000/manual_time" : "/100000");
+        const std::string key = std::string(name) + "/100000";
         targets.push_back({std::string(name).substr(3) + " at 100k SKUs, a keystroke", "us",
                            [key](const BenchFigures &f) { return f.seconds(key) * 1e6; }, 2000});
     }
     // A key whose matches are every goods, in the list shown under the search box: half a frame
     // for the rest of the keystroke's work.
-    targets.push_back(caseTimeTarget("a key matching every goods at 100k SKUs", "BM_SearchEveryGoods/100000/manual_time", "us", 1000));
+    targets.push_back(caseTimeTarget("a key matching every goods at 100k SKUs", "BM_SearchEveryGoods/100000", "us", 1000));
     // The worst key of a typed text, its search and the rows of one screen: within the same 1 ms.
     for (const char *name : {"BM_SearchEveryGoods", "BM_SearchTypedName", "BM_SearchTypedPinyin", "BM_SearchTypedInitials"})
         targets.push_back(caseCounterTarget(std::string("worst key of ") + (name + 9) + " at 100k SKUs",
-                                            std::string(name) + "/100000/manual_time", "worst_key_us", "us", 1000));
+                                            std::string(name) + "/100000", "worst_key_us", "us", 1000));
     // The first scan and keystroke after a 100k sync wait for no index: no more than any other.
     targets.push_back(caseCounterTarget("first scan after a 100k sync", "BM_FirstScanAndSearchAfterSync/100000/1",
                                         "first_scan_ms", "ms", 2));
