@@ -8,8 +8,9 @@
 // - BM_SearchAfterGoodsChange: a goods record replaced in the cache (a push), then a keystroke.
 // - BM_SearchEveryGoods: keys whose matches are every goods.
 // - BM_FirstScanAndSearchAfterSync: the first scan and keystroke after the data sync's road.
+// Each key reads the cards of one screen of result rows (24), as a shown result panel does.
 // Targets: at most 2 ms a keystroke at 100k SKUs, each case (the figures are microseconds a key);
-// 1 ms a key matching every goods; 2 ms the first scan and the first search after a 100k sync,
+// 1 ms a key matching every goods, and 1 ms the worst key of each typed text; 2 ms the first scan and the first search after a 100k sync,
 // whose longest stretch without a frame stays within 16 ms.
 #include "bench_targets.h"
 #include "module/product_search/search_state_notifier.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -84,30 +86,74 @@ void fillCatalogue(int skuCount)
     cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("G"), QStringLiteral("All"), spus, QStringLiteral("1"))});
 }
 
-// Keystrokes: the prefixes of `typed`, one per iteration, in turn.
+// The rows of one screen of a result panel.
+constexpr int screenRows = 24;
+
+// One keystroke as the title bar's search takes it: the search for the text, then the cards of the
+// rows a shown result panel reads.
+void keystroke(SearchStateNotifier &search, const QString &text)
+{
+    search.updateSpuList(text);
+    const QAbstractItemModel &rows = *search.resultModel();
+    const int card = rows.roleNames().key("modelData");
+    const int shown = std::min(rows.rowCount(), screenRows);
+    for (int row = 0; row < shown; ++row)
+        benchmark::DoNotOptimize(rows.data(rows.index(row, 0), card));
+}
+
+// The median of some figures (sorts them).
+double medianOf(std::vector<double> &figures)
+{
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
+}
+
+// Keystrokes: the prefixes of `typed`, one per iteration, in turn. Each key is timed alone: the
+// counters give the median key, the worst key (the prefix whose median is the highest: a thread
+// put aside by a busy machine lengthens one key, not a prefix's every turn) and the single
+// slowest keystroke.
 void typeKeyByKey(benchmark::State &state, const QString &typed)
 {
     fillCatalogue(int(state.range(0)));
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     qsizetype key = 0;
     qsizetype matched = 0;
+    std::vector<std::vector<double>> byPrefix(std::size_t(typed.size()));
     for (auto _ : state) {
-        search.updateSpuList(typed.left(key % typed.size() + 1));
+        const qsizetype prefix = key % typed.size();
+        const auto start = std::chrono::steady_clock::now();
+        keystroke(search, typed.left(prefix + 1));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        byPrefix[std::size_t(prefix)].push_back(took.count() * 1e6);
         matched += search.count();
         ++key;
     }
     if (matched == 0)
         state.SkipWithError("nothing matched");
     state.counters["matches_per_key"] = double(matched) / double(std::max<qsizetype>(key, 1));
+    std::vector<double> all;
+    double worst = 0;
+    for (std::vector<double> &times : byPrefix) {
+        if (times.empty())
+            continue;
+        all.insert(all.end(), times.begin(), times.end());
+        worst = std::max(worst, medianOf(times));
+    }
+    if (!all.empty()) {
+        state.counters["median_key_us"] = medianOf(all);
+        state.counters["worst_key_us"] = worst;
+        state.counters["slowest_keystroke_us"] = all.back();
+    }
     search.clear();
 }
 
 void BM_SearchTypedName(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("牛肉面1234")); }
 void BM_SearchTypedPinyin(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("niuroumian1234")); }
 void BM_SearchTypedInitials(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("nrm1233")); }
-BENCHMARK(BM_SearchTypedName)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedPinyin)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchTypedInitials)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedName)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedPinyin)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTypedInitials)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SearchBarcode(benchmark::State &state)
 {
@@ -118,7 +164,7 @@ void BM_SearchBarcode(benchmark::State &state)
     std::uniform_int_distribution<int> goods(0, skus / skusPerGoods - 1);
     qsizetype matched = 0;
     for (auto _ : state) {
-        search.updateSpuList(searchBarcodeOf(goods(random), 2));
+        keystroke(search, searchBarcodeOf(goods(random), 2));
         matched += search.count();
     }
     if (matched == 0)
@@ -130,7 +176,7 @@ BENCHMARK(BM_SearchBarcode)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2
 // Keys that match every goods (each goods' name in the interface language starts so): the whole
 // result list is rebuilt at each key.
 void BM_SearchEveryGoods(benchmark::State &state) { typeKeyByKey(state, QStringLiteral("Goods number")); }
-BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The data sync's road at 100k SKUs as the sync dialog takes it (the goods list, then the details
 // in batches of 20 replies with a slice of the look-ups' work after each batch, then the slices
@@ -226,7 +272,7 @@ void BM_SearchAfterGoodsChange(benchmark::State &state)
     qsizetype key = 0;
     for (auto _ : state) {
         CacheService::instance().updateSpuInfo(goodsRecord(goods(random)));
-        search.updateSpuList(typed.left(key % typed.size() + 1));
+        keystroke(search, typed.left(key % typed.size() + 1));
         ++key;
     }
     search.clear();
@@ -251,6 +297,10 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     // A key whose matches are every goods, in the list shown under the search box: half a frame
     // for the rest of the keystroke's work.
     targets.push_back(caseTimeTarget("a key matching every goods at 100k SKUs", "BM_SearchEveryGoods/100000", "us", 1000));
+    // The worst key of a typed text, its search and the rows of one screen: within the same 1 ms.
+    for (const char *name : {"BM_SearchEveryGoods", "BM_SearchTypedName", "BM_SearchTypedPinyin", "BM_SearchTypedInitials"})
+        targets.push_back(caseCounterTarget(std::string("worst key of ") + (name + 9) + " at 100k SKUs",
+                                            std::string(name) + "/100000", "worst_key_us", "us", 1000));
     // The first scan and keystroke after a 100k sync wait for no index: no more than any other.
     targets.push_back(caseCounterTarget("first scan after a 100k sync", "BM_FirstScanAndSearchAfterSync/100000/1",
                                         "first_scan_ms", "ms", 2));

@@ -8,7 +8,7 @@ constexpr int cardRole = Qt::UserRole + 1;
 
 GoodsSearchResults::GoodsSearchResults(QObject *parent) : QAbstractListModel(parent) {}
 
-void GoodsSearchResults::reset(const QList<SpuPtr> &goods)
+void GoodsSearchResults::reset(const GoodsSearchMatches &goods)
 {
     const bool countChanges = goods.size() != _goods.size();
     beginResetModel();

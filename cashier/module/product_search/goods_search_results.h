@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pub/entity/goods/list_goods_spu.h"
+#include "pub/service/goods_search_index.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -19,7 +20,7 @@ public:
     explicit GoodsSearchResults(QObject *parent = nullptr);
 
     // The rows become these goods.
-    void reset(const QList<SpuPtr> &goods);
+    void reset(const GoodsSearchMatches &goods);
     int count() const { return int(_goods.size()); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -30,5 +31,5 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    QList<SpuPtr> _goods;
+    GoodsSearchMatches _goods;
 };

@@ -52,27 +52,28 @@ void SearchStateNotifier::updateSpuList(const QString &text)
 
 void SearchStateNotifier::updateSearchSpuList(const QString &text) { _set(_state.copyWith(std::nullopt, matches(text))); }
 
-QList<SearchState::SpuPtr> SearchStateNotifier::matches(const QString &text)
+GoodsSearchMatches SearchStateNotifier::matches(const QString &text)
 {
-    QList<SearchState::SpuPtr> found;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return found;
+        return {};
     const CacheService &cache = CacheService::instance();
     const std::shared_ptr<const GoodsSearchIndex> index = cache.goodsSearchIndex();
     const QList<CacheService::SpuPtr> &goods = index->goods();
-    std::vector<char> hits;
+    // One flag per goods, kept from key to key: a key costs no array of the catalogue's size.
+    static thread_local std::vector<char> hits;
     index->markTextMatches(trimmed, hits);
     // A whole SKU barcode also finds the goods that carry it.
     const std::optional<QStringList> barcodeSpuIds = cache.getSpuIdBySkuBarcode(trimmed);
     if (barcodeSpuIds && !barcodeSpuIds->isEmpty())
         index->markIds(*barcodeSpuIds, hits);
+    std::vector<qsizetype> found;
     // A broad text matches most goods: the list is made at its size at once.
-    found.reserve(qsizetype(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
+    found.reserve(std::size_t(std::count_if(hits.begin(), hits.end(), [](char hit) { return hit != 0; })));
     for (qsizetype i = 0; i < goods.size(); ++i)
         if (hits[std::size_t(i)] && goods.at(i))
-            found.push_back(goods.at(i));
-    return found;
+            found.push_back(i);
+    return {index->sharedGoods(), std::move(found)};
 }
 
 bool SearchStateNotifier::_isExistence(const SpuList &spu, const QString &text,

@@ -15,14 +15,15 @@
 #include <optional>
 
 // The shared goods search: the text as typed or scanned and the goods that match it (the cached
-// records themselves: a query may match thousands of goods).
+// records themselves, named by their place in the search index's list: a query may match
+// thousands of goods).
 struct SearchState {
     using SpuPtr = std::shared_ptr<SpuList>;
     QString queryName;
-    QList<SpuPtr> spuList;
+    GoodsSearchMatches spuList;
 
     SearchState copyWith(std::optional<QString> queryName = std::nullopt,
-                         std::optional<QList<SpuPtr>> spuList = std::nullopt) const
+                         std::optional<GoodsSearchMatches> spuList = std::nullopt) const
     {
         return {queryName.value_or(this->queryName), spuList.value_or(this->spuList)};
     }
@@ -55,7 +56,7 @@ public:
     void updateSearchSpuList(const QString &text);
     // The cached goods of the selling groups that match the text (untrimmed; none when empty), in
     // the set's order, found through the cache's search index.
-    static QList<SearchState::SpuPtr> matches(const QString &text);
+    static GoodsSearchMatches matches(const QString &text);
     // Whether the goods matches the (trimmed) text; `barcodeSpuIds` are the goods ids that carry
     // the text as a whole SKU barcode (asked once per query).
     static bool _isExistence(const SpuList &spu, const QString &text, const std::optional<QStringList> &barcodeSpuIds);

@@ -22,14 +22,14 @@ bool hasId(const SpuList *spu, const QString &id) { return (spu && spu->spuId ? 
 } // namespace
 
 GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods)
-    : _goods(std::move(goods))
-    , _dropped(std::size_t(_goods.size()), 0)
-    , _names(column(_goods, &SpuList::spuName, false))
-    , _languageNames(column(_goods, &SpuList::languageSpuName, true))
-    , _pinyin(column(_goods, &SpuList::spuPinyinCode, true))
+    : _goods(std::make_shared<QList<SpuPtr>>(std::move(goods)))
+    , _dropped(std::size_t(_goods->size()), 0)
+    , _names(column(*_goods, &SpuList::spuName, false))
+    , _languageNames(column(*_goods, &SpuList::languageSpuName, true))
+    , _pinyin(column(*_goods, &SpuList::spuPinyinCode, true))
 {
-    _idHashes.reserve(std::size_t(_goods.size()));
-    for (const SpuPtr &spu : _goods)
+    _idHashes.reserve(std::size_t(_goods->size()));
+    for (const SpuPtr &spu : *_goods)
         _idHashes.push_back(idHash(spu.get()));
 }
 
@@ -39,14 +39,14 @@ void GoodsSearchIndex::append(SpuPtr spu)
     add(_languageNames, spu.get(), &SpuList::languageSpuName, true);
     add(_pinyin, spu.get(), &SpuList::spuPinyinCode, true);
     _idHashes.push_back(idHash(spu.get()));
-    _goods.push_back(std::move(spu));
+    _goods->push_back(std::move(spu));
     _dropped.push_back(0);
 }
 
 void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
 {
-    const qsizetype count = _goods.size() + goods.size();
-    _goods.reserve(count);
+    const qsizetype count = _goods->size() + goods.size();
+    _goods->reserve(count);
     _idHashes.reserve(std::size_t(count));
     _dropped.reserve(std::size_t(count));
     reserveColumn(_names, goods, &SpuList::spuName);
@@ -68,7 +68,7 @@ void GoodsSearchIndex::markIds(const QStringList &spuIds, std::vector<char> &hit
     for (const QString &id : spuIds) {
         const size_t hash = qHash(id);
         for (std::size_t i = 0; i < _idHashes.size(); ++i)
-            if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods.at(qsizetype(i)).get(), id))
+            if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods->at(qsizetype(i)).get(), id))
                 hits[i] = 1;
     }
 }
@@ -77,7 +77,7 @@ void GoodsSearchIndex::drop(const QString &spuId)
 {
     const size_t hash = qHash(spuId);
     for (std::size_t i = 0; i < _idHashes.size(); ++i) {
-        if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods.at(qsizetype(i)).get(), spuId)) {
+        if (_idHashes[i] == hash && !_dropped[i] && hasId(_goods->at(qsizetype(i)).get(), spuId)) {
             _dropped[i] = 1;
             ++_droppedCount;
         }
@@ -138,9 +138,7 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
         // A text common to most goods hits goods after goods: while it does, each next goods'
         // own short text is looked through at once, cheaper than a search of the column a hit.
         for (; next != end; ++next) {
-            const qsizetype start = *next;
-            const qsizetype stop = (next + 1 != end ? *(next + 1) : text.size()) - 1; // before its NUL
-            if (!holds(text.sliced(start, stop - start), needle))
+            if (!holds(textOf(column, std::size_t(next - begin)), needle))
                 break;
             hits[std::size_t(next - begin)] = 1;
         }
@@ -152,18 +150,23 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
     }
 }
 
-bool GoodsSearchIndex::has(const Column &column, std::size_t i, QStringView needle)
+QStringView GoodsSearchIndex::textOf(const Column &column, std::size_t i)
 {
     const qsizetype from = column.starts[i];
     const qsizetype to = i + 1 < column.starts.size() ? column.starts[i + 1] : column.text.size();
-    // Without the NUL that ends the goods' text.
-    return QStringView(column.text).sliced(from, to - from - 1).contains(needle);
+    return QStringView(column.text).sliced(from, to - from - 1);
+}
+
+bool GoodsSearchIndex::has(const Column &column, std::size_t i, QStringView needle)
+{
+    // A goods' text is short: looked through at once, without a general search's setting up.
+    return holds(textOf(column, i), needle);
 }
 
 void GoodsSearchIndex::markRecordByRecord(const QString &text, std::vector<char> &hits) const
 {
-    for (qsizetype i = 0; i < _goods.size(); ++i) {
-        const SpuList *spu = _goods.at(i).get();
+    for (qsizetype i = 0; i < _goods->size(); ++i) {
+        const SpuList *spu = _goods->at(i).get();
         if (!spu || _dropped[std::size_t(i)])
             continue;
         const auto has = [&](const std::optional<QString> &field, Qt::CaseSensitivity cs) {
@@ -184,7 +187,7 @@ bool GoodsSearchIndex::narrows(const QString &earlier, const QString &text)
 
 void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &hits) const
 {
-    hits.assign(std::size_t(_goods.size()), 0);
+    hits.assign(std::size_t(_goods->size()), 0);
     if (text.isEmpty())
         return;
     // A NUL in the query could match across two goods: such a query is compared record by record.
@@ -194,16 +197,16 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
     }
     const QString folded = text.toCaseFolded();
     std::lock_guard lock(_lastMutex);
-    const qsizetype given = _goods.size() - _last.goodsCount;
-    // Looking at goods one by one pays while they are a small part of the whole.
-    if (narrows(_last.text, text) && given >= 0
-        && qsizetype(_last.matched.size()) + given <= _goods.size() / 8) {
+    const qsizetype given = _goods->size() - _last.goodsCount;
+    // The goods matched before are never more than all of them, and each one's own short text is
+    // looked through at once: narrowing pays even while nearly every goods matched.
+    if (narrows(_last.text, text) && given >= 0) {
         const auto look = [&](std::size_t i) {
             hits[i] = has(_names, i, text) || has(_languageNames, i, folded) || has(_pinyin, i, folded);
         };
         for (const qsizetype i : _last.matched)
             look(std::size_t(i));
-        for (qsizetype i = _last.goodsCount; i < _goods.size(); ++i)
+        for (qsizetype i = _last.goodsCount; i < _goods->size(); ++i)
             look(std::size_t(i));
     } else {
         mark(_names, text, hits);
@@ -211,7 +214,7 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
         mark(_pinyin, folded, hits);
     }
     _last.text = text;
-    _last.goodsCount = _goods.size();
+    _last.goodsCount = _goods->size();
     _last.matched.clear();
     for (std::size_t i = 0; i < hits.size(); ++i)
         if (hits[i])

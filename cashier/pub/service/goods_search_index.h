@@ -9,6 +9,49 @@
 #include <mutex>
 #include <vector>
 
+// The goods a search found: their positions in the goods list of the index that found them, the
+// list itself shared rather than its records copied, so that a text matching tens of thousands of
+// goods costs one small array a key. The index only appends to its list, so a position keeps
+// naming the goods it found, whatever the cache changes after.
+class GoodsSearchMatches {
+public:
+    using SpuPtr = std::shared_ptr<SpuList>;
+
+    GoodsSearchMatches() = default;
+    GoodsSearchMatches(std::shared_ptr<const QList<SpuPtr>> goods, std::vector<qsizetype> positions)
+        : _goods(std::move(goods))
+        , _positions(std::make_shared<const std::vector<qsizetype>>(std::move(positions)))
+    {
+    }
+
+    qsizetype size() const { return _positions ? qsizetype(_positions->size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const SpuPtr &at(qsizetype i) const { return _goods->at((*_positions)[std::size_t(i)]); }
+    const SpuPtr &first() const { return at(0); }
+
+    class const_iterator {
+    public:
+        const_iterator(const GoodsSearchMatches *matches, qsizetype i) : _matches(matches), _i(i) {}
+        const SpuPtr &operator*() const { return _matches->at(_i); }
+        const_iterator &operator++()
+        {
+            ++_i;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return _i == other._i; }
+
+    private:
+        const GoodsSearchMatches *_matches;
+        qsizetype _i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    std::shared_ptr<const QList<SpuPtr>> _goods;
+    std::shared_ptr<const std::vector<qsizetype>> _positions;
+};
+
 // The texts the goods search looks in, for a list of goods (the cache's group SPU set): every
 // goods' name, its name in the interface language and its pinyin code, each kind laid end to end
 // in one text with a NUL between goods (the last two case-folded). A query is then one search
@@ -26,7 +69,10 @@ public:
 
     // The goods the index was made of and given since, in their order; those dropped since
     // stay in the list, not live().
-    const QList<SpuPtr> &goods() const { return _goods; }
+    const QList<SpuPtr> &goods() const { return *_goods; }
+    // The same list, to be held past the index: the index only ever appends to it, so a position
+    // in it names the same goods for as long as the list lives.
+    std::shared_ptr<const QList<SpuPtr>> sharedGoods() const { return _goods; }
     bool live(qsizetype i) const { return !_dropped[std::size_t(i)]; }
 
     // A goods appended to the set.
@@ -36,7 +82,7 @@ public:
     // Every live goods with this SPU id leaves the set (the set's order of the others stays).
     void drop(const QString &spuId);
     // Whether so much was dropped that a new index would be smaller and faster.
-    bool worthRemaking() const { return _droppedCount > 64 && _droppedCount * 2 > _goods.size(); }
+    bool worthRemaking() const { return _droppedCount > 64 && _droppedCount * 2 > _goods->size(); }
 
     // Marks the live goods whose SPU id is one of `spuIds` (the goods carrying a scanned code).
     void markIds(const QStringList &spuIds, std::vector<char> &hits) const;
@@ -62,12 +108,14 @@ private:
     static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
     // Whether the text of goods `i` in the column contains the needle.
     static bool has(const Column &column, std::size_t i, QStringView needle);
+    // The text of goods `i` in the column, without the NUL that ends it.
+    static QStringView textOf(const Column &column, std::size_t i);
     // Every goods of the index compared record by record (a text the columns cannot take).
     void markRecordByRecord(const QString &text, std::vector<char> &hits) const;
     // Whether every goods matching `text` also matches `earlier` (text extends it).
     static bool narrows(const QString &earlier, const QString &text);
 
-    QList<SpuPtr> _goods;
+    std::shared_ptr<QList<SpuPtr>> _goods;
     // The hash of each goods' SPU id (the empty text for none): looking for an id passes over the
     // records themselves.
     std::vector<size_t> _idHashes;

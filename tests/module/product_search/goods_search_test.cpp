@@ -242,6 +242,91 @@ TEST_F(GoodsSearchTest, EveryKeyTypedFindsWhatTheRulesFindWhileGoodsChange)
     typeKeys(QStringLiteral("nrm13000😀"), [](int) {});
 }
 
+// Typing in a catalogue where the first keys match nearly every goods: each key narrows what the
+// one before found, however broad, and a key taken back, a text replaced or a goods pushed between
+// keys finds exactly what the rules find, for Latin and Chinese names alike.
+TEST_F(GoodsSearchTest, BroadKeysNarrowedKeyByKeyFindWhatTheRulesFind)
+{
+    const QStringList names = {QStringLiteral("牛肉面"), QStringLiteral("牛肉饭"), QStringLiteral("牛奶"),
+                               QStringLiteral("Goose"), QStringLiteral("Good tea")};
+    const auto goods = [&](int i) {
+        SpuList spu;
+        spu.spuId = QStringLiteral("w%1").arg(i);
+        spu.spuName = names.at(i % 5) + QString::number(i);
+        spu.languageSpuName = i % 7 ? QStringLiteral("Goods %1").arg(i) : QStringLiteral("Gold %1").arg(i);
+        spu.spuPinyinCode = (i % 2 ? QStringLiteral("nr") : QStringLiteral("niurou")) + QString::number(i);
+        return spu;
+    };
+    QList<SpuList> all;
+    for (int i = 0; i < 600; ++i)
+        all << goods(i);
+    CacheService &cache = CacheService::instance();
+    cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("g4"), QStringLiteral("All"), all, QStringLiteral("1"))});
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    // Each sequence is typed as listed, one text after the other; "push" replaces goods w3 between
+    // two keys (it now matches nothing of the sequence's texts), and adds a new goods that does.
+    struct Step {
+        const char *text;
+        bool push = false;
+    };
+    const QList<QList<Step>> sequences = {
+        {{"G"}, {"Go"}, {"Goo"}, {"Good"}, {"Goods"}, {"Goods 1"}, {"Goods 12"}},
+        {{"g"}, {"go"}, {"gol"}, {"go"}, {"goo"}, {"goods 4"}},
+        {{"牛"}, {"牛肉"}, {"牛肉面"}, {"牛肉"}, {"牛肉饭"}, {"牛奶"}, {"牛奶2"}},
+        {{"n"}, {"ni"}, {"niu", true}, {"niur"}, {"nr"}, {"nr3"}, {"n"}},
+        {{"Goods"}, {"牛"}, {"牛肉1"}, {"Goods 5", true}, {"Goods 59"}},
+    };
+    int pushed = 1000;
+    for (const QList<Step> &steps : sequences) {
+        for (const Step &step : steps) {
+            const QString text = QString::fromUtf8(step.text);
+            SCOPED_TRACE(step.text);
+            if (step.push) {
+                SpuList renamed = goods(3);
+                renamed.spuName = QStringLiteral("Tea");
+                renamed.languageSpuName = QStringLiteral("Tea");
+                renamed.spuPinyinCode = QStringLiteral("cha");
+                cache.updateSpuInfo(renamed);
+                cache.updateSpuInfo(goods(pushed++));
+            }
+            QStringList expected;
+            for (const CacheService::SpuPtr &spu : cache.groupSpuList())
+                if (SearchStateNotifier::_isExistence(*spu, text, std::nullopt))
+                    expected << spu->spuId.value_or(QString());
+            search.updateSpuList(text);
+            EXPECT_EQ(resultIds(), expected);
+            EXPECT_EQ(search.resultModel()->count(), expected.size());
+        }
+    }
+}
+
+// The matches name the records the search found: a record replaced in the cache afterwards leaves
+// the shown result as it was until the next key, and a search holds no reference of its own to
+// each goods it matched (a broad key would otherwise take and drop thousands a key).
+TEST_F(GoodsSearchTest, TheMatchesNameTheRecordsFoundWithoutHoldingEach)
+{
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    // A first search makes the cache's index and look-ups, which hold every record.
+    search.updateSpuList(QStringLiteral("coffee"));
+    const QList<CacheService::SpuPtr> records = CacheService::instance().groupSpuList();
+    std::vector<long> held;
+    for (const CacheService::SpuPtr &spu : records)
+        held.push_back(spu.use_count());
+    search.updateSpuList(QStringLiteral("牛肉"));
+    ASSERT_EQ(resultIds(), (QStringList{"b", "d"}));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records.at(i).use_count(), held[std::size_t(i)]) << i;
+
+    CacheService::instance().updateSpuInfo(searchSpu("d", "鸡肉饭", "", "jiroufan"));
+    CacheService::instance().updateSpuInfo(searchSpu("e", "牛肉汤", "", "niuroutang"));
+    EXPECT_EQ(search.state().spuList.at(1)->spuName, QStringLiteral("牛肉饭"));
+    GoodsSearchResults *model = search.resultModel();
+    const int card = model->roleNames().key("modelData");
+    EXPECT_EQ(model->data(model->index(1), card).toMap().value(QStringLiteral("spuId")), "d");
+    search.updateSpuList(QStringLiteral("牛肉"));
+    EXPECT_EQ(resultIds(), (QStringList{"b", "e"}));
+}
+
 // The index is the cache's: a goods record replaced, added or dropped with the set is found as it
 // is now. A search changes the state once, and the result model shows the same goods as cards.
 TEST_F(GoodsSearchTest, TheIndexFollowsTheCacheAndASearchChangesTheStateOnce)
