@@ -41,8 +41,9 @@ TEST_F(ForcedLogoutFlowTest, aLoginElsewhereEndsThisOneWithItsNotice)
         auto pending = NetworkRepository::instance().versionUpdate(false);
         ASSERT_TRUE(shown("alertContent"));
         EXPECT_EQ(textOf("alertContent"), Messages::text("token_third_expired"));
-        if (QLatin1String(language) == QLatin1String("zh"))
+        if (QLatin1String(language) == QLatin1String("zh")) {
             EXPECT_EQ(textOf("alertContent"), QStringLiteral("您的账号已在其他设备上登录，将被退出登录。"));
+        }
         snapshotIn("global", "forced_logout_notice", language, country);
         tap("alertConfirm");
         ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));

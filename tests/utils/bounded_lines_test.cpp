@@ -46,9 +46,10 @@ Outcome receive(const QByteArray &bytes)
             arrived += line.size() + 1;
         return out.cutOff || arrived == bytes.size();
     }));
-    if (out.cutOff)
+    if (out.cutOff) {
         EXPECT_TRUE(waitForEvents([&] { return peer.state() == QLocalSocket::UnconnectedState; }))
             << "the peer is disconnected";
+    }
     return out;
 }
 

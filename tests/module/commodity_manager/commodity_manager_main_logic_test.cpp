@@ -169,8 +169,9 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         EXPECT_EQ(state(), int(c.state));
         if (c.state == StateType::error) {
             EXPECT_EQ(logic->netState()->errorTypeValue(), int(c.error));
-            if (c.error == ErrorType::serverError)
+            if (c.error == ErrorType::serverError) {
                 EXPECT_EQ(logic->netState()->errorMessage(), QStringLiteral("系统繁忙")) << "the server's words";
+            }
         }
     }
     // init shows loading at once, then loads.

@@ -6,6 +6,7 @@
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "intl/messages.h"
+#include "merchant_replies.h"
 #include "module/sell_celar/sell_clear_detail/sell_clear_detail_logic.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "pub/widget/dialog/toast_overlay.h"

@@ -262,8 +262,9 @@ TEST(KeyboardTextFit, theKeyNamesFitTheirKeysInEveryLanguage)
             MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
             ASSERT_TRUE(page.settleScene());
             check.look(QString::fromLatin1(keyboard), language.table, page.window()->contentItem(), Theme::smallestTextSize());
-            if (std::string_view(keyboard) == "SearchVirtualKeyboard" && (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("en_ES")))
+            if (std::string_view(keyboard) == "SearchVirtualKeyboard" && (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("en_ES"))) {
                 EXPECT_TRUE(looksLike(page.grab(), QStringLiteral("search_keyboard_1920_") + language.table));
+            }
         }
     }
     if (const std::string found = check.unexpected(); !found.empty())

@@ -187,10 +187,12 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
             ADD_FAILURE() << lang << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
         // A tile's guest count keeps its size beside the timer: the timer makes room, not the count.
-        for (QQuickItem *guests : harness->findAll(QStringLiteral("tableCardGuests")))
-            if (guests->isVisible())
+        for (QQuickItem *guests : harness->findAll(QStringLiteral("tableCardGuests"))) {
+            if (guests->isVisible()) {
                 EXPECT_EQ(text_fit_detail::fittedPixelSize(guests), guests->property("font").value<QFont>().pixelSize())
                     << lang << ": " << guests->property("text").toString().toStdString();
+            }
+        }
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         closeRoot();
     }
