@@ -2,23 +2,20 @@
 
 bool readBoundedLines(QLocalSocket &socket, qint64 maxLineBytes, const std::function<void(const QByteArray &)> &onLine)
 {
-    while (socket.state() == QLocalSocket::ConnectedState || socket.bytesAvailable() > 0) {
-        if (!socket.canReadLine()) {
-            if (socket.bytesAvailable() <= maxLineBytes)
-                return true;
-            break;
-        }
-        // One byte more than the cap, so that a line past it is told from one at it.
+    while (socket.canReadLine()) {
+        // Up to the cap, its end and one byte more, so that a line past the cap is told from one at it.
         QByteArray line = socket.readLine(maxLineBytes + 2);
-        if (!line.endsWith('\n'))
-            break;
+        if (!line.endsWith('\n') || line.size() - 1 > maxLineBytes) {
+            socket.abort();
+            return false;
+        }
         line.chop(1);
-        if (line.size() > maxLineBytes)
-            break;
         onLine(line);
     }
-    if (socket.bytesAvailable() == 0 && socket.state() != QLocalSocket::ConnectedState)
-        return true;
-    socket.abort();
-    return false;
+    // What waits for its end may not pass the cap either.
+    if (socket.bytesAvailable() > maxLineBytes) {
+        socket.abort();
+        return false;
+    }
+    return true;
 }

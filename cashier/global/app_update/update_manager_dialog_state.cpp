@@ -159,8 +159,6 @@ QCoro::Task<std::expected<void, QString>> downloadAndInstall(QString url, Progre
     const NetOutcome signature = co_await client.fetch(signatureRequest);
     if (!signature)
         co_return Failure(QStringLiteral("安装程序的签名无法下载: ") + signature.error().describe());
-    if (const QString moved = changedSinceCheck(folder, filePath, checked); !moved.isEmpty())
-        co_return Failure(moved);
     const QString refused = installer.verify(filePath, signature->body);
     if (!refused.isEmpty()) {
         UpdateManagerDialogState::writeLog(QStringLiteral("安装程序签名校验失败，已删除: ") + filePath);
