@@ -12,7 +12,8 @@ Item {
     property bool _started: false
 
     implicitWidth: ScreenScale.w(360)
-    implicitHeight: ScreenScale.w(150)
+    // A title that takes two lines makes the card taller, not cut.
+    implicitHeight: Math.max(ScreenScale.w(150), content.implicitHeight + ScreenScale.w(48))
 
     Component.onCompleted: {
         if (root.logic)
@@ -36,6 +37,7 @@ Item {
     }
 
     Column {
+        id: content
         anchors.centerIn: parent
         width: parent.width - ScreenScale.w(48)
         spacing: ScreenScale.w(18)
@@ -44,6 +46,7 @@ Item {
             objectName: "progressDialogTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: qsTrId("synchronizingServerData")
             font.pixelSize: ScreenScale.w(16)
             font.bold: true

@@ -23,15 +23,19 @@ Item {
     Component.onCompleted: cancelling.load()
 
     // One cell of a row: a label, right-aligned on light grey, or a value, left-aligned after one blank.
+    // A label too long for one line takes more, broken between words; the row grows to hold it.
     component Cell: Rectangle {
         id: cell
         property string text: ""
         property bool label: false
         property string textName: ""
+        // The height the cell's text needs, with the row's margins above and below it.
+        readonly property real neededHeight: cellText.implicitHeight + 2 * ScreenScale.w(8)
         width: parent ? parent.width / 4 : 0
         height: parent ? parent.height : 0
         color: label ? Theme.fillGrey : Theme.white
         Text {
+            id: cellText
             objectName: cell.textName
             anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
             verticalAlignment: Text.AlignVCenter
@@ -40,7 +44,8 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(14)
             color: cell.label ? Theme.textSecondary : Theme.textPrimary
-            elide: Text.ElideRight
+            wrapMode: cell.label ? Text.WordWrap : Text.NoWrap
+            elide: cell.label ? Text.ElideNone : Text.ElideRight
         }
     }
     // Four cells of equal width: a label, its value, a second label and its value.
@@ -51,10 +56,10 @@ Item {
         property string label2: ""
         property string value2: ""
         width: parent ? parent.width : 0
-        height: ScreenScale.w(44)
-        Cell { label: true; text: rowItem.label1; textName: "memberCancelLabel1" }
+        height: Math.max(ScreenScale.w(44), firstLabel.neededHeight, secondLabel.neededHeight)
+        Cell { id: firstLabel; label: true; text: rowItem.label1; textName: "memberCancelLabel1" }
         Cell { text: rowItem.value1; textName: "memberCancelValue1" }
-        Cell { label: true; text: rowItem.label2; textName: "memberCancelLabel2" }
+        Cell { id: secondLabel; label: true; text: rowItem.label2; textName: "memberCancelLabel2" }
         Cell { text: rowItem.value2; textName: "memberCancelValue2" }
     }
 

@@ -14,29 +14,34 @@ Item {
     width: ScreenScale.w(860)
     height: column.height + ScreenScale.w(40)
 
+    // One of the four operation buttons. A label too long for one line takes a second one, broken
+    // between words, and the four buttons grow together to hold it.
     component Action: Rectangle {
+        id: action
         property string label: ""
         property bool filled: false
         property color tone: Theme.brandBlue
         property color textTone: tone
+        readonly property real neededHeight: actionText.implicitHeight + ScreenScale.w(16)
         signal tapped()
         width: parent ? (parent.width - 3 * parent.spacing) / 4 : 0
-        height: ScreenScale.w(44)
+        height: parent ? parent.buttonHeight : ScreenScale.w(44)
         radius: ScreenScale.w(6)
         color: filled ? tone : Theme.white
         border.width: filled ? 0 : 1
         border.color: tone
         Text {
+            id: actionText
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(12)
             horizontalAlignment: Text.AlignHCenter
-            text: parent.label
+            wrapMode: Text.WordWrap
+            text: action.label
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(15)
-            color: parent.filled ? Theme.white : parent.textTone
-            elide: Text.ElideRight
+            color: action.filled ? Theme.white : action.textTone
         }
-        MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: action.tapped() }
     }
 
     MemberDetailsState {
@@ -107,12 +112,14 @@ Item {
 
         Row {
             id: buttons
+            readonly property real buttonHeight: Math.max(ScreenScale.w(44), cancelAction.neededHeight, pointsAction.neededHeight,
+                                                          editAction.neededHeight, rechargeAction.neededHeight)
             width: parent.width
             spacing: ScreenScale.w(16)
-            Action { objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: Theme.requiredRed; onTapped: details.cancelMembership() }
-            Action { objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
-            Action { objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: Theme.borderStrong; textTone: Theme.textBody; onTapped: details.edit() }
-            Action { objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }
+            Action { id: cancelAction; objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: Theme.requiredRed; onTapped: details.cancelMembership() }
+            Action { id: pointsAction; objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
+            Action { id: editAction; objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: Theme.borderStrong; textTone: Theme.textBody; onTapped: details.edit() }
+            Action { id: rechargeAction; objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }
         }
     }
 }

@@ -12,14 +12,12 @@ Column {
     required property MemberDetailPayState payState
     readonly property MemberBenefitsLogic benefits: payState.benefits
     readonly property var member: payState.member
-    // The switch labels share one column, as wide as the longest of them.
-    readonly property real labelWidth: Math.max(benefitsLabel.width, pointsLabel.width, balanceLabel.width) + ScreenScale.w(8)
+    // The switch labels share one column, as wide as the longest of them as drawn (the full-width
+    // colon's ink is narrower than the room it takes, so the ink's width falls short).
+    readonly property real labelWidth: Math.max(benefitsLabel.implicitWidth, pointsLabel.implicitWidth, balanceLabel.implicitWidth)
+                                       + ScreenScale.w(8)
 
     spacing: ScreenScale.w(14)
-
-    TextMetrics { id: benefitsLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("use_vip_benefits") + "：" }
-    TextMetrics { id: pointsLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("jifen_use_deduct") + "：" }
-    TextMetrics { id: balanceLabel; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14); text: qsTrId("use_vip_pay") + "：" }
 
     component Label: Text {
         width: pay.labelWidth
@@ -77,7 +75,7 @@ Column {
     Row {
         height: ScreenScale.w(34)
         spacing: ScreenScale.w(12)
-        Label { text: qsTrId("use_vip_benefits") + "：" }
+        Label { id: benefitsLabel; text: qsTrId("use_vip_benefits") + "：" }
         YesNo {
             objectName: "memberPayUseBenefits"
             value: pay.benefits.useVipBenefits
@@ -104,7 +102,7 @@ Column {
         Row {
             height: ScreenScale.w(34)
             spacing: ScreenScale.w(12)
-            Label { text: qsTrId("jifen_use_deduct") + "：" }
+            Label { id: pointsLabel; text: qsTrId("jifen_use_deduct") + "：" }
             YesNo {
                 objectName: "memberPayUsePoints"
                 value: pay.benefits.useDiscountable
@@ -130,7 +128,7 @@ Column {
         Row {
             height: ScreenScale.w(34)
             spacing: ScreenScale.w(12)
-            Label { text: qsTrId("use_vip_pay") + "：" }
+            Label { id: balanceLabel; text: qsTrId("use_vip_pay") + "：" }
             YesNo {
                 objectName: "memberPayUseBalance"
                 value: pay.benefits.usePay

@@ -62,17 +62,21 @@ FocusScope {
                 onTapped: search.cancel()
             }
         }
+        // The hint of the empty field takes a second line where it is long, and the field grows
+        // with it; typed digits stay on one line, their start giving way to the newest.
         Rectangle {
             width: parent.width
-            height: ScreenScale.w(50)
+            height: Math.max(ScreenScale.w(50), input.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(6)
             border.width: 1
             border.color: Theme.brandBlue
             Text {
+                id: input
                 objectName: "searchOnAccountInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
                 verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideLeft
+                wrapMode: search.isEmpty ? Text.WordWrap : Text.NoWrap
+                elide: search.isEmpty ? Text.ElideNone : Text.ElideLeft
                 text: search.isEmpty ? (!search.isPassword ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
                                      : search.shownText
                 font.family: Theme.fontFamily
@@ -105,7 +109,7 @@ FocusScope {
                     width: dialog._keyW
                     height: dialog._keyH * 2
                     onTap: search.clear()
-                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
+                    KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17); fitWidth: dialog._keyW - ScreenScale.w(14) }
                 }
                 CustomKeyBoardBtn {
                     objectName: "searchOnAccountDelete"

@@ -66,26 +66,44 @@ Item {
                     font.pixelSize: 14 * dialog.u
                     color: Theme.textPrimary
                 }
+                // A range's name too long for one line takes a second one; the four tiles grow
+                // together to hold it.
                 Row {
+                    id: quickRanges
+                    property real tileHeight: 45 * dialog.u
+                    function fitTiles() {
+                        let height = 45 * dialog.u
+                        for (let i = 0; i < quickTiles.count; ++i) {
+                            const tile = quickTiles.itemAt(i)
+                            if (tile)
+                                height = Math.max(height, tile.neededHeight)
+                        }
+                        tileHeight = height
+                    }
                     spacing: (quickColumn.width - 4 * 110 * dialog.u) / 3
                     Repeater {
+                        id: quickTiles
                         model: [{ key: "form_today", days: 0 }, { key: "form_yesterday", days: 1 },
                                 { key: "form_7day", days: 7 }, { key: "form_30day", days: 30 }]
+                        onItemAdded: quickRanges.fitTiles()
                         delegate: Rectangle {
                             required property var modelData
                             readonly property bool chosen: dateState.dayIndex === modelData.days
+                            readonly property real neededHeight: rangeName.implicitHeight + 12 * dialog.u
+                            onNeededHeightChanged: quickRanges.fitTiles()
                             objectName: modelData.key
                             width: 110 * dialog.u
-                            height: 45 * dialog.u
+                            height: quickRanges.tileHeight
                             radius: 6 * dialog.u
                             color: chosen ? Theme.quickRangeChosenFill : Theme.white
                             border.width: 1
                             border.color: chosen ? Theme.brandBlue : Theme.textTaken
                             Text {
+                                id: rangeName
                                 anchors.centerIn: parent
                                 width: parent.width - 8 * dialog.u
                                 horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
+                                wrapMode: Text.WordWrap
                                 text: qsTrId(parent.modelData.key)
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14 * dialog.u

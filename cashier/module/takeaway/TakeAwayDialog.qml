@@ -146,17 +146,22 @@ Rectangle {
             }
         }
         Row {
+            id: buttons
+            // The two buttons share one width, that of the longer label.
+            readonly property real buttonWidth: Math.max(ScreenScale.w(160), cancelButton.implicitWidth, confirmButton.implicitWidth)
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: ScreenScale.w(24)
             DialogButton {
+                id: cancelButton
                 objectName: "takeAwayDialogCancel"
-                width: ScreenScale.w(160)
+                width: buttons.buttonWidth
                 text: qsTrId("cancel")
                 onClicked: { field.focus = false; Dialogs.closeSelf(dialog) }
             }
             DialogButton {
+                id: confirmButton
                 objectName: "takeAwayDialogConfirm"
-                width: ScreenScale.w(160)
+                width: buttons.buttonWidth
                 filled: true
                 text: dialog.reasonString.length > 0 ? qsTrId("takeaway_agree_refund_confirm") : qsTrId("determine")
                 onClicked: {

@@ -2,7 +2,8 @@ import QtQuick
 import Cashier.Kit
 
 // One labelled row of the stock dialog: the label (with a red "*" when required) in a column of
-// its own, then the row's controls. A tap on the row outside its controls runs `tapped`.
+// its own, then the row's controls. A label too long for its column takes a second line, broken
+// between words, and the row grows to hold it. A tap on the row outside its controls runs `tapped`.
 Item {
     id: row
     default property alias controls: content.data
@@ -11,12 +12,13 @@ Item {
     property real labelWidth: ScreenScale.w(160)
     signal tapped()
     width: parent ? parent.width : 0
-    height: ScreenScale.w(44)
+    height: Math.max(ScreenScale.w(44), labelText.implicitHeight + ScreenScale.w(8))
     MouseArea { anchors.fill: parent; onClicked: row.tapped() }
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: row.labelWidth
         Text {
+            id: mark
             visible: row.required
             text: "*"
             font.family: Theme.fontFamily
@@ -24,6 +26,10 @@ Item {
             color: Theme.requiredRed
         }
         Text {
+            id: labelText
+            // The column's width less the mark and a gap before the controls.
+            width: row.labelWidth - (mark.visible ? mark.implicitWidth : 0) - ScreenScale.w(8)
+            wrapMode: Text.WordWrap
             text: row.label
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(15)

@@ -12,7 +12,16 @@ Column {
     readonly property bool _cycle: logic !== null && logic.isCycle
     // Where the keypad may float: below the mode row.
     readonly property real modeRowHeight: modeRow.height
+    // The clear-to-zero button is as wide as its label needs, the stock box beside it giving up
+    // the room, so that the two keep their place left of the floating keypad.
+    readonly property real _zeroWidth: Math.max(ScreenScale.w(72), zeroLabel.advanceWidth + ScreenScale.w(24))
+    readonly property real _stockBoxWidth: ScreenScale.w(140 + 72) - _zeroWidth
     spacing: ScreenScale.w(8)
+    TextMetrics {
+        id: zeroLabel
+        font.pixelSize: ScreenScale.w(14)
+        text: qsTrId("sellClear_clearZero")
+    }
     SellClearDetailRow {
         id: modeRow
         labelWidth: view.labelWidth
@@ -40,6 +49,7 @@ Column {
         onTapped: view.logic.showNumkeyboardView("2")
         SellClearValueBox {
             objectName: "sellClearTotalStock"
+            width: view._stockBoxWidth
             text: view.logic ? view.logic.latestStockNum : ""
             editing: view.logic !== null && view.logic.editsTotalStock
             onTapped: view.logic.showNumkeyboardView("2")
@@ -47,7 +57,7 @@ Column {
         DialogButton {
             objectName: "sellClearTotalClearZero"
             height: ScreenScale.w(34)
-            width: ScreenScale.w(72)
+            width: view._zeroWidth
             text: qsTrId("sellClear_clearZero")
             onClicked: view.logic.clearZero()
         }
@@ -107,6 +117,7 @@ Column {
         onTapped: view.logic.showNumkeyboardView("0")
         SellClearValueBox {
             objectName: "sellClearTodayStock"
+            width: view._stockBoxWidth
             text: view.logic ? view.logic.latestStockNum : ""
             editing: view.logic !== null && view.logic.editsTodayStock
             onTapped: view.logic.showNumkeyboardView("0")
@@ -114,7 +125,7 @@ Column {
         DialogButton {
             objectName: "sellClearTodayClearZero"
             height: ScreenScale.w(34)
-            width: ScreenScale.w(72)
+            width: view._zeroWidth
             text: qsTrId("sellClear_clearZero")
             onClicked: view.logic.clearZero()
         }

@@ -14,7 +14,7 @@ Column {
         btnHeight: side.height / 2
         topRightRadius: side.cornerRadius
         onTap: side.keypadStat.onCommitChange()
-        KeypadLabel { text: qsTrId("clear") }
+        KeypadLabel { text: qsTrId("clear"); fitWidth: side.width - ScreenScale.w(8) }
     }
     CustomKbBtn {
         objectName: side.namePrefix + "_del"

@@ -115,11 +115,12 @@ Item {
                     AppIcon { name: "assets/images/keyboard_backspace_outlined.png" }
                 }
                 CustomKbBtn {
+                    id: clearButton
                     objectName: "payOrderCrashClear"
                     btnWidth: (column.width - ScreenScale.w(4)) / 4
                     btnHeight: dialog._key
                     onTap: crash.clearKey()
-                    KeypadLabel { text: qsTrId("clear") }
+                    KeypadLabel { text: qsTrId("clear"); fitWidth: clearButton.width - ScreenScale.w(8) }
                 }
                 Rectangle {
                     objectName: "payOrderCrashConfirm"

@@ -41,16 +41,19 @@ Item {
                 onTapped: Dialogs.closeSelf(body)
             }
         }
+        // A hint too long for one line takes a second one, and the box grows with it.
         Rectangle {
             width: parent.width
-            height: ScreenScale.w(46)
+            height: Math.max(ScreenScale.w(46), displayText.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(4)
             border.color: Theme.borderInput
             Text {
+                id: displayText
                 objectName: "orderDiscountDisplay"
-                anchors { fill: parent; rightMargin: ScreenScale.w(12) }
+                anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
                 text: body.display
                 font.pixelSize: ScreenScale.w(18)
                 color: Theme.textDark

@@ -45,13 +45,15 @@ Item {
         y: ScreenScale.w(10)
         width: parent.width - ScreenScale.w(40)
         spacing: ScreenScale.w(10)
+        // A title too long for one line takes a second one, and the head grows with it.
         Item {
             width: parent.width
-            height: ScreenScale.w(36)
+            height: Math.max(ScreenScale.w(36), title.implicitHeight + ScreenScale.w(8))
             Text {
+                id: title
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - ScreenScale.w(30)
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 text: qsTrId("jifen_enter_use_amount")
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true

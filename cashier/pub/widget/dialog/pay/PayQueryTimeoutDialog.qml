@@ -17,7 +17,8 @@ Item {
     property bool isFromQuickMeal: false
     readonly property alias timeoutLogic: timeoutState
 
-    implicitWidth: ScreenScale.w(400)
+    // Wide enough for both buttons' labels on one line each.
+    implicitWidth: Math.max(ScreenScale.w(400), buttons.implicitWidth + ScreenScale.w(48))
     implicitHeight: column.implicitHeight + ScreenScale.w(60)
 
     PayQueryTimeoutDialogState { id: timeoutState }
@@ -62,18 +63,23 @@ Item {
         }
         Item { width: 1; height: ScreenScale.w(8) }
         Row {
+            id: buttons
+            // The two buttons share one width, that of the longer label.
+            readonly property real buttonWidth: Math.max(ScreenScale.w(150), cancelPayButton.implicitWidth, continueButton.implicitWidth)
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: ScreenScale.w(16)
             DialogButton {
+                id: cancelPayButton
                 objectName: "payQueryTimeoutCancelPay"
-                width: ScreenScale.w(150)
+                width: buttons.buttonWidth
                 enabled: !timeoutState.busy
                 text: qsTrId("cancelPay")
                 onClicked: timeoutState.cancelPay()
             }
             DialogButton {
+                id: continueButton
                 objectName: "payQueryTimeoutContinue"
-                width: ScreenScale.w(150)
+                width: buttons.buttonWidth
                 filled: true
                 enabled: !timeoutState.busy
                 text: qsTrId("continueQuery")
