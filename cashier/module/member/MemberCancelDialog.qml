@@ -93,7 +93,11 @@ Item {
         Flickable {
             id: flick
             width: parent.width
-            height: Math.min(contentHeight, ScreenScale.w(620))
+            // Scrolls rather than pushing the buttons or the card's edge off the screen, where
+            // the rows have grown for long labels.
+            height: Math.min(contentHeight, ScreenScale.w(620),
+                             (Dialogs.screenHeight > 0 ? Dialogs.screenHeight : ScreenScale.w(1080))
+                             - ScreenScale.w(32 + 44 + 4 * 17 + 24))
             contentWidth: width
             contentHeight: scrolled.height
             clip: true

@@ -29,6 +29,8 @@ Item {
             id: labelText
             // The column's width less the mark and a gap before the controls.
             width: row.labelWidth - (mark.visible ? mark.implicitWidth : 0) - ScreenScale.w(8)
+            // Next to the mark in every script, as a label sized to its text would be.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             text: row.label
             font.family: Theme.fontFamily
