@@ -471,7 +471,7 @@ void plainParseRoad(const QByteArray &list, const std::vector<QByteArray> &detai
 BENCHMARK(BM_SyncRoadPlainParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
 
 // The load average over the last minute (/proc/loadavg); NaN when it cannot be read.
-double loadAverage()
+double catalogueRunLoad()
 {
     QFile load(QStringLiteral("/proc/loadavg"));
     if (!load.open(QIODevice::ReadOnly))
@@ -482,15 +482,15 @@ double loadAverage()
 }
 
 // The cores this process may run on, and the machine's.
-int usableCores()
+int catalogueRunCores()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
     return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : -1;
 }
-int machineCores() { return int(sysconf(_SC_NPROCESSORS_ONLN)); }
+int catalogueMachineCores() { return int(sysconf(_SC_NPROCESSORS_ONLN)); }
 
-double medianOf(std::vector<double> values)
+double medianOfPasses(std::vector<double> values)
 {
     if (values.empty())
         return std::numeric_limits<double>::quiet_NaN();
@@ -508,7 +508,7 @@ void BM_SyncRoadFirstPass(benchmark::State &state)
     const int passes = int(benchRepetitions(5));
     std::vector<double> road;
     std::vector<double> plain;
-    state.counters["load_1min"] = loadAverage();
+    state.counters["load_1min"] = catalogueRunLoad();
     for (auto _ : state) {
         for (int pass = 0; pass < passes; ++pass) {
             road.push_back(coldOfOwnRun("road", skus));
@@ -519,12 +519,12 @@ void BM_SyncRoadFirstPass(benchmark::State &state)
             }
         }
     }
-    state.counters["road_ms"] = medianOf(road);
-    state.counters["plain_ms"] = medianOf(plain);
-    state.counters["ratio"] = medianOf(road) / medianOf(plain);
-    state.counters["cores"] = usableCores();
-    state.SetLabel(std::to_string(passes) + " processes each, interleaved; cores " + std::to_string(usableCores())
-                   + " of " + std::to_string(machineCores()));
+    state.counters["road_ms"] = medianOfPasses(road);
+    state.counters["plain_ms"] = medianOfPasses(plain);
+    state.counters["ratio"] = medianOfPasses(road) / medianOfPasses(plain);
+    state.counters["cores"] = catalogueRunCores();
+    state.SetLabel(std::to_string(passes) + " processes each, interleaved; cores " + std::to_string(catalogueRunCores())
+                   + " of " + std::to_string(catalogueMachineCores()));
 }
 // Its own five processes each are its repetitions: a repetition of the case would run five more.
 BENCHMARK(BM_SyncRoadFirstPass)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -790,9 +790,9 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
          [](const BenchFigures &f) { return ratio(f, "BM_ReceiptWithInvoiceQr", "BM_ReceiptWithInvoiceQrPerPixel"); }, 1.0 / 3},
     };
     targets.insert(targets.end(), others.begin(), others.end());
-    std::printf("machine: %d of %d cores usable, load average %.2f as the run began\n", usableCores(), machineCores(),
-                loadAverage());
+    std::printf("machine: %d of %d cores usable, load average %.2f as the run began\n", catalogueRunCores(), catalogueMachineCores(),
+                catalogueRunLoad());
     const int status = runBenchmarksWithTargets(argc, argv, targets);
-    std::printf("machine: load average %.2f as the run ended\n", loadAverage());
+    std::printf("machine: load average %.2f as the run ended\n", catalogueRunLoad());
     return status;
 }
