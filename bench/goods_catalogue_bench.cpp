@@ -338,7 +338,7 @@ double peakOfOwnRun(const char *what, qint64 skuCount)
 double figureOfOwnRun(const QString &flag)
 {
     QProcess run;
-    run.start(QCoreApplication::applicationFilePath(), {flag});
+    run.start(QCoreApplication::applicationFilePath(), benchProgramArguments() << flag);
     if (!run.waitForFinished(300000) || run.exitCode() != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return run.readAllStandardOutput().trimmed().toDouble();
