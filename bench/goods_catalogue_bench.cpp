@@ -1,13 +1,20 @@
 // A shop's whole catalogue at supermarket scale (20,000 and 100,000 SKUs, 4 per goods), measured
 // side by side in one run. The ids have the forms shops give them: "SPU12-0", "SKU48-00", group
 // "G1e5-3" (texts that look like numbers or minus zero).
-// - BM_SyncRoadReadAndCache: the data sync's road: the goods list reply (groups with their goods),
-//   then one detail reply per goods, each read as the request pipeline reads a record reply
-//   (ApiClientManager::readRecordReply) and put into the goods cache. Target: at most 0.35x the
-//   time of BM_SyncRoadPlainParse, a plain nlohmann parse of the same texts, both in the warm loop
-//   and in the first pass of a process of its own (cold_ms, as at login, where the heap is fresh).
-//   The footprint's growth over the road at 100k SKUs, with one reply text held at a time as the
-//   running program holds them (sync_growth_MB): at most 200 MB.
+// - BM_SyncRoadReadAndCache: the data sync's road as the program takes it: the data-sync dialog's
+//   controller (ProgressDialogLogic) asks for the goods list and hands its groups to the goods
+//   cache, then asks for every goods' detail in its batches, each reply read as the request
+//   pipeline reads a record reply (ApiClientManager::readRecordReply) and cached, and makes the
+//   barcode and search indexes ready (prepareLookups, between the batches and after the last)
+//   until its bar is full. Only the server is a stand-in, answering at once from texts made
+//   beforehand. Against BM_SyncRoadPlainParse, a plain nlohmann parse of the same texts. Targets:
+//   at most 0.35x the plain parse in the warm loop, and in the first pass of a process of its own
+//   (as at login, where the heap is fresh): BM_SyncRoadFirstPass runs five such processes of each,
+//   the road's and the plain parse's taking turns, and compares their medians (road_ms, plain_ms).
+//   It also notes how loaded the machine was (load_1min, the load average as it began, and the
+//   cores the run may use). The footprint's growth over the road at 100k SKUs, with one reply text
+//   held at a time as the running program holds them and both indexes made (sync_growth_MB): at
+//   most 180 MB.
 // - BM_ReadAndCacheCatalogue / BM_ReadAndCacheCatalogueFromText: the goods details in one reply,
 //   decoded whole and read (for comparison), and read from its text as a reply of a megabyte or
 //   more is read, and cached. Target for the text road: at most half of BM_PlainNlohmannParse of
@@ -21,11 +28,15 @@
 //   (BM_ReceiptWithInvoiceQrPerPixel). Target: at least 3x faster.
 // The memory figures come from a run of this program of its own per case ("--peak-of=read:20000"), so
 // that no earlier case's high-water mark counts. The targets are printed after the cases, each
-// with whether it was met; run with --benchmark_repetitions and
-// --benchmark_enable_random_interleaving to interleave the cases with their anchors.
+// with whether it was met, and then the machine's load as the run ended; run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving to interleave the cases with
+// their anchors.
 #include "bench_main.h"
 #include "bench_targets.h"
+#include "module/app_bar/progress_dialog_logic.h"
 #include "net/api_client_manager.h"
+#include "net/network_repository.h"
+#include "pub/constants/reply_codes.h"
 #include "print_job_builder.h"
 #include "pub/entity/base/data_reply_shape.h"
 #include "pub/entity/base/record_meta.h"
@@ -41,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -48,7 +60,9 @@
 #include <nlohmann/json.hpp>
 #include <qrencode.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -56,6 +70,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sched.h>
+#include <unistd.h>
 
 // The bench's reply: the goods details under "data".
 struct CatalogueReply {
@@ -163,28 +180,33 @@ const QByteArray &listReply(int skuCount)
     return out;
 }
 
+// The detail reply of one goods.
+QByteArray makeDetailReply(int spu)
+{
+    std::string text = R"({"retCode":"00","retMsg":"成功","detail":)";
+    appendGoods(text, spu);
+    text += "}";
+    return QByteArray::fromStdString(text);
+}
+
 // One detail reply per goods, as the data sync asks for them.
 const std::vector<QByteArray> &detailReplies(int skuCount)
 {
     static std::map<int, std::vector<QByteArray>> replies;
     std::vector<QByteArray> &out = replies[skuCount];
     if (out.empty()) {
-        std::string text;
-        for (int spu = 0; spu < skuCount / 4; ++spu) {
-            text = R"({"retCode":"00","retMsg":"成功","detail":)";
-            appendGoods(text, spu);
-            text += "}";
-            out.push_back(QByteArray::fromStdString(text));
-        }
+        out.reserve(std::size_t(skuCount / 4));
+        for (int spu = 0; spu < skuCount / 4; ++spu)
+            out.push_back(makeDetailReply(spu));
     }
     return out;
 }
 
-// One detail reply read and cached as the data sync does it; false when it does not read.
+// One detail reply read and cached as a goods push does it; false when it does not read.
 bool readAndCacheDetail(const QByteArray &text)
 {
     auto reply = ApiClientManager::readRecordReply<GoodsSpuEntity>(text);
-    if (!reply || reply->retCode != QStringLiteral("00") || !reply->data || !reply->data->detail
+    if (!reply || reply->retCode != ReplyCode::success || !reply->data || !reply->data->detail
         || !reply->data->detail->spuId)
         return false;
     const QString spuId = *reply->data->detail->spuId;
@@ -192,23 +214,84 @@ bool readAndCacheDetail(const QByteArray &text)
     return true;
 }
 
-// The data sync's road: the list reply, then every detail reply; the SKUs cached, -1 on a failure.
-qsizetype syncRoad(int skuCount)
+// The goods of an SPU id of the catalogue ("SPU12-0": 12); -1 for any other text.
+int goodsOfSpuId(const QString &spuId)
 {
-    CacheService &cache = CacheService::instance();
-    cache.clear();
-    auto list = ApiClientManager::readRecordReply<ListGoodsSpu>(listReply(skuCount));
-    if (!list || !list->data || !list->data->rows)
+    if (!spuId.startsWith(QLatin1String("SPU")) || !spuId.endsWith(QLatin1String("-0")))
         return -1;
-    // Handed over, as the data sync hands its reply's groups to the cache.
-    cache.setCacheTabInfo(std::move(list->data->rows));
-    // As the data sync does: the details' memory made ready while they come.
-    cache.expectDetails();
-    for (const QByteArray &text : detailReplies(skuCount))
-        if (!readAndCacheDetail(text))
+    bool ok = false;
+    const int spu = QStringView(spuId).sliced(3, spuId.size() - 5).toInt(&ok);
+    return ok ? spu : -1;
+}
+
+// The merchant server as the data sync meets it, answering at once: each reply's text is read as
+// the request pipeline reads a record reply. The texts are made beforehand (the timed road), or
+// each when it is asked for and gone once read, as a reply of the network is (the footprint).
+class CatalogueServer final : public NetworkRepository {
+public:
+    CatalogueServer(int skuCount, bool madeWhenAsked)
+        : _skuCount(skuCount)
+        , _madeWhenAsked(madeWhenAsked)
+    {
+    }
+
+    QCoro::Task<std::optional<ListGoodsSpu>> getListGoodsSpuNet(Text) override
+    {
+        if (_madeWhenAsked)
+            co_return payloadOf<ListGoodsSpu>(makeListReply(_skuCount));
+        co_return payloadOf<ListGoodsSpu>(listReply(_skuCount));
+    }
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
+    {
+        const int spu = goodsOfSpuId(spuId.value_or(QString()));
+        if (spu < 0 || spu >= _skuCount / 4)
+            co_return std::nullopt;
+        if (_madeWhenAsked)
+            co_return payloadOf<GoodsSpuEntity>(makeDetailReply(spu));
+        co_return payloadOf<GoodsSpuEntity>(detailReplies(_skuCount)[std::size_t(spu)]);
+    }
+
+private:
+    template <class Payload>
+    static std::optional<Payload> payloadOf(const QByteArray &text)
+    {
+        auto reply = ApiClientManager::readRecordReply<Payload>(text);
+        if (!reply || reply->retCode != ReplyCode::success || !reply->data)
+            return std::nullopt;
+        return std::move(*reply->data);
+    }
+
+    int _skuCount;
+    bool _madeWhenAsked;
+};
+
+// The data sync's road as the program takes it: the data-sync dialog's controller loads the
+// catalogue from the server (groups, then every detail in its batches, each read and cached) and
+// makes the barcode and search indexes ready, until its bar is full; the pause after which the
+// dialog closes is not the sync's. The SKUs cached, -1 when the catalogue did not come whole or
+// the look-ups are not ready.
+qsizetype syncRoad(int skuCount, bool madeWhenAsked = false)
+{
+    CatalogueServer server(skuCount, madeWhenAsked);
+    NetworkRepository::install(&server);
+    const auto uninstall = qScopeGuard([] { NetworkRepository::install(nullptr); });
+    // The bar moves once as the groups are in, once a batch, and once more when the look-ups are ready.
+    const int goods = skuCount / 4;
+    const int batches = (goods + ProgressDialogLogic::batchSize(goods) - 1) / ProgressDialogLogic::batchSize(goods);
+    {
+        ProgressDialogLogic logic;
+        int moves = 0;
+        bool full = false;
+        QObject::connect(&logic, &ProgressDialogLogic::progressChanged, &logic,
+                         [&] { full = ++moves == batches + 2 && logic.progress() >= 1; });
+        logic.syncInfo();
+        while (!full && moves <= batches + 2)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!full)
             return -1;
-    cache.detailsComplete();
-    return cache.skuCount();
+    }
+    CacheService &cache = CacheService::instance();
+    return cache.lookupsPrepared() ? cache.skuCount() : -1;
 }
 
 // A figure of this process's memory in /proc/self/status ("VmHWM:", "VmRSS:") in MB.
@@ -227,32 +310,13 @@ double statusMegabytes(const QByteArray &key)
 // rusage figure keeps the parent's mark across fork and exec).
 double peakMegabytes() { return statusMegabytes("VmHWM:"); }
 
-// The data sync's road as the running program takes it: the list reply, then one detail reply
-// after the other, each text made when it comes and gone once it is read, as a reply of the network
-// is. The growth of the footprint's high-water mark over the sync, in MB; NaN on a failure.
+// The data sync's road with each reply's text made when it comes and gone once it is read, as a
+// reply of the network is, both indexes made at its end. The growth of the footprint's high-water
+// mark over the sync, in MB; NaN on a failure.
 double syncRoadGrowthMegabytes(int skuCount)
 {
     const double before = statusMegabytes("VmRSS:");
-    CacheService &cache = CacheService::instance();
-    {
-        // Made here and gone after its read, not kept as the timed cases keep theirs.
-        const QByteArray list = makeListReply(skuCount);
-        auto groups = ApiClientManager::readRecordReply<ListGoodsSpu>(list);
-        if (!groups || !groups->data || !groups->data->rows)
-            return std::numeric_limits<double>::quiet_NaN();
-        cache.setCacheTabInfo(std::move(groups->data->rows));
-        cache.expectDetails();
-    }
-    std::string text;
-    for (int spu = 0; spu < skuCount / 4; ++spu) {
-        text = R"({"retCode":"00","retMsg":"成功","detail":)";
-        appendGoods(text, spu);
-        text += "}";
-        if (!readAndCacheDetail(QByteArray::fromStdString(text)))
-            return std::numeric_limits<double>::quiet_NaN();
-    }
-    cache.detailsComplete();
-    if (cache.skuCount() != skuCount)
+    if (syncRoad(skuCount, true) != skuCount)
         return std::numeric_limits<double>::quiet_NaN();
     return peakMegabytes() - before;
 }
@@ -274,7 +338,7 @@ double peakOfOwnRun(const char *what, qint64 skuCount)
 double figureOfOwnRun(const QString &flag)
 {
     QProcess run;
-    run.start(QCoreApplication::applicationFilePath(), {flag});
+    run.start(QCoreApplication::applicationFilePath(), benchProgramArguments() << flag);
     if (!run.waitForFinished(300000) || run.exitCode() != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return run.readAllStandardOutput().trimmed().toDouble();
@@ -363,20 +427,21 @@ BENCHMARK(BM_PlainNlohmannParse)->Arg(benchSize(20000, 400))->Arg(benchSize(1000
 void BM_SyncRoadReadAndCache(benchmark::State &state)
 {
     const int skus = int(state.range(0));
+    listReply(skus);
     detailReplies(skus);
     for (auto _ : state) {
-        // The catalogue of the iteration before leaves untimed: the road is the read and the fill.
+        // The catalogue of the iteration before leaves untimed: the road is the read, the fill and
+        // the look-ups made ready.
         state.PauseTiming();
         CacheService::instance().clear();
         state.ResumeTiming();
         if (syncRoad(skus) != skus) {
-            state.SkipWithError("the catalogue was not read whole");
+            state.SkipWithError("the catalogue was not read whole, or its look-ups were not made");
             return;
         }
     }
     CacheService::instance().clear();
     state.counters["replies"] = double(detailReplies(skus).size() + 1);
-    state.counters["cold_ms"] = coldOfOwnRun("road", skus);
     if (skus == 100000)
         state.counters["sync_growth_MB"] = peakOfOwnRun("sync", skus);
 }
@@ -391,7 +456,6 @@ void BM_SyncRoadPlainParse(benchmark::State &state)
     const std::vector<QByteArray> &details = detailReplies(skus);
     for (auto _ : state)
         plainParseRoad(list, details);
-    state.counters["cold_ms"] = coldOfOwnRun("plain", skus);
 }
 
 // The plain parse of the sync's texts, the anchor of the road.
@@ -405,6 +469,65 @@ void plainParseRoad(const QByteArray &list, const std::vector<QByteArray> &detai
     }
 }
 BENCHMARK(BM_SyncRoadPlainParse)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->MinTime(benchMinTime(2.0));
+
+// The load average over the last minute (/proc/loadavg); NaN when it cannot be read.
+double catalogueRunLoad()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return std::numeric_limits<double>::quiet_NaN();
+    bool ok = false;
+    const double value = load.readAll().split(' ').value(0).toDouble(&ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The cores this process may run on, and the machine's.
+int catalogueRunCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : -1;
+}
+int catalogueMachineCores() { return int(sysconf(_SC_NPROCESSORS_ONLN)); }
+
+double medianOfPasses(std::vector<double> values)
+{
+    if (values.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The first pass of the road in a fresh process, as at login, against the plain parse's first pass:
+// processes of the one and the other taking turns (five of each; one in short mode), their medians
+// compared.
+void BM_SyncRoadFirstPass(benchmark::State &state)
+{
+    const qint64 skus = state.range(0);
+    const int passes = int(benchRepetitions(5));
+    std::vector<double> road;
+    std::vector<double> plain;
+    state.counters["load_1min"] = catalogueRunLoad();
+    for (auto _ : state) {
+        for (int pass = 0; pass < passes; ++pass) {
+            road.push_back(coldOfOwnRun("road", skus));
+            plain.push_back(coldOfOwnRun("plain", skus));
+            if (std::isnan(road.back()) || std::isnan(plain.back())) {
+                state.SkipWithError("a first pass did not run through");
+                return;
+            }
+        }
+    }
+    state.counters["road_ms"] = medianOfPasses(road);
+    state.counters["plain_ms"] = medianOfPasses(plain);
+    state.counters["ratio"] = medianOfPasses(road) / medianOfPasses(plain);
+    state.counters["cores"] = catalogueRunCores();
+    state.SetLabel(std::to_string(passes) + " processes each, interleaved; cores " + std::to_string(catalogueRunCores())
+                   + " of " + std::to_string(catalogueMachineCores()));
+}
+// Its own five processes each are its repetitions: a repetition of the case would run five more.
+BENCHMARK(BM_SyncRoadFirstPass)->Arg(benchSize(20000, 400))->Arg(benchSize(100000, 2000))->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The 100k catalogue as the data sync leaves it, and codes to scan: random SKUs' codes across the
 // whole catalogue, one in eight unknown, the shared code now and then.
@@ -633,21 +756,20 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     std::vector<BenchTarget> targets;
     for (const std::string skus : {"20000", "100000"}) {
         const std::string k = skus == "20000" ? "20k" : "100k";
-        targets.push_back({"data sync road (list + detail replies) read + cache " + k + " SKUs / plain parse", "x",
+        targets.push_back({"data sync road (list + details + look-ups ready) " + k + " SKUs / plain parse", "x",
                            [=](const BenchFigures &f) {
                                return ratio(f, "BM_SyncRoadReadAndCache/" + skus, "BM_SyncRoadPlainParse/" + skus);
                            },
                            0.35});
         targets.push_back({"data sync road, first pass of a process (as at login) " + k + " SKUs / plain parse's", "x",
                            [=](const BenchFigures &f) {
-                               return f.counter("BM_SyncRoadReadAndCache/" + skus, "cold_ms")
-                                    / f.counter("BM_SyncRoadPlainParse/" + skus, "cold_ms");
+                               return f.counter("BM_SyncRoadFirstPass/" + skus, "ratio");
                            },
                            0.35});
     }
-    // One reply held at a time, as the running program holds them.
+    // One reply held at a time, as the running program holds them; both indexes made.
     targets.push_back(caseCounterTarget("footprint growth over the data sync's road at 100k SKUs",
-                                        "BM_SyncRoadReadAndCache/100000", "sync_growth_MB", "MB", 200));
+                                        "BM_SyncRoadReadAndCache/100000", "sync_growth_MB", "MB", 180));
     // The bulk shape: the decoded road is printed above for comparison only.
     const std::string name = "BM_ReadAndCacheCatalogueFromText";
     for (const std::string skus : {"20000", "100000"}) {
@@ -668,5 +790,9 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
          [](const BenchFigures &f) { return ratio(f, "BM_ReceiptWithInvoiceQr", "BM_ReceiptWithInvoiceQrPerPixel"); }, 1.0 / 3},
     };
     targets.insert(targets.end(), others.begin(), others.end());
-    return runBenchmarksWithTargets(argc, argv, targets);
+    std::printf("machine: %d of %d cores usable, load average %.2f as the run began\n", catalogueRunCores(), catalogueMachineCores(),
+                catalogueRunLoad());
+    const int status = runBenchmarksWithTargets(argc, argv, targets);
+    std::printf("machine: load average %.2f as the run ended\n", catalogueRunLoad());
+    return status;
 }

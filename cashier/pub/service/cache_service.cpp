@@ -224,7 +224,7 @@ bool CacheService::prepareLookups(qint64 budgetUs)
     QElapsedTimer spent;
     spent.start();
     do {
-        if (!_pendingBarcodeSkus.isEmpty())
+        if (!_pendingBarcodeSkus.empty())
             _takeInPendingBarcodes(step);
         else if (!_searchIndex)
             _makeSearchIndex(step);
@@ -337,22 +337,30 @@ void CacheService::_reserveForCatalogue()
 
 void CacheService::_indexSku(const QString &skuId, SkuRef ref)
 {
-    ref.pending = true;
     bool added = false;
     SkuEntry &entry = _skuMap.findOrAdd(skuId, added);
+    // An id indexed again while still pending keeps its place in the pending list.
+    qsizetype pendingAt = -1;
     if (added) {
         ref.order = _nextSkuOrder++;
     } else {
+        pendingAt = entry.second.pendingAt;
         _dropFromBarcodeIndex(entry);
         ref.order = entry.second.order;
     }
+    if (pendingAt < 0) {
+        pendingAt = qsizetype(_pendingBarcodeSkus.size());
+        _pendingBarcodeSkus.push_back(&entry);
+    }
+    ref.pendingAt = pendingAt;
     entry.second = std::move(ref);
-    _pendingBarcodeSkus.push_back(skuId);
 }
 
 void CacheService::_unindexSku(const QString &skuId)
 {
     if (SkuEntry *entry = _skuMap.findEntry(skuId)) {
+        if (entry->second.pendingAt >= 0)
+            _pendingBarcodeSkus[std::size_t(entry->second.pendingAt)] = nullptr;
         _dropFromBarcodeIndex(*entry);
         _skuMap.remove(skuId);
     }
@@ -411,7 +419,7 @@ CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &
 void CacheService::_dropFromBarcodeIndex(SkuEntry &entry)
 {
     SkuRef &ref = entry.second;
-    if (!ref.pending && !ref.barcode.isEmpty()) {
+    if (ref.pendingAt < 0 && !ref.barcode.isEmpty()) {
         const auto found = _barcodeIndex.find(ref.barcode);
         if (found != _barcodeIndex.end()) {
             BarcodeEntries &entries = found.value();
@@ -421,22 +429,20 @@ void CacheService::_dropFromBarcodeIndex(SkuEntry &entry)
         }
     }
     ref.barcode.clear();
-    ref.pending = false;
+    ref.pendingAt = -1;
 }
 
 void CacheService::_takeInPendingBarcodes(qsizetype steps) const
 {
     // The pending SKUs are this cache's own entries; only the index beside them changes here.
-    auto &skus = const_cast<InsertionOrderedMap<SkuRef> &>(_skuMap);
-    const qsizetype end = _pendingBarcodeSkus.size();
+    const qsizetype end = qsizetype(_pendingBarcodeSkus.size());
     const qsizetype to = steps < 0 ? end : std::min(end, _pendingTakenIn + steps);
     while (_pendingTakenIn < to) {
-        const QString &skuId = _pendingBarcodeSkus.at(_pendingTakenIn++);
-        SkuEntry *entry = skus.findEntry(skuId);
-        if (!entry || !entry->second.pending)
-            continue; // gone again, or taken in under an id listed twice
+        SkuEntry *entry = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
+        if (!entry)
+            continue; // gone again
         SkuRef &ref = entry->second;
-        ref.pending = false;
+        ref.pendingAt = -1;
         const SkuPtr sku = _resolve(entry->first, ref);
         if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
             continue;
@@ -456,7 +462,7 @@ void CacheService::_takeInPendingBarcodes(qsizetype steps) const
 
 std::span<const CacheService::SkuEntry *const> CacheService::_skusWithBarcode(const QString &barcode) const
 {
-    if (!_pendingBarcodeSkus.isEmpty())
+    if (!_pendingBarcodeSkus.empty())
         _takeInPendingBarcodes();
     const auto found = _barcodeIndex.constFind(barcode);
     if (found == _barcodeIndex.cend())

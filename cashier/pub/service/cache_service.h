@@ -114,7 +114,7 @@ public:
     bool prepareLookups(qint64 budgetUs);
     // Whether the next barcode look-up and goods search find everything made (nothing left for
     // prepareLookups).
-    bool lookupsPrepared() const { return _pendingBarcodeSkus.isEmpty() && _searchIndex; }
+    bool lookupsPrepared() const { return _pendingBarcodeSkus.empty() && _searchIndex; }
 
     // --- stock changes of MQTT goods messages ---
     struct SkuStockChange {
@@ -218,13 +218,14 @@ private:
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
     // One SKU of the index: the detail that holds it and where it stands in the detail's list;
     // `order` is its place in the index order (the order SKU ids were first indexed), and
-    // `barcode` the code it stands under in the barcode index (empty: under none).
+    // `barcode` the code it stands under in the barcode index (empty: under none). A SKU not in the
+    // barcode index yet has its place in the list of pending SKUs in `pendingAt` (-1: none).
     struct SkuRef {
         DetailPtr detail;
         qsizetype index = 0;
         quint64 order = 0;
         QString barcode;
-        bool pending = false; // not in the barcode index yet
+        qsizetype pendingAt = -1;
     };
     // The indexed SKU itself (sharing ownership of its detail); null when the detail no longer
     // holds a SKU of that id.
@@ -249,7 +250,9 @@ private:
     // Most codes are carried by one SKU: its entry needs no list of its own.
     using BarcodeEntries = QVarLengthArray<const SkuEntry *, 1>;
     mutable QHash<QString, BarcodeEntries> _barcodeIndex;
-    mutable QStringList _pendingBarcodeSkus;
+    // The entries of the SKUs indexed since, in the order they were (each once, null where one was
+    // removed since): taking them in finds each without a second look-up of its id.
+    mutable std::vector<SkuEntry *> _pendingBarcodeSkus;
     // How many of the pending SKUs, from the first, were taken in already.
     mutable qsizetype _pendingTakenIn = 0;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;

@@ -22,15 +22,11 @@ public:
     InsertionOrderedMap(InsertionOrderedMap &&) = default;
     InsertionOrderedMap &operator=(InsertionOrderedMap &&) = default;
 
+    // One look-up of the key, whether it is new or written again.
     void insert(const QString &key, V value)
     {
-        auto found = _index.find(key);
-        if (found != _index.end()) {
-            found.value()->second = std::move(value);
-            return;
-        }
-        _entries.emplace_back(key, std::move(value));
-        _index.insert(key, std::prev(_entries.end()));
+        bool added = false;
+        findOrAdd(key, added).second = std::move(value);
     }
 
     // The value under `key`, or nullptr.
