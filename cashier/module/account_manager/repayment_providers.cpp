@@ -163,7 +163,8 @@ QCoro::Task<RepaymentOutcome> PayStyleSelectProvider::creditRepayment(std::optio
     const NetworkRepository::Text total = sent.totalAmount;
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login what the server shows of this customer.
-    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::repayment, sent.creditUserId, fenOf(sent.repayAmount));
+    const MoneyAction kept =
+        MoneyActionBook::action(MoneyAction::Kind::repayment, sent.creditUserId, fenOf(sent.repayAmount));
     co_await MoneyActionBook::keep(kept);
     const CreditRepaymentAnswer answer =
         co_await NetworkRepository::instance().creditRepayment(code, cashierType, sent.creditOrderIdList, userId,
