@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 using KindJson = nlohmann::ordered_json;
@@ -73,6 +75,10 @@ PayTypeInfo kindMethod(const char *id, const char *name, const char *type)
 }
 
 bool scans(Road road) { return road == Road::scanRepayment || road == Road::scanRecharge; }
+
+// The bound of a wait for events on a loaded machine: a dialog, its requests and a restart's
+// look-ups go at the speed of their events, this only stops a wait that would never end.
+constexpr int kindWaitMs = 60000;
 
 class MoneyActionKindsTest : public RecoveryFlowTest {
 protected:
@@ -143,10 +149,12 @@ protected:
         }
         if (scans(action.road)) {
             QQuickItem *field = nullptr;
-            EXPECT_TRUE(until([&] {
-                stage.processEvents();
-                return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
-            }));
+            EXPECT_TRUE(until(
+                [&] {
+                    stage.processEvents();
+                    return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
+                },
+                kindWaitMs));
             if (field)
                 EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
         }
@@ -169,7 +177,7 @@ protected:
                 state = dialog ? qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>())
                                : nullptr;
                 return state && state->hasMember() && server.requestsTo(kindRulesPath).size() > asked;
-            }))
+            }, kindWaitMs))
             return nullptr;
         return state;
     }
@@ -242,6 +250,23 @@ protected:
         ASSERT_TRUE(QCoro::waitFor(MoneyActionBook::keep(MoneyActionBook::action(kind, QString::fromLatin1(target), amount))));
     }
     static QString money(qint64 fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
+    // The message of the notice on top, once the login's look-ups have all been answered.
+    std::optional<QString> noticeMessage()
+    {
+        DialogActions *alert = nullptr;
+        if (!until(
+                [&] {
+                    stage.processEvents();
+                    for (const NavEntry &e : nav().stack())
+                        if (e.dialog && e.source.toString().contains(QLatin1String("AlertControllerDialog")))
+                            alert = qobject_cast<DialogActions *>(
+                                e.arguments.value(QStringLiteral("actions")).value<QObject *>());
+                    return alert != nullptr;
+                },
+                kindWaitMs))
+            return std::nullopt;
+        return alert->texts().value(QStringLiteral("message")).toString();
+    }
     // Settles what is left on the stage: the dialogs closed, their controllers gone.
     void clearStage()
     {
@@ -256,12 +281,15 @@ protected:
     std::unique_ptr<ChangeShiftMingDetailLogic> handover;
 };
 
+// One action of the table a case: each has a case's time of its own.
+class MoneyActionKindsEachTest : public MoneyActionKindsTest, public ::testing::WithParamInterface<size_t> {};
+
 } // namespace
 
 // The record is in the store when the action reaches the server, and goes once the server has
 // answered: it took the action or refused it. A reply that was lost or could not be read, or a
 // scan the server still waits for, leaves it kept.
-TEST_F(MoneyActionKindsTest, eachActionIsKeptFromBeforeItLeavesUntilAnAnswerSettlesIt)
+TEST_P(MoneyActionKindsEachTest, isKeptFromBeforeItLeavesUntilAnAnswerSettlesIt)
 {
     struct Case {
         const KindAction &action;
@@ -269,15 +297,15 @@ TEST_F(MoneyActionKindsTest, eachActionIsKeptFromBeforeItLeavesUntilAnAnswerSett
         FakeReply reply;
         bool keptAfter;
     };
-    std::vector<Case> cases;
-    for (const KindAction &action : kindActions()) {
-        cases.push_back({action, "taken", taken(action), false});
-        cases.push_back({action, "refused", FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("不行")), false});
-        cases.push_back({action, "lost", FakeReply::drop(), true});
-        if (scans(action.road))
-            cases.push_back({action, "still waited for", waiting(action), true});
-    }
-    cases.push_back({kindActions().back(), "unreadable", FakeReply::text("<html>busy</html>"), true});
+    const KindAction &action = kindActions().at(GetParam());
+    std::vector<Case> cases = {
+        {action, "taken", taken(action), false},
+        {action, "refused", FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("不行")), false},
+        {action, "lost", FakeReply::drop(), true},
+        {action, "unreadable", FakeReply::text("<html>busy</html>"), true},
+    };
+    if (scans(action.road))
+        cases.push_back({action, "still waited for", waiting(action), true});
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.action.name) + ", " + c.answer);
         clearStage();
@@ -349,7 +377,7 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         server.setReply(lookUpPath(kind), c.answer);
 
         LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
-        const std::optional<QString> message = alertMessage();
+        const std::optional<QString> message = noticeMessage();
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(*message, c.notice);
         const auto asked = bodies(lookUpPath(kind));
@@ -373,7 +401,7 @@ TEST_F(MoneyActionKindsTest, childSendsAnActionThatNeverReturns)
     const KindAction &action = kindActions().at(qEnvironmentVariableIntValue(kindChildEnv) - 1);
     server.setReply(action.path, FakeReply::hang());
     auto sending = start(action);
-    ASSERT_TRUE(until([&] { return server.requestsTo(action.path).size() == 1; }));
+    ASSERT_TRUE(until([&] { return server.requestsTo(action.path).size() == 1; }, kindWaitMs));
     std::printf("home: %s\n", qgetenv("HOME").constData());
     std::printf("action on its way: %s\n", qPrintable(SpManager::preferencesFilePath()));
     std::fflush(stdout);
@@ -382,15 +410,13 @@ TEST_F(MoneyActionKindsTest, childSendsAnActionThatNeverReturns)
 
 // kill -9 while each action is on its way, then the next start: the notice says what the server
 // shows now, after a single look-up, and the action is not sent again.
-TEST_F(MoneyActionKindsTest, anActionCutByAKillIsToldAfterTheRestart)
+TEST_P(MoneyActionKindsEachTest, cutByAKillIsToldAfterTheRestart)
 {
     if (!qEnvironmentVariableIsEmpty(kindChildEnv))
         GTEST_SKIP();
-    for (size_t i = 0; i < kindActions().size(); ++i) {
+    {
+        const size_t i = GetParam();
         const KindAction &action = kindActions()[i];
-        SCOPED_TRACE(action.name);
-        clearStage();
-        forgetAll();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kindChildEnv), QString::number(i + 1));
@@ -443,7 +469,7 @@ TEST_F(MoneyActionKindsTest, anActionCutByAKillIsToldAfterTheRestart)
             notice = Messages::text("interrupted_handover_done", {QStringLiteral("早班")});
         }
         LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
-        const std::optional<QString> message = alertMessage();
+        const std::optional<QString> message = noticeMessage();
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(*message, notice);
         EXPECT_EQ(bodies(lookUpPath(action.kind)).size(), 1);
@@ -472,7 +498,7 @@ TEST_F(MoneyActionKindsTest, theNoticeOfEachKindLooksLikeItsReference)
         server.setReply(kindMemberPath, FakeReply::withStatus(503));
         server.setReply(kindShiftPath, shiftShowing("0"));
         LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
-        ASSERT_TRUE(alertMessage().has_value());
+        ASSERT_TRUE(noticeMessage().has_value());
         ASSERT_TRUE(stage.settleScene());
         EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/payment_recovery/interrupted_actions_%1_%2.png")
                                                           .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
@@ -480,3 +506,10 @@ TEST_F(MoneyActionKindsTest, theNoticeOfEachKindLooksLikeItsReference)
     }
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, MoneyActionKindsEachTest, ::testing::Range<size_t>(0, 5),
+                         [](const ::testing::TestParamInfo<size_t> &info) {
+                             std::string name = kindActions().at(info.param).name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
