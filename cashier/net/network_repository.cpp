@@ -518,29 +518,28 @@ QCoro::Task<NetResult<OrderDetailEntity>> NetworkRepository::orderDetail(Text bu
     return post<OrderDetailEntity>(op::orderDetail, Body().text("busiOrderId", busiOrderId).null("payId").null("tel"));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::vipRecharge(qint64 cashierType, qint64 chargeAmt,
-                                                                Text countryDialCode, std::vector<Json> couponList,
-                                                                Text growth, Text payType, Text paymentName,
-                                                                Text paymentNameId, Text presentAmount,
-                                                                Text rechargeType, Text ruleId, Text score, Text tel,
-                                                                Text authCode)
+QCoro::Task<NetResult<Json>> NetworkRepository::vipRecharge(qint64 cashierType, qint64 chargeAmt,
+                                                            Text countryDialCode, std::vector<Json> couponList,
+                                                            Text growth, Text payType, Text paymentName,
+                                                            Text paymentNameId, Text presentAmount, Text rechargeType,
+                                                            Text ruleId, Text score, Text tel, Text authCode)
 {
-    return recordOrNull<Json>(op::vipRecharge, Body()
-                                                               .text("tel", tel)
-                                                               .text("ruleId", ruleId)
-                                                               .number("chargeAmt", chargeAmt)
-                                                               .text("authCode", authCode)
-                                                               .text("payType", payType)
-                                                               .number("cashierType", cashierType)
-                                                               .text("rechargeType", rechargeType)
-                                                               .text("presentAmount", presentAmount)
-                                                               .text("score", score)
-                                                               .text("growth", growth)
-                                                               .text("paymentNameId", paymentNameId)
-                                                               .text("paymentName", paymentName)
-                                                               .text("countryDialCode", countryDialCode)
-                                                               .cashierId()
-                                                               .maps("couponList", couponList));
+    return post<Json>(op::vipRecharge, Body()
+                                              .text("tel", tel)
+                                              .text("ruleId", ruleId)
+                                              .number("chargeAmt", chargeAmt)
+                                              .text("authCode", authCode)
+                                              .text("payType", payType)
+                                              .number("cashierType", cashierType)
+                                              .text("rechargeType", rechargeType)
+                                              .text("presentAmount", presentAmount)
+                                              .text("score", score)
+                                              .text("growth", growth)
+                                              .text("paymentNameId", paymentNameId)
+                                              .text("paymentName", paymentName)
+                                              .text("countryDialCode", countryDialCode)
+                                              .cashierId()
+                                              .maps("couponList", couponList));
 }
 
 // ---- voucher verification ------------------------------------------------------------------------

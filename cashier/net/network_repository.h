@@ -233,6 +233,8 @@ struct CreditRepaymentAnswer {
     bool answered = false;
     // The reply's "payStatus"; none when the reply carries none.
     std::optional<QString> payStatus;
+    // Why it was not answered: the server's own refusal, or a reply lost or unreadable.
+    std::optional<ErrorEntity> error;
 };
 
 struct RepositoryCreditListListOptions {
@@ -353,11 +355,11 @@ public:
     virtual QCoro::Task<NetResult<QueryPayListEntity>> listPayList(Text busiOrderId);
     virtual QCoro::Task<NetResult<OrderDetailEntity>> orderDetail(Text busiOrderId);
     // couponList: the JSON forms of the chosen coupons. Reply: MemberRechargeEntity.
-    virtual QCoro::Task<std::optional<Json>> vipRecharge(qint64 cashierType, qint64 chargeAmt, Text countryDialCode,
-                                                         std::vector<Json> couponList, Text growth, Text payType,
-                                                         Text paymentName, Text paymentNameId, Text presentAmount,
-                                                         Text rechargeType, Text ruleId, Text score, Text tel,
-                                                         Text authCode = std::nullopt);
+    virtual QCoro::Task<NetResult<Json>> vipRecharge(qint64 cashierType, qint64 chargeAmt, Text countryDialCode,
+                                                     std::vector<Json> couponList, Text growth, Text payType,
+                                                     Text paymentName, Text paymentNameId, Text presentAmount,
+                                                     Text rechargeType, Text ruleId, Text score, Text tel,
+                                                     Text authCode = std::nullopt);
 
     // ---- voucher verification -----------------------------------------------------------------
     // The vouchers verified before ordering for a table; no table asks for every verification of
@@ -865,7 +867,7 @@ public:
     virtual QCoro::Task<std::optional<PageShiftRefundOrderEntity>>
     pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftListId, Text shiftRefundOrderType);
     // handoverEndTime: milliseconds as text. handoverPrintFlag: "1" print the handover ticket, "0" not.
-    virtual QCoro::Task<bool> handoverShift(Text handoverEndTime, Text handoverPrintFlag, Text shiftListId);
+    virtual QCoro::Task<NetResult<Json>> handoverShift(Text handoverEndTime, Text handoverPrintFlag, Text shiftListId);
     // The server prints the shift's handover ticket, up to now.
     virtual QCoro::Task<bool> printHandoverShift(Text shiftListId);
     virtual QCoro::Task<std::optional<PageHandoverShiftList>> pageHandoverShiftList(Text beginTime, Text endTime,

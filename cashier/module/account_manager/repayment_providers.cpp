@@ -6,6 +6,7 @@
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/ext/string_ext.h"
+#include "pub/service/money_action_book.h"
 #include "utils/app_toast.h"
 
 #include <QQmlEngine>
@@ -160,10 +161,20 @@ QCoro::Task<RepaymentOutcome> PayStyleSelectProvider::creditRepayment(std::optio
     const NetworkRepository::Text discount = sent.discountAmount;
     const NetworkRepository::Text repay = sent.repayAmount;
     const NetworkRepository::Text total = sent.totalAmount;
+    // Kept before it leaves: a program killed before the answer tells the manager after the next
+    // login what the server shows of this customer.
+    const MoneyAction kept =
+        MoneyActionBook::action(MoneyAction::Kind::repayment, sent.creditUserId, fenOf(sent.repayAmount));
+    co_await MoneyActionBook::keep(kept);
     const CreditRepaymentAnswer answer =
         co_await NetworkRepository::instance().creditRepayment(code, cashierType, sent.creditOrderIdList, userId,
                                                                discount, repay, method.id, method.paymentName, total);
-    co_return outcomeOf(answer);
+    const RepaymentOutcome outcome = outcomeOf(answer);
+    // A repayment the server still waits for has no outcome yet: it stays kept, and the next login
+    // shows what the server has of the customer then.
+    if (outcome != RepaymentOutcome::inProgress)
+        co_await MoneyActionBook::answered(kept.actionId, answer.error);
+    co_return outcome;
 }
 
 // ---- RepaymentManagerSelectProvider ----

@@ -14,6 +14,7 @@
 #include "net/network_repository.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/currency_symbol.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -251,7 +252,13 @@ QCoro::Task<> ChangeShiftMingDetailLogic::runHandover()
     const std::optional<QString> end = QString::number(_endTime);
     const std::optional<QString> flag = _printChangeTicket ? QStringLiteral("1") : QStringLiteral("0");
     const std::optional<QString> id = _shiftList.shiftListId;
-    const bool done = co_await NetworkRepository::instance().handoverShift(end, flag, id);
+    // Kept before it leaves: a program killed before the answer tells the manager after the next
+    // login whether the server has the shift handed over.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0);
+    co_await MoneyActionBook::keep(kept);
+    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().handoverShift(end, flag, id);
+    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
+    const bool done = reply.has_value();
     if (!self)
         co_return;
     setBusy(false);

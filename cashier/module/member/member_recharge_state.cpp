@@ -16,6 +16,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/currency_symbol.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
@@ -23,6 +24,8 @@
 #include "utils/number_input_limit.h"
 
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,15 @@ qint64 hundredfold(const QString &text)
 }
 
 QString raw(const std::optional<qint64> &value) { return value ? QString::number(*value) : QStringLiteral("null"); }
+
+// The pay status of a recharge reply; empty when it carries none.
+QString rechargeStatus(const std::optional<entity::Json> &reply)
+{
+    if (!reply)
+        return QString();
+    const std::expected<MemberRechargeEntity, entity::ReadError> recharge = MemberRechargeEntity::fromJson(*reply);
+    return recharge && recharge->detail ? recharge->detail->payStatus.value_or(QString()) : QString();
+}
 
 } // namespace
 
@@ -351,9 +363,21 @@ QCoro::Task<std::optional<entity::Json>> MemberRechargeState::sendRecharge(bool 
     const NetworkRepository::Text paymentName = _opening.paymentName;
     const NetworkRepository::Text paymentId = _opening.paymentId;
     const QString account = _opening.account;
-    co_return co_await NetworkRepository::instance().vipRecharge(cashierType, chargeAmt, dialCode, std::move(coupons),
-                                                                 growthText, payType, paymentName, paymentId, present,
-                                                                 rechargeType, ruleId, scoreText, account, code);
+    QPointer<MemberRechargeState> self(this);
+    // Kept before it leaves: a program killed before the outcome is known tells the manager after
+    // the next login what the server shows of this member.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::recharge, _memberId, chargeAmt);
+    co_await MoneyActionBook::keep(kept);
+    const NetResult<Json> reply = co_await NetworkRepository::instance().vipRecharge(
+        cashierType, chargeAmt, dialCode, std::move(coupons), growthText, payType, paymentName, paymentId, present,
+        rechargeType, ruleId, scoreText, account, code);
+    // A scan recharge the server still waits for stays kept until the polling learns its outcome.
+    const bool waiting = reply && scan && PayStatus::isWaiting(rechargeStatus(reply->optional()));
+    if (!waiting)
+        co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
+    else if (self)
+        self->_keptActionId = kept.actionId;
+    co_return reply ? reply->optional() : std::nullopt;
 }
 
 void MemberRechargeState::succeeded()
@@ -395,6 +419,10 @@ QCoro::Task<> MemberRechargeState::queryOrder()
     const QString status = reply && reply->has_value() && (*reply)->detail
                                ? (*reply)->detail->payStatus.value_or(QString())
                                : QString();
+    if (status == PayStatus::paid || status == PayStatus::failed)
+        co_await forgetKept();
+    if (!self)
+        co_return;
     if (status == PayStatus::paid) {
         _setPolling(false);
         succeeded();
@@ -407,6 +435,13 @@ QCoro::Task<> MemberRechargeState::queryOrder()
     _queryTimer.start();
 }
 
+QCoro::Task<> MemberRechargeState::forgetKept()
+{
+    const QString actionId = std::exchange(_keptActionId, QString());
+    if (!actionId.isEmpty())
+        co_await MoneyActionBook::forget(actionId);
+}
+
 QCoro::Task<> MemberRechargeState::giveUp()
 {
     _setPolling(false);
@@ -414,7 +449,11 @@ QCoro::Task<> MemberRechargeState::giveUp()
     QPointer<MemberRechargeState> self(this);
     const QString busiOrderId = _busiOrderId;
     const QString payId = _payId;
-    co_await NetworkRepository::instance().closePay(busiOrderId, payId);
+    const NetResult<Json> closed = co_await NetworkRepository::instance().closePay(busiOrderId, payId);
+    // A pay order the server has closed took no money; one it could not close may still be paid
+    // and stays kept for the next login.
+    if (self && closed)
+        co_await self->forgetKept();
     if (self)
         Q_EMIT self->closeRequested();
     AppToast::showToastCenter(rechargeText("vip_paymentFailedToast"));

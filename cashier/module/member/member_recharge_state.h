@@ -111,6 +111,8 @@ private:
     void succeeded();
     void startQueryOrder(QString busiOrderId, QString payId);
     QCoro::Task<> queryOrder();
+    // Forgets the kept recharge whose outcome the polling has learnt.
+    QCoro::Task<> forgetKept();
     // Closes the pay order on the server, then the dialog, and tells the cashier.
     QCoro::Task<> giveUp();
     // Reads the member of the bill again after a recharge; runs on after the dialog has gone.
@@ -133,4 +135,6 @@ private:
     void _setPolling(bool polling);
     int _queriesLeft = maxQueries;
     QString _busiOrderId, _payId;
+    // The kept recharge (MoneyActionBook) of the scan pay being polled.
+    QString _keptActionId;
 };

@@ -1,5 +1,9 @@
 #include "module/payment_recovery/money_action_recovery.h"
 
+#include "module/payment_recovery/handover_recovery.h"
+#include "module/payment_recovery/recharge_recovery.h"
+#include "module/payment_recovery/repayment_recovery.h"
+
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/order_detail.h"
@@ -37,6 +41,16 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     const MoneyAction action = settled;
     moneyActionRecoveryLog(QStringLiteral("未决资金操作: 查询 ") + MoneyAction::kindCode(action.kind)
                            + QStringLiteral(" ") + action.target);
+    switch (action.kind) {
+    case MoneyAction::Kind::refund:
+        break;
+    case MoneyAction::Kind::repayment:
+        co_return co_await settleRepayment(action);
+    case MoneyAction::Kind::recharge:
+        co_return co_await settleRecharge(action);
+    case MoneyAction::Kind::handover:
+        co_return co_await settleHandover(action);
+    }
     // A refund: the order's detail says how much of it the server has refunded.
     const std::optional<QString> orderId = action.target;
     const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);

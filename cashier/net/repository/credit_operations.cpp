@@ -140,6 +140,8 @@ QCoro::Task<CreditRepaymentAnswer> NetworkRepository::creditRepayment(Text authC
         co_await post<CreditRepaymentEntity>(op::creditRepayment, std::move(body));
     CreditRepaymentAnswer answer;
     answer.answered = result.has_value();
+    if (!result)
+        answer.error = result.error();
     if (result && result->has_value() && (*result)->detail)
         answer.payStatus = (*result)->detail->payStatus;
     co_return answer;

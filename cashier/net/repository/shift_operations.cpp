@@ -209,13 +209,14 @@ NetworkRepository::pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftL
                                                         .cashierId("cashierId"));
 }
 
-QCoro::Task<bool> NetworkRepository::handoverShift(Text handoverEndTime, Text handoverPrintFlag, Text shiftListId)
+QCoro::Task<NetResult<Json>> NetworkRepository::handoverShift(Text handoverEndTime, Text handoverPrintFlag,
+                                                              Text shiftListId)
 {
-    return succeeded(op::handoverShift, Body()
-                                            .text("shiftListId", shiftListId)
-                                            .text("handoverPrintFlag", handoverPrintFlag)
-                                            .text("handoverEndTime", handoverEndTime)
-                                            .cashierId("cashierId"));
+    return post<Json>(op::handoverShift, Body()
+                                                .text("shiftListId", shiftListId)
+                                                .text("handoverPrintFlag", handoverPrintFlag)
+                                                .text("handoverEndTime", handoverEndTime)
+                                                .cashierId("cashierId"));
 }
 
 QCoro::Task<bool> NetworkRepository::printHandoverShift(Text shiftListId)

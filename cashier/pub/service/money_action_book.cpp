@@ -12,7 +12,12 @@ using Json = nlohmann::ordered_json;
 
 QString moneyActionKey() { return QString::fromLatin1(MoneyActionBook::settingsKey); }
 
-constexpr MoneyAction::Kind moneyActionKinds[] = {MoneyAction::Kind::refund};
+constexpr MoneyAction::Kind moneyActionKinds[] = {
+    MoneyAction::Kind::refund,
+    MoneyAction::Kind::repayment,
+    MoneyAction::Kind::recharge,
+    MoneyAction::Kind::handover,
+};
 
 } // namespace
 
@@ -21,6 +26,12 @@ QString MoneyAction::kindCode(Kind kind)
     switch (kind) {
     case Kind::refund:
         return QStringLiteral("refund");
+    case Kind::repayment:
+        return QStringLiteral("repayment");
+    case Kind::recharge:
+        return QStringLiteral("recharge");
+    case Kind::handover:
+        return QStringLiteral("handover");
     }
     return QString();
 }

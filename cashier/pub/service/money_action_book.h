@@ -1,7 +1,8 @@
 #pragma once
 
-// Back-office actions that move money (so far the order refund), kept in the settings store from just before
-// their request leaves until an answer settles them. A program killed meanwhile finds them after
+// Back-office actions that move money (the order refund, a credit customer's repayment, a member
+// recharge, the shift handover), kept in the settings store from just before their request leaves
+// until an answer settles them. A program killed meanwhile finds them after
 // the next login, looks up what the server shows now and tells the manager (MoneyActionRecovery).
 // A record holds what identifies the action and its amount, never a secret.
 
@@ -16,14 +17,20 @@
 #include <optional>
 
 struct MoneyAction {
-    // Only the order refund is kept so far; each further kind brings its own look-up after a restart.
-    enum class Kind { refund };
+    // Each kind brings its own look-up after a restart.
+    enum class Kind {
+        refund,
+        repayment,
+        recharge,
+        handover,
+    };
 
     Kind kind = Kind::refund;
     // Made when the action is kept; tells two actions on one order apart.
     QString actionId;
     QString shopId;
-    // What the action is on: the order of a refund.
+    // What the action is on: the order of a refund, the customer (creditUserId) of a repayment,
+    // the member (memberId) of a recharge, the shift (shiftListId) of a handover.
     QString target;
     qint64 amount = 0;
 

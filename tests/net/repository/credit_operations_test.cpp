@@ -1,5 +1,6 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
+#include "pub/constants/reply_codes.h"
 
 using namespace repotest;
 
@@ -46,7 +47,8 @@ QCoro::Task<CreditRepaymentAnswer> creditRepayOnce()
 } // namespace
 
 // The repayment hands back its reply's "payStatus", so that a waiting or failed repayment is never
-// taken for a settled one; a failed request or an unreadable reply is no answer.
+// taken for a settled one; a failed request or an unreadable reply is no answer, and its error says
+// which it was: the server's own refusal, or a reply lost or unreadable.
 TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
 {
     struct Case {
@@ -54,6 +56,9 @@ TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
         FakeReply reply;
         bool answered;
         std::optional<QString> payStatus;
+        // The error's kind and code; none while answered.
+        std::optional<ErrorType> errorType = std::nullopt;
+        QString errorCode = QString();
     };
     const auto withDetail = [](json detail) {
         return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"detail", std::move(detail)}});
@@ -66,10 +71,13 @@ TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
         {"detail without a status", withDetail({{"creditOrderId", "CO1"}}), true, std::nullopt},
         {"failed with status 3", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no"),
                                                      json{{"detail", {{"payStatus", "3"}}}}),
-         false, std::nullopt},
-        {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false, std::nullopt},
+         false, std::nullopt, ErrorType::serverError, QStringLiteral("E5")},
+        {"failed", FakeReply::envelope(QStringLiteral("E5"), QStringLiteral("no")), false, std::nullopt,
+         ErrorType::serverError, QStringLiteral("E5")},
         // A status that is no text cannot say the repayment went through.
-        {"unreadable status", withDetail({{"creditOrderId", "CO1"}, {"payStatus", 2}}), false, std::nullopt},
+        {"unreadable status", withDetail({{"creditOrderId", "CO1"}, {"payStatus", 2}}), false, std::nullopt,
+         ErrorType::dataParserError, QString(ReplyCode::parseFailed)},
+        {"reply lost", FakeReply::drop(), false, std::nullopt, ErrorType::netConnectError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +85,10 @@ TEST_F(NetworkRepositoryTest, CreditRepaymentReadsItsPayStatus)
         const CreditRepaymentAnswer answer = start(creditRepayOnce()).wait();
         EXPECT_EQ(answer.answered, c.answered);
         EXPECT_EQ(answer.payStatus, c.payStatus);
+        EXPECT_EQ(answer.error ? std::optional<ErrorType>(answer.error->errorType) : std::nullopt, c.errorType);
+        if (answer.error && !c.errorCode.isEmpty()) {
+            EXPECT_EQ(answer.error->retCode, c.errorCode);
+        }
     }
 }
 

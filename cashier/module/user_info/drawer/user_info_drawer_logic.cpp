@@ -19,6 +19,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -270,6 +271,8 @@ void UserInfoDrawerLogic::openSafetyPage(const QString &row)
 
 void UserInfoDrawerLogic::logout()
 {
+    if (_loggingOut)
+        return;
     QPointer<UserInfoDrawerLogic> self(this);
     DialogUtils::showNewAlertControllerDialog(
         DialogAction([self](const DialogHandle &handle) {
@@ -281,6 +284,17 @@ void UserInfoDrawerLogic::logout()
 }
 
 QCoro::Task<> UserInfoDrawerLogic::runLogoutAfterConfirm()
+{
+    if (_loggingOut)
+        co_return;
+    QPointer<UserInfoDrawerLogic> self(this);
+    _loggingOut = true;
+    co_await _logoutRoad();
+    if (self)
+        self->_loggingOut = false;
+}
+
+QCoro::Task<> UserInfoDrawerLogic::_logoutRoad()
 {
     if (!handsShiftsOver()) {
         co_await logoutNow();
@@ -318,9 +332,15 @@ QCoro::Task<> UserInfoDrawerLogic::runLogoutAfterConfirm()
 QCoro::Task<> UserInfoDrawerLogic::handoverAndLogout(QString shiftListId)
 {
     const QString now = QString::number(AppClock::currentMSecsSinceEpoch());
-    const bool handedOver = co_await NetworkRepository::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
+    // Kept before it leaves: a program killed before the answer tells the manager after the next
+    // login whether the server has the shift handed over.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0);
+    co_await MoneyActionBook::keep(kept);
+    const NetResult<entity::Json> reply =
+        co_await NetworkRepository::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
+    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
     // A failed handover keeps the login (the request has shown why).
-    if (handedOver)
+    if (reply)
         co_await logoutNow();
 }
 

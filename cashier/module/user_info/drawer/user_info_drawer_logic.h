@@ -107,6 +107,10 @@ Q_SIGNALS:
 private:
     QCoro::Task<> logoutNow();
     QCoro::Task<> handoverAndLogout(QString shiftListId);
+    QCoro::Task<> _logoutRoad();
     QString _showSys = QStringLiteral("0");
+    // From the logout's confirm to its end: a second logout is inert, so a handover on its way is
+    // never sent twice (its loading cover can be tapped away).
+    bool _loggingOut = false;
     IpNotifier _ip;
 };

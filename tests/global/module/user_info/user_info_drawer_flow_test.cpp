@@ -21,6 +21,10 @@
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "net/network_repository.h"
+#include "pub/entity/shift/query_handover_shift_list.h"
+#include "pub/service/money_action_book.h"
+#include "pub/widget/dialog/request_loading.h"
 #include "utils/app_clock.h"
 #include "utils/deployment_config.h"
 #include "utils/package_info_utils.h"
@@ -184,6 +188,45 @@ TEST_F(UserInfoDrawerFlowTest, mainCashierPasswordAndLogoutThroughTheHandover)
     EXPECT_NE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
     fakeClock.advance(500);
     ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/login"); }));
+}
+
+// The logout's handover is single-flight from its confirm to its answer: with its loading cover
+// tapped away and the logout pressed again, nothing more opens and the handover reaches the server
+// once. It is kept from before it leaves; a reply that is lost keeps it (and the login) for the
+// next login's notice.
+TEST_F(UserInfoDrawerFlowTest, theLogoutsHandoverIsSentOnceAndKeptUntilItsAnswer)
+{
+    openDrawer("zh", "CN");
+    server.setReply(QString::fromLatin1(drawerShiftStatusPath),
+                    FakeReply::envelope("00", "", Json{{"detail", {{"dataStatus", false}, {"shiftListId", "SH-1"}}}}));
+    server.setReply(QString::fromLatin1(drawerHandoverPath), FakeReply::held(FakeReply::drop()));
+    tap("drawerLogout");
+    ASSERT_TRUE(shown("newAlertConfirm"));
+    tap("newAlertConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return textOf("newAlertMessage") == Messages::text(QStringLiteral("shift_not_change_logout")); }));
+    tap("newAlertConfirm");
+    ASSERT_TRUE(harness->waitFor([&] { return sent(drawerHandoverPath).size() == 1; }));
+    const QList<MoneyAction> onItsWay = MoneyActionBook::all();
+    ASSERT_EQ(onItsWay.size(), 1);
+    EXPECT_EQ(MoneyAction::kindCode(onItsWay[0].kind), QStringLiteral("handover"));
+    EXPECT_EQ(onItsWay[0].target, QStringLiteral("SH-1"));
+
+    RequestLoading::hideLoading();
+    harness->processEvents();
+    tap("drawerLogout");
+    // A request sent after the press is answered after anything the press would have opened.
+    const auto sentinel = QCoro::waitFor(NetworkRepository::instance().queryHandoverShiftList(QStringLiteral("after")));
+    Q_UNUSED(sentinel)
+    harness->processEvents();
+    EXPECT_EQ(harness->find(QStringLiteral("newAlertConfirm")), nullptr) << "the second logout is inert";
+
+    server.releaseHeld();
+    ASSERT_TRUE(harness->waitFor([&] { return server.heldCount() == 0 && !RequestLoading::isShown(); }));
+    harness->processEvents();
+    EXPECT_EQ(sent(drawerHandoverPath).size(), 1);
+    EXPECT_EQ(MoneyActionBook::all().size(), 1) << "a lost reply keeps the handover for the next login";
+    EXPECT_NE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
 }
 
 // The header beside its buttons fetches the upload permit; the link row does nothing while the

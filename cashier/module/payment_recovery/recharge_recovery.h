@@ -1,0 +1,11 @@
+#pragma once
+
+// After a restart: what the server shows of the member whose recharge had no answer.
+
+#include "pub/service/money_action_book.h"
+
+#include <QCoro/QCoroTask>
+
+// Asks for the member (`target`) and forgets the action once the server has answered; the
+// notice's line for it.
+QCoro::Task<QString> settleRecharge(const MoneyAction &action);
