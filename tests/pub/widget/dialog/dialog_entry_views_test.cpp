@@ -467,7 +467,6 @@ namespace {
 // then to take off the list. The check below fails on a finding that is not listed here and on a
 // listed one that no longer shows, so the list only shrinks.
 const QStringList kKnownUnfitTexts = {
-    QStringLiteral("AddBluetoothPrinterPage | bluetoothPrinterScanPage \"プリンタの電源とレジのBluetoothをオンにしてください。近くのBlueto...\" | ja_JP"),
     QStringLiteral("AddCommodityDialog | barcodeInput \"Introduza o código de barras\" | pt_PT"),
     QStringLiteral("AddCommodityDialog | barcodeInput \"Introduzca el código de barras\" | en_ES"),
     QStringLiteral("AddCommodityDialog | barcodeInput \"バーコードを入力してください\" | ja_JP"),
