@@ -210,39 +210,22 @@ inline QList<UnfitText> unfitTexts(QQuickItem *root, int smallestPixelSize)
     return out;
 }
 
-// The findings of a check over many views and languages against a list of known faults, each
-// "<view> | <item> | <language>": a finding not on the list is a fault; a listed one that no
-// longer shows is stale, so the list only shrinks.
+// The findings of a check over many views and languages, each "<view> | <item> | <language>:
+// <fault>", listed once however many times a view shows it.
 class TextFitCheck {
 public:
-    explicit TextFitCheck(QStringList knownFaults)
-        : _known(std::move(knownFaults))
-    {
-    }
     void look(const QString &view, const QString &language, QQuickItem *root, int smallestPixelSize)
     {
         for (const UnfitText &finding : unfitTexts(root, smallestPixelSize)) {
-            const QString key = view + QStringLiteral(" | ") + finding.item + QStringLiteral(" | ") + language;
-            if (_known.contains(key))
-                _seen << key;
-            else if (!_fresh.contains(key + QStringLiteral(": ") + finding.fault))
-                _fresh << key + QStringLiteral(": ") + finding.fault;
+            const QString line = view + QStringLiteral(" | ") + finding.item + QStringLiteral(" | ") + language
+                                 + QStringLiteral(": ") + finding.fault;
+            if (!_found.contains(line))
+                _found << line;
         }
     }
-    // The findings not on the list, one a line; empty when there are none.
-    std::string unexpected() const { return _fresh.join(u'\n').toStdString(); }
-    // The listed faults no longer found, one a line.
-    std::string stale() const
-    {
-        QStringList gone;
-        for (const QString &known : _known)
-            if (!_seen.contains(known))
-                gone << known;
-        return gone.join(u'\n').toStdString();
-    }
+    // The findings, one a line; empty when every text fits.
+    std::string findings() const { return _found.join(u'\n').toStdString(); }
 
 private:
-    QStringList _known;
-    QStringList _seen;
-    QStringList _fresh;
+    QStringList _found;
 };

@@ -71,6 +71,7 @@ Rectangle {
                 color: Theme.brandBlueTint
                 textColor: Theme.brandBlue
                 bold: true
+                wraps: true
                 texts: [qsTrId("payment_method"), qsTrId("payment_stroke"), qsTrId("subtotal_receipts"),
                         qsTrId("operating_income"), qsTrId("member_recharge"), qsTrId("pending_repayment")]
             }

@@ -29,6 +29,9 @@ Rectangle {
                     anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(2) }
                     visible: !(parent.isLast && row.lastCell !== null && !row.header)
                     verticalAlignment: Text.AlignVCenter
+                    // A heading too long for its column (in some languages) takes two lines.
+                    wrapMode: row.header ? Text.WordWrap : Text.NoWrap
+                    maximumLineCount: row.header ? 2 : 1
                     elide: Text.ElideRight
                     text: parent.index < row.texts.length ? row.texts[parent.index] : ""
                     font.family: Theme.fontFamily

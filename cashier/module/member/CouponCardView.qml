@@ -25,10 +25,19 @@ Item {
     }
     MouseArea { anchors.fill: parent; onClicked: card.tapped() }
 
-    // Left: two sevenths of the width.
+    // Left: two sevenths of the width; for a product coupon as much more as "redeem a product"
+    // needs to stand on one line, up to three sevenths (where it takes more lines).
+    TextMetrics {
+        id: redeemLine
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(14)
+        font.bold: true
+        text: qsTrId("vip_redeemProduct")
+    }
     Item {
         id: leftPart
-        width: parent.width * 2 / 7
+        width: card.coupon.cash ? parent.width * 2 / 7
+                                : Math.min(parent.width * 3 / 7, Math.max(parent.width * 2 / 7, Math.ceil(redeemLine.advanceWidth) + ScreenScale.w(14)))
         height: parent.height
         Column {
             anchors.centerIn: parent
@@ -74,8 +83,8 @@ Item {
                 font.pixelSize: ScreenScale.w(14)
                 font.bold: true
                 color: Theme.brandBlue
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
             }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import Cashier.Kit
 
 // One row of a member form: the label right-aligned in 8 parts of the width (after a red "*"
-// when required, followed by "："), the field in the other 36.
+// when required, followed by "："), the field in the other 36. A label too long for its part (in
+// some languages) takes a second line, and the field stays beside its middle.
 Item {
     id: row
     property string label: ""
@@ -10,21 +11,26 @@ Item {
     default property alias content: field.data
 
     width: parent ? parent.width : 0
-    height: Math.max(ScreenScale.w(32), field.childrenRect.height)
+    height: Math.max(labelBox.height, field.y + field.childrenRect.height)
 
     Row {
         id: labelBox
         width: row.width * 8 / 44
-        height: ScreenScale.w(32)
+        height: Math.max(ScreenScale.w(32), labelText.implicitHeight + ScreenScale.w(4))
         layoutDirection: Qt.RightToLeft
         Text {
+            id: labelText
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, labelBox.width - (mark.visible ? mark.implicitWidth : 0))
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
             text: row.label + "："
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
         }
         Text {
+            id: mark
             anchors.verticalCenter: parent.verticalCenter
             visible: row.required
             text: "*"
@@ -36,6 +42,7 @@ Item {
     Item {
         id: field
         x: labelBox.width + ScreenScale.w(10)
+        y: Math.max(0, (labelBox.height - ScreenScale.w(32)) / 2)
         width: row.width - x
         height: childrenRect.height
     }

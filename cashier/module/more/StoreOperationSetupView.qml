@@ -37,35 +37,44 @@ Item {
             y: heading.y + heading.height + ScreenScale.w(16)
             spacing: ScreenScale.w(16)
             readonly property real cardWidth: (card.width - 2 * x - 2 * spacing) / 3
+            // The cards share one height, at least 120 units, more where a description (in some
+            // languages) needs more lines.
+            readonly property real cardHeight: {
+                var h = ScreenScale.w(120)
+                for (var i = 0; i < children.length; ++i)
+                    if (children[i].neededHeight !== undefined)
+                        h = Math.max(h, children[i].neededHeight)
+                return h
+            }
             Repeater {
                 model: section.logic ? section.logic.cards : []
                 delegate: AppIcon {
                     id: choice
                     required property var modelData
                     readonly property bool chosen: section.logic.choice === modelData.type
+                    readonly property real neededHeight: texts.implicitHeight + 2 * ScreenScale.w(16)
                     objectName: "storeOperationCard_" + modelData.titleKey
                     width: choices.cardWidth
-                    height: ScreenScale.w(120)
+                    height: choices.cardHeight
                     name: chosen ? "assets/images/store_operation_setup_select.png"
                                  : "assets/images/store_operation_setup_unselect.png"
                     Column {
+                        id: texts
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
                         spacing: ScreenScale.w(8)
                         Text {
-                            width: parent.width - ScreenScale.w(24)
+                            // Up to the check mark in the corner.
+                            width: parent.width - ScreenScale.w(16)
                             text: qsTrId(choice.modelData.titleKey)
-                            elide: Text.ElideRight
+                            wrapMode: Text.WordWrap
                             font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(16)
                             font.bold: true
                             color: choice.chosen ? Theme.brandBlue : Theme.textSecondary
                         }
-                        Text {
+                        ClauseText {
                             width: parent.width
                             text: qsTrId(choice.modelData.descKey)
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 3
-                            elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: ScreenScale.w(12)
                             color: choice.chosen ? Theme.brandBlue : Theme.textHint

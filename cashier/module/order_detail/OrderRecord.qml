@@ -48,7 +48,8 @@ Rectangle {
         color: Theme.textPrimary
     }
 
-    // The column captions of the table.
+    // The column captions of the table; a caption too long for its column (in some languages)
+    // takes two lines.
     Rectangle {
         id: head
         objectName: "orderRecordHead"
@@ -60,14 +61,14 @@ Rectangle {
         RecordFlexRowWidget {
             anchors.fill: parent
             cellViews: [caption0, caption1, caption2, caption3, caption4, caption5, caption6, caption7]
-            Component { id: caption0; Cell { objectName: "orderRecordCaption_0"; value: qsTrId("quChanHao"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption1; Cell { objectName: "orderRecordCaption_1"; value: qsTrId("orderTime"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption2; Cell { objectName: "orderRecordCaption_2"; value: qsTrId("tableNumberOrPlateNumber"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption3; Cell { objectName: "orderRecordCaption_3"; value: qsTrId("totalAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption4; Cell { objectName: "orderRecordCaption_4"; value: qsTrId("totalDiscountAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption5; Cell { objectName: "orderRecordCaption_5"; value: qsTrId("refundAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption6; Cell { objectName: "orderRecordCaption_6"; value: qsTrId("incomeAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
-            Component { id: caption7; Cell { objectName: "orderRecordCaption_7"; value: qsTrId("status"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone } }
+            Component { id: caption0; Cell { objectName: "orderRecordCaption_0"; value: qsTrId("quChanHao"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption1; Cell { objectName: "orderRecordCaption_1"; value: qsTrId("orderTime"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption2; Cell { objectName: "orderRecordCaption_2"; value: qsTrId("tableNumberOrPlateNumber"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption3; Cell { objectName: "orderRecordCaption_3"; value: qsTrId("totalAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption4; Cell { objectName: "orderRecordCaption_4"; value: qsTrId("totalDiscountAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption5; Cell { objectName: "orderRecordCaption_5"; value: qsTrId("refundAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption6; Cell { objectName: "orderRecordCaption_6"; value: qsTrId("incomeAmount"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
+            Component { id: caption7; Cell { objectName: "orderRecordCaption_7"; value: qsTrId("status"); color: Theme.textSecondary; font.pixelSize: ScreenScale.w(11); elide: Text.ElideNone; wrapMode: Text.WordWrap } }
         }
     }
 

@@ -25,7 +25,9 @@ Item {
         font.pixelSize: ScreenScale.w(12)
         color: Theme.textPrimary
     }
+    // A heading breaks between words only.
     component HeadCell: Cell {
+        wrapMode: Text.WordWrap
         font.pixelSize: ScreenScale.w(11)
         color: Theme.textSecondary
     }

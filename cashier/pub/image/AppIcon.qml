@@ -72,6 +72,9 @@ Item {
                 // two lines, and the glyph above gives up the room for them.
                 readonly property real lineSize: Math.max(1, Math.min(icon.width, icon.height) * (icon.entry.text ? 0.3 : 0.5))
                 readonly property bool twoLines: visible && icon.entry.text !== "" && oneLine.advanceWidth > width
+                // A Chinese or Japanese name without spaces ("扫码支付", "スキャン支払") is one word
+                // that reads broken when split: it stays on one line and is drawn smaller.
+                readonly property bool oneWord: !/\s/.test(text) && /[\u3040-\u30ff\u3400-\u9fff]/.test(text)
                 TextMetrics {
                     id: oneLine
                     font.family: tileLabel.font.family
@@ -88,7 +91,7 @@ Item {
                 font.pixelSize: Math.max(1, lineSize)
                 // A long name (in some languages) takes two lines rather than shrinking to one,
                 // and a name too long for two lines is drawn smaller, never cut.
-                wrapMode: Text.WordWrap
+                wrapMode: oneWord ? Text.NoWrap : Text.WordWrap
                 // Part of the picture: it scales with the icon, however small the icon is drawn
                 // (the pay name beside a small tile is the text a cashier reads).
                 fontSizeMode: Text.Fit

@@ -4,6 +4,7 @@
 #include "pub/widget/custom_selection_box_state.h"
 
 #include "qml/qml_harness.h"
+#include "text_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -147,3 +148,57 @@ Rectangle {
 }
 
 } // namespace
+
+// Chinese and Japanese sentences keep their clauses whole: a clause that does not fit the rest of
+// a line starts the next one, so no short clause is split ("适合快 / 餐"), while a text without
+// such punctuation stays one label of the full width. The width holds 14.5 ideographs of 20 px,
+// where a plain wrapped label would end its first line inside "快餐".
+TEST(SharedControls, ClauseTextKeepsShortClausesWhole)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList firstLine; // the clauses on the first line, in order
+        int parts;             // the labels drawn
+    };
+    const QList<Case> cases = {
+        {"Chinese: the second clause starts the next line", QStringLiteral("顾客先点餐付款后取餐，适合快餐、茶饮等"),
+         {QStringLiteral("顾客先点餐付款后取餐，")}, 3},
+        {"Japanese: each sentence after its full stop",
+         QStringLiteral("プリンタの電源をオンにしてください。近くのプリンタを検索中です。"),
+         {QStringLiteral("プリンタの電源をオンにしてください。")}, 2},
+        {"no clause punctuation: one label of the full width", QStringLiteral("Guests order and pay first, then take their food"),
+         {QStringLiteral("Guests order and pay first, then take their food")}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QmlHarness harness;
+        harness.setInitialProperties({{QStringLiteral("sentence"), c.text}});
+        ASSERT_TRUE(harness.loadData(R"qml(
+import QtQuick
+import Cashier.Kit
+Item {
+    width: 400; height: 300
+    required property string sentence
+    ClauseText { objectName: "clauses"; width: 290; text: sentence; font.pixelSize: 20 }
+}
+)qml")) << harness.lastErrors().join('\n').toStdString();
+        ASSERT_TRUE(harness.settleScene());
+        QQuickItem *flow = harness.find(QStringLiteral("clauses"));
+        ASSERT_NE(flow, nullptr);
+        QList<QQuickItem *> labels;
+        for (QQuickItem *child : flow->childItems())
+            if (child->inherits("QQuickText"))
+                labels << child;
+        ASSERT_EQ(labels.size(), c.parts);
+        QStringList firstLine;
+        for (QQuickItem *label : labels)
+            if (label->y() == 0)
+                firstLine << label->property("text").toString();
+        EXPECT_EQ(firstLine, c.firstLine);
+        if (c.parts == 1)
+            EXPECT_EQ(labels.first()->width(), flow->width());
+        for (const UnfitText &unfit : unfitTexts(harness.window()->contentItem(), 0))
+            ADD_FAILURE() << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+    }
+}

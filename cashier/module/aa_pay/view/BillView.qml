@@ -135,23 +135,24 @@ Item {
         Row {
             anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(12)
+            // A name longer than the button (in some languages) widens it.
             Rectangle {
                 objectName: "splitCancelAllocation"
-                width: ScreenScale.w(120)
+                width: Math.max(ScreenScale.w(120), cancelText.implicitWidth + ScreenScale.w(24))
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
+                Text { id: cancelText; anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.cancel() }
             }
             Rectangle {
                 objectName: "splitConfirmAllocation"
-                width: ScreenScale.w(120)
+                width: Math.max(ScreenScale.w(120), confirmText.implicitWidth + ScreenScale.w(24))
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: pane.editor.allAssigned ? Theme.brandBlue : Theme.textDisabled
-                Text { anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
+                Text { id: confirmText; anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.confirm() }
             }
         }

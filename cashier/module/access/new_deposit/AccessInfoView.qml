@@ -77,7 +77,8 @@ Rectangle {
         Rule {}
         TapHandler { onTapped: choice.tapped() }
     }
-    // A row with a typed value aligned to the end.
+    // A row with a typed value aligned to the end. Where the caption, its lead and the field's
+    // hint do not fit on one line (in some languages), the field goes on a line of its own below.
     component InputRow: Item {
         id: inputRow
         property string key: ""
@@ -88,17 +89,21 @@ Rectangle {
         property int maxLength: 32767
         property bool digits: false
         signal edited(string text)
+        readonly property real _gap: ScreenScale.w(4)
+        readonly property bool _below: caption.implicitWidth + leadSlot.implicitWidth + hint.implicitWidth + 3 * _gap > width
+        readonly property real _lineHeight: ScreenScale.w(44)
         width: parent ? parent.width : 0
-        height: form._rowHeight
+        height: _below ? 2 * _lineHeight : form._rowHeight
         Caption {
             id: caption
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            x: 0
+            y: ((inputRow._below ? inputRow._lineHeight : inputRow.height) - implicitHeight) / 2
             key: inputRow.key
             required: inputRow.required
         }
         Row {
             id: leadSlot
-            anchors { left: caption.right; leftMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
+            anchors { left: caption.right; leftMargin: inputRow._gap; verticalCenter: caption.verticalCenter }
         }
         TextInput {
             id: field
@@ -108,7 +113,10 @@ Rectangle {
             inputMethodHints: inputRow.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
             validator: RegularExpressionValidator { regularExpression: inputRow.digits ? /[0-9]*/ : /.*/ }
             onTextEdited: inputRow.edited(text)
-            anchors { left: leadSlot.right; leftMargin: ScreenScale.w(4); right: parent.right; top: parent.top; bottom: parent.bottom }
+            x: inputRow._below ? 0 : leadSlot.x + leadSlot.width + inputRow._gap
+            y: inputRow._below ? inputRow._lineHeight - ScreenScale.w(4) : 0
+            width: inputRow.width - x
+            height: inputRow._below ? inputRow._lineHeight : inputRow.height
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignRight
             clip: true
@@ -116,6 +124,7 @@ Rectangle {
             font.pixelSize: ScreenScale.w(13)
             color: Theme.textPrimary
             Text {
+                id: hint
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 visible: field.text.length === 0
                 text: qsTrId("access_input")

@@ -25,6 +25,9 @@ Flickable {
         id: tile
         property string label: ""
         property bool marked: false
+        // Lines the label may take; past two, the height the label needs (two fit any tile).
+        property int lines: 2
+        readonly property real neededHeight: labelText.lineCount > 2 ? labelText.implicitHeight + 2 * ScreenScale.w(4) : 0
         signal tapped()
         radius: ScreenScale.w(6)
         color: marked ? Theme.tileSelectedFill : Theme.fillLight
@@ -36,15 +39,17 @@ Flickable {
             size: 12
         }
         Text {
+            id: labelText
             objectName: "markTileText"
             // Clear of the mark in the corner on both sides, so that the text stays centred and
-            // its last letter is never under the mark.
-            anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16) }
+            // its last letter is never under the mark; as tall as its lines.
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                      leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16) }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: tile.label
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: tile.lines
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(11)
@@ -69,15 +74,26 @@ Flickable {
             color: Theme.textDark
         }
 
+        // The whole-order entries: a long name (in some languages) takes a third line, and the
+        // row grows so that all its tiles keep one height.
         Row {
+            id: discountEntries
             spacing: view._gap
+            readonly property real tileHeight: {
+                var h = ScreenScale.w(36)
+                for (var i = 0; i < children.length; ++i)
+                    if (children[i].neededHeight !== undefined)
+                        h = Math.max(h, children[i].neededHeight)
+                return h
+            }
             Repeater {
                 model: !view.checkout ? [] : view.split ? view.checkout.discountEntries.slice(0, 2) : view.checkout.discountEntries
                 MarkTile {
                     required property var modelData
                     objectName: "discountEntry" + modelData.type
                     width: view._cell
-                    height: ScreenScale.w(36)
+                    height: discountEntries.tileHeight
+                    lines: 3
                     label: modelData.label
                     marked: modelData.marked
                     onTapped: view.checkout.discountEntryTapped(modelData.type)

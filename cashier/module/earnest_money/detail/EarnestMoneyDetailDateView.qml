@@ -23,20 +23,25 @@ Item {
     readonly property alias range: range
     Component.onCompleted: range.open(dialog.startTime, dialog.endTime)
 
+    // A choice box; a label wider than the box (in some languages) takes a second line, and the
+    // box grows for it.
     component Choice: Rectangle {
         id: choice
         property string label: ""
         property bool chosen: false
+        readonly property real neededHeight: choiceText.implicitHeight + ScreenScale.w(8)
         signal tapped()
-        height: ScreenScale.w(36)
+        height: Math.max(ScreenScale.w(36), neededHeight)
         radius: ScreenScale.w(4)
         color: chosen ? Theme.quickRangeChosenFill : Theme.white
         border.width: 1
         border.color: chosen ? Theme.filterChipChosenText : Theme.borderLight
         Text {
+            id: choiceText
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: choice.label
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
@@ -80,6 +85,14 @@ Item {
             id: quick
             width: parent.width
             spacing: ScreenScale.w(10)
+            // The quick ranges share one height.
+            readonly property real choiceHeight: {
+                var h = ScreenScale.w(36)
+                for (var i = 0; i < children.length; ++i)
+                    if (children[i].neededHeight !== undefined)
+                        h = Math.max(h, children[i].neededHeight)
+                return h
+            }
             Repeater {
                 model: range.dateTypeKeys
                 Choice {
@@ -87,6 +100,7 @@ Item {
                     required property int index
                     objectName: "earnestMoneyDetailDateType_" + index
                     width: (quick.width - 3 * quick.spacing) / 4
+                    height: quick.choiceHeight
                     label: qsTrId(modelData)
                     chosen: range.currentDateType === index
                     onTapped: range.chooseDateType(index)

@@ -7,7 +7,8 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyDetailForward"
-    implicitWidth: ScreenScale.w(428)
+    // Wider where a button's name (in some languages) does not fit half of it.
+    implicitWidth: Math.max(ScreenScale.w(428), 2 * Math.max(noButton.implicitWidth, confirmButton.implicitWidth) + ScreenScale.w(64))
     implicitHeight: column.implicitHeight
 
     EarnestMoneyDetailForwardAlertState { id: forward }
@@ -48,12 +49,14 @@ Item {
             width: parent.width - ScreenScale.w(48)
             spacing: ScreenScale.w(16)
             DialogButton {
+                id: noButton
                 objectName: "earnestMoneyDetailForwardNo"
                 width: (parent.width - parent.spacing) / 2
                 text: qsTrId("earnest_money_detail_list_detail_alert_forward_no_title")
                 onClicked: Dialogs.closeSelf(view)
             }
             DialogButton {
+                id: confirmButton
                 objectName: "earnestMoneyDetailForwardConfirm"
                 width: (parent.width - parent.spacing) / 2
                 filled: true

@@ -17,17 +17,22 @@ Item {
         paymentName: view.paymentName
     }
 
-    // A labelled row: the label one part, the control three parts, a thin rule below.
+    // A labelled row: the label one part (on two lines where it is longer, in some languages),
+    // the control three parts, a thin rule below.
     component FieldRow: Item {
         id: fieldRow
         property string label: ""
         property bool required: false
         default property alias content: control.data
+        readonly property real fullHeight: Math.max(ScreenScale.w(45), labelText.implicitHeight + ScreenScale.w(14))
         width: parent ? parent.width : 0
-        height: ScreenScale.w(45)
+        height: fullHeight
         Text {
+            id: labelText
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: parent.width / 4
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             textFormat: Text.StyledText
             text: (fieldRow.required ? "<font color=\"" + Theme.requiredRed + "\">*</font>" : "") + fieldRow.label
@@ -168,7 +173,7 @@ Item {
                 FieldRow {
                     objectName: "earnestMoneyDetailRefundAmountRow"
                     visible: refund.partial
-                    height: visible ? ScreenScale.w(45) : 0
+                    height: visible ? fullHeight : 0
                     required: true
                     label: qsTrId("earnest_money_detail_list_detail_alert_refund_partial_amount_title")
                     Item {

@@ -14,11 +14,26 @@ Rectangle {
     color: Theme.white
     Component.onCompleted: if (logic) logic.loadOnce()
 
+    // The number columns are as wide as their headings need (in some languages), up to a width
+    // where a heading of several words takes two lines; the goods names give up the room.
+    component HeadMetrics: TextMetrics {
+        property string key: ""
+        text: qsTrId(key)
+        font.family: Theme.fontFamily
+        font.pixelSize: ScreenScale.w(13)
+    }
+    HeadMetrics { id: totalHead; key: "sellClear_totalNum" }
+    HeadMetrics { id: residueHead; key: "sellClear_todayResidue" }
+    readonly property real _secondWidth: Math.max(ScreenScale.w(60), Math.min(Math.ceil(totalHead.advanceWidth) + ScreenScale.w(12), ScreenScale.w(100)))
+    readonly property real _thirdWidth: Math.max(ScreenScale.w(80), Math.min(Math.ceil(residueHead.advanceWidth) + ScreenScale.w(12), ScreenScale.w(110)))
+
     component HeadText: Text {
         property string key: ""
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
         text: qsTrId(key)
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(13)
@@ -30,6 +45,8 @@ Rectangle {
         objectName: "sellClearLeftHead"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         firstCellLeftPadding: ScreenScale.w(16)
+        secondWidth: view._secondWidth
+        thirdWidth: view._thirdWidth
         first: Component { HeadText { key: "sellClear_dishName"; horizontalAlignment: Text.AlignLeft } }
         second: Component { HeadText { key: "sellClear_totalNum" } }
         third: Component { HeadText { key: "sellClear_todayResidue" } }
@@ -56,6 +73,8 @@ Rectangle {
                 id: line
                 width: parent.width
                 firstCellLeftPadding: ScreenScale.w(16)
+                secondWidth: view._secondWidth
+                thirdWidth: view._thirdWidth
                 first: Component {
                     Item {
                         Text {

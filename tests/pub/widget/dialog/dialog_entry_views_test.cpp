@@ -459,49 +459,6 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
     EXPECT_GT(withMark, 20) << "the table no longer reaches the dialogs with a close mark";
 }
 
-namespace {
-
-// KNOWN FAULTS, STILL TO MEND: texts of the dialogs found cut, too wide, broken inside a word or
-// running off the screen, as "<dialog view> | <item> | <language>". They are listed so that the
-// check guards every other text now; each is a fault to fix by layout (or a shorter wording) and
-// then to take off the list. The check below fails on a finding that is not listed here and on a
-// listed one that no longer shows, so the list only shrinks.
-const QStringList kKnownUnfitTexts = {
-    QStringLiteral("AddBluetoothPrinterPage | bluetoothPrinterScanPage \"プリンタの電源とレジのBluetoothをオンにしてください。近くのBlueto...\" | ja_JP"),
-    QStringLiteral("AddCommodityDialog | barcodeInput \"Introduza o código de barras\" | pt_PT"),
-    QStringLiteral("AddCommodityDialog | barcodeInput \"Introduzca el código de barras\" | en_ES"),
-    QStringLiteral("AddCommodityDialog | barcodeInput \"バーコードを入力してください\" | ja_JP"),
-    QStringLiteral("AddCommodityDialog | pinyinInput \"ピンインコードを入力してください\" | ja_JP"),
-    QStringLiteral("AddCommodityPackageDialog | packageBarcodeInput \"Introduzca el código de barras\" | en_ES"),
-    QStringLiteral("AddMemberDialog | addMemberCardNo \"カードを読み取るかカード番号を入力してください\" | ja_JP"),
-    QStringLiteral("AddMemberDialog | realNameView \"Hạng thành viên：\" | vi_VN"),
-    QStringLiteral("AddMethodDialog | addMethodDialogNewGroup \"Cara masak baharu\" | ms_MY"),
-    QStringLiteral("AddMethodDialog | addMethodDialogNewGroup \"Neue Zubereitung\" | de_DE"),
-    QStringLiteral("AddMethodDialog | addMethodDialogNewGroup \"Nouvelle préparation\" | fr_FR"),
-    QStringLiteral("AddMethodDialog | addMethodDialogNewGroup \"Nueva preparación\" | en_ES"),
-    QStringLiteral("AddMethodDialog | addMethodDialogNewGroup \"Nuova preparazione\" | it_IT"),
-    QStringLiteral("CouponRulesDialog | couponRulesCard \"Ürün karşılığı kullan\" | tr_TR"),
-    QStringLiteral("CouponRulesDialog | couponRulesCard \"بەلگىلەنگەن مەھسۇلاتقا ئالماشتۇرۇش\" | ug_CN"),
-    QStringLiteral("CouponRulesDialog | couponRulesCard \"兑换指定商品\" | zh_CN"),
-    QStringLiteral("CouponRulesDialog | couponRulesCard \"兑換指定商品\" | zh_HK"),
-    QStringLiteral("EarnestMoneyDetailDateView | earnestMoneyDetailDateType_3 \"30 derniers jours\" | fr_FR"),
-    QStringLiteral("EarnestMoneyDetailForwardAlertView | earnestMoneyDetailForwardConfirm \"كىرىمگە ئايلاندۇرۇشنى جەزملەش\" | ug_CN"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundAmountRow \"<font color=\"#f53f3f\">*</font>پۇل قايتۇر...\" | ug_CN"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"<font color=\"#f53f3f\">*</font>پۇل قايتۇر...\" | ug_CN"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Cara bayaran balik\" | ms_MY"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Forma de reembolso\" | en_ES"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Forma de reembolso\" | pt_PT"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Jenis bayaran balik\" | ms_MY"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Modalità di rimborso\" | it_IT"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Mode de remboursement\" | fr_FR"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Tipo de reembolso\" | en_ES"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Tipo de reembolso\" | pt_PT"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"Type de remboursement\" | fr_FR"),
-    QStringLiteral("EarnestMoneyDetailRefundAlertView | earnestMoneyDetailRefundBody \"پۇل قايتۇرۇش ئۇسۇلى\" | ug_CN"),
-};
-
-} // namespace
-
 // Every dialog the screens open fits its texts in each of the seventeen interface languages:
 // nothing elided, wider than its box, broken inside a word or drawn below the smallest text size.
 // Each dialog opens once, with its callers' values, and is switched through the languages by the
@@ -510,7 +467,7 @@ TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
 {
     load();
     harness->takeWarnings();
-    TextFitCheck check(kKnownUnfitTexts);
+    TextFitCheck check;
     for (const OpenedEntry &row : kOpened) {
         SCOPED_TRACE(row.name);
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
@@ -526,8 +483,6 @@ TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
             ADD_FAILURE() << row.name << ": " << w.toStdString();
         closeEverything();
     }
-    if (const std::string found = check.unexpected(); !found.empty())
+    if (const std::string found = check.findings(); !found.empty())
         ADD_FAILURE() << "texts that do not fit:\n" << found;
-    if (const std::string stale = check.stale(); !stale.empty())
-        ADD_FAILURE() << "known faults no longer found, take them off the list:\n" << stale;
 }

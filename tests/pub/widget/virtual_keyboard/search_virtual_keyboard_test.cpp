@@ -248,7 +248,7 @@ TEST(KeyboardTextFit, theKeyNamesFitTheirKeysInEveryLanguage)
 {
     Messages::install();
     ScreenScale::instance().setWindowWidth(1920);
-    TextFitCheck check({});
+    TextFitCheck check;
     for (const char *keyboard : {"SearchVirtualKeyboard", "LoginVirtualKeyboard"}) {
         SCOPED_TRACE(keyboard);
         QmlHarness page;
@@ -267,7 +267,7 @@ TEST(KeyboardTextFit, theKeyNamesFitTheirKeysInEveryLanguage)
             }
         }
     }
-    if (const std::string found = check.unexpected(); !found.empty())
+    if (const std::string found = check.findings(); !found.empty())
         ADD_FAILURE() << "texts that do not fit:\n" << found;
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }

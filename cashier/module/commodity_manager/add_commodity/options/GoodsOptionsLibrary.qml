@@ -51,17 +51,23 @@ FocusScope {
         }
     }
 
+    // The "new" tile: its name takes a second line where it is wider than the tile (in some
+    // languages), and the tile grows for it.
     component NewTile: Item {
         id: newTile
         signal tapped()
         width: parent ? parent.width : 0
-        height: ScreenScale.w(44)
+        height: Math.max(ScreenScale.w(44), newName.implicitHeight + ScreenScale.w(8))
         Row {
+            id: newRow
             anchors.centerIn: parent
             spacing: ScreenScale.w(6)
-            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/blue_add_icon.png" }
+            AppIcon { id: newIcon; anchors.verticalCenter: parent.verticalCenter; name: "assets/images/blue_add_icon.png" }
             Text {
+                id: newName
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, newTile.width - newIcon.width - newRow.spacing)
+                wrapMode: Text.WordWrap
                 text: qsTrId(library.newTileKey)
                 font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(14)
