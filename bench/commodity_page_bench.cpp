@@ -385,6 +385,11 @@ int openOf(const QString &page, const QString &baseUrl)
 
     QQmlEngine engine;
     AppStart::prepareEngine(engine);
+    // A view's warning is printed for the parent's error report.
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &w : warnings)
+            std::fprintf(stderr, "%s\n", qPrintable(w.toString()));
+    });
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cashier/qml/Main.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto *window = qobject_cast<QQuickWindow *>(root.get());
