@@ -10,15 +10,15 @@ namespace {
 // An attribute flag that is on.
 inline constexpr QLatin1StringView tileFlagOn{"1"};
 
-QString tileOrDash(const std::optional<QString> &text)
+QString tileOrDash(const entity::OptionalText &text)
 {
     return text && !text->isEmpty() ? *text : QStringLiteral("--");
 }
 
-bool tileFlag(const std::optional<QString> &flag) { return flag && *flag == tileFlagOn; }
+bool tileFlag(const entity::OptionalText &flag) { return flag && *flag == tileFlagOn; }
 
 // Only pictures of the web reach the tile; any other address shows the placeholder.
-QString tilePicture(const std::optional<QString> &url)
+QString tilePicture(const entity::OptionalText &url)
 {
     if (!url)
         return {};
