@@ -14,6 +14,10 @@
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 
 namespace {
 // The values of a group row's popup items.
@@ -63,7 +67,16 @@ CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
         _netState->postRepositoryLoadingState();
 }
 
-CommodityManagerMainLogic::~CommodityManagerMainLogic() = default;
+CommodityManagerMainLogic::~CommodityManagerMainLogic()
+{
+    // A whole shop's catalogue is tens of megabytes in small pieces: once the page has gone, the
+    // memory they took goes back to the system rather than staying with the program until some
+    // later page happens to need as much.
+    _state.classifyList = {};
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void CommodityManagerMainLogic::registerType()
 {

@@ -45,7 +45,7 @@ int CommodityTileModel::rowCount(const QModelIndex &parent) const { return paren
 
 QVariant CommodityTileModel::data(const QModelIndex &index, int role) const
 {
-    if (role != tileRole || index.parent().isValid())
+    if (role != tileRole || !index.isValid() || index.parent().isValid())
         return {};
     return tileAt(index.row());
 }
