@@ -15,9 +15,12 @@
 #include "temp_home.h"
 
 #include <QCoro/QCoroTask>
+#include <QAbstractListModel>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include "shared_process.h"
+
+#include <functional>
 
 namespace {
 
@@ -441,3 +444,47 @@ TEST_F(CommodityManagerMainLogicTest, TilesShowThePriceLineBadgesAndOnlyWebPictu
 
 // Its cases reset what they change: they may run one after another in one process.
 CASHIER_CASES_SHARE_A_PROCESS(CommodityManagerMainLogicTest);
+
+TEST_F(CommodityManagerMainLogicTest, TheTileModelHoldsTheSelectedGroupsRowsWheneverThePageHearsOfAChange)
+{
+    // What a view bound to the page reads at each change: the count and the model's rows are
+    // already those of the change.
+    QList<std::pair<int, int>> seen;
+    QObject::connect(logic.get(), &CommodityManagerMainLogic::updated, logic.get(),
+                     [&] { seen.append({logic->tileCount(), logic->tileModel()->rowCount()}); });
+    QAbstractListModel *model = logic->tileModel();
+    ASSERT_TRUE(model->roleNames().values().contains("tile"));
+    const int role = model->roleNames().key("tile");
+    const auto nameAt = [&](int row) {
+        return model->data(model->index(row), role).toMap().value(QStringLiteral("name")).toString();
+    };
+
+    ASSERT_TRUE(load(Json::array({group("G1", "热菜", Json::array({goods("S1", "鸡丁"), goods("S2", "豆腐"), goods("S3", "米饭")})),
+                                  group("G2", "凉菜"), group("G3", "饮品", Json::array({goods("S4", "可乐")}))})));
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int rows;
+        const char *first;
+    };
+    const Step steps[] = {
+        {"the load", [] {}, 3, "鸡丁"},
+        {"a group without goods", [&] { logic->changeSelectedPos(1); }, 0, ""},
+        {"a group of one", [&] { logic->changeSelectedPos(2); }, 1, "可乐"},
+        {"back to the first", [&] { logic->changeSelectedPos(0); }, 3, "鸡丁"},
+        {"a goods deleted", [&] {
+             server.setReply(deleteGoodsPath, FakeReply::envelope("00", "ok"));
+             QCoro::waitFor(logic->deleteGoods(QStringLiteral("S1")));
+         }, 2, "豆腐"},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), std::make_pair(s.rows, s.rows));
+        EXPECT_EQ(model->rowCount(), s.rows);
+        EXPECT_EQ(nameAt(0), QString::fromUtf8(s.first));
+        EXPECT_FALSE(model->data(model->index(s.rows), role).isValid()) << "nothing past the last row";
+    }
+    EXPECT_EQ(logic->tiles().size(), 2);
+}

@@ -1,32 +1,34 @@
 #pragma once
 
+#include "pub/entity/base/optional_text.h"
 #include "pub/entity/base/record_io.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
-// One goods (SPU) of a goods group, as the commodity page and the goods-binding pages list it.
+// One goods (SPU) of a goods group, as the commodity page and the goods-binding pages list it. A
+// whole shop's catalogue is held at once (a hundred thousand of these): its texts are OptionalText.
 struct GoodsLists {
-    std::optional<QString> isMoreAttach;
-    std::optional<QString> isMoreMethod;
-    std::optional<QString> isMoreProperty;
+    entity::OptionalText isMoreAttach;
+    entity::OptionalText isMoreMethod;
+    entity::OptionalText isMoreProperty;
     // Price for showing, in whole currency units.
-    std::optional<QString> priceRange;
+    entity::OptionalText priceRange;
     // "1" on sale, "2" off sale.
-    std::optional<QString> saleStatus;
-    std::optional<QString> source;
-    std::optional<QString> spuId;
-    std::optional<QString> spuImage;
-    std::optional<QString> spuName;
-    std::optional<QString> spuThumbnail;
-    std::optional<QString> unitName;
+    entity::OptionalText saleStatus;
+    entity::OptionalText source;
+    entity::OptionalText spuId;
+    entity::OptionalText spuImage;
+    entity::OptionalText spuName;
+    entity::OptionalText spuThumbnail;
+    entity::OptionalText unitName;
     // Selection mark of the goods-binding pages: "1" chosen, "0" not.
-    std::optional<QString> status;
+    entity::OptionalText status;
     // "3": a set meal.
-    std::optional<QString> spuType;
+    entity::OptionalText spuType;
     // "1": bound to a stall for kitchen printing.
-    std::optional<QString> isBindStall;
+    entity::OptionalText isBindStall;
 
     CASHIER_RECORD(GoodsLists)
 };
@@ -34,8 +36,8 @@ struct GoodsLists {
 // One goods group with its goods.
 struct BoothMenuGoodList {
     std::optional<QList<GoodsLists>> goodsLists;
-    std::optional<QString> groupId;
-    std::optional<QString> groupName;
+    entity::OptionalText groupId;
+    entity::OptionalText groupName;
 
     CASHIER_RECORD(BoothMenuGoodList)
 };

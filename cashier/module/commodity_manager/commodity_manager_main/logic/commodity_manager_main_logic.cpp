@@ -8,23 +8,22 @@
 #include "pub/entity/codes/goods_sale_status.h"
 #include "pub/entity/codes/goods_sort_type.h"
 #include "pub/entity/codes/spu_type.h"
-#include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
-#include <QUrl>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 
 namespace {
 // The values of a group row's popup items.
 inline constexpr QLatin1StringView popupEdit{"0"};
 inline constexpr QLatin1StringView popupDelete{"1"};
 constexpr int popupItemHeight = 48;
-// An attribute flag that is on.
-inline constexpr QLatin1StringView flagOn{"1"};
-
 const QString noValue = QStringLiteral("--");
 
 QString orDash(const std::optional<QString> &text)
@@ -32,23 +31,12 @@ QString orDash(const std::optional<QString> &text)
     return text && !text->isEmpty() ? *text : noValue;
 }
 
-bool isOn(const std::optional<QString> &flag) { return flag && *flag == flagOn; }
-
 // An entry of the batch sort dialog; entries without an id cannot be sorted and are left out.
 void appendOperate(QVariantList &out, const std::optional<QString> &id, const std::optional<QString> &name)
 {
     if (!id || id->isEmpty())
         return;
     out << QVariantMap{{QStringLiteral("id"), *id}, {QStringLiteral("name"), orDash(name)}};
-}
-
-// Only pictures of the web reach the tile; any other address shows the placeholder.
-QString webPicture(const std::optional<QString> &url)
-{
-    if (!url)
-        return {};
-    const QString scheme = QUrl(url->trimmed()).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url->trimmed() : QString();
 }
 
 QCoro::Task<bool> allowed(StaffPermissionType type)
@@ -62,6 +50,12 @@ void toast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 
 CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
     : QObject(parent)
+    , _tiles(new CommodityTileModel(
+          [this]() -> const QList<GoodsLists> * {
+              const BoothMenuGoodList *group = std::as_const(_state).getSelectedClassify();
+              return group && group->goodsLists ? &*group->goodsLists : nullptr;
+          },
+          this))
 {
     ControllerRegistry &registry = ControllerRegistry::instance();
     const QString stateType = QStringLiteral("NetStateViewLogic");
@@ -73,7 +67,16 @@ CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
         _netState->postRepositoryLoadingState();
 }
 
-CommodityManagerMainLogic::~CommodityManagerMainLogic() = default;
+CommodityManagerMainLogic::~CommodityManagerMainLogic()
+{
+    // A whole shop's catalogue is tens of megabytes in small pieces: once the page has gone, the
+    // memory they took goes back to the system rather than staying with the program until some
+    // later page happens to need as much.
+    _state.classifyList = {};
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void CommodityManagerMainLogic::registerType()
 {
@@ -102,23 +105,8 @@ QString CommodityManagerMainLogic::selectedGroupName() const
 QVariantList CommodityManagerMainLogic::tiles() const
 {
     QVariantList out;
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
-    if (!group || !group->goodsLists)
-        return out;
-    const QString symbol = CurrencySymbol::instance().symbol();
-    for (const GoodsLists &goods : *group->goodsLists) {
-        const bool onSale = goods.saleStatus && *goods.saleStatus == GoodsSaleStatus::onSale;
-        out << QVariantMap{
-            {QStringLiteral("name"), orDash(goods.spuName)},
-            {QStringLiteral("picture"), webPicture(goods.spuThumbnail)},
-            {QStringLiteral("priceLine"), symbol + orDash(goods.priceRange) + QLatin1Char('/') + orDash(goods.unitName)},
-            {QStringLiteral("moreMethod"), isOn(goods.isMoreMethod)},
-            {QStringLiteral("canAttach"), isOn(goods.isMoreAttach)},
-            {QStringLiteral("moreSpec"), isOn(goods.isMoreProperty)},
-            {QStringLiteral("onSale"), onSale},
-            {QStringLiteral("stateLabel"), getGoodState(goods.saleStatus.value_or(QString()))},
-        };
-    }
+    for (int row = 0; row < _tiles->rowCount(); ++row)
+        out << _tiles->tileAt(row);
     return out;
 }
 
@@ -142,6 +130,13 @@ void CommodityManagerMainLogic::confirmChangeGoodStatus(const QVariant &goods)
 {
     if (goods.canConvert<GoodsLists>())
         changeGoodStatus(goods.value<GoodsLists>());
+}
+
+void CommodityManagerMainLogic::_changed()
+{
+    // The tiles take the goods again before anything bound to the page's rows reads them.
+    _tiles->reset();
+    Q_EMIT updated();
 }
 
 const GoodsLists *CommodityManagerMainLogic::_tile(int tile) const
@@ -172,7 +167,7 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
     if (!reply) {
         if (_netState)
             _netState->postRepositoryErrorState(reply.error());
-        Q_EMIT updated();
+        _changed();
         co_return false;
     }
     _state.classifyList.clear();
@@ -184,7 +179,7 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
         else
             _netState->postRepositoryLoadedState();
     }
-    Q_EMIT updated();
+    _changed();
     co_return true;
 }
 
@@ -204,7 +199,7 @@ QCoro::Task<> CommodityManagerMainLogic::_reloadWithLoading()
 void CommodityManagerMainLogic::changeSelectedPos(int position)
 {
     _state.selectedPos = position;
-    Q_EMIT updated();
+    _changed();
 }
 
 // ---- the group row's popup ----
@@ -418,7 +413,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
         _state.selectedPos = n - 1;
     refreshGoodsBrowser();
     toast("commodity_deleteSuccess");
-    Q_EMIT updated();
+    _changed();
 }
 
 void CommodityManagerMainLogic::updateGoodsGroup(const QString &groupId, const QString &groupName)
@@ -429,7 +424,7 @@ void CommodityManagerMainLogic::updateGoodsGroup(const QString &groupId, const Q
             break;
         }
     }
-    Q_EMIT updated();
+    _changed();
 }
 
 QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
@@ -456,7 +451,7 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
     }
     refreshGoodsBrowser();
     toast("commodity_updateSuccess");
-    Q_EMIT updated();
+    _changed();
 }
 
 QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
@@ -483,7 +478,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
     if (BoothMenuGoodList *group = _state.getSelectedClassify(); group && group->goodsLists)
         group->goodsLists->removeIf([&spuId](const GoodsLists &g) { return g.spuId == spuId; });
     toast("commodity_deleteSuccess");
-    Q_EMIT updated();
+    _changed();
 }
 
 #include "moc_commodity_manager_main_logic.cpp"

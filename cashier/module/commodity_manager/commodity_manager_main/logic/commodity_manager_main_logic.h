@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/commodity_manager/commodity_manager_main/logic/commodity_tile_model.h"
 #include "module/commodity_manager/commodity_manager_main/state/commodity_manager_main_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
@@ -20,12 +21,13 @@ class CommodityManagerMainLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /commodityManagerMainPage")
-    // The page's rows, rebuilt on every update: groups {name, selected}; tiles {name, picture,
-    // priceLine, moreMethod, canAttach, moreSpec, onSale, stateLabel}.
+    // The page's rows: the groups {name, selected}, rebuilt on every update; the selected group's
+    // goods as tiles (CommodityTileModel), whose rows the view makes as they come on screen.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY updated)
     Q_PROPERTY(int selectedPos READ selectedPos NOTIFY updated)
     Q_PROPERTY(QString selectedGroupName READ selectedGroupName NOTIFY updated)
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY updated)
+    Q_PROPERTY(QAbstractListModel *tileModel READ tileModel CONSTANT)
+    Q_PROPERTY(int tileCount READ tileCount NOTIFY updated)
     Q_PROPERTY(bool showBadges READ showBadges CONSTANT)
 public:
     explicit CommodityManagerMainLogic(QObject *parent = nullptr);
@@ -44,6 +46,9 @@ public:
     QVariantList groups() const;
     int selectedPos() const { return _state.selectedPos; }
     QString selectedGroupName() const;
+    CommodityTileModel *tileModel() const { return _tiles; }
+    int tileCount() const { return _tiles->rowCount(); }
+    // Every tile of the selected group, as the model gives them.
     QVariantList tiles() const;
     static bool showBadges();
 
@@ -109,8 +114,11 @@ private:
     QCoro::Task<> _editGoods(GoodsLists goods);
     QCoro::Task<> _removeGoods(QString spuId);
     const GoodsLists *_tile(int tile) const;
+    // The state changed: the tiles are taken again, then `updated`.
+    void _changed();
     // The goods browser of the current business mode loads again, when it is open.
 
     CommodityManagerMainState _state;
     QPointer<NetStateViewLogic> _netState;
+    CommodityTileModel *_tiles = nullptr;
 };

@@ -8,30 +8,31 @@ Item {
     id: area
     property var logic: null
     readonly property real u: ScreenScale.factor
-    readonly property var tiles: logic ? logic.tiles : []
+    readonly property int tileCount: logic ? logic.tileCount : 0
     readonly property real spacing: 6 * u
 
     GridView {
         id: grid
         objectName: "commodityGrid"
-        visible: area.tiles.length > 0
+        visible: area.tileCount > 0
         anchors.fill: parent
         anchors.margins: area.spacing
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 4
         cellHeight: (cellWidth - area.spacing) / 1.325 + area.spacing
-        model: area.tiles
+        // Only the tiles on screen are made, each from its row of the model.
+        model: area.logic ? area.logic.tileModel : null
         delegate: Item {
             id: cell
-            required property var modelData
+            required property var tile
             required property int index
             width: grid.cellWidth
             height: grid.cellHeight
             GoodsTile {
                 objectName: "goodsTile_" + cell.index
                 anchors { fill: parent; margins: area.spacing / 2 }
-                tile: cell.modelData
+                tile: cell.tile
                 showBadges: area.logic ? area.logic.showBadges : false
                 onStatusClicked: area.logic.tapGoodStatus(cell.index)
                 onEditClicked: area.logic.editGoods(cell.index)
@@ -42,7 +43,7 @@ Item {
 
     EmptyView {
         objectName: "commodityEmpty"
-        visible: area.tiles.length === 0
+        visible: area.tileCount === 0
         anchors.fill: parent
         onRefresh: if (area.logic) area.logic.reloadWithLoading()
     }
