@@ -49,6 +49,8 @@ Item {
             spacing: ScreenScale.w(16)
             DialogButton {
                 objectName: "earnestMoneyDetailForwardNo"
+                // Not while the transfer is on its way: Esc leaves the answer to come.
+                dialogCancel: !forward.busy
                 width: (parent.width - parent.spacing) / 2
                 text: qsTrId("earnest_money_detail_list_detail_alert_forward_no_title")
                 onClicked: Dialogs.closeSelf(view)
