@@ -1,7 +1,7 @@
 // A table's roads through the program's root view and wiring, against the fake merchant server and
 // the fake clock: a table opened with its guests, ordered for and paid in cash keeps its guests on
-// its tile until it is cleared, whatever the pushes and the table list then say; and every road
-// that opens a table's ordering page asks the table's shop detail once.
+// its tile until it is cleared, whatever the server's pushes then say; and every road that opens a
+// table's ordering page asks the table's shop detail once.
 #include "ordering_flow_fixture.h"
 
 #include "module/after_account/after_account_cashier_logic.h"
@@ -83,7 +83,7 @@ struct TableRoadsFlowTest : WaiterRoadTest {
 
 // Opened for three, ordered for, paid in cash and finished: the tile says "3人" at every step until
 // the table is cleared, with the server's pushes of each step (which carry no guest count once
-// the order is finished) and after the table list is read again.
+// the order is finished).
 TEST_F(TableRoadsFlowTest, aTablesTileKeepsItsGuestsFromOpeningUntilItIsCleared)
 {
     answerTables(TableJson::array({areaRow("A1", "大厅", {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 6}})})}));
