@@ -10,6 +10,7 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/ext/money_unit.h"
+#include "utils/common_utils.h"
 #include "post_order_paths.h"
 
 #include <QPointer>
@@ -105,10 +106,9 @@ TEST_F(TableRoadsFlowTest, aTablesTileKeepsItsGuestsFromOpeningUntilItIsCleared)
     AfterShoppingTrolleyLogic::to()->addGoodsList(line("bowl-rice", 3800));
     settle();
     ASSERT_TRUE(tap(QStringLiteral("trolleyPlaceOrder")));
-    ASSERT_TRUE(until([&] {
-        clock.advance(100);
-        return AppNavigator::instance().currentRoute() == QStringLiteral("/table");
-    }));
+    // The tap's debounce runs out; then the order's reply leads back.
+    clock.advance(CommonUtils::debounceMs);
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }, 30000));
     push({{"tableId", "T6"}, {"areaId", "A1"}, {"tableStatus", "2"}, {"busiOrderId", "B6"}, {"peopleNowNum", 3}});
     EXPECT_EQ(statusOn("A06"), QStringLiteral("待结账"));
     EXPECT_EQ(guestsOn("A06"), QStringLiteral("3人"));
@@ -128,10 +128,8 @@ TEST_F(TableRoadsFlowTest, aTablesTileKeepsItsGuestsFromOpeningUntilItIsCleared)
     for (const char *key : {"3", "8"})
         ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_") + QString::fromLatin1(key)));
     ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
-    ASSERT_TRUE(until([&] {
-        clock.advance(100);
-        return AppNavigator::instance().currentRoute() == QStringLiteral("/table");
-    }));
+    // The payment's and the finish's replies lead back, in their own time.
+    ASSERT_TRUE(until([&] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }, 30000));
     settle();
     EXPECT_EQ(server.requestsTo(finishPostOrderPath).size(), 1);
     EXPECT_EQ(statusOn("A06"), QStringLiteral("待清台"));
