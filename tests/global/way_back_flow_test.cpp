@@ -4,10 +4,12 @@
 #include "global/module/more/more_flow_fixture.h"
 
 #include "log_capture.h"
+#include "pub/widget/dialog/dialog_entry_callers.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/routers.h"
+#include "qml/qml_harness.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -84,6 +86,14 @@ protected:
         if (!built)
             return ::testing::AssertionFailure() << "not built with the focus; the focus is in " << focusName().toStdString();
         return ::testing::AssertionSuccess();
+    }
+    // The root view's host of a dialog's view: its dialog route or its overlay.
+    static QQuickItem *dialogHostOf(QQuickItem *view)
+    {
+        for (QQuickItem *item = view; item; item = item->parentItem())
+            if (item->objectName().startsWith(QLatin1String("dialog:")) || item->objectName().startsWith(QLatin1String("overlay:")))
+                return item;
+        return nullptr;
     }
     void back(Qt::Key key = Qt::Key_Escape)
     {
@@ -214,6 +224,67 @@ TEST_F(WayBackFlowTest, everyDialogWithAWayBackIsClosedByOneEsc)
         EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/moreView")) << "the page stays";
         EXPECT_TRUE(harness->waitFor([&] { return focusIn(QStringLiteral("/moreView")); })) << focusName().toStdString();
     }
+}
+
+} // namespace way_back_flow_test
+
+namespace way_back_flow_test {
+
+// Every dialog entry the screens open, with its callers' values, over a page of the root view and
+// without a click: one Esc closes a dialog that has a way back, the page stays and has the keys
+// again (and keeps them once the scene is at rest); a dialog without one stays open, for the
+// reason its row gives.
+TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
+{
+    LogCapture log;
+    loadRoot();
+    harness->window()->requestActivate();
+    const QString beneath = QStringLiteral("/moreView");
+    ASSERT_TRUE(opened(beneath));
+    harness->takeWarnings();
+    int closedByEsc = 0;
+    for (const OpenedEntry &row : openedEntries()) {
+        SCOPED_TRACE(row.name);
+        const int routesBefore = AppNavigator::instance().depth();
+        const int overlaysBefore = OverlayManager::instance().count();
+        QQuickItem *view = openWithCallersValues(*harness, row);
+        ASSERT_NE(view, nullptr);
+        // The root view hands the keys to the dialog on its own; its first requests come and go
+        // under the spinner.
+        QQuickItem *host = dialogHostOf(view);
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(harness->waitFor([&] {
+            QQuickItem *focus = activeFocus();
+            return !RequestLoading::isShown() && focus && (focus == host || host->isAncestorOf(focus));
+        })) << "the dialog has not the focus: " << focusName().toStdString();
+        back();
+        if (row.staysOnEsc) {
+            ASSERT_TRUE(harness->settleScene());
+            EXPECT_TRUE(AppNavigator::instance().depth() > routesBefore || OverlayManager::instance().count() > overlaysBefore)
+                << "closed by Esc, though " << row.staysOnEsc;
+        } else {
+            ++closedByEsc;
+            EXPECT_TRUE(harness->waitFor([&] {
+                return AppNavigator::instance().depth() == routesBefore && OverlayManager::instance().count() == overlaysBefore;
+            })) << "still open after one Esc";
+            EXPECT_EQ(AppNavigator::instance().currentRoute(), beneath) << "the page stays";
+            EXPECT_TRUE(harness->waitFor([&] { return focusIn(beneath); })) << focusName().toStdString();
+            ASSERT_TRUE(harness->settleScene());
+            EXPECT_TRUE(focusIn(beneath)) << "the page lost the keys again: " << focusName().toStdString();
+        }
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << w.toStdString();
+        // What is still open goes, and the page has the keys for the next dialog.
+        OverlayManager::instance().closeAll();
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                AppNavigator::instance().remove(e.id);
+        ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown() && focusIn(beneath); }))
+            << focusName().toStdString();
+        ASSERT_EQ(AppNavigator::instance().currentRoute(), beneath);
+    }
+    EXPECT_GT(closedByEsc, 100) << "the table no longer reaches the dialogs with a way back";
+    EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();
 }
 
 } // namespace way_back_flow_test

@@ -73,7 +73,7 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: ScreenScale.w(16)
-            DialogButton { objectName: "weightUnitRulesCancel"; text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
+            DialogButton { objectName: "weightUnitRulesCancel"; dialogCancel: true; text: qsTrId("cancel"); onClicked: Dialogs.closeSelf(root) }
             DialogButton {
                 objectName: "weightUnitRulesConfirm"
                 filled: true

@@ -11,6 +11,8 @@ Rectangle {
     property var payRows
     property var remainMoney
     readonly property var texts: actions ? actions.texts : ({})
+    // Esc and the back key: the cancel where it shows; a notice is acknowledged as its button does.
+    readonly property bool closesOnBack: !voice.invoiceable
 
     implicitWidth: ScreenScale.w(363)
     implicitHeight: body.implicitHeight
@@ -103,6 +105,7 @@ Rectangle {
             spacing: gap
             DialogButton {
                 objectName: "openVoiceCancel"
+                dialogCancel: true
                 visible: buttons.withCancel
                 width: (buttons.width - buttons.gap) / 2
                 height: parent.height

@@ -24,6 +24,8 @@ Rectangle {
     }
     Item {
         objectName: "addPrinterSelectTypeClose"
+        readonly property bool dialogCloseMark: true
+        function tapped() { Dialogs.closeSelf(dialog) }
         anchors { right: parent.right; top: parent.top }
         width: ScreenScale.w(64)
         height: ScreenScale.w(64)
@@ -31,7 +33,7 @@ Rectangle {
             anchors.centerIn: parent
             name: "assets/images/closed_icon.png"
         }
-        TapHandler { onTapped: Dialogs.closeSelf(dialog) }
+        TapHandler { onTapped: parent.tapped() }
     }
 
     Row {

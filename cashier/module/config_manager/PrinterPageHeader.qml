@@ -29,10 +29,13 @@ Item {
     }
     Item {
         objectName: "printerEditeCloseBtn"
+        // The dialog's close mark: Esc and the back key close the printer page as a tap here does.
+        readonly property bool dialogCloseMark: true
+        function tapped() { header.close() }
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: ScreenScale.w(56)
         AppIcon { anchors.centerIn: parent; name: "assets/images/closed_icon.png" }
-        TapHandler { onTapped: header.close() }
+        TapHandler { onTapped: parent.tapped() }
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -58,6 +58,7 @@ Item {
             spacing: ScreenScale.w(16)
             DialogButton {
                 objectName: "earnestMoneyOrderRefundAlertCancel"
+                dialogCancel: true
                 width: ScreenScale.w(220)
                 text: qsTrId("cancel")
                 onClicked: Dialogs.closeSelf(view)

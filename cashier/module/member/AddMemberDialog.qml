@@ -450,11 +450,13 @@ Item {
             }
             AppIcon {
                 objectName: "addMemberClose"
+                readonly property bool dialogCloseMark: true
+                function tapped() { Dialogs.closeSelf(dialog) }
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenScale.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/closed_icon.png"
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: parent.tapped() }
             }
         }
 

@@ -92,6 +92,8 @@ Rectangle {
                 spacing: ScreenScale.w(16)
                 Rectangle {
                     objectName: "memberPayCancel"
+                    readonly property bool dialogCancel: true
+                    function tapped() { pay.cancel() }
                     width: ScreenScale.w(140)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
@@ -104,7 +106,7 @@ Rectangle {
                         font.pixelSize: ScreenScale.w(15)
                         color: Theme.brandBlue
                     }
-                    MouseArea { anchors.fill: parent; onClicked: pay.cancel() }
+                    MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
                 }
                 Rectangle {
                     objectName: "memberPayConfirm"

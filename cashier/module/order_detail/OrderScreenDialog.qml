@@ -70,11 +70,13 @@ Item {
             }
             Item {
                 objectName: "orderScreenClose"
+                readonly property bool dialogCloseMark: true
+                function tapped() { Dialogs.closeSelf(dialog) }
                 anchors.right: parent.right
                 width: 40 * dialog.u
                 height: parent.height
                 AppIcon { anchors.centerIn: parent; name: "closed_icon"; size: 20 }
-                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
             }
         }
 
@@ -128,6 +130,7 @@ Item {
             readonly property real buttonWidth: (dialog.width - 22 * dialog.u - spacing) / 2
             DialogButton {
                 objectName: "orderScreenCancel"
+                dialogCancel: true
                 width: parent.buttonWidth
                 height: 42 * dialog.u
                 accent: Theme.textPrimary

@@ -43,11 +43,13 @@ Item {
             }
             Item {
                 objectName: "orderSelectDateClose"
+                readonly property bool dialogCloseMark: true
+                function tapped() { Dialogs.closeSelf(dialog) }
                 anchors.right: parent.right
                 width: 40 * dialog.u
                 height: parent.height
                 AppIcon { anchors.centerIn: parent; name: "closed_icon"; size: 20 }
-                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
             }
         }
 

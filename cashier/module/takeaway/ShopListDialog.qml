@@ -96,6 +96,7 @@ Rectangle {
         spacing: ScreenScale.w(24)
         DialogButton {
             objectName: "shopListCancel"
+            dialogCancel: true
             width: Dialogs.screenWidth * 0.18
             height: ScreenScale.w(56)
             text: qsTrId("cancel")

@@ -176,9 +176,11 @@ Item {
                 spacing: 12 * view.u
                 DialogButton {
                     objectName: "vouchesConfirmCancel"
+                    dialogCancel: true
                     text: qsTrId("vouchers_verify_cancel")
                     onClicked: {
-                        view.logic.cancelConfirm()
+                        if (view.logic)
+                            view.logic.cancelConfirm()
                         Dialogs.closeSelf(view)
                     }
                 }

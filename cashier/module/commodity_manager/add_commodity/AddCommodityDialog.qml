@@ -71,21 +71,25 @@ FocusScope {
         }
     }
 
+    // The body's rows keep the dialog's margin on both sides; the scroll bar runs in a lane of its
+    // own inside the right margin, so it never lies over a field's hint, value or arrow.
     Flickable {
         id: body
         objectName: "addCommodityBody"
+        readonly property real lane: ScreenScale.w(16)
         anchors { top: titleRow.bottom; bottom: bottomRow.top; left: parent.left; right: parent.right }
         anchors.bottomMargin: ScreenScale.w(12)
         anchors.leftMargin: ScreenScale.w(24)
-        anchors.rightMargin: ScreenScale.w(24)
+        anchors.rightMargin: ScreenScale.w(24) - lane
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { objectName: "addCommodityScrollBar" }
 
         Column {
             id: column
-            width: body.width
+            objectName: "addCommodityRows"
+            width: body.width - body.lane
 
             Item { width: 1; height: ScreenScale.w(8) }
             AddCommodityDialogBasicInformation {

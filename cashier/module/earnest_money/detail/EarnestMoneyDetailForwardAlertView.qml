@@ -51,6 +51,8 @@ Item {
             DialogButton {
                 id: noButton
                 objectName: "earnestMoneyDetailForwardNo"
+                // Not while the transfer is on its way: Esc leaves the answer to come.
+                dialogCancel: !forward.busy
                 width: (parent.width - parent.spacing) / 2
                 text: qsTrId("earnest_money_detail_list_detail_alert_forward_no_title")
                 onClicked: Dialogs.closeSelf(view)

@@ -154,6 +154,8 @@ FocusScope {
             spacing: ScreenScale.w(16)
             Rectangle {
                 objectName: "changePswCancel"
+                readonly property bool dialogCancel: true
+                function tapped() { Dialogs.closeSelf(dialog) }
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
@@ -167,7 +169,7 @@ FocusScope {
                     font.pixelSize: ScreenScale.w(14)
                     color: Theme.textPrimary
                 }
-                MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
+                MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
             }
             Rectangle {
                 objectName: "changePswDetermine"

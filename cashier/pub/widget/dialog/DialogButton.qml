@@ -13,6 +13,8 @@ Rectangle {
     property bool squareTop: false
     property bool squareLeft: false
     property bool squareRight: false
+    // The dialog's cancel: Esc and the back key in the dialog do what a tap on it does.
+    property bool dialogCancel: false
     signal clicked()
 
     implicitWidth: Math.max(ScreenScale.w(100), label.implicitWidth + ScreenScale.w(24))

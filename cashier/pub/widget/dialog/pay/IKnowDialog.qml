@@ -7,6 +7,8 @@ Item {
     id: dialog
     objectName: "iKnowDialog"
     property string message: ""
+    // Esc and the back key acknowledge, as the button does.
+    readonly property bool closesOnBack: true
 
     implicitWidth: ScreenScale.w(360)
     implicitHeight: messageText.implicitHeight + button.height
