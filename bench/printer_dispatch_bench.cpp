@@ -3,10 +3,11 @@
 // push to its first byte at the printer. The fixed 1 s wait of each job (and the short pauses around
 // the connection) run on a fake clock, so what is measured is the engine's own work and queueing.
 //
-// BM_FirstJobOfAProcess runs this program again with "--first-job", five times: each run is a fresh
+// BM_FirstJobOfAProcess runs this program again with "--first-job", ten times: each run is a fresh
 // process as at a login (the log written, the printer list set and its worker ready), that pushes a
 // receipt and times the push to its first byte at a printer sink on the real clock (the 1 s wait
-// included), then a second receipt the same way. The figures are the medians of the five runs.
+// included), then a second receipt the same way. The figures are the medians of the ten runs and
+// the slowest first receipt: every process, not the usual one, must keep within the target.
 #include "bench_main.h"
 #include "bench_targets.h"
 #include "event_wait.h"
@@ -232,13 +233,13 @@ int firstJobRun()
 void BM_FirstJobOfAProcess(benchmark::State &state)
 {
     ensureBenchApp();
-    if (benchSkippedInShortMode(state, "five fresh processes of a second's print wait each"))
+    if (benchSkippedInShortMode(state, "ten fresh processes of a second's print wait each"))
         return;
     // In the one program of all benchmarks a run names this file's program before its flag.
     QStringList arguments{QStringLiteral("--first-job")};
     if (const cashier_bench::Program *program = cashier_bench::currentProgram())
         arguments.prepend(QString::fromStdString(program->name));
-    constexpr int runs = 5;
+    constexpr int runs = 10;
     for (auto _ : state) {
         std::vector<double> first;
         std::vector<double> second;
@@ -272,8 +273,8 @@ BENCHMARK(BM_FirstJobOfAProcess)->Iterations(benchIterations(1))->UseManualTime(
 BENCHMARK(BM_PushToPrinters)->Iterations(benchIterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 // Targets: a rush of pushed orders is printed as fast as the printers go; at 100 jobs a second or
 // more the engine's own work adds no wait beside a printer's second or so a ticket. The first
-// receipt of a process reaches its printer within the job's 1 s wait and 5 ms, as later ones do: a
-// cashier's first order of the day is not the slow one.
+// receipt of a process reaches its printer within the job's 1 s wait and 5 ms, as later ones do, in
+// every process: a cashier's first order of the day is not the slow one.
 CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "--first-job") {
@@ -285,5 +286,7 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
         argc, argv,
         {caseCounterAtLeastTarget("pushed print jobs over four printers", "BM_PushToPrinters", "jobs_per_s", "jobs/s", 100),
          caseCounterTarget("first receipt of a process, push to its first byte (1 s wait included)",
-                           "BM_FirstJobOfAProcess", "first_job_ms", "ms", 1005)});
+                           "BM_FirstJobOfAProcess", "first_job_ms", "ms", 1005),
+         caseCounterTarget("first receipt of the slowest process of ten", "BM_FirstJobOfAProcess",
+                           "first_job_max_ms", "ms", 1005)});
 }

@@ -6,38 +6,44 @@
 #include <optional>
 
 namespace {
-// Whether the short text of one goods contains the needle: its first character looked for, the
-// rest compared where it stands.
-bool holds(QStringView text, QStringView needle)
+// Where the short text of one goods first holds the needle at `from` or after (-1: nowhere): its
+// first character looked for, the rest compared where it stands, unit by unit (a general
+// comparison's call costs more than the few units it compares here).
+qsizetype firstAt(QStringView text, QStringView needle, qsizetype from)
 {
-    const char16_t first = needle.front().unicode();
-    const qsizetype last = text.size() - needle.size();
-    for (qsizetype i = 0; i <= last; ++i)
-        if (text[i].unicode() == first && text.sliced(i + 1, needle.size() - 1) == needle.sliced(1))
-            return true;
-    return false;
+    const char16_t *const units = text.utf16();
+    const char16_t *const wanted = needle.utf16();
+    const qsizetype length = needle.size();
+    const char16_t first = wanted[0];
+    const qsizetype last = text.size() - length;
+    for (qsizetype i = from; i <= last; ++i) {
+        if (units[i] != first)
+            continue;
+        qsizetype n = 1;
+        while (n < length && units[i + n] == wanted[n])
+            ++n;
+        if (n == length)
+            return i;
+    }
+    return -1;
 }
 size_t idHash(const SpuList *spu) { return qHash(spu && spu->spuId ? *spu->spuId : QString()); }
 bool hasId(const SpuList *spu, const QString &id) { return (spu && spu->spuId ? *spu->spuId : QString()) == id; }
 } // namespace
 
-GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods)
-    : _goods(std::make_shared<QList<SpuPtr>>(std::move(goods)))
-    , _dropped(std::size_t(_goods->size()), 0)
-    , _names(column(*_goods, &SpuList::spuName, false))
-    , _languageNames(column(*_goods, &SpuList::languageSpuName, true))
-    , _pinyin(column(*_goods, &SpuList::spuPinyinCode, true))
+GoodsSearchIndex::GoodsSearchIndex(QList<SpuPtr> goods) : _goods(std::make_shared<QList<SpuPtr>>())
 {
-    _idHashes.reserve(std::size_t(_goods->size()));
-    for (const SpuPtr &spu : *_goods)
-        _idHashes.push_back(idHash(spu.get()));
+    // Goods by goods, so that each goods' units are listed in the order of the goods.
+    reserveFor(goods);
+    for (const SpuPtr &spu : std::as_const(goods))
+        append(spu);
 }
 
 void GoodsSearchIndex::append(SpuPtr spu)
 {
-    add(_names, spu.get(), &SpuList::spuName, false);
-    add(_languageNames, spu.get(), &SpuList::languageSpuName, true);
-    add(_pinyin, spu.get(), &SpuList::spuPinyinCode, true);
+    add(_names, spu.get(), &SpuList::spuName, false, _nameUnits);
+    add(_languageNames, spu.get(), &SpuList::languageSpuName, true, _foldedUnits);
+    add(_pinyin, spu.get(), &SpuList::spuPinyinCode, true, _foldedUnits);
     _idHashes.push_back(idHash(spu.get()));
     _goods->push_back(std::move(spu));
     _dropped.push_back(0);
@@ -84,29 +90,48 @@ void GoodsSearchIndex::drop(const QString &spuId)
     }
 }
 
-void GoodsSearchIndex::add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded)
+void GoodsSearchIndex::UnitTable::add(QStringView text, std::uint32_t goods)
 {
-    column.starts.push_back(column.text.size());
+    if (text.isEmpty())
+        return;
+    if (_listOf.empty())
+        _listOf.assign(std::size_t(1) << 16, 0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        std::uint32_t &list = _listOf[unit];
+        if (list == 0) {
+            _lists.emplace_back();
+            list = std::uint32_t(_lists.size());
+        }
+        addTo(_lists[list - 1], goods);
+        if (i + 1 < text.size())
+            addTo(_pairs[std::uint32_t(unit) << 16 | text[i + 1].unicode()], goods);
+    }
+}
+
+const std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::goodsWith(QStringView text) const
+{
+    static const std::vector<std::uint32_t> none;
+    if (text.size() == 1) {
+        const std::uint32_t list = _listOf.empty() ? 0 : _listOf[text[0].unicode()];
+        return list == 0 ? none : _lists[list - 1];
+    }
+    const auto found = _pairs.find(std::uint32_t(text[0].unicode()) << 16 | text[1].unicode());
+    return found == _pairs.end() ? none : found->second;
+}
+
+void GoodsSearchIndex::add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded,
+                           UnitTable &units)
+{
+    const qsizetype from = column.text.size();
+    column.starts.push_back(from);
     if (spu && spu->*field)
         column.text += folded ? (spu->*field)->toCaseFolded() : *(spu->*field);
+    units.add(QStringView(column.text).sliced(from), std::uint32_t(column.starts.size() - 1));
     column.text += QChar(u'\0');
 }
 
-GoodsSearchIndex::Column GoodsSearchIndex::column(const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field,
-                                                  bool folded)
-{
-    Column out;
-    qsizetype length = 0;
-    for (const SpuPtr &spu : goods)
-        length += (spu && (*spu).*field ? ((*spu).*field)->size() : 0) + 1;
-    out.text.reserve(length);
-    out.starts.reserve(std::size_t(goods.size()));
-    for (const SpuPtr &spu : goods)
-        add(out, spu.get(), field, folded);
-    return out;
-}
-
-void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vector<char> &hits)
+void GoodsSearchIndex::mark(const Column &column, QStringView needle, char bit, std::vector<char> &hits)
 {
     const QStringView text(column.text);
     // Past a few characters a search through a text this long sets a skip table up at every
@@ -134,13 +159,15 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
         }
         // The goods the hit lies in; the search goes on with the next goods.
         auto next = std::upper_bound(low, std::min(low + step + 1, end), at);
-        hits[std::size_t(next - begin - 1)] = 1;
+        hits[std::size_t(next - begin - 1)] |= bit;
         // A text common to most goods hits goods after goods: while it does, each next goods'
-        // own short text is looked through at once, cheaper than a search of the column a hit.
+        // own short text is looked through at once, cheaper than a search of the column a hit. A
+        // goods another text of which matched is not looked at: it may hold the needle here too.
         for (; next != end; ++next) {
-            if (!holds(textOf(column, std::size_t(next - begin)), needle))
+            char &hit = hits[std::size_t(next - begin)];
+            if (hit == 0 && firstAt(textOf(column, std::size_t(next - begin)), needle, 0) < 0)
                 break;
-            hits[std::size_t(next - begin)] = 1;
+            hit |= bit;
         }
         // The goods that broke the run holds no match either.
         if (next == end || next + 1 == end)
@@ -150,17 +177,17 @@ void GoodsSearchIndex::mark(const Column &column, QStringView needle, std::vecto
     }
 }
 
-QStringView GoodsSearchIndex::textOf(const Column &column, std::size_t i)
+inline QStringView GoodsSearchIndex::textOf(const Column &column, std::size_t i)
 {
     const qsizetype from = column.starts[i];
     const qsizetype to = i + 1 < column.starts.size() ? column.starts[i + 1] : column.text.size();
     return QStringView(column.text).sliced(from, to - from - 1);
 }
 
-bool GoodsSearchIndex::has(const Column &column, std::size_t i, QStringView needle)
+inline qsizetype GoodsSearchIndex::find(const Column &column, std::size_t i, QStringView needle, qsizetype from)
 {
     // A goods' text is short: looked through at once, without a general search's setting up.
-    return holds(textOf(column, i), needle);
+    return firstAt(textOf(column, i), needle, from);
 }
 
 void GoodsSearchIndex::markRecordByRecord(const QString &text, std::vector<char> &hits) const
@@ -181,7 +208,7 @@ bool GoodsSearchIndex::narrows(const QString &earlier, const QString &text)
 {
     // Case folding maps each character alone, so the folded text starts with the folded earlier
     // one; a surrogate pair cut at the end of `earlier` could fold otherwise.
-    return !earlier.isEmpty() && text.size() > earlier.size() && text.startsWith(earlier)
+    return !earlier.isEmpty() && text.startsWith(earlier)
            && !earlier.back().isHighSurrogate();
 }
 
@@ -198,27 +225,58 @@ void GoodsSearchIndex::markTextMatches(const QString &text, std::vector<char> &h
     const QString folded = text.toCaseFolded();
     std::lock_guard lock(_lastMutex);
     const qsizetype given = _goods->size() - _last.goodsCount;
-    // The goods matched before are never more than all of them, and each one's own short text is
-    // looked through at once: narrowing pays even while nearly every goods matched.
-    if (narrows(_last.text, text) && given >= 0) {
-        const auto look = [&](std::size_t i) {
-            hits[i] = has(_names, i, text) || has(_languageNames, i, folded) || has(_pinyin, i, folded);
-        };
-        for (const qsizetype i : _last.matched)
-            look(std::size_t(i));
+    std::vector<Match> &matched = _nextMatched;
+    matched.clear();
+    const Column *const columns[textCount] = {&_names, &_languageNames, &_pinyin};
+    // The first match of goods `i` in its texts from `first` at `from` on, into the matches.
+    const auto look = [&](std::uint32_t i, Text first, qsizetype from) {
+        for (int t = first; t < textCount; ++t, from = 0) {
+            const qsizetype at = find(*columns[t], i, t == nameText ? QStringView(text) : QStringView(folded), from);
+            if (at >= 0) {
+                hits[i] = 1;
+                matched.push_back({i, Text(t), std::uint32_t(at)});
+                return;
+            }
+        }
+    };
+    if (text.size() <= 2 && folded.size() == text.size()) {
+        // Every goods holding it, read from the tables at once (narrowing would look at each goods
+        // the first key matched); a goods found in the folded table may hold it in either
+        // folded text.
+        for (const std::uint32_t i : _nameUnits.goodsWith(text))
+            hits[i] = 1;
+        for (const std::uint32_t i : _foldedUnits.goodsWith(folded))
+            hits[i] |= 2;
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            if (hits[i])
+                matched.push_back({std::uint32_t(i), hits[i] & 1 ? nameText : languageNameText, 0});
+    } else if (narrows(_last.text, text) && given >= 0) {
+        // The goods matched before are never more than all of them, and each one's own short text
+        // is looked at from its last match on: narrowing pays even while nearly every goods matched.
+        matched.reserve(_last.matched.size() + std::size_t(given));
+        if (text.size() == _last.text.size()) {
+            // The same text again (a space typed after it, which the search leaves out).
+            for (const Match &m : _last.matched) {
+                hits[m.goods] = 1;
+                matched.push_back(m);
+            }
+        } else {
+            for (const Match &m : _last.matched)
+                look(m.goods, m.text, m.from);
+        }
         for (qsizetype i = _last.goodsCount; i < _goods->size(); ++i)
-            look(std::size_t(i));
+            look(std::uint32_t(i), nameText, 0);
     } else {
-        mark(_names, text, hits);
-        mark(_languageNames, folded, hits);
-        mark(_pinyin, folded, hits);
+        mark(_names, text, 1 << nameText, hits);
+        mark(_languageNames, folded, 1 << languageNameText, hits);
+        mark(_pinyin, folded, 1 << pinyinText, hits);
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            if (hits[i])
+                matched.push_back({std::uint32_t(i), hits[i] & 1 ? nameText : hits[i] & 2 ? languageNameText : pinyinText, 0});
     }
     _last.text = text;
     _last.goodsCount = _goods->size();
-    _last.matched.clear();
-    for (std::size_t i = 0; i < hits.size(); ++i)
-        if (hits[i])
-            _last.matched.push_back(qsizetype(i));
+    std::swap(_last.matched, matched);
     if (_droppedCount > 0)
         for (std::size_t i = 0; i < hits.size(); ++i)
             hits[i] = hits[i] && !_dropped[i];

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 // The goods a search found: their positions in the goods list of the index that found them, the
@@ -87,13 +89,16 @@ public:
     // Marks the live goods whose SPU id is one of `spuIds` (the goods carrying a scanned code).
     void markIds(const QStringList &spuIds, std::vector<char> &hits) const;
 
-    // Marks (in `hits`, one flag per goods) the goods whose name contains the text with exact
-    // case, or whose name in the interface language or pinyin code contains it regardless of
-    // case. An empty text marks nothing.
+    // Marks (in `hits`, one flag per goods, nonzero for a match) the goods whose name contains the
+    // text with exact case, or whose name in the interface language or pinyin code contains it
+    // regardless of case. An empty text marks nothing.
     //
     // Typing narrows a search key by key: a text that extends the one searched before can only
-    // match goods that matched that one, or goods given since. The index remembers its last text
-    // search and, when the next text extends it, looks at those goods alone.
+    // match goods that matched that one, or goods given since, and only where that one stands or
+    // after. The index remembers its last text search, with where in each goods' texts it was
+    // found first, and when the next text extends it looks there on. A text of one or two
+    // characters, the first keys typed and the broadest, is read from a table of the goods
+    // holding each character or pair of characters.
     void markTextMatches(const QString &text, std::vector<char> &hits) const;
 
 private:
@@ -102,17 +107,51 @@ private:
         QString text;
         std::vector<qsizetype> starts;
     };
-    static Column column(const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field, bool folded);
+    // The goods whose texts hold each UTF-16 unit, and each pair of units one after the other,
+    // in the order of the list (a goods once an entry, however often its texts hold it).
+    class UnitTable {
+    public:
+        void add(QStringView text, std::uint32_t goods);
+        // The goods holding the text of one or two units (none: an empty list).
+        const std::vector<std::uint32_t> &goodsWith(QStringView text) const;
+
+    private:
+        static void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods)
+        {
+            if (holding.empty() || holding.back() != goods)
+                holding.push_back(goods);
+        }
+        // For each unit, its list in `_lists` plus one (0: none yet).
+        std::vector<std::uint32_t> _listOf;
+        std::vector<std::vector<std::uint32_t>> _lists;
+        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> _pairs;
+    };
+
+    // The texts of a goods, in the order they are looked through.
+    enum Text : std::uint8_t { nameText, languageNameText, pinyinText, textCount };
+    // A goods a search matched, and how far its texts are known not to hold the search's text:
+    // not in the texts before `text`, nor in that one before `from`. A text that extends it has
+    // its first match there or after.
+    struct Match {
+        std::uint32_t goods;
+        Text text;
+        std::uint32_t from;
+    };
+
     static void reserveColumn(Column &column, const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field);
-    static void add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded);
-    static void mark(const Column &column, QStringView needle, std::vector<char> &hits);
-    // Whether the text of goods `i` in the column contains the needle.
-    static bool has(const Column &column, std::size_t i, QStringView needle);
+    static void add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded,
+                    UnitTable &units);
+    // Adds `bit` to the flag of each goods whose text in the column contains the needle (and to
+    // the goods already marked, which may or may not: only a goods outside both can be passed).
+    static void mark(const Column &column, QStringView needle, char bit, std::vector<char> &hits);
+    // Where the text of goods `i` in the column first holds the needle at `from` or after; -1 for
+    // nowhere.
+    static qsizetype find(const Column &column, std::size_t i, QStringView needle, qsizetype from);
     // The text of goods `i` in the column, without the NUL that ends it.
     static QStringView textOf(const Column &column, std::size_t i);
     // Every goods of the index compared record by record (a text the columns cannot take).
     void markRecordByRecord(const QString &text, std::vector<char> &hits) const;
-    // Whether every goods matching `text` also matches `earlier` (text extends it).
+    // Whether every goods matching `text` also matches `earlier` (text extends it or is it).
     static bool narrows(const QString &earlier, const QString &text);
 
     std::shared_ptr<QList<SpuPtr>> _goods;
@@ -124,14 +163,21 @@ private:
     Column _names;
     Column _languageNames;
     Column _pinyin;
+    // The units of the names, exact; those of the names in the interface language and the
+    // pinyin codes, case-folded.
+    UnitTable _nameUnits;
+    UnitTable _foldedUnits;
 
     // The last text search: its text, the goods it matched (live or not) and how many goods the
     // index held then. Guarded by `_lastMutex`: a search only reads the index otherwise.
     struct LastSearch {
         QString text;
-        std::vector<qsizetype> matched;
+        std::vector<Match> matched;
         qsizetype goodsCount = 0;
     };
     mutable std::mutex _lastMutex;
     mutable LastSearch _last;
+    // The list the next search fills, kept from search to search (one of the catalogue's size a
+    // key would otherwise be made and freed).
+    mutable std::vector<Match> _nextMatched;
 };

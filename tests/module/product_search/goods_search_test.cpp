@@ -300,6 +300,32 @@ TEST_F(GoodsSearchTest, BroadKeysNarrowedKeyByKeyFindWhatTheRulesFind)
     }
 }
 
+// A key that extends the one before can match further on in the same text than the one before
+// did, or in another text of the goods: typing finds each such goods, whether the key before was
+// read from the tables of one and two characters or narrowed itself.
+TEST_F(GoodsSearchTest, ExtendedKeysFindLaterPlacesAndOtherTextsOfTheGoods)
+{
+    CacheService &cache = CacheService::instance();
+    cache.setCacheTabInfo(QList{GoodsSpuTotal(
+        QStringLiteral("g5"), QStringLiteral("All"),
+        {searchSpu("f1", "abXab abc", "", "zz"), searchSpu("f2", "Tea", "ab AB abd", "abce"),
+         searchSpu("f3", "abab", "ABABC", "ababd"), searchSpu("f4", "xy", "", "ab")},
+        QStringLiteral("1"))});
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    for (const QString typed : {"abc", "abd", "abce", "ababc", "ababd", "AB abd", "ab a"}) {
+        for (qsizetype n = 1; n <= typed.size(); ++n) {
+            const QString text = typed.left(n);
+            SCOPED_TRACE(text.toStdString());
+            QStringList expected;
+            for (const CacheService::SpuPtr &spu : cache.groupSpuList())
+                if (SearchStateNotifier::_isExistence(*spu, text.trimmed(), std::nullopt))
+                    expected << spu->spuId.value_or(QString());
+            search.updateSpuList(text);
+            EXPECT_EQ(resultIds(), expected);
+        }
+    }
+}
+
 // The matches name the records the search found: a record replaced in the cache afterwards leaves
 // the shown result as it was until the next key, and a search holds no reference of its own to
 // each goods it matched (a broad key would otherwise take and drop thousands a key).
