@@ -1,6 +1,7 @@
 #include "module/payment_recovery/money_action_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/deposit_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/log/log_work.h"
@@ -37,6 +38,12 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     const MoneyAction action = settled;
     moneyActionRecoveryLog(QStringLiteral("未决资金操作: 查询 ") + MoneyAction::kindCode(action.kind)
                            + QStringLiteral(" ") + action.target);
+    if (action.kind == MoneyAction::Kind::depositReceive)
+        co_return co_await deposit_recovery::settleReceive(action);
+    if (action.kind == MoneyAction::Kind::depositRefund)
+        co_return co_await deposit_recovery::settleBalanceChange(action);
+    if (action.kind == MoneyAction::Kind::depositTransfer)
+        co_return co_await deposit_recovery::settleBalanceChange(action);
     // A refund: the order's detail says how much of it the server has refunded.
     const std::optional<QString> orderId = action.target;
     const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);

@@ -12,7 +12,12 @@ using Json = nlohmann::ordered_json;
 
 QString moneyActionKey() { return QString::fromLatin1(MoneyActionBook::settingsKey); }
 
-constexpr MoneyAction::Kind moneyActionKinds[] = {MoneyAction::Kind::refund};
+constexpr MoneyAction::Kind moneyActionKinds[] = {
+    MoneyAction::Kind::refund,
+    MoneyAction::Kind::depositReceive,
+    MoneyAction::Kind::depositRefund,
+    MoneyAction::Kind::depositTransfer,
+};
 
 } // namespace
 
@@ -21,6 +26,12 @@ QString MoneyAction::kindCode(Kind kind)
     switch (kind) {
     case Kind::refund:
         return QStringLiteral("refund");
+    case Kind::depositReceive:
+        return QStringLiteral("depositReceive");
+    case Kind::depositRefund:
+        return QStringLiteral("depositRefund");
+    case Kind::depositTransfer:
+        return QStringLiteral("depositTransfer");
     }
     return QString();
 }
@@ -39,7 +50,8 @@ Json MoneyAction::toJson() const
                 {"actionId", actionId.toStdString()},
                 {"shopId", shopId.toStdString()},
                 {"target", target.toStdString()},
-                {"amount", amount}};
+                {"amount", amount},
+                {"label", label.toStdString()}};
 }
 
 std::optional<MoneyAction> MoneyAction::fromJson(const Json &json)
@@ -56,6 +68,7 @@ std::optional<MoneyAction> MoneyAction::fromJson(const Json &json)
     action.target = kept_record_store::text(json, "target");
     const auto amount = json.find("amount");
     action.amount = amount != json.end() && amount->is_number_integer() ? amount->get<qint64>() : 0;
+    action.label = kept_record_store::text(json, "label");
     return action;
 }
 

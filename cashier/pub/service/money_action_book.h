@@ -1,7 +1,8 @@
 #pragma once
 
-// Back-office actions that move money (so far the order refund), kept in the settings store from just before
-// their request leaves until an answer settles them. A program killed meanwhile finds them after
+// Back-office actions that move money (the order refund; a deposit received, refunded or
+// transferred to income), kept in the settings store from just before their request leaves until
+// an answer settles them. A program killed meanwhile finds them after
 // the next login, looks up what the server shows now and tells the manager (MoneyActionRecovery).
 // A record holds what identifies the action and its amount, never a secret.
 
@@ -16,16 +17,25 @@
 #include <optional>
 
 struct MoneyAction {
-    // Only the order refund is kept so far; each further kind brings its own look-up after a restart.
-    enum class Kind { refund };
+    // Each kind brings its own look-up after a restart.
+    enum class Kind {
+        refund,
+        depositReceive,
+        depositRefund,
+        depositTransfer,
+    };
 
     Kind kind = Kind::refund;
     // Made when the action is kept; tells two actions on one order apart.
     QString actionId;
     QString shopId;
-    // What the action is on: the order of a refund.
+    // What the action is on: the order of a refund; the request id of a deposit being received,
+    // the deposit of a deposit refund or transfer.
     QString target;
     qint64 amount = 0;
+    // What the manager knows the action by when the server cannot be asked: the deposit's number,
+    // the payment method of a deposit being received. May be empty.
+    QString label;
 
     static QString kindCode(Kind kind);
     static std::optional<Kind> kindOf(const QString &code);
