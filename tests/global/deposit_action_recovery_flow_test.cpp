@@ -36,15 +36,17 @@ const QString transferPath = QString::fromLatin1(FakeDepositRecords::transfer);
 const char *const childEnv = "CASHIER_TEST_DEPOSIT_ACTION_CHILD";
 const QString requestPayId = QStringLiteral("U1170000000000123");
 
-// The action a case sends: a cash deposit received, deposit 0001 refunded whole or in part, or
-// transferred to income.
-enum class Sent { receive, wholeRefund, partRefund, transfer };
+// The action a case sends: a deposit received in cash or by scan, deposit 0001 refunded whole or
+// in part, or transferred to income.
+enum class Sent { receive, scanReceive, wholeRefund, partRefund, transfer };
 
 const char *sentName(Sent sent)
 {
     switch (sent) {
     case Sent::receive:
         return "receive";
+    case Sent::scanReceive:
+        return "scanReceive";
     case Sent::wholeRefund:
         return "wholeRefund";
     case Sent::partRefund:
@@ -57,7 +59,7 @@ const char *sentName(Sent sent)
 
 std::optional<Sent> sentOf(const QByteArray &name)
 {
-    for (Sent sent : {Sent::receive, Sent::wholeRefund, Sent::partRefund, Sent::transfer})
+    for (Sent sent : {Sent::receive, Sent::scanReceive, Sent::wholeRefund, Sent::partRefund, Sent::transfer})
         if (name == sentName(sent))
             return sent;
     return std::nullopt;
@@ -65,7 +67,9 @@ std::optional<Sent> sentOf(const QByteArray &name)
 
 const QString &pathOf(Sent sent)
 {
-    return sent == Sent::receive ? placePath : sent == Sent::transfer ? transferPath : refundPath;
+    if (sent == Sent::receive || sent == Sent::scanReceive)
+        return placePath;
+    return sent == Sent::transfer ? transferPath : refundPath;
 }
 
 // The record each action leaves: its kind, what it is on, its amount and what the manager knows it by.
@@ -81,6 +85,8 @@ KeptFields keptFieldsOf(Sent sent)
     switch (sent) {
     case Sent::receive:
         return {"depositReceive", requestPayId, 8880, QStringLiteral("现金")};
+    case Sent::scanReceive:
+        return {"depositReceive", requestPayId, 8880, QStringLiteral("微信")};
     case Sent::wholeRefund:
         return {"depositRefund", QStringLiteral("0001"), 4600, QStringLiteral("DJ0001")};
     case Sent::partRefund:
@@ -149,6 +155,17 @@ protected:
         o.paymentNameId = QStringLiteral("C1");
         return o;
     }
+    // Its customer's pay code is never kept.
+    static ReceiveEarnestMoneyViewModel::DepositOrder scanOrder()
+    {
+        ReceiveEarnestMoneyViewModel::DepositOrder o = cashOrder();
+        o.payType = QStringLiteral("2");
+        o.cashierType = QStringLiteral("2");
+        o.authCode = QStringLiteral("287654321098765432");
+        o.paymentName = QStringLiteral("微信");
+        o.paymentNameId = QStringLiteral("W1");
+        return o;
+    }
 
     // Sends the action; the task runs until its answer is handled.
     QCoro::Task<bool> send(Sent sent)
@@ -157,6 +174,9 @@ protected:
         case Sent::receive:
             receiving = std::make_unique<ReceiveEarnestMoneyViewModel>();
             return receiving->placeDepositOrder(cashOrder(), [](bool) {});
+        case Sent::scanReceive:
+            receiving = std::make_unique<ReceiveEarnestMoneyViewModel>();
+            return receiving->placeDepositOrder(scanOrder(), [](bool) {});
         case Sent::wholeRefund:
             return showDeposit().refundDeposit(QStringLiteral("0001"), QStringLiteral("1"), std::nullopt,
                                                QStringLiteral("顾客取消"), QStringLiteral("1"));
@@ -213,6 +233,9 @@ TEST_F(DepositActionRecoveryTest, aDepositActionIsKeptFromBeforeItLeavesUntilAnA
         {"receive, refused by the server", Sent::receive, refused, false},
         {"receive, the reply is lost", Sent::receive, lost, true},
         {"receive, the reply cannot be read", Sent::receive, unreadable, true},
+        {"scan receive, paid", Sent::scanReceive, payStatus("2"), false},
+        {"scan receive, refused by the server", Sent::scanReceive, refused, false},
+        {"scan receive, the reply cannot be read", Sent::scanReceive, unreadable, true},
         {"whole refund, refunded", Sent::wholeRefund, taken, false},
         {"whole refund, refused by the server", Sent::wholeRefund, refused, false},
         {"whole refund, the reply is lost", Sent::wholeRefund, lost, true},
@@ -251,6 +274,7 @@ TEST_F(DepositActionRecoveryTest, aDepositActionIsKeptFromBeforeItLeavesUntilAnA
         EXPECT_EQ((*keptOnArrival)["label"], expected.label.toStdString());
         EXPECT_EQ((*keptOnArrival)["shopId"], "S1");
         EXPECT_FALSE((*keptOnArrival)["actionId"].get<std::string>().empty());
+        EXPECT_EQ(keptOnArrival->dump().find("287654321098765432"), std::string::npos) << "no pay code";
         EXPECT_EQ(kept().size(), c.keptAfter ? 1 : 0);
     }
     closeDialogs();
