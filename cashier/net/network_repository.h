@@ -581,10 +581,12 @@ public:
     virtual QCoro::Task<std::optional<Json>> listDeposit(Text createUser, Text endTime, qint64 limit, qint64 offset,
                                                          Text queryParam, Text startTime, Text status);
     virtual QCoro::Task<std::optional<Json>> queryDepositDetail(Text depositId);
-    // A full refund gives no amount.
-    virtual QCoro::Task<bool> refundDeposit(Text depositId, Text refundAll, std::optional<qint64> refundAmount,
-                                            Text refundReason, Text refundType);
-    virtual QCoro::Task<bool> transferDeposit(Text depositId);
+    // A full refund gives no amount. A failure carries its error, so that a lost reply is told from
+    // the server's refusal.
+    virtual QCoro::Task<NetResult<Json>> refundDeposit(Text depositId, Text refundAll,
+                                                       std::optional<qint64> refundAmount, Text refundReason,
+                                                       Text refundType);
+    virtual QCoro::Task<NetResult<Json>> transferDeposit(Text depositId);
     virtual QCoro::Task<std::optional<Json>> queryDepositListInPay(Text searchParam);
     // A success refreshes the table's amount left to settle before it completes.
     virtual QCoro::Task<bool> orderBindDeposit(Text busiOrderId, Text depositId);

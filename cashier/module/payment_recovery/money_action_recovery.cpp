@@ -5,6 +5,7 @@
 #include "module/payment_recovery/repayment_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/deposit_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/log/log_work.h"
@@ -50,6 +51,11 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
         co_return co_await settleRecharge(action);
     case MoneyAction::Kind::handover:
         co_return co_await settleHandover(action);
+    case MoneyAction::Kind::depositReceive:
+        co_return co_await deposit_recovery::settleReceive(action);
+    case MoneyAction::Kind::depositRefund:
+    case MoneyAction::Kind::depositTransfer:
+        co_return co_await deposit_recovery::settleBalanceChange(action);
     }
     // A refund: the order's detail says how much of it the server has refunded.
     const std::optional<QString> orderId = action.target;

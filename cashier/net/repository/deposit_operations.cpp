@@ -96,20 +96,21 @@ QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositDetail(Text depo
 }
 
 // A full refund sends no amount (null): the server takes the whole balance.
-QCoro::Task<bool> NetworkRepository::refundDeposit(Text depositId, Text refundAll, std::optional<qint64> refundAmount,
-                                                   Text refundReason, Text refundType)
+QCoro::Task<NetResult<Json>> NetworkRepository::refundDeposit(Text depositId, Text refundAll,
+                                                              std::optional<qint64> refundAmount, Text refundReason,
+                                                              Text refundType)
 {
-    return succeeded(op::refundDeposit, Body()
-                                            .text("depositId", depositId)
-                                            .text("refundAll", refundAll)
-                                            .text("refundType", refundType)
-                                            .number("refundAmount", refundAmount)
-                                            .text("refundReason", refundReason));
+    return post<Json>(op::refundDeposit, Body()
+                                             .text("depositId", depositId)
+                                             .text("refundAll", refundAll)
+                                             .text("refundType", refundType)
+                                             .number("refundAmount", refundAmount)
+                                             .text("refundReason", refundReason));
 }
 
-QCoro::Task<bool> NetworkRepository::transferDeposit(Text depositId)
+QCoro::Task<NetResult<Json>> NetworkRepository::transferDeposit(Text depositId)
 {
-    return succeeded(op::transferDeposit, Body().text("depositId", depositId));
+    return post<Json>(op::transferDeposit, Body().text("depositId", depositId));
 }
 
 QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositListInPay(Text searchParam)

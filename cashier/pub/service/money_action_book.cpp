@@ -17,6 +17,9 @@ constexpr MoneyAction::Kind moneyActionKinds[] = {
     MoneyAction::Kind::repayment,
     MoneyAction::Kind::recharge,
     MoneyAction::Kind::handover,
+    MoneyAction::Kind::depositReceive,
+    MoneyAction::Kind::depositRefund,
+    MoneyAction::Kind::depositTransfer,
 };
 
 } // namespace
@@ -32,6 +35,12 @@ QString MoneyAction::kindCode(Kind kind)
         return QStringLiteral("recharge");
     case Kind::handover:
         return QStringLiteral("handover");
+    case Kind::depositReceive:
+        return QStringLiteral("depositReceive");
+    case Kind::depositRefund:
+        return QStringLiteral("depositRefund");
+    case Kind::depositTransfer:
+        return QStringLiteral("depositTransfer");
     }
     return QString();
 }
@@ -50,7 +59,8 @@ Json MoneyAction::toJson() const
                 {"actionId", actionId.toStdString()},
                 {"shopId", shopId.toStdString()},
                 {"target", target.toStdString()},
-                {"amount", amount}};
+                {"amount", amount},
+                {"label", label.toStdString()}};
 }
 
 std::optional<MoneyAction> MoneyAction::fromJson(const Json &json)
@@ -67,6 +77,7 @@ std::optional<MoneyAction> MoneyAction::fromJson(const Json &json)
     action.target = kept_record_store::text(json, "target");
     const auto amount = json.find("amount");
     action.amount = amount != json.end() && amount->is_number_integer() ? amount->get<qint64>() : 0;
+    action.label = kept_record_store::text(json, "label");
     return action;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Back-office actions that move money (the order refund, a credit customer's repayment, a member
-// recharge, the shift handover), kept in the settings store from just before their request leaves
-// until an answer settles them. A program killed meanwhile finds them after
-// the next login, looks up what the server shows now and tells the manager (MoneyActionRecovery).
+// Back-office actions that move money (the order refund; a credit customer's repayment, a member
+// recharge, the shift handover; a deposit received, refunded or transferred to income), kept in
+// the settings store from just before their request leaves until an answer settles them. A
+// program killed meanwhile finds them after the next login, looks up what the server shows now and
+// tells the manager (MoneyActionRecovery).
 // A record holds what identifies the action and its amount, never a secret.
 
 #include "net/error_entity.h"
@@ -23,6 +24,9 @@ struct MoneyAction {
         repayment,
         recharge,
         handover,
+        depositReceive,
+        depositRefund,
+        depositTransfer,
     };
 
     Kind kind = Kind::refund;
@@ -30,9 +34,13 @@ struct MoneyAction {
     QString actionId;
     QString shopId;
     // What the action is on: the order of a refund, the customer (creditUserId) of a repayment,
-    // the member (memberId) of a recharge, the shift (shiftListId) of a handover.
+    // the member (memberId) of a recharge, the shift (shiftListId) of a handover; the request id
+    // of a deposit being received, the deposit of a deposit refund or transfer.
     QString target;
     qint64 amount = 0;
+    // What the manager knows the action by when the server cannot be asked: the deposit's number,
+    // the payment method of a deposit being received. May be empty.
+    QString label;
 
     static QString kindCode(Kind kind);
     static std::optional<Kind> kindOf(const QString &code);

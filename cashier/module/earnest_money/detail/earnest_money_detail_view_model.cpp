@@ -6,6 +6,7 @@
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
@@ -234,10 +235,16 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
     const NetworkRepository::Text all = std::move(refundAll);
     const NetworkRepository::Text reason = std::move(refundReason);
     const NetworkRepository::Text route = std::move(refundType);
-    const bool taken = co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
+    // Kept before it leaves: a program killed before the answer tells the manager after the next
+    // login what the server shows of this deposit. A whole refund takes the balance shown.
+    const MoneyAction kept = _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount);
+    co_await MoneyActionBook::keep(kept);
+    const NetResult<NetworkRepository::Json> result =
+        co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
+    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(result));
     if (self)
         self->_setChangingBalance(false);
-    co_return taken;
+    co_return result.has_value();
 }
 
 QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId)
@@ -247,10 +254,25 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId
     _setChangingBalance(true);
     QPointer<EarnestMoneyDetailViewModel> self(this);
     const NetworkRepository::Text id = std::move(depositId);
-    const bool taken = co_await NetworkRepository::instance().transferDeposit(id);
+    // Kept before it leaves, as a refund is; a transfer carries the whole balance over.
+    const MoneyAction kept = _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt);
+    co_await MoneyActionBook::keep(kept);
+    const NetResult<NetworkRepository::Json> result = co_await NetworkRepository::instance().transferDeposit(id);
+    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(result));
     if (self)
         self->_setChangingBalance(false);
-    co_return taken;
+    co_return result.has_value();
+}
+
+MoneyAction EarnestMoneyDetailViewModel::_keptBalanceChange(MoneyAction::Kind kind, const QString &depositId,
+                                                            std::optional<qint64> amount) const
+{
+    // The number and balance are those of the deposit shown, which is the one acted on.
+    const bool shown = depositId == shownDepositId();
+    MoneyAction action = MoneyActionBook::action(kind, depositId, amount.value_or(shown ? balance() : 0));
+    if (shown)
+        action.label = depositNo();
+    return action;
 }
 
 void EarnestMoneyDetailViewModel::_setChangingBalance(bool changing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/earnest_money/detail/earnest_money_detail_state.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 
 #include <QCoro/QCoroTask>
@@ -138,6 +139,8 @@ Q_SIGNALS:
 private:
     void _set(EarnestMoneyDetailState state);
     void _setChangingBalance(bool changing);
+    // The record of a refund or transfer about to be sent: its deposit, amount and number.
+    MoneyAction _keptBalanceChange(MoneyAction::Kind kind, const QString &depositId, std::optional<qint64> amount) const;
     QString _allCreatorsName() const;
 
     JRefresherControlHelp *_refresher = nullptr;

@@ -15,6 +15,7 @@
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -34,12 +35,16 @@ struct ReceiveDepositAttempt {
     // The flow closes the waiting dialog itself: its own outcome follows.
     bool closing = false;
     DialogHandle dialog;
+    // The kept record of the receipt (MoneyActionBook): it goes once the payment is decided.
+    QString actionId;
 
     void report(bool paid)
     {
         if (reported)
             return;
         reported = true;
+        // The store is written before the call returns; nothing waits on it.
+        MoneyActionBook::forget(actionId);
         if (payCallback)
             payCallback(paid);
     }
@@ -204,11 +209,19 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     const Text remark = order.remark;
     const Text requestPayId = order.requestPayId;
     const Text type = order.type;
+    // Kept before it leaves, by its request id: a program killed before the payment is decided
+    // tells the manager after the next login what the server shows of it.
+    MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::depositReceive, order.requestPayId, amount);
+    kept.label = order.paymentName;
+    attempt->actionId = kept.actionId;
+    co_await MoneyActionBook::keep(kept);
     const NetResult<NetworkRepository::Json> reply = co_await NetworkRepository::instance().placeDepositOrder(
         amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
         paymentName, paymentNameId, remark, requestPayId, type);
     if (!reply) {
         const ErrorEntity error = reply.error();
+        // The server's own refusal settles the record; a reply that could not be read keeps it.
+        co_await MoneyActionBook::answered(kept.actionId, error);
         if (error.errorType != ErrorType::netConnectError) {
             // The request shows no toast of its own: the cashier learns why the deposit was refused.
             const QString text = error.toastText();
