@@ -444,41 +444,13 @@ TEST_F(DepositActionRecoveryTest, aDepositActionCutByAKillIsToldAfterTheRestart)
         SCOPED_TRACE(sentName(c.sent));
         closeDialogs();
         forgetAll();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(childEnv), QString::fromLatin1(sentName(c.sent)));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=DepositActionRecoveryTest.childSendsADepositActionThatNeverReturns")});
         QByteArray out;
-        const QByteArray said = "action on its way: ";
-        while (!out.contains(said) || !out.mid(out.indexOf(said)).contains('\n')) {
-            ASSERT_TRUE(child.waitForReadyRead(120000)) << out.toStdString();
-            out += child.readAllStandardOutput();
-        }
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const std::optional<Json> taken = takeOverTheKilledChildsAction(
+            QStringLiteral("DepositActionRecoveryTest.childSendsADepositActionThatNeverReturns"), childEnv,
+            QString::fromLatin1(sentName(c.sent)), "action on its way: ", &out);
+        ASSERT_TRUE(taken.has_value());
         EXPECT_TRUE(out.contains("requests of the action: 1\n")) << out.toStdString();
-        const qsizetype at = out.indexOf(said) + said.size();
-        const QString storePath = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
-        // The killed child could not remove its temporary home; this test does, once it is read.
-        const qsizetype homeAt = out.indexOf("home: ") + 6;
-        const QString childHome = QString::fromUtf8(out.mid(homeAt, out.indexOf('\n', homeAt) - homeAt));
-        const auto left = SpManager::loadFile(storePath);
-        if (childHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
-            QDir(childHome).removeRecursively();
-
-        // The restart: what the killed program left in its store is this program's store now.
-        ASSERT_TRUE(left.has_value()) << storePath.toStdString();
-        const auto stored = left->find(MoneyActionBook::settingsKey);
-        ASSERT_NE(stored, left->end()) << "the action was recorded before it left";
-        ASSERT_TRUE(stored->is_array());
-        ASSERT_EQ(stored->size(), 1u);
-        // The store keeps each record of a list as its JSON text.
-        const Json record = (*stored)[0].is_string() ? Json::parse((*stored)[0].get<std::string>()) : (*stored)[0];
-        ASSERT_TRUE(QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(MoneyActionBook::settingsKey), {record}))
-                        .value_or(false));
+        const Json &record = *taken;
         const KeptFields expected = keptFieldsOf(c.sent);
         EXPECT_EQ(record["kind"], expected.kind);
         EXPECT_EQ(record["target"], expected.target.toStdString());

@@ -184,41 +184,11 @@ TEST_F(MoneyActionRecoveryTest, aRefundCutByAKillIsToldAfterTheRestart)
 {
     if (!qEnvironmentVariableIsEmpty(actionChildEnv))
         GTEST_SKIP();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(actionChildEnv), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=MoneyActionRecoveryTest.childSendsARefundThatNeverReturns")});
-    QByteArray out;
-    const QByteArray said = "refund on its way: ";
-    while (!out.contains(said) || !out.mid(out.indexOf(said)).contains('\n')) {
-        ASSERT_TRUE(child.waitForReadyRead(120000)) << out.toStdString();
-        out += child.readAllStandardOutput();
-    }
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(120000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    const qsizetype at = out.indexOf(said) + said.size();
-    const QString storePath = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
-    // The killed child could not remove its temporary home; this test does, once it is read.
-    const qsizetype homeAt = out.indexOf("home: ") + 6;
-    const QString childHome = QString::fromUtf8(out.mid(homeAt, out.indexOf('\n', homeAt) - homeAt));
-    const auto leftStore = SpManager::loadFile(storePath);
-    if (childHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
-        QDir(childHome).removeRecursively();
-
-    // The restart: what the killed program left in its store is this program's store now.
-    const auto &left = leftStore;
-    ASSERT_TRUE(left.has_value()) << storePath.toStdString();
-    const auto kept = left->find(MoneyActionBook::settingsKey);
-    ASSERT_NE(kept, left->end()) << "the refund was recorded before it left";
-    ASSERT_TRUE(kept->is_array());
-    ASSERT_EQ(kept->size(), 1u);
-    // The store keeps each record of a list as its JSON text.
-    const ActionJson record = (*kept)[0].is_string() ? ActionJson::parse((*kept)[0].get<std::string>()) : (*kept)[0];
-    ASSERT_TRUE(QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(MoneyActionBook::settingsKey), {record}))
-                    .value_or(false));
+    const std::optional<ActionJson> taken = takeOverTheKilledChildsAction(
+        QStringLiteral("MoneyActionRecoveryTest.childSendsARefundThatNeverReturns"), actionChildEnv, QStringLiteral("1"),
+        "refund on its way: ");
+    ASSERT_TRUE(taken.has_value());
+    const ActionJson &record = *taken;
     EXPECT_EQ(record["kind"], "refund");
     EXPECT_EQ(record["target"], "BO1");
     const qint64 amount = record["amount"].get<qint64>();

@@ -5,7 +5,16 @@
 
 #include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
 
+#include "net/local/sp_manager.h"
+#include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_handle.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
 
 class RecoveryFlowTest : public QuickMealPayTest {
 protected:
@@ -19,6 +28,68 @@ protected:
         ShopDetail shop;
         shop.shopId = QStringLiteral("S1");
         UserInfoManager::instance().setShopDetail(shop);
+    }
+
+    // The restart after a kill -9: runs this test program's case `childCase` as a child (with
+    // `envName` set to `envValue`), waits until it prints `said` and the path of its settings store,
+    // kills it with the request on its way, and makes the one money action the child kept this
+    // program's kept action. Returns that record (nothing after a failure, which it reports) and
+    // puts what the child printed in `printed`.
+    std::optional<nlohmann::ordered_json> takeOverTheKilledChildsAction(const QString &childCase, const char *envName,
+                                                                        const QString &envValue, const QByteArray &said,
+                                                                        QByteArray *printed = nullptr)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(envName), envValue);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childCase});
+        QByteArray out;
+        while (!out.contains(said) || !out.mid(out.indexOf(said)).contains('\n')) {
+            if (!child.waitForReadyRead(120000)) {
+                ADD_FAILURE() << "the child never said \"" << said.toStdString() << "\": " << out.toStdString();
+                return std::nullopt;
+            }
+            out += child.readAllStandardOutput();
+        }
+        child.kill();
+        if (!child.waitForFinished(120000)) {
+            ADD_FAILURE() << "the killed child did not end";
+            return std::nullopt;
+        }
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        if (printed)
+            *printed = out;
+        const qsizetype at = out.indexOf(said) + said.size();
+        const QString storePath = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
+        // The killed child could not remove its temporary home; this test does, once it is read.
+        const qsizetype homeAt = out.indexOf("home: ") + 6;
+        const QString childHome = QString::fromUtf8(out.mid(homeAt, out.indexOf('\n', homeAt) - homeAt));
+        const auto left = SpManager::loadFile(storePath);
+        if (childHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
+            QDir(childHome).removeRecursively();
+
+        // The restart: what the killed program left in its store is this program's store now.
+        if (!left.has_value()) {
+            ADD_FAILURE() << "the child's store cannot be read: " << storePath.toStdString();
+            return std::nullopt;
+        }
+        const auto kept = left->find(MoneyActionBook::settingsKey);
+        if (kept == left->end() || !kept->is_array() || kept->size() != 1) {
+            ADD_FAILURE() << "the action was not recorded, once, before it left: "
+                          << (kept == left->end() ? std::string("nothing kept") : kept->dump());
+            return std::nullopt;
+        }
+        // The store keeps each record of a list as its JSON text.
+        const nlohmann::ordered_json record = (*kept)[0].is_string()
+                                                  ? nlohmann::ordered_json::parse((*kept)[0].get<std::string>())
+                                                  : (*kept)[0];
+        if (!QCoro::waitFor(SpManager::putObjectList(QString::fromLatin1(MoneyActionBook::settingsKey), {record}))
+                 .value_or(false)) {
+            ADD_FAILURE() << "the record could not be kept here";
+            return std::nullopt;
+        }
+        return record;
     }
 
     // The message of the alert on top, once one is there.
