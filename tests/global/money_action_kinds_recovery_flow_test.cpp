@@ -155,8 +155,9 @@ protected:
                     return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
                 },
                 kindWaitMs));
-            if (field)
+            if (field) {
                 EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
+            }
         }
         return std::move(*task);
     }

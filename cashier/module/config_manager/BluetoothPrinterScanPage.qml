@@ -30,9 +30,10 @@ Item {
                   leftMargin: ScreenScale.w(24); rightMargin: ScreenScale.w(32); topMargin: ScreenScale.w(24)
                   bottomMargin: ScreenScale.w(16) }
         spacing: ScreenScale.w(16)
-        ClauseText {
+        Text {
             id: hint
             width: parent.width
+            wrapMode: Text.WordWrap
             text: qsTrId("printer_openBluetoothSearch")
             font.pixelSize: ScreenScale.w(15)
             color: Theme.textPrimary

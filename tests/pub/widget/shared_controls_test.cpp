@@ -196,8 +196,9 @@ Item {
             if (label->y() == 0)
                 firstLine << label->property("text").toString();
         EXPECT_EQ(firstLine, c.firstLine);
-        if (c.parts == 1)
+        if (c.parts == 1) {
             EXPECT_EQ(labels.first()->width(), flow->width());
+        }
         for (const UnfitText &unfit : unfitTexts(harness.window()->contentItem(), 0))
             ADD_FAILURE() << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
     }
