@@ -254,10 +254,9 @@ QCoro::Task<> ChangeShiftMingDetailLogic::runHandover()
     const std::optional<QString> id = _shiftList.shiftListId;
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login whether the server has the shift handed over.
-    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0);
-    co_await MoneyActionBook::keep(kept);
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().handoverShift(end, flag, id);
-    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
+    const NetResult<entity::Json> reply =
+        co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0),
+                                     [&] { return NetworkRepository::instance().handoverShift(end, flag, id); });
     const bool done = reply.has_value();
     if (!self)
         co_return;

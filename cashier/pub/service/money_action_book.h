@@ -71,3 +71,14 @@ std::optional<ErrorEntity> moneyActionError(const Result &reply)
 {
     return reply ? std::nullopt : std::optional<ErrorEntity>(reply.error());
 }
+
+// Sends a money action whose request answers with a result: keeps the action, then calls `send`
+// (only once the store has it), and settles the action by the reply, which it hands back.
+template <class Send>
+auto sendKeptMoneyAction(MoneyAction action, Send send) -> decltype(send())
+{
+    co_await MoneyActionBook::keep(action);
+    auto reply = co_await send();
+    co_await MoneyActionBook::answered(action.actionId, moneyActionError(reply));
+    co_return reply;
+}

@@ -237,11 +237,9 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
     const NetworkRepository::Text route = std::move(refundType);
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login what the server shows of this deposit. A whole refund takes the balance shown.
-    const MoneyAction kept = _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount);
-    co_await MoneyActionBook::keep(kept);
-    const NetResult<NetworkRepository::Json> result =
-        co_await NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route);
-    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(result));
+    const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
+        _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount),
+        [&] { return NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route); });
     if (self)
         self->_setChangingBalance(false);
     co_return result.has_value();
@@ -255,10 +253,9 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId
     QPointer<EarnestMoneyDetailViewModel> self(this);
     const NetworkRepository::Text id = std::move(depositId);
     // Kept before it leaves, as a refund is; a transfer carries the whole balance over.
-    const MoneyAction kept = _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt);
-    co_await MoneyActionBook::keep(kept);
-    const NetResult<NetworkRepository::Json> result = co_await NetworkRepository::instance().transferDeposit(id);
-    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(result));
+    const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
+        _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt),
+        [&] { return NetworkRepository::instance().transferDeposit(id); });
     if (self)
         self->_setChangingBalance(false);
     co_return result.has_value();

@@ -334,11 +334,10 @@ QCoro::Task<> UserInfoDrawerLogic::handoverAndLogout(QString shiftListId)
     const QString now = QString::number(AppClock::currentMSecsSinceEpoch());
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login whether the server has the shift handed over.
-    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0);
-    co_await MoneyActionBook::keep(kept);
     const NetResult<entity::Json> reply =
-        co_await NetworkRepository::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
-    co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
+        co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0), [&] {
+            return NetworkRepository::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
+        });
     // A failed handover keeps the login (the request has shown why).
     if (reply)
         co_await logoutNow();
