@@ -481,7 +481,7 @@ TEST_F(DepositActionRecoveryTest, theDepositNoticeLooksLikeItsReference)
     if (!qEnvironmentVariableIsEmpty(childEnv))
         GTEST_SKIP();
     for (const auto &[language, country] : std::vector<std::pair<const char *, const char *>>{
-             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"ug", "CN"}}) {
+             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}, {"ug", "CN"}}) {
         SCOPED_TRACE(language + std::string("_") + country);
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         closeDialogs();

@@ -457,7 +457,7 @@ TEST_F(MoneyActionKindsTest, theNoticeOfEachKindLooksLikeItsReference)
     if (!qEnvironmentVariableIsEmpty(kindChildEnv))
         GTEST_SKIP();
     for (const auto &[language, country] : std::vector<std::pair<const char *, const char *>>{
-             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"ar", "SA"}}) {
+             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}, {"ar", "SA"}}) {
         SCOPED_TRACE(language + std::string("_") + country);
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         clearStage();
