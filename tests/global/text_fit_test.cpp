@@ -2,7 +2,9 @@
 // cashier against the fake merchant server, fits its texts in each of the seventeen interface
 // languages: nothing elided, wider than its box, broken inside a word or drawn below the smallest
 // text size. Each page is opened once and switched through the languages by the program's own
-// retranslation, so the check costs seconds, not a start per language.
+// retranslation, so the check costs seconds, not a start per language. The route table is walked
+// in a few parts, each a case of its own: the whole walk under the sanitizers is over a minute of
+// CPU, which a loaded machine would stretch past a case's time limit.
 
 #include "module/after_payment_home/table/table_root_view_fixture.h"
 
@@ -19,7 +21,9 @@ namespace {
 const QStringList kNotChecked = {QStringLiteral("/"), QStringLiteral("/web"), QStringLiteral("/payQrScan"),
                                  QStringLiteral("/managerQrScan")};
 
-struct TextFitPagesTest : TableRootViewTest {
+constexpr int kParts = 4;
+
+struct TextFitPagesTest : TableRootViewTest, ::testing::WithParamInterface<int> {
     void SetUp() override
     {
         TableRootViewTest::SetUp();
@@ -30,10 +34,12 @@ struct TextFitPagesTest : TableRootViewTest {
 
 } // namespace
 
-TEST_F(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
+TEST_P(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
 {
     TextFitCheck check;
-    for (const RouteDef &route : Routers::getPages()) {
+    const QList<RouteDef> &pages = Routers::getPages();
+    for (qsizetype i = GetParam(); i < qsizetype(pages.size()); i += kParts) {
+        const RouteDef &route = pages[i];
         if (kNotChecked.contains(route.name))
             continue;
         SCOPED_TRACE(route.name.toStdString());
@@ -52,3 +58,5 @@ TEST_F(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
     if (const std::string found = check.findings(); !found.empty())
         ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, TextFitPagesTest, ::testing::Range(0, kParts));

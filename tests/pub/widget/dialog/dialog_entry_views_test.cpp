@@ -38,7 +38,11 @@ QStringList featureEntryNamesInTable()
 // The feature entries the program's sources open (outside the dialog framework itself).
 QSet<QString> entriesTheProgramOpens()
 {
-    const QStringList names = featureEntryNamesInTable();
+    const QStringList list = featureEntryNamesInTable();
+    const QSet<QString> names(list.cbegin(), list.cend());
+    // One pass over each source for every call and quoted word, instead of a pattern built per
+    // name and file: the sources are thousands of files and the names over a hundred.
+    static const QRegularExpression mention(QStringLiteral("DialogUtils::(\\w+)\\s*\\(|\"(\\w+)(?=\")"));
     QSet<QString> out;
     QDirIterator it(kEntryViewSources, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -50,10 +54,12 @@ QSet<QString> entriesTheProgramOpens()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (const QString &name : names)
-            if (text.contains(QRegularExpression(QStringLiteral("DialogUtils::%1\\s*\\(").arg(name)))
-                || text.contains(QLatin1Char('"') + name + QLatin1Char('"')))
+        for (auto found = mention.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            const QString name = match.hasCaptured(1) ? match.captured(1) : match.captured(2);
+            if (names.contains(name))
                 out.insert(name);
+        }
     }
     return out;
 }
@@ -192,12 +198,20 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
 // nothing elided, wider than its box, broken inside a word or drawn below the smallest text size.
 // Each dialog opens once, with its callers' values, and is switched through the languages by the
 // program's own retranslation.
-TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
+// The walk over every dialog in every language is over a minute under the sanitizers: a few parts,
+// each a case of its own, keep it well inside a case's time limit on a loaded machine.
+constexpr size_t kTextFitParts = 3;
+
+class DialogEntryTextFitTest : public DialogEntryViewsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(DialogEntryTextFitTest, everyDialogFitsItsTextsInEveryLanguage)
 {
     load();
     harness->takeWarnings();
     TextFitCheck check;
-    for (const OpenedEntry &row : openedEntries()) {
+    const std::span<const OpenedEntry> entries = openedEntries();
+    for (size_t i = GetParam(); i < entries.size(); i += kTextFitParts) {
+        const OpenedEntry &row = entries[i];
         SCOPED_TRACE(row.name);
         const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
         ASSERT_NE(entry, nullptr);
@@ -215,3 +229,5 @@ TEST_F(DialogEntryViewsTest, everyDialogFitsItsTextsInEveryLanguage)
     if (const std::string found = check.findings(); !found.empty())
         ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, DialogEntryTextFitTest, ::testing::Range<size_t>(0, kTextFitParts));
