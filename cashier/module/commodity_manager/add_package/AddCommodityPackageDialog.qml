@@ -69,21 +69,25 @@ FocusScope {
         }
     }
 
+    // The body's rows keep the dialog's margin on both sides; the scroll bar runs in a lane of its
+    // own inside the right margin, so it never lies over a count, a sort handle or a delete mark.
     Flickable {
         id: body
         objectName: "addPackageBody"
+        readonly property real lane: ScreenScale.w(16)
         anchors { top: titleRow.bottom; bottom: bottomRow.top; left: parent.left; right: parent.right }
         anchors.bottomMargin: ScreenScale.w(12)
         anchors.leftMargin: ScreenScale.w(24)
-        anchors.rightMargin: ScreenScale.w(24)
+        anchors.rightMargin: ScreenScale.w(24) - lane
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { objectName: "addPackageScrollBar" }
 
         Column {
             id: column
-            width: body.width
+            objectName: "addPackageRows"
+            width: body.width - body.lane
 
             Item { width: 1; height: ScreenScale.w(8) }
             AddPackageBasicInformation { logic: dialog.logic }

@@ -259,30 +259,6 @@ TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLang
     closeRoot();
 }
 
-namespace {
-
-// The visible items inside `root` (itself excluded) that reach into `lane` (a rectangle of the
-// scene), by their object names or types.
-QStringList itemsReaching(QQuickItem *root, const QRectF &lane)
-{
-    QStringList out;
-    QList<QQuickItem *> todo = root->childItems();
-    while (!todo.isEmpty()) {
-        QQuickItem *item = todo.takeLast();
-        if (!item->isVisible())
-            continue;
-        todo << item->childItems();
-        if (item->width() <= 0 || item->height() <= 0)
-            continue;
-        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (rect.intersects(lane))
-            out << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
-    }
-    return out;
-}
-
-} // namespace
-
 // The editor's scroll bar runs in a lane of its own beside the rows: nothing of the rows (a hint,
 // a value, an arrow, a switch) lies under it, however far the body is scrolled, for a new ordinary
 // goods and a weighed one; the pictures show the bar in its lane.
@@ -294,23 +270,7 @@ TEST_F(AddCommodityFlowTest, TheScrollBarHasALaneOfItsOwnBesideTheRows)
                                            std::pair{std::optional<int>(2), "scroll_lane_weighed"}}) {
         SCOPED_TRACE(picture);
         ASSERT_NE(openNew(spuType), nullptr);
-        QQuickItem *body = harness->find(bodyName);
-        QQuickItem *bar = harness->find(QStringLiteral("addCommodityScrollBar"));
-        QQuickItem *rows = harness->find(QStringLiteral("addCommodityRows"));
-        ASSERT_TRUE(body && bar && rows);
-        ASSERT_GT(body->property("contentHeight").toReal(), body->height()) << "the body scrolls";
-        // Shown for good, as it is while the body is scrolled.
-        bar->setProperty("policy", 2); // ScrollBar.AlwaysOn
-        const qreal most = body->property("contentHeight").toReal() - body->height();
-        for (const qreal y : {0.0, most / 2, most}) {
-            SCOPED_TRACE(y);
-            body->setProperty("contentY", y);
-            settle();
-            const QRectF lane = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-            ASSERT_GT(lane.width(), 0);
-            EXPECT_EQ(itemsReaching(rows, lane).join(u' ').toStdString(), "") << "under the scroll bar";
-        }
-        body->setProperty("contentY", most / 2);
+        expectTheScrollBarsLaneClear("addCommodityScrollBar", "addCommodityRows");
         pictures(picture);
         ASSERT_TRUE(tap(QStringLiteral("addCommodityCancel")));
         ASSERT_TRUE(until([&] { return !editorOpen(); }));

@@ -269,6 +269,10 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     pictures("new_filled");
     reveal("packageDescriptionInput");
     pictures("new_other_settings");
+    // The scroll bar runs in a lane of its own: no count, sort handle or delete mark of the filled
+    // rows lies under it, wherever the body is scrolled.
+    expectTheScrollBarsLaneClear("addPackageScrollBar", "addPackageRows");
+    pictures("scroll_lane");
 
     // No classification yet: refused, nothing sent, everything typed stays.
     EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addPackageSave"))); }),
