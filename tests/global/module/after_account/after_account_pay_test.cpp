@@ -283,9 +283,9 @@ TEST_F(PayTest, ScanCodeIsSentOnceAndItsPolledResultIsRecordedOnce)
     queries.first()(pending);
     queries.first()(pending);
     ASSERT_TRUE(until([&] { return sent(finishPostOrderPath).size() == 1; }));
+    ASSERT_TRUE(until([&] { return checkout->payList.size() == 1 && checkout->paidAmount == 8650; }))
+        << checkout->payList.size() << " rows, " << checkout->paidAmount;
     settle(300);
-    EXPECT_EQ(checkout->payList.size(), 1);
-    EXPECT_EQ(checkout->paidAmount, 8650);
     EXPECT_EQ(sent(finishPostOrderPath).size(), 1);
 
     // The scan after the first has ended is sent.
@@ -458,7 +458,9 @@ TEST_F(PayTest, MethodsAndAutoPay)
     const CheckoutJson balance = body(payPath, 1);
     EXPECT_EQ(balance["amount"], 250);
     EXPECT_EQ(balance["payType"], "6");
-    settle(300);
+    // The balance part's answer is in once the bill counts it and the member's balance is less.
+    ASSERT_TRUE(until([&] { return checkout->paidAmount == 2050 && checkout->memberInfo->balanceSum == 750; }))
+        << checkout->paidAmount;
     EXPECT_EQ(dialogs(QStringLiteral("MemberPasswordDialog")).size(), 0) << "the balance part asks no password";
     EXPECT_EQ(checkout->paidAmount, 2050);
     EXPECT_TRUE(sent(finishPostOrderPath).isEmpty()) << "auto-pay off";
