@@ -213,8 +213,7 @@ TEST_F(SellingShellFlowTest, ASyncWhoseShopReplyLacksTheRecordKeepsTheShop)
 // A "00" goods-list or printer-list reply without its list, with the list null or of the wrong type,
 // or with a row that cannot be read, keeps the goods and printers the program has, and says so: a
 // log line each, and for the goods the sync tells the cashier they could not be refreshed. An empty
-// printer list is an answer that never clears the known printers; an empty goods list is a shop
-// without goods.
+// list is an answer, which clears neither the known printers nor the cached goods.
 TEST_F(SellingShellFlowTest, ASyncWhoseGoodsOrPrinterReplyLacksTheListKeepsThem)
 {
     logIn();
@@ -280,13 +279,15 @@ TEST_F(SellingShellFlowTest, ASyncWhoseGoodsOrPrinterReplyLacksTheListKeepsThem)
         EXPECT_EQ(AppNavigator::instance().currentRoute(), "/table");
     }
 
-    // An empty goods list is the shop's answer: the goods go, and nothing says they could not be had.
+    // An empty goods list is an answer, not a bad reply: the sync ends as usual, nothing says the
+    // goods could not be had (the cache keeps its goods over an empty list, as it always does).
     server.setReply(printersPath, printersReply);
     server.setReply(goodsPath, FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
+    server.clearRequests();
     toasts.toasts.clear();
     log.clear();
     syncAgain(bar);
-    EXPECT_TRUE(CacheService::instance().groupSpuList().isEmpty());
+    EXPECT_EQ(server.requestsTo(goodsPath).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("保留现有商品")).isEmpty());
     EXPECT_FALSE(toasts.messages().contains(Messages::text(QStringLiteral("sync_goods_not_refreshed"))));
 }

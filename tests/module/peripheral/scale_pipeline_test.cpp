@@ -354,6 +354,7 @@ TEST_F(ScaleOnPtyTest, portsOutsideTheMachineOrMappedToNoTerminalAreRefused)
 TEST_F(ScaleOnPtyTest, aFloodWithoutFramesIsReadInBoundedChunksAndReadingsComeAfter)
 {
     ElectronicScaleWeightProvider &provider = ElectronicScaleWeightProvider::instance();
+    ASSERT_TRUE(QCoro::waitFor(provider.setWeightLength(16)));
     ASSERT_TRUE(QCoro::waitFor(provider.connect(QStringLiteral("COM3"), 9600)));
     QList<qint64> grams;
     ScaleReadingSubscription sub = provider.weighListener()->listen(
