@@ -2,9 +2,9 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
-#include "pub/log/log_work.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
+#include "pub/log/log_work.h"
 
 QCoro::Task<QString> settleHandover(const MoneyAction &settled)
 {

@@ -2,8 +2,8 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
-#include "pub/log/log_work.h"
 #include "pub/entity/member/detail_member_entity.h"
+#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRecharge(const MoneyAction &settled)

@@ -2,8 +2,8 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
-#include "pub/log/log_work.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
+#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
