@@ -145,12 +145,12 @@ QCoro::Task<> closeSubScreen()
 QCoro::Task<> querySecondaryScreenConfig()
 {
     const std::optional<QuerySecondaryScreenConfig> reply = co_await NetworkRepository::instance().querySecondaryScreenConfig();
-    if (!reply)
-        co_return;
-    // A "00" reply without the configuration says nothing of it: the customer screen keeps the
-    // one it shows rather than being reset to none.
-    if (!reply->detail) {
-        LogWork::writeLog(QStringLiteral("副屏配置应答缺少配置记录，副屏保持现有配置"), LogErrorType::subScreen);
+    // A failed reply, or a "00" one without the configuration (or with one that cannot be read),
+    // says nothing of it: the customer screen keeps the one it shows rather than being reset to none.
+    if (!reply || !reply->detail) {
+        LogWork::writeLog(reply ? QStringLiteral("副屏配置应答缺少配置记录，副屏保持现有配置")
+                                : QStringLiteral("副屏配置应答失败或无法读取，副屏保持现有配置"),
+                          LogErrorType::subScreen);
         co_return;
     }
     const QVariant config = QVariant(toArguments(reply->detail->toJson()));

@@ -2,6 +2,7 @@
 
 #include "fake_kds_display.h"
 #include "fake_lan_address.h"
+#include "log_capture.h"
 #include "temp_home.h"
 #include "net/net_test_fixture.h"
 #include "net/socket/kds_register_setup.h"
@@ -87,7 +88,8 @@ TEST_F(KitchenDisplayWiringTest, aRegisterThatStopsBeingTheMainCashierClosesItsS
 }
 
 // A device-info reply that says nothing about the bindings (a refusal, "00" without the record, an
-// empty record, fields of the wrong type) leaves the running server and its display connected.
+// empty record, fields of the wrong type) leaves the running server and its display connected, and
+// the log says so.
 TEST_F(KitchenDisplayWiringTest, aDeviceReplyWithoutTheRecordKeepsTheServerAndItsDisplays)
 {
     AppStart::installServices();
@@ -111,10 +113,13 @@ TEST_F(KitchenDisplayWiringTest, aDeviceReplyWithoutTheRecordKeepsTheServerAndIt
          FakeReply::envelope(QStringLiteral("00"), QString(),
                              Json{{"detail", {{"bindPrintType", Json::array()}, {"takeoutType", Json::object()}}}})},
     };
+    LogCapture log;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        log.clear();
         server.setReply(QStringLiteral("shop/busiConfig/v1/deviceInfo"), c.reply);
         QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());
+        EXPECT_EQ(log.matching(QStringLiteral("绑定状态保持不变(外卖接单类型:0，绑定打印类型:1)")).size(), 1);
         EXPECT_TRUE(WebSocketServerHandle::instance().serverIsRunning());
         EXPECT_EQ(AddDeviceManager::instance().bindPrintType, QStringLiteral("1"));
         EXPECT_EQ(AddDeviceManager::instance().takeoutType, QStringLiteral("0"));

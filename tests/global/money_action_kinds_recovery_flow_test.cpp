@@ -7,6 +7,7 @@
 // SIGKILL of this program started again as a child.
 
 #include "global/recovery_flow_fixture.h"
+#include "log_capture.h"
 
 #include "module/account_manager/account_repayment_logic.h"
 #include "module/change_shift/change_shift_ming_detail_logic.h"
@@ -363,8 +364,10 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         {"handover, the server cannot be asked", MoneyAction::Kind::handover, "SL-9", 0, FakeReply::withStatus(503),
          Messages::text("interrupted_handover_unknown"), true},
     };
+    LogCapture logs;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        logs.clear();
         clearStage();
         forgetAll();
         server.clearRequests();
@@ -389,6 +392,12 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
             left << action.target;
         EXPECT_EQ(left, c.keptAfter ? QStringList({QString::fromLatin1(c.target), QStringLiteral("X1")})
                                     : QStringList({QStringLiteral("X1")}));
+        // A look-up the server could not answer is logged; an answered one is not.
+        const char *word = c.kind == MoneyAction::Kind::repayment  ? "还款"
+                           : c.kind == MoneyAction::Kind::recharge ? "充值"
+                                                                   : "交班";
+        EXPECT_EQ(logs.matching(QStringLiteral("未决资金操作: %1 %2 暂无法查询").arg(QString::fromUtf8(word), QString::fromLatin1(c.target))).size(),
+                  c.keptAfter ? 1 : 0);
     }
 }
 

@@ -5,6 +5,7 @@
 // fake merchant server; the kill is a real SIGKILL of this program started again as a child.
 
 #include "global/recovery_flow_fixture.h"
+#include "log_capture.h"
 
 #include "module/login/login_logic.h"
 #include "module/order_detail/refund_dialog_logic.h"
@@ -133,8 +134,10 @@ TEST_F(MoneyActionRecoveryTest, theNextLoginLooksAKeptRefundUpAndTellsTheManager
         {"the server shows the refund", orderShowing(1600), true, false},
         {"the server cannot be asked", FakeReply::withStatus(503), false, true},
     };
+    LogCapture logs;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        logs.clear();
         closeDialogs();
         forgetAll();
         server.clearRequests();
@@ -158,6 +161,8 @@ TEST_F(MoneyActionRecoveryTest, theNextLoginLooksAKeptRefundUpAndTellsTheManager
             left << action.target;
         EXPECT_EQ(left, c.keptAfter ? QStringList({QStringLiteral("BO1"), QStringLiteral("X1")})
                                     : QStringList({QStringLiteral("X1")}));
+        // A look-up the server could not answer is logged; an answered one is not.
+        EXPECT_EQ(logs.matching(QStringLiteral("未决资金操作: 退款 BO1 暂无法查询")).size(), c.keptAfter ? 1 : 0);
     }
 }
 

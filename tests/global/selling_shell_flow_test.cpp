@@ -19,6 +19,7 @@
 #include "intl/messages.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -63,16 +64,23 @@ struct SellingShellFlowTest : PipelineTest {
                         FakeReply::envelope("00", "ok",
                                             {{"detail", {{"shopBusiConfigDto", {{"businessModel", "3"}}},
                                                          {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
-        server.setReply("shop/busiConfig/v1/listPrintDevice",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
+        server.setReply("shop/busiConfig/v1/listPrintDevice", printerList());
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu", goodsList());
+        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
+                        FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "x"}}}}));
+    }
+    // The shop's one printer (by USB) and its three goods in one group.
+    static FakeReply printerList()
+    {
+        return FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}});
+    }
+    static FakeReply goodsList()
+    {
         Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"}},
                                  {{"spuId", "s2"}, {"spuName", "牛肉饭"}, {"spuPinyinCode", "niuroufan"}},
                                  {{"spuId", "s3"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
-        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"},
-                                                                                 {"spuList", spus}}})}}));
-        server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
-                        FakeReply::envelope("00", "ok", {{"detail", {{"spuName", "x"}}}}));
+        return FakeReply::envelope("00", "ok",
+                                   {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"}, {"spuList", spus}}})}});
     }
     void logIn()
     {
@@ -200,6 +208,88 @@ TEST_F(SellingShellFlowTest, ASyncWhoseShopReplyLacksTheRecordKeepsTheShop)
         // The goods are still synced.
         EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
     }
+}
+
+// A "00" goods-list or printer-list reply without its list, with the list null or of the wrong type,
+// or with a row that cannot be read, keeps the goods and printers the program has, and says so: a
+// log line each, and for the goods the sync tells the cashier they could not be refreshed. An empty
+// list is an answer, which clears neither the known printers nor the cached goods.
+TEST_F(SellingShellFlowTest, ASyncWhoseGoodsOrPrinterReplyLacksTheListKeepsThem)
+{
+    logIn();
+    ASSERT_EQ(CacheService::instance().groupSpuList().size(), 3);
+    ASSERT_EQ(PrinterManager::instance().printInfoList().size(), 1);
+    const auto goodsIds = [] {
+        QStringList ids;
+        for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
+            ids << (spu && spu->spuId ? *spu->spuId : QString());
+        return ids;
+    };
+    const QStringList goodsBefore = goodsIds();
+    const QString goodsPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
+    const QString printersPath = QStringLiteral("shop/busiConfig/v1/listPrintDevice");
+    const struct {
+        const char *name;
+        QString path;
+        FakeReply reply;
+        QString logged;
+    } cases[] = {
+        {"goods: refused", goodsPath, FakeReply::envelope("E0001", "busy"), QStringLiteral("商品列表应答失败或无法读取，保留现有商品")},
+        {"goods: no list", goodsPath, FakeReply::envelope("00", "ok", Json::object()),
+         QStringLiteral("商品列表应答缺少商品列表(rows)，保留现有商品")},
+        {"goods: the list null", goodsPath, FakeReply::envelope("00", "ok", {{"rows", nullptr}}),
+         QStringLiteral("商品列表应答缺少商品列表(rows)，保留现有商品")},
+        {"goods: the list of the wrong type", goodsPath, FakeReply::envelope("00", "ok", {{"rows", "g1"}}),
+         QStringLiteral("商品列表应答失败或无法读取，保留现有商品")},
+        {"goods: a field of the wrong type", goodsPath,
+         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"groupId", "g1"}, {"spuList", "s1"}}})}}),
+         QStringLiteral("商品列表应答失败或无法读取，保留现有商品")},
+        {"printers: refused", printersPath, FakeReply::envelope("E0001", "busy"),
+         QStringLiteral("打印机列表应答失败或无法读取，保留现有打印机(1台)")},
+        {"printers: no list", printersPath, FakeReply::envelope("00", "ok", Json::object()),
+         QStringLiteral("打印机列表应答缺少打印机列表(rows)，保留现有打印机(1台)")},
+        {"printers: the list null", printersPath, FakeReply::envelope("00", "ok", {{"rows", nullptr}}),
+         QStringLiteral("打印机列表应答缺少打印机列表(rows)，保留现有打印机(1台)")},
+        {"printers: the list of the wrong type", printersPath, FakeReply::envelope("00", "ok", {{"rows", "p1"}}),
+         QStringLiteral("打印机列表应答失败或无法读取，保留现有打印机(1台)")},
+        {"printers: a field of the wrong type", printersPath,
+         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", 7}, {"connectType", "2"}}})}}),
+         QStringLiteral("打印机列表应答失败或无法读取，保留现有打印机(1台)")},
+        {"printers: an empty list", printersPath, FakeReply::envelope("00", "ok", {{"rows", Json::array()}}),
+         QStringLiteral("打印机列表为空，保留现有打印机(1台)")},
+    };
+    const FakeReply goodsReply = goodsList();
+    const FakeReply printersReply = printerList();
+    CashierMainTitleBarLogic bar;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(goodsPath, c.path == goodsPath ? c.reply : goodsReply);
+        server.setReply(printersPath, c.path == printersPath ? c.reply : printersReply);
+        server.clearRequests();
+        toasts.toasts.clear();
+        log.clear();
+        syncAgain(bar);
+        EXPECT_EQ(server.requestsTo(c.path).size(), 1);
+        EXPECT_EQ(goodsIds(), goodsBefore);
+        ASSERT_EQ(PrinterManager::instance().printInfoList().size(), 1);
+        EXPECT_EQ(PrinterManager::instance().printInfoList().first().deviceId, std::optional<QString>(QStringLiteral("p1")));
+        EXPECT_EQ(log.matching(c.logged).size(), 1) << log.lines().join(u'\n').right(2000).toStdString();
+        const bool goodsToast = toasts.messages().contains(Messages::text(QStringLiteral("sync_goods_not_refreshed")));
+        EXPECT_EQ(goodsToast, c.path == goodsPath) << toasts.messages().join('|').toStdString();
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), "/table");
+    }
+
+    // An empty goods list is an answer, not a bad reply: the sync ends as usual, nothing says the
+    // goods could not be had (the cache keeps its goods over an empty list, as it always does).
+    server.setReply(printersPath, printersReply);
+    server.setReply(goodsPath, FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
+    server.clearRequests();
+    toasts.toasts.clear();
+    log.clear();
+    syncAgain(bar);
+    EXPECT_EQ(server.requestsTo(goodsPath).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral("保留现有商品")).isEmpty());
+    EXPECT_FALSE(toasts.messages().contains(Messages::text(QStringLiteral("sync_goods_not_refreshed"))));
 }
 
 } // namespace

@@ -179,7 +179,7 @@ TEST_F(SubScreenSendersTest, twoQuickRequestsStartOneChildThatGetsTheConfigurati
 }
 
 // A "00" configuration reply without the record (or with one that cannot be read) leaves the
-// customer screen's configuration as it is: nothing is sent to it.
+// customer screen's configuration as it is: nothing is sent to it, and the log says so.
 TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(openCustomerWindow());
@@ -187,6 +187,7 @@ TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
         SCOPED_TRACE(payload.dump());
         server.setReply("shop/shopManage/v1/querySecondaryScreenConfig", FakeReply::envelope("00", "ok", payload));
         server.clearRequests();
+        log->clear();
         bool done = false;
         auto query = [](bool *finished) -> QCoro::Task<> {
             co_await SellingShellHooks::current().querySecondaryScreenConfig();
@@ -196,6 +197,7 @@ TEST_F(SubScreenSendersTest, aConfigurationReplyWithoutTheRecordSendsNothing)
         ASSERT_TRUE(until([&] { return done || link->canReadLine() || (link->waitForReadyRead(10), link->canReadLine()); }, 10000));
         EXPECT_TRUE(done);
         EXPECT_EQ(server.requestsTo("shop/shopManage/v1/querySecondaryScreenConfig").size(), 1);
+        EXPECT_EQ(log->matching(QStringLiteral("副屏保持现有配置")).size(), 1);
         while (link->canReadLine())
             ADD_FAILURE() << "sent: " << link->readLine().toStdString();
     }

@@ -47,6 +47,24 @@ bool PtyPair::write(const QByteArray &bytes)
     return true;
 }
 
+qsizetype PtyPair::writeSome(const QByteArray &bytes)
+{
+    if (_master < 0)
+        return -1;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0)
+            return -1;
+        done += n;
+    }
+    return done;
+}
+
 QByteArray PtyPair::readAvailable()
 {
     QByteArray out;

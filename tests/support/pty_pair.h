@@ -17,6 +17,9 @@ public:
     QString slavePath() const { return _slavePath; }
     // Writes bytes as the device.
     bool write(const QByteArray &bytes);
+    // Writes as many of `bytes` as the terminal takes now (it holds a few KiB until the program
+    // reads); how many, or -1 on an error.
+    qsizetype writeSome(const QByteArray &bytes);
     // Everything the program has written so far (does not wait).
     QByteArray readAvailable();
     void closeMaster();

@@ -118,6 +118,13 @@ QCoro::Task<> ProgressDialogLogic::run()
     if (!self)
         co_return;
     if (!groups || !groups->rows) {
+        // A failed reply, or a "00" one without the list (or with one that cannot be read), says
+        // nothing about the goods: the cached ones stay, and the cashier is told they could not be
+        // refreshed. An empty list is an answer, not one of these (the cache keeps its goods over it).
+        LogWork::writeLog(groups ? QStringLiteral("商品列表应答缺少商品列表(rows)，保留现有商品")
+                                 : QStringLiteral("商品列表应答失败或无法读取，保留现有商品"),
+                          LogErrorType::dataParserError);
+        AppToast::showToast(Messages::text(QStringLiteral("sync_goods_not_refreshed")));
         _updateProgress(1);
         EventBusUtil::fireRefreshGoodsList();
     } else {

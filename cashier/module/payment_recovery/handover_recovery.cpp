@@ -4,6 +4,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
+#include "pub/log/log_work.h"
 
 QCoro::Task<QString> settleHandover(const MoneyAction &settled)
 {
@@ -14,8 +15,11 @@ QCoro::Task<QString> settleHandover(const MoneyAction &settled)
         co_await NetworkRepository::instance().queryHandoverShiftList(shiftListId);
     const auto *shift = reply && reply->detail && reply->detail->handoverShiftList ? &*reply->detail->handoverShiftList
                                                                                    : nullptr;
-    if (!shift)
+    if (!shift) {
+        LogWork::writeLog(QStringLiteral("未决资金操作: 交班 ") + action.target + QStringLiteral(" 暂无法查询"),
+                          LogErrorType::payLog);
         co_return Messages::text("interrupted_handover_unknown");
+    }
     co_await MoneyActionBook::forget(action.actionId);
     QString name = shift->shiftName.value_or(QString());
     if (name.isEmpty())

@@ -1,23 +1,19 @@
 #include "module/payment_recovery/money_action_recovery.h"
 
+#include "module/payment_recovery/deposit_recovery.h"
 #include "module/payment_recovery/handover_recovery.h"
 #include "module/payment_recovery/recharge_recovery.h"
+#include "module/payment_recovery/refund_recovery.h"
 #include "module/payment_recovery/repayment_recovery.h"
 
 #include "intl/messages.h"
-#include "module/payment_recovery/deposit_recovery.h"
-#include "net/network_repository.h"
-#include "pub/entity/order/order_detail.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
-#include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 namespace {
 
 void moneyActionRecoveryLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
-
-QString moneyText(qint64 fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
 
 } // namespace
 
@@ -44,7 +40,7 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
                            + QStringLiteral(" ") + action.target);
     switch (action.kind) {
     case MoneyAction::Kind::refund:
-        break;
+        co_return co_await settleRefund(action);
     case MoneyAction::Kind::repayment:
         co_return co_await settleRepayment(action);
     case MoneyAction::Kind::recharge:
@@ -57,12 +53,5 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     case MoneyAction::Kind::depositTransfer:
         co_return co_await deposit_recovery::settleBalanceChange(action);
     }
-    // A refund: the order's detail says how much of it the server has refunded.
-    const std::optional<QString> orderId = action.target;
-    const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
-    if (!order || !order->detail)
-        co_return Messages::text("interrupted_refund_unknown", {action.target, moneyText(action.amount)});
-    co_await MoneyActionBook::forget(action.actionId);
-    co_return Messages::text("interrupted_refund_shown", {action.target, moneyText(action.amount),
-                                                          moneyText(order->detail->refundAmount.value_or(0))});
+    co_return QString();
 }

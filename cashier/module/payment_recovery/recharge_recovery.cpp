@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/entity/member/detail_member_entity.h"
+#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRecharge(const MoneyAction &settled)
@@ -13,8 +14,11 @@ QCoro::Task<QString> settleRecharge(const MoneyAction &settled)
     // The member as the server has them: their balance now says whether the recharge went in.
     const std::optional<QString> memberId = action.target;
     const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
-    if (!reply || !reply->has_value() || !(*reply)->data)
+    if (!reply || !reply->has_value() || !(*reply)->data) {
+        LogWork::writeLog(QStringLiteral("未决资金操作: 充值 ") + action.target + QStringLiteral(" 暂无法查询"),
+                          LogErrorType::payLog);
         co_return Messages::text("interrupted_recharge_unknown", {currency.getMoneyStr(action.amount)});
+    }
     co_await MoneyActionBook::forget(action.actionId);
     const MemberInfo &member = *(*reply)->data;
     QString name = member.name.value_or(QString());

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
+#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
@@ -14,8 +15,11 @@ QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
     const std::optional<QString> creditUserId = action.target;
     const std::optional<QueryCreditUserInfoEntity> reply =
         co_await NetworkRepository::instance().queryCreditUserInfo(creditUserId);
-    if (!reply || !reply->detail)
+    if (!reply || !reply->detail) {
+        LogWork::writeLog(QStringLiteral("未决资金操作: 还款 ") + action.target + QStringLiteral(" 暂无法查询"),
+                          LogErrorType::payLog);
         co_return Messages::text("interrupted_repayment_unknown", {currency.getMoneyStr(action.amount)});
+    }
     co_await MoneyActionBook::forget(action.actionId);
     const QString name = reply->detail->userName.value_or(QString());
     co_return Messages::text("interrupted_repayment_shown",

@@ -239,7 +239,11 @@ void MqttClientWorker::onMessage(mosquitto *, void *self, const mosquitto_messag
     auto *w = static_cast<MqttClientWorker *>(self);
     MqttReceivedMessage m;
     m.topic = QString::fromUtf8(message->topic);
-    m.payload = QByteArray(static_cast<const char *>(message->payload), message->payloadlen);
+    // A push past the cap is not copied: only its length goes on, for the log line.
+    if (message->payloadlen > MqttReceivedMessage::maxPayloadBytes)
+        m.droppedBytes = message->payloadlen;
+    else
+        m.payload = QByteArray(static_cast<const char *>(message->payload), message->payloadlen);
     m.qos = message->qos;
     Q_EMIT w->messageReceived(m);
 }

@@ -49,6 +49,14 @@ bool isClosedStreamError(const QString &error)
         || error.contains(QLatin1String("Bad state"));
 }
 
+QString tooLargeText(const QString &receivedTopic, qsizetype bytes)
+{
+    return QStringLiteral("推送报文超过上限(%1字节)，已丢弃:realTopic:%2 长度:%3字节")
+        .arg(MqttReceivedMessage::maxPayloadBytes)
+        .arg(receivedTopic.left(receivedTopic.size() - 1))
+        .arg(bytes);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<MqttClientConnectionStatus>> MqttEngine::initAndConnect()
@@ -105,6 +113,10 @@ void MqttEngine::mqttUpdate(const QList<MqttReceivedMessage> &batch)
     if (batch.isEmpty())
         return;
     const MqttReceivedMessage &message = batch.first();
+    if (message.droppedBytes > 0) {
+        logMqtt(tooLargeText(message.topic, message.droppedBytes));
+        return;
+    }
     routeMessage(message.topic, message.payload);
 }
 
@@ -119,6 +131,10 @@ Json MqttEngine::decodeMsgStr(const QString &text)
 
 void MqttEngine::routeMessage(const QString &receivedTopic, const QByteArray &payload)
 {
+    if (payload.size() > MqttReceivedMessage::maxPayloadBytes) {
+        logMqtt(tooLargeText(receivedTopic, payload.size()));
+        return;
+    }
     try {
         const QString realTopic = receivedTopic.left(receivedTopic.size() - 1);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -96,8 +96,14 @@ QCoro::Task<> AddDeviceManager::_queryDeviceInfo(quint64 round)
 {
     auto result = co_await SessionServer::instance().queryDeviceInfo();
     // An answer for a session that has ended since changes neither the bindings nor the server.
-    if (!result || round != _round)
+    if (round != _round)
         co_return;
+    const QString kept = QStringLiteral("绑定状态保持不变(外卖接单类型:") + takeoutType + QStringLiteral("，绑定打印类型:")
+                         + bindPrintType + QLatin1Char(')');
+    if (!result) {
+        LogWork::writeLog(QStringLiteral("设备信息应答失败或无法读取，") + kept, LogErrorType::mqttPrintLog);
+        co_return;
+    }
     std::optional<QString> takeout;
     std::optional<QString> bindPrint;
     if (result->has_value() && (*result)->detail) {
@@ -107,9 +113,7 @@ QCoro::Task<> AddDeviceManager::_queryDeviceInfo(quint64 round)
     // A refusal, or a reply without the device's record (or with fields that cannot be read), says
     // nothing about the bindings: the kitchen-display server and the switches stay as they are.
     if (!takeout && !bindPrint) {
-        LogWork::writeLog(QStringLiteral("设备信息应答缺少设备记录，绑定状态保持不变(外卖接单类型:") + takeoutType
-                              + QStringLiteral("，绑定打印类型:") + bindPrintType + QLatin1Char(')'),
-                          LogErrorType::mqttPrintLog);
+        LogWork::writeLog(QStringLiteral("设备信息应答缺少设备记录，") + kept, LogErrorType::mqttPrintLog);
         co_return;
     }
     takeoutType = takeout.value_or(takeoutType);

@@ -434,6 +434,15 @@ QCoro::Task<> PrinterManager::getPrinterList()
             resetPrinterList(rows);
             co_return;
         }
+        // A failed reply, or a "00" one without the list (or with one that cannot be read), says
+        // nothing about the printers: the known ones stay, and the log says so. An empty list is an
+        // answer (a shop without printers), which never clears a known configuration either.
+        const QString why = !reply        ? QStringLiteral("打印机列表应答失败或无法读取")
+                            : !reply->rows ? QStringLiteral("打印机列表应答缺少打印机列表(rows)")
+                                           : QStringLiteral("打印机列表为空");
+        LogWork::writeLog(why + QStringLiteral("，保留现有打印机(") + QString::number(_printInfoList.size())
+                              + QStringLiteral("台)"),
+                          LogErrorType::printerError);
         if (!_printInfoList.isEmpty())
             co_return;
         co_await AppClock::sleep(1000);

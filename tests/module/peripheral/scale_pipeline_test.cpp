@@ -6,6 +6,7 @@
 #include "module/peripheral/scale/electronic_scale_weight_result.h"
 #include "module/peripheral/serial/serial_port_names.h"
 
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "log_capture.h"
 #include "pty_pair.h"
@@ -345,6 +346,55 @@ TEST_F(ScaleOnPtyTest, portsOutsideTheMachineOrMappedToNoTerminalAreRefused)
 
     EXPECT_FALSE(QCoro::waitFor(ElectronicScaleWeightProvider::instance().connect(QStringLiteral("COM4"), 9600)));
     EXPECT_FALSE(logs.matching(QStringLiteral("称重设备: 当前端口不可用")).isEmpty());
+}
+
+// A scale that floods the port without a single frame (first one byte past what one read takes,
+// all of it waiting before the program reads, then far more) is read a bounded chunk at a time,
+// nothing of it is lost or kept, and the frame that follows is a reading.
+TEST_F(ScaleOnPtyTest, aFloodWithoutFramesIsReadInBoundedChunksAndReadingsComeAfter)
+{
+    ElectronicScaleWeightProvider &provider = ElectronicScaleWeightProvider::instance();
+    ASSERT_TRUE(QCoro::waitFor(provider.setWeightLength(16)));
+    ASSERT_TRUE(QCoro::waitFor(provider.connect(QStringLiteral("COM3"), 9600)));
+    QList<qint64> grams;
+    ScaleReadingSubscription sub = provider.weighListener()->listen(
+        [&](const ElectronicScaleWeightResult &r) { grams.append(r.grams()); });
+    qsizetype largest = 0;
+    qsizetype taken = 0;
+    QObject scope;
+    QObject::connect(ElectronicScaleWeightProvider::electronicScaleSerial(), &ElectronicScaleSerial::readStream, &scope,
+                     [&](const QByteArray &chunk) {
+                         largest = std::max(largest, chunk.size());
+                         taken += chunk.size();
+                     });
+    const qsizetype cap = qsizetype(ElectronicScaleSerial::readBufferBytes);
+    // Written as fast as the terminal takes it; each time it is full, on once the program has read.
+    const auto flood = [&](const QByteArray &bytes) {
+        const qsizetype before = taken;
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const qsizetype n = pty.writeSome(bytes.mid(written));
+            ASSERT_GE(n, 0);
+            written += n;
+            if (written < bytes.size()) {
+                const qsizetype seen = taken;
+                ASSERT_TRUE(waitForEvents([&] { return taken > seen; }, 60000));
+            }
+        }
+        ASSERT_TRUE(waitForEvents([&] { return taken == before + bytes.size(); }, 60000))
+            << taken - before << " of " << bytes.size();
+    };
+    ASSERT_NO_FATAL_FAILURE(flood(QByteArray(cap + 1, 'A')));
+    EXPECT_LE(largest, cap);
+    ASSERT_NO_FATAL_FAILURE(flood(QByteArray(64 * cap + 1, 'A')));
+    EXPECT_LE(largest, cap);
+    EXPECT_TRUE(grams.isEmpty());
+
+    pty.write(frame16('S', "+001.250kg"));
+    ASSERT_TRUE(waitForEvents([&] { return !grams.isEmpty(); }, 60000));
+    EXPECT_EQ(grams, QList<qint64>{1250});
+    EXPECT_LE(largest, cap);
+    sub.cancel();
 }
 
 } // namespace

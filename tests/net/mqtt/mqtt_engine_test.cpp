@@ -1,11 +1,14 @@
 #include "mqtt_test_env.h"
 
+#include "event_wait.h"
 #include "log_capture.h"
 
 #include "pub/log/log_helper.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <mosquitto.h>
 
 namespace {
 
@@ -318,4 +321,70 @@ TEST_F(MqttHostileInputTest, LargePushesAreLoggedCutWithTheirLength)
     ASSERT_EQ(kdsLines.size(), 1) << logText().right(300).toStdString();
     EXPECT_TRUE(kdsLines.first().endsWith(QStringLiteral(" bytes)")));
     EXPECT_LT(kdsLines.first().toUtf8().size(), LogHelper::lineCapBytes + 200);
+}
+
+// A push one byte past the cap, sent through the broker, reaches the program without its payload
+// and is dropped with a log line before anything parses it; one at the cap is parsed and routed.
+TEST_F(MqttHostileInputTest, APushPastTheCapIsDroppedBeforeItIsParsedThroughTheBroker)
+{
+    startBroker();
+    connectLoggedIn();
+    QList<MqttReceivedMessage> received;
+    QObject::connect(manager()->client(), &MqttClient::messagesReceived, manager()->client(),
+                     [&](const QList<MqttReceivedMessage> &batch) { received << batch.first(); });
+
+    // An order push of exactly `size` bytes: its remark fills it up.
+    const auto pushOf = [](qsizetype size) {
+        const QByteArray head = R"({"code":"openTable","tableId":"T1","remark":")";
+        const QByteArray tail = R"("})";
+        return head + QByteArray(size - head.size() - tail.size(), 'r') + tail;
+    };
+    const qsizetype cap = MqttReceivedMessage::maxPayloadBytes;
+    const QByteArray past = pushOf(cap + 1);
+    const QByteArray at = pushOf(cap);
+    ASSERT_EQ(past.size(), cap + 1);
+    ASSERT_EQ(at.size(), cap);
+
+    // A second client publishes both with QoS 1, waiting for the broker's acknowledgements.
+    mosquitto *publisher = mosquitto_new(nullptr, true, nullptr);
+    ASSERT_NE(publisher, nullptr);
+    int acknowledged = 0;
+    mosquitto_user_data_set(publisher, &acknowledged);
+    mosquitto_publish_callback_set(publisher, [](mosquitto *, void *count, int) { ++*static_cast<int *>(count); });
+    mosquitto_username_pw_set(publisher, MqttConfig::userName().toUtf8().constData(),
+                              MqttConfig::password().toUtf8().constData());
+    ASSERT_EQ(mosquitto_connect(publisher, "127.0.0.1", broker.port(), 60), MOSQ_ERR_SUCCESS);
+    for (const QByteArray *payload : {&past, &at})
+        ASSERT_EQ(mosquitto_publish(publisher, nullptr, order.toUtf8().constData(), int(payload->size()),
+                                    payload->constData(), 1, false),
+                  MOSQ_ERR_SUCCESS);
+    ASSERT_TRUE(waitForEvents([&] {
+        mosquitto_loop(publisher, 0, 1);
+        return acknowledged == 2 && received.size() == 2;
+    }, 120000)) << "acknowledged " << acknowledged << ", received " << received.size();
+    mosquitto_disconnect(publisher);
+    mosquitto_destroy(publisher);
+
+    // Delivered in order: the first without its bytes, the second whole.
+    EXPECT_TRUE(received[0].payload.isEmpty());
+    EXPECT_EQ(received[0].droppedBytes, cap + 1);
+    EXPECT_EQ(received[1].payload.size(), cap);
+    EXPECT_EQ(received[1].droppedBytes, 0);
+    // The exact topic loses its last character, as every push's does.
+    const QString realTopic = order.chopped(1);
+    EXPECT_EQ(logs.matching(QStringLiteral("推送报文超过上限(%1字节)，已丢弃:realTopic:%2 长度:%3字节")
+                                .arg(cap)
+                                .arg(realTopic)
+                                .arg(cap + 1))
+                  .size(),
+              1);
+    EXPECT_EQ(logs.matching(QStringLiteral("推送报文:realTopic:") + realTopic).size(), 1) << "only the one at the cap is read";
+    EXPECT_EQ(logs.matching(QStringLiteral("未知topic消息未处理, realTopic:") + realTopic).size(), 1);
+
+    // The same cap holds for a push handed to the router directly.
+    reset();
+    MqttEngine::routeMessage(order + X, past);
+    EXPECT_TRUE(hooks.calls.isEmpty());
+    MqttEngine::routeMessage(order + X, at);
+    EXPECT_EQ(hooks.calls, fire);
 }

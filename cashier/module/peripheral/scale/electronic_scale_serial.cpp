@@ -60,6 +60,7 @@ QCoro::Task<bool> ElectronicScaleSerial::connect(QString portName, int baudRate)
     }
     auto *port = new QSerialPort(this);
     port->setPortName(*path);
+    port->setReadBufferSize(readBufferBytes);
     _port = port;
 
     // 3. Open for reading.

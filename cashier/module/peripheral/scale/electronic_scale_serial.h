@@ -17,6 +17,11 @@
 class ElectronicScaleSerial : public QObject {
     Q_OBJECT
 public:
+    // The port's read buffer, and so the largest chunk one read hands on: 64 of the longest
+    // frames. A peer sending faster than the program reads waits in the terminal's own buffer
+    // instead of growing the program's.
+    static constexpr qint64 readBufferBytes = 1024;
+
     explicit ElectronicScaleSerial(QObject *parent = nullptr);
     ~ElectronicScaleSerial() override;
 
