@@ -177,6 +177,7 @@ void LogHelper::_keepFolderWithinCap(const QString &dirPath, const QString &curr
         return;
     }
     _tally.bytes = -1;
+    ++_folderListings;
     const QFileInfoList files
         = QDir(dirPath).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     qint64 total = incoming;
@@ -467,6 +468,7 @@ std::expected<void, QString> LogHelper::_writeNow(const QString &text, const QSt
         if (!kept) {
             auto opened = std::make_shared<KeptFile>();
             opened->file.setFileName(path);
+            ++_fileOpenings;
             // Unbuffered: a write the disk refuses fails here, not in a later flush.
             if (!opened->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
                 return std::unexpected(opened->file.errorString());
@@ -499,9 +501,11 @@ std::expected<void, QString> LogHelper::_writeNow(const QString &text, const QSt
         return append(headerBytes);
     // The marker is looked for in the raw bytes, so a file with a damaged byte somewhere still
     // takes new entries.
+    ++_fileOpenings;
     if (_readFirstLine(path).contains(marker))
         return append({});
 
+    ++_fileOpenings;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::unexpected(f.errorString());

@@ -89,6 +89,10 @@ public:
     static QString rotatedFileName(const QString &fileName, int n);
     // Entries refused because the disk was down to its reserve.
     qint64 reserveRefusals() const { return _reserveRefusals; }
+    // The writes' own file work so far: log files opened (to look for the header or to append) and
+    // listings of the folder.
+    qint64 fileOpenings() const { return _fileOpenings; }
+    qint64 folderListings() const { return _folderListings; }
 
     // Queues one entry; nothing is reported to the caller.
     QCoro::Task<> writeLog(QString header, std::optional<QString> name, QString text, LogErrorType logType);
@@ -181,6 +185,8 @@ private:
     AsyncMutex _writeChain;
     qint64 _dropped = 0;
     qint64 _reserveRefusals = 0;
+    qint64 _fileOpenings = 0;
+    qint64 _folderListings = 0;
     QHash<QString, std::shared_ptr<KeptFile>> _kept;
     FolderTally _tally;
 };
