@@ -1,6 +1,7 @@
 // The request pipeline's own cost per call: requestNet against the fake merchant server on loopback,
 // next to a bare Qt Network POST of the same request. The difference is what the interceptors, the
-// envelope reading and the error handling add.
+// envelope reading and the error handling add. After login the two are also set side by side in
+// paired rounds (BM_PairedAfterLogin), whose median ratio is the figure of that target.
 #include "bench_targets.h"
 #include "fake_merchant_server.h"
 #include "test_certificates.h"
@@ -11,6 +12,7 @@
 #include "net/token_manager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStandardPaths>
@@ -124,6 +126,93 @@ void BM_RequestNet(benchmark::State &state, FakeMerchantServer::Scheme scheme, b
     }
 }
 
+// The same request after login through the pipeline and as a bare POST with the session's headers,
+// in many rounds on one server: each round makes the two calls back to back, the bare POST first in
+// one round and the pipeline first in the next, and takes the ratio of their times. A change of the
+// machine's load between two calls hundreds of microseconds apart is rare, so the median of the
+// rounds' ratios stays put where two cases measured seconds apart swing with the load between them.
+// The counters: the median ratio, and the least and largest median of the rounds' three thirds (how
+// far the figure moves within one run).
+void BM_PairedAfterLogin(benchmark::State &state)
+{
+    Setup setup(FakeMerchantServer::Scheme::Https);
+    const QList<QPair<QByteArray, QByteArray>> headers = sessionHeadersOf(setup.server);
+    QNetworkAccessManager nam;
+    const QByteArray body = QByteArray::fromStdString(kBody.dump());
+    const QUrl url = setup.server.url(QStringLiteral("shop/tessaryBusi/v1/orderView"));
+    bool failed = false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto barePost = [&] {
+        const qint64 start = clock.nsecsElapsed();
+        QNetworkRequest request{url};
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        for (const auto &header : headers)
+            request.setRawHeader(header.first, header.second);
+        QNetworkReply *reply = nam.post(request, body);
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        auto parsed = json::parse(reply->readAll().toStdString());
+        benchmark::DoNotOptimize(parsed);
+        delete reply;
+        return clock.nsecsElapsed() - start;
+    };
+    const auto pipelineCall = [&] {
+        const qint64 start = clock.nsecsElapsed();
+        std::optional<NetResult<json>> result;
+        auto call = awaitCall(ApiClientManager::instance().requestNet(QStringLiteral("shop/tessaryBusi/v1/orderView"), kBody),
+                              result);
+        while (!result)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        failed = failed || !*result;
+        benchmark::DoNotOptimize(result);
+        return clock.nsecsElapsed() - start;
+    };
+    // Both connections made and warm before the first round counts.
+    for (int i = 0; i < 20; ++i) {
+        barePost();
+        pipelineCall();
+    }
+    const int rounds = int(benchSize(3000, 30));
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    for (auto _ : state) {
+        std::vector<double> ratios;
+        ratios.reserve(size_t(rounds));
+        qint64 pipelineNs = 0;
+        for (int r = 0; r < rounds; ++r) {
+            qint64 bare = 0;
+            qint64 pipeline = 0;
+            if (r % 2 == 0) {
+                bare = barePost();
+                pipeline = pipelineCall();
+            } else {
+                pipeline = pipelineCall();
+                bare = barePost();
+            }
+            pipelineNs += pipeline;
+            ratios.push_back(double(pipeline) / double(bare));
+        }
+        if (failed)
+            state.SkipWithError("call failed");
+        state.SetIterationTime(double(pipelineNs) / 1e9 / rounds);
+        const size_t third = ratios.size() / 3;
+        std::vector<double> thirds;
+        for (size_t t = 0; t < 3 && third > 0; ++t)
+            thirds.push_back(median(std::vector<double>(ratios.begin() + long(t * third),
+                                                        ratios.begin() + long((t + 1) * third))));
+        state.counters["ratio"] = median(ratios);
+        if (!thirds.empty()) {
+            state.counters["third_min"] = *std::min_element(thirds.begin(), thirds.end());
+            state.counters["third_max"] = *std::max_element(thirds.begin(), thirds.end());
+        }
+        state.counters["rounds"] = rounds;
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_BareQtPost, http, FakeMerchantServer::Scheme::Http, false)->Unit(benchmark::kMicrosecond);
@@ -133,6 +222,8 @@ BENCHMARK_CAPTURE(BM_BareQtPost, https_session_headers, FakeMerchantServer::Sche
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, https, FakeMerchantServer::Scheme::Https, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RequestNet, https_logged_in, FakeMerchantServer::Scheme::Https, true)->Unit(benchmark::kMicrosecond);
+// Its rounds are its own: one run of many paired rounds, not repeated by the command line's rounds.
+BENCHMARK(BM_PairedAfterLogin)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
 {
@@ -154,7 +245,8 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
                            1};
     };
     // Against the bare POST itself: after login at most 1.1x (the pipeline as fast as bare Qt),
-    // against the bare POST of the same request, with the session's headers; before login, where
+    // against the bare POST of the same request, with the session's headers, taken from the paired
+    // rounds (the median of their ratios); before login, where
     // the program writes each request itself on the connection it keeps from the one before, at
     // most 1.5x the plain POST.
     const auto ratio = [](std::string what, std::string pipeline, std::string bare, double limit) {
@@ -179,7 +271,7 @@ CASHIER_BENCH_PROGRAM_MAIN(argc, argv)
     return runBenchmarksWithTargets(
         argCount, args.data(),
         {ownShare("http"), ownShare("https"),
-         ratio("HTTPS call after login / bare Qt POST of the same headers", "BM_RequestNet/https_logged_in",
-               "BM_BareQtPost/https_session_headers", 1.1),
+         caseCounterTarget("HTTPS call after login / bare Qt POST of the same headers (paired rounds)",
+                           "BM_PairedAfterLogin", "ratio", "x", 1.1),
          ratio("HTTPS call before login / bare Qt POST", "BM_RequestNet/https", "BM_BareQtPost/https", 1.5)});
 }

@@ -110,26 +110,28 @@ QCoro::Task<QFileInfo> FileUtils::getLocalSupportFile(QString name)
     co_return QFileInfo(supportDirPath() + QLatin1Char('/') + name);
 }
 
-QCoro::Task<std::optional<QFileInfo>> FileUtils::getFile(QString name)
+QCoro::Task<std::optional<QFileInfo>> FileUtils::getFile(QString name) { co_return fileOf(name); }
+
+std::optional<QFileInfo> FileUtils::fileOf(const QString &name)
 {
     const QString dirPath = supportDirPath();
     if (dirPath.isEmpty() || name.isEmpty())
-        co_return std::nullopt;
+        return std::nullopt;
     const QString path = QDir::cleanPath(dirPath + QLatin1Char('/') + name);
     // The name is relative to the support directory and must stay inside it.
     if (!path.startsWith(QDir::cleanPath(dirPath) + QLatin1Char('/')))
-        co_return std::nullopt;
+        return std::nullopt;
     QFileInfo info(path);
     if (!info.exists()) {
         if (!QDir().mkpath(info.absolutePath()))
-            co_return std::nullopt;
+            return std::nullopt;
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            co_return std::nullopt;
+            return std::nullopt;
         f.close();
         info.refresh();
     }
-    co_return info;
+    return info;
 }
 
 QCoro::Task<QString> FileUtils::readString(QFileInfo file)

@@ -33,6 +33,8 @@ public:
     // As getLocalSupportFile, but a missing file is created together with missing directories.
     // Any failure (including a name that would leave the support directory) gives none.
     static QCoro::Task<std::optional<QFileInfo>> getFile(QString name);
+    // getFile at once, for a caller that cannot wait (the log writer).
+    static std::optional<QFileInfo> fileOf(const QString &name);
     // The file's text (UTF-8), or empty text when the file does not exist or cannot be read.
     static QCoro::Task<QString> readString(QFileInfo file);
     static QCoro::Task<QString> getCashierRoamingPath();

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QStorageInfo>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 
@@ -90,7 +92,38 @@ int rotationIndex(const QString &fileName)
     return ok && n > 0 ? n : 0;
 }
 
+// The status of `path`; nullopt when it cannot be read (no such file).
+std::optional<struct stat> statOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+qint64 changeTimeNs(const struct stat &st) { return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
+// The bytes an unprivileged writer may still use on the disk of `dir`; nullopt when unknown.
+std::optional<qint64> freeBytesOf(const QString &dir)
+{
+    struct statvfs vfs {};
+    if (::statvfs(QFile::encodeName(dir).constData(), &vfs) != 0)
+        return std::nullopt;
+    return qint64(vfs.f_bavail) * qint64(vfs.f_frsize);
+}
+
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 } // namespace
+
+struct LogHelper::KeptFile {
+    QFile file;
+    dev_t device = 0;
+    ino_t inode = 0;
+    // Its size after our last write; a smaller one at the path means the file was cut.
+    qint64 size = 0;
+    qint64 usedAtMs = 0;
+};
 
 QString LogHelper::boundedEntry(const QString &text)
 {
@@ -116,6 +149,7 @@ QString LogHelper::rotatedFileName(const QString &fileName, int n)
 
 void LogHelper::_rotate(const QString &path)
 {
+    _closeKept(path);
     const int kept = std::max(0, rotatedFilesKept);
     if (kept == 0) {
         QFile::remove(path);
@@ -133,6 +167,17 @@ void LogHelper::_rotate(const QString &path)
 
 void LogHelper::_keepFolderWithinCap(const QString &dirPath, const QString &current, qint64 incoming)
 {
+    // Unchanged since the last listing, recently, and far from the cap: what we write is all that
+    // changed.
+    const std::optional<struct stat> folder = statOf(dirPath);
+    const qint64 nowMs = AppClock::monotonicMs();
+    if (folder && _tally.bytes >= 0 && _tally.dir == dirPath && _tally.changedNs == changeTimeNs(*folder)
+        && nowMs - _tally.countedAtMs < folderRecountMs && _tally.bytes + incoming <= folderCapBytes) {
+        _tally.bytes += incoming;
+        return;
+    }
+    _tally.bytes = -1;
+    ++_folderListings;
     const QFileInfoList files
         = QDir(dirPath).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     qint64 total = incoming;
@@ -145,8 +190,16 @@ void LogHelper::_keepFolderWithinCap(const QString &dirPath, const QString &curr
         if (file.absoluteFilePath() != current)
             candidates.append(file);
     }
-    if (total <= folderCapBytes)
+    const auto remember = [&] {
+        const std::optional<struct stat> listed = statOf(dirPath);
+        if (!listed || total > folderCapBytes)
+            return;
+        _tally = FolderTally{dirPath, total, changeTimeNs(*listed), nowMs};
+    };
+    if (total <= folderCapBytes) {
+        remember();
         return;
+    }
     // Oldest change first; files changed within the same instant go by rotation, the higher
     // number being the older.
     std::sort(candidates.begin(), candidates.end(), [](const QFileInfo &a, const QFileInfo &b) {
@@ -163,8 +216,29 @@ void LogHelper::_keepFolderWithinCap(const QString &dirPath, const QString &curr
     for (const QFileInfo &file : candidates) {
         if (total <= folderCapBytes)
             break;
+        _closeKept(file.absoluteFilePath());
         if (QFile::remove(file.absoluteFilePath()))
             total -= file.size();
+    }
+    remember();
+}
+
+void LogHelper::_closeKept(const QString &path) { _kept.remove(path); }
+
+void LogHelper::_closeIdleKept()
+{
+    const qint64 nowMs = AppClock::monotonicMs();
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (nowMs - (*it)->usedAtMs > keptFileIdleMs)
+            it = _kept.erase(it);
+        else
+            ++it;
+    }
+    while (_kept.size() > keptFilesLimit) {
+        auto oldest = std::min_element(_kept.begin(), _kept.end(), [](const auto &a, const auto &b) {
+            return a->usedAtMs < b->usedAtMs;
+        });
+        _kept.erase(oldest);
     }
 }
 
@@ -331,58 +405,117 @@ QCoro::Task<std::expected<void, QString>> LogHelper::_writeLogWithHeader(QString
 {
     co_await _writeChain.lock();
     AsyncMutex::Guard release(_writeChain);
+    co_return _writeNow(text, fileName, header);
+}
 
-    const auto file = co_await FileUtils::getFile(fileName);
-    if (!file)
-        co_return std::unexpected(QStringLiteral("无法获取日志文件: ") + fileName);
-    const QString path = file->absoluteFilePath();
-    // Log files hold what the register did for whom: they are owner-only, like the settings.
-    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (file->permissions() & others)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray marker = LogConfig::headerMarker.toUtf8();
+std::expected<void, QString> LogHelper::_writeNow(const QString &text, const QString &fileName, const QString &header)
+{
     const QByteArray data = text.toUtf8();
     const QByteArray headerBytes = header.toUtf8();
+    _closeIdleKept();
+
+    // The file written before, if it is still the one at its path and was not cut.
+    const QString dirPath = FileUtils::supportDirPath();
+    QString path = dirPath.isEmpty() || fileName.isEmpty() ? QString()
+                                                           : QDir::cleanPath(dirPath + QLatin1Char('/') + fileName);
+    std::shared_ptr<KeptFile> kept = path.isEmpty() ? nullptr : _kept.value(path);
+    std::optional<struct stat> status;
+    if (kept) {
+        status = statOf(path);
+        if (!status || status->st_dev != kept->device || status->st_ino != kept->inode || status->st_size < kept->size
+            || !S_ISREG(status->st_mode)) {
+            _closeKept(path);
+            kept.reset();
+        }
+    }
+    QString folder;
+    if (kept) {
+        folder = QFileInfo(path).absolutePath();
+    } else {
+        const std::optional<QFileInfo> file = FileUtils::fileOf(fileName);
+        if (!file)
+            return std::unexpected(QStringLiteral("无法获取日志文件: ") + fileName);
+        path = file->absoluteFilePath();
+        folder = file->absolutePath();
+        status = statOf(path);
+    }
+    // Log files hold what the register did for whom: they are owner-only, like the settings.
+    if (status && (status->st_mode & (S_IRWXG | S_IRWXO)))
+        QFile::setPermissions(path, ownerOnly);
+    const QByteArray marker = LogConfig::headerMarker.toUtf8();
 
     // The disk's last megabytes belong to the settings and the pending payments.
-    const QStorageInfo disk(file->absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() - data.size() - headerBytes.size() < diskReserveBytes) {
+    const std::optional<qint64> free = freeBytesOf(folder);
+    if (free && *free - data.size() - headerBytes.size() < diskReserveBytes) {
         ++_reserveRefusals;
-        co_return std::unexpected(QStringLiteral("磁盘空间不足，日志未写入: ") + fileName);
+        return std::unexpected(QStringLiteral("磁盘空间不足，日志未写入: ") + fileName);
     }
-    const qint64 size = QFileInfo(path).size();
+    const qint64 size = status ? qint64(status->st_size) : 0;
     const bool rotated = size > 0 && size + data.size() > fileCapBytes;
-    if (rotated)
+    if (rotated) {
         _rotate(path);
-    _keepFolderWithinCap(file->absolutePath(), path, data.size() + (rotated ? headerBytes.size() : 0));
+        kept.reset();
+    }
+    // A new file (made empty just now) starts with the header.
+    const bool fresh = !kept && size == 0;
+    _keepFolderWithinCap(folder, path, data.size() + (rotated || fresh ? headerBytes.size() : 0));
     if (rotated)
-        co_return FileUtils::writeFileAtomically(path, headerBytes + data);
+        return FileUtils::writeFileAtomically(path, headerBytes + data);
 
-    auto append = [&]() -> std::expected<void, QString> {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return std::unexpected(f.errorString());
-        if (f.write(data) != data.size() || !f.flush())
-            return std::unexpected(f.errorString());
+    // Appends to the kept file, opening and keeping it first when it is not; `firstBytes` are what
+    // goes in before the entries (the header of a new file).
+    auto append = [&](const QByteArray &firstBytes) -> std::expected<void, QString> {
+        if (!kept) {
+            auto opened = std::make_shared<KeptFile>();
+            opened->file.setFileName(path);
+            ++_fileOpenings;
+            // Unbuffered: a write the disk refuses fails here, not in a later flush.
+            if (!opened->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+                return std::unexpected(opened->file.errorString());
+            struct stat st {};
+            if (::fstat(opened->file.handle(), &st) == 0) {
+                opened->device = st.st_dev;
+                opened->inode = st.st_ino;
+                opened->size = qint64(st.st_size);
+                kept = opened;
+                _kept.insert(path, opened);
+            } else {
+                kept = opened; // written once, not kept
+            }
+        }
+        const QByteArray bytes = firstBytes.isEmpty() ? data : firstBytes + data;
+        if (kept->file.write(bytes) != bytes.size()) {
+            const QString error = kept->file.errorString();
+            _closeKept(path);
+            return std::unexpected(error);
+        }
+        kept->size += bytes.size();
+        kept->usedAtMs = AppClock::monotonicMs();
         return {};
     };
 
+    // A kept file had its header when it was opened.
+    if (kept)
+        return append({});
+    if (fresh)
+        return append(headerBytes);
     // The marker is looked for in the raw bytes, so a file with a damaged byte somewhere still
     // takes new entries.
+    ++_fileOpenings;
     if (_readFirstLine(path).contains(marker))
-        co_return append();
+        return append({});
 
+    ++_fileOpenings;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        co_return std::unexpected(f.errorString());
+        return std::unexpected(f.errorString());
     const QByteArray old = f.readAll();
     f.close();
     if (old.contains(marker))
-        co_return append();
+        return append({});
     // A file without the header (made by hand, or cut) is rewritten once: header, old content,
     // new entries.
-    co_return FileUtils::writeFileAtomically(path, headerBytes + old + data);
+    return FileUtils::writeFileAtomically(path, headerBytes + old + data);
 }
 
 QCoro::Task<> LogHelper::writeImmediateLog(QString fileName, QString text)

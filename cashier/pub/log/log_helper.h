@@ -11,6 +11,8 @@
 #include <QString>
 #include <QCoro/QCoroTask>
 
+#include <QHash>
+
 #include <deque>
 #include <expected>
 #include <functional>
@@ -53,6 +55,13 @@ struct _BatchLogItem {
 //   (the entry waits in the retry queue), so the settings store and the pending-payment record,
 //   which live on the same disk, always find room.
 // The caps are variables only so that tests can shorten them.
+//
+// A flush runs on the UI thread between its other work (a print job's timer, a reply), so it costs
+// little there: a file written before stays open and is only checked to be still the one at its
+// path (a file moved, removed or cut is opened afresh and its header looked for again), the free
+// space is one statvfs, and the folder is listed again only when it changed (a file made, moved or
+// removed), the entries written since may reach its cap, or a minute passed (another process
+// writing into it).
 class LogHelper : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +89,10 @@ public:
     static QString rotatedFileName(const QString &fileName, int n);
     // Entries refused because the disk was down to its reserve.
     qint64 reserveRefusals() const { return _reserveRefusals; }
+    // The writes' own file work so far: log files opened (to look for the header or to append) and
+    // listings of the folder.
+    qint64 fileOpenings() const { return _fileOpenings; }
+    qint64 folderListings() const { return _folderListings; }
 
     // Queues one entry; nothing is reported to the caller.
     QCoro::Task<> writeLog(QString header, std::optional<QString> name, QString text, LogErrorType logType);
@@ -142,10 +155,28 @@ private:
     QCoro::Task<> _flushBatch();
     QCoro::Task<> _processQueue();
     QCoro::Task<std::expected<void, QString>> _writeLogWithHeader(QString text, QString fileName, QString header);
+    std::expected<void, QString> _writeNow(const QString &text, const QString &fileName, const QString &header);
     static QByteArray _readFirstLine(const QString &path);
-    static void _rotate(const QString &path);
-    static void _keepFolderWithinCap(const QString &dirPath, const QString &current, qint64 incoming);
+    void _rotate(const QString &path);
+    void _keepFolderWithinCap(const QString &dirPath, const QString &current, qint64 incoming);
     void _enqueueRetry(LogModel model);
+
+    // A log file kept open for appending, with what identifies it at its path.
+    struct KeptFile;
+    // At most this many log files stay open; one unused for keptFileIdleMs is closed.
+    static constexpr int keptFilesLimit = 32;
+    static constexpr qint64 keptFileIdleMs = 60 * 1000;
+    // The folder is listed again at the latest after this long.
+    static constexpr qint64 folderRecountMs = 60 * 1000;
+    void _closeKept(const QString &path);
+    void _closeIdleKept();
+    // The log and dump files' total at the last listing plus what was written since.
+    struct FolderTally {
+        QString dir;
+        qint64 bytes = -1;
+        qint64 changedNs = -1; // the folder's change time at the listing
+        qint64 countedAtMs = 0;
+    };
 
     std::deque<LogModel> _retryQueue;
     bool _busy = false;
@@ -154,4 +185,8 @@ private:
     AsyncMutex _writeChain;
     qint64 _dropped = 0;
     qint64 _reserveRefusals = 0;
+    qint64 _fileOpenings = 0;
+    qint64 _folderListings = 0;
+    QHash<QString, std::shared_ptr<KeptFile>> _kept;
+    FolderTally _tally;
 };

@@ -170,6 +170,8 @@ QCoro::Task<bool> LogHelper::upLoadedLog(bool isToast)
             && now.size() == file.size())
             QFile::remove(now.absoluteFilePath());
     }
+    // The files kept open for writing may be among the removed ones: their space goes with them.
+    _kept.clear();
     co_return true;
 }
 

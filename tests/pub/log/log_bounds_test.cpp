@@ -10,6 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -185,4 +186,47 @@ TEST(LogRotationNames, RotatedFilesStayLogFilesOfTheirDay)
     EXPECT_EQ(LogHelper::rotatedFileName(QStringLiteral("2026-12-15kdsData.log"), 1), QStringLiteral("2026-12-15kdsData.1.log"));
     EXPECT_EQ(LogHelper::rotatedFileName(QStringLiteral("/d/2026-12-15-192.168.1.10_9100isolate.log"), 2),
               QStringLiteral("/d/2026-12-15-192.168.1.10_9100isolate.2.log"));
+}
+
+// The folder is not listed at every flush: what changed beside the writer still counts against its
+// cap - a file made in it at the next flush, a file another process made grow within a minute.
+TEST_F(LogBoundsTest, FilesMadeOrGrownBesideTheWriterCountAgainstTheFolderCap)
+{
+    LogHelper::folderCapBytes = 20 * 1024;
+    const QString old = TempHome::supportDir() + QStringLiteral("/2026-12-14NE.log");
+    const QString dump = TempHome::supportDir() + QStringLiteral("/crash.dmp");
+    const auto writeBeside = [](const QString &path, QIODevice::OpenMode mode) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | mode));
+        f.write(QByteArray(30 * 1024, 'o'));
+    };
+    struct BesideCase {
+        const char *name;
+        std::function<void()> change;
+        QString gone;
+        qint64 waitMs;
+    };
+    const std::vector<BesideCase> cases{
+        {"a dump made in the folder", [&] { writeBeside(dump, QIODevice::Truncate); }, dump, 0},
+        {"an old day's file grown by another process", [&] { writeBeside(old, QIODevice::Append); }, old, 60 * 1000},
+    };
+    for (const BesideCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(TempHome::supportDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(TempHome::supportDir()));
+        QFile small(old);
+        ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+        small.write("旧\n");
+        small.close();
+        LogWork::writeLog(QStringLiteral("第一条"));
+        flush();
+        ASSERT_TRUE(QFile::exists(old));
+        c.change();
+        clock.advance(c.waitMs);
+        LogWork::writeLog(QStringLiteral("第二条"));
+        flush();
+        EXPECT_FALSE(QFile::exists(c.gone));
+        EXPECT_LE(boundedFolderBytes(), LogHelper::folderCapBytes);
+        EXPECT_TRUE(boundedLogText(day + QStringLiteral("NE.log")).contains(QStringLiteral(" 第二条\n")));
+    }
 }

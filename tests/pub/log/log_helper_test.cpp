@@ -15,7 +15,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -288,4 +290,90 @@ TEST_F(LogWriterTest, EntriesFromAWorkerThreadAreWrittenOnTheUiThread)
     clock.advance(500);
     EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("-USBisolate.log"))),
               (QStringList{"线程条目0", "线程条目1", "线程条目2"}));
+}
+
+// The writer keeps a file it wrote open for the next flush: one that was removed, moved away, cut
+// or put back without its header meanwhile is written again at its path, never into the old one.
+TEST_F(LogWriterTest, AFileChangedBetweenFlushesTakesTheNextEntriesAtItsPath)
+{
+    const QString name = day + QStringLiteral("NE.log");
+    const QString path = TempHome::supportDir() + QLatin1Char('/') + name;
+    const QString aside = TempHome::supportDir() + QStringLiteral("/moved.txt");
+    struct ChangeCase {
+        const char *name;
+        std::function<void()> change;
+        // The messages at the path afterwards; whether the old content stays in front of them.
+        QStringList messages;
+        bool handWrittenKept;
+    };
+    const auto writeByHand = [&](const QString &target) {
+        QFile hand(target);
+        ASSERT_TRUE(hand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hand.write("手写内容\n");
+    };
+    const std::vector<ChangeCase> cases{
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, {"第二条"}, false},
+        {"moved away", [&] { ASSERT_TRUE(QFile::rename(path, aside)); }, {"第二条"}, false},
+        {"cut to nothing", [&] { ASSERT_TRUE(QFile::resize(path, 0)); }, {"第二条"}, false},
+        {"replaced without its header",
+         [&] {
+             writeByHand(aside);
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(aside, path));
+         },
+         {"第二条"}, true},
+        {"left alone", [] {}, {"第一条", "第二条"}, false},
+    };
+    for (const ChangeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(TempHome::supportDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(TempHome::supportDir()));
+        LogWork::writeLog(QStringLiteral("第一条"));
+        clock.advance(500);
+        ASSERT_EQ(messagesOf(readSupportFile(name)), QStringList{"第一条"});
+        const QString before = QFile::exists(path) ? readSupportFile(name) : QString();
+        c.change();
+        const QString movedBefore = readSupportFile(QStringLiteral("moved.txt"));
+
+        LogWork::writeLog(QStringLiteral("第二条"));
+        clock.advance(500);
+        const QString content = readSupportFile(name);
+        EXPECT_TRUE(content.startsWith(QStringLiteral("╔ [BASE_INFO_HEADER]"))) << qPrintable(content);
+        EXPECT_EQ(headerCount(content), 1);
+        EXPECT_EQ(messagesOf(content), c.messages);
+        EXPECT_EQ(content.contains(QStringLiteral("手写内容\n")), c.handWrittenKept);
+        EXPECT_EQ(readSupportFile(QStringLiteral("moved.txt")), movedBefore) << "nothing reaches a file moved away";
+        if (std::string_view(c.name) == "left alone") {
+            EXPECT_TRUE(content.startsWith(before));
+        }
+    }
+}
+
+// A flush into files written before opens none of them again and lists the folder no more: the UI
+// thread, which also fires the print jobs' timers, pays a write and a check a file.
+TEST_F(LogWriterTest, FlushesIntoFilesWrittenBeforeOpenNothingAgainAndListNoFolder)
+{
+    for (int i = 0; i < 3; ++i) {
+        LogWork::writeLog(QStringLiteral("准备%1").arg(i));
+        LogWork::writeLog(QStringLiteral("打印%1").arg(i), LogErrorType::isolate, QStringLiteral("192.168.1.10"));
+    }
+    clock.advance(500);
+    const qint64 openings = helper.fileOpenings();
+    const qint64 listings = helper.folderListings();
+    EXPECT_GE(openings, 2);
+    EXPECT_GE(listings, 1);
+
+    for (int flush = 0; flush < 20; ++flush) {
+        for (int i = 0; i < LogHelper::batchLimit; ++i)
+            LogWork::writeLog(QStringLiteral("第%1批第%2条").arg(flush).arg(i),
+                              i % 2 ? LogErrorType::netError : LogErrorType::isolate,
+                              i % 2 ? QString() : QStringLiteral("192.168.1.10"));
+    }
+    EXPECT_EQ(helper.batchSize(), 0);
+    EXPECT_EQ(helper.fileOpenings(), openings);
+    EXPECT_EQ(helper.folderListings(), listings);
+    const QStringList printed = messagesOf(readSupportFile(day + QStringLiteral("-192.168.1.10isolate.log")));
+    ASSERT_EQ(printed.size(), 3 + 20 * 5);
+    EXPECT_EQ(printed.last(), QStringLiteral("第19批第8条"));
+    EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("NE.log"))).size(), 3 + 20 * 5);
 }
