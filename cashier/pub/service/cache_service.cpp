@@ -308,7 +308,7 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
         // The list becomes this detail's own now, so that the index's references stay in it.
         stored->skuList->detach();
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
-            _indexSku(textOf(stored->skuList->at(i).skuId), SkuRef{stored, i, 0, QString(), true});
+            _indexSku(stored, i);
     }
     _reserveForCatalogue();
     return stored;
@@ -316,9 +316,9 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
 
 void CacheService::_reserveForCatalogue()
 {
-    // A hash grown by doubling rehashes every key it holds: at 100,000 SKUs one such growth takes
-    // longer than a frame of the sync dialog. The goods of the selling groups are the details to
-    // come; the SKUs per goods seen so far tell how many SKUs they bring. Room is made while the
+    // An index grown by doubling places every entry it holds again: at 100,000 SKUs one such growth
+    // takes longer than a frame of the sync dialog. The goods of the selling groups are the details
+    // to come; the SKUs per goods seen so far tell how many SKUs they bring. Room is made while the
     // indexes are still small (a few times early in the details), never later, where making it
     // would be the long stretch it spares.
     const qsizetype goods = _goodsDetailMap.size();
@@ -326,44 +326,74 @@ void CacheService::_reserveForCatalogue()
     constexpr qsizetype fewGoods = 1024;
     if (expected < fewGoods || goods < 64 || goods > expected / 8 || (goods & (goods - 1)) != 0)
         return;
-    const qsizetype skus = _skuMap.size() * (expected / goods + 1) * 5 / 4;
+    const std::size_t skus = _skuIds.size() * std::size_t(expected / goods + 1) * 5 / 4;
     if (_goodsDetailMap.capacity() < expected)
         _goodsDetailMap.reserve(expected);
-    if (_skuMap.capacity() < skus)
-        _skuMap.reserve(skus);
-    if (_barcodeIndex.capacity() < skus)
-        _barcodeIndex.reserve(skus);
+    _skuIds.reserve(skus);
+    _barcodeIndex.reserve(skus);
+    _skuChunks.reserve((skus >> skuChunkBits) + 1);
+    _pendingBarcodeSkus.reserve(skus);
 }
 
-void CacheService::_indexSku(const QString &skuId, SkuRef ref)
+std::int32_t CacheService::_findSku(QStringView skuId, std::uint32_t hash) const
 {
-    bool added = false;
-    SkuEntry &entry = _skuMap.findOrAdd(skuId, added);
+    return _skuIds.find(hash, [&](std::int32_t at) { return _sku(at).skuId == skuId; });
+}
+
+std::int32_t CacheService::_newSkuSlot()
+{
+    if (!_freeSkuSlots.empty()) {
+        const std::int32_t at = _freeSkuSlots.back();
+        _freeSkuSlots.pop_back();
+        return at;
+    }
+    if ((std::size_t(_skuSlots) & skuChunkMask) == 0)
+        _skuChunks.push_back(std::make_unique<SkuRef[]>(skuChunkMask + 1));
+    return _skuSlots++;
+}
+
+void CacheService::_indexSku(const DetailPtr &detail, qsizetype index)
+{
+    // The record's own text: a SKU without an id stands under the null text.
+    const QString &skuId = *detail->skuList->at(index).skuId;
+    const std::uint32_t hash = textHash(skuId);
+    std::int32_t at = _findSku(skuId, hash);
     // An id indexed again while still pending keeps its place in the pending list.
     qsizetype pendingAt = -1;
-    if (added) {
-        ref.order = _nextSkuOrder++;
+    if (at == TextHashIndex::none) {
+        at = _newSkuSlot();
+        SkuRef &added = _sku(at);
+        added.skuId = skuId;
+        added.idHash = hash;
+        added.order = _nextSkuOrder++;
+        _skuIds.add(hash, at);
     } else {
-        pendingAt = entry.second.pendingAt;
-        _dropFromBarcodeIndex(entry);
-        ref.order = entry.second.order;
+        pendingAt = _sku(at).pendingAt;
+        _dropFromBarcodeIndex(at);
     }
+    SkuRef &ref = _sku(at);
     if (pendingAt < 0) {
         pendingAt = qsizetype(_pendingBarcodeSkus.size());
-        _pendingBarcodeSkus.push_back(&entry);
+        _pendingBarcodeSkus.push_back(at);
     }
     ref.pendingAt = pendingAt;
-    entry.second = std::move(ref);
+    ref.detail = detail;
+    ref.index = index;
 }
 
 void CacheService::_unindexSku(const QString &skuId)
 {
-    if (SkuEntry *entry = _skuMap.findEntry(skuId)) {
-        if (entry->second.pendingAt >= 0)
-            _pendingBarcodeSkus[std::size_t(entry->second.pendingAt)] = nullptr;
-        _dropFromBarcodeIndex(*entry);
-        _skuMap.remove(skuId);
-    }
+    const std::uint32_t hash = textHash(skuId);
+    const std::int32_t at = _findSku(skuId, hash);
+    if (at == TextHashIndex::none)
+        return;
+    SkuRef &ref = _sku(at);
+    if (ref.pendingAt >= 0)
+        _pendingBarcodeSkus[std::size_t(ref.pendingAt)] = TextHashIndex::none;
+    _dropFromBarcodeIndex(at);
+    _skuIds.remove(hash, at);
+    ref = SkuRef();
+    _freeSkuSlots.push_back(at);
 }
 
 CacheService::DetailPtr CacheService::queryGoodsDetailByMap(const std::optional<QString> &spuId) const
@@ -383,53 +413,113 @@ void CacheService::deleteGoodsDetail(const QString &spuId)
     _goodsDetailMap.remove(spuId);
     if (removed->skuList)
         for (const goods_spu::SkuList &sku : *removed->skuList)
-            _unindexSku(textOf(sku.skuId));
+            _unindexSku(*sku.skuId);
 }
 
 CacheService::SkuPtr CacheService::getSkuInfoBySkuId(const std::optional<QString> &skuId) const
 {
     if (!skuId || skuId->isEmpty())
         return nullptr;
-    const SkuRef *found = _skuMap.find(*skuId);
-    return found ? _resolve(*skuId, *found) : nullptr;
+    const std::int32_t at = _findSku(*skuId, textHash(*skuId));
+    return at == TextHashIndex::none ? nullptr : _resolve(_sku(at));
 }
 
-CacheService::SkuPtr CacheService::_resolve(const QString &skuId, const SkuRef &ref)
+goods_spu::SkuList *CacheService::_record(const SkuRef &ref)
 {
     if (!ref.detail || !ref.detail->skuList)
         return nullptr;
     QList<goods_spu::SkuList> &list = *ref.detail->skuList;
     qsizetype at = ref.index;
     // A caller may have changed the detail's list since it was indexed.
-    if (at >= list.size() || textOf(list.at(at).skuId) != skuId) {
+    if (at >= list.size() || *list.at(at).skuId != ref.skuId) {
         at = -1;
         for (qsizetype i = 0; i < list.size(); ++i)
-            if (textOf(list.at(i).skuId) == skuId) {
+            if (*list.at(i).skuId == ref.skuId) {
                 at = i;
                 break;
             }
         if (at < 0)
             return nullptr;
     }
-    return SkuPtr(ref.detail, &list[at]);
+    return &list[at];
+}
+
+CacheService::SkuPtr CacheService::_resolve(const SkuRef &ref)
+{
+    goods_spu::SkuList *sku = _record(ref);
+    return sku ? SkuPtr(ref.detail, sku) : nullptr;
 }
 
 // --- barcodes ---
 
-void CacheService::_dropFromBarcodeIndex(SkuEntry &entry)
+void CacheService::_dropFromBarcodeIndex(std::int32_t at)
 {
-    SkuRef &ref = entry.second;
-    if (ref.pendingAt < 0 && !ref.barcode.isEmpty()) {
-        const auto found = _barcodeIndex.find(ref.barcode);
-        if (found != _barcodeIndex.end()) {
-            BarcodeEntries &entries = found.value();
-            entries.removeOne(&entry);
-            if (entries.isEmpty())
-                _barcodeIndex.erase(found);
-        }
-    }
+    SkuRef &ref = _sku(at);
+    if (ref.pendingAt < 0 && !ref.barcode.isEmpty())
+        _unchainByCode(at);
     ref.barcode.clear();
     ref.pendingAt = -1;
+}
+
+void CacheService::_chainByCode(std::int32_t at) const
+{
+    SkuRef &ref = _sku(at);
+    ref.codeHash = textHash(ref.barcode);
+    const std::int32_t first = _barcodeIndex.find(ref.codeHash, [&](std::int32_t item) { return _sku(item).barcode == ref.barcode; });
+    if (first == TextHashIndex::none) {
+        _barcodeIndex.add(ref.codeHash, at);
+        ref.codePrev = at;
+        ref.codeNext = TextHashIndex::none;
+        return;
+    }
+    // In index order: a code's SKUs are few, and most come in order, after the last one.
+    SkuRef &head = _sku(first);
+    const std::int32_t last = head.codePrev;
+    if (_sku(last).order < ref.order) {
+        _sku(last).codeNext = at;
+        ref.codePrev = last;
+        ref.codeNext = TextHashIndex::none;
+        head.codePrev = at;
+        return;
+    }
+    std::int32_t after = first;
+    while (_sku(after).order < ref.order)
+        after = _sku(after).codeNext;
+    SkuRef &next = _sku(after);
+    ref.codePrev = next.codePrev;
+    ref.codeNext = after;
+    if (after == first) {
+        _barcodeIndex.replace(ref.codeHash, first, at);
+    } else {
+        _sku(next.codePrev).codeNext = at;
+    }
+    next.codePrev = at;
+}
+
+void CacheService::_unchainByCode(std::int32_t at)
+{
+    SkuRef &ref = _sku(at);
+    // The first of a chain is the one its predecessor (the last) does not lead to.
+    const bool first = _sku(ref.codePrev).codeNext != at;
+    if (first) {
+        if (ref.codeNext == TextHashIndex::none) {
+            _barcodeIndex.remove(ref.codeHash, at);
+        } else {
+            _sku(ref.codeNext).codePrev = ref.codePrev;
+            _barcodeIndex.replace(ref.codeHash, at, ref.codeNext);
+        }
+    } else {
+        _sku(ref.codePrev).codeNext = ref.codeNext;
+        if (ref.codeNext != TextHashIndex::none) {
+            _sku(ref.codeNext).codePrev = ref.codePrev;
+        } else {
+            // The last one leaves: the first one learns of the new last.
+            const std::int32_t head = _barcodeIndex.find(ref.codeHash, [&](std::int32_t item) { return _sku(item).barcode == ref.barcode; });
+            _sku(head).codePrev = ref.codePrev;
+        }
+    }
+    ref.codePrev = TextHashIndex::none;
+    ref.codeNext = TextHashIndex::none;
 }
 
 void CacheService::_takeInPendingBarcodes(qsizetype steps) const
@@ -438,21 +528,16 @@ void CacheService::_takeInPendingBarcodes(qsizetype steps) const
     const qsizetype end = qsizetype(_pendingBarcodeSkus.size());
     const qsizetype to = steps < 0 ? end : std::min(end, _pendingTakenIn + steps);
     while (_pendingTakenIn < to) {
-        SkuEntry *entry = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
-        if (!entry)
+        const std::int32_t at = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
+        if (at == TextHashIndex::none)
             continue; // gone again
-        SkuRef &ref = entry->second;
+        SkuRef &ref = _sku(at);
         ref.pendingAt = -1;
-        const SkuPtr sku = _resolve(entry->first, ref);
+        const goods_spu::SkuList *sku = _record(ref);
         if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
             continue;
         ref.barcode = *sku->skuBarcode;
-        // In index order: a code's SKUs are few, and most come in order.
-        BarcodeEntries &entries = _barcodeIndex[ref.barcode];
-        qsizetype at = entries.size();
-        while (at > 0 && entries[at - 1]->second.order > ref.order)
-            --at;
-        entries.insert(at, entry);
+        _chainByCode(at);
     }
     if (_pendingTakenIn == end) {
         _pendingBarcodeSkus.clear();
@@ -460,33 +545,30 @@ void CacheService::_takeInPendingBarcodes(qsizetype steps) const
     }
 }
 
-std::span<const CacheService::SkuEntry *const> CacheService::_skusWithBarcode(const QString &barcode) const
+std::int32_t CacheService::_skusWithBarcode(const QString &barcode) const
 {
     if (!_pendingBarcodeSkus.empty())
         _takeInPendingBarcodes();
-    const auto found = _barcodeIndex.constFind(barcode);
-    if (found == _barcodeIndex.cend())
-        return {};
-    return std::span<const SkuEntry *const>(found->constData(), std::size_t(found->size()));
+    return _barcodeIndex.find(textHash(barcode), [&](std::int32_t item) { return _sku(item).barcode == barcode; });
 }
 
 CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const
 {
     if (barcode.isEmpty())
         return nullptr;
-    for (const SkuEntry *entry : _skusWithBarcode(barcode))
-        if (SkuPtr sku = _resolve(entry->first, entry->second); sku && sku->skuBarcode == barcode)
+    for (std::int32_t at = _skusWithBarcode(barcode); at != TextHashIndex::none; at = _sku(at).codeNext)
+        if (SkuPtr sku = _resolve(_sku(at)); sku && sku->skuBarcode == barcode)
             return sku;
     return nullptr;
 }
 
 std::optional<QStringList> CacheService::getSpuIdBySkuBarcode(const QString &barcode) const
 {
-    if (barcode.isEmpty() || _skuMap.isEmpty())
+    if (barcode.isEmpty() || _skuIds.size() == 0)
         return std::nullopt;
     QStringList ids;
-    for (const SkuEntry *entry : _skusWithBarcode(barcode)) {
-        const SkuPtr sku = _resolve(entry->first, entry->second);
+    for (std::int32_t at = _skusWithBarcode(barcode); at != TextHashIndex::none; at = _sku(at).codeNext) {
+        const goods_spu::SkuList *sku = _record(_sku(at));
         if (!sku || sku->skuBarcode != barcode)
             continue;
         const QString spuId = textOf(sku->spuId);
@@ -670,8 +752,11 @@ void CacheService::clear()
     _spuIndex.clear();
     _forgetSearchIndex();
     _goodsDetailMap.clear();
-    _skuMap.clear();
-    _barcodeIndex = {};
+    _skuChunks.clear();
+    _skuSlots = 0;
+    _freeSkuSlots = {};
+    _skuIds.clear();
+    _barcodeIndex.clear();
     _pendingBarcodeSkus = {};
     _pendingTakenIn = 0;
     _couponListWithTable.clear();

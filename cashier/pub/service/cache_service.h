@@ -8,9 +8,9 @@
 #include "pub/service/goods_search_index.h"
 #include "pub/service/heap_ready_ahead.h"
 #include "pub/service/insertion_ordered_map.h"
+#include "pub/service/text_hash_index.h"
 
 #include <QHash>
-#include <QVarLengthArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,6 @@
 #include <expected>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 // The process-wide in-memory cache behind the selling screens: the goods groups and their SPU
@@ -94,7 +93,7 @@ public:
     // Removes the detail and its SKUs from the index.
     void deleteGoodsDetail(const QString &spuId);
     SkuPtr getSkuInfoBySkuId(const std::optional<QString> &skuId) const;
-    qsizetype skuCount() const { return _skuMap.size(); }
+    qsizetype skuCount() const { return qsizetype(_skuIds.size()); }
 
     // --- barcodes ---
     // The first indexed SKU with exactly this barcode; null for an empty text or no match.
@@ -216,43 +215,67 @@ private:
     void _dropFromSearchIndex(const QString &spuId);
     void _appendToSearchIndex(const SpuPtr &spu);
     InsertionOrderedMap<DetailPtr> _goodsDetailMap;
-    // One SKU of the index: the detail that holds it and where it stands in the detail's list;
-    // `order` is its place in the index order (the order SKU ids were first indexed), and
+    // One SKU of the index: its id, the detail that holds it and where it stands in the detail's
+    // list; `order` is its place in the index order (the order SKU ids were first indexed), and
     // `barcode` the code it stands under in the barcode index (empty: under none). A SKU not in the
-    // barcode index yet has its place in the list of pending SKUs in `pendingAt` (-1: none).
+    // barcode index yet has its place in the list of pending SKUs in `pendingAt` (-1: none). The
+    // SKUs of one code are chained in index order through `codePrev` and `codeNext`: the first one's
+    // `codePrev` is the last one, the last one's `codeNext` none. The texts are the records' own
+    // (shared, not copied); the hashes are kept so that no text is hashed twice.
     struct SkuRef {
+        QString skuId;
         DetailPtr detail;
         qsizetype index = 0;
         quint64 order = 0;
         QString barcode;
         qsizetype pendingAt = -1;
+        std::uint32_t idHash = 0;
+        std::uint32_t codeHash = 0;
+        std::int32_t codePrev = TextHashIndex::none;
+        std::int32_t codeNext = TextHashIndex::none;
     };
     // The indexed SKU itself (sharing ownership of its detail); null when the detail no longer
     // holds a SKU of that id.
-    static SkuPtr _resolve(const QString &skuId, const SkuRef &ref);
+    static SkuPtr _resolve(const SkuRef &ref);
+    // The same record, not shared.
+    static goods_spu::SkuList *_record(const SkuRef &ref);
     // Indexes the SKU under its id, keeping the place of an id indexed before.
-    void _indexSku(const QString &skuId, SkuRef ref);
+    void _indexSku(const DetailPtr &detail, qsizetype index);
     // Early in a catalogue's details, room for the whole catalogue in the indexes they grow.
     void _reserveForCatalogue();
     void _unindexSku(const QString &skuId);
+    // The number of the indexed SKU of this id; none when it is not indexed.
+    std::int32_t _findSku(QStringView skuId, std::uint32_t hash) const;
+    // A free entry's number (a removed one's again, or a new one at the end).
+    std::int32_t _newSkuSlot();
+    SkuRef &_sku(std::int32_t at) const { return _skuChunks[std::size_t(at) >> skuChunkBits][std::size_t(at) & skuChunkMask]; }
 
-    InsertionOrderedMap<SkuRef> _skuMap;
+    // The SKU index: its entries in chunks that never move (the entries are found by their
+    // numbers), the numbers of removed ones taken again, and the table of their ids.
+    static constexpr int skuChunkBits = 10;
+    static constexpr std::size_t skuChunkMask = (std::size_t(1) << skuChunkBits) - 1;
+    std::vector<std::unique_ptr<SkuRef[]>> _skuChunks;
+    std::int32_t _skuSlots = 0;
+    std::vector<std::int32_t> _freeSkuSlots;
+    TextHashIndex _skuIds;
     quint64 _nextSkuOrder = 0;
-    // Barcode -> the index entries carrying it, in index order. Kept up to date SKU by SKU: the
-    // SKUs indexed since the last barcode look-up are taken in by the next one, with the barcode
-    // they have then (a caller may fill in a stored detail's codes before anything is scanned);
-    // a hit is checked against the SKU itself, since a caller may have edited a returned record.
-    using SkuEntry = InsertionOrderedMap<SkuRef>::Entry;
-    std::span<const SkuEntry *const> _skusWithBarcode(const QString &barcode) const;
+    // Barcode -> the first of the index entries carrying it, the others chained after it in index
+    // order. Kept up to date SKU by SKU: the SKUs indexed since the last barcode look-up are taken in
+    // by the next one, with the barcode they have then (a caller may fill in a stored detail's codes
+    // before anything is scanned); a hit is checked against the SKU itself, since a caller may have
+    // edited a returned record.
+    // The first entry of the chain of SKUs with this code (none: no such code), pending SKUs taken in first.
+    std::int32_t _skusWithBarcode(const QString &barcode) const;
     // Takes in up to `steps` pending SKUs (all of them for a negative count).
     void _takeInPendingBarcodes(qsizetype steps = -1) const;
-    void _dropFromBarcodeIndex(SkuEntry &entry);
-    // Most codes are carried by one SKU: its entry needs no list of its own.
-    using BarcodeEntries = QVarLengthArray<const SkuEntry *, 1>;
-    mutable QHash<QString, BarcodeEntries> _barcodeIndex;
-    // The entries of the SKUs indexed since, in the order they were (each once, null where one was
+    // Puts the SKU, its barcode set, into the chain of its code; takes it out of it.
+    void _chainByCode(std::int32_t at) const;
+    void _unchainByCode(std::int32_t at);
+    void _dropFromBarcodeIndex(std::int32_t at);
+    mutable TextHashIndex _barcodeIndex;
+    // The numbers of the SKUs indexed since, in the order they were (each once, none where one was
     // removed since): taking them in finds each without a second look-up of its id.
-    mutable std::vector<SkuEntry *> _pendingBarcodeSkus;
+    mutable std::vector<std::int32_t> _pendingBarcodeSkus;
     // How many of the pending SKUs, from the first, were taken in already.
     mutable qsizetype _pendingTakenIn = 0;
     InsertionOrderedMap<TableCartPtr> _tableOrderMap;

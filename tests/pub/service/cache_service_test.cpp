@@ -1,5 +1,6 @@
 #include "pub/service/cache_service.h"
 #include "pub/service/goods_stock_events.h"
+#include "pub/service/text_hash_index.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace {
@@ -657,4 +659,66 @@ TEST(CacheServiceTest, SkusWithoutSpuIdAnswerOnceEach)
     cache().addGoodsDetailByMap(QStringLiteral("p1"), detail("p1", {first, cachedSku("a", "p1", QStringLiteral("777"))}));
     cache().addGoodsDetailByMap(QStringLiteral("p2"), detail("p2", {second, cachedSku("b", "p1", QStringLiteral("777"))}));
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(QStringLiteral("777")), (QStringList{"", "p1", ""}));
+}
+
+namespace {
+
+// Two texts of one 32-bit hash: found by brute force among texts of the catalogue's forms.
+std::pair<QString, QString> textsOfOneHash(const QString &pattern)
+{
+    std::unordered_map<std::uint32_t, int> seen;
+    for (int i = 0;; ++i) {
+        const auto [at, added] = seen.try_emplace(textHash(pattern.arg(i)), i);
+        if (!added)
+            return {pattern.arg(at->second), pattern.arg(i)};
+    }
+}
+
+} // namespace
+
+// SKU ids and barcodes that share a hash stand apart: each is found for itself, in each of the
+// ways a detail comes and goes.
+TEST(CacheServiceTest, IdsAndCodesOfOneHashStandApart)
+{
+    const auto [idA, idB] = textsOfOneHash(QStringLiteral("SKU%1-00"));
+    const auto [codeA, codeB] = textsOfOneHash(QStringLiteral("69%1"));
+    ASSERT_NE(idA, idB);
+    ASSERT_EQ(textHash(idA), textHash(idB));
+    const auto skuOfId = [](const QString &id) {
+        const auto found = cache().getSkuInfoBySkuId(id);
+        return found ? found->spuId : std::nullopt;
+    };
+    const auto skuOfCode = [](const QString &code) {
+        const auto found = cache().getSkuByBarcode(code);
+        return found ? found->skuId : std::nullopt;
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        std::optional<QString> spuOfA, spuOfB, skuOfCodeA, skuOfCodeB;
+    };
+    const Step steps[] = {
+        {"both indexed",
+         [&] {
+             cache().addGoodsDetailByMap("p1", detail("p1", {cachedSku(idA, "p1", codeA)}));
+             cache().addGoodsDetailByMap("p2", detail("p2", {cachedSku(idB, "p2", codeB)}));
+         },
+         "p1", "p2", idA, idB},
+        {"the first deleted", [] { cache().deleteGoodsDetail("p1"); }, std::nullopt, "p2", std::nullopt, idB},
+        {"the first back, the second's code its own again",
+         [&] { cache().addGoodsDetailByMap("p1", detail("p1", {cachedSku(idA, "p1", codeA)})); }, "p1", "p2", idA, idB},
+        {"the second deleted", [] { cache().deleteGoodsDetail("p2"); }, "p1", std::nullopt, idA, std::nullopt},
+        {"the second back with the first's code",
+         [&] { cache().addGoodsDetailByMap("p2", detail("p2", {cachedSku(idB, "p2", codeA)})); }, "p1", "p2", idA,
+         std::nullopt},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(skuOfId(idA), step.spuOfA);
+        EXPECT_EQ(skuOfId(idB), step.spuOfB);
+        EXPECT_EQ(skuOfCode(codeA), step.skuOfCodeA);
+        EXPECT_EQ(skuOfCode(codeB), step.skuOfCodeB);
+    }
+    EXPECT_EQ(cache().getSpuIdBySkuBarcode(codeA), (QStringList{"p1", "p2"}));
 }
