@@ -364,7 +364,6 @@ void CacheService::_indexSku(const DetailPtr &detail, qsizetype index)
         at = _newSkuSlot();
         SkuRef &added = _sku(at);
         added.skuId = skuId;
-        added.idHash = hash;
         added.order = _nextSkuOrder++;
         _skuIds.add(hash, at);
     } else {

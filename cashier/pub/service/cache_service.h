@@ -229,7 +229,6 @@ private:
         quint64 order = 0;
         QString barcode;
         qsizetype pendingAt = -1;
-        std::uint32_t idHash = 0;
         std::uint32_t codeHash = 0;
         std::int32_t codePrev = TextHashIndex::none;
         std::int32_t codeNext = TextHashIndex::none;
