@@ -259,7 +259,7 @@ TEST_F(CommodityManagerMainLogicTest, SwitchingSaleSendsTheOtherStatusAndRelabel
         server.setReply(shelfPath, FakeReply::envelope("00", "ok"));
         server.clearRequests();
         toasts.toasts.clear();
-        const GoodsLists target = logic->state().getSelectedClassify()->goodsLists->at(0);
+        const GoodsLists target = *logic->goodsAt(0);
         QCoro::waitFor(logic->changeGoodStatus(target));
         const Json body = bodyOf(shelfPath);
         EXPECT_EQ(body.value("shelfType", ""), c.sent);
@@ -277,7 +277,7 @@ TEST_F(CommodityManagerMainLogicTest, SwitchingSaleSendsTheOtherStatusAndRelabel
     server.setReply(shelfPath, FakeReply::envelope("99", "不可下架"));
     toasts.toasts.clear();
     const QString before = tile(0).value(QStringLiteral("stateLabel")).toString();
-    QCoro::waitFor(logic->changeGoodStatus(logic->state().getSelectedClassify()->goodsLists->at(0)));
+    QCoro::waitFor(logic->changeGoodStatus(*logic->goodsAt(0)));
     EXPECT_EQ(tile(0).value(QStringLiteral("stateLabel")).toString(), before);
     EXPECT_TRUE(toasts.messages().isEmpty());
 }
