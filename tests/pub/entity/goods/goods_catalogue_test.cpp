@@ -114,7 +114,7 @@ TEST(GoodsCatalogue, WhatItDoesNotReadAsTheRecordsWouldIsLeftToThem)
         {"a group name written as a list", reply(R"("rows":[{"groupName":["a"]}])"), false},
         {"a goods that is no object", reply(R"("rows":[{"goodsLists":[null]}])"), false},
         {"rows that are no list", reply(R"("rows":{"a":1})"), false},
-        {"a paging value with a fraction", reply(R"("rows":[],"total":1.5)"), true},
+        {"a paging value with a fraction", reply(R"("rows":[],"total":1.5)"), false},
         {"a paging value beyond 64 bits", reply(R"("rows":[],"total":18446744073709551615)"), false},
         {"the integer minus zero", reply(R"("rows":[{"groupId":"G1"}],"offset":-0)"), true},
         {"no object", R"([1,2])", false},
