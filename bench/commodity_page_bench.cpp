@@ -179,8 +179,17 @@ std::optional<OpenFigures> childRun(const char *page, std::string &error)
     }
     QProcess run;
     run.setProcessChannelMode(QProcess::SeparateChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              benchProgramArguments() << QStringLiteral("--open-of=%1").arg(QLatin1String(page)) << baseUrl);
+    QStringList arguments = benchProgramArguments() << QStringLiteral("--open-of=%1").arg(QLatin1String(page)) << baseUrl;
+    // CASHIER_BENCH_CHILD_WRAPPER runs each child under a profiler ("heaptrack -o /tmp/page",
+    // "perf record -g -o /tmp/page.data"); its figures are then the profiler's, not the page's.
+    QStringList wrapper = qEnvironmentVariable("CASHIER_BENCH_CHILD_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString program = QCoreApplication::applicationFilePath();
+    if (!wrapper.isEmpty()) {
+        arguments.prepend(program);
+        program = wrapper.takeFirst();
+        arguments = wrapper + arguments;
+    }
+    run.start(program, arguments);
     if (!run.waitForFinished(600000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
         error = "the child run failed: " + run.readAllStandardError().right(2000).toStdString();
         return std::nullopt;

@@ -14,6 +14,8 @@
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
+#include <QTimer>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -69,10 +71,18 @@ CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
 
 CommodityManagerMainLogic::~CommodityManagerMainLogic()
 {
-    // A whole shop's catalogue is tens of megabytes in small pieces: once the page has gone, the
-    // memory they took goes back to the system rather than staying with the program until some
-    // later page happens to need as much.
+    // Once the page has gone, the memory its catalogue took goes back to the system.
     _state.catalogue = {};
+    _releaseFreedMemory();
+}
+
+void CommodityManagerMainLogic::_releaseFreedMemory()
+{
+    // The reply's text and what read it were tens of megabytes for a moment, and the catalogue of
+    // an earlier load as much again; from the second load of a run on, such blocks come from the
+    // program's heap rather than memory mapped for them alone, and stay with the program once
+    // freed. They go back to the system here (in the state view's hold, before the page shows the
+    // catalogue), rather than staying until some later page happens to need as much.
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -173,6 +183,9 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
     }
     // The catalogue read before goes before the tiles are taken again.
     _state.catalogue = reply->has_value() ? std::move(**reply) : GoodsCatalogue();
+    // What the request and its reading held is freed as this turn of the event loop ends (the
+    // network reply is deleted later): the heap gives its free memory back after that.
+    QTimer::singleShot(0, this, [] { _releaseFreedMemory(); });
     if (_netState) {
         if (_state.catalogue.isEmpty())
             _netState->postRepositoryEmptyState();

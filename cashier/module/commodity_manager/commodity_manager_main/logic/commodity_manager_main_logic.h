@@ -117,6 +117,8 @@ private:
     QCoro::Task<> _removeGoods(QString spuId);
     // The state changed: the tiles are taken again, then `updated`.
     void _changed();
+    // The heap's free memory goes back to the system.
+    static void _releaseFreedMemory();
     // The goods browser of the current business mode loads again, when it is open.
 
     CommodityManagerMainState _state;
