@@ -68,6 +68,11 @@ TEST(GoodsCatalogue, ASuccessReadFromItsTextGivesTheRecordsOfTheReply)
         {"rows null", reply(R"("rows":null)")},
         {"rows empty", reply(R"("rows":[])")},
         {"rows written twice: the last", reply(R"("rows":[{"groupId":"G0"}],)" + groups)},
+        {"values of every kind the records do not read",
+         reply(R"("x":{"a":[true,false,null,-12.5,0,{"b":"\u00e9"}]},"rows":[{"y":[],"goodsLists":[{"z":{},"spuId":"S1","w":-3}]}])")},
+        {"blanks everywhere", " \r\n\t{ \"retCode\" : \"00\" , \"rows\" : [ { \"groupId\" : \"G1\" , \"goodsLists\" : [ ] } ] } \n"},
+        {"a character beyond the first plane, escaped and not", reply(R"("rows":[{"groupName":"\ud83d\ude00 😀","goodsLists":[{"spuName":"é\u00e9"}]}])")},
+        {"the integer minus zero", reply(R"("rows":[{"groupId":"G1"}],"offset":-0)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,9 +121,17 @@ TEST(GoodsCatalogue, WhatItDoesNotReadAsTheRecordsWouldIsLeftToThem)
         {"rows that are no list", reply(R"("rows":{"a":1})"), false},
         {"a paging value with a fraction", reply(R"("rows":[],"total":1.5)"), false},
         {"a paging value beyond 64 bits", reply(R"("rows":[],"total":18446744073709551615)"), false},
-        {"the integer minus zero", reply(R"("rows":[{"groupId":"G1"}],"offset":-0)"), true},
         {"no object", R"([1,2])", false},
         {"no JSON", R"({"retCode":"00","rows":[)", false},
+        {"text after the object", reply(R"("rows":[])") + "x", false},
+        {"a control character in a text", reply("\"rows\":[{\"groupName\":\"a\tb\"}]"), false},
+        {"ill-formed UTF-8", reply("\"rows\":[{\"groupName\":\"a\xC0\xAF" "b\"}]"), false},
+        {"a lone surrogate", reply(R"("rows":[{"groupName":"\ud800x"}])"), false},
+        {"an unknown escape", reply(R"("rows":[{"groupName":"\q"}])"), false},
+        {"a number with an exponent", reply(R"("rows":[],"x":1e5)"), true},
+        {"a number of 19 digits", reply(R"("rows":[],"total":1234567890123456789)"), true},
+        {"nested deeper than the reader goes", reply(R"("rows":[],"x":)" + std::string(40, '[') + std::string(40, ']')), true},
+        {"a byte order mark", "\xEF\xBB\xBF" + reply(R"("rows":[])"), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
