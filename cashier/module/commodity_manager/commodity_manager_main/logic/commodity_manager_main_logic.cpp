@@ -457,8 +457,9 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
     if (!switched || !self)
         co_return;
     if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
+        const QByteArray id = spuId.toUtf8();
         for (GoodsCatalogue::Goods &g : *group->goods) {
-            if (_state.catalogue.textIs(g, GoodsCatalogue::spuId, spuId)) {
+            if (_state.catalogue.textIs(g, GoodsCatalogue::spuId, std::string_view(id.constData(), std::size_t(id.size())))) {
                 _state.catalogue.setText(g, GoodsCatalogue::saleStatus, shelfType);
                 break;
             }
@@ -492,8 +493,10 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
         ListGoodsSpuController::to()->deleteGoodsByGroupIdAndTag(spuId);
     if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
         const GoodsCatalogue &catalogue = _state.catalogue;
+        const QByteArray id = spuId.toUtf8();
+        const std::string_view idText(id.constData(), std::size_t(id.size()));
         std::erase_if(*group->goods, [&](const GoodsCatalogue::Goods &g) {
-            return catalogue.textIs(g, GoodsCatalogue::spuId, spuId);
+            return catalogue.textIs(g, GoodsCatalogue::spuId, idText);
         });
     }
     toast("commodity_deleteSuccess");
