@@ -2,6 +2,7 @@
 #include "net/repository/repository_support.h"
 #include "utils/json_guard.h"
 #include "pub/entity/call_number/call_food_pick_up_config.h"
+#include "pub/entity/goods/goods_catalogue.h"
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
@@ -721,14 +722,55 @@ NetworkRepository::getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdLis
         Body().merchId().shopId().texts("skuIdList", skuIdList).texts("spuIdList", spuIdList));
 }
 
+namespace {
+RequestBody listGoodsNewBody(const NetworkRepository::ListGoodsNewOptions &options)
+{
+    return Body()
+        .merchId()
+        .shopId()
+        .text("notReturnPackage", options.notReturnPackage)
+        .text("source", options.source)
+        .text("isQueryStallRel", options.isQueryStallRel);
+}
+} // namespace
+
 QCoro::Task<NetResult<ListGoodsInfo>> NetworkRepository::listGoodsNew(ListGoodsNewOptions options)
 {
-    return post<ListGoodsInfo>(op::listGoodsNew, Body()
-                                                        .merchId()
-                                                        .shopId()
-                                                        .text("notReturnPackage", options.notReturnPackage)
-                                                        .text("source", options.source)
-                                                        .text("isQueryStallRel", options.isQueryStallRel));
+    return post<ListGoodsInfo>(op::listGoodsNew, listGoodsNewBody(options));
+}
+
+namespace {
+// A success is read straight from the reply's text into the catalogue, and the text goes at once;
+// any other reply, or one that does not read that way, is read as its records are, so that its
+// failure (or its odd values) read as they always did.
+NetResult<GoodsCatalogue> readGoodsCatalogue(ApiClientManager &manager, ApiClientManager::RawResult &&raw,
+                                             const QString &path, const RequestNetOptions &options)
+{
+    if (raw && !raw->json) {
+        QByteArray &body = raw->reply.body;
+        std::optional<GoodsCatalogue> catalogue =
+            GoodsCatalogue::fromSuccessReplyText(std::string_view(body.constData(), std::size_t(body.size())));
+        if (catalogue) {
+            body = QByteArray();
+            return NetValue<GoodsCatalogue>(std::move(catalogue));
+        }
+    }
+    NetResult<ListGoodsInfo> records = ApiClientManager::readReply<ListGoodsInfo>(manager, std::move(raw), path, options);
+    if (!records)
+        return std::unexpected(std::move(records.error()));
+    std::optional<GoodsCatalogue> catalogue;
+    if (records->has_value())
+        catalogue = GoodsCatalogue::fromRecords(**records);
+    return NetValue<GoodsCatalogue>(std::move(catalogue));
+}
+} // namespace
+
+QCoro::Task<NetResult<GoodsCatalogue>> NetworkRepository::listGoodsCatalogue()
+{
+    return ApiClientManager::instance().requestRead<NetResult<GoodsCatalogue>>(
+        QString::fromLatin1(op::listGoodsNew.path),
+        listGoodsNewBody(ListGoodsNewOptions()),
+        op::listGoodsNew.flags, true, &readGoodsCatalogue);
 }
 
 QCoro::Task<std::optional<ListGoodsGroupEntity>> NetworkRepository::listGoodsGroup()

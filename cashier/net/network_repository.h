@@ -58,6 +58,7 @@ struct ListCouponTemplateEntity;
 struct ListGoodsBoxEntity;
 struct ListGoodsGroupEntity;
 struct ListGoodsInfo;
+class GoodsCatalogue;
 struct ListGoodsMethodGroupEntity;
 struct ListGoodsSpu;
 struct ListGoodsSpuBySkuOrSpu;
@@ -396,6 +397,9 @@ public:
     getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdList, std::optional<QStringList> spuIdList);
     using ListGoodsNewOptions = RepositoryListGoodsNewOptions;
     virtual QCoro::Task<NetResult<ListGoodsInfo>> listGoodsNew(ListGoodsNewOptions options = {});
+    // The same call with no options, its reply read into the compact catalogue of the commodity
+    // page (a whole shop's goods).
+    virtual QCoro::Task<NetResult<GoodsCatalogue>> listGoodsCatalogue();
     virtual QCoro::Task<std::optional<ListGoodsGroupEntity>> listGoodsGroup();
     virtual QCoro::Task<std::optional<ListGoodsUnitEntity>> listGoodsUnit(std::optional<qint64> unitType);
     virtual QCoro::Task<std::optional<ListGoodsTagEntity>> listGoodsTag();

@@ -163,6 +163,14 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         {"server refuses", FakeReply::envelope("NEB0001", "系统繁忙"), false, StateType::error, ErrorType::serverError},
         {"unknown code", FakeReply::envelope("99", "系统繁忙"), false, StateType::error, ErrorType::serverError},
         {"connection lost", FakeReply::drop(), false, StateType::error, ErrorType::netConnectError},
+        // Replies the catalogue's own reader leaves to the records read as the records read them.
+        {"paging values written as minus zero",
+         FakeReply::json(QByteArray(R"({"retCode":"00","retMsg":"ok","offset":-0,"rows":[{"groupId":"G1","groupName":"热菜"}]})")),
+         true, StateType::loaded, ErrorType::serverError},
+        {"tips beside a success", FakeReply::json(QByteArray(R"({"retCode":"00","tipsDetail":{"itemMessage":"x"},"rows":[{"groupId":"G1"},{"groupId":"G2"}]})")),
+         true, StateType::loaded, ErrorType::serverError},
+        {"a goods text written as a number", FakeReply::json(QByteArray(R"({"retCode":"00","rows":[{"goodsLists":[{"spuId":5}]}]})")),
+         false, StateType::error, ErrorType::dataParserError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,7 +180,7 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
         EXPECT_EQ(state(), int(c.state));
         if (c.state == StateType::error) {
             EXPECT_EQ(logic->netState()->errorTypeValue(), int(c.error));
-            if (c.error == ErrorType::serverError) {
+            if (c.error == ErrorType::serverError && c.reply.body.contains("系统繁忙")) {
                 EXPECT_EQ(logic->netState()->errorMessage(), QStringLiteral("系统繁忙")) << "the server's words";
             }
         }
@@ -259,7 +267,7 @@ TEST_F(CommodityManagerMainLogicTest, SwitchingSaleSendsTheOtherStatusAndRelabel
         server.setReply(shelfPath, FakeReply::envelope("00", "ok"));
         server.clearRequests();
         toasts.toasts.clear();
-        const GoodsLists target = logic->state().getSelectedClassify()->goodsLists->at(0);
+        const GoodsLists target = *logic->goodsAt(0);
         QCoro::waitFor(logic->changeGoodStatus(target));
         const Json body = bodyOf(shelfPath);
         EXPECT_EQ(body.value("shelfType", ""), c.sent);
@@ -277,7 +285,7 @@ TEST_F(CommodityManagerMainLogicTest, SwitchingSaleSendsTheOtherStatusAndRelabel
     server.setReply(shelfPath, FakeReply::envelope("99", "不可下架"));
     toasts.toasts.clear();
     const QString before = tile(0).value(QStringLiteral("stateLabel")).toString();
-    QCoro::waitFor(logic->changeGoodStatus(logic->state().getSelectedClassify()->goodsLists->at(0)));
+    QCoro::waitFor(logic->changeGoodStatus(*logic->goodsAt(0)));
     EXPECT_EQ(tile(0).value(QStringLiteral("stateLabel")).toString(), before);
     EXPECT_TRUE(toasts.messages().isEmpty());
 }

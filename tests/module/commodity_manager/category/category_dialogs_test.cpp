@@ -40,7 +40,7 @@ struct CategoryDialogsTest : DialogStageTest {
         page = CommodityManagerMainLogic::to();
         ASSERT_NE(page, nullptr);
         page->init();
-        ASSERT_TRUE(harness->waitFor([&] { return page->state().classifyList.size() == 1; }));
+        ASSERT_TRUE(harness->waitFor([&] { return page->state().catalogue.groups().size() == 1; }));
     }
     void openEditor(QVariantMap values = {})
     {
@@ -56,7 +56,11 @@ struct CategoryDialogsTest : DialogStageTest {
         ASSERT_NE(field, nullptr);
         field->setProperty("text", text);
     }
-    QString groupName() const { return page->state().classifyList.value(0).groupName.value_or(QString()); }
+    QString groupName() const
+    {
+        const std::vector<GoodsCatalogue::Group> &groups = page->state().catalogue.groups();
+        return groups.empty() ? QString() : groups.front().groupName.value_or(QString());
+    }
 };
 
 TEST_F(CategoryDialogsTest, AnEmptyNameIsRefusedBlanksAreSentAndAnAddReloadsThePage)

@@ -14,6 +14,8 @@
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
+#include <QTimer>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -51,9 +53,9 @@ void toast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
     : QObject(parent)
     , _tiles(new CommodityTileModel(
-          [this]() -> const QList<GoodsLists> * {
-              const BoothMenuGoodList *group = std::as_const(_state).getSelectedClassify();
-              return group && group->goodsLists ? &*group->goodsLists : nullptr;
+          [this]() -> CommodityTileModel::Goods {
+              const GoodsCatalogue::Group *group = std::as_const(_state).getSelectedClassify();
+              return {&_state.catalogue, group && group->goods ? &*group->goods : nullptr};
           },
           this))
 {
@@ -69,10 +71,18 @@ CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
 
 CommodityManagerMainLogic::~CommodityManagerMainLogic()
 {
-    // A whole shop's catalogue is tens of megabytes in small pieces: once the page has gone, the
-    // memory they took goes back to the system rather than staying with the program until some
-    // later page happens to need as much.
-    _state.classifyList = {};
+    // Once the page has gone, the memory its catalogue took goes back to the system.
+    _state.catalogue = {};
+    _releaseFreedMemory();
+}
+
+void CommodityManagerMainLogic::_releaseFreedMemory()
+{
+    // The reply's text and what read it were tens of megabytes for a moment, and the catalogue of
+    // an earlier load as much again; from the second load of a run on, such blocks come from the
+    // program's heap rather than memory mapped for them alone, and stay with the program once
+    // freed. They go back to the system here (in the state view's hold, before the page shows the
+    // catalogue), rather than staying until some later page happens to need as much.
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -90,15 +100,16 @@ CommodityManagerMainLogic *CommodityManagerMainLogic::to() { return findPageCont
 QVariantList CommodityManagerMainLogic::groups() const
 {
     QVariantList out;
-    for (qsizetype i = 0; i < _state.classifyList.size(); ++i)
-        out << QVariantMap{{QStringLiteral("name"), orDash(_state.classifyList[i].groupName)},
-                           {QStringLiteral("selected"), i == _state.selectedPos}};
+    const std::vector<GoodsCatalogue::Group> &groups = _state.catalogue.groups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        out << QVariantMap{{QStringLiteral("name"), orDash(groups[i].groupName)},
+                           {QStringLiteral("selected"), qsizetype(i) == _state.selectedPos}};
     return out;
 }
 
 QString CommodityManagerMainLogic::selectedGroupName() const
 {
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    const GoodsCatalogue::Group *group = _state.getSelectedClassify();
     return group ? orDash(group->groupName) : noValue;
 }
 
@@ -139,12 +150,12 @@ void CommodityManagerMainLogic::_changed()
     Q_EMIT updated();
 }
 
-const GoodsLists *CommodityManagerMainLogic::_tile(int tile) const
+std::optional<GoodsLists> CommodityManagerMainLogic::goodsAt(int tile) const
 {
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
-    if (!group || !group->goodsLists || tile < 0 || tile >= group->goodsLists->size())
-        return nullptr;
-    return &(*group->goodsLists)[tile];
+    const GoodsCatalogue::Group *group = _state.getSelectedClassify();
+    if (!group || !group->goods || tile < 0 || std::size_t(tile) >= group->goods->size())
+        return std::nullopt;
+    return _state.catalogue.goodsLists((*group->goods)[std::size_t(tile)]);
 }
 
 // ---- loading ----
@@ -161,7 +172,7 @@ void CommodityManagerMainLogic::init()
 QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
 {
     QPointer<CommodityManagerMainLogic> self(this);
-    NetResult<ListGoodsInfo> reply = co_await NetworkRepository::instance().listGoodsNew();
+    NetResult<GoodsCatalogue> reply = co_await NetworkRepository::instance().listGoodsCatalogue();
     if (!self)
         co_return reply.has_value();
     if (!reply) {
@@ -170,11 +181,13 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
         _changed();
         co_return false;
     }
-    _state.classifyList.clear();
-    if (reply->has_value() && (*reply)->rows)
-        _state.classifyList = *(*reply)->rows;
+    // The catalogue read before goes before the tiles are taken again.
+    _state.catalogue = reply->has_value() ? std::move(**reply) : GoodsCatalogue();
+    // What the request and its reading held is freed as this turn of the event loop ends (the
+    // network reply is deleted later): the heap gives its free memory back after that.
+    QTimer::singleShot(0, this, [] { _releaseFreedMemory(); });
     if (_netState) {
-        if (_state.classifyList.isEmpty())
+        if (_state.catalogue.isEmpty())
             _netState->postRepositoryEmptyState();
         else
             _netState->postRepositoryLoadedState();
@@ -214,9 +227,10 @@ QVariantList CommodityManagerMainLogic::getPopupMenuItems() const
 
 void CommodityManagerMainLogic::selectedPopupMenu(const QString &value, int row)
 {
-    if (row < 0 || row >= _state.classifyList.size())
+    const std::vector<GoodsCatalogue::Group> &groups = _state.catalogue.groups();
+    if (row < 0 || std::size_t(row) >= groups.size())
         return;
-    selectedPopupMenu(QString(value), BoothMenuGoodList(_state.classifyList[row]));
+    selectedPopupMenu(QString(value), _state.catalogue.groupRecord(groups[std::size_t(row)], false));
 }
 
 QCoro::Task<> CommodityManagerMainLogic::selectedPopupMenu(QString value, BoothMenuGoodList group)
@@ -250,7 +264,7 @@ DialogArgs CommodityManagerMainLogic::editGroupArgs(const BoothMenuGoodList &gro
 DialogArgs CommodityManagerMainLogic::groupSortArgs() const
 {
     QVariantList operates;
-    for (const BoothMenuGoodList &group : _state.classifyList)
+    for (const GoodsCatalogue::Group &group : _state.catalogue.groups())
         appendOperate(operates, group.groupId, group.groupName);
     DialogArgs args;
     args.values = {{QStringLiteral("sortType"), GoodsSortType::groups}, {QStringLiteral("operates"), operates}};
@@ -259,18 +273,19 @@ DialogArgs CommodityManagerMainLogic::groupSortArgs() const
 
 std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
 {
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    const GoodsCatalogue::Group *group = _state.getSelectedClassify();
     if (!group) {
         toast("commodity_notSort");
         return std::nullopt;
     }
-    if (!group->goodsLists || group->goodsLists->isEmpty()) {
+    if (!group->goods || group->goods->empty()) {
         toast("commodity_emptyTips");
         return std::nullopt;
     }
     QVariantList operates;
-    for (const GoodsLists &goods : *group->goodsLists)
-        appendOperate(operates, goods.spuId, goods.spuName);
+    const GoodsCatalogue &catalogue = _state.catalogue;
+    for (const GoodsCatalogue::Goods &goods : *group->goods)
+        appendOperate(operates, catalogue.text(goods, GoodsCatalogue::spuId), catalogue.text(goods, GoodsCatalogue::spuName));
     DialogArgs args;
     args.values = {{QStringLiteral("sortType"), GoodsSortType::goodsOfGroup},
                    {QStringLiteral("operates"), operates},
@@ -280,7 +295,7 @@ std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
 
 DialogArgs CommodityManagerMainLogic::addGoodsArgs() const
 {
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    const GoodsCatalogue::Group *group = _state.getSelectedClassify();
     DialogArgs args;
     args.values = {{QStringLiteral("groupId"), group ? group->groupId.value_or(QString()) : QString()},
                    {QStringLiteral("groupName"), group ? group->groupName.value_or(QString()) : QString()}};
@@ -338,19 +353,19 @@ QCoro::Task<> CommodityManagerMainLogic::_addGoods()
 
 void CommodityManagerMainLogic::tapGoodStatus(int tile)
 {
-    if (const GoodsLists *goods = _tile(tile))
-        _tapGoodStatus(*goods);
+    if (std::optional<GoodsLists> goods = goodsAt(tile))
+        _tapGoodStatus(std::move(*goods));
 }
 
 void CommodityManagerMainLogic::editGoods(int tile)
 {
-    if (const GoodsLists *goods = _tile(tile))
-        _editGoods(*goods);
+    if (std::optional<GoodsLists> goods = goodsAt(tile))
+        _editGoods(std::move(*goods));
 }
 
 void CommodityManagerMainLogic::removeGoods(int tile)
 {
-    if (const GoodsLists *goods = _tile(tile))
+    if (std::optional<GoodsLists> goods = goodsAt(tile))
         _removeGoods(goods->spuId.value_or(QString()));
 }
 
@@ -395,7 +410,7 @@ void CommodityManagerMainLogic::refreshGoodsBrowser()
 
 QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
 {
-    const BoothMenuGoodList *group = _state.getSelectedClassify();
+    const GoodsCatalogue::Group *group = _state.getSelectedClassify();
     const QString groupId = group ? group->groupId.value_or(QString()) : QString();
     if (groupId.isEmpty()) {
         toast("commodity_noIdTry");
@@ -405,8 +420,8 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
     const bool deleted = co_await NetworkRepository::instance().deleteGoodsGroup(groupId);
     if (!deleted || !self)
         co_return;
-    _state.classifyList.removeIf([&groupId](const BoothMenuGoodList &g) { return g.groupId == groupId; });
-    const int n = int(_state.classifyList.size());
+    std::erase_if(_state.catalogue.groups(), [&groupId](const GoodsCatalogue::Group &g) { return g.groupId == groupId; });
+    const int n = int(_state.catalogue.groups().size());
     if (n == 0)
         _state.selectedPos = 0;
     else if (_state.selectedPos >= n)
@@ -418,7 +433,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
 
 void CommodityManagerMainLogic::updateGoodsGroup(const QString &groupId, const QString &groupName)
 {
-    for (BoothMenuGoodList &group : _state.classifyList) {
+    for (GoodsCatalogue::Group &group : _state.catalogue.groups()) {
         if (group.groupId == groupId) {
             group.groupName = groupName;
             break;
@@ -441,10 +456,11 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
     const bool switched = co_await NetworkRepository::instance().shelfGoods(spuId, shelfType);
     if (!switched || !self)
         co_return;
-    if (BoothMenuGoodList *group = _state.getSelectedClassify(); group && group->goodsLists) {
-        for (GoodsLists &g : *group->goodsLists) {
-            if (g.spuId == spuId) {
-                g.saleStatus = shelfType;
+    if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
+        const QByteArray id = spuId.toUtf8();
+        for (GoodsCatalogue::Goods &g : *group->goods) {
+            if (_state.catalogue.textIs(g, GoodsCatalogue::spuId, std::string_view(id.constData(), std::size_t(id.size())))) {
+                _state.catalogue.setText(g, GoodsCatalogue::saleStatus, shelfType);
                 break;
             }
         }
@@ -475,8 +491,14 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
     }
     if (CommonUtils::isRegisteredListGoodsSpuController())
         ListGoodsSpuController::to()->deleteGoodsByGroupIdAndTag(spuId);
-    if (BoothMenuGoodList *group = _state.getSelectedClassify(); group && group->goodsLists)
-        group->goodsLists->removeIf([&spuId](const GoodsLists &g) { return g.spuId == spuId; });
+    if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
+        const GoodsCatalogue &catalogue = _state.catalogue;
+        const QByteArray id = spuId.toUtf8();
+        const std::string_view idText(id.constData(), std::size_t(id.size()));
+        std::erase_if(*group->goods, [&](const GoodsCatalogue::Goods &g) {
+            return catalogue.textIs(g, GoodsCatalogue::spuId, idText);
+        });
+    }
     toast("commodity_deleteSuccess");
     _changed();
 }

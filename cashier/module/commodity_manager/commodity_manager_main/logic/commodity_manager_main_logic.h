@@ -50,6 +50,8 @@ public:
     int tileCount() const { return _tiles->rowCount(); }
     // Every tile of the selected group, as the model gives them.
     QVariantList tiles() const;
+    // The goods of a tile (by its position in the selected group) as its record; none past the end.
+    std::optional<GoodsLists> goodsAt(int tile) const;
     static bool showBadges();
 
     // The page is first shown.
@@ -113,9 +115,10 @@ private:
     QCoro::Task<> _tapGoodStatus(GoodsLists goods);
     QCoro::Task<> _editGoods(GoodsLists goods);
     QCoro::Task<> _removeGoods(QString spuId);
-    const GoodsLists *_tile(int tile) const;
     // The state changed: the tiles are taken again, then `updated`.
     void _changed();
+    // The heap's free memory goes back to the system.
+    static void _releaseFreedMemory();
     // The goods browser of the current business mode loads again, when it is open.
 
     CommodityManagerMainState _state;

@@ -15,7 +15,10 @@ QString tileOrDash(const entity::OptionalText &text)
     return text && !text->isEmpty() ? *text : QStringLiteral("--");
 }
 
-bool tileFlag(const entity::OptionalText &flag) { return flag && *flag == tileFlagOn; }
+bool tileFlag(const GoodsCatalogue &catalogue, const GoodsCatalogue::Goods &goods, GoodsCatalogue::Field flag)
+{
+    return catalogue.textIs(goods, flag, tileFlagOn);
+}
 
 // Only pictures of the web reach the tile; any other address shows the placeholder.
 QString tilePicture(const entity::OptionalText &url)
@@ -36,8 +39,8 @@ CommodityTileModel::CommodityTileModel(GoodsSource source, QObject *parent)
 void CommodityTileModel::reset()
 {
     beginResetModel();
-    const QList<GoodsLists> *goods = _source ? _source() : nullptr;
-    _count = goods ? int(goods->size()) : 0;
+    const Goods goods = _source ? _source() : Goods();
+    _count = goods.goods ? int(goods.goods->size()) : 0;
     endResetModel();
 }
 
@@ -54,23 +57,24 @@ QHash<int, QByteArray> CommodityTileModel::roleNames() const { return {{tileRole
 
 QVariantMap CommodityTileModel::tileAt(int row) const
 {
-    const QList<GoodsLists> *goods = _source ? _source() : nullptr;
-    if (!goods || row < 0 || row >= _count || row >= goods->size())
+    const Goods goods = _source ? _source() : Goods();
+    if (!goods.catalogue || !goods.goods || row < 0 || row >= _count || std::size_t(row) >= goods.goods->size())
         return {};
-    return tileOf(goods->at(row));
+    return tileOf(*goods.catalogue, (*goods.goods)[std::size_t(row)]);
 }
 
-QVariantMap CommodityTileModel::tileOf(const GoodsLists &goods)
+QVariantMap CommodityTileModel::tileOf(const GoodsCatalogue &catalogue, const GoodsCatalogue::Goods &goods)
 {
-    const bool onSale = goods.saleStatus && *goods.saleStatus == GoodsSaleStatus::onSale;
+    using F = GoodsCatalogue::Field;
+    const bool onSale = catalogue.textIs(goods, F::saleStatus, GoodsSaleStatus::onSale);
     return {
-        {QStringLiteral("name"), tileOrDash(goods.spuName)},
-        {QStringLiteral("picture"), tilePicture(goods.spuThumbnail)},
-        {QStringLiteral("priceLine"), CurrencySymbol::instance().symbol() + tileOrDash(goods.priceRange) + QLatin1Char('/')
-                                          + tileOrDash(goods.unitName)},
-        {QStringLiteral("moreMethod"), tileFlag(goods.isMoreMethod)},
-        {QStringLiteral("canAttach"), tileFlag(goods.isMoreAttach)},
-        {QStringLiteral("moreSpec"), tileFlag(goods.isMoreProperty)},
+        {QStringLiteral("name"), tileOrDash(catalogue.text(goods, F::spuName))},
+        {QStringLiteral("picture"), tilePicture(catalogue.text(goods, F::spuThumbnail))},
+        {QStringLiteral("priceLine"), CurrencySymbol::instance().symbol() + tileOrDash(catalogue.text(goods, F::priceRange))
+                                          + QLatin1Char('/') + tileOrDash(catalogue.text(goods, F::unitName))},
+        {QStringLiteral("moreMethod"), tileFlag(catalogue, goods, F::isMoreMethod)},
+        {QStringLiteral("canAttach"), tileFlag(catalogue, goods, F::isMoreAttach)},
+        {QStringLiteral("moreSpec"), tileFlag(catalogue, goods, F::isMoreProperty)},
         {QStringLiteral("onSale"), onSale},
         {QStringLiteral("stateLabel"), Messages::text(onSale ? "commodity_stopSell" : "commodity_startSell")},
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pub/entity/goods/booth_edit_menu_detail.h"
+#include "pub/entity/goods/goods_catalogue.h"
 
 #include <QAbstractListModel>
 #include <QVariantMap>
@@ -10,14 +10,19 @@
 // The goods tiles of the commodity page's selected group as a list model: one role, "tile", the
 // tile's texts and flags ({name, picture, priceLine, moreMethod, canAttach, moreSpec, onSale,
 // stateLabel}), made when the view asks for that row. A group of tens of thousands of goods costs
-// only the tiles on screen, and the goods are never copied: the model reads them where the page's
-// state keeps them.
+// only the tiles on screen, and the goods are never copied: the model reads them in the page's
+// catalogue.
 class CommodityTileModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { tileRole = Qt::UserRole + 1 };
-    // Where the goods of the selected group are now; none when no group is selected.
-    using GoodsSource = std::function<const QList<GoodsLists> *()>;
+    // The catalogue the goods are read in, and the goods of the selected group in it (none when no
+    // group is selected).
+    struct Goods {
+        const GoodsCatalogue *catalogue = nullptr;
+        const std::vector<GoodsCatalogue::Goods> *goods = nullptr;
+    };
+    using GoodsSource = std::function<Goods()>;
 
     explicit CommodityTileModel(GoodsSource source, QObject *parent = nullptr);
 
@@ -31,7 +36,7 @@ public:
 
     // The tile of `row`, empty past the end.
     QVariantMap tileAt(int row) const;
-    static QVariantMap tileOf(const GoodsLists &goods);
+    static QVariantMap tileOf(const GoodsCatalogue &catalogue, const GoodsCatalogue::Goods &goods);
 
 private:
     GoodsSource _source;

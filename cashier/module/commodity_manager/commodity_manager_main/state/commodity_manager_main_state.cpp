@@ -10,16 +10,16 @@ qsizetype selectedClassifyIndex(qsizetype selectedPos, qsizetype count)
 }
 } // namespace
 
-const BoothMenuGoodList *CommodityManagerMainState::getSelectedClassify() const
+const GoodsCatalogue::Group *CommodityManagerMainState::getSelectedClassify() const
 {
-    const qsizetype at = selectedClassifyIndex(selectedPos, classifyList.size());
-    return at < 0 ? nullptr : &classifyList.at(at);
+    const std::vector<GoodsCatalogue::Group> &groups = catalogue.groups();
+    const qsizetype at = selectedClassifyIndex(selectedPos, qsizetype(groups.size()));
+    return at < 0 ? nullptr : &groups[std::size_t(at)];
 }
 
-BoothMenuGoodList *CommodityManagerMainState::getSelectedClassify()
+GoodsCatalogue::Group *CommodityManagerMainState::getSelectedClassify()
 {
-    // The list's data may be shared with other copies of the reply (a list read again shares the
-    // data of the one read before): the group is changed in a copy of its own, never in place.
-    const qsizetype at = selectedClassifyIndex(selectedPos, classifyList.size());
-    return at < 0 ? nullptr : &classifyList[at];
+    std::vector<GoodsCatalogue::Group> &groups = catalogue.groups();
+    const qsizetype at = selectedClassifyIndex(selectedPos, qsizetype(groups.size()));
+    return at < 0 ? nullptr : &groups[std::size_t(at)];
 }
