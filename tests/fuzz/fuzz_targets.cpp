@@ -11,6 +11,7 @@
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/entity/base/base_result.h"
+#include "pub/entity/goods/goods_catalogue.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/entity/kds/mqtt_kds_content.h"
@@ -85,10 +86,32 @@ void readReply(std::string_view input, const Json &reply)
     }
 }
 
+// The commodity page's catalogue read straight from a goods list's text gives the groups and goods
+// the reply's records give, or leaves the reply to them.
+void catalogueFromText(std::string_view input, const Json &reply)
+{
+    const std::optional<GoodsCatalogue> catalogue = GoodsCatalogue::fromSuccessReplyText(input);
+    if (!catalogue)
+        return;
+    const auto result = entity::BaseResult<ListGoodsInfo>::retFromJson(reply);
+    if (!result || !result->data)
+        __builtin_trap();
+    std::string fromRecords;
+    if (result->data->rows)
+        for (const BoothMenuGoodList &group : *result->data->rows)
+            fromRecords += group.toJson().dump() + '\n';
+    std::string fromCatalogue;
+    for (const GoodsCatalogue::Group &group : catalogue->groups())
+        fromCatalogue += catalogue->groupRecord(group, true).toJson().dump() + '\n';
+    if (fromRecords != fromCatalogue)
+        __builtin_trap();
+}
+
 // A server reply as the request pipeline reads it, into records of every reply shape.
 void records(std::string_view input)
 {
     const Json reply = JsonGuard::parseOrDiscarded(std::string(input));
+    catalogueFromText(input, reply);
     readReply<ListGoodsSpu>(input, reply);
     readReply<OrderViewByIdEntity>(input, reply);
     readReply<PageAllOrderEntity>(input, reply);
@@ -391,7 +414,8 @@ const std::vector<Target> &all()
 {
     static const std::vector<Target> targets = {
         {"records", &records, {"\"retCode\"", "\"00\"", "\"retMsg\"", "\"rows\"", "\"detail\"", "\"data\"",
-                               "\"total\"", "\"tipsDetail\"", "\"orderGoodsList\"", "\"payList\"", "\"skuList\""}},
+                               "\"total\"", "\"tipsDetail\"", "\"orderGoodsList\"", "\"payList\"", "\"skuList\"",
+                               "\"groupId\"", "\"goodsLists\"", "\"spuId\"", "\"spuName\"", "\"priceRange\""}},
         {"mqtt_router", &mqttRouter, {"print\n", "order\n", "goods\n", "takeout\n", "callNumber\n", "\"msgType\"",
                                       "\"1\"", "\"2\"", "\"code\"", "\"making\"", "\"systemPicked\"",
                                       "\"uploadLogFile\"", "\"JWT_KO\"", "\"pushDTOList\"", "\"spuStockList\""}},
