@@ -55,6 +55,8 @@ void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
     _goods->reserve(count);
     _idHashes.reserve(std::size_t(count));
     _dropped.reserve(std::size_t(count));
+    _nameUnits.expect(std::uint32_t(count));
+    _foldedUnits.expect(std::uint32_t(count));
     reserveColumn(_names, goods, &SpuList::spuName);
     reserveColumn(_languageNames, goods, &SpuList::languageSpuName);
     reserveColumn(_pinyin, goods, &SpuList::spuPinyinCode);

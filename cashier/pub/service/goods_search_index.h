@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -110,15 +111,26 @@ private:
     // in the order of the list (a goods once an entry, however often its texts hold it).
     class UnitTable {
     public:
+        // The goods the table is to hold in all (those of a set being made step by step).
+        void expect(std::uint32_t goods) { _expectedGoods = std::max(_expectedGoods, goods); }
         void add(QStringView text, std::uint32_t goods);
         // The goods holding the text of one or two units (none: an empty list).
         const std::vector<std::uint32_t> &goodsWith(QStringView text) const;
 
     private:
-        static void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods)
+        void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
         {
-            if (holding.empty() || holding.back() != goods)
-                holding.push_back(goods);
+            if (!holding.empty() && holding.back() == goods)
+                return;
+            // A list holding most of the goods so far is likely to hold most of those to come:
+            // room for them all while it is short, instead of copying it each time it doubles
+            // (the lists of the common characters would double together, in one step, at a
+            // length of tens of thousands).
+            constexpr std::size_t seenEnough = 64;
+            if (holding.size() == holding.capacity() && holding.size() >= seenEnough
+                && holding.size() * 2 > goods && _expectedGoods > goods)
+                holding.reserve(_expectedGoods);
+            holding.push_back(goods);
         }
         // The list of a pair (its two units in one key), made on the pair's first sight.
         std::vector<std::uint32_t> &pairList(std::uint32_t key);
@@ -142,6 +154,7 @@ private:
             return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
         }
         int _pairBits = 0;
+        std::uint32_t _expectedGoods = 0;
     };
 
     // The texts of a goods, in the order they are looked through.
