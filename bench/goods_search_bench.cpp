@@ -188,7 +188,6 @@ BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000
 // details phase without a turn of the event loop (a frame of the dialog: a batch of replies read
 // and a slice) and the list reply's read.
 constexpr qint64 syncSliceUs = 4000; // the sync dialog's slice
-
 constexpr int syncBatch = 20;        // replies the sync dialog has in flight at once
 
 // The CPU time of the calling thread so far, in milliseconds: a slice far longer than its CPU time
