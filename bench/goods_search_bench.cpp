@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -183,10 +184,20 @@ BENCHMARK(BM_SearchEveryGoods)->Arg(benchSize(20000, 400))->Arg(benchSize(100000
 // left, a turn of the event loop each), and then the cashier's first scan and first keystroke;
 // beside it the same sync without the slices.
 // The iteration's time is the first scan and the first search; the counters give each, the longest
-// slice of the look-ups' work, the longest stretch of the details phase without a turn of the event
-// loop (a frame of the dialog: a batch of replies read and a slice) and the list reply's read.
+// slice of the look-ups' work (and the longest CPU time of one), the longest stretch of the
+// details phase without a turn of the event loop (a frame of the dialog: a batch of replies read
+// and a slice) and the list reply's read.
 constexpr qint64 syncSliceUs = 4000; // the sync dialog's slice
 constexpr int syncBatch = 20;        // replies the sync dialog has in flight at once
+
+// The CPU time of the calling thread so far, in milliseconds: a slice far longer than its CPU time
+// waited for the processor (a busy machine), not for its own work.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
 {
@@ -201,6 +212,7 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
     double searchSum = 0;
     double longestStretch = 0;
     double longestSlice = 0;
+    double longestSliceCpu = 0;
     double listReply = 0;
     for (auto _ : state) {
         CacheService &cache = CacheService::instance();
@@ -221,7 +233,11 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longest = std::max(longest, took.count());
         };
-        const auto slice = [&] { return timed(longestSlice, [&] { cache.prepareLookups(syncSliceUs); }); };
+        const auto slice = [&] {
+            const double cpuBefore = threadCpuMs();
+            timed(longestSlice, [&] { cache.prepareLookups(syncSliceUs); });
+            longestSliceCpu = std::max(longestSliceCpu, threadCpuMs() - cpuBefore);
+        };
         timed(listReply, [&] {
             cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("G"), QStringLiteral("All"), spus,
                                                       QStringLiteral("1"))});
@@ -254,12 +270,14 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
     state.counters["first_search_ms"] = searchSum / n * 1e3;
     state.counters["longest_stretch_ms"] = longestStretch;
     state.counters["longest_slice_ms"] = longestSlice;
+    state.counters["longest_slice_cpu_ms"] = longestSliceCpu;
     state.counters["list_reply_ms"] = listReply;
     search.clear();
     CacheService::instance().clear();
     filled = 0;
 }
 BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({benchSize(100000, 2000), 1})->Args({benchSize(100000, 2000), 0})->Iterations(benchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+
 
 void BM_SearchAfterGoodsChange(benchmark::State &state)
 {

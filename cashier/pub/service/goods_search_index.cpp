@@ -55,6 +55,8 @@ void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
     _goods->reserve(count);
     _idHashes.reserve(std::size_t(count));
     _dropped.reserve(std::size_t(count));
+    _nameUnits.expect(std::uint32_t(count));
+    _foldedUnits.expect(std::uint32_t(count));
     reserveColumn(_names, goods, &SpuList::spuName);
     reserveColumn(_languageNames, goods, &SpuList::languageSpuName);
     reserveColumn(_pinyin, goods, &SpuList::spuPinyinCode);
@@ -62,10 +64,18 @@ void GoodsSearchIndex::reserveFor(const QList<SpuPtr> &goods)
 
 void GoodsSearchIndex::reserveColumn(Column &column, const QList<SpuPtr> &goods, entity::OptionalText SpuList::*field)
 {
-    qsizetype length = column.text.size();
-    for (const SpuPtr &spu : goods)
-        length += (spu && (*spu).*field ? ((*spu).*field)->size() : 0) + 1;
-    column.text.reserve(length);
+    // The length the goods' texts come to, told by the first of them (the goods of a catalogue
+    // are alike): a pass over every record would be one long stretch at 100k goods, before the
+    // index is made a step at a time. Texts longer than told grow the column once more.
+    constexpr qsizetype sample = 256;
+    const qsizetype seen = std::min(goods.size(), sample);
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < seen; ++i) {
+        const SpuList *spu = goods.at(i).get();
+        length += (spu && spu->*field ? (spu->*field)->size() : 0) + 1;
+    }
+    if (seen > 0)
+        column.text.reserve(column.text.size() + length * goods.size() / seen * 9 / 8);
     column.starts.reserve(column.starts.size() + std::size_t(goods.size()));
 }
 
@@ -105,8 +115,43 @@ void GoodsSearchIndex::UnitTable::add(QStringView text, std::uint32_t goods)
         }
         addTo(_lists[list - 1], goods);
         if (i + 1 < text.size())
-            addTo(_pairs[std::uint32_t(unit) << 16 | text[i + 1].unicode()], goods);
+            addTo(pairList(std::uint32_t(unit) << 16 | text[i + 1].unicode()), goods);
     }
+}
+
+std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::pairList(std::uint32_t key)
+{
+    if (_pairLists.size() * 2 >= _pairSlots.size())
+        growPairs();
+    const std::size_t mask = _pairSlots.size() - 1;
+    for (std::size_t at = slotOf(key, _pairBits);; at = (at + 1) & mask) {
+        PairSlot &slot = _pairSlots[at];
+        if (slot.list == 0) {
+            _pairLists.emplace_back();
+            slot = {key, std::uint32_t(_pairLists.size())};
+            return _pairLists.back();
+        }
+        if (slot.key == key)
+            return _pairLists[slot.list - 1];
+    }
+}
+
+void GoodsSearchIndex::UnitTable::growPairs()
+{
+    // A first table of a few thousand pairs, the common pairs of a small catalogue.
+    const int bits = _pairBits == 0 ? 12 : _pairBits + 1;
+    std::vector<PairSlot> grown(std::size_t(1) << bits, PairSlot{0, 0});
+    const std::size_t mask = grown.size() - 1;
+    for (const PairSlot &slot : _pairSlots) {
+        if (slot.list == 0)
+            continue;
+        std::size_t at = slotOf(slot.key, bits);
+        while (grown[at].list != 0)
+            at = (at + 1) & mask;
+        grown[at] = slot;
+    }
+    _pairSlots = std::move(grown);
+    _pairBits = bits;
 }
 
 const std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::goodsWith(QStringView text) const
@@ -116,8 +161,17 @@ const std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::goodsWith(QString
         const std::uint32_t list = _listOf.empty() ? 0 : _listOf[text[0].unicode()];
         return list == 0 ? none : _lists[list - 1];
     }
-    const auto found = _pairs.find(std::uint32_t(text[0].unicode()) << 16 | text[1].unicode());
-    return found == _pairs.end() ? none : found->second;
+    if (_pairSlots.empty())
+        return none;
+    const std::uint32_t key = std::uint32_t(text[0].unicode()) << 16 | text[1].unicode();
+    const std::size_t mask = _pairSlots.size() - 1;
+    for (std::size_t at = slotOf(key, _pairBits);; at = (at + 1) & mask) {
+        const PairSlot &slot = _pairSlots[at];
+        if (slot.list == 0)
+            return none;
+        if (slot.key == key)
+            return _pairLists[slot.list - 1];
+    }
 }
 
 void GoodsSearchIndex::add(Column &column, const SpuList *spu, entity::OptionalText SpuList::*field, bool folded,

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 // The goods a search found: their positions in the goods list of the index that found them, the
@@ -111,20 +111,50 @@ private:
     // in the order of the list (a goods once an entry, however often its texts hold it).
     class UnitTable {
     public:
+        // The goods the table is to hold in all (those of a set being made step by step).
+        void expect(std::uint32_t goods) { _expectedGoods = std::max(_expectedGoods, goods); }
         void add(QStringView text, std::uint32_t goods);
         // The goods holding the text of one or two units (none: an empty list).
         const std::vector<std::uint32_t> &goodsWith(QStringView text) const;
 
     private:
-        static void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods)
+        void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
         {
-            if (holding.empty() || holding.back() != goods)
-                holding.push_back(goods);
+            if (!holding.empty() && holding.back() == goods)
+                return;
+            // A list holding most of the goods so far is likely to hold most of those to come:
+            // room for them all while it is short, instead of copying it each time it doubles
+            // (the lists of the common characters would double together, in one step, at a
+            // length of tens of thousands).
+            constexpr std::size_t seenEnough = 64;
+            if (holding.size() == holding.capacity() && holding.size() >= seenEnough
+                && holding.size() * 2 > goods && _expectedGoods > goods)
+                holding.reserve(_expectedGoods);
+            holding.push_back(goods);
         }
+        // The list of a pair (its two units in one key), made on the pair's first sight.
+        std::vector<std::uint32_t> &pairList(std::uint32_t key);
+        // Room for twice as many pairs: every pair placed again, a short pass over one flat array
+        // (a table of nodes would visit each node, and look each pair up through a pointer).
+        void growPairs();
         // For each unit, its list in `_lists` plus one (0: none yet).
         std::vector<std::uint32_t> _listOf;
         std::vector<std::vector<std::uint32_t>> _lists;
-        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> _pairs;
+        // The pairs seen, open addressing: each slot a pair's key and its list in `_pairLists` plus
+        // one (0: an empty slot). A size of a power of two, at most half full.
+        struct PairSlot {
+            std::uint32_t key;
+            std::uint32_t list;
+        };
+        std::vector<PairSlot> _pairSlots;
+        std::vector<std::vector<std::uint32_t>> _pairLists;
+        // Where a pair's key looks first in a table of 2^bits slots.
+        static std::size_t slotOf(std::uint32_t key, int bits)
+        {
+            return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        }
+        int _pairBits = 0;
+        std::uint32_t _expectedGoods = 0;
     };
 
     // The texts of a goods, in the order they are looked through.

@@ -169,6 +169,70 @@ TEST_F(GoodsSearchTest, TheIndexFindsWhatTheRulesFind)
     }
 }
 
+// A catalogue of many different characters holds tens of thousands of different pairs, so that the
+// table of the goods holding each pair grows again and again while the sync makes the index a
+// step at a time, and the first goods, whose texts are short, tell too little of the length the
+// texts of all come to: every key of one or two characters still finds what the rules find, a
+// pair that only the end of one goods and the start of the next would make included.
+TEST_F(GoodsSearchTest, KeysOfOneOrTwoCharactersFindWhatTheRulesFindAmongManyPairs)
+{
+    // A fixed walk over 400 Chinese characters and the Latin letters, the same every run.
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    const auto text = [&](int length, char16_t from, std::uint32_t range) {
+        QString out;
+        for (int n = 0; n < length; ++n)
+            out += QChar(char16_t(from + next(range)));
+        return out;
+    };
+    QList<SpuList> all;
+    for (int i = 0; i < 3000; ++i) {
+        const bool first = i < 300;
+        SpuList spu;
+        spu.spuId = QStringLiteral("m%1").arg(i);
+        spu.spuName = text(first ? 1 : 12, u'\u4e00', 400);
+        spu.languageSpuName = text(first ? 1 : 10, u'A', 26);
+        spu.spuPinyinCode = text(first ? 1 : 10, u'a', 26);
+        all << spu;
+    }
+    CacheService &cache = CacheService::instance();
+    cache.setCacheTabInfo(QList{GoodsSpuTotal(QStringLiteral("g4"), QStringLiteral("All"), all, QStringLiteral("1"))});
+    for (int i = 0; i < 3000; ++i) {
+        const QString spuId = QStringLiteral("m%1").arg(i);
+        GoodsSpuEntityDetail detail;
+        detail.spuId = spuId;
+        cache.addGoodsDetailByMap(spuId, detail);
+    }
+    // As the sync dialog leaves it: the index made a step at a time before the first key.
+    while (cache.prepareLookups(0)) {
+    }
+    ASSERT_TRUE(cache.lookupsPrepared());
+    QStringList queries;
+    for (int q = 0; q < 150; ++q) {
+        const QString &name = *all.at(300 + q * 17).spuName;
+        queries << name.mid(q % 11, 2) << name.mid(q % 12, 1);
+        const QString &pinyin = *all.at(300 + q * 13).spuPinyinCode;
+        queries << pinyin.mid(q % 9, 2) << pinyin.mid(q % 9, 2).toUpper();
+    }
+    // A goods' last character and the next goods' first; pairs no goods holds.
+    queries << all.at(1000).spuName->right(1) + all.at(1001).spuName->left(1)
+            << all.at(10).spuPinyinCode->right(1) + all.at(11).spuPinyinCode->left(1) << QStringLiteral("\u4e00\u4e00")
+            << QStringLiteral("一x") << QStringLiteral("zZ");
+    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
+    for (const QString &query : std::as_const(queries)) {
+        SCOPED_TRACE(query.toStdString());
+        QStringList expected;
+        for (const CacheService::SpuPtr &spu : cache.groupSpuList())
+            if (SearchStateNotifier::_isExistence(*spu, query, std::nullopt))
+                expected << spu->spuId.value_or(QString());
+        search.updateSpuList(query);
+        EXPECT_EQ(resultIds(), expected);
+    }
+}
+
 // Typing narrows the search key by key: each key finds exactly what the rules find, in a catalogue
 // large enough that the index looks only at the goods the previous key matched, while goods are
 // replaced and added between keys (a push), and after a key taken back.
