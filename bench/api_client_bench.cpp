@@ -52,6 +52,24 @@ const json kBody = {{"merchId", "M1"}, {"shopId", "S1"}, {"tableId", "T9"}, {"go
 // those that Qt's layer writes for every request itself.
 QList<QPair<QByteArray, QByteArray>> sessionHeadersOf(FakeMerchantServer &server);
 
+// One bare Qt Network POST with those headers, its reply parsed as the pipeline parses one. The
+// reply is deleted at once: the benchmarks' loops never return to an event loop that would run
+// deferred deletes, and replies piling up would slow the anchor down the longer it runs.
+void barePostOnce(QNetworkAccessManager &nam, const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+                  const QByteArray &body)
+{
+    QNetworkRequest request{url};
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto &header : headers)
+        request.setRawHeader(header.first, header.second);
+    QNetworkReply *reply = nam.post(request, body);
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto parsed = json::parse(reply->readAll().toStdString());
+    benchmark::DoNotOptimize(parsed);
+    delete reply;
+}
+
 // `sessionHeaders`: the POST carries the headers the pipeline sends after login, so that it is the
 // same request and the difference is only what the pipeline does around it.
 void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme, bool sessionHeaders)
@@ -62,20 +80,9 @@ void BM_BareQtPost(benchmark::State &state, FakeMerchantServer::Scheme scheme, b
                        : QList<QPair<QByteArray, QByteArray>>{{"Content-Type", "application/json"}};
     QNetworkAccessManager nam;
     const QByteArray body = QByteArray::fromStdString(kBody.dump());
-    for (auto _ : state) {
-        QNetworkRequest request{QUrl(setup.server.url(QStringLiteral("shop/tessaryBusi/v1/orderView")))};
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        for (const auto &header : headers)
-            request.setRawHeader(header.first, header.second);
-        QNetworkReply *reply = nam.post(request, body);
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        auto parsed = json::parse(reply->readAll().toStdString());
-        benchmark::DoNotOptimize(parsed);
-        // At once: this loop never returns to an event loop that would run deferred deletes, and
-        // replies piling up would slow the anchor down the longer it runs.
-        delete reply;
-    }
+    const QUrl url = setup.server.url(QStringLiteral("shop/tessaryBusi/v1/orderView"));
+    for (auto _ : state)
+        barePostOnce(nam, url, headers, body);
 }
 
 // Takes the answer of a call into `out`. The caller turns the event loop until it is there, as the
@@ -145,16 +152,7 @@ void BM_PairedAfterLogin(benchmark::State &state)
     clock.start();
     const auto barePost = [&] {
         const qint64 start = clock.nsecsElapsed();
-        QNetworkRequest request{url};
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        for (const auto &header : headers)
-            request.setRawHeader(header.first, header.second);
-        QNetworkReply *reply = nam.post(request, body);
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        auto parsed = json::parse(reply->readAll().toStdString());
-        benchmark::DoNotOptimize(parsed);
-        delete reply;
+        barePostOnce(nam, url, headers, body);
         return clock.nsecsElapsed() - start;
     };
     const auto pipelineCall = [&] {
