@@ -47,7 +47,14 @@ protected:
         QByteArray out;
         while (!out.contains(said) || !out.mid(out.indexOf(said)).contains('\n')) {
             if (!child.waitForReadyRead(120000)) {
-                ADD_FAILURE() << "the child never said \"" << said.toStdString() << "\": " << out.toStdString();
+                // How the child ended, and what it wrote to its error stream, tell a start that
+                // failed from a child that crashed or waited.
+                out += child.readAllStandardOutput();
+                ADD_FAILURE() << "the child never said \"" << said.toStdString() << "\": " << out.toStdString()
+                              << "\nchild state " << int(child.state()) << ", error " << int(child.error()) << " ("
+                              << child.errorString().toStdString() << "), exit " << child.exitCode() << " status "
+                              << int(child.exitStatus()) << "\nits error stream: "
+                              << child.readAllStandardError().right(4000).toStdString();
                 return std::nullopt;
             }
             out += child.readAllStandardOutput();
