@@ -1,12 +1,12 @@
 #include "module/payment_recovery/deposit_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/deposit_record_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/deposit/earnest_money_deposit_detail_model.h"
-#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 namespace {
@@ -76,8 +76,7 @@ QCoro::Task<QString> settleReceive(const MoneyAction &settled)
                                       depositMoneyText(deposit->remainAmount.value_or(0))});
         }
     }
-    LogWork::writeLog(QStringLiteral("未决资金操作: 收订金 ") + action.target + QStringLiteral(" 暂无法查询"),
-                      LogErrorType::payLog);
+    MoneyActionRecovery::logNotAskable(QStringLiteral("收订金"), action.target);
     co_return Messages::text("interrupted_deposit_receive_unknown", {action.label, amount});
 }
 
@@ -88,8 +87,7 @@ QCoro::Task<QString> settleBalanceChange(const MoneyAction &settled)
     const std::optional<EarnestMoneyDepositDetailModel::BaseInfo> deposit = co_await depositAsShown(action.target);
     const QString amount = depositMoneyText(action.amount);
     if (!deposit) {
-        LogWork::writeLog(QStringLiteral("未决资金操作: 订金 ") + action.target + QStringLiteral(" 暂无法查询"),
-                          LogErrorType::payLog);
+        MoneyActionRecovery::logNotAskable(QStringLiteral("订金"), action.target);
         co_return Messages::text(refund ? "interrupted_deposit_refund_unknown" : "interrupted_deposit_transfer_unknown",
                                  {action.label, amount});
     }

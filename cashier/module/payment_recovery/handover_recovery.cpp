@@ -1,10 +1,10 @@
 #include "module/payment_recovery/handover_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
-#include "pub/log/log_work.h"
 
 QCoro::Task<QString> settleHandover(const MoneyAction &settled)
 {
@@ -16,8 +16,7 @@ QCoro::Task<QString> settleHandover(const MoneyAction &settled)
     const auto *shift = reply && reply->detail && reply->detail->handoverShiftList ? &*reply->detail->handoverShiftList
                                                                                    : nullptr;
     if (!shift) {
-        LogWork::writeLog(QStringLiteral("未决资金操作: 交班 ") + action.target + QStringLiteral(" 暂无法查询"),
-                          LogErrorType::payLog);
+        MoneyActionRecovery::logNotAskable(QStringLiteral("交班"), action.target);
         co_return Messages::text("interrupted_handover_unknown");
     }
     co_await MoneyActionBook::forget(action.actionId);

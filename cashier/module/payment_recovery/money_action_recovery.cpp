@@ -55,3 +55,8 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     }
     co_return QString();
 }
+
+void MoneyActionRecovery::logNotAskable(const QString &kind, const QString &target)
+{
+    moneyActionRecoveryLog(QStringLiteral("未决资金操作: ") + kind + QLatin1Char(' ') + target + QStringLiteral(" 暂无法查询"));
+}

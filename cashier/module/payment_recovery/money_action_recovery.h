@@ -17,4 +17,6 @@ public:
     static QCoro::Task<> resume();
     // Looks one action up and forgets it when the server answered; the notice's line for it.
     static QCoro::Task<QString> settle(const MoneyAction &action);
+    // The log line of a kept action (of that kind, "退款" say) the server could not be asked about.
+    static void logNotAskable(const QString &kind, const QString &target);
 };

@@ -1,9 +1,9 @@
 #include "module/payment_recovery/recharge_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/member/detail_member_entity.h"
-#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRecharge(const MoneyAction &settled)
@@ -15,8 +15,7 @@ QCoro::Task<QString> settleRecharge(const MoneyAction &settled)
     const std::optional<QString> memberId = action.target;
     const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
     if (!reply || !reply->has_value() || !(*reply)->data) {
-        LogWork::writeLog(QStringLiteral("未决资金操作: 充值 ") + action.target + QStringLiteral(" 暂无法查询"),
-                          LogErrorType::payLog);
+        MoneyActionRecovery::logNotAskable(QStringLiteral("充值"), action.target);
         co_return Messages::text("interrupted_recharge_unknown", {currency.getMoneyStr(action.amount)});
     }
     co_await MoneyActionBook::forget(action.actionId);

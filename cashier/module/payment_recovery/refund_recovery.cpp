@@ -1,9 +1,9 @@
 #include "module/payment_recovery/refund_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/order_detail.h"
-#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRefund(const MoneyAction &settled)
@@ -15,8 +15,7 @@ QCoro::Task<QString> settleRefund(const MoneyAction &settled)
     const std::optional<QString> orderId = action.target;
     const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
     if (!order || !order->detail) {
-        LogWork::writeLog(QStringLiteral("未决资金操作: 退款 ") + action.target + QStringLiteral(" 暂无法查询"),
-                          LogErrorType::payLog);
+        MoneyActionRecovery::logNotAskable(QStringLiteral("退款"), action.target);
         co_return Messages::text("interrupted_refund_unknown", {action.target, currency.getMoneyStr(action.amount)});
     }
     co_await MoneyActionBook::forget(action.actionId);

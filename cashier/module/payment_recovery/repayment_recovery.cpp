@@ -1,9 +1,9 @@
 #include "module/payment_recovery/repayment_recovery.h"
 
 #include "intl/messages.h"
+#include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
-#include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 
 QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
@@ -16,8 +16,7 @@ QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
     const std::optional<QueryCreditUserInfoEntity> reply =
         co_await NetworkRepository::instance().queryCreditUserInfo(creditUserId);
     if (!reply || !reply->detail) {
-        LogWork::writeLog(QStringLiteral("未决资金操作: 还款 ") + action.target + QStringLiteral(" 暂无法查询"),
-                          LogErrorType::payLog);
+        MoneyActionRecovery::logNotAskable(QStringLiteral("还款"), action.target);
         co_return Messages::text("interrupted_repayment_unknown", {currency.getMoneyStr(action.amount)});
     }
     co_await MoneyActionBook::forget(action.actionId);
