@@ -37,6 +37,8 @@ public:
     {
         return std::make_unique<QtTimerBackend>(owner);
     }
+    // A QTimer runs on the event loop of the thread it was made in.
+    bool timersInAnyThread() const override { return true; }
 
 private:
     QElapsedTimer _elapsed;

@@ -31,6 +31,10 @@ public:
     // Milliseconds on a clock that never goes backwards.
     virtual qint64 monotonicMs() const = 0;
     virtual std::unique_ptr<TimerBackend> createTimerBackend(AppTimer *owner) = 0;
+    // Whether a timer made in another thread than the main one runs there, on that thread's event
+    // loop. A source that drives its timers from the main thread only (a test's fake clock) says
+    // no, and its users keep their timers on the main thread.
+    virtual bool timersInAnyThread() const { return false; }
 };
 
 class AppClock {
@@ -42,6 +46,7 @@ public:
     static QDateTime now() { return source().now(); }
     static qint64 currentMSecsSinceEpoch() { return source().msecsSinceEpoch(); }
     static qint64 monotonicMs() { return source().monotonicMs(); }
+    static bool timersInAnyThread() { return source().timersInAnyThread(); }
 
     // Waits for the given time on the current source's timers.
     static QCoro::Task<> sleep(int ms);

@@ -23,6 +23,15 @@ bool ClockAnchor::post(std::function<void()> fn)
     return true;
 }
 
+QObject *ClockAnchor::targetHere() const
+{
+    std::lock_guard lock(_mutex);
+    QThread *here = QThread::currentThread();
+    if (!_target || _target->thread() != here || here->loopLevel() == 0)
+        return nullptr;
+    return _target;
+}
+
 namespace {
 
 // Lives in the main thread; the context of the timers it starts.
@@ -54,6 +63,17 @@ void PrinterClock::callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::f
     if (QThread::currentThread() == bridge->thread()) {
         startTimer(ms, std::move(anchor), std::move(fn));
         return;
+    }
+    if (AppClock::timersInAnyThread()) {
+        if (QObject *target = anchor->targetHere()) {
+            // The timer is the target's child: it goes with the target, and fires in its thread;
+            // once the anchor is cleared the call-back no longer runs.
+            AppClock::singleShot(ms, target, [anchor = std::move(anchor), fn = std::move(fn)] {
+                if (anchor->targetHere())
+                    fn();
+            });
+            return;
+        }
     }
     // Counted busy until the timer exists, so that a fake clock is not moved on before it does.
     auto token = std::make_shared<PrinterStepToken>();

@@ -22,15 +22,21 @@ public:
     // Runs `fn` in the target's thread; false (and nothing runs) once the target is gone. The
     // hand-over counts as a busy worker step until it has run (or was discarded).
     bool post(std::function<void()> fn);
+    // The target, when the calling thread is the target's own and runs its event loop; else null.
+    QObject *targetHere() const;
 
 private:
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     QObject *_target;
 };
 
-// The program's one clock, reachable from the printer worker threads. Every timer is an AppTimer on
-// the main thread (so a test's fake clock drives it); when it is due, the call-back is handed to the
-// anchor's thread. Callable from any thread.
+// The program's one clock, reachable from the printer worker threads. Every timer is an AppTimer.
+// Asked from the anchor's own thread where the clock's timers run in any thread (the system clock),
+// the timer runs in that thread and its call-back is called there when it is due: a worker's wait
+// then ends on the worker's own wake-up, however busy the main thread is at that moment. Otherwise
+// (a test's fake clock, which drives its timers from the main thread) the timer is on the main
+// thread and, when it is due, the call-back is handed to the anchor's thread. Callable from any
+// thread.
 class PrinterClock {
 public:
     static void callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn);

@@ -6,6 +6,7 @@
 #include "idle_clock.h"
 #include "printer_sink.h"
 #include "pub/printer/network_printer.h"
+#include "pub/printer/network_printer_worker.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/printer_status.h"
 #include "pub/printer/printer_task.h"
@@ -16,10 +17,14 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QElapsedTimer>
 #include <QMap>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -905,4 +910,57 @@ TEST(PrinterTaskRetry, DelayGrowsFromTenSecondsToAMinute)
     const QList<std::pair<qint64, int>> cases = {{1, 10000}, {2, 20000}, {3, 40000}, {4, 60000}, {6, 60000}, {7, 60000}};
     for (const auto &[retries, delay] : cases)
         EXPECT_EQ(PrinterTask::_getRetryDelay(retries), delay) << retries;
+}
+
+// On the program's own clock, a network printer's worker keeps its 1 s wait on its own thread: the
+// job reaches the printer however long the main thread is taken up at the end of the wait (a big
+// screen being built, a slow disk), and never before the wait is over. The printer runs in a thread
+// of its own here, as a printer on the network does, and the main thread stays blocked until the
+// printer has the job's first bytes.
+TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTheEndOfItsWait)
+{
+    QThread printerThread;
+    auto *printerSide = new QObject;
+    printerSide->moveToThread(&printerThread);
+    QObject::connect(&printerThread, &QThread::finished, printerSide, &QObject::deleteLater);
+    printerThread.start();
+    std::unique_ptr<PrinterSink> printer;
+    QSemaphore firstBytes;
+    QElapsedTimer sincePush;
+    std::atomic<qint64> firstBytesNs{-1};
+    QMetaObject::invokeMethod(
+        printerSide,
+        [&] {
+            printer = std::make_unique<PrinterSink>();
+            printer->answerStatus(QByteArray(1, '\x00'));
+            EXPECT_TRUE(printer->listenOnFreeLoopback());
+            QObject::connect(printer.get(), &PrinterSink::bytesReceived, printer.get(), [&](int, qsizetype) {
+                qint64 none = -1;
+                if (firstBytesNs.compare_exchange_strong(none, sincePush.nsecsElapsed()))
+                    firstBytes.release();
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(printer && printer->isListening());
+
+    FakePrintFlowApi api;
+    {
+        PrinterManager manager;
+        manager.resetPrinterList({netPrinter(QStringLiteral("d1"), printer->address().toString())});
+        ASSERT_TRUE(waitForEvents([&] { return manager.printerTaskMap.at(QStringLiteral("d1"))->workerReady(); }, 60000));
+
+        sincePush.start();
+        manager.checkMQTTPrinterContent(wire(ticket(QStringLiteral("1"), QStringLiteral("d1"), AppClock::currentMSecsSinceEpoch())));
+        // The main thread turns no event until the printer has the bytes (the bound only ends a
+        // test whose job never comes).
+        ASSERT_TRUE(firstBytes.tryAcquire(1, 60000)) << "the job waited for the main thread";
+        EXPECT_GE(firstBytesNs.load(), qint64(NetworkPrinterWorker::handOverDelayMs) * 1000000)
+            << "the worker waits its full second after the hand-over";
+
+        ASSERT_TRUE(waitForEvents([&] { return !api.reports.isEmpty(); }, 60000));
+        EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{"2"});
+    }
+    QMetaObject::invokeMethod(printerSide, [&] { printer.reset(); }, Qt::BlockingQueuedConnection);
+    printerThread.quit();
+    printerThread.wait();
 }
