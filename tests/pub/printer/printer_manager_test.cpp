@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
@@ -925,8 +926,15 @@ TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTh
     QObject::connect(&printerThread, &QThread::finished, printerSide, &QObject::deleteLater);
     printerThread.start();
     std::unique_ptr<PrinterSink> printer;
+    // However the test ends, the printer goes in its own thread, and the thread with it.
+    const auto stopPrinter = qScopeGuard([&] {
+        QMetaObject::invokeMethod(printerSide, [&] { printer.reset(); }, Qt::BlockingQueuedConnection);
+        printerThread.quit();
+        printerThread.wait();
+    });
     QSemaphore firstBytes;
-    QElapsedTimer sincePush;
+    QElapsedTimer clock;
+    clock.start();
     std::atomic<qint64> firstBytesNs{-1};
     QMetaObject::invokeMethod(
         printerSide,
@@ -936,7 +944,7 @@ TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTh
             EXPECT_TRUE(printer->listenOnFreeLoopback());
             QObject::connect(printer.get(), &PrinterSink::bytesReceived, printer.get(), [&](int, qsizetype) {
                 qint64 none = -1;
-                if (firstBytesNs.compare_exchange_strong(none, sincePush.nsecsElapsed()))
+                if (firstBytesNs.compare_exchange_strong(none, clock.nsecsElapsed()))
                     firstBytes.release();
             });
         },
@@ -949,18 +957,15 @@ TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTh
         manager.resetPrinterList({netPrinter(QStringLiteral("d1"), printer->address().toString())});
         ASSERT_TRUE(waitForEvents([&] { return manager.printerTaskMap.at(QStringLiteral("d1"))->workerReady(); }, 60000));
 
-        sincePush.start();
+        const qint64 pushedNs = clock.nsecsElapsed();
         manager.checkMQTTPrinterContent(wire(ticket(QStringLiteral("1"), QStringLiteral("d1"), AppClock::currentMSecsSinceEpoch())));
         // The main thread turns no event until the printer has the bytes (the bound only ends a
         // test whose job never comes).
         ASSERT_TRUE(firstBytes.tryAcquire(1, 60000)) << "the job waited for the main thread";
-        EXPECT_GE(firstBytesNs.load(), qint64(NetworkPrinterWorker::handOverDelayMs) * 1000000)
+        EXPECT_GE(firstBytesNs.load() - pushedNs, qint64(NetworkPrinterWorker::handOverDelayMs) * 1000000)
             << "the worker waits its full second after the hand-over";
 
         ASSERT_TRUE(waitForEvents([&] { return !api.reports.isEmpty(); }, 60000));
         EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{"2"});
     }
-    QMetaObject::invokeMethod(printerSide, [&] { printer.reset(); }, Qt::BlockingQueuedConnection);
-    printerThread.quit();
-    printerThread.wait();
 }
