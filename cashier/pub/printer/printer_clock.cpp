@@ -3,7 +3,12 @@
 #include "utils/app_clock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 void ClockAnchor::clear()
 {
@@ -59,6 +64,11 @@ void startTimer(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void(
 
 void PrinterClock::callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn)
 {
+    schedule(ms, std::move(anchor), std::move(fn), false);
+}
+
+void PrinterClock::schedule(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn, bool toTheTime)
+{
     ClockBridge *bridge = ClockBridge::instance();
     if (QThread::currentThread() == bridge->thread()) {
         startTimer(ms, std::move(anchor), std::move(fn));
@@ -68,10 +78,25 @@ void PrinterClock::callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::f
         if (QObject *target = anchor->targetHere()) {
             // The timer is the target's child: it goes with the target, and fires in its thread;
             // once the anchor is cleared the call-back no longer runs.
-            AppClock::singleShot(ms, target, [anchor = std::move(anchor), fn = std::move(fn)] {
-                if (anchor->targetHere())
-                    fn();
-            });
+            if (!toTheTime) {
+                AppClock::singleShot(ms, target, [anchor = std::move(anchor), fn = std::move(fn)] {
+                    if (anchor->targetHere())
+                        fn();
+                });
+                return;
+            }
+            // The event loop wakes its timers on whole milliseconds and up to one late: the timer
+            // is set a little short of the time, and the rest, a fraction of a millisecond, is slept
+            // in this thread, which has nothing else to do while it waits. Never before the time.
+            const QDeadlineTimer due(std::chrono::milliseconds(std::max(0, ms)), Qt::PreciseTimer);
+            AppClock::singleShot(std::max(0, ms - wakeAheadMs), target,
+                                 [anchor = std::move(anchor), fn = std::move(fn), due] {
+                                     if (!anchor->targetHere())
+                                         return;
+                                     if (const qint64 left = due.remainingTimeNSecs(); left > 0)
+                                         std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+                                     fn();
+                                 });
             return;
         }
     }
@@ -88,6 +113,6 @@ void PrinterClock::callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::f
 QCoro::Task<> PrinterClock::sleep(std::shared_ptr<ClockAnchor> anchor, int ms)
 {
     auto done = std::make_shared<FirstOf<bool>>(anchor);
-    callLater(ms, anchor, [done] { done->complete(true); });
+    schedule(ms, anchor, [done] { done->complete(true); }, true);
     co_await *done;
 }

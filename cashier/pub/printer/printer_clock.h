@@ -42,7 +42,11 @@ public:
     static void callLater(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn);
     // Waits `ms` on the program's clock and resumes in the anchor's thread. When the anchor is gone
     // before the time is up, the waiting coroutine is never resumed (its owner is going away too).
+    // In a worker's own thread on the system clock it resumes at the time to a fraction of a
+    // millisecond (a call-back of callLater may come up to a millisecond or so late).
     static QCoro::Task<> sleep(std::shared_ptr<ClockAnchor> anchor, int ms);
+    // How much earlier than its time the timer of such a wait is set.
+    static constexpr int wakeAheadMs = 2;
 
     // Worker steps in progress that are not waiting on the clock. Tests that move a fake clock use it
     // to let the workers catch up before moving time on.
@@ -51,6 +55,9 @@ public:
     static void endStep() { --_busy; }
 
 private:
+    // `toTheTime`: a wait that ends at its time, not the first timer turn after it.
+    static void schedule(int ms, std::shared_ptr<ClockAnchor> anchor, std::function<void()> fn, bool toTheTime);
+
     static inline std::atomic<int> _busy{0};
 };
 

@@ -128,8 +128,9 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
     {
         QString jobText = message;
         QString error;
+        JsonGuard::Json json;
         try {
-            const auto json = JsonGuard::parse(message);
+            json = JsonGuard::parse(message);
             // A job encoded twice arrives as a JSON string holding the job.
             if (json.is_string())
                 jobText = QString::fromStdString(json.get<std::string>());
@@ -137,7 +138,8 @@ void PrinterManager::_checkContent(const QString &message, bool isBigPrintConten
             error = QString::fromUtf8(e.what());
         }
         if (error.isEmpty()) {
-            auto read = printContentFromJson(jobText);
+            // A job sent once is read from this parse, not from a second one of the same text.
+            auto read = json.is_object() ? PrintContent::fromJson(json) : printContentFromJson(jobText);
             if (read)
                 content = std::move(*read);
             else
