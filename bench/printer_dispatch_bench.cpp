@@ -6,8 +6,9 @@
 // BM_FirstJobOfAProcess runs this program again with "--first-job", ten times: each run is a fresh
 // process as at a login (the log written, the printer list set, its worker and the receipt encoder's
 // table ready), that pushes a receipt and times the push to its first byte at a printer sink on the
-// real clock (the 1 s wait included), then a second receipt the same way. The figures are the medians of the ten runs and
-// the slowest first receipt: every process, not the usual one, must keep within the target.
+// real clock (the 1 s wait included), then a second receipt the same way. The figures are the
+// medians of the ten runs and the slowest first receipt: every process, not the usual one, must
+// keep within the target.
 #include "bench_main.h"
 #include "bench_targets.h"
 #include "event_wait.h"
