@@ -969,3 +969,34 @@ TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTh
         EXPECT_EQ(api.statusesOf(QStringLiteral("f-1")), QStringList{"2"});
     }
 }
+
+// A worker's wait on the program's own clock is timed in the worker's thread to the fraction of a
+// millisecond, and never ends before its time, the shortest waits included.
+TEST(PrintingOnTheSystemClock, AWaitInAWorkersThreadNeverEndsBeforeItsTime)
+{
+    QThread workerThread;
+    auto *worker = new QObject;
+    worker->moveToThread(&workerThread);
+    QObject::connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
+    workerThread.start();
+    const auto stopWorker = qScopeGuard([&] {
+        workerThread.quit();
+        workerThread.wait();
+    });
+    for (const int ms : {0, 1, 2, 3, 25, 250}) {
+        SCOPED_TRACE(ms);
+        QSemaphore ended;
+        std::atomic<qint64> waitedNs{-1};
+        QMetaObject::invokeMethod(worker, [&, ms] {
+            auto anchor = std::make_shared<ClockAnchor>(worker);
+            auto since = std::make_shared<QElapsedTimer>();
+            since->start();
+            QCoro::connect(PrinterClock::sleep(anchor, ms), worker, [&, since] {
+                waitedNs = since->nsecsElapsed();
+                ended.release();
+            });
+        });
+        ASSERT_TRUE(ended.tryAcquire(1, 60000)) << "the wait never ended";
+        EXPECT_GE(waitedNs.load(), qint64(ms) * 1000000);
+    }
+}
