@@ -367,7 +367,12 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         state.tooLarge = true;
         abortReply();
     };
-    QObject::connect(reply, &QNetworkReply::requestSent, &timer, [&] { enter(Stage::receive); });
+    // A body's last byte ends the send stage (the upload progress above, which every transport
+    // reports up to the whole size); only a request without one needs the request's own "sent".
+    // Every connection made here costs the call a lock of the reply's and the timer's
+    // connection lists twice, which the transport's thread takes too.
+    if (body.isEmpty())
+        QObject::connect(reply, &QNetworkReply::requestSent, &timer, [&] { enter(Stage::receive); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, [&, reply] {
         enter(Stage::receive);
         // A reply that announces more than the limit is refused before its body is read.

@@ -588,6 +588,35 @@ TEST_F(PipelineTest, HandshakeThatNeverEndsIsAConnectionTimeout)
     EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("net_disconnected_check")});
 }
 
+// A request whose body went out is past its send stage once the body's last byte is written: a
+// reply that never comes is a receive time-out, on the program's own writer before login and on
+// Qt's layer after it.
+TEST_F(PipelineTest, ABodySentWhoseReplyNeverComesIsAReceiveTimeout)
+{
+    const struct {
+        const char *name;
+        bool loggedIn;
+        QString path;
+    } cases[] = {
+        {"before login", false, QStringLiteral("s/hang-before")},
+        {"after login", true, QStringLiteral("s/hang-after")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TokenManager::instance().setLogin(c.loggedIn ? QStringLiteral("tok-7") : QString(),
+                                          c.loggedIn ? QStringLiteral("Asia/Shanghai") : QString());
+        server.setReply(c.path, FakeReply::hang());
+        auto call = start(api().requestNet(c.path, json{{"orderId", "O1"}, {"amount", 1200}}));
+        ASSERT_TRUE(until([&] { return server.requestsTo(c.path).size() == 1; }));
+        EXPECT_EQ(server.requestsTo(c.path).first().body, QByteArray(R"({"orderId":"O1","amount":1200})"));
+        clock.advance(9999);
+        EXPECT_FALSE(call.done());
+        clock.advance(1);
+        ASSERT_FALSE(call.wait().has_value());
+        EXPECT_EQ(call.wait().error().retCode, QStringLiteral("path:") + c.path + QStringLiteral(", receiveTimeout:null"));
+    }
+}
+
 TEST_F(PipelineTest, ClosedPortIsAConnectionError)
 {
     FakeMerchantServer gone;
