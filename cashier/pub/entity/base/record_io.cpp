@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -103,6 +104,10 @@ RecordMeta::RecordMeta(const char *recordName, Style recordStyle, std::vector<Fi
     keySlots.assign(std::size_t(1) << bits, -1);
     keySlotShift = 64 - bits;
     writeOrder.reserve(fields.size());
+    static std::atomic<std::int32_t> nextListSerial{0};
+    for (FieldDesc &f : fields)
+        if (f.kind == Kind::textList || f.kind == Kind::recordList)
+            f.listSerial = nextListSerial++;
     for (int i = 0; i < int(fields.size()); ++i) {
         if (indexOf(fields[i].key) >= 0)
             qFatal("record %s declares the key \"%.*s\" twice", recordName, int(fields[i].key.size()),
@@ -655,9 +660,9 @@ public:
     ListsReadLast &operator=(const ListsReadLast &) = delete;
     ~ListsReadLast()
     {
-        for (const auto &[field, kept] : _kept)
+        for (const Kept &kept : _kept)
             if (kept.list)
-                field->nested->release(kept.list);
+                kept.field->nested->release(kept.list);
     }
 
     // One list value on its way from begin() to end(): a text of the content stack holds the
@@ -688,9 +693,9 @@ public:
     bool begin(const FieldDesc &f, std::size_t size, const simdjson::dom::element *content, void *member,
                Attempt &attempt)
     {
-        if (size == 0 || size > std::size_t(kShareListsUpTo))
+        if (size == 0 || size > std::size_t(kShareListsUpTo) || f.listSerial < 0)
             return false;
-        Kept &kept = _kept[&f];
+        Kept &kept = _keptOf(f);
         if (kept.shared < 0)
             kept.shared = _sharable(f) ? 1 : 0;
         // A list of the field read within a list of the same field is left alone.
@@ -754,6 +759,7 @@ public:
 
 private:
     struct Kept {
+        const FieldDesc *field = nullptr;
         void *list = nullptr;          // lists of records
         QStringList texts;             // lists of texts
         bool hasTexts = false;
@@ -815,7 +821,19 @@ private:
     }
     void _closeContent() { --_open; }
 
-    std::unordered_map<const FieldDesc *, Kept> _kept;
+    // By the field's list number: a look-up per list read costs no hashing. A deque, so that a kept
+    // entry stays where it is while a nested list adds others.
+    Kept &_keptOf(const FieldDesc &f)
+    {
+        const std::size_t at = std::size_t(f.listSerial);
+        if (at >= _kept.size())
+            _kept.resize(at + 1);
+        Kept &kept = _kept[at];
+        kept.field = &f;
+        return kept;
+    }
+
+    std::deque<Kept> _kept;
     std::deque<std::string> _contents;
     std::size_t _open = 0;
 };
