@@ -101,28 +101,11 @@ FastDocument::FastDocument(int depthLimit)
 
 bool mayHoldMinusZero(std::string_view text)
 {
-    // Ids such as "SKU12-00" put a '-' before a '0' a dozen times in a goods' reply: the text is
-    // passed sixteen bytes a step to the next '-', instead of a search started again after each.
-    const auto minusZeroAt = [text](std::size_t at) {
-        if (at + 1 >= text.size() || text[at + 1] != '0')
-            return false;
+    for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
         const char next = at + 2 < text.size() ? text[at + 2] : ' ';
-        return !(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"';
-    };
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    for (; at + 16 <= text.size(); at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))));
-             mask != 0; mask &= mask - 1) {
-            if (minusZeroAt(at + std::size_t(__builtin_ctz(mask))))
-                return true;
-        }
-    }
-#endif
-    for (; at < text.size(); ++at)
-        if (text[at] == '-' && minusZeroAt(at))
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"')
             return true;
+    }
     return false;
 }
 

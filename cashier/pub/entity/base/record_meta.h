@@ -98,9 +98,6 @@ struct FieldDesc {
     bool nullElementAsEmpty = false;
     bool nullElementDropped = false;
     std::int8_t listWhenEmpty = -1; // textList: -1 style default, 0 stays empty, 1 empty list
-    // A list field's number among the list fields of every table, given by the table that holds it
-    // (-1 outside a table): a reader keeps what it knows of each such field by this number.
-    std::int32_t listSerial = -1;
     EmptyWrite emptyWrite = EmptyWrite::styleDefault;
     bool hasDefault = false;
     Json defaultValue;        // read in place of an empty value when hasDefault
