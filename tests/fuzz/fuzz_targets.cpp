@@ -12,6 +12,7 @@
 #include "pub/manager/add_device_manager.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/goods/goods_catalogue.h"
+#include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/entity/kds/mqtt_kds_content.h"
@@ -113,6 +114,7 @@ void records(std::string_view input)
     const Json reply = JsonGuard::parseOrDiscarded(std::string(input));
     catalogueFromText(input, reply);
     readReply<ListGoodsSpu>(input, reply);
+    readReply<GoodsSpuEntity>(input, reply);
     readReply<OrderViewByIdEntity>(input, reply);
     readReply<PageAllOrderEntity>(input, reply);
     readReply<QueryPayListEntity>(input, reply);

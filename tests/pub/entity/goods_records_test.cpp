@@ -456,3 +456,51 @@ TEST(GoodsRecords, LookUpRowsAndNumberPaging)
     const auto bare = readOk<ListGoodsSpuBySkuOrSpu>(R"({"retCode": "00", "retMsg": "ok"})");
     EXPECT_EQ(bare.toJson().dump(), R"({"limit":null,"offset":null,"retCode":"00","retMsg":"ok","total":null})");
 }
+
+TEST(GoodsRecords, ADetailReadsAlikeWhateverTheOrderOfItsKeys)
+{
+    // The same goods with the keys of its objects in other orders, with keys it does not know, and
+    // with a key written twice (the last one counts): each reply, read after the others, gives the
+    // record the first gives. "skuId" and "spuId" are one length and trade places.
+    const auto sku = [](const char *id, const char *name, bool reversed, bool extra) {
+        const std::string skuId = std::string(R"("skuId":")") + id + '"';
+        const std::string spuId = R"("spuId":"P1")";
+        const std::string skuName = std::string(R"("skuName":")") + name + '"';
+        const std::string prices = reversed ? R"("vipPrice":1100,"salePrice":1200)" : R"("salePrice":1200,"vipPrice":1100)";
+        const std::string code = std::string(R"("skuBarcode":"69)") + id + '"';
+        std::string fields = reversed ? spuId + "," + skuId + "," + code + "," + prices + "," + skuName
+                                      : skuId + "," + spuId + "," + skuName + "," + prices + "," + code;
+        if (extra)
+            fields = R"("skuName":"旧 Old","unknownKey":[1,2],)" + fields + R"(,"laterKey":{"skuId":"no"})";
+        return "{" + fields + "}";
+    };
+    const auto reply = [&](bool reversed, bool extra) {
+        const std::string skus = "[" + sku("K1", "大 Large", reversed, extra) + "," + sku("K2", "中 Medium", !reversed, extra) + "]";
+        const std::string detail = reversed ? R"({"skuList":)" + skus + R"(,"spuName":"茶 Tea","spuId":"P1"})"
+                                            : R"({"spuId":"P1","spuName":"茶 Tea","skuList":)" + skus + "}";
+        return R"({"retCode":"00","retMsg":"ok","detail":)" + detail + "}";
+    };
+    const auto read = [](const std::string &text) -> std::string {
+        const auto result = entity::BaseResult<GoodsSpuEntity>::retFromText(text);
+        EXPECT_TRUE(result && result->data && result->data->detail) << text;
+        if (!result || !result->data || !result->data->detail)
+            return {};
+        const GoodsSpuEntityDetail &detail = *result->data->detail;
+        EXPECT_TRUE(detail.skuList && detail.skuList->size() == 2) << text;
+        if (detail.skuList && detail.skuList->size() == 2) {
+            EXPECT_EQ(detail.skuList->at(1).skuId.value_or(QString()), QStringLiteral("K2")) << text;
+            EXPECT_EQ(detail.skuList->at(1).spuId.value_or(QString()), QStringLiteral("P1")) << text;
+            EXPECT_EQ(detail.skuList->at(1).skuName.value_or(QString()), QStringLiteral("中 Medium")) << text;
+            EXPECT_EQ(detail.skuList->at(1).skuBarcode.value_or(QString()), QStringLiteral("69K2")) << text;
+        }
+        return detail.toJson().dump();
+    };
+    const std::string first = read(reply(false, false));
+    ASSERT_FALSE(first.empty());
+    struct Case {
+        bool reversed;
+        bool extra;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}})
+        EXPECT_EQ(read(reply(c.reversed, c.extra)), first) << "reversed " << c.reversed << ", extra keys " << c.extra;
+}

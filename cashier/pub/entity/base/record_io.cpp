@@ -690,7 +690,7 @@ public:
     {
         if (size == 0 || size > std::size_t(kShareListsUpTo))
             return false;
-        Kept &kept = _kept[&f];
+        Kept &kept = _keptOf(f);
         if (kept.shared < 0)
             kept.shared = _sharable(f) ? 1 : 0;
         // A list of the field read within a list of the same field is left alone.
@@ -815,6 +815,24 @@ private:
     }
     void _closeContent() { --_open; }
 
+    // A few list fields come in every reply of a kind: the last ones asked for are found again by
+    // their address before the map is asked (its entries stay where they are as it grows).
+    Kept &_keptOf(const FieldDesc &f)
+    {
+        Recent &recent = _recent[(reinterpret_cast<std::uintptr_t>(&f) >> 4) & (kRecent - 1)];
+        if (recent.field != &f) {
+            recent.field = &f;
+            recent.kept = &_kept[&f];
+        }
+        return *recent.kept;
+    }
+
+    struct Recent {
+        const FieldDesc *field = nullptr;
+        Kept *kept = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    std::array<Recent, kRecent> _recent{};
     std::unordered_map<const FieldDesc *, Kept> _kept;
     std::deque<std::string> _contents;
     std::size_t _open = 0;
@@ -1028,6 +1046,42 @@ private:
     std::vector<std::optional<Value>> _heap;
 };
 
+// The keys of a record's replies come in one order reply after reply. Each thread keeps, for a
+// few tables at a time, the field found at each position of the object read last; a key equal to
+// that field's key is taken without a look-up in the table. A guess is only taken when the key is
+// the field's own, so that one left by another table (sharing the place) costs a look-up and no
+// more.
+class KeyOrders {
+public:
+    static constexpr std::size_t kPositions = 32;
+    std::int16_t *of(const RecordMeta &meta)
+    {
+        Entry &entry = _entries[(reinterpret_cast<std::uintptr_t>(&meta) >> 4) & (kEntries - 1)];
+        if (entry.meta != &meta) {
+            entry.meta = &meta;
+            entry.fields.fill(-1);
+        }
+        return entry.fields.data();
+    }
+
+private:
+    static constexpr std::size_t kEntries = 64;
+    struct Entry {
+        const RecordMeta *meta = nullptr;
+        std::array<std::int16_t, kPositions> fields{};
+    };
+    std::array<Entry, kEntries> _entries{};
+};
+
+std::int16_t *keyOrderOf(const RecordMeta &meta)
+{
+    // On the heap: a thread that never reads a record does not carry the table.
+    thread_local std::unique_ptr<KeyOrders> orders;
+    if (!orders)
+        orders = std::make_unique<KeyOrders>();
+    return orders->of(meta);
+}
+
 template <class A>
 bool readObject(typename A::Value value, void *record, const RecordMeta &meta, ReadError &error)
 {
@@ -1039,8 +1093,22 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
     // in the table's order, so the first failing key in that order is the one reported.
     const std::size_t count = meta.fields.size();
     FoundValues<Value> found(count);
+    std::int16_t *const order = keyOrderOf(meta);
+    std::size_t position = 0;
     A::eachField(value, [&](std::string_view key, Value v) {
-        const int at = meta.indexOf(key);
+        int at = -1;
+        if (position < KeyOrders::kPositions) {
+            const int guess = order[position];
+            if (guess >= 0 && std::size_t(guess) < count && meta.fields[std::size_t(guess)].key == key) {
+                at = guess;
+            } else {
+                at = meta.indexOf(key);
+                order[position] = std::int16_t(at);
+            }
+        } else {
+            at = meta.indexOf(key);
+        }
+        ++position;
         if (at >= 0 && (A::lastRepeatWins || !found.has(std::size_t(at))))
             found.set(std::size_t(at), v);
     });
