@@ -760,3 +760,64 @@ TEST_F(NetworkRepositoryTest, ExportWaitsThirtySecondsForDataWhereOtherDownloads
 }
 
 } // namespace
+
+// The data sync's goods-detail request reads its reply on the reading pool; for every kind of reply
+// it sends the same body and comes out as the ordinary request does: the same record or none, and
+// the same log lines.
+TEST_F(NetworkRepositoryTest, TheSyncsGoodsDetailReadOnThePoolAnswersAsTheOrdinaryRequest)
+{
+    const QString path = QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu");
+    const json detail = {{"spuId", "S1"}, {"spuName", "Noodles"}, {"skuList", json::array({{{"skuId", "K1"}}})}};
+    struct Case {
+        const char *name;
+        FakeReply reply;
+        const char *outcome;
+    };
+    const std::vector<Case> cases = {
+        {"a detail", FakeReply::envelope("00", "ok", {{"detail", detail}}), "Noodles K1"},
+        {"00 without a detail", FakeReply::envelope("00", "ok"), "no detail"},
+        {"a failure code", FakeReply::envelope("99", "gone", {{"detail", detail}}), "none"},
+        {"a detail of the wrong shape", FakeReply::envelope("00", "ok", {{"detail", {{"spuName", 12}}}}), "none"},
+        {"broken text", FakeReply::json(QByteArray(R"({"retCode":"00","detail":{"spuName":)")), "none"},
+        {"a web page", FakeReply::text("<html><body>busy</body></html>"), "none"},
+    };
+    const auto outcomeOf = [](const std::optional<GoodsSpuEntity> &reply) {
+        if (!reply)
+            return QStringLiteral("none");
+        if (!reply->detail)
+            return QStringLiteral("no detail");
+        const GoodsSpuEntityDetail &d = *reply->detail;
+        QString out = d.spuName.value_or(QStringLiteral("<none>"));
+        for (const auto &sku : d.skuList.value_or(QList<goods_spu::SkuList>()))
+            out += QLatin1Char(' ') + sku.skuId.value_or(QStringLiteral("<none>"));
+        return out;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList outcomes;
+        QList<QStringList> logs;
+        QList<QByteArray> bodies;
+        for (const bool onPool : {false, true}) {
+            server.clearRequests();
+            server.enqueueReply(path, c.reply);
+            LogCapture capture;
+            const std::optional<GoodsSpuEntity> reply = QCoro::waitFor(
+                onPool ? repo().queryGoodsSpuNetForSync(QStringLiteral("S1")) : repo().queryGoodsSpuNet(QStringLiteral("S1")));
+            outcomes << outcomeOf(reply);
+            // The head a log file gets at its first line is no line of the request's.
+            QStringList lines = capture.lines();
+            lines.removeIf([](const QString &line) {
+                const QString text = line.section(QLatin1String(".log: "), 1);
+                return text.startsWith(QChar(0x2554)) || text.startsWith(QChar(0x2551));
+            });
+            logs << lines;
+            ASSERT_EQ(server.requestsTo(path).size(), 1);
+            bodies << server.requestsTo(path).first().body;
+        }
+        EXPECT_EQ(outcomes.first(), QLatin1String(c.outcome));
+        EXPECT_EQ(outcomes.last(), outcomes.first());
+        EXPECT_EQ(logs.last(), logs.first());
+        EXPECT_EQ(bodies.last(), bodies.first());
+    }
+    EXPECT_EQ(ApiClientManager::replyReadsPending(), 0);
+}
