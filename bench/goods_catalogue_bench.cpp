@@ -248,9 +248,7 @@ public:
             co_return std::nullopt;
         // Read on the reply reading pool, as the request pipeline reads the sync's replies.
         QByteArray text = _madeWhenAsked ? makeDetailReply(spu) : detailReplies(_skuCount)[std::size_t(spu)];
-        std::optional<entity::BaseResult<GoodsSpuEntity>> reply =
-            co_await ApiClientManager::readRecordReplyOnPool<GoodsSpuEntity>(std::move(text));
-        co_return payloadOf(std::move(reply));
+        co_return payloadOf(co_await ApiClientManager::readRecordReplyOnPool<GoodsSpuEntity>(std::move(text)));
     }
 
 private:

@@ -18,7 +18,6 @@
 #include "utils/app_clock.h"
 #include "utils/json_guard.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 
 #include <limits>
@@ -134,18 +133,16 @@ QString ApiClientManager::_localTimeText(qint64 msecsSinceEpoch) { return apiLoc
 
 QThreadPool &ApiClientManager::replyReadPool()
 {
-    // The reader's per-thread state refers to the record tables, which the program's end destroys:
-    // the pool's thread, and that state with it, ends as the application object goes, while the
-    // tables still stand. The pool itself is never destroyed, so nothing of the program's end
-    // waits on it or finds it gone.
-    static QThreadPool *const pool = [] {
-        auto *made = new QThreadPool();
-        made->setMaxThreadCount(1);
-        made->setObjectName(QStringLiteral("replyReadPool"));
-        qAddPostRoutine([] { replyReadPool().waitForDone(); });
-        return made;
+    // Made after the record tables (made as the program starts), so gone before them: its end
+    // waits for a read still running.
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(1);
+        pool.setObjectName(QStringLiteral("replyReadPool"));
+        return true;
     }();
-    return *pool;
+    Q_UNUSED(configured);
+    return pool;
 }
 
 ApiClientManager &ApiClientManager::instance()

@@ -209,13 +209,10 @@ public:
     {
         auto slot = std::make_shared<std::optional<entity::BaseResult<Payload>>>();
         _replyReadsPending.fetch_add(1);
-        // A named future, not a temporary in the await: g++ ends such a temporary after the frame
-        // is gone.
-        QFuture<void> read = QtConcurrent::run(&replyReadPool(), [slot, body = std::move(body)] {
+        co_await QtConcurrent::run(&replyReadPool(), [slot, body = std::move(body)] {
             *slot = readRecordReply<Payload>(body);
             _replyReadsPending.fetch_sub(1);
         });
-        co_await read;
         co_return std::move(*slot);
     }
     // The replies handed to the reading pool whose read has not ended yet.

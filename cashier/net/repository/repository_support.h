@@ -194,9 +194,8 @@ QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBo
 template <class T>
 QCoro::Task<std::optional<T>> recordOrNullReadOnPool(const Operation &operation, RequestBody body)
 {
-    NetResult<T> result = co_await ApiClientManager::instance().requestNetReadOnPool<T>(
-        QString::fromLatin1(operation.path), std::move(body), operation.flags);
-    co_return valueOrNull(std::move(result));
+    co_return valueOrNull(co_await ApiClientManager::instance().requestNetReadOnPool<T>(
+        QString::fromLatin1(operation.path), std::move(body), operation.flags));
 }
 
 // The success flag; the reply is read as a map unless T says otherwise.
