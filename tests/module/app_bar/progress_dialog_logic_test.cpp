@@ -259,11 +259,11 @@ TEST_F(ProgressDialogTest, DetailsReadOutOfOrderAreCachedInTheOrderOfTheirIds)
     for (int i = 0; i < goods; ++i)
         inOrder << QStringLiteral("spu-%1").arg(i);
     CacheService &cache = CacheService::instance();
-    EXPECT_EQ(cache.getSpuIdBySkuBarcode(QStringLiteral("6900")).value_or(QStringList()).join(QLatin1Char(',')).toStdString(),
-              inOrder.join(QLatin1Char(',')).toStdString());
+    EXPECT_EQ(cache.getSpuIdBySkuBarcode(QStringLiteral("6900")).value_or(QStringList()).join(QLatin1Char(',')),
+              inOrder.join(QLatin1Char(',')));
     const CacheService::SkuPtr first = cache.getSkuByBarcode(QStringLiteral("6900"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->skuId.value_or(QString()).toStdString(), "spu-0-1");
+    EXPECT_EQ(first->skuId.value_or(QString()), QStringLiteral("spu-0-1"));
     for (int i = 0; i < goods; ++i) {
         const CacheService::DetailPtr detail = cache.queryGoodsDetailByMap(inOrder.at(i));
         ASSERT_NE(detail, nullptr) << i;
@@ -303,7 +303,7 @@ TEST_F(ProgressDialogTest, ADialogClosedWhileRepliesAreReadCachesNothingMore)
     ASSERT_TRUE(until([&] { return repository.read == 5 && ApiClientManager::replyReadsPending() == 0; }, 30000));
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 5);
     for (int i = 0; i < 10; ++i)
-        EXPECT_FALSE(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(i))) << i;
+        EXPECT_EQ(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(i)), nullptr) << i;
     EXPECT_EQ(CacheService::instance().skuCount(), 0);
 }
 
