@@ -241,25 +241,21 @@ public:
             co_return payloadOf<ListGoodsSpu>(makeListReply(_skuCount));
         co_return payloadOf<ListGoodsSpu>(listReply(_skuCount));
     }
-    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNetForSync(Text spuId) override
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
     {
         const int spu = goodsOfSpuId(spuId.value_or(QString()));
         if (spu < 0 || spu >= _skuCount / 4)
             co_return std::nullopt;
-        // Read on the reply reading pool, as the request pipeline reads the sync's replies.
-        QByteArray text = _madeWhenAsked ? makeDetailReply(spu) : detailReplies(_skuCount)[std::size_t(spu)];
-        co_return payloadOf(co_await ApiClientManager::readRecordReplyOnPool<GoodsSpuEntity>(std::move(text)));
+        if (_madeWhenAsked)
+            co_return payloadOf<GoodsSpuEntity>(makeDetailReply(spu));
+        co_return payloadOf<GoodsSpuEntity>(detailReplies(_skuCount)[std::size_t(spu)]);
     }
 
 private:
     template <class Payload>
     static std::optional<Payload> payloadOf(const QByteArray &text)
     {
-        return payloadOf(ApiClientManager::readRecordReply<Payload>(text));
-    }
-    template <class Payload>
-    static std::optional<Payload> payloadOf(std::optional<entity::BaseResult<Payload>> reply)
-    {
+        auto reply = ApiClientManager::readRecordReply<Payload>(text);
         if (!reply || reply->retCode != ReplyCode::success || !reply->data)
             return std::nullopt;
         return std::move(*reply->data);

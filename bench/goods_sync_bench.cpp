@@ -41,7 +41,7 @@ public:
         reply.rows = QList<GoodsSpuTotal>{group};
         co_return reply;
     }
-    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNetForSync(Text spuId) override
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
     {
         co_await _delay();
         ++details;

@@ -131,20 +131,6 @@ std::optional<QByteArray> RequestBody::bytes() const
 
 QString ApiClientManager::_localTimeText(qint64 msecsSinceEpoch) { return apiLocalTimeText(msecsSinceEpoch); }
 
-QThreadPool &ApiClientManager::replyReadPool()
-{
-    // Made after the record tables (made as the program starts), so gone before them: its end
-    // waits for a read still running.
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(1);
-        pool.setObjectName(QStringLiteral("replyReadPool"));
-        return true;
-    }();
-    Q_UNUSED(configured);
-    return pool;
-}
-
 ApiClientManager &ApiClientManager::instance()
 {
     auto &instance = slot();

@@ -5,15 +5,11 @@
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/base/base_result.h"
 
-#include <QCoro/QCoroFuture>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <nlohmann/json.hpp>
 
 #include <any>
-#include <atomic>
 #include <exception>
 #include <expected>
 #include <functional>
@@ -126,23 +122,10 @@ public:
     QCoro::Task<R> requestRead(QString path, RequestBody data, RequestNetOptions options, bool readsRecord,
                                ReplyReader<R> read);
 
-    // As requestNet<T> for a record type, with the reply's text read into the record on the reply
-    // reading pool instead of this thread; everything else (a text that does not read this way, the
-    // failures, their logs and toasts) goes on here exactly as in requestNet. For many replies in
-    // flight at once: their reading overlaps with what this thread does with the ones read before.
-    template <class T>
-    QCoro::Task<NetResult<T>> requestNetReadOnPool(QString path, RequestBody data, RequestNetOptions options);
-
     // Reads a raw reply as requestNet<T> answers it.
     template <class T>
     static NetResult<T> readReply(ApiClientManager &manager, RawResult &&raw, const QString &path,
                                   const RequestNetOptions &options);
-    // The same, with the reply's text already read as a record by readRecordReply (none when it did
-    // not read that way, or when the reply was decoded or failed).
-    template <class T>
-    static NetResult<T> readReplyFrom(ApiClientManager &manager, RawResult &&raw, const QString &path,
-                                      const RequestNetOptions &options,
-                                      std::optional<entity::BaseResult<typename NetPayload<T>::type>> fromText);
 
     // Downloads `urlPath` (a path under the base URL or a full URL) into `savePath`. None after a
     // failure, which is toasted.
@@ -195,32 +178,7 @@ public:
         return entity::BaseResult<Payload>::retFromText(std::string_view(body.constData(), size_t(body.size())));
     }
 
-    // The pool replies are read on: one thread of its own, so that the reads keep the record
-    // reader's per-thread state (the texts and lists shared between records read one after
-    // another) as warm as on a single thread, and leave the other cores to this one.
-    static QThreadPool &replyReadPool();
-
-    // readRecordReply run on the reply reading pool, resuming the caller on its own thread. The read
-    // touches nothing but the text and the reader's per-thread state; the result comes back through
-    // a slot the pooled work shares, so a caller gone meanwhile leaves nothing written into freed
-    // memory.
-    template <class Payload>
-    static QCoro::Task<std::optional<entity::BaseResult<Payload>>> readRecordReplyOnPool(QByteArray body)
-    {
-        auto slot = std::make_shared<std::optional<entity::BaseResult<Payload>>>();
-        _replyReadsPending.fetch_add(1);
-        co_await QtConcurrent::run(&replyReadPool(), [slot, body = std::move(body)] {
-            *slot = readRecordReply<Payload>(body);
-            _replyReadsPending.fetch_sub(1);
-        });
-        co_return std::move(*slot);
-    }
-    // The replies handed to the reading pool whose read has not ended yet.
-    static int replyReadsPending() { return _replyReadsPending.load(); }
-
 private:
-    static inline std::atomic<int> _replyReadsPending{0};
-
     ApiClientManager();
     void _internal();
     HttpClient *_makeClient(const QString &name);
@@ -249,44 +207,22 @@ QCoro::Task<R> ApiClientManager::requestRead(QString path, RequestBody data, Req
 }
 
 template <class T>
-QCoro::Task<NetResult<T>> ApiClientManager::requestNetReadOnPool(QString path, RequestBody data,
-                                                                 RequestNetOptions options)
-{
-    static_assert(readsRecordOf<T>, "only a record is read on the pool");
-    using Payload = typename NetPayload<T>::type;
-    RawResult raw = co_await _send(path, std::move(data), options, true);
-    std::optional<entity::BaseResult<Payload>> fromText;
-    if (raw && !raw->json)
-        fromText = co_await readRecordReplyOnPool<Payload>(raw->reply.body);
-    co_return readReplyFrom<T>(*this, std::move(raw), path, options, std::move(fromText));
-}
-
-template <class T>
 NetResult<T> ApiClientManager::readReply(ApiClientManager &manager, RawResult &&raw, const QString &path,
                                          const RequestNetOptions &options)
-{
-    std::optional<entity::BaseResult<typename NetPayload<T>::type>> fromText;
-    if constexpr (readsRecordOf<T>) {
-        if (raw && !raw->json)
-            fromText = readRecordReply<typename NetPayload<T>::type>(raw->reply.body);
-    }
-    return readReplyFrom<T>(manager, std::move(raw), path, options, std::move(fromText));
-}
-
-template <class T>
-NetResult<T> ApiClientManager::readReplyFrom(ApiClientManager &manager, RawResult &&raw, const QString &path,
-                                             const RequestNetOptions &options,
-                                             std::optional<entity::BaseResult<typename NetPayload<T>::type>> fromText)
 {
     using Payload = typename NetPayload<T>::type;
     if (!raw)
         return std::unexpected(std::move(raw.error()));
+    std::optional<entity::BaseResult<Payload>> fromText;
     if constexpr (readsRecordOf<T>) {
-        // A text that does not read as the record is decoded, so that its failure is the one it
-        // always was.
-        if (!raw->json && !fromText) {
-            if (std::optional<ErrorEntity> error = manager._decode(*raw, path, options))
-                return std::unexpected(std::move(*error));
+        if (!raw->json) {
+            const QByteArray &body = raw->reply.body;
+            fromText = readRecordReply<Payload>(body);
+            // A text that does not read this way is decoded, so that its failure is the one it always was.
+            if (!fromText) {
+                if (std::optional<ErrorEntity> error = manager._decode(*raw, path, options))
+                    return std::unexpected(std::move(*error));
+            }
         }
     }
     std::expected<entity::BaseResult<Payload>, entity::ReplyReadError> read(std::unexpect);

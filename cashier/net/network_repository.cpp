@@ -708,12 +708,6 @@ QCoro::Task<std::optional<GoodsSpuEntity>> NetworkRepository::queryGoodsSpuNet(T
         op::queryGoodsSpuNet, Body().merchId().shopId().text("spuId", spuId).fixed("source", "2"));
 }
 
-QCoro::Task<std::optional<GoodsSpuEntity>> NetworkRepository::queryGoodsSpuNetForSync(Text spuId)
-{
-    return recordOrNullReadOnPool<GoodsSpuEntity>(
-        op::queryGoodsSpuNet, Body().merchId().shopId().text("spuId", spuId).fixed("source", "2"));
-}
-
 QCoro::Task<std::optional<ListGoodsSpu>> NetworkRepository::getListGoodsSpuNet(Text groupId)
 {
     return recordOrNull<ListGoodsSpu>(

@@ -392,9 +392,6 @@ public:
     // ---- goods catalogue queries and search ----------------------------------------------------
     virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpu(Text spuId);
     virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId);
-    // The same request for the data sync, which has many in flight at once: the reply is read into
-    // the record on the reply reading pool, while this thread caches the replies read before.
-    virtual QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNetForSync(Text spuId);
     virtual QCoro::Task<std::optional<ListGoodsSpu>> getListGoodsSpuNet(Text groupId = std::nullopt);
     virtual QCoro::Task<NetResult<ListGoodsSpuBySkuOrSpu>>
     getGoodsListSpuBySkuOrSpu(std::optional<QStringList> skuIdList, std::optional<QStringList> spuIdList);

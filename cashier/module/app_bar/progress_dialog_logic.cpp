@@ -293,18 +293,12 @@ QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QStringList spuIds)
     QPointer<ProgressDialogLogic> self(this);
     const int size = batchSize(_goodsCount);
     for (qsizetype from = 0; from < spuIds.size(); from += size) {
-        std::vector<QCoro::Task<std::optional<GoodsSpuEntity>>> batch;
+        std::vector<QCoro::Task<>> batch;
         for (qsizetype i = from; i < std::min<qsizetype>(from + size, spuIds.size()); ++i)
             batch.push_back(_querySingleGoodsSpu(spuIds.at(i)));
-        // Tasks start at once: the whole slice is in flight before the first await. The details are
-        // cached in the order of their ids, whatever order their replies come and are read in, so
-        // that every look-up meets the goods in the catalogue's order; one is cached while the
-        // next ones are still read. A dialog closed meanwhile caches nothing more.
-        for (std::size_t k = 0; k < batch.size(); ++k) {
-            std::optional<GoodsSpuEntity> reply = co_await std::move(batch[k]);
-            if (self)
-                _cacheGoodsSpu(spuIds.at(from + qsizetype(k)), std::move(reply));
-        }
+        // Tasks start at once: the whole slice is in flight before the first await.
+        for (QCoro::Task<> &t : batch)
+            co_await std::move(t);
         if (!self)
             co_return;
         // The replies of the next batch take a while: a slice of the look-ups' work fits in.
@@ -325,21 +319,10 @@ QCoro::Task<> ProgressDialogLogic::_prepareLookups()
     }
 }
 
-QCoro::Task<std::optional<GoodsSpuEntity>> ProgressDialogLogic::_querySingleGoodsSpu(QString spuId)
+QCoro::Task<> ProgressDialogLogic::_querySingleGoodsSpu(QString spuId)
 {
     try {
-        co_return co_await NetworkRepository::instance().queryGoodsSpuNetForSync(spuId);
-    } catch (const std::exception &e) {
-        LogWork::writeLog(QStringLiteral("Failed to query goods spu: ") + spuId + QStringLiteral(", error: ")
-                              + QString::fromUtf8(e.what()),
-                          LogErrorType::netError);
-    }
-    co_return std::nullopt;
-}
-
-void ProgressDialogLogic::_cacheGoodsSpu(const QString &spuId, std::optional<GoodsSpuEntity> reply)
-{
-    try {
+        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
         // Moved, not copied: the cache makes the SKU list its own, which would copy a shared one.
         if (reply && reply->detail)
             CacheService::instance().addGoodsDetailByMap(spuId, std::move(*reply->detail));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 
@@ -71,9 +70,7 @@ private:
     QCoro::Task<> _queryGoodsSpu(QStringList spuIds);
     // Finishes, in slices, the barcode and search indexes the first scan and search need.
     QCoro::Task<> _prepareLookups();
-    // One goods' detail, read but not yet cached (none when it failed or came without one).
-    static QCoro::Task<std::optional<GoodsSpuEntity>> _querySingleGoodsSpu(QString spuId);
-    static void _cacheGoodsSpu(const QString &spuId, std::optional<GoodsSpuEntity> reply);
+    static QCoro::Task<> _querySingleGoodsSpu(QString spuId);
     void _updateProgress(double step);
     void _setCountryCode(const QString &code);
 

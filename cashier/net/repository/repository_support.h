@@ -190,14 +190,6 @@ QCoro::Task<std::optional<T>> recordOrNull(const Operation &operation, RequestBo
     return recordOrNull<T>(operation, std::move(body), operation.flags);
 }
 
-// As recordOrNull, the reply read into the record on the reply reading pool.
-template <class T>
-QCoro::Task<std::optional<T>> recordOrNullReadOnPool(const Operation &operation, RequestBody body)
-{
-    co_return valueOrNull(co_await ApiClientManager::instance().requestNetReadOnPool<T>(
-        QString::fromLatin1(operation.path), std::move(body), operation.flags));
-}
-
 // The success flag; the reply is read as a map unless T says otherwise.
 template <class T = Json>
 QCoro::Task<bool> succeeded(const Operation &operation, RequestBody body)

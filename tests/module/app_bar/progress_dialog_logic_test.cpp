@@ -4,7 +4,6 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/selling_shell_hooks.h"
-#include "net/api_client_manager.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -24,8 +23,6 @@
 #include "screenshot.h"
 #include "temp_home.h"
 
-#include <QSemaphore>
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -35,21 +32,18 @@ class CountingRepository : public NetworkRepository {
 public:
     int inFlight = 0;
     int maxInFlight = 0;
-    // The detail replies read so far (handed back to the sync, cached or not yet).
-    int read = 0;
     // The size of each burst: the most in flight between two moments with none.
     QList<int> bursts;
     // The heap blocks the cache held for the details when the first was asked for.
     std::optional<std::size_t> heldAtFirstDetail;
-    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNetForSync(Text spuId) override
+    QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
     {
         if (!heldAtFirstDetail)
             heldAtFirstDetail = CacheService::instance().heapBlocksHeldForDetails();
         ++inFlight;
         _peak = std::max(_peak, inFlight);
         maxInFlight = std::max(maxInFlight, inFlight);
-        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::queryGoodsSpuNetForSync(spuId);
-        ++read;
+        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::queryGoodsSpuNet(spuId);
         if (--inFlight == 0) {
             bursts << _peak;
             _peak = 0;
@@ -69,27 +63,6 @@ Json syncGroups(int goods, const char *type = "1")
     for (int i = 0; i < goods; ++i)
         spus.push_back(syncSpu(i));
     return {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", type}, {"spuList", spus}}})}};
-}
-
-// The SPU index of a detail request's body ("spu-3": 3), -1 for another request.
-int requestedSpu(const CapturedRequest &request)
-{
-    if (!request.path.endsWith(QLatin1String("queryGoodsSpu")))
-        return -1;
-    const Json body = Json::parse(request.body.toStdString());
-    return QString::fromStdString(body.value("spuId", std::string())).mid(4).toInt();
-}
-
-// A detail whose one SKU carries a barcode every goods shares, so that the barcode look-up lists the
-// goods in the order they were cached.
-FakeReply sharedBarcodeDetail(int spu)
-{
-    const std::string id = QStringLiteral("spu-%1").arg(spu).toStdString();
-    return FakeReply::envelope("00", "ok",
-                               {{"detail",
-                                 {{"spuId", id},
-                                  {"spuName", "Noodles " + std::to_string(spu)},
-                                  {"skuList", Json::array({{{"skuId", id + "-1"}, {"spuId", id}, {"skuBarcode", "6900"}}})}}}});
 }
 
 Json syncPay(const char *id, const char *type, const char *show = "1", const char *source = "1")
@@ -230,81 +203,6 @@ TEST_F(ProgressDialogTest, OneFailedDetailIsSkippedAndTheBarStillAdvancesByTheWh
     for (int i = 0; i < 3; ++i)
         cached += CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(i)) ? 1 : 0;
     EXPECT_EQ(cached, 2);
-}
-
-// The replies of a batch come back, and are read, in another order than their ids: the first goods
-// of each batch answer last. The cache takes them in the order of their ids all the same.
-TEST_F(ProgressDialogTest, DetailsReadOutOfOrderAreCachedInTheOrderOfTheirIds)
-{
-    CacheService::instance().clear();
-    constexpr int goods = 10; // two batches of five
-    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(goods)));
-    server.setResponder([](const CapturedRequest &request) -> std::optional<FakeReply> {
-        const int spu = requestedSpu(request);
-        if (spu < 0)
-            return std::nullopt;
-        const FakeReply reply = sharedBarcodeDetail(spu);
-        return spu % 5 == 0 ? FakeReply::held(reply) : reply;
-    });
-    ProgressDialogLogic logic;
-    runDialog(logic, false);
-    for (const int batch : {0, 1}) {
-        SCOPED_TRACE(batch);
-        // The other four of the batch are read before its first is answered.
-        ASSERT_TRUE(until([&] { return repository.read == batch * 5 + 4 && server.heldCount() == 1; }, 30000));
-        server.releaseHeld();
-    }
-    ASSERT_TRUE(until([&] { return logic.progress() >= 1.0; }, 30000));
-    QStringList inOrder;
-    for (int i = 0; i < goods; ++i)
-        inOrder << QStringLiteral("spu-%1").arg(i);
-    CacheService &cache = CacheService::instance();
-    EXPECT_EQ(cache.getSpuIdBySkuBarcode(QStringLiteral("6900")).value_or(QStringList()).join(QLatin1Char(',')),
-              inOrder.join(QLatin1Char(',')));
-    const CacheService::SkuPtr first = cache.getSkuByBarcode(QStringLiteral("6900"));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->skuId.value_or(QString()), QStringLiteral("spu-0-1"));
-    for (int i = 0; i < goods; ++i) {
-        const CacheService::DetailPtr detail = cache.queryGoodsDetailByMap(inOrder.at(i));
-        ASSERT_NE(detail, nullptr) << i;
-        EXPECT_EQ(detail->spuName.value_or(QString()), QStringLiteral("Noodles %1").arg(i));
-        const CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(inOrder.at(i) + QStringLiteral("-1"));
-        ASSERT_NE(sku, nullptr) << i;
-        EXPECT_EQ(sku->skuBarcode.value_or(QString()), QStringLiteral("6900"));
-    }
-    EXPECT_EQ(cache.skuCount(), goods);
-}
-
-// The dialog closes while a batch's replies wait on the reading pool: they are read to their end,
-// nothing of them is cached into the sync that is gone, and no next batch is asked for.
-TEST_F(ProgressDialogTest, ADialogClosedWhileRepliesAreReadCachesNothingMore)
-{
-    CacheService::instance().clear();
-    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(10)));
-    server.setResponder([](const CapturedRequest &request) -> std::optional<FakeReply> {
-        const int spu = requestedSpu(request);
-        return spu < 0 ? std::nullopt : std::optional(sharedBarcodeDetail(spu));
-    });
-    // The pool's one thread is kept busy until the dialog is gone: the batch's reads wait behind it.
-    QSemaphore gate;
-    QSemaphore busy;
-    ApiClientManager::replyReadPool().start([&] {
-        busy.release();
-        gate.acquire();
-    });
-    busy.acquire();
-    auto logic = std::make_unique<ProgressDialogLogic>();
-    QPointer<ProgressDialogLogic> watched(logic.get());
-    runDialog(*logic, false);
-    ASSERT_TRUE(until([] { return ApiClientManager::replyReadsPending() == 5; }, 30000));
-    logic.reset();
-    ASSERT_TRUE(watched.isNull());
-    gate.release();
-    ASSERT_TRUE(until([&] { return repository.read == 5 && ApiClientManager::replyReadsPending() == 0; }, 30000));
-    EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 5);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(CacheService::instance().queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(i)), nullptr) << i;
-    EXPECT_EQ(CacheService::instance().skuCount(), 0);
 }
 
 TEST_F(ProgressDialogTest, GroupsWithoutGoodsOfTheSellingTypeFetchNoDetail)
