@@ -1,71 +1,20 @@
 #include "pub/service/text_hash_index.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-
-namespace {
-
-std::uint64_t load64(const char *at)
-{
-    std::uint64_t v = 0;
-    std::memcpy(&v, at, 8);
-    return v;
-}
-
-std::uint32_t load32(const char *at)
-{
-    std::uint32_t v = 0;
-    std::memcpy(&v, at, 4);
-    return v;
-}
-
-// The high and low halves of the full product, folded: every input bit reaches most output bits.
-std::uint64_t fold(std::uint64_t a, std::uint64_t b)
-{
-    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return std::uint64_t(p) ^ std::uint64_t(p >> 64);
-}
-
-constexpr std::uint64_t kFirst = 0xa0761d6478bd642full;
-constexpr std::uint64_t kSecond = 0xe7037ed1a0b428dbull;
-constexpr std::uint64_t kThird = 0x8ebc6af09c88c6e3ull;
-
-} // namespace
 
 std::uint32_t textHash(QStringView text)
 {
-    const char *at = reinterpret_cast<const char *>(text.utf16());
-    std::size_t n = std::size_t(text.size()) * 2;
-    std::uint64_t seed = kThird ^ n;
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (n <= 16) {
-        if (n >= 8) {
-            a = load64(at);
-            b = load64(at + n - 8);
-        } else if (n >= 4) {
-            a = load32(at);
-            b = load32(at + n - 4);
-        } else if (n == 2) {
-            std::uint16_t unit = 0;
-            std::memcpy(&unit, at, 2);
-            a = unit;
-        }
-    } else {
-        while (n > 16) {
-            seed = fold(load64(at) ^ kFirst, load64(at + 8) ^ seed);
-            at += 16;
-            n -= 16;
-        }
-        // The last sixteen bytes, reaching back into those taken already when fewer are left.
-        a = load64(at + n - 16);
-        b = load64(at + n - 8);
-    }
-    const std::uint64_t h = fold(kSecond ^ std::uint64_t(text.size()), fold(a ^ kFirst, b ^ seed));
-    return std::uint32_t(h ^ (h >> 32));
+    // Qt's own string hash over every unit, with a fixed seed: the index lives in one process and
+    // is never stored. A seed other than 0 is also the quicker of Qt's roads for short texts (7 ns
+    // against 13 ns for an id of a dozen units here). That road leaves the length out (a text and
+    // the same text with a unit 0 after it hash alike), so the length goes into the seed.
+    constexpr std::size_t seed = 0x9E3779B97F4A7C15ull;
+    const std::size_t h = qHash(text, seed + std::size_t(text.size()));
+    return std::uint32_t(h ^ (std::uint64_t(h) >> 32));
 }
 
 void TextHashIndex::add(std::uint32_t hash, std::int32_t item)

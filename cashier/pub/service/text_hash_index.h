@@ -7,7 +7,7 @@
 
 // The hash of a text over all of its UTF-16 code units, folded to 32 bits: ids and codes of a
 // catalogue differ anywhere (a running number in the middle of "SKU12345-00"), so every unit
-// counts; sixteen bytes are taken a step.
+// counts.
 std::uint32_t textHash(QStringView text);
 
 // An open table of item numbers by the hash of their text, for indexes of a hundred thousand ids
