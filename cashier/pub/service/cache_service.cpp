@@ -464,7 +464,7 @@ void CacheService::_chainByCode(std::int32_t at) const
 {
     SkuRef &ref = _sku(at);
     ref.codeHash = textHash(ref.barcode);
-    const std::int32_t first = _barcodeIndex.find(ref.codeHash, [&](std::int32_t item) { return _sku(item).barcode == ref.barcode; });
+    const std::int32_t first = _firstWithCode(ref.codeHash, ref.barcode);
     if (first == TextHashIndex::none) {
         _barcodeIndex.add(ref.codeHash, at);
         ref.codePrev = at;
@@ -513,7 +513,7 @@ void CacheService::_unchainByCode(std::int32_t at)
             _sku(ref.codeNext).codePrev = ref.codePrev;
         } else {
             // The last one leaves: the first one learns of the new last.
-            const std::int32_t head = _barcodeIndex.find(ref.codeHash, [&](std::int32_t item) { return _sku(item).barcode == ref.barcode; });
+            const std::int32_t head = _firstWithCode(ref.codeHash, ref.barcode);
             _sku(head).codePrev = ref.codePrev;
         }
     }
@@ -548,7 +548,12 @@ std::int32_t CacheService::_skusWithBarcode(const QString &barcode) const
 {
     if (!_pendingBarcodeSkus.empty())
         _takeInPendingBarcodes();
-    return _barcodeIndex.find(textHash(barcode), [&](std::int32_t item) { return _sku(item).barcode == barcode; });
+    return _firstWithCode(textHash(barcode), barcode);
+}
+
+std::int32_t CacheService::_firstWithCode(std::uint32_t hash, const QString &barcode) const
+{
+    return _barcodeIndex.find(hash, [&](std::int32_t item) { return _sku(item).barcode == barcode; });
 }
 
 CacheService::SkuPtr CacheService::getSkuByBarcode(const QString &barcode) const

@@ -265,6 +265,8 @@ private:
     // edited a returned record.
     // The first entry of the chain of SKUs with this code (none: no such code), pending SKUs taken in first.
     std::int32_t _skusWithBarcode(const QString &barcode) const;
+    // The first entry of the chain of that code and hash as the index holds it now.
+    std::int32_t _firstWithCode(std::uint32_t hash, const QString &barcode) const;
     // Takes in up to `steps` pending SKUs (all of them for a negative count).
     void _takeInPendingBarcodes(qsizetype steps = -1) const;
     // Puts the SKU, its barcode set, into the chain of its code; takes it out of it.
