@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -48,6 +50,21 @@ QCoro::Task<bool> allowed(StaffPermissionType type)
 }
 
 void toast(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
+
+// Whether a goods of the catalogue is the one of an id: the id is made UTF-8 once, not for each
+// goods it is compared with.
+class IsGoodsOf {
+public:
+    IsGoodsOf(const GoodsCatalogue &catalogue, const QString &spuId) : _catalogue(catalogue), _id(spuId.toUtf8()) {}
+    bool operator()(const GoodsCatalogue::Goods &goods) const
+    {
+        return _catalogue.textIs(goods, GoodsCatalogue::spuId, std::string_view(_id.constData(), std::size_t(_id.size())));
+    }
+
+private:
+    const GoodsCatalogue &_catalogue;
+    QByteArray _id;
+};
 } // namespace
 
 CommodityManagerMainLogic::CommodityManagerMainLogic(QObject *parent)
@@ -457,13 +474,9 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
     if (!switched || !self)
         co_return;
     if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
-        const QByteArray id = spuId.toUtf8();
-        for (GoodsCatalogue::Goods &g : *group->goods) {
-            if (_state.catalogue.textIs(g, GoodsCatalogue::spuId, std::string_view(id.constData(), std::size_t(id.size())))) {
-                _state.catalogue.setText(g, GoodsCatalogue::saleStatus, shelfType);
-                break;
-            }
-        }
+        const auto found = std::find_if(group->goods->begin(), group->goods->end(), IsGoodsOf(_state.catalogue, spuId));
+        if (found != group->goods->end())
+            _state.catalogue.setText(*found, GoodsCatalogue::saleStatus, shelfType);
     }
     refreshGoodsBrowser();
     toast("commodity_updateSuccess");
@@ -491,14 +504,8 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
     }
     if (CommonUtils::isRegisteredListGoodsSpuController())
         ListGoodsSpuController::to()->deleteGoodsByGroupIdAndTag(spuId);
-    if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
-        const GoodsCatalogue &catalogue = _state.catalogue;
-        const QByteArray id = spuId.toUtf8();
-        const std::string_view idText(id.constData(), std::size_t(id.size()));
-        std::erase_if(*group->goods, [&](const GoodsCatalogue::Goods &g) {
-            return catalogue.textIs(g, GoodsCatalogue::spuId, idText);
-        });
-    }
+    if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods)
+        std::erase_if(*group->goods, IsGoodsOf(_state.catalogue, spuId));
     toast("commodity_deleteSuccess");
     _changed();
 }
