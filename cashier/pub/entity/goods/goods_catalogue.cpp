@@ -15,6 +15,14 @@ constexpr std::array<std::string_view, GoodsCatalogue::fieldCount> goodsKeys = {
     "spuImage",     "spuName",      "spuThumbnail",   "unitName",   "status",     "spuType", "isBindStall",
 };
 
+// The record's texts, in the same order.
+constexpr std::array<entity::OptionalText GoodsLists::*, GoodsCatalogue::fieldCount> goodsFields = {
+    &GoodsLists::isMoreAttach, &GoodsLists::isMoreMethod, &GoodsLists::isMoreProperty, &GoodsLists::priceRange,
+    &GoodsLists::saleStatus,   &GoodsLists::source,       &GoodsLists::spuId,          &GoodsLists::spuImage,
+    &GoodsLists::spuName,      &GoodsLists::spuThumbnail, &GoodsLists::unitName,       &GoodsLists::status,
+    &GoodsLists::spuType,      &GoodsLists::isBindStall,
+};
+
 std::string_view utf8Of(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 // Texts up to this length are kept once however often they come (flags, statuses, units, price
@@ -70,13 +78,8 @@ void GoodsCatalogue::setText(Goods &goods, Field field, const entity::OptionalTe
 GoodsLists GoodsCatalogue::goodsLists(const Goods &goods) const
 {
     GoodsLists out;
-    entity::OptionalText *const fields[fieldCount] = {
-        &out.isMoreAttach, &out.isMoreMethod, &out.isMoreProperty, &out.priceRange,   &out.saleStatus,
-        &out.source,       &out.spuId,        &out.spuImage,       &out.spuName,      &out.spuThumbnail,
-        &out.unitName,     &out.status,       &out.spuType,        &out.isBindStall,
-    };
     for (int f = 0; f < fieldCount; ++f)
-        *fields[f] = text(goods, Field(f));
+        out.*goodsFields[std::size_t(f)] = text(goods, Field(f));
     return out;
 }
 
@@ -151,15 +154,9 @@ GoodsCatalogue GoodsCatalogue::fromRecords(const ListGoodsInfo &info)
             std::vector<Goods> &goods = group.goods.emplace();
             goods.reserve(std::size_t(row.goodsLists->size()));
             for (const GoodsLists &record : *row.goodsLists) {
-                const entity::OptionalText *const fields[fieldCount] = {
-                    &record.isMoreAttach, &record.isMoreMethod, &record.isMoreProperty, &record.priceRange,
-                    &record.saleStatus,   &record.source,       &record.spuId,          &record.spuImage,
-                    &record.spuName,      &record.spuThumbnail, &record.unitName,       &record.status,
-                    &record.spuType,      &record.isBindStall,
-                };
                 Goods &g = goods.emplace_back();
-                for (int f = 0; f < fieldCount; ++f)
-                    g.texts[std::size_t(f)] = builder.text(*fields[f]);
+                for (std::size_t f = 0; f < fieldCount; ++f)
+                    g.texts[f] = builder.text(record.*goodsFields[f]);
             }
         }
         catalogue._groups.push_back(std::move(group));
