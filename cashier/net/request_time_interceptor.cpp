@@ -36,7 +36,7 @@ void RequestTimeInterceptor::onResponse(NetReply &reply)
     qint64 elapsed = 0;
     if (stored->typeId() == QMetaType::LongLong || stored->typeId() == QMetaType::Int)
         elapsed = AppClock::currentMSecsSinceEpoch() - stored->toLongLong();
-    if (elapsed == 0 || !requestTimeLogged(reply.request))
+    if (elapsed == 0)
         return;
     const QString &path = reply.request.path;
     LogWork::writeLog(QStringLiteral("接口请求耗时：") + QString::number(elapsed) + QStringLiteral(" ms, path: ") + path,
