@@ -77,23 +77,17 @@ void PrinterClock::schedule(int ms, std::shared_ptr<ClockAnchor> anchor, std::fu
     if (AppClock::timersInAnyThread()) {
         if (QObject *target = anchor->targetHere()) {
             // The timer is the target's child: it goes with the target, and fires in its thread;
-            // once the anchor is cleared the call-back no longer runs.
-            if (!toTheTime) {
-                AppClock::singleShot(ms, target, [anchor = std::move(anchor), fn = std::move(fn)] {
-                    if (anchor->targetHere())
-                        fn();
-                });
-                return;
-            }
-            // The event loop wakes its timers on whole milliseconds and up to one late: the timer
-            // is set a little short of the time, and the rest, a fraction of a millisecond, is slept
-            // in this thread, which has nothing else to do while it waits. Never before the time.
+            // once the anchor is cleared the call-back no longer runs. The event loop wakes its
+            // timers on whole milliseconds and up to one late: a wait to the time sets its timer a
+            // little short of it, and sleeps the rest, a fraction of a millisecond, in this thread,
+            // which has nothing else to do while it waits. Never before the time.
             const QDeadlineTimer due(std::chrono::milliseconds(std::max(0, ms)), Qt::PreciseTimer);
-            AppClock::singleShot(std::max(0, ms - wakeAheadMs), target,
-                                 [anchor = std::move(anchor), fn = std::move(fn), due] {
+            AppClock::singleShot(std::max(0, toTheTime ? ms - wakeAheadMs : ms), target,
+                                 [anchor = std::move(anchor), fn = std::move(fn), due, toTheTime] {
                                      if (!anchor->targetHere())
                                          return;
-                                     if (const qint64 left = due.remainingTimeNSecs(); left > 0)
+                                     const qint64 left = toTheTime ? due.remainingTimeNSecs() : 0;
+                                     if (left > 0)
                                          std::this_thread::sleep_for(std::chrono::nanoseconds(left));
                                      fn();
                                  });
