@@ -278,7 +278,6 @@ void BM_FirstScanAndSearchAfterSync(benchmark::State &state)
 }
 BENCHMARK(BM_FirstScanAndSearchAfterSync)->Args({benchSize(100000, 2000), 1})->Args({benchSize(100000, 2000), 0})->Iterations(benchIterations(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
-
 void BM_SearchAfterGoodsChange(benchmark::State &state)
 {
     const int skus = int(state.range(0));

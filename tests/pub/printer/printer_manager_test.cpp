@@ -913,6 +913,28 @@ TEST(PrinterTaskRetry, DelayGrowsFromTenSecondsToAMinute)
         EXPECT_EQ(PrinterTask::_getRetryDelay(retries), delay) << retries;
 }
 
+namespace {
+
+// An object living in a thread of its own, as a printer on the network or a printer's worker does;
+// the thread ends, and the object with it, however the test ends.
+struct ObjectOnItsOwnThread {
+    ObjectOnItsOwnThread()
+    {
+        object->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, object, &QObject::deleteLater);
+        thread.start();
+    }
+    ~ObjectOnItsOwnThread()
+    {
+        thread.quit();
+        thread.wait();
+    }
+    QThread thread;
+    QObject *object = new QObject;
+};
+
+} // namespace
+
 // On the program's own clock, a network printer's worker keeps its 1 s wait on its own thread: the
 // job reaches the printer however long the main thread is taken up at the end of the wait (a big
 // screen being built, a slow disk), and never before the wait is over. The printer runs in a thread
@@ -920,18 +942,12 @@ TEST(PrinterTaskRetry, DelayGrowsFromTenSecondsToAMinute)
 // printer has the job's first bytes.
 TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTheEndOfItsWait)
 {
-    QThread printerThread;
-    auto *printerSide = new QObject;
-    printerSide->moveToThread(&printerThread);
-    QObject::connect(&printerThread, &QThread::finished, printerSide, &QObject::deleteLater);
-    printerThread.start();
+    ObjectOnItsOwnThread printerThread;
+    QObject *const printerSide = printerThread.object;
     std::unique_ptr<PrinterSink> printer;
-    // However the test ends, the printer goes in its own thread, and the thread with it.
-    const auto stopPrinter = qScopeGuard([&] {
-        QMetaObject::invokeMethod(printerSide, [&] { printer.reset(); }, Qt::BlockingQueuedConnection);
-        printerThread.quit();
-        printerThread.wait();
-    });
+    // However the test ends, the printer goes in its own thread, before the thread ends.
+    const auto stopPrinter = qScopeGuard(
+        [&] { QMetaObject::invokeMethod(printerSide, [&] { printer.reset(); }, Qt::BlockingQueuedConnection); });
     QSemaphore firstBytes;
     QElapsedTimer clock;
     clock.start();
@@ -974,15 +990,8 @@ TEST(PrintingOnTheSystemClock, AJobReachesItsPrinterWhileTheMainThreadIsBusyAtTh
 // millisecond, and never ends before its time, the shortest waits included.
 TEST(PrintingOnTheSystemClock, AWaitInAWorkersThreadNeverEndsBeforeItsTime)
 {
-    QThread workerThread;
-    auto *worker = new QObject;
-    worker->moveToThread(&workerThread);
-    QObject::connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
-    workerThread.start();
-    const auto stopWorker = qScopeGuard([&] {
-        workerThread.quit();
-        workerThread.wait();
-    });
+    ObjectOnItsOwnThread workerThread;
+    QObject *const worker = workerThread.object;
     for (const int ms : {0, 1, 2, 3, 25, 250}) {
         SCOPED_TRACE(ms);
         QSemaphore ended;
