@@ -504,3 +504,80 @@ TEST(GoodsRecords, ADetailReadsAlikeWhateverTheOrderOfItsKeys)
     for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}})
         EXPECT_EQ(read(reply(c.reversed, c.extra)), first) << "reversed " << c.reversed << ", extra keys " << c.extra;
 }
+
+// A goods detail reply as the request pipeline reads it from its text gives the record that reading
+// the decoded reply gives, whatever its texts hold (ASCII, Chinese, Latin letters beyond ASCII,
+// characters beyond the basic plane, escapes, empty and long texts), with nulls, missing fields and
+// numbers where texts belong; a reply that does not read fails with the same message. Each text is
+// read twice, so that texts taken again from those read a moment before are checked too.
+TEST(GoodsRecords, ADetailReadFromItsTextGivesWhatTheDecodedReplyGives)
+{
+    const auto sku = [](const std::string &id, const std::string &extra) {
+        return R"({"skuId":")" + id + R"(","spuId":"SPU7-0","skuName":"规格 Size 0","salePrice":1200,"vipPrice":1100,)"
+               R"("isDefault":"1","status":"1","latestStockNum":25,"skuBarcode":"6910000028",)"
+               R"("marketingTags":["新品"],"skuPropertyList":[{"isDefault":"1","propId":"P1","propValue":"大"}])"
+             + extra + "}";
+    };
+    const auto detail = [&](const std::string &head, const std::string &skus) {
+        return R"({"retCode":"00","retMsg":"成功","detail":{"spuId":"SPU7-0",)" + head + R"("skuList":[)" + skus
+             + R"(],"spuPropertyList":[{"propId":"P1","propName":"规格","propType":"1","sortNum":1,"spuId":"SPU7-0",)"
+               R"("spuPropertyValueList":[{"propId":"P1","propValue":"V0","propPrice":0,"isDefault":"1","valueId":"V0"}]}],)"
+               R"("spuMethodList":[{"methodGroupId":"MG1","methodGroupName":"辣度","selectType":"1","isRequired":"0",)"
+               R"("methodLists":[{"methodId":"m1","methodName":"微辣","methodPrice":"0"}]}],)"
+               R"("spuAttachList":[{"attachGroupId":"AG1","attachGroupName":"加料","attachVos":[)"
+               R"({"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"0"}]}]}})";
+    };
+    const std::string plainSku = sku("SKU28-00", "");
+    struct Case {
+        const char *what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the usual goods", detail(R"("spuName":"商品 Goods 7","merchId":"M1-00","taxRate":"0.06",)", plainSku + "," + sku("SKU29-00", ""))},
+        {"texts of ASCII only, of every length up to past the short texts",
+         detail(R"("spuName":"G","merchId":"","spuPinyinCode":"ABCDEFG","unitRules":"ABCDEFGH","taxRate":"0.060000000000001",)"
+                R"("spuImageUrl":"https://img.example/goods/a-rather-long-address-of-a-picture/7.png",)"
+                R"("spuThumbnailUrl":"https://img.example/goods/a-rather-long-address-of-a-picture/7.png",)",
+                plainSku)},
+        {"Latin letters beyond ASCII, and characters beyond the basic plane",
+         detail(R"("spuName":"Café crème brûlée","unitName":"½ Portion","languageSpuName":"🍵 Tea 🍰",)"
+                R"("merchId":"ÿ","groupId":"\u00ff\u0100",)",
+                sku("SKU28-é", R"(,"skuName":"Größe ü")"))},
+        {"escapes of every kind",
+         detail(R"("spuName":"\u5fae\u8fa3 \"Hot\" \\ \/ \b\f\n\r\t","unitName":"\ud83c\udf75","groupId":"G\u0041",)",
+                sku(R"(SKU\u0032\u0038-00)", R"(,"skuBarcode":"69\n10")"))},
+        {"nulls", detail(R"("spuName":null,"boxInfo":null,"spuImageList":null,"unitId":null,)",
+                         sku("SKU28-00", R"(,"skuName":null,"marketingTags":null,"boxInfo":null,"latestStockNum":null)"))},
+        {"missing fields", R"({"retCode":"00","detail":{"skuList":[{},{"skuId":"K"}],"spuMethodList":[{"methodLists":[{}]}]}})"},
+        {"an empty detail", R"({"retCode":"00","detail":{}})"},
+        {"numbers of every kind",
+         detail(R"("sortNum":7.0,)",
+                sku("SKU28-00", R"(,"latestStockNum":2.5,"addPrice":-3,"skuNum":9007199254740993)") + ","
+                    + sku("SKU29-00", R"(,"latestStockNum":18446744073709551615)"))},
+        {"a key written twice", detail(R"("spuName":"甲","spuName":"乙","status":"0","status":"1",)", plainSku)},
+        {"a text where a number belongs fails", detail("", sku("SKU28-00", R"(,"salePrice":"1200")"))},
+        {"a number where a text belongs fails", detail(R"("taxRate":0.06,)", plainSku)},
+        {"a real with a fraction where a whole number belongs fails", detail(R"("sortNum":7.5,)", plainSku)},
+        {"a SKU that is no object fails", detail("", plainSku + R"(,"SKU29-00")")},
+        {"a tag that is no text fails", detail("", sku("SKU28-00", R"(,"marketingTags":["新品",3])"))},
+        {"a detail that is no object fails", R"({"retCode":"00","detail":["SPU7-0"]})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto decoded = GoodsSpuEntity::fromJson(Json::parse(c.text));
+        for (int time = 0; time < 2; ++time) {
+            const auto fromText = entity::recordFromText<GoodsSpuEntity>(c.text);
+            ASSERT_EQ(fromText.has_value(), decoded.has_value()) << "read " << time + 1;
+            if (!decoded) {
+                EXPECT_EQ(fromText.error().toString(), decoded.error().toString()) << "read " << time + 1;
+                continue;
+            }
+            EXPECT_EQ(fromText->toString(), decoded->toString()) << "read " << time + 1;
+            EXPECT_EQ(fromText->toJson().dump(), decoded->toJson().dump()) << "read " << time + 1;
+            // The reply as the pipeline takes it, its envelope too.
+            const auto reply = entity::BaseResult<GoodsSpuEntity>::retFromText(c.text);
+            ASSERT_TRUE(reply && reply->data) << "read " << time + 1;
+            EXPECT_EQ(reply->data->toJson().dump(), decoded->toJson().dump()) << "read " << time + 1;
+        }
+    }
+}

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -302,6 +303,33 @@ QString fromUtf8(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Whether every byte of `s` is ASCII, eight bytes at a time.
+bool isAscii(std::string_view s)
+{
+    const char *at = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at + i, 8);
+        high |= word;
+    }
+    for (; i < n; ++i)
+        high |= std::uint64_t(static_cast<unsigned char>(at[i]));
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+// A text of a reply as a QString. Most are short and ASCII (ids, codes, flags, prices): their bytes
+// are widened straight into a string of their size (ASCII reads alike as Latin-1), without the
+// UTF-8 decoder's set-up and its second look at the size.
+QString replyText(std::string_view s)
+{
+    if (s.empty() || !isAscii(s))
+        return fromUtf8(s);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
 // The texts of a reply repeat: flags such as "0" and "1", the goods id in each of its SKUs and
 // properties, the same names and units. A short text read again takes the data of the same text
 // read a moment before (a QString shares its data until one copy is changed), so that a catalogue
@@ -315,16 +343,16 @@ public:
     QString text(std::string_view s)
     {
         if (s.empty() || s.size() > kLongest)
-            return fromUtf8(s);
+            return replyText(s);
         const std::uint64_t hash = shortTextHash(s);
         Slot &slot = _slots[hash >> (64 - kSlotBits)];
         if (slot.size == s.size() && std::memcmp(slot.bytes.data(), s.data(), s.size()) == 0)
             return slot.text;
         if (slot.seenOnce != hash) {
             slot.seenOnce = hash;
-            return fromUtf8(s);
+            return replyText(s);
         }
-        slot.text = fromUtf8(s);
+        slot.text = replyText(s);
         slot.size = std::uint8_t(s.size());
         std::memcpy(slot.bytes.data(), s.data(), s.size());
         return slot.text;
@@ -538,108 +566,92 @@ bool readWithoutHooks(const RecordMeta &meta)
     return plain;
 }
 
-// The content of a value as simdjson read it: every type, key, text and number in order, each text
-// with its length and each list and object with its count, so that two values of one content read
-// into the same records (a read depends on the values alone) and values that differ in any of
-// these differ here.
-void appendContent(simdjson::dom::element v, std::string &out)
-{
-    using Type = simdjson::dom::element_type;
-    const auto appendBytes = [&out](const auto &n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); };
-    const auto appendText = [&](std::string_view t) {
-        appendBytes(std::uint32_t(t.size()));
-        out.append(t);
-    };
-    const Type type = v.type();
-    out.push_back(char(type));
-    switch (type) {
-    case Type::ARRAY: {
-        const simdjson::dom::array list(v);
-        appendBytes(std::uint32_t(list.size()));
-        for (const simdjson::dom::element element : list)
-            appendContent(element, out);
-        break;
-    }
-    case Type::OBJECT: {
-        const simdjson::dom::object object(v);
-        appendBytes(std::uint32_t(object.size()));
-        for (const simdjson::dom::key_value_pair field : object) {
-            appendText(field.key);
-            appendContent(field.value, out);
-        }
-        break;
-    }
-    case Type::STRING: appendText(std::string_view(v)); break;
-    case Type::INT64: appendBytes(int64_t(v)); break;
-    case Type::UINT64: appendBytes(uint64_t(v)); break;
-    case Type::DOUBLE: appendBytes(std::bit_cast<std::uint64_t>(double(v))); break;
-    case Type::BOOL: out.push_back(bool(v) ? '1' : '0'); break;
-    case Type::NULL_VALUE: break;
-    }
-}
-
-// Whether `v` has the content laid out from `at` on, as appendContent() lays it out; `at` then
-// stands past it. Compared in place, so that a list read again costs no copy of its content.
-class ContentMatch {
+// The content of a value as simdjson read it, taken from the document's tape: the value's words
+// in order (each a type, the brackets of lists and objects among them), each key and text with its
+// length and bytes, each number with its 64 bits. Two values of one content read into the same
+// records (a read depends on the values alone), and values that differ in any type, key, text or
+// number differ here. The tape is walked straight, word by word: a list that comes in reply after
+// reply is told equal to the one before at a fraction of the cost of walking it element by element.
+class TapeSpan {
 public:
-    explicit ContentMatch(std::string_view content) : _at(content.data()), _end(content.data() + content.size()) {}
-    bool whole(simdjson::dom::element v) { return value(v) && _at == _end; }
+    // The words of `v` on its document's tape.
+    explicit TapeSpan(simdjson::dom::element v)
+    {
+        // An element is its place on the tape; the layout is checked where the library is built.
+        static_assert(sizeof(simdjson::dom::element) == sizeof(simdjson::internal::tape_ref)
+                      && std::is_trivially_copyable_v<simdjson::dom::element>
+                      && std::is_trivially_copyable_v<simdjson::internal::tape_ref>);
+        const auto ref = std::bit_cast<simdjson::internal::tape_ref>(v);
+        _tape = ref.doc->tape.get();
+        _strings = ref.doc->string_buf.get();
+        _from = ref.json_index;
+        _to = ref.after_element();
+    }
+
+    // Calls word(type, bytes) for each word: a text's length and bytes, a number's 64 bits, nothing
+    // else for the other words; false as soon as `word` is.
+    template <class F>
+    bool each(F &&word) const
+    {
+        for (std::size_t i = _from; i < _to; ++i) {
+            const std::uint64_t w = _tape[i];
+            const char type = char(w >> 56);
+            switch (type) {
+            case '"': {
+                const std::uint8_t *at = _strings + (w & simdjson::internal::JSON_VALUE_MASK);
+                std::uint32_t size = 0;
+                std::memcpy(&size, at, sizeof size);
+                if (!word(type, std::string_view(reinterpret_cast<const char *>(at), sizeof size + size)))
+                    return false;
+                break;
+            }
+            case 'l':
+            case 'u':
+            case 'd':
+                ++i;
+                if (!word(type, std::string_view(reinterpret_cast<const char *>(&_tape[i]), sizeof(std::uint64_t))))
+                    return false;
+                break;
+            default:
+                if (!word(type, std::string_view()))
+                    return false;
+                break;
+            }
+        }
+        return true;
+    }
 
 private:
-    template <class N>
-    bool bytes(const N &n)
-    {
-        if (std::size_t(_end - _at) < sizeof n || std::memcmp(_at, &n, sizeof n) != 0)
-            return false;
-        _at += sizeof n;
-        return true;
-    }
-    bool text(std::string_view t)
-    {
-        if (!bytes(std::uint32_t(t.size())) || std::size_t(_end - _at) < t.size()
-            || std::memcmp(_at, t.data(), t.size()) != 0)
-            return false;
-        _at += t.size();
-        return true;
-    }
-    bool value(simdjson::dom::element v)
-    {
-        using Type = simdjson::dom::element_type;
-        const Type type = v.type();
-        if (!bytes(char(type)))
-            return false;
-        switch (type) {
-        case Type::ARRAY: {
-            const simdjson::dom::array list(v);
-            if (!bytes(std::uint32_t(list.size())))
-                return false;
-            for (const simdjson::dom::element element : list)
-                if (!value(element))
-                    return false;
-            return true;
-        }
-        case Type::OBJECT: {
-            const simdjson::dom::object object(v);
-            if (!bytes(std::uint32_t(object.size())))
-                return false;
-            for (const simdjson::dom::key_value_pair field : object)
-                if (!text(field.key) || !value(field.value))
-                    return false;
-            return true;
-        }
-        case Type::STRING: return text(std::string_view(v));
-        case Type::INT64: return bytes(int64_t(v));
-        case Type::UINT64: return bytes(uint64_t(v));
-        case Type::DOUBLE: return bytes(std::bit_cast<std::uint64_t>(double(v)));
-        case Type::BOOL: return bytes(bool(v) ? '1' : '0');
-        case Type::NULL_VALUE: return true;
-        }
-        return false;
-    }
-
-    const char *_at;
-    const char *_end;
+    const std::uint64_t *_tape = nullptr;
+    const std::uint8_t *_strings = nullptr;
+    std::size_t _from = 0;
+    std::size_t _to = 0;
 };
+
+void appendContent(simdjson::dom::element v, std::string &out)
+{
+    TapeSpan(v).each([&out](char type, std::string_view bytes) {
+        out.push_back(type);
+        out.append(bytes);
+        return true;
+    });
+}
+
+// Whether `v` has the content laid out in `content`, as appendContent() lays it out. Compared in
+// place, so that a list read again costs no copy of its content.
+bool hasContent(simdjson::dom::element v, std::string_view content)
+{
+    const char *at = content.data();
+    const char *const end = at + content.size();
+    return TapeSpan(v).each([&](char type, std::string_view bytes) {
+               if (std::size_t(end - at) < 1 + bytes.size() || *at != type
+                   || std::memcmp(at + 1, bytes.data(), bytes.size()) != 0)
+                   return false;
+               at += 1 + bytes.size();
+               return true;
+           })
+        && at == end;
+}
 
 // The list a field read last, kept by each thread with the content of the value it was read from.
 // A list value of exactly that content takes the kept list's data without being read; one of
@@ -701,7 +713,7 @@ public:
             return false;
         }
         if (content) {
-            if (kept.hasList() && !kept.content.empty() && ContentMatch(kept.content).whole(*content)) {
+            if (kept.hasList() && !kept.content.empty() && hasContent(*content, kept.content)) {
                 if (f.kind == Kind::textList)
                     static_cast<std::optional<QStringList> *>(member)->emplace(kept.texts);
                 else
