@@ -531,21 +531,28 @@ TEST(GoodsRecords, ADetailReadFromItsTextGivesWhatTheDecodedReplyGives)
     struct Case {
         const char *what;
         std::string text;
+        // The goods' name and its first SKU's name as they read (UTF-8), where the case tells them.
+        const char *spuName = nullptr;
+        const char *skuName = nullptr;
     };
     const Case cases[] = {
-        {"the usual goods", detail(R"("spuName":"商品 Goods 7","merchId":"M1-00","taxRate":"0.06",)", plainSku + "," + sku("SKU29-00", ""))},
+        {"the usual goods", detail(R"("spuName":"商品 Goods 7","merchId":"M1-00","taxRate":"0.06",)", plainSku + "," + sku("SKU29-00", "")),
+         "商品 Goods 7", "规格 Size 0"},
         {"texts of ASCII only, of every length up to past the short texts",
          detail(R"("spuName":"G","merchId":"","spuPinyinCode":"ABCDEFG","unitRules":"ABCDEFGH","taxRate":"0.060000000000001",)"
                 R"("spuImageUrl":"https://img.example/goods/a-rather-long-address-of-a-picture/7.png",)"
                 R"("spuThumbnailUrl":"https://img.example/goods/a-rather-long-address-of-a-picture/7.png",)",
-                plainSku)},
+                sku("SKU28-00", R"(,"skuName":"Size 0 of a rather long name of forty and more letters")")),
+         "G", "Size 0 of a rather long name of forty and more letters"},
         {"Latin letters beyond ASCII, and characters beyond the basic plane",
          detail(R"("spuName":"Café crème brûlée","unitName":"½ Portion","languageSpuName":"🍵 Tea 🍰",)"
                 R"("merchId":"ÿ","groupId":"\u00ff\u0100",)",
-                sku("SKU28-é", R"(,"skuName":"Größe ü")"))},
+                sku("SKU28-é", R"(,"skuName":"Größe ü")")),
+         "Café crème brûlée", "Größe ü"},
         {"escapes of every kind",
          detail(R"("spuName":"\u5fae\u8fa3 \"Hot\" \\ \/ \b\f\n\r\t","unitName":"\ud83c\udf75","groupId":"G\u0041",)",
-                sku(R"(SKU\u0032\u0038-00)", R"(,"skuBarcode":"69\n10")"))},
+                sku(R"(SKU\u0032\u0038-00)", R"(,"skuBarcode":"69\n10")")),
+         "微辣 \"Hot\" \\ / \b\f\n\r\t", "规格 Size 0"},
         {"nulls", detail(R"("spuName":null,"boxInfo":null,"spuImageList":null,"unitId":null,)",
                          sku("SKU28-00", R"(,"skuName":null,"marketingTags":null,"boxInfo":null,"latestStockNum":null)"))},
         {"missing fields", R"({"retCode":"00","detail":{"skuList":[{},{"skuId":"K"}],"spuMethodList":[{"methodLists":[{}]}]}})"},
@@ -573,6 +580,11 @@ TEST(GoodsRecords, ADetailReadFromItsTextGivesWhatTheDecodedReplyGives)
                 continue;
             }
             EXPECT_EQ(fromText->toString(), decoded->toString()) << "read " << time + 1;
+            if (c.spuName) {
+                ASSERT_TRUE(fromText->detail && fromText->detail->skuList && !fromText->detail->skuList->isEmpty());
+                EXPECT_EQ(fromText->detail->spuName, QString::fromUtf8(c.spuName)) << "read " << time + 1;
+                EXPECT_EQ(fromText->detail->skuList->at(0).skuName, QString::fromUtf8(c.skuName)) << "read " << time + 1;
+            }
             EXPECT_EQ(fromText->toJson().dump(), decoded->toJson().dump()) << "read " << time + 1;
             // The reply as the pipeline takes it, its envelope too.
             const auto reply = entity::BaseResult<GoodsSpuEntity>::retFromText(c.text);

@@ -632,7 +632,8 @@ void appendContent(simdjson::dom::element v, std::string &out)
 {
     TapeSpan(v).each([&out](char type, std::string_view bytes) {
         out.push_back(type);
-        out.append(bytes);
+        if (!bytes.empty())
+            out.append(bytes);
         return true;
     });
 }
@@ -645,7 +646,7 @@ bool hasContent(simdjson::dom::element v, std::string_view content)
     const char *const end = at + content.size();
     return TapeSpan(v).each([&](char type, std::string_view bytes) {
                if (std::size_t(end - at) < 1 + bytes.size() || *at != type
-                   || std::memcmp(at + 1, bytes.data(), bytes.size()) != 0)
+                   || (!bytes.empty() && std::memcmp(at + 1, bytes.data(), bytes.size()) != 0))
                    return false;
                at += 1 + bytes.size();
                return true;
