@@ -303,6 +303,31 @@ QString fromUtf8(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Equal bytes. Keys and the texts of a reply are mostly short: up to sixteen bytes are compared
+// by two loads from each end (overlapping), without a call; longer ones by memcmp.
+bool sameBytes(const char *a, const char *b, std::size_t n)
+{
+    const auto load = [](const char *at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (n >= 8 && n <= 16)
+        return load(a, std::uint64_t()) == load(b, std::uint64_t())
+            && load(a + n - 8, std::uint64_t()) == load(b + n - 8, std::uint64_t());
+    if (n >= 4 && n < 8)
+        return load(a, std::uint32_t()) == load(b, std::uint32_t())
+            && load(a + n - 4, std::uint32_t()) == load(b + n - 4, std::uint32_t());
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+bool sameText(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
+
 // Whether every byte of `s` is ASCII, eight bytes at a time.
 bool isAscii(std::string_view s)
 {
@@ -346,7 +371,7 @@ public:
             return replyText(s);
         const std::uint64_t hash = shortTextHash(s);
         Slot &slot = _slots[hash >> (64 - kSlotBits)];
-        if (slot.size == s.size() && std::memcmp(slot.bytes.data(), s.data(), s.size()) == 0)
+        if (slot.size == s.size() && sameBytes(slot.bytes.data(), s.data(), s.size()))
             return slot.text;
         if (slot.seenOnce != hash) {
             slot.seenOnce = hash;
@@ -646,7 +671,7 @@ bool hasContent(simdjson::dom::element v, std::string_view content)
     const char *const end = at + content.size();
     return TapeSpan(v).each([&](char type, std::string_view bytes) {
                if (std::size_t(end - at) < 1 + bytes.size() || *at != type
-                   || (!bytes.empty() && std::memcmp(at + 1, bytes.data(), bytes.size()) != 0))
+                   || !sameBytes(at + 1, bytes.data(), bytes.size()))
                    return false;
                at += 1 + bytes.size();
                return true;
@@ -1112,7 +1137,7 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
         int at = -1;
         if (position < KeyOrders::kPositions) {
             const int guess = order[position];
-            if (guess >= 0 && std::size_t(guess) < count && meta.fields[std::size_t(guess)].key == key) {
+            if (guess >= 0 && std::size_t(guess) < count && sameText(meta.fields[std::size_t(guess)].key, key)) {
                 at = guess;
             } else {
                 at = meta.indexOf(key);
@@ -1131,9 +1156,13 @@ bool readObject(typename A::Value value, void *record, const RecordMeta &meta, R
         if (!f.isReadable)
             continue;
         const bool present = found.has(i);
-        const bool ok = (!present || A::isNull(found.at(i)))
-                            ? readEmpty(f, meta.style, present, record, error)
-                            : readValue<A>(f, meta.style, found.at(i), record, error);
+        const bool empty = !present || A::isNull(found.at(i));
+        // An absent or null value of a field with no default, not required and no list of texts
+        // leaves the field empty: nothing to call for it.
+        if (empty && !f.hasDefault && !f.isRequired && f.kind != Kind::textList)
+            continue;
+        const bool ok = empty ? readEmpty(f, meta.style, present, record, error)
+                              : readValue<A>(f, meta.style, found.at(i), record, error);
         if (!ok) {
             prefixPath(error, keyText(f.key));
             return false;
