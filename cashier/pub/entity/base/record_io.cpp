@@ -305,7 +305,7 @@ QString fromUtf8(std::string_view s)
 
 // Equal bytes. Keys and the texts of a reply are mostly short: up to sixteen bytes are compared
 // by two loads from each end (overlapping), without a call; longer ones by memcmp.
-bool sameBytes(const char *a, const char *b, std::size_t n)
+[[gnu::always_inline]] inline bool sameBytes(const char *a, const char *b, std::size_t n)
 {
     const auto load = [](const char *at, auto word) {
         std::memcpy(&word, at, sizeof word);
