@@ -602,7 +602,8 @@ public:
     // The words of `v` on its document's tape.
     explicit TapeSpan(simdjson::dom::element v)
     {
-        // An element is its place on the tape; the layout is checked where the library is built.
+        // simdjson's element holds nothing but its place on the tape (a tape_ref, the library's own
+        // public type); a library whose element holds more or other fails this build here.
         static_assert(sizeof(simdjson::dom::element) == sizeof(simdjson::internal::tape_ref)
                       && std::is_trivially_copyable_v<simdjson::dom::element>
                       && std::is_trivially_copyable_v<simdjson::internal::tape_ref>);
