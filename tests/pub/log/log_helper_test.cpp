@@ -147,6 +147,8 @@ TEST_F(LogWriterTest, QuickEntriesShareOneFlushTimerThatFollowsTheInstalledClock
     EXPECT_FALSE(fileExists(day + QStringLiteral("NE.log")));
     clock.advance(1);
     EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("NE.log"))), written);
+    EXPECT_EQ(helper.findChildren<AppTimer *>().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(deletes.count, 0);
     QCoreApplication::instance()->removeEventFilter(&deletes);
 
