@@ -97,9 +97,6 @@ struct HttpClientReplyFinished {
     QObject *context;
     const bool &aborting;
     bool &inSignal;
-    // The program's own writer finishes its replies inside its socket's signals, whose handling
-    // goes on after them: those resume from the event loop.
-    bool resumesInSignal = !qobject_cast<BareHttpReply *>(reply);
     QMetaObject::Connection connection = {};
 
     ~HttpClientReplyFinished() { QObject::disconnect(connection); }
@@ -108,7 +105,7 @@ struct HttpClientReplyFinished {
     {
         connection = QObject::connect(reply, &QNetworkReply::finished, context, [this, transfer] {
             QObject::disconnect(connection);
-            if (aborting || !resumesInSignal) {
+            if (aborting) {
                 QMetaObject::invokeMethod(context, [transfer] { transfer.resume(); }, Qt::QueuedConnection);
                 return;
             }
