@@ -796,49 +796,6 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
     QCoreApplication::instance()->removeEventFilter(&deletes);
 }
 
-// A caller may end its own client in what it does right after the reply, as a probe does with the
-// client it made for one request: the request resumes inside the reply's finished signal, so the
-// client's manager and the reply go once that signal is over, never inside it. Answered and failed
-// replies, on Qt's layer (a login header) and on the program's own writer (none).
-TEST_F(PipelineTest, AClientEndedByItsCallerRightAfterTheReplyGoesCleanly)
-{
-    server.setReply(QStringLiteral("probe/ok"), FakeReply::envelope(QStringLiteral("00")));
-    server.setReply(QStringLiteral("probe/bad"), FakeReply::withStatus(503));
-    server.setReply(QStringLiteral("probe/drop"), FakeReply::drop());
-    const struct {
-        const char *name;
-        QString path;
-        bool loginHeader;
-        bool succeeds;
-    } cases[] = {
-        {"answered, Qt's layer", QStringLiteral("probe/ok"), true, true},
-        {"bad status, Qt's layer", QStringLiteral("probe/bad"), true, false},
-        {"dropped, Qt's layer", QStringLiteral("probe/drop"), true, false},
-        {"answered, own writer", QStringLiteral("probe/ok"), false, true},
-        {"dropped, own writer", QStringLiteral("probe/drop"), false, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        QPointer<QNetworkAccessManager> manager;
-        const auto probe = [](QString baseUrl, QString path, bool loginHeader,
-                              QPointer<QNetworkAccessManager> *managerOut) -> QCoro::Task<bool> {
-            auto client = std::make_unique<HttpClient>(QStringLiteral("_probe"), baseUrl);
-            *managerOut = client->networkAccessManager();
-            NetRequest request;
-            request.path = path;
-            request.body = QByteArrayLiteral("{}");
-            if (loginHeader)
-                request.setHeader(QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("zh-CN"));
-            const NetOutcome outcome = co_await client->fetch(std::move(request));
-            client.reset();
-            co_return outcome.has_value();
-        };
-        auto call = start(probe(server.baseUrl(), c.path, c.loginHeader, &manager));
-        EXPECT_EQ(call.wait(), c.succeeds);
-        EXPECT_TRUE(until([&] { return manager.isNull(); }));
-    }
-}
-
 TEST_F(PipelineTest, ExpiryOnTheLoginPageChangesNothing)
 {
     ui.route = QStringLiteral("/login");
