@@ -4,15 +4,13 @@
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
+#include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
-
-#include <coroutine>
-#include <vector>
 
 namespace {
 
@@ -70,55 +68,6 @@ QByteArray httpClientTakeAvailable(QNetworkReply *reply)
     return bytes;
 }
 
-// Transfers resumed inside a reply's finished signal that are still running on this thread, and
-// the replies of ended transfers that were left for later: a reply is never deleted inside its own
-// signal, where Qt's layer goes on with it after the slots have run.
-thread_local int t_transfersInReplySignal = 0;
-thread_local std::vector<QPointer<QNetworkReply>> t_spentReplies;
-
-// Deletes the replies left by ended transfers, unless a transfer is resumed inside a reply's signal
-// now (that reply may be among them).
-void httpClientDeleteSpentReplies()
-{
-    if (t_transfersInReplySignal > 0 || t_spentReplies.empty())
-        return;
-    for (const QPointer<QNetworkReply> &reply : std::exchange(t_spentReplies, {}))
-        delete reply.data();
-}
-
-// Waits for a reply to finish and resumes the transfer inside the reply's own finished signal, as
-// a slot connected to it runs (the last one: it is connected last), rather than from an event
-// posted for it, which costs every request one more posted event and turn of the event loop. A
-// reply that finishes while one of the transfer's own handlers aborts it (a time-out, a cancel, a
-// refusal) resumes from the event loop instead: abort() goes on with the reply after the signal.
-// `inSignal` tells the transfer where it resumed.
-struct HttpClientReplyFinished {
-    QNetworkReply *reply;
-    QObject *context;
-    const bool &aborting;
-    bool &inSignal;
-    QMetaObject::Connection connection = {};
-
-    ~HttpClientReplyFinished() { QObject::disconnect(connection); }
-    bool await_ready() const noexcept { return reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> transfer)
-    {
-        connection = QObject::connect(reply, &QNetworkReply::finished, context, [this, transfer] {
-            QObject::disconnect(connection);
-            if (aborting) {
-                QMetaObject::invokeMethod(context, [transfer] { transfer.resume(); }, Qt::QueuedConnection);
-                return;
-            }
-            inSignal = true;
-            ++t_transfersInReplySignal;
-            // What the caller does next runs here too; the transfer's frame may be gone afterwards.
-            transfer.resume();
-            --t_transfersInReplySignal;
-        });
-    }
-    void await_resume() const noexcept {}
-};
-
 // The reply's own list, shared rather than copied pair by pair.
 NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
 
@@ -159,15 +108,7 @@ HttpClient::HttpClient(QString name, QString baseUrl, QNetworkAccessManager *nam
     _nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-HttpClient::~HttpClient()
-{
-    // A caller that ends its client in what it does after a reply (a probe's own client) may do so
-    // inside that reply's finished signal: the manager, and the reply with it, go once it is over.
-    if (t_transfersInReplySignal > 0 && _nam && _nam->parent() == this) {
-        _nam->setParent(nullptr);
-        _nam->deleteLater();
-    }
-}
+HttpClient::~HttpClient() = default;
 
 void HttpClient::addInterceptor(std::unique_ptr<NetInterceptor> interceptor)
 {
@@ -316,7 +257,6 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (request.cancelToken && request.cancelToken->isCancelled())
         co_return fail(NetFailureKind::cancel, QStringLiteral("The request was cancelled."));
 
-    httpClientDeleteSpentReplies();
     QNetworkRequest qr = _networkRequestOf(request);
 
     const QByteArray body = request.body.value_or(QByteArray());
@@ -333,10 +273,6 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
 
     struct State {
         Stage stage = Stage::connect;
-        // One of the handlers below is aborting the reply.
-        bool aborting = false;
-        // The transfer resumed inside the reply's finished signal.
-        bool resumedInSignal = false;
         bool timedOut = false;
         bool cancelled = false;
         NetFailureKind timeoutKind = NetFailureKind::connectionTimeout;
@@ -399,12 +335,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     // The reply may be gone before the transfer (its manager deleted with the reply unfinished):
     // the timer and the cancel token, which outlive it, then abort nothing.
     const QPointer<QNetworkReply> replyAlive(reply);
-    const auto abortReply = [&state, replyAlive] {
-        if (!replyAlive)
-            return;
-        state.aborting = true;
-        replyAlive->abort();
-        state.aborting = false;
+    const auto abortReply = [replyAlive] {
+        if (replyAlive)
+            replyAlive->abort();
     };
     QObject::connect(&timer, &AppTimer::timeout, &timer, [&] {
         state.timedOut = true;
@@ -492,7 +425,8 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    co_await HttpClientReplyFinished{reply, &timer, state.aborting, state.resumedInSignal};
+    if (!reply->isFinished())
+        co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
     cancelWatch.reset();
 
@@ -516,13 +450,10 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
-    // The reply goes now when the transfer resumed from the event loop, else at the start of the
-    // next transfer (or with its manager); the handlers go with the timer when this transfer ends.
-    // A deferred delete would post one more event and wake the event loop once more per request.
-    if (state.resumedInSignal)
-        t_spentReplies.emplace_back(reply);
-    else
-        delete reply;
+    // The transfer resumes from the event loop, never inside the reply's own signals, so the reply
+    // goes now, with the handlers connected to it: a deferred delete would post one more event and
+    // wake the event loop once more for every request.
+    delete reply;
 
     const auto cancelWrite = [&file] {
         if (file)

@@ -733,11 +733,10 @@ TEST_F(PipelineTest, ExpiryWhileOthersRunCancelsThemAndKickedOutHasItsOwnText)
     EXPECT_TRUE(start(api().requestNet(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"))).wait().has_value());
 }
 
-// A call's reply leaves nothing for the event loop: once the caller has its answer, no delete of a
-// reply waits in the event queue, and at most the last call's reply is still under the client's
-// manager (it goes at the start of the next call), whether the call was answered, failed on its
-// status or its connection, or was cancelled mid-flight. (A reply deleted later costs every call
-// one more posted event and one more wake-up of the event loop.)
+// A call's reply goes with the call: once the caller has its answer, no reply of the exchange is
+// left under the client's manager and none waits in the event queue to be deleted, whether the
+// call was answered, failed on its status or its connection, or was cancelled mid-flight. (A reply
+// deleted later costs every call one more posted event and one more wake-up of the event loop.)
 TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
 {
     TokenManager::instance().setLogin(QStringLiteral("token-1"), QStringLiteral("Asia/Shanghai"));
@@ -787,7 +786,7 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         ASSERT_TRUE(call.done());
         EXPECT_EQ(call.wait().has_value(), c.succeeds);
-        EXPECT_LE(api().client().networkAccessManager()->findChildren<QNetworkReply *>().size(), 1);
+        EXPECT_TRUE(api().client().networkAccessManager()->findChildren<QNetworkReply *>().isEmpty());
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(deletes.count, 0);
