@@ -417,8 +417,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         for (const QSslError &e : errors)
             state.sslErrors << e.errorString();
     });
+    std::optional<CancelToken::Watch> cancelWatch;
     if (request.cancelToken)
-        QObject::connect(request.cancelToken.get(), &CancelToken::cancelled, &timer, [&] {
+        cancelWatch.emplace(*request.cancelToken, [&] {
             state.cancelled = true;
             abortReply();
         });
@@ -427,6 +428,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     if (!reply->isFinished())
         co_await qCoro(reply, &QNetworkReply::finished);
     timer.stop();
+    cancelWatch.reset();
 
     if (reply->isOpen() && !state.tooLarge) {
         const QByteArray rest = httpClientTakeAvailable(reply);
@@ -448,8 +450,10 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
-    // The handlers go with the timer when this transfer ends below, before the reply is deleted.
-    reply->deleteLater();
+    // The transfer resumes from the event loop, never inside the reply's own signals, so the reply
+    // goes now, with the handlers connected to it: a deferred delete would post one more event and
+    // wake the event loop once more for every request.
+    delete reply;
 
     const auto cancelWrite = [&file] {
         if (file)

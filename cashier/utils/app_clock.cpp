@@ -45,6 +45,7 @@ private:
 };
 
 ClockSource *g_source = nullptr;
+quint64 g_sourceGeneration = 0;
 
 } // namespace
 
@@ -54,7 +55,13 @@ ClockSource &AppClock::source()
     return g_source ? *g_source : system;
 }
 
-void AppClock::setSource(ClockSource *source) { g_source = source; }
+void AppClock::setSource(ClockSource *source)
+{
+    g_source = source;
+    ++g_sourceGeneration;
+}
+
+quint64 AppClock::sourceGeneration() { return g_sourceGeneration; }
 
 QCoro::Task<> AppClock::sleep(int ms)
 {

@@ -42,6 +42,9 @@ public:
     static ClockSource &source();
     // Installs a source (nullptr restores the system clock). The caller keeps ownership.
     static void setSource(ClockSource *source);
+    // Changes with every setSource(): a timer made under the same number follows the source
+    // installed now (a source's address may be taken again by the next one).
+    static quint64 sourceGeneration();
 
     static QDateTime now() { return source().now(); }
     static qint64 currentMSecsSinceEpoch() { return source().msecsSinceEpoch(); }

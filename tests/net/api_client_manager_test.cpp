@@ -7,6 +7,7 @@
 #include "pub/entity/base/record_text.h"
 #include "utils/json_guard.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -730,6 +731,68 @@ TEST_F(PipelineTest, ExpiryWhileOthersRunCancelsThemAndKickedOutHasItsOwnText)
     EXPECT_EQ(ui.dialogs, QStringList{QStringLiteral("token_third_expired")});
     // The token was replaced: the next request runs.
     EXPECT_TRUE(start(api().requestNet(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"))).wait().has_value());
+}
+
+// A call's reply goes with the call: once the caller has its answer, no reply of the exchange is
+// left under the client's manager and none waits in the event queue to be deleted, whether the
+// call was answered, failed on its status or its connection, or was cancelled mid-flight. (A reply
+// deleted later costs every call one more posted event and one more wake-up of the event loop.)
+TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
+{
+    TokenManager::instance().setLogin(QStringLiteral("token-1"), QStringLiteral("Asia/Shanghai"));
+    server.setReply(QStringLiteral("shop/ok/v1/a"), FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(QStringLiteral("shop/bad/v1/a"), FakeReply::withStatus(500));
+    server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
+    server.setReply(QStringLiteral("shop/held/v1/a"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
+
+    // Counts the deferred deletes of replies that reach the event loop.
+    struct DeferredReplyDeletes : QObject {
+        int count = 0;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() == QEvent::DeferredDelete && qobject_cast<QNetworkReply *>(receiver))
+                ++count;
+            return false;
+        }
+    } deletes;
+    QCoreApplication::instance()->installEventFilter(&deletes);
+
+    const struct {
+        const char *name;
+        QString path;
+        bool succeeds;
+        bool cancelMidFlight;
+    } cases[] = {
+        {"answered", QStringLiteral("shop/ok/v1/a"), true, false},
+        {"bad status", QStringLiteral("shop/bad/v1/a"), false, false},
+        {"dropped connection", QStringLiteral("shop/drop/v1/a"), false, false},
+        {"cancelled mid-flight", QStringLiteral("shop/held/v1/a"), false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        api()._resetCancelToken();
+        deletes.count = 0;
+        auto call = start(api().requestNet(c.path));
+        if (c.cancelMidFlight) {
+            ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+            api().cancelRequests();
+        }
+        // The event loop turns until the caller has its answer and no further (waitForEvents would
+        // run deferred deletes after each turn).
+        QTimer wake;
+        wake.start(10);
+        QDeadlineTimer giveUp(10000);
+        while (!call.done() && !giveUp.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(call.done());
+        EXPECT_EQ(call.wait().has_value(), c.succeeds);
+        EXPECT_TRUE(api().client().networkAccessManager()->findChildren<QNetworkReply *>().isEmpty());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(deletes.count, 0);
+        server.releaseHeld();
+    }
+    QCoreApplication::instance()->removeEventFilter(&deletes);
 }
 
 TEST_F(PipelineTest, ExpiryOnTheLoginPageChangesNothing)

@@ -311,20 +311,26 @@ QCoro::Task<> LogHelper::writeLog(QString header, std::optional<QString> name, Q
 
 void LogHelper::_stopFlushTimer()
 {
-    if (_flushTimer) {
+    if (_flushTimer)
         _flushTimer->stop();
-        _flushTimer->deleteLater();
-        _flushTimer = nullptr;
-    }
 }
 
 void LogHelper::_startFlushTimer()
 {
-    _stopFlushTimer();
-    // A fresh timer each time, so it follows whichever clock source is installed now.
-    _flushTimer = new AppTimer(this);
-    _flushTimer->setSingleShot(true);
-    connect(_flushTimer, &AppTimer::timeout, this, [this] { _flushBatch(); });
+    // Each entry starts the quiet time again on the one timer. A timer made under another clock
+    // source than the one installed now is replaced, so the flush follows the current source; it
+    // is deleted later, as its time-out may be what runs this.
+    if (_flushTimer && _flushTimerGeneration != AppClock::sourceGeneration()) {
+        _flushTimer->stop();
+        _flushTimer->deleteLater();
+        _flushTimer = nullptr;
+    }
+    if (!_flushTimer) {
+        _flushTimer = new AppTimer(this);
+        _flushTimer->setSingleShot(true);
+        _flushTimerGeneration = AppClock::sourceGeneration();
+        connect(_flushTimer, &AppTimer::timeout, this, [this] { _flushBatch(); });
+    }
     _flushTimer->start(flushDelayMs);
 }
 

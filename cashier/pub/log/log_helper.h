@@ -182,6 +182,8 @@ private:
     bool _busy = false;
     QList<_BatchLogItem> _batch;
     AppTimer *_flushTimer = nullptr;
+    // The clock source the flush timer was made under (AppClock::sourceGeneration()).
+    quint64 _flushTimerGeneration = 0;
     AsyncMutex _writeChain;
     qint64 _dropped = 0;
     qint64 _reserveRefusals = 0;

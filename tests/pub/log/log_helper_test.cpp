@@ -120,6 +120,52 @@ TEST_F(LogWriterTest, BatchesByCountAndQuietTimeAndGroupsPerFile)
     }
 }
 
+// Entries in quick succession start the quiet time again on one timer instead of a timer each,
+// whose deletes would wait in the event queue (one posted event and one more wake-up of the event
+// loop per entry). The flush still follows a clock installed after the timer was made.
+TEST_F(LogWriterTest, QuickEntriesShareOneFlushTimerThatFollowsTheInstalledClock)
+{
+    struct DeferredTimerDeletes : QObject {
+        int count = 0;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() == QEvent::DeferredDelete && qobject_cast<AppTimer *>(receiver))
+                ++count;
+            return false;
+        }
+    } deletes;
+    QCoreApplication::instance()->installEventFilter(&deletes);
+    QStringList written;
+    for (int i = 1; i <= 5; ++i) {
+        written << QStringLiteral("条目%1").arg(i);
+        LogWork::writeLog(written.last());
+        clock.advance(100);
+    }
+    EXPECT_TRUE(helper.flushTimerActive());
+    EXPECT_FALSE(fileExists(day + QStringLiteral("NE.log")));
+    clock.advance(399);
+    EXPECT_FALSE(fileExists(day + QStringLiteral("NE.log")));
+    clock.advance(1);
+    EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("NE.log"))), written);
+    EXPECT_EQ(helper.findChildren<AppTimer *>().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(deletes.count, 0);
+    QCoreApplication::instance()->removeEventFilter(&deletes);
+
+    // A second clock takes over: the next entry's quiet time runs on it.
+    {
+        FakeClock later(QDateTime(QDate(2026, 12, 15), QTime(11, 0, 0)));
+        LogWork::writeLog(QStringLiteral("换钟之后"));
+        later.advance(499);
+        EXPECT_EQ(helper.batchSize(), 1);
+        later.advance(1);
+        EXPECT_EQ(helper.batchSize(), 0);
+        written << QStringLiteral("换钟之后");
+        EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("NE.log"))), written);
+    }
+    AppClock::setSource(&clock);
+}
+
 TEST_F(LogWriterTest, EntryLayoutIsTimeBlankTextWithBlankLinesBetween)
 {
     LogWork::writeLog(QStringLiteral("第一条"));
