@@ -8,7 +8,6 @@
 #include "pub/service/goods_stock_events.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 
 namespace {
 
@@ -114,16 +113,20 @@ void CacheService::_rebuildGroupSpuSet()
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _forgetSearchIndex();
-    QSet<const SpuList *> seen;
-    for (const GroupPtr &cached : _tabInfoList) {
+    // Every group holds records of its own (makeGroup), so no record stands in two groups: each is
+    // a member once without being looked for among the others.
+    qsizetype members = 0;
+    for (const GroupPtr &cached : std::as_const(_tabInfoList))
+        if (isGroupOfSet(cached->group) && cached->spuList)
+            members += cached->spuList->size();
+    _groupSpuSet.reserve(members);
+    _groupSpuIdHashes.reserve(std::size_t(members));
+    _spuIndex.reserve(members);
+    for (const GroupPtr &cached : std::as_const(_tabInfoList)) {
         if (!isGroupOfSet(cached->group) || !cached->spuList)
             continue;
-        for (const SpuPtr &spu : *cached->spuList) {
-            if (!seen.contains(spu.get())) {
-                seen.insert(spu.get());
-                _appendToSet(spu);
-            }
-        }
+        for (const SpuPtr &spu : *cached->spuList)
+            _appendToSet(spu);
     }
 }
 
@@ -132,8 +135,10 @@ void CacheService::_appendToSet(const SpuPtr &spu)
     const QString id = textOf(spu->spuId);
     _groupSpuSet.push_back(spu);
     _groupSpuIdHashes.push_back(qHash(id));
-    if (!_spuIndex.contains(id))
-        _spuIndex.insert(id, spu);
+    // The first member of an id keeps its place (no member is null).
+    SpuPtr &first = _spuIndex[id];
+    if (!first)
+        first = spu;
 }
 
 void CacheService::_addToSet(const SpuPtr &spu)
@@ -303,7 +308,20 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
 {
     _heapForDetails.release();
     auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
-    _goodsDetailMap.insert(spuId, stored);
+    const std::uint32_t hash = textHash(spuId);
+    std::int32_t at = _findDetail(spuId, hash);
+    if (at == TextHashIndex::none) {
+        if (!_freeDetailSlots.empty()) {
+            at = _freeDetailSlots.back();
+            _freeDetailSlots.pop_back();
+            _details[std::size_t(at)].spuId = spuId;
+        } else {
+            at = std::int32_t(_details.size());
+            _details.push_back({spuId, nullptr});
+        }
+        _detailIds.add(hash, at);
+    }
+    _details[std::size_t(at)].detail = stored;
     if (stored->skuList && !stored->skuList->isEmpty()) {
         // The list becomes this detail's own now, so that the index's references stay in it.
         stored->skuList->detach();
@@ -321,14 +339,16 @@ void CacheService::_reserveForCatalogue()
     // to come; the SKUs per goods seen so far tell how many SKUs they bring. Room is made while the
     // indexes are still small (a few times early in the details), never later, where making it
     // would be the long stretch it spares.
-    const qsizetype goods = _goodsDetailMap.size();
+    const qsizetype goods = qsizetype(_detailIds.size());
     const qsizetype expected = _groupSpuSet.size();
     constexpr qsizetype fewGoods = 1024;
     if (expected < fewGoods || goods < 64 || goods > expected / 8 || (goods & (goods - 1)) != 0)
         return;
     const std::size_t skus = _skuIds.size() * std::size_t(expected / goods + 1) * 5 / 4;
-    if (_goodsDetailMap.capacity() < expected)
-        _goodsDetailMap.reserve(expected);
+    if (_detailIds.capacity() < std::size_t(expected)) {
+        _detailIds.reserve(std::size_t(expected));
+        _details.reserve(std::size_t(expected));
+    }
     _skuIds.reserve(skus);
     _barcodeIndex.reserve(skus);
     _skuChunks.reserve((skus >> skuChunkBits) + 1);
@@ -395,21 +415,30 @@ void CacheService::_unindexSku(const QString &skuId)
     _freeSkuSlots.push_back(at);
 }
 
+std::int32_t CacheService::_findDetail(QStringView spuId, std::uint32_t hash) const
+{
+    return _detailIds.find(hash, [&](std::int32_t at) { return _details[std::size_t(at)].spuId == spuId; });
+}
+
 CacheService::DetailPtr CacheService::queryGoodsDetailByMap(const std::optional<QString> &spuId) const
 {
     if (!spuId)
         return nullptr;
-    const DetailPtr *found = _goodsDetailMap.find(*spuId);
-    return found ? *found : nullptr;
+    const std::int32_t at = _findDetail(*spuId, textHash(*spuId));
+    return at == TextHashIndex::none ? nullptr : _details[std::size_t(at)].detail;
 }
 
 void CacheService::deleteGoodsDetail(const QString &spuId)
 {
-    const DetailPtr *found = _goodsDetailMap.find(spuId);
-    if (!found)
+    const std::uint32_t hash = textHash(spuId);
+    const std::int32_t at = _findDetail(spuId, hash);
+    if (at == TextHashIndex::none)
         return;
-    const DetailPtr removed = *found;
-    _goodsDetailMap.remove(spuId);
+    DetailEntry &entry = _details[std::size_t(at)];
+    const DetailPtr removed = std::move(entry.detail);
+    entry = DetailEntry();
+    _detailIds.remove(hash, at);
+    _freeDetailSlots.push_back(at);
     if (removed->skuList)
         for (const goods_spu::SkuList &sku : *removed->skuList)
             _unindexSku(*sku.skuId);
@@ -755,7 +784,9 @@ void CacheService::clear()
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _forgetSearchIndex();
-    _goodsDetailMap.clear();
+    _details = {};
+    _freeDetailSlots = {};
+    _detailIds.clear();
     _skuChunks.clear();
     _skuSlots = 0;
     _freeSkuSlots = {};

@@ -214,7 +214,18 @@ private:
     void _forgetSearchIndex();
     void _dropFromSearchIndex(const QString &spuId);
     void _appendToSearchIndex(const SpuPtr &spu);
-    InsertionOrderedMap<DetailPtr> _goodsDetailMap;
+    // The details by SPU id: entries found by their numbers through an open table of the ids'
+    // hashes (the table the SKU index uses, sized once for a catalogue), a removed entry's number
+    // taken again. The key is the text the detail was stored under, not the detail's own id.
+    struct DetailEntry {
+        QString spuId;
+        DetailPtr detail;
+    };
+    std::vector<DetailEntry> _details;
+    std::vector<std::int32_t> _freeDetailSlots;
+    TextHashIndex _detailIds;
+    // The number of the entry stored under this id; none when there is none.
+    std::int32_t _findDetail(QStringView spuId, std::uint32_t hash) const;
     // One SKU of the index: its id, the detail that holds it and where it stands in the detail's
     // list; `order` is its place in the index order (the order SKU ids were first indexed), and
     // `barcode` the code it stands under in the barcode index (empty: under none). A SKU not in the
