@@ -238,10 +238,19 @@ TEST_F(ProgressDialogTest, TheSyncedCatalogueIsFoundByIdCodeAndTextAsItCame)
             Json spus = Json::array();
             for (int i = 0; i < goods; ++i)
                 spus.push_back(catalogueSpu(i));
+            // The first goods again in a second selling group, as a goods of two groups comes.
+            Json again = Json::array();
+            for (int i = 0; i < 3; ++i) {
+                Json spu = catalogueSpu(i);
+                spu["spuName"] = "Doppel";
+                again.push_back(spu);
+            }
             server.setReply("shop/goodsSearch/v1/listGoodsSpu",
                             FakeReply::envelope("00", "ok",
                                                 {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"},
-                                                                        {"spuList", spus}}})}}));
+                                                                        {"spuList", spus}},
+                                                                       {{"groupId", "g2"}, {"groupType", "1"},
+                                                                        {"spuList", again}}})}}));
             server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
                 if (!r.path.endsWith(QLatin1String("queryGoodsSpu")))
                     return std::nullopt;
@@ -296,9 +305,13 @@ TEST_F(ProgressDialogTest, TheSyncedCatalogueIsFoundByIdCodeAndTextAsItCame)
             EXPECT_EQ(cache.skuCount(), goods * 2);
             const auto index = cache.goodsSearchIndex();
             const QList<CacheService::SpuPtr> set = cache.groupSpuList();
-            ASSERT_EQ(set.size(), goods);
-            for (int i = 0; i < goods; ++i)
-                EXPECT_EQ(set.at(i)->spuId, QStringLiteral("spu-%1").arg(i));
+            ASSERT_EQ(set.size(), goods + 3);
+            for (int i = 0; i < goods + 3; ++i)
+                EXPECT_EQ(set.at(i)->spuId, QStringLiteral("spu-%1").arg(i < goods ? i : i - goods));
+            // A goods of two groups is found as the first one holds it.
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(cache.getSpuInfo(QStringLiteral("spu-%1").arg(i)), set.at(i));
+            EXPECT_EQ(set.at(goods)->spuName, "Doppel");
             for (const char *key : {"Noodle", "noodle", "NOODLE", "äpfel", "ÄPFEL", "strasse", "straße", "ǆem", "Ǆ",
                                     "miantiao1", "MIANTIAO", "mi2", "Mi2", "e 1", "Reis", "reis", "1"}) {
                 SCOPED_TRACE(key);
