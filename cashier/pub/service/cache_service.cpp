@@ -307,8 +307,18 @@ void CacheService::clearSpuStock(const QString &spuId)
 CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail)
 {
     _heapForDetails.release();
-    auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
+    // The slots of the goods' id and of its first SKUs' ids are asked for at once, so that the
+    // memory misses of their look-ups overlap instead of coming one after the other.
+    constexpr qsizetype hashedAhead = 8;
+    std::uint32_t skuHashes[hashedAhead] = {};
+    const qsizetype skus = detail.skuList ? detail.skuList->size() : 0;
+    for (qsizetype i = 0; i < std::min(skus, hashedAhead); ++i) {
+        skuHashes[i] = textHash(*detail.skuList->at(i).skuId);
+        _skuIds.prefetch(skuHashes[i]);
+    }
     const std::uint32_t hash = textHash(spuId);
+    _detailIds.prefetch(hash);
+    auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
     std::int32_t at = _findDetail(spuId, hash);
     if (at == TextHashIndex::none) {
         if (!_freeDetailSlots.empty()) {
@@ -326,7 +336,7 @@ CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, 
         // The list becomes this detail's own now, so that the index's references stay in it.
         stored->skuList->detach();
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
-            _indexSku(stored, i);
+            _indexSku(stored, i, i < hashedAhead ? skuHashes[i] : textHash(*stored->skuList->at(i).skuId));
     }
     _reserveForCatalogue();
     return stored;
@@ -372,11 +382,10 @@ std::int32_t CacheService::_newSkuSlot()
     return _skuSlots++;
 }
 
-void CacheService::_indexSku(const DetailPtr &detail, qsizetype index)
+void CacheService::_indexSku(const DetailPtr &detail, qsizetype index, std::uint32_t hash)
 {
     // The record's own text: a SKU without an id stands under the null text.
     const QString &skuId = *detail->skuList->at(index).skuId;
-    const std::uint32_t hash = textHash(skuId);
     std::int32_t at = _findSku(skuId, hash);
     // An id indexed again while still pending keeps its place in the pending list.
     qsizetype pendingAt = -1;
@@ -492,7 +501,6 @@ void CacheService::_dropFromBarcodeIndex(std::int32_t at)
 void CacheService::_chainByCode(std::int32_t at) const
 {
     SkuRef &ref = _sku(at);
-    ref.codeHash = textHash(ref.barcode);
     const std::int32_t first = _firstWithCode(ref.codeHash, ref.barcode);
     if (first == TextHashIndex::none) {
         _barcodeIndex.add(ref.codeHash, at);
@@ -555,17 +563,29 @@ void CacheService::_takeInPendingBarcodes(qsizetype steps) const
     // The pending SKUs are this cache's own entries; only the index beside them changes here.
     const qsizetype end = qsizetype(_pendingBarcodeSkus.size());
     const qsizetype to = steps < 0 ? end : std::min(end, _pendingTakenIn + steps);
+    // A few SKUs at a time: their codes first, with the index's slots for them asked for, then
+    // each put into its chain, so that the memory misses of the look-ups overlap. They are
+    // chained in the order they were indexed, as one at a time would be.
+    constexpr qsizetype group = 8;
+    std::int32_t coded[group];
     while (_pendingTakenIn < to) {
-        const std::int32_t at = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
-        if (at == TextHashIndex::none)
-            continue; // gone again
-        SkuRef &ref = _sku(at);
-        ref.pendingAt = -1;
-        const goods_spu::SkuList *sku = _record(ref);
-        if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
-            continue;
-        ref.barcode = *sku->skuBarcode;
-        _chainByCode(at);
+        int count = 0;
+        while (_pendingTakenIn < to && count < group) {
+            const std::int32_t at = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
+            if (at == TextHashIndex::none)
+                continue; // gone again
+            SkuRef &ref = _sku(at);
+            ref.pendingAt = -1;
+            const goods_spu::SkuList *sku = _record(ref);
+            if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
+                continue;
+            ref.barcode = *sku->skuBarcode;
+            ref.codeHash = textHash(ref.barcode);
+            _barcodeIndex.prefetch(ref.codeHash);
+            coded[count++] = at;
+        }
+        for (int i = 0; i < count; ++i)
+            _chainByCode(coded[i]);
     }
     if (_pendingTakenIn == end) {
         _pendingBarcodeSkus.clear();

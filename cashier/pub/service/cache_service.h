@@ -250,7 +250,7 @@ private:
     // The same record, not shared.
     static goods_spu::SkuList *_record(const SkuRef &ref);
     // Indexes the SKU under its id, keeping the place of an id indexed before.
-    void _indexSku(const DetailPtr &detail, qsizetype index);
+    void _indexSku(const DetailPtr &detail, qsizetype index, std::uint32_t hash);
     // Early in a catalogue's details, room for the whole catalogue in the indexes they grow.
     void _reserveForCatalogue();
     void _unindexSku(const QString &skuId);
@@ -280,7 +280,7 @@ private:
     std::int32_t _firstWithCode(std::uint32_t hash, const QString &barcode) const;
     // Takes in up to `steps` pending SKUs (all of them for a negative count).
     void _takeInPendingBarcodes(qsizetype steps = -1) const;
-    // Puts the SKU, its barcode set, into the chain of its code; takes it out of it.
+    // Puts the SKU, its barcode and the code's hash set, into the chain of its code; takes it out of it.
     void _chainByCode(std::int32_t at) const;
     void _unchainByCode(std::int32_t at);
     void _dropFromBarcodeIndex(std::int32_t at);
