@@ -43,6 +43,13 @@ void logUnusableStock(const char *what, const std::optional<QString> &id, const 
                       LogErrorType::dataParserError);
 }
 
+// Whether two texts are alike; a text and a copy of it (sharing its data, as the index's ids share
+// the records') without reading their units.
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+
 } // namespace
 
 CacheService &CacheService::instance()
@@ -304,7 +311,12 @@ void CacheService::clearSpuStock(const QString &spuId)
 
 // --- SPU details and SKUs ---
 
-CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail)
+CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, const GoodsSpuEntityDetail &detail)
+{
+    return addGoodsDetailByMap(spuId, GoodsSpuEntityDetail(detail));
+}
+
+CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail &&detail)
 {
     _heapForDetails.release();
     // The slots of the goods' id and of its first SKUs' ids are asked for at once, so that the
@@ -468,7 +480,7 @@ goods_spu::SkuList *CacheService::_record(const SkuRef &ref)
     QList<goods_spu::SkuList> &list = *ref.detail->skuList;
     qsizetype at = ref.index;
     // A caller may have changed the detail's list since it was indexed.
-    if (at >= list.size() || *list.at(at).skuId != ref.skuId) {
+    if (at >= list.size() || !sameText(*list.at(at).skuId, ref.skuId)) {
         at = -1;
         for (qsizetype i = 0; i < list.size(); ++i)
             if (*list.at(i).skuId == ref.skuId) {

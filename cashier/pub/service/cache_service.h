@@ -88,7 +88,9 @@ public:
 
     // --- SPU details and SKUs ---
     // Stores the detail under `spuId` (replacing an earlier one) and indexes its SKUs by SKU id.
-    DetailPtr addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail);
+    // A detail handed over (moved in) becomes the stored record itself; one passed by reference is copied.
+    DetailPtr addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail &&detail);
+    DetailPtr addGoodsDetailByMap(const QString &spuId, const GoodsSpuEntityDetail &detail);
     DetailPtr queryGoodsDetailByMap(const std::optional<QString> &spuId) const;
     // Removes the detail and its SKUs from the index.
     void deleteGoodsDetail(const QString &spuId);
