@@ -773,3 +773,37 @@ TEST(CacheServiceTest, DetailsStandUnderTheIdsTheyWereStoredUnder)
     EXPECT_EQ(carried(idA), std::nullopt);
     EXPECT_EQ(carried(idC), std::nullopt);
 }
+
+// The cache hands out its records: a caller may reorder, shorten or rename a stored detail's SKUs
+// after they were indexed. Each id is still answered with the record that carries it now (ids of
+// one length, which a look-up cannot tell apart by length alone), or with none.
+TEST(CacheServiceTest, SkusChangedInTheirDetailByACallerAnswerAsTheyStandNow)
+{
+    struct Case {
+        const char *what;
+        std::function<void(QList<SkuList> &)> change;
+        std::optional<QString> codeOfS1, codeOfS2;
+    };
+    const Case cases[] = {
+        {"swapped", [](QList<SkuList> &skus) { skus.swapItemsAt(0, 1); }, "6901", "6902"},
+        {"the first removed", [](QList<SkuList> &skus) { skus.removeFirst(); }, std::nullopt, "6902"},
+        {"the first renamed", [](QList<SkuList> &skus) { skus[0].skuId = QStringLiteral("s9"); }, std::nullopt, "6902"},
+        {"the two ids traded", [](QList<SkuList> &skus) { std::swap(skus[0].skuId, skus[1].skuId); }, "6902", "6901"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        cache().clear();
+        const auto stored = cache().addGoodsDetailByMap(
+            QStringLiteral("p1"), detail("p1", {cachedSku("s1", "p1", "6901"), cachedSku("s2", "p1", "6902")}));
+        c.change(*stored->skuList);
+        const auto codeOf = [](const char *skuId) -> std::optional<QString> {
+            const auto sku = cache().getSkuInfoBySkuId(QString::fromLatin1(skuId));
+            if (sku)
+                EXPECT_EQ(sku->skuId, QString::fromLatin1(skuId));
+            return sku ? std::optional<QString>(sku->skuBarcode) : std::nullopt;
+        };
+        EXPECT_EQ(codeOf("s1"), c.codeOfS1);
+        EXPECT_EQ(codeOf("s2"), c.codeOfS2);
+    }
+    cache().clear();
+}
