@@ -798,8 +798,9 @@ TEST(CacheServiceTest, SkusChangedInTheirDetailByACallerAnswerAsTheyStandNow)
         c.change(*stored->skuList);
         const auto codeOf = [](const char *skuId) -> std::optional<QString> {
             const auto sku = cache().getSkuInfoBySkuId(QString::fromLatin1(skuId));
-            if (sku)
+            if (sku) {
                 EXPECT_EQ(sku->skuId, QString::fromLatin1(skuId));
+            }
             return sku ? std::optional<QString>(sku->skuBarcode) : std::nullopt;
         };
         EXPECT_EQ(codeOf("s1"), c.codeOfS1);
