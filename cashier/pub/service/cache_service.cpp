@@ -8,7 +8,6 @@
 #include "pub/service/goods_stock_events.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 
 namespace {
 
@@ -42,6 +41,13 @@ void logUnusableStock(const char *what, const std::optional<QString> &id, const 
     LogWork::writeLog(QStringLiteral("库存推送数据无法识别，忽略：%1 %2 stockNum=%3")
                           .arg(QString::fromLatin1(what), textOf(id), QString::fromStdString(value.dump())),
                       LogErrorType::dataParserError);
+}
+
+// Whether two texts are alike; a text and a copy of it (sharing its data, as the index's ids share
+// the records') without reading their units.
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
 }
 
 } // namespace
@@ -114,16 +120,20 @@ void CacheService::_rebuildGroupSpuSet()
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _forgetSearchIndex();
-    QSet<const SpuList *> seen;
-    for (const GroupPtr &cached : _tabInfoList) {
+    // Every group holds records of its own (makeGroup), so no record stands in two groups: each is
+    // a member once without being looked for among the others.
+    qsizetype members = 0;
+    for (const GroupPtr &cached : std::as_const(_tabInfoList))
+        if (isGroupOfSet(cached->group) && cached->spuList)
+            members += cached->spuList->size();
+    _groupSpuSet.reserve(members);
+    _groupSpuIdHashes.reserve(std::size_t(members));
+    _spuIndex.reserve(members);
+    for (const GroupPtr &cached : std::as_const(_tabInfoList)) {
         if (!isGroupOfSet(cached->group) || !cached->spuList)
             continue;
-        for (const SpuPtr &spu : *cached->spuList) {
-            if (!seen.contains(spu.get())) {
-                seen.insert(spu.get());
-                _appendToSet(spu);
-            }
-        }
+        for (const SpuPtr &spu : *cached->spuList)
+            _appendToSet(spu);
     }
 }
 
@@ -132,8 +142,10 @@ void CacheService::_appendToSet(const SpuPtr &spu)
     const QString id = textOf(spu->spuId);
     _groupSpuSet.push_back(spu);
     _groupSpuIdHashes.push_back(qHash(id));
-    if (!_spuIndex.contains(id))
-        _spuIndex.insert(id, spu);
+    // The first member of an id keeps its place (no member is null).
+    SpuPtr &first = _spuIndex[id];
+    if (!first)
+        first = spu;
 }
 
 void CacheService::_addToSet(const SpuPtr &spu)
@@ -299,16 +311,44 @@ void CacheService::clearSpuStock(const QString &spuId)
 
 // --- SPU details and SKUs ---
 
-CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail)
+CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, const GoodsSpuEntityDetail &detail)
+{
+    return addGoodsDetailByMap(spuId, GoodsSpuEntityDetail(detail));
+}
+
+CacheService::DetailPtr CacheService::addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail &&detail)
 {
     _heapForDetails.release();
+    // The slots of the goods' id and of its first SKUs' ids are asked for at once, so that the
+    // memory misses of their look-ups overlap instead of coming one after the other.
+    constexpr qsizetype hashedAhead = 8;
+    std::uint32_t skuHashes[hashedAhead] = {};
+    const qsizetype skus = detail.skuList ? detail.skuList->size() : 0;
+    for (qsizetype i = 0; i < std::min(skus, hashedAhead); ++i) {
+        skuHashes[i] = textHash(*detail.skuList->at(i).skuId);
+        _skuIds.prefetch(skuHashes[i]);
+    }
+    const std::uint32_t hash = textHash(spuId);
+    _detailIds.prefetch(hash);
     auto stored = std::make_shared<GoodsSpuEntityDetail>(std::move(detail));
-    _goodsDetailMap.insert(spuId, stored);
+    std::int32_t at = _findDetail(spuId, hash);
+    if (at == TextHashIndex::none) {
+        if (!_freeDetailSlots.empty()) {
+            at = _freeDetailSlots.back();
+            _freeDetailSlots.pop_back();
+            _details[std::size_t(at)].spuId = spuId;
+        } else {
+            at = std::int32_t(_details.size());
+            _details.push_back({spuId, nullptr});
+        }
+        _detailIds.add(hash, at);
+    }
+    _details[std::size_t(at)].detail = stored;
     if (stored->skuList && !stored->skuList->isEmpty()) {
         // The list becomes this detail's own now, so that the index's references stay in it.
         stored->skuList->detach();
         for (qsizetype i = 0; i < stored->skuList->size(); ++i)
-            _indexSku(stored, i);
+            _indexSku(stored, i, i < hashedAhead ? skuHashes[i] : textHash(*stored->skuList->at(i).skuId));
     }
     _reserveForCatalogue();
     return stored;
@@ -321,14 +361,16 @@ void CacheService::_reserveForCatalogue()
     // to come; the SKUs per goods seen so far tell how many SKUs they bring. Room is made while the
     // indexes are still small (a few times early in the details), never later, where making it
     // would be the long stretch it spares.
-    const qsizetype goods = _goodsDetailMap.size();
+    const qsizetype goods = qsizetype(_detailIds.size());
     const qsizetype expected = _groupSpuSet.size();
     constexpr qsizetype fewGoods = 1024;
     if (expected < fewGoods || goods < 64 || goods > expected / 8 || (goods & (goods - 1)) != 0)
         return;
     const std::size_t skus = _skuIds.size() * std::size_t(expected / goods + 1) * 5 / 4;
-    if (_goodsDetailMap.capacity() < expected)
-        _goodsDetailMap.reserve(expected);
+    if (_detailIds.capacity() < std::size_t(expected)) {
+        _detailIds.reserve(std::size_t(expected));
+        _details.reserve(std::size_t(expected));
+    }
     _skuIds.reserve(skus);
     _barcodeIndex.reserve(skus);
     _skuChunks.reserve((skus >> skuChunkBits) + 1);
@@ -352,11 +394,10 @@ std::int32_t CacheService::_newSkuSlot()
     return _skuSlots++;
 }
 
-void CacheService::_indexSku(const DetailPtr &detail, qsizetype index)
+void CacheService::_indexSku(const DetailPtr &detail, qsizetype index, std::uint32_t hash)
 {
     // The record's own text: a SKU without an id stands under the null text.
     const QString &skuId = *detail->skuList->at(index).skuId;
-    const std::uint32_t hash = textHash(skuId);
     std::int32_t at = _findSku(skuId, hash);
     // An id indexed again while still pending keeps its place in the pending list.
     qsizetype pendingAt = -1;
@@ -395,21 +436,30 @@ void CacheService::_unindexSku(const QString &skuId)
     _freeSkuSlots.push_back(at);
 }
 
+std::int32_t CacheService::_findDetail(QStringView spuId, std::uint32_t hash) const
+{
+    return _detailIds.find(hash, [&](std::int32_t at) { return _details[std::size_t(at)].spuId == spuId; });
+}
+
 CacheService::DetailPtr CacheService::queryGoodsDetailByMap(const std::optional<QString> &spuId) const
 {
     if (!spuId)
         return nullptr;
-    const DetailPtr *found = _goodsDetailMap.find(*spuId);
-    return found ? *found : nullptr;
+    const std::int32_t at = _findDetail(*spuId, textHash(*spuId));
+    return at == TextHashIndex::none ? nullptr : _details[std::size_t(at)].detail;
 }
 
 void CacheService::deleteGoodsDetail(const QString &spuId)
 {
-    const DetailPtr *found = _goodsDetailMap.find(spuId);
-    if (!found)
+    const std::uint32_t hash = textHash(spuId);
+    const std::int32_t at = _findDetail(spuId, hash);
+    if (at == TextHashIndex::none)
         return;
-    const DetailPtr removed = *found;
-    _goodsDetailMap.remove(spuId);
+    DetailEntry &entry = _details[std::size_t(at)];
+    const DetailPtr removed = std::move(entry.detail);
+    entry = DetailEntry();
+    _detailIds.remove(hash, at);
+    _freeDetailSlots.push_back(at);
     if (removed->skuList)
         for (const goods_spu::SkuList &sku : *removed->skuList)
             _unindexSku(*sku.skuId);
@@ -430,7 +480,7 @@ goods_spu::SkuList *CacheService::_record(const SkuRef &ref)
     QList<goods_spu::SkuList> &list = *ref.detail->skuList;
     qsizetype at = ref.index;
     // A caller may have changed the detail's list since it was indexed.
-    if (at >= list.size() || *list.at(at).skuId != ref.skuId) {
+    if (at >= list.size() || !sameText(*list.at(at).skuId, ref.skuId)) {
         at = -1;
         for (qsizetype i = 0; i < list.size(); ++i)
             if (*list.at(i).skuId == ref.skuId) {
@@ -463,7 +513,6 @@ void CacheService::_dropFromBarcodeIndex(std::int32_t at)
 void CacheService::_chainByCode(std::int32_t at) const
 {
     SkuRef &ref = _sku(at);
-    ref.codeHash = textHash(ref.barcode);
     const std::int32_t first = _firstWithCode(ref.codeHash, ref.barcode);
     if (first == TextHashIndex::none) {
         _barcodeIndex.add(ref.codeHash, at);
@@ -526,17 +575,29 @@ void CacheService::_takeInPendingBarcodes(qsizetype steps) const
     // The pending SKUs are this cache's own entries; only the index beside them changes here.
     const qsizetype end = qsizetype(_pendingBarcodeSkus.size());
     const qsizetype to = steps < 0 ? end : std::min(end, _pendingTakenIn + steps);
+    // A few SKUs at a time: their codes first, with the index's slots for them asked for, then
+    // each put into its chain, so that the memory misses of the look-ups overlap. They are
+    // chained in the order they were indexed, as one at a time would be.
+    constexpr qsizetype group = 8;
+    std::int32_t coded[group];
     while (_pendingTakenIn < to) {
-        const std::int32_t at = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
-        if (at == TextHashIndex::none)
-            continue; // gone again
-        SkuRef &ref = _sku(at);
-        ref.pendingAt = -1;
-        const goods_spu::SkuList *sku = _record(ref);
-        if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
-            continue;
-        ref.barcode = *sku->skuBarcode;
-        _chainByCode(at);
+        int count = 0;
+        while (_pendingTakenIn < to && count < group) {
+            const std::int32_t at = _pendingBarcodeSkus[std::size_t(_pendingTakenIn++)];
+            if (at == TextHashIndex::none)
+                continue; // gone again
+            SkuRef &ref = _sku(at);
+            ref.pendingAt = -1;
+            const goods_spu::SkuList *sku = _record(ref);
+            if (!sku || !sku->skuBarcode || sku->skuBarcode->isEmpty())
+                continue;
+            ref.barcode = *sku->skuBarcode;
+            ref.codeHash = textHash(ref.barcode);
+            _barcodeIndex.prefetch(ref.codeHash);
+            coded[count++] = at;
+        }
+        for (int i = 0; i < count; ++i)
+            _chainByCode(coded[i]);
     }
     if (_pendingTakenIn == end) {
         _pendingBarcodeSkus.clear();
@@ -755,7 +816,9 @@ void CacheService::clear()
     _groupSpuIdHashes.clear();
     _spuIndex.clear();
     _forgetSearchIndex();
-    _goodsDetailMap.clear();
+    _details = {};
+    _freeDetailSlots = {};
+    _detailIds.clear();
     _skuChunks.clear();
     _skuSlots = 0;
     _freeSkuSlots = {};

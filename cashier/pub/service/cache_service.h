@@ -88,7 +88,9 @@ public:
 
     // --- SPU details and SKUs ---
     // Stores the detail under `spuId` (replacing an earlier one) and indexes its SKUs by SKU id.
-    DetailPtr addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail detail);
+    // A detail handed over (moved in) becomes the stored record itself; one passed by reference is copied.
+    DetailPtr addGoodsDetailByMap(const QString &spuId, GoodsSpuEntityDetail &&detail);
+    DetailPtr addGoodsDetailByMap(const QString &spuId, const GoodsSpuEntityDetail &detail);
     DetailPtr queryGoodsDetailByMap(const std::optional<QString> &spuId) const;
     // Removes the detail and its SKUs from the index.
     void deleteGoodsDetail(const QString &spuId);
@@ -214,7 +216,18 @@ private:
     void _forgetSearchIndex();
     void _dropFromSearchIndex(const QString &spuId);
     void _appendToSearchIndex(const SpuPtr &spu);
-    InsertionOrderedMap<DetailPtr> _goodsDetailMap;
+    // The details by SPU id: entries found by their numbers through an open table of the ids'
+    // hashes (the table the SKU index uses, sized once for a catalogue), a removed entry's number
+    // taken again. The key is the text the detail was stored under, not the detail's own id.
+    struct DetailEntry {
+        QString spuId;
+        DetailPtr detail;
+    };
+    std::vector<DetailEntry> _details;
+    std::vector<std::int32_t> _freeDetailSlots;
+    TextHashIndex _detailIds;
+    // The number of the entry stored under this id; none when there is none.
+    std::int32_t _findDetail(QStringView spuId, std::uint32_t hash) const;
     // One SKU of the index: its id, the detail that holds it and where it stands in the detail's
     // list; `order` is its place in the index order (the order SKU ids were first indexed), and
     // `barcode` the code it stands under in the barcode index (empty: under none). A SKU not in the
@@ -239,7 +252,7 @@ private:
     // The same record, not shared.
     static goods_spu::SkuList *_record(const SkuRef &ref);
     // Indexes the SKU under its id, keeping the place of an id indexed before.
-    void _indexSku(const DetailPtr &detail, qsizetype index);
+    void _indexSku(const DetailPtr &detail, qsizetype index, std::uint32_t hash);
     // Early in a catalogue's details, room for the whole catalogue in the indexes they grow.
     void _reserveForCatalogue();
     void _unindexSku(const QString &skuId);
@@ -269,7 +282,7 @@ private:
     std::int32_t _firstWithCode(std::uint32_t hash, const QString &barcode) const;
     // Takes in up to `steps` pending SKUs (all of them for a negative count).
     void _takeInPendingBarcodes(qsizetype steps = -1) const;
-    // Puts the SKU, its barcode set, into the chain of its code; takes it out of it.
+    // Puts the SKU, its barcode and the code's hash set, into the chain of its code; takes it out of it.
     void _chainByCode(std::int32_t at) const;
     void _unchainByCode(std::int32_t at);
     void _dropFromBarcodeIndex(std::int32_t at);

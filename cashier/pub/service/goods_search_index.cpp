@@ -27,6 +27,26 @@ qsizetype firstAt(QStringView text, QStringView needle, qsizetype from)
     }
     return -1;
 }
+// The text case-folded at the end of `out`. A text of ASCII alone (most names in a second language
+// and every pinyin code) folds A-Z to a-z and nothing else: folded where it lands, without a folded
+// copy of it made first.
+void appendFolded(QString &out, const QString &text)
+{
+    const char16_t *const from = QStringView(text).utf16();
+    const qsizetype length = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < length && ascii; ++i)
+        ascii = from[i] < 0x80;
+    if (!ascii) {
+        out += text.toCaseFolded();
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data()) + at;
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = from[i] >= u'A' && from[i] <= u'Z' ? char16_t(from[i] + (u'a' - u'A')) : from[i];
+}
 size_t idHash(const SpuList *spu) { return qHash(spu && spu->spuId ? *spu->spuId : QString()); }
 bool hasId(const SpuList *spu, const QString &id) { return (spu && spu->spuId ? *spu->spuId : QString()) == id; }
 } // namespace
@@ -179,8 +199,12 @@ void GoodsSearchIndex::add(Column &column, const SpuList *spu, entity::OptionalT
 {
     const qsizetype from = column.text.size();
     column.starts.push_back(from);
-    if (spu && spu->*field)
-        column.text += folded ? (spu->*field)->toCaseFolded() : *(spu->*field);
+    if (spu && spu->*field) {
+        if (folded)
+            appendFolded(column.text, *(spu->*field));
+        else
+            column.text += *(spu->*field);
+    }
     units.add(QStringView(column.text).sliced(from), std::uint32_t(column.starts.size() - 1));
     column.text += QChar(u'\0');
 }

@@ -33,6 +33,13 @@ public:
                 return slot.item;
         }
     }
+    // Starts bringing the first slot of `hash` into the cache, for a look-up a little later: a
+    // table of a hundred thousand items is far larger than the processor's nearest caches.
+    void prefetch(std::uint32_t hash) const
+    {
+        if (!_slots.empty())
+            __builtin_prefetch(&_slots[home(hash)]);
+    }
     // Adds `item` under `hash` (the caller knows its text is not there yet).
     void add(std::uint32_t hash, std::int32_t item);
     // Puts `by` in the place of `item` under `hash`.

@@ -23,6 +23,11 @@
 #include "screenshot.h"
 #include "temp_home.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -36,10 +41,14 @@ public:
     QList<int> bursts;
     // The heap blocks the cache held for the details when the first was asked for.
     std::optional<std::size_t> heldAtFirstDetail;
+    // Called as each detail is asked for, before the request goes out.
+    std::function<void(const QString &)> onDetailAsked;
     QCoro::Task<std::optional<GoodsSpuEntity>> queryGoodsSpuNet(Text spuId) override
     {
         if (!heldAtFirstDetail)
             heldAtFirstDetail = CacheService::instance().heapBlocksHeldForDetails();
+        if (onDetailAsked)
+            onDetailAsked(spuId.value_or(QString()));
         ++inFlight;
         _peak = std::max(_peak, inFlight);
         maxInFlight = std::max(maxInFlight, inFlight);
@@ -174,6 +183,146 @@ TEST_F(ProgressDialogTest, GoodsDetailsLoadInSequentialBatchesSizedByTheCatalogu
     EXPECT_EQ(body.dump(), R"({"merchId":"m-1","shopId":"1001","spuId":"spu-0","source":"2"})");
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/listGoodsSpu").first().bodyText(),
               R"({"merchId":"m-1","shopId":"1001","groupId":null,"source":"2"})");
+}
+
+// A catalogue's goods as the list reply brings them: names, names in a second language and pinyin
+// codes in either case, some with letters beyond ASCII.
+Json catalogueSpu(int i)
+{
+    const std::string n = std::to_string(i);
+    return {{"spuId", "spu-" + n},
+            {"spuName", (i % 2 ? "Noodles " : "Reis ") + n},
+            {"languageSpuName", (i % 3 == 0 ? "ÄPFEL Noodle " : i % 3 == 1 ? "Straße NOODLE " : "Ǆem ") + n},
+            {"spuPinyinCode", (i % 2 ? "MianTiao" : "MI") + n}};
+}
+
+// The detail reply of goods `i`: two SKUs, every seventh goods' first SKU under one code that
+// several goods share (a weighed goods of one PLU), the others under codes of their own.
+Json catalogueDetail(int i, const std::string &name = "Noodles")
+{
+    const std::string n = std::to_string(i);
+    Json skus = Json::array();
+    for (int k = 0; k < 2; ++k) {
+        const std::string code = i % 7 == 0 && k == 0 ? "6900000" : "69" + std::to_string(1000 + i) + std::to_string(k);
+        skus.push_back({{"skuId", "sku-" + n + "-" + std::to_string(k)}, {"spuId", "spu-" + n}, {"skuBarcode", code}});
+    }
+    return {{"spuId", "spu-" + n}, {"spuName", name}, {"skuList", skus}};
+}
+
+// The goods of the set whose texts hold `text`, goods by goods: the name with its case, the
+// other two regardless of it.
+std::vector<char> matchesRecordByRecord(const QList<CacheService::SpuPtr> &goods, const QString &text)
+{
+    std::vector<char> hits;
+    for (const CacheService::SpuPtr &spu : goods) {
+        const auto has = [&](const std::optional<QString> &field, Qt::CaseSensitivity cs) {
+            return field && field->contains(text, cs);
+        };
+        hits.push_back(has(spu->spuName, Qt::CaseSensitive) || has(spu->languageSpuName, Qt::CaseInsensitive)
+                       || has(spu->spuPinyinCode, Qt::CaseInsensitive));
+    }
+    return hits;
+}
+
+// After a sync every goods is found by its id, its SKUs by theirs and by their codes (a shared
+// code's goods in the order they came), and the search finds what a comparison of every record
+// finds; a goods pushed while the details come stays as pushed, and a second sync of the same
+// goods replaces every detail.
+TEST_F(ProgressDialogTest, TheSyncedCatalogueIsFoundByIdCodeAndTextAsItCame)
+{
+    const int pushed = 3;
+    for (const int goods : {12, 300}) {
+        for (const char *round : {"first", "again"}) {
+            SCOPED_TRACE(testing::Message() << goods << " goods, " << round);
+            const std::string name = round == std::string("first") ? "Noodles" : "Noodles again";
+            Json spus = Json::array();
+            for (int i = 0; i < goods; ++i)
+                spus.push_back(catalogueSpu(i));
+            // The first goods again in a second selling group, as a goods of two groups comes.
+            Json again = Json::array();
+            for (int i = 0; i < 3; ++i) {
+                Json spu = catalogueSpu(i);
+                spu["spuName"] = "Doppel";
+                again.push_back(spu);
+            }
+            server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                            FakeReply::envelope("00", "ok",
+                                                {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"},
+                                                                        {"spuList", spus}},
+                                                                       {{"groupId", "g2"}, {"groupType", "1"},
+                                                                        {"spuList", again}}})}}));
+            server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
+                if (!r.path.endsWith(QLatin1String("queryGoodsSpu")))
+                    return std::nullopt;
+                const Json body = Json::parse(r.body.toStdString());
+                const int i = std::stoi(body.at("spuId").get<std::string>().substr(4));
+                return FakeReply::envelope("00", "ok", {{"detail", catalogueDetail(i, name)}});
+            });
+            // A goods push for a goods already in, while a later batch is asked for: its detail is
+            // dropped and the pushed one cached.
+            repository.onDetailAsked = [&](const QString &spuId) {
+                if (spuId != QStringLiteral("spu-%1").arg(goods - 1))
+                    return;
+                CacheService &cache = CacheService::instance();
+                ASSERT_NE(cache.queryGoodsDetailByMap(QStringLiteral("spu-%1").arg(pushed)), nullptr);
+                cache.deleteGoodsDetail(QStringLiteral("spu-%1").arg(pushed));
+                cache.addGoodsDetailByMap(QStringLiteral("spu-%1").arg(pushed),
+                                          GoodsSpuEntityDetail::fromJson(catalogueDetail(pushed, "Pushed")).value());
+            };
+            ProgressDialogLogic logic;
+            runDialog(logic);
+            server.setResponder(nullptr);
+            repository.onDetailAsked = nullptr;
+            CacheService &cache = CacheService::instance();
+            ASSERT_TRUE(cache.lookupsPrepared());
+            QStringList sharedCode;
+            for (int i = 0; i < goods; ++i) {
+                const QString spuId = QStringLiteral("spu-%1").arg(i);
+                const auto detail = cache.queryGoodsDetailByMap(spuId);
+                ASSERT_NE(detail, nullptr) << i;
+                EXPECT_EQ(detail->spuName, i == pushed ? "Pushed" : QString::fromStdString(name)) << i;
+                for (int k = 0; k < 2; ++k) {
+                    const QString skuId = QStringLiteral("sku-%1-%2").arg(i).arg(k);
+                    const auto byId = cache.getSkuInfoBySkuId(skuId);
+                    ASSERT_NE(byId, nullptr) << skuId.toStdString();
+                    EXPECT_EQ(byId->spuId, spuId);
+                    if (i % 7 == 0 && k == 0)
+                        continue;
+                    const auto byCode = cache.getSkuByBarcode(QStringLiteral("69%1%2").arg(1000 + i).arg(k));
+                    ASSERT_NE(byCode, nullptr) << skuId.toStdString();
+                    EXPECT_EQ(byCode->skuId, skuId);
+                }
+                if (i % 7 == 0)
+                    sharedCode << spuId;
+            }
+            // The pushed goods came last.
+            if (pushed % 7 == 0) {
+                sharedCode.removeOne(QStringLiteral("spu-%1").arg(pushed));
+                sharedCode << QStringLiteral("spu-%1").arg(pushed);
+            }
+            EXPECT_EQ(cache.getSpuIdBySkuBarcode(QStringLiteral("6900000")), sharedCode);
+            EXPECT_EQ(cache.getSkuByBarcode(QStringLiteral("6900000"))->skuId, "sku-0-0");
+            EXPECT_EQ(cache.skuCount(), goods * 2);
+            const auto index = cache.goodsSearchIndex();
+            const QList<CacheService::SpuPtr> set = cache.groupSpuList();
+            ASSERT_EQ(set.size(), goods + 3);
+            for (int i = 0; i < goods + 3; ++i)
+                EXPECT_EQ(set.at(i)->spuId, QStringLiteral("spu-%1").arg(i < goods ? i : i - goods));
+            // A goods of two groups is found as the first one holds it.
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(cache.getSpuInfo(QStringLiteral("spu-%1").arg(i)), set.at(i));
+            EXPECT_EQ(set.at(goods)->spuName, "Doppel");
+            for (const char *key : {"Noodle", "noodle", "NOODLE", "äpfel", "ÄPFEL", "strasse", "straße", "ǆem", "Ǆ",
+                                    "miantiao1", "MIANTIAO", "mi2", "Mi2", "e 1", "Reis", "reis", "1"}) {
+                SCOPED_TRACE(key);
+                std::vector<char> hits;
+                index->markTextMatches(QString::fromUtf8(key), hits);
+                std::vector<char> found(hits.size());
+                std::transform(hits.begin(), hits.end(), found.begin(), [](char h) { return char(h != 0); });
+                EXPECT_EQ(found, matchesRecordByRecord(set, QString::fromUtf8(key)));
+            }
+        }
+    }
 }
 
 // A large catalogue's details find heap memory made ready for them, and the sync leaves none held.

@@ -722,3 +722,89 @@ TEST(CacheServiceTest, IdsAndCodesOfOneHashStandApart)
     }
     EXPECT_EQ(cache().getSpuIdBySkuBarcode(codeA), (QStringList{"p1", "p2"}));
 }
+
+// The details are found under the ids they were stored under (not the detail's own id), through
+// every way one comes and goes: ids of one hash, a removed detail's place taken by another id,
+// the empty id, a detail stored again.
+TEST(CacheServiceTest, DetailsStandUnderTheIdsTheyWereStoredUnder)
+{
+    cache().clear();
+    const auto [idA, idB] = textsOfOneHash(QStringLiteral("SPU%1-0"));
+    ASSERT_EQ(textHash(idA), textHash(idB));
+    const QString idC = QStringLiteral("SPU-C");
+    // A detail is told by the id it carries, which the steps set apart from the key.
+    const auto store = [](const QString &key, const char *carried) {
+        return [key, carried] { cache().addGoodsDetailByMap(key, detail(QString::fromLatin1(carried), {})); };
+    };
+    const auto remove = [](const QString &key) { return [key] { cache().deleteGoodsDetail(key); }; };
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        std::optional<QString> a, b, c, empty;
+    };
+    const Step steps[] = {
+        {"one id", store(idA, "a1"), "a1", std::nullopt, std::nullopt, std::nullopt},
+        {"a second of the same hash", store(idB, "b1"), "a1", "b1", std::nullopt, std::nullopt},
+        {"the first stored again", store(idA, "a2"), "a2", "b1", std::nullopt, std::nullopt},
+        {"the first removed", remove(idA), std::nullopt, "b1", std::nullopt, std::nullopt},
+        {"another id in its place", store(idC, "c1"), std::nullopt, "b1", "c1", std::nullopt},
+        {"the first back", store(idA, "a3"), "a3", "b1", "c1", std::nullopt},
+        {"the empty id", store(QString(), "e1"), "a3", "b1", "c1", "e1"},
+        {"the second removed", remove(idB), "a3", std::nullopt, "c1", "e1"},
+        {"an unknown id removed", remove(QStringLiteral("SPU-none")), "a3", std::nullopt, "c1", "e1"},
+        {"the empty id removed", remove(QStringLiteral("")), "a3", std::nullopt, "c1", std::nullopt},
+        {"the second back", store(idB, "b2"), "a3", "b2", "c1", std::nullopt},
+    };
+    const auto carried = [](const std::optional<QString> &key) -> std::optional<QString> {
+        const auto found = cache().queryGoodsDetailByMap(key);
+        return found ? std::optional<QString>(found->spuId) : std::nullopt;
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(carried(idA), step.a);
+        EXPECT_EQ(carried(idB), step.b);
+        EXPECT_EQ(carried(idC), step.c);
+        EXPECT_EQ(carried(QString()), step.empty);
+        EXPECT_EQ(carried(QStringLiteral("")), step.empty);
+    }
+    EXPECT_EQ(carried(std::nullopt), std::nullopt);
+    cache().clear();
+    EXPECT_EQ(carried(idA), std::nullopt);
+    EXPECT_EQ(carried(idC), std::nullopt);
+}
+
+// The cache hands out its records: a caller may reorder, shorten or rename a stored detail's SKUs
+// after they were indexed. Each id is still answered with the record that carries it now (ids of
+// one length, which a look-up cannot tell apart by length alone), or with none.
+TEST(CacheServiceTest, SkusChangedInTheirDetailByACallerAnswerAsTheyStandNow)
+{
+    struct Case {
+        const char *what;
+        std::function<void(QList<SkuList> &)> change;
+        std::optional<QString> codeOfS1, codeOfS2;
+    };
+    const Case cases[] = {
+        {"swapped", [](QList<SkuList> &skus) { skus.swapItemsAt(0, 1); }, "6901", "6902"},
+        {"the first removed", [](QList<SkuList> &skus) { skus.removeFirst(); }, std::nullopt, "6902"},
+        {"the first renamed", [](QList<SkuList> &skus) { skus[0].skuId = QStringLiteral("s9"); }, std::nullopt, "6902"},
+        {"the two ids traded", [](QList<SkuList> &skus) { std::swap(skus[0].skuId, skus[1].skuId); }, "6902", "6901"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        cache().clear();
+        const auto stored = cache().addGoodsDetailByMap(
+            QStringLiteral("p1"), detail("p1", {cachedSku("s1", "p1", "6901"), cachedSku("s2", "p1", "6902")}));
+        c.change(*stored->skuList);
+        const auto codeOf = [](const char *skuId) -> std::optional<QString> {
+            const auto sku = cache().getSkuInfoBySkuId(QString::fromLatin1(skuId));
+            if (sku) {
+                EXPECT_EQ(sku->skuId, QString::fromLatin1(skuId));
+            }
+            return sku ? std::optional<QString>(sku->skuBarcode) : std::nullopt;
+        };
+        EXPECT_EQ(codeOf("s1"), c.codeOfS1);
+        EXPECT_EQ(codeOf("s2"), c.codeOfS2);
+    }
+    cache().clear();
+}
