@@ -1,5 +1,7 @@
 #include "net_test_fixture.h"
 
+#include "deferred_deletes.h"
+
 #include "net/http_client.h"
 #include "net/request_identity.h"
 #include "pub/log/log_error_type.h"
@@ -745,17 +747,7 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
     server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
     server.setReply(QStringLiteral("shop/held/v1/a"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
 
-    // Counts the deferred deletes of replies that reach the event loop.
-    struct DeferredReplyDeletes : QObject {
-        int count = 0;
-        bool eventFilter(QObject *receiver, QEvent *event) override
-        {
-            if (event->type() == QEvent::DeferredDelete && qobject_cast<QNetworkReply *>(receiver))
-                ++count;
-            return false;
-        }
-    } deletes;
-    QCoreApplication::instance()->installEventFilter(&deletes);
+    DeferredDeletesOf<QNetworkReply> deletes;
 
     const struct {
         const char *name;
@@ -792,7 +784,6 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
         EXPECT_EQ(deletes.count, 0);
         server.releaseHeld();
     }
-    QCoreApplication::instance()->removeEventFilter(&deletes);
 }
 
 TEST_F(PipelineTest, ExpiryOnTheLoginPageChangesNothing)

@@ -1,3 +1,4 @@
+#include "deferred_deletes.h"
 #include "fake_clock.h"
 #include "qt_gtest_printers.h"
 #include "temp_home.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -125,16 +127,7 @@ TEST_F(LogWriterTest, BatchesByCountAndQuietTimeAndGroupsPerFile)
 // loop per entry). The flush still follows a clock installed after the timer was made.
 TEST_F(LogWriterTest, QuickEntriesShareOneFlushTimerThatFollowsTheInstalledClock)
 {
-    struct DeferredTimerDeletes : QObject {
-        int count = 0;
-        bool eventFilter(QObject *receiver, QEvent *event) override
-        {
-            if (event->type() == QEvent::DeferredDelete && qobject_cast<AppTimer *>(receiver))
-                ++count;
-            return false;
-        }
-    } deletes;
-    QCoreApplication::instance()->installEventFilter(&deletes);
+    std::optional<DeferredDeletesOf<AppTimer>> deletes(std::in_place);
     QStringList written;
     for (int i = 1; i <= 5; ++i) {
         written << QStringLiteral("条目%1").arg(i);
@@ -149,8 +142,8 @@ TEST_F(LogWriterTest, QuickEntriesShareOneFlushTimerThatFollowsTheInstalledClock
     EXPECT_EQ(messagesOf(readSupportFile(day + QStringLiteral("NE.log"))), written);
     EXPECT_EQ(helper.findChildren<AppTimer *>().size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(deletes.count, 0);
-    QCoreApplication::instance()->removeEventFilter(&deletes);
+    EXPECT_EQ(deletes->count, 0);
+    deletes.reset();
 
     // A second clock takes over: the next entry's quiet time runs on it.
     {
