@@ -326,7 +326,10 @@ QString fromUtf8(std::string_view s)
     return std::memcmp(a, b, n) == 0;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
+}
 
 // Whether every byte of `s` is ASCII, eight bytes at a time.
 bool isAscii(std::string_view s)
@@ -1487,6 +1490,9 @@ bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, R
 // The values `outer` asks for, from the outer object of a text read whole.
 void takeOuterValues(simdjson::dom::element root, OuterValues &outer)
 {
+    // Room for every key asked for at once: the map does not grow value by value.
+    if (outer.values.is_object())
+        outer.values.get_ref<Json::object_t &>().reserve(outer.keys.size());
     for (const simdjson::dom::key_value_pair field : simdjson::dom::object(root))
         if (asksFor(outer, field.key))
             JsonGuard::copyInto(field.value, outer.values[std::string(field.key)]);
