@@ -99,40 +99,11 @@ FastDocument::FastDocument(int depthLimit)
         throw std::bad_alloc();
 }
 
-namespace {
-// Whether the "-0" at `at` may end a number: what follows it is no digit, fraction, exponent or
-// closing quote (a text's end counts as a blank).
-bool minusZeroEndsAt(std::string_view text, std::size_t at)
-{
-    const char next = at + 2 < text.size() ? text[at + 2] : ' ';
-    return !(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"';
-}
-} // namespace
-
 bool mayHoldMinusZero(std::string_view text)
 {
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    // Sixteen places at a time, by the byte there and the two after it: the ids of a reply
-    // ("SPU12-0", "SKU48-00") hold many a "-0", and stopping at each would cost more than the
-    // look at what follows it.
-    const auto load = [&](std::size_t from) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
-    };
-    const auto equal = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-    for (; at + 18 <= text.size(); at += 16) {
-        const __m128i next = load(at + 2);
-        const __m128i digitOffset = _mm_sub_epi8(next, _mm_set1_epi8('0'));
-        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(digitOffset, _mm_set1_epi8(9)), digitOffset);
-        const __m128i goesOn = _mm_or_si128(_mm_or_si128(digit, equal(next, '.')),
-                                            _mm_or_si128(_mm_or_si128(equal(next, 'e'), equal(next, 'E')), equal(next, '"')));
-        const __m128i ends = _mm_andnot_si128(goesOn, _mm_and_si128(equal(load(at), '-'), equal(load(at + 1), '0')));
-        if (_mm_movemask_epi8(ends) != 0)
-            return true;
-    }
-#endif
-    for (at = text.find("-0", at); at != std::string_view::npos; at = text.find("-0", at + 1)) {
-        if (minusZeroEndsAt(text, at))
+    for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E' && next != '"')
             return true;
     }
     return false;

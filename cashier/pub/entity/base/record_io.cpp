@@ -1530,15 +1530,18 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
             takeOuterValues(document.root(), *outer);
         return read;
     };
-    // A small text that holds no integer minus zero goes to simdjson at once: no pass of its own
-    // over the text. One the shared document refuses goes the whole way below, which tells why
-    // (a text as deep as the limit itself is read there by a document of its own).
+    // A small text goes to simdjson at once, and is taken as it reads there when it holds no
+    // integer minus zero (looked for once the parse has brought the text into the cache). One the
+    // shared document refuses goes the whole way below, which tells why (a text as deep as the
+    // limit itself is read there by a document of its own), and so does one that may hold a minus
+    // zero.
     const bool small = text.size() < kReadInSlices && !keptInUse;
     bool keptRefused = false;
-    if (small && !JsonGuard::mayHoldMinusZero(text)) {
-        if (kept.readScanned(text))
+    if (small) {
+        if (!kept.readScanned(text))
+            keptRefused = true;
+        else if (!JsonGuard::mayHoldMinusZero(text))
             return readDocument(kept, true);
-        keptRefused = true;
     }
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
