@@ -595,17 +595,11 @@ bool readWithoutHooks(const RecordMeta &meta)
 }
 
 // The content of a value as simdjson read it, taken from the document's tape: the value's words
-// in order (each a type, the brackets of lists and objects among them), each number with its 64
-// bits, and the bytes of its keys and texts. Two values of one content read into the same records
-// (a read depends on the values alone), and values that differ in any type, key, text or number
-// differ here. The tape is walked straight, word by word: a list that comes in reply after reply
-// is told equal to the one before at a fraction of the cost of walking it element by element.
-//
-// The document keeps the keys and texts one after the other in the order of its tape, each as its
-// length, its bytes and a closing zero: those of one value are one run of bytes, compared at once.
-// A word is laid out without what depends on where the value stands in its document (a text's
-// place in the run, a bracket's place on the tape), so that one value in two documents lays out
-// alike.
+// in order (each a type, the brackets of lists and objects among them), each key and text with its
+// length and bytes, each number with its 64 bits. Two values of one content read into the same
+// records (a read depends on the values alone), and values that differ in any type, key, text or
+// number differ here. The tape is walked straight, word by word: a list that comes in reply after
+// reply is told equal to the one before at a fraction of the cost of walking it element by element.
 class TapeSpan {
 public:
     // The words of `v` on its document's tape.
@@ -623,111 +617,70 @@ public:
         _to = ref.after_element();
     }
 
-    std::size_t wordCount() const { return _to - _from; }
-
-    // Calls word(i, laid-out word) for each word; false as soon as `word` is. `texts` is then the
-    // run of the value's keys and texts.
+    // Calls word(type, bytes) for each word: a text's length and bytes, a number's 64 bits, nothing
+    // else for the other words; false as soon as `word` is.
     template <class F>
-    bool each(F &&word, std::string_view &texts) const
+    bool each(F &&word) const
     {
-        constexpr std::uint64_t kPlace = simdjson::internal::JSON_VALUE_MASK;
-        std::uint64_t firstText = kNoText;
-        std::uint64_t lastText = 0;
         for (std::size_t i = _from; i < _to; ++i) {
             const std::uint64_t w = _tape[i];
-            switch (char(w >> 56)) {
-            case '"':
-                if (firstText == kNoText)
-                    firstText = w & kPlace;
-                lastText = w & kPlace;
-                if (!word(i - _from, w & ~kPlace))
-                    return false;
-                break;
-            case 'l':
-            case 'u':
-            case 'd':
-                if (!word(i - _from, w) || !word(i + 1 - _from, _tape[i + 1]))
-                    return false;
-                ++i;
-                break;
-            case '[':
-            case '{':
-            case ']':
-            case '}':
-                // A bracket's place is that of its partner: the same distance from the value's
-                // first word in both documents.
-                if (!word(i - _from, w - _from))
-                    return false;
-                break;
-            default:
-                if (!word(i - _from, w))
+            const char type = char(w >> 56);
+            switch (type) {
+            case '"': {
+                const std::uint8_t *at = _strings + (w & simdjson::internal::JSON_VALUE_MASK);
+                std::uint32_t size = 0;
+                std::memcpy(&size, at, sizeof size);
+                if (!word(type, std::string_view(reinterpret_cast<const char *>(at), sizeof size + size)))
                     return false;
                 break;
             }
-        }
-        if (firstText == kNoText) {
-            texts = {};
-        } else {
-            std::uint32_t size = 0;
-            std::memcpy(&size, _strings + lastText, sizeof size);
-            const std::uint64_t end = lastText + sizeof size + size + 1;
-            texts = std::string_view(reinterpret_cast<const char *>(_strings + firstText), std::size_t(end - firstText));
+            case 'l':
+            case 'u':
+            case 'd':
+                ++i;
+                if (!word(type, std::string_view(reinterpret_cast<const char *>(&_tape[i]), sizeof(std::uint64_t))))
+                    return false;
+                break;
+            default:
+                if (!word(type, std::string_view()))
+                    return false;
+                break;
+            }
         }
         return true;
     }
 
 private:
-    static constexpr std::uint64_t kNoText = ~std::uint64_t(0);
     const std::uint64_t *_tape = nullptr;
     const std::uint8_t *_strings = nullptr;
     std::size_t _from = 0;
     std::size_t _to = 0;
 };
 
-// The content as hasContent() compares it: the number of words, the laid-out words, then the run
-// of keys and texts.
 void appendContent(simdjson::dom::element v, std::string &out)
 {
-    const TapeSpan span(v);
-    const std::uint64_t count = span.wordCount();
-    const std::size_t wordsAt = out.size() + sizeof count;
-    out.resize(wordsAt + count * sizeof(std::uint64_t));
-    std::memcpy(out.data() + wordsAt - sizeof count, &count, sizeof count);
-    std::string_view texts;
-    span.each(
-        [&](std::size_t i, std::uint64_t word) {
-            std::memcpy(out.data() + wordsAt + i * sizeof word, &word, sizeof word);
-            return true;
-        },
-        texts);
-    out.append(texts);
+    TapeSpan(v).each([&out](char type, std::string_view bytes) {
+        out.push_back(type);
+        if (!bytes.empty())
+            out.append(bytes);
+        return true;
+    });
 }
 
 // Whether `v` has the content laid out in `content`, as appendContent() lays it out. Compared in
 // place, so that a list read again costs no copy of its content.
 bool hasContent(simdjson::dom::element v, std::string_view content)
 {
-    const TapeSpan span(v);
-    const std::uint64_t count = span.wordCount();
-    std::uint64_t keptCount = 0;
-    if (content.size() < sizeof keptCount + count * sizeof(std::uint64_t))
-        return false;
-    std::memcpy(&keptCount, content.data(), sizeof keptCount);
-    if (keptCount != count)
-        return false;
-    const char *const words = content.data() + sizeof keptCount;
-    std::string_view texts;
-    if (!span.each(
-            [&](std::size_t i, std::uint64_t word) {
-                std::uint64_t kept = 0;
-                std::memcpy(&kept, words + i * sizeof kept, sizeof kept);
-                return kept == word;
-            },
-            texts))
-        return false;
-    const std::string_view keptTexts = content.substr(sizeof keptCount + count * sizeof(std::uint64_t));
-    return keptTexts.size() == texts.size()
-        && (texts.empty() || std::memcmp(keptTexts.data(), texts.data(), texts.size()) == 0);
+    const char *at = content.data();
+    const char *const end = at + content.size();
+    return TapeSpan(v).each([&](char type, std::string_view bytes) {
+               if (std::size_t(end - at) < 1 + bytes.size() || *at != type
+                   || !sameBytes(at + 1, bytes.data(), bytes.size()))
+                   return false;
+               at += 1 + bytes.size();
+               return true;
+           })
+        && at == end;
 }
 
 // The list a field read last, kept by each thread with the content of the value it was read from.
