@@ -288,8 +288,8 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
 }
 
 // An integer minus zero is a signed integer, as nlohmann's parser reads it, wherever it stands in the
-// text (the look for it goes sixteen bytes at a time) and however many "-0" of ids come before it;
-// the other "-0" (in ids, before a fraction or an exponent, before more digits) read as unsigned or real.
+// text and however many "-0" of ids come before it, the reply read by simdjson first or not; the
+// other "-0" (in ids, before a fraction or an exponent, before more digits) read as texts or reals.
 TEST(RecordIo, AnIntegerMinusZeroReadsAsTheDecodedValueWhereverItStands)
 {
     struct Case {
@@ -310,7 +310,10 @@ TEST(RecordIo, AnIntegerMinusZeroReadsAsTheDecodedValueWhereverItStands)
         if (!read || !read->any || !read->any->is_array())
             return std::string("not read");
         for (const auto &element : *read->any)
-            types += element.is_string() ? 't' : element.is_number_float() ? 'r' : element.is_number_unsigned() ? 'u' : 's';
+            types += element.is_string()            ? 't'
+                     : element.is_number_float()    ? 'r'
+                     : element.is_number_unsigned() ? 'u'
+                                                    : 's';
         return types;
     };
     for (const Case &c : cases) {
