@@ -217,6 +217,13 @@ TEST(BaseResult, ReadFromTheTextAsFromTheDecodedReplyOrLeftToIt)
         {R"({"retCode":"E1","tipsDetail":{"itemMessage":"a"},"count":3,"retCode":"00","tipsDetail":null})", true},
         {"{" + pad + R"("retMsg":"one","retCode":"00","count":3,"retMsg":"two"})", true},
         {R"({"retCode":"00","retMsg":null,"tipsDetail":{"relatedItemMessage":"r"},"count":-0})", true},
+        // Nested as deep as the guard takes (the envelope one of the levels), and one level deeper.
+        {R"({"retCode":"00","count":3,"x":)" + std::string(63, '[') + std::string(63, ']') + "}", true},
+        {R"({"retCode":"00","count":3,"x":)" + std::string(64, '[') + std::string(64, ']') + "}", false},
+        {R"({"retCode":"00","count":3,"x":)" + std::string(64, '[') + std::string(64, ']') + "}" + pad, false},
+        {R"({"retCode":"00","count":-0,"x":)" + std::string(64, '[') + std::string(64, ']') + "}", false},
+        {"nothing", false},
+        {"", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply.substr(0, 80));

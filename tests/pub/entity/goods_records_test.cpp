@@ -157,6 +157,23 @@ TEST(GoodsRecords, AReplyReadAfterAnAlikeOneGivesItsOwnLists)
                          R"([{"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"},)"
                          R"({"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"0"}])",
                          property, tags, values)},
+        // The same bytes of keys and texts one after the other, split between them elsewhere.
+        {"a method's name running into the next key",
+         detailReplyText(R"([{"methodId":"m1","methodName":"微辣m","ethodPrice":"0"},)"
+                         R"({"methodId":"m2","methodName":"特辣","methodPrice":"100"}])",
+                         attaches, property, tags, values)},
+        {"a variant's id running into the next key",
+         detailReplyText(methods, attaches, R"([{"isDefault":"1","propId":"P1p","ropValue":"大"}])", tags, values)},
+        {"an add-on's price below zero",
+         detailReplyText(methods,
+                         R"([{"skuId":"A1","skuName":"珍珠","salePrice":-200,"isDefault":"0"},)"
+                         R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",
+                         property, tags, values)},
+        {"an add-on's flag null",
+         detailReplyText(methods,
+                         R"([{"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":null},)"
+                         R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",
+                         property, tags, values)},
         {"an add-on's flag", detailReplyText(methods,
                                              R"([{"skuId":"A1","skuName":"珍珠","salePrice":200,"isDefault":"1"},)"
                                              R"({"skuId":"A2","skuName":"椰果","salePrice":200,"isDefault":"0"}])",

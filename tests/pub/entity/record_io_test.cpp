@@ -287,6 +287,46 @@ TEST(RecordIo, ReadingFromTheTextGivesWhatReadingTheDecodedValueGives)
     }
 }
 
+// An integer minus zero is a signed integer, as nlohmann's parser reads it, wherever it stands in the
+// text and however many "-0" of ids come before it, the reply read by simdjson first or not; the
+// other "-0" (in ids, before a fraction or an exponent, before more digits) read as texts or reals.
+TEST(RecordIo, AnIntegerMinusZeroReadsAsTheDecodedValueWhereverItStands)
+{
+    struct Case {
+        const char *any;      // the value of "any"
+        const char *expected; // the types of its elements: s signed, u unsigned, r real, t text
+    };
+    const Case cases[] = {
+        {R"([-0])", "s"},
+        {R"(["SPU12-0", "SKU48-00", -0])", "tts"},
+        {R"([-0.5, -0e1, -0E1, -0.0, 0, "-0", "x-0"])", "rrrrutt"},
+        {R"(["SPU1-0","SPU2-0","SPU3-0","SPU4-0","SPU5-0","SPU6-0",-0 ])", "tttttts"},
+        {R"([-0,"SPU1-0"])", "st"},
+        {R"([12,-0])", "us"},
+    };
+    const auto typesOf = [](const std::string &text) {
+        const auto read = entity::recordFromText<HandKinds>(text);
+        std::string types;
+        if (!read || !read->any || !read->any->is_array())
+            return std::string("not read");
+        for (const auto &element : *read->any)
+            types += element.is_string()            ? 't'
+                     : element.is_number_float()    ? 'r'
+                     : element.is_number_unsigned() ? 'u'
+                                                    : 's';
+        return types;
+    };
+    for (const Case &c : cases) {
+        for (std::size_t shift = 0; shift < 40; ++shift) {
+            // Text before the list and blanks after it move the minus zero within the text and
+            // towards its end.
+            const std::string text = R"({"text": ")" + std::string(shift, 'x') + R"(", "any": )" + c.any + "}";
+            EXPECT_EQ(typesOf(text), c.expected) << text;
+            EXPECT_EQ(typesOf(text + std::string(shift % 20, ' ')), c.expected) << text;
+        }
+    }
+}
+
 // A text of a megabyte and more (a catalogue reply) is read a slice at a time: the records, the
 // errors and their messages are still those of reading the decoded value, whatever the text holds
 // around and inside its large list.

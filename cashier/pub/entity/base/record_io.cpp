@@ -326,7 +326,10 @@ QString fromUtf8(std::string_view s)
     return std::memcmp(a, b, n) == 0;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
+}
 
 // Whether every byte of `s` is ASCII, eight bytes at a time.
 bool isAscii(std::string_view s)
@@ -1440,6 +1443,9 @@ bool readInSlices(std::string_view text, void *record, const RecordMeta &meta, R
 // The values `outer` asks for, from the outer object of a text read whole.
 void takeOuterValues(simdjson::dom::element root, OuterValues &outer)
 {
+    // Room for every key asked for at once: the map does not grow value by value.
+    if (outer.values.is_object())
+        outer.values.get_ref<Json::object_t &>().reserve(outer.keys.size());
     for (const simdjson::dom::key_value_pair field : simdjson::dom::object(root))
         if (asksFor(outer, field.key))
             JsonGuard::copyInto(field.value, outer.values[std::string(field.key)]);
@@ -1477,15 +1483,18 @@ bool readRecordText(std::string_view text, void *record, const RecordMeta &meta,
             takeOuterValues(document.root(), *outer);
         return read;
     };
-    // A small text that holds no integer minus zero goes to simdjson at once: no pass of its own
-    // over the text. One the shared document refuses goes the whole way below, which tells why
-    // (a text as deep as the limit itself is read there by a document of its own).
+    // A small text goes to simdjson at once, and is taken as it reads there when it holds no
+    // integer minus zero (looked for once the parse has brought the text into the cache). One the
+    // shared document refuses goes the whole way below, which tells why (a text as deep as the
+    // limit itself is read there by a document of its own), and so does one that may hold a minus
+    // zero.
     const bool small = text.size() < kReadInSlices && !keptInUse;
     bool keptRefused = false;
-    if (small && !JsonGuard::mayHoldMinusZero(text)) {
-        if (kept.readScanned(text))
+    if (small) {
+        if (!kept.readScanned(text))
+            keptRefused = true;
+        else if (!JsonGuard::mayHoldMinusZero(text))
             return readDocument(kept, true);
-        keptRefused = true;
     }
     const JsonGuard::TextShape shape = JsonGuard::shapeOf(text);
     if (shape.depth > JsonGuard::maxDepth)
