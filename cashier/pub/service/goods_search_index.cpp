@@ -155,16 +155,13 @@ void GoodsSearchIndex::UnitTable::makeRoom(std::vector<std::uint32_t> &holding, 
         holding.reserve(std::max<std::size_t>(4, holding.size() * 2));
 }
 
-std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::asciiPairList(char16_t first, char16_t second)
+std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::newAsciiPair(char16_t first, char16_t second)
 {
     if (_asciiPairOf.empty())
         _asciiPairOf.assign(std::size_t(128) * 128, 0);
-    std::uint32_t &list = _asciiPairOf[std::size_t(first) << 7 | second];
-    if (list == 0) {
-        _pairLists.emplace_back();
-        list = std::uint32_t(_pairLists.size());
-    }
-    return _pairLists[list - 1];
+    _pairLists.emplace_back();
+    _asciiPairOf[std::size_t(first) << 7 | second] = std::uint32_t(_pairLists.size());
+    return _pairLists.back();
 }
 
 std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::pairList(std::uint32_t key)

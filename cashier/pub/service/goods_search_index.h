@@ -120,7 +120,7 @@ private:
     private:
         // Called for every unit and pair of every text: inline, the common case a compare and a
         // store.
-        void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
+        [[gnu::always_inline]] void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
         {
             if (!holding.empty() && holding.back() == goods)
                 return;
@@ -132,7 +132,13 @@ private:
         void makeRoom(std::vector<std::uint32_t> &holding, std::uint32_t goods) const;
         // The list of a pair of ASCII units (most pairs of names in a second language and of
         // pinyin codes), read from a table of every such pair: no probing.
-        std::vector<std::uint32_t> &asciiPairList(char16_t first, char16_t second);
+        [[gnu::always_inline]] std::vector<std::uint32_t> &asciiPairList(char16_t first, char16_t second)
+        {
+            const std::uint32_t list = _asciiPairOf.empty() ? 0 : _asciiPairOf[std::size_t(first) << 7 | second];
+            return list != 0 ? _pairLists[list - 1] : newAsciiPair(first, second);
+        }
+        // The list of an ASCII pair seen for the first time.
+        std::vector<std::uint32_t> &newAsciiPair(char16_t first, char16_t second);
         // The list of a pair (its two units in one key), made on the pair's first sight.
         std::vector<std::uint32_t> &pairList(std::uint32_t key);
         // Room for twice as many pairs: every pair placed again, a short pass over one flat array
