@@ -292,8 +292,11 @@ QCoro::Task<> ProgressDialogLogic::_queryGoodsSpu(QStringList spuIds)
 {
     QPointer<ProgressDialogLogic> self(this);
     const int size = batchSize(_goodsCount);
+    // One list of tasks for every batch, room made once.
+    std::vector<QCoro::Task<>> batch;
+    batch.reserve(std::size_t(size));
     for (qsizetype from = 0; from < spuIds.size(); from += size) {
-        std::vector<QCoro::Task<>> batch;
+        batch.clear();
         for (qsizetype i = from; i < std::min<qsizetype>(from + size, spuIds.size()); ++i)
             batch.push_back(_querySingleGoodsSpu(spuIds.at(i)));
         // Tasks start at once: the whole slice is in flight before the first await.

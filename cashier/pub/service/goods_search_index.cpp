@@ -126,28 +126,54 @@ void GoodsSearchIndex::UnitTable::add(QStringView text, std::uint32_t goods)
         return;
     if (_listOf.empty())
         _listOf.assign(std::size_t(1) << 16, 0);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
+    const char16_t *const units = text.utf16();
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t unit = units[i];
         std::uint32_t &list = _listOf[unit];
         if (list == 0) {
             _lists.emplace_back();
             list = std::uint32_t(_lists.size());
         }
         addTo(_lists[list - 1], goods);
-        if (i + 1 < text.size())
-            addTo(pairList(std::uint32_t(unit) << 16 | text[i + 1].unicode()), goods);
+        if (i + 1 < length) {
+            const char16_t next = units[i + 1];
+            addTo((unit | next) < 0x80 ? asciiPairList(unit, next) : pairList(std::uint32_t(unit) << 16 | next), goods);
+        }
     }
+}
+
+void GoodsSearchIndex::UnitTable::makeRoom(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
+{
+    // A list holding most of the goods so far is likely to hold most of those to come: room for
+    // them all while it is short, instead of copying it each time it doubles (the lists of the
+    // common characters would double together, in one step, at a length of tens of thousands).
+    constexpr std::size_t seenEnough = 64;
+    if (holding.size() >= seenEnough && holding.size() * 2 > goods && _expectedGoods > goods)
+        holding.reserve(_expectedGoods);
+    else
+        holding.reserve(std::max<std::size_t>(4, holding.size() * 2));
+}
+
+std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::newAsciiPair(char16_t first, char16_t second)
+{
+    if (_asciiPairOf.empty())
+        _asciiPairOf.assign(std::size_t(128) * 128, 0);
+    _pairLists.emplace_back();
+    _asciiPairOf[std::size_t(first) << 7 | second] = std::uint32_t(_pairLists.size());
+    return _pairLists.back();
 }
 
 std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::pairList(std::uint32_t key)
 {
-    if (_pairLists.size() * 2 >= _pairSlots.size())
+    if (_hashedPairs * 2 >= _pairSlots.size())
         growPairs();
     const std::size_t mask = _pairSlots.size() - 1;
     for (std::size_t at = slotOf(key, _pairBits);; at = (at + 1) & mask) {
         PairSlot &slot = _pairSlots[at];
         if (slot.list == 0) {
             _pairLists.emplace_back();
+            ++_hashedPairs;
             slot = {key, std::uint32_t(_pairLists.size())};
             return _pairLists.back();
         }
@@ -181,9 +207,15 @@ const std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::goodsWith(QString
         const std::uint32_t list = _listOf.empty() ? 0 : _listOf[text[0].unicode()];
         return list == 0 ? none : _lists[list - 1];
     }
+    const char16_t first = text[0].unicode();
+    const char16_t second = text[1].unicode();
+    if ((first | second) < 0x80) {
+        const std::uint32_t list = _asciiPairOf.empty() ? 0 : _asciiPairOf[std::size_t(first) << 7 | second];
+        return list == 0 ? none : _pairLists[list - 1];
+    }
     if (_pairSlots.empty())
         return none;
-    const std::uint32_t key = std::uint32_t(text[0].unicode()) << 16 | text[1].unicode();
+    const std::uint32_t key = std::uint32_t(first) << 16 | second;
     const std::size_t mask = _pairSlots.size() - 1;
     for (std::size_t at = slotOf(key, _pairBits);; at = (at + 1) & mask) {
         const PairSlot &slot = _pairSlots[at];

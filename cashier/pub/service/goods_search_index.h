@@ -118,20 +118,27 @@ private:
         const std::vector<std::uint32_t> &goodsWith(QStringView text) const;
 
     private:
-        void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
+        // Called for every unit and pair of every text: inline, the common case a compare and a
+        // store.
+        [[gnu::always_inline]] void addTo(std::vector<std::uint32_t> &holding, std::uint32_t goods) const
         {
             if (!holding.empty() && holding.back() == goods)
                 return;
-            // A list holding most of the goods so far is likely to hold most of those to come:
-            // room for them all while it is short, instead of copying it each time it doubles
-            // (the lists of the common characters would double together, in one step, at a
-            // length of tens of thousands).
-            constexpr std::size_t seenEnough = 64;
-            if (holding.size() == holding.capacity() && holding.size() >= seenEnough
-                && holding.size() * 2 > goods && _expectedGoods > goods)
-                holding.reserve(_expectedGoods);
+            if (holding.size() == holding.capacity())
+                makeRoom(holding, goods);
             holding.push_back(goods);
         }
+        // Room for at least one more goods in a full list.
+        void makeRoom(std::vector<std::uint32_t> &holding, std::uint32_t goods) const;
+        // The list of a pair of ASCII units (most pairs of names in a second language and of
+        // pinyin codes), read from a table of every such pair: no probing.
+        [[gnu::always_inline]] std::vector<std::uint32_t> &asciiPairList(char16_t first, char16_t second)
+        {
+            const std::uint32_t list = _asciiPairOf.empty() ? 0 : _asciiPairOf[std::size_t(first) << 7 | second];
+            return list != 0 ? _pairLists[list - 1] : newAsciiPair(first, second);
+        }
+        // The list of an ASCII pair seen for the first time.
+        std::vector<std::uint32_t> &newAsciiPair(char16_t first, char16_t second);
         // The list of a pair (its two units in one key), made on the pair's first sight.
         std::vector<std::uint32_t> &pairList(std::uint32_t key);
         // Room for twice as many pairs: every pair placed again, a short pass over one flat array
@@ -147,6 +154,11 @@ private:
             std::uint32_t list;
         };
         std::vector<PairSlot> _pairSlots;
+        // The pairs in `_pairSlots` (the ASCII ones are not).
+        std::size_t _hashedPairs = 0;
+        // For each pair of ASCII units (the first unit times 128 plus the second), its list in
+        // `_pairLists` plus one (0: none yet); empty until the first such pair.
+        std::vector<std::uint32_t> _asciiPairOf;
         std::vector<std::vector<std::uint32_t>> _pairLists;
         // Where a pair's key looks first in a table of 2^bits slots.
         static std::size_t slotOf(std::uint32_t key, int bits)

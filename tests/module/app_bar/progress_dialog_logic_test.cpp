@@ -313,7 +313,9 @@ TEST_F(ProgressDialogTest, TheSyncedCatalogueIsFoundByIdCodeAndTextAsItCame)
                 EXPECT_EQ(cache.getSpuInfo(QStringLiteral("spu-%1").arg(i)), set.at(i));
             EXPECT_EQ(set.at(goods)->spuName, "Doppel");
             for (const char *key : {"Noodle", "noodle", "NOODLE", "äpfel", "ÄPFEL", "strasse", "straße", "ǆem", "Ǆ",
-                                    "miantiao1", "MIANTIAO", "mi2", "Mi2", "e 1", "Reis", "reis", "1"}) {
+                                    "miantiao1", "MIANTIAO", "mi2", "Mi2", "e 1", "Reis", "reis", "1",
+                                    // Two units: pairs of ASCII ones, of others and of both.
+                                    "No", "no", "oN", "s ", "12", "zz", "äp", "ÄP", "aß", "AS", "ße", "ǆe", "Ǆe"}) {
                 SCOPED_TRACE(key);
                 std::vector<char> hits;
                 index->markTextMatches(QString::fromUtf8(key), hits);
