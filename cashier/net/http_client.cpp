@@ -4,13 +4,16 @@
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
-#include <QCoro/QCoroSignal>
+#include <QAbstractEventDispatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
+
+#include <coroutine>
+#include <deque>
 
 namespace {
 
@@ -70,6 +73,84 @@ QByteArray httpClientTakeAvailable(QNetworkReply *reply)
 
 // The reply's own list, shared rather than copied pair by pair.
 NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
+
+// Resumes transfers at the end of the event loop's pass that delivered their replies' ends: after
+// the reply's finished signal has returned, before the loop waits for its next event. A transfer
+// resumed by an event of its own instead posts one more event and takes one more pass of the loop
+// for every request. Only the glib event loop, the program's own, says when a pass that may have
+// waited is over ("awake" after it); under any other the transfer resumes by an event of its own.
+class PassEndResumer : public QObject {
+public:
+    // False when the thread's event loop cannot tell: the caller resumes the transfer otherwise.
+    // A transfer whose `guard` is gone by the end of the pass is not resumed, as an event of its
+    // own to that object would be dropped with it.
+    static bool schedule(std::coroutine_handle<> transfer, QObject *guard)
+    {
+        thread_local QPointer<PassEndResumer> resumer;
+        if (!resumer) {
+            QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+            if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib"))
+                return false;
+            // Goes with the event loop it listens to.
+            resumer = new PassEndResumer(dispatcher);
+        }
+        resumer->_waiting.push_back({transfer, guard});
+        return true;
+    }
+
+private:
+    explicit PassEndResumer(QAbstractEventDispatcher *dispatcher)
+        : QObject(dispatcher)
+    {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { _resumeWaiting(); });
+    }
+
+    // One at a time, in the order their replies ended: a transfer's caller may turn the event loop
+    // itself, whose passes then resume the rest.
+    void _resumeWaiting()
+    {
+        while (!_waiting.empty()) {
+            const Waiting next = std::move(_waiting.front());
+            _waiting.pop_front();
+            if (next.guard)
+                next.transfer.resume();
+        }
+    }
+
+    struct Waiting {
+        std::coroutine_handle<> transfer;
+        QPointer<QObject> guard;
+    };
+    std::deque<Waiting> _waiting;
+};
+
+// The end of a reply, awaited. The transfer resumes at the end of the event loop's pass that
+// delivered the reply's finished signal, never inside that signal: what the caller does next may
+// end the client, and with it the manager and the reply, which must not go inside their own signal.
+// A reply ended inside the transfer's own abort (a time-out, a cancel, the size cap) resumes by an
+// event of its own, since that abort may come from outside any pass of the event loop. A reply
+// deleted before its end (its manager deleted) resumes nothing.
+struct ReplyEnd {
+    QNetworkReply *reply;
+    const bool *abortedByTransfer;
+
+    bool await_ready() const { return reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> transfer) const
+    {
+        // Left connected: the reply goes right after the transfer resumes, and with it the
+        // connection, where a disconnect here would take the connection lists' lock once more.
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [transfer, reply = reply, aborted = abortedByTransfer, ended = false]() mutable {
+                             if (ended)
+                                 return;
+                             ended = true;
+                             if (*aborted || !PassEndResumer::schedule(transfer, reply))
+                                 QMetaObject::invokeMethod(reply, [transfer] { transfer.resume(); },
+                                                           Qt::QueuedConnection);
+                         });
+    }
+    void await_resume() const {}
+};
 
 // Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
 QString removeDotSegments(const QString &path)
@@ -335,7 +416,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     // The reply may be gone before the transfer (its manager deleted with the reply unfinished):
     // the timer and the cancel token, which outlive it, then abort nothing.
     const QPointer<QNetworkReply> replyAlive(reply);
-    const auto abortReply = [replyAlive] {
+    bool abortedByTransfer = false;
+    const auto abortReply = [replyAlive, &abortedByTransfer] {
+        abortedByTransfer = true;
         if (replyAlive)
             replyAlive->abort();
     };
@@ -425,8 +508,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
+    co_await ReplyEnd{reply, &abortedByTransfer};
     timer.stop();
     cancelWatch.reset();
 
@@ -450,9 +532,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
-    // The transfer resumes from the event loop, never inside the reply's own signals, so the reply
-    // goes now, with the handlers connected to it: a deferred delete would post one more event and
-    // wake the event loop once more for every request.
+    // The transfer resumes after the reply's own signals, never inside them, so the reply goes now,
+    // with the handlers connected to it: a deferred delete would post one more event and wake the
+    // event loop once more for every request.
     delete reply;
 
     const auto cancelWrite = [&file] {
