@@ -5,6 +5,8 @@
 #include "utils/app_clock.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -77,44 +79,100 @@ NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(
 // Resumes transfers at the end of the event loop's pass that delivered their replies' ends: after
 // the reply's finished signal has returned, before the loop waits for its next event. A transfer
 // resumed by an event of its own instead posts one more event and takes one more pass of the loop
-// for every request. Only the glib event loop, the program's own, says when a pass that may have
-// waited is over ("awake" after it); under any other the transfer resumes by an event of its own.
+// for every request. Only the glib event loop, the program's own, says when a pass that may wait
+// is over: "aboutToBlock" opens such a pass and "awake" closes it, where a pass that may not wait
+// (processEvents() turned by hand) has only "awake" at its start and nothing at its end. A reply
+// that ends anywhere else than inside a pass that may wait, with no other pass opened within it
+// since, resumes its transfer by an event of its own, as it always did.
 class PassEndResumer : public QObject {
 public:
-    // False when the thread's event loop cannot tell: the caller resumes the transfer otherwise.
+    // False when the end of the current pass cannot be told: the caller resumes the transfer
+    // otherwise.
     // A transfer whose `guard` is gone by the end of the pass is not resumed, as an event of its
     // own to that object would be dropped with it.
     static bool schedule(std::coroutine_handle<> transfer, QObject *guard)
+    {
+        PassEndResumer *resumer = ofThisThread();
+        if (!resumer || !resumer->_inPassThatMayWait)
+            return false;
+        resumer->_waiting.push_back({transfer, guard});
+        return true;
+    }
+
+    // The thread's resumer, made before the first transfer waits so that it knows the pass its
+    // reply ends in; none under an event loop other than glib's.
+    static PassEndResumer *ofThisThread()
     {
         thread_local QPointer<PassEndResumer> resumer;
         if (!resumer) {
             QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
             if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib"))
-                return false;
+                return nullptr;
             // Goes with the event loop it listens to.
             resumer = new PassEndResumer(dispatcher);
         }
-        resumer->_waiting.push_back({transfer, guard});
-        return true;
+        return resumer;
     }
 
 private:
     explicit PassEndResumer(QAbstractEventDispatcher *dispatcher)
         : QObject(dispatcher)
     {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { _resumeWaiting(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] { _inPassThatMayWait = true; });
+        // The end of a pass that may wait, or the start of one that may not (a pass opened within
+        // another): either way transfers scheduled before go now, as their own events would.
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            _inPassThatMayWait = false;
+            _resumeWaiting();
+        });
     }
 
     // One at a time, in the order their replies ended: a transfer's caller may turn the event loop
-    // itself, whose passes then resume the rest.
+    // itself, whose passes then resume the rest. Each is resumed through an event sent to this
+    // object, so that its caller runs as inside the delivery of an event, as a transfer resumed by
+    // an event of its own did: an object its caller leaves to deleteLater() goes when the event
+    // loop turns next, also in a loop turned by hand (outside an event, it would wait for the next
+    // QEventLoop).
     void _resumeWaiting()
     {
+        if (_waiting.empty())
+            return;
+        // Events posted before the end of the pass go first, as they went before a transfer's own
+        // event: what the caller does next may rely on them having been delivered.
+        QCoreApplication::sendPostedEvents();
         while (!_waiting.empty()) {
-            const Waiting next = std::move(_waiting.front());
+            _next = std::move(_waiting.front());
             _waiting.pop_front();
-            if (next.guard)
-                next.transfer.resume();
+            QEvent resume(resumeEventType());
+            QCoreApplication::sendEvent(this, &resume);
+            // An event filter that kept the event from this object does not keep the transfer.
+            _resumeNext();
         }
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != resumeEventType())
+            return QObject::event(event);
+        _resumeNext();
+        return true;
+    }
+
+    void _resumeNext()
+    {
+        if (!_next)
+            return;
+        const Waiting next = std::move(*_next);
+        _next.reset();
+        if (next.guard)
+            next.transfer.resume();
+    }
+
+    static QEvent::Type resumeEventType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
     }
 
     struct Waiting {
@@ -122,29 +180,29 @@ private:
         QPointer<QObject> guard;
     };
     std::deque<Waiting> _waiting;
+    std::optional<Waiting> _next;
+    bool _inPassThatMayWait = false;
 };
 
 // The end of a reply, awaited. The transfer resumes at the end of the event loop's pass that
 // delivered the reply's finished signal, never inside that signal: what the caller does next may
 // end the client, and with it the manager and the reply, which must not go inside their own signal.
-// A reply ended inside the transfer's own abort (a time-out, a cancel, the size cap) resumes by an
-// event of its own, since that abort may come from outside any pass of the event loop. A reply
-// deleted before its end (its manager deleted) resumes nothing.
+// A reply deleted before its end (its manager deleted) resumes nothing.
 struct ReplyEnd {
     QNetworkReply *reply;
-    const bool *abortedByTransfer;
 
     bool await_ready() const { return reply->isFinished(); }
     void await_suspend(std::coroutine_handle<> transfer) const
     {
+        PassEndResumer::ofThisThread();
         // Left connected: the reply goes right after the transfer resumes, and with it the
         // connection, where a disconnect here would take the connection lists' lock once more.
         QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [transfer, reply = reply, aborted = abortedByTransfer, ended = false]() mutable {
+                         [transfer, reply = reply, ended = false]() mutable {
                              if (ended)
                                  return;
                              ended = true;
-                             if (*aborted || !PassEndResumer::schedule(transfer, reply))
+                             if (!PassEndResumer::schedule(transfer, reply))
                                  QMetaObject::invokeMethod(reply, [transfer] { transfer.resume(); },
                                                            Qt::QueuedConnection);
                          });
@@ -416,9 +474,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     // The reply may be gone before the transfer (its manager deleted with the reply unfinished):
     // the timer and the cancel token, which outlive it, then abort nothing.
     const QPointer<QNetworkReply> replyAlive(reply);
-    bool abortedByTransfer = false;
-    const auto abortReply = [replyAlive, &abortedByTransfer] {
-        abortedByTransfer = true;
+    const auto abortReply = [replyAlive] {
         if (replyAlive)
             replyAlive->abort();
     };
@@ -508,7 +564,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    co_await ReplyEnd{reply, &abortedByTransfer};
+    co_await ReplyEnd{reply};
     timer.stop();
     cancelWatch.reset();
 
