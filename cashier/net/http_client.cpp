@@ -4,13 +4,18 @@
 #include "net/send_once_body.h"
 #include "utils/app_clock.h"
 
-#include <QCoro/QCoroSignal>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
+
+#include <coroutine>
+#include <deque>
 
 namespace {
 
@@ -70,6 +75,140 @@ QByteArray httpClientTakeAvailable(QNetworkReply *reply)
 
 // The reply's own list, shared rather than copied pair by pair.
 NetHeaders headersOf(const QNetworkReply *reply) { return reply->rawHeaderPairs(); }
+
+// Resumes transfers at the end of the event loop's pass that delivered their replies' ends: after
+// the reply's finished signal has returned, before the loop waits for its next event. A transfer
+// resumed by an event of its own instead posts one more event and takes one more pass of the loop
+// for every request. Only the glib event loop, the program's own, says when a pass that may wait
+// is over: "aboutToBlock" opens such a pass and "awake" closes it, where a pass that may not wait
+// (processEvents() turned by hand) has only "awake" at its start and nothing at its end. A reply
+// that ends anywhere else than inside a pass that may wait, with no other pass opened within it
+// since, resumes its transfer by an event of its own, as it always did.
+class PassEndResumer : public QObject {
+public:
+    // False when the end of the current pass cannot be told: the caller resumes the transfer
+    // otherwise.
+    // A transfer whose `guard` is gone by the end of the pass is not resumed, as an event of its
+    // own to that object would be dropped with it.
+    static bool schedule(std::coroutine_handle<> transfer, QObject *guard)
+    {
+        PassEndResumer *resumer = ofThisThread();
+        if (!resumer || !resumer->_inPassThatMayWait)
+            return false;
+        resumer->_waiting.push_back({transfer, guard});
+        return true;
+    }
+
+    // The thread's resumer, made before the first transfer waits so that it knows the pass its
+    // reply ends in; none under an event loop other than glib's.
+    static PassEndResumer *ofThisThread()
+    {
+        thread_local QPointer<PassEndResumer> resumer;
+        if (!resumer) {
+            QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+            if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib"))
+                return nullptr;
+            // Goes with the event loop it listens to.
+            resumer = new PassEndResumer(dispatcher);
+        }
+        return resumer;
+    }
+
+private:
+    explicit PassEndResumer(QAbstractEventDispatcher *dispatcher)
+        : QObject(dispatcher)
+    {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] { _inPassThatMayWait = true; });
+        // The end of a pass that may wait, or the start of one that may not (a pass opened within
+        // another): either way transfers scheduled before go now, as their own events would.
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            _inPassThatMayWait = false;
+            _resumeWaiting();
+        });
+    }
+
+    // One at a time, in the order their replies ended: a transfer's caller may turn the event loop
+    // itself, whose passes then resume the rest. Each is resumed through an event sent to this
+    // object, so that its caller runs as inside the delivery of an event, as a transfer resumed by
+    // an event of its own did: an object its caller leaves to deleteLater() goes when the event
+    // loop turns next, also in a loop turned by hand (outside an event, it would wait for the next
+    // QEventLoop).
+    void _resumeWaiting()
+    {
+        if (_waiting.empty())
+            return;
+        // Events posted before the end of the pass go first, as they went before a transfer's own
+        // event: what the caller does next may rely on them having been delivered.
+        QCoreApplication::sendPostedEvents();
+        while (!_waiting.empty()) {
+            _next = std::move(_waiting.front());
+            _waiting.pop_front();
+            QEvent resume(resumeEventType());
+            QCoreApplication::sendEvent(this, &resume);
+            // An event filter that kept the event from this object does not keep the transfer.
+            _resumeNext();
+        }
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != resumeEventType())
+            return QObject::event(event);
+        _resumeNext();
+        return true;
+    }
+
+    void _resumeNext()
+    {
+        if (!_next)
+            return;
+        const Waiting next = std::move(*_next);
+        _next.reset();
+        if (next.guard)
+            next.transfer.resume();
+    }
+
+    static QEvent::Type resumeEventType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    struct Waiting {
+        std::coroutine_handle<> transfer;
+        QPointer<QObject> guard;
+    };
+    std::deque<Waiting> _waiting;
+    std::optional<Waiting> _next;
+    bool _inPassThatMayWait = false;
+};
+
+// The end of a reply, awaited. The transfer resumes at the end of the event loop's pass that
+// delivered the reply's finished signal, never inside that signal: what the caller does next may
+// end the client, and with it the manager and the reply, which must not go inside their own signal.
+// A reply deleted before its end (its manager deleted) resumes nothing.
+struct ReplyEnd {
+    QNetworkReply *reply;
+
+    bool await_ready() const { return reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> transfer) const
+    {
+        PassEndResumer::ofThisThread();
+        // Left connected: the reply goes right after the transfer resumes, and with it the
+        // connection, where a disconnect here would take the connection lists' lock once more.
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [transfer, reply = reply, ended = false]() mutable {
+                             if (ended)
+                                 return;
+                             ended = true;
+                             if (!PassEndResumer::schedule(transfer, reply))
+                                 QMetaObject::invokeMethod(reply, [transfer] { transfer.resume(); },
+                                                           Qt::QueuedConnection);
+                         });
+    }
+    void await_resume() const {}
+};
 
 // Dot segments of a path removed as URL resolution does ("a/./b/../c" is "a/c").
 QString removeDotSegments(const QString &path)
@@ -425,8 +564,7 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         });
 
     enter(Stage::connect);
-    if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
+    co_await ReplyEnd{reply};
     timer.stop();
     cancelWatch.reset();
 
@@ -450,9 +588,9 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
     answer.isJson = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                         Qt::CaseInsensitive);
     answer.body = std::move(state.buffer);
-    // The transfer resumes from the event loop, never inside the reply's own signals, so the reply
-    // goes now, with the handlers connected to it: a deferred delete would post one more event and
-    // wake the event loop once more for every request.
+    // The transfer resumes after the reply's own signals, never inside them, so the reply goes now,
+    // with the handlers connected to it: a deferred delete would post one more event and wake the
+    // event loop once more for every request.
     delete reply;
 
     const auto cancelWrite = [&file] {

@@ -2,6 +2,7 @@
 
 #include "deferred_deletes.h"
 
+#include "net/bare_http_reply.h"
 #include "net/http_client.h"
 #include "net/request_identity.h"
 #include "pub/log/log_error_type.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -783,6 +785,117 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(deletes.count, 0);
         server.releaseHeld();
+    }
+}
+
+// A call resumes in the pass of the event loop that delivered its reply's end, once the reply's
+// finished signal has returned, with no event of its own: nothing reaches the reply between its
+// end and its deletion by the call. (An event posted to resume the call costs every request one
+// more pass of the event loop.) Answered and failed replies, on Qt's layer (after login) and on
+// the program's own writer (before it).
+TEST_F(PipelineTest, ACallResumesInThePassThatEndedItsReply)
+{
+    server.setReply(QStringLiteral("shop/ok/v1/a"), FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(QStringLiteral("shop/bad/v1/a"), FakeReply::withStatus(500));
+    server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
+
+    struct EventsAfterEnd : QObject {
+        QPointer<QNetworkReply> ended;
+        bool endedOnOwnWriter = false;
+        int count = 0;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (ended && receiver == ended.data()) {
+                ++count;
+                ADD_FAILURE() << "event " << int(event->type()) << " reached the reply after its end";
+            }
+            return false;
+        }
+    } events;
+    QCoreApplication::instance()->installEventFilter(&events);
+    const QMetaObject::Connection watch =
+        QObject::connect(api().client().networkAccessManager(), &QNetworkAccessManager::finished, &events,
+                         [&events](QNetworkReply *reply) {
+                             events.ended = reply;
+                             events.endedOnOwnWriter = qobject_cast<BareHttpReply *>(reply) != nullptr;
+                         });
+
+    const struct {
+        const char *name;
+        QString path;
+        bool loggedIn;
+        bool succeeds;
+    } cases[] = {
+        {"answered, Qt's layer", QStringLiteral("shop/ok/v1/a"), true, true},
+        {"bad status, Qt's layer", QStringLiteral("shop/bad/v1/a"), true, false},
+        {"dropped, Qt's layer", QStringLiteral("shop/drop/v1/a"), true, false},
+        {"answered, own writer", QStringLiteral("shop/ok/v1/a"), false, true},
+        {"dropped, own writer", QStringLiteral("shop/drop/v1/a"), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.loggedIn)
+            TokenManager::instance().setLogin(QStringLiteral("token-1"), QStringLiteral("Asia/Shanghai"));
+        else
+            TokenManager::instance().setLogin(QString(), QString());
+        events.ended.clear();
+        events.count = 0;
+        auto call = start(api().requestNet(c.path));
+        QTimer wake;
+        wake.start(10);
+        QDeadlineTimer giveUp(10000);
+        while (!call.done() && !giveUp.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(call.done());
+        EXPECT_EQ(call.wait().has_value(), c.succeeds);
+        EXPECT_EQ(events.endedOnOwnWriter, !c.loggedIn);
+        EXPECT_TRUE(events.ended.isNull()) << "the reply outlived its call";
+        EXPECT_EQ(events.count, 0);
+    }
+    QObject::disconnect(watch);
+    QCoreApplication::instance()->removeEventFilter(&events);
+}
+
+// A caller may end its own client in what it does right after the reply, as a probe does with the
+// client it made for one request: the client's manager and the reply then go after the reply's
+// signals, never inside them. Answered and failed replies, on Qt's layer (a login header) and on
+// the program's own writer (none).
+TEST_F(PipelineTest, AClientEndedByItsCallerRightAfterTheReplyGoesCleanly)
+{
+    server.setReply(QStringLiteral("probe/ok"), FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(QStringLiteral("probe/bad"), FakeReply::withStatus(503));
+    server.setReply(QStringLiteral("probe/drop"), FakeReply::drop());
+    const struct {
+        const char *name;
+        QString path;
+        bool loginHeader;
+        bool succeeds;
+    } cases[] = {
+        {"answered, Qt's layer", QStringLiteral("probe/ok"), true, true},
+        {"bad status, Qt's layer", QStringLiteral("probe/bad"), true, false},
+        {"dropped, Qt's layer", QStringLiteral("probe/drop"), true, false},
+        {"answered, own writer", QStringLiteral("probe/ok"), false, true},
+        {"dropped, own writer", QStringLiteral("probe/drop"), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QNetworkAccessManager> manager;
+        const auto probe = [](QString baseUrl, QString path, bool loginHeader,
+                              QPointer<QNetworkAccessManager> *managerOut) -> QCoro::Task<bool> {
+            auto client = std::make_unique<HttpClient>(QStringLiteral("_probe"), baseUrl);
+            *managerOut = client->networkAccessManager();
+            NetRequest request;
+            request.path = path;
+            request.body = QByteArrayLiteral("{}");
+            if (loginHeader)
+                request.setHeader(QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("zh-CN"));
+            const NetOutcome outcome = co_await client->fetch(std::move(request));
+            client.reset();
+            co_return outcome.has_value();
+        };
+        auto call = start(probe(server.baseUrl(), c.path, c.loginHeader, &manager));
+        EXPECT_EQ(call.wait(), c.succeeds);
+        EXPECT_TRUE(until([&] { return manager.isNull(); }));
     }
 }
 
