@@ -744,9 +744,7 @@ TEST_F(PipelineTest, ExpiryWhileOthersRunCancelsThemAndKickedOutHasItsOwnText)
 TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
 {
     TokenManager::instance().setLogin(QStringLiteral("token-1"), QStringLiteral("Asia/Shanghai"));
-    server.setReply(QStringLiteral("shop/ok/v1/a"), FakeReply::envelope(QStringLiteral("00")));
-    server.setReply(QStringLiteral("shop/bad/v1/a"), FakeReply::withStatus(500));
-    server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
+    serveAnsweredBadAndDropped();
     server.setReply(QStringLiteral("shop/held/v1/a"), FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
 
     DeferredDeletesOf<QNetworkReply> deletes;
@@ -795,9 +793,7 @@ TEST_F(PipelineTest, ACallLeavesNoReplyForTheEventLoopOnceAnswered)
 // the program's own writer (before it).
 TEST_F(PipelineTest, ACallResumesInThePassThatEndedItsReply)
 {
-    server.setReply(QStringLiteral("shop/ok/v1/a"), FakeReply::envelope(QStringLiteral("00")));
-    server.setReply(QStringLiteral("shop/bad/v1/a"), FakeReply::withStatus(500));
-    server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
+    serveAnsweredBadAndDropped();
 
     struct EventsAfterEnd : QObject {
         QPointer<QNetworkReply> ended;

@@ -154,6 +154,15 @@ protected:
 
     ApiClientManager &api() { return ApiClientManager::instance(); }
 
+    // "shop/ok/v1/a" answered, "shop/bad/v1/a" a bad status, "shop/drop/v1/a" dropped: the three
+    // ends of a call that the cases of a reply's life go through.
+    void serveAnsweredBadAndDropped()
+    {
+        server.setReply(QStringLiteral("shop/ok/v1/a"), FakeReply::envelope(QStringLiteral("00")));
+        server.setReply(QStringLiteral("shop/bad/v1/a"), FakeReply::withStatus(500));
+        server.setReply(QStringLiteral("shop/drop/v1/a"), FakeReply::drop());
+    }
+
     // Runs the event loop until `condition` holds (real time, for sockets).
     static bool until(const std::function<bool()> &condition, int timeoutMs = 10000)
     {
