@@ -160,7 +160,7 @@ std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::newAsciiPair(char16_t f
     if (_asciiPairOf.empty())
         _asciiPairOf.assign(std::size_t(128) * 128, 0);
     _pairLists.emplace_back();
-    _asciiPairOf[std::size_t(first) << 7 | second] = std::uint32_t(_pairLists.size());
+    _asciiPairOf[asciiPairSlot(first, second)] = std::uint32_t(_pairLists.size());
     return _pairLists.back();
 }
 
@@ -210,7 +210,7 @@ const std::vector<std::uint32_t> &GoodsSearchIndex::UnitTable::goodsWith(QString
     const char16_t first = text[0].unicode();
     const char16_t second = text[1].unicode();
     if ((first | second) < 0x80) {
-        const std::uint32_t list = _asciiPairOf.empty() ? 0 : _asciiPairOf[std::size_t(first) << 7 | second];
+        const std::uint32_t list = asciiPairOf(first, second);
         return list == 0 ? none : _pairLists[list - 1];
     }
     if (_pairSlots.empty())

@@ -134,8 +134,14 @@ private:
         // pinyin codes), read from a table of every such pair: no probing.
         [[gnu::always_inline]] std::vector<std::uint32_t> &asciiPairList(char16_t first, char16_t second)
         {
-            const std::uint32_t list = _asciiPairOf.empty() ? 0 : _asciiPairOf[std::size_t(first) << 7 | second];
+            const std::uint32_t list = asciiPairOf(first, second);
             return list != 0 ? _pairLists[list - 1] : newAsciiPair(first, second);
+        }
+        // The place of a pair of ASCII units in `_asciiPairOf`, and what it holds there.
+        static std::size_t asciiPairSlot(char16_t first, char16_t second) { return std::size_t(first) << 7 | second; }
+        std::uint32_t asciiPairOf(char16_t first, char16_t second) const
+        {
+            return _asciiPairOf.empty() ? 0 : _asciiPairOf[asciiPairSlot(first, second)];
         }
         // The list of an ASCII pair seen for the first time.
         std::vector<std::uint32_t> &newAsciiPair(char16_t first, char16_t second);
