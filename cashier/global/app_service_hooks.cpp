@@ -1,5 +1,6 @@
 #include "global/app_service_hooks.h"
 
+#include "global/global.h"
 #include "global/shell_wiring.h"
 #include "pub/log/unset_seam_log.h"
 #include "intl/intl_wiring.h"
@@ -43,6 +44,8 @@
 #include "pub/printer/print/printer_print_wiring.h"
 #include "pub/printer/printer_wiring.h"
 #include "pub/widget/dialog/date_select_logic.h"
+#include "pub/widget/dialog/dialog_registry.h"
+#include "pub/widget/navigation/routers.h"
 #include "pub/widget/kit_wiring.h"
 #include "utils/core_wiring.h"
 
@@ -97,6 +100,11 @@ void AppServiceHooks::install()
     DebugWiring::install(); // debug: the toolbox's and the debug pages' controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
+    // A dialog or route name two features both claim is a fault of the build: the start fails its
+    // step (and the self-test says so).
+    for (const QString &problem : DialogRegistry::problems() + Routers::problems())
+        if (!Global::instance().startFailures().contains(problem))
+            Global::instance().noteStartFailure(problem);
     // From here on a seam still on its default is a hole in the program's wiring: its line is also
     // raised as a warning.
     UnsetSeamLog::setProgramWired();

@@ -7,12 +7,15 @@
 #include "pub/widget/dialog/dialog_entry_callers.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <functional>
 
 namespace way_back_flow_test {
 
@@ -230,10 +233,10 @@ TEST_F(WayBackFlowTest, everyDialogWithAWayBackIsClosedByOneEsc)
 
 namespace way_back_flow_test {
 
-// Every dialog entry the screens open, with its callers' values, over a page of the root view and
-// without a click: one Esc closes a dialog that has a way back, the page stays and has the keys
-// again (and keeps them once the scene is at rest); a dialog without one stays open, for the
-// reason its row gives.
+// Every dialog the screens open (an entry with its callers' values, a kind with sample inputs),
+// over a page of the root view and without a click: one Esc closes a dialog that has a way back,
+// the page stays and has the keys again (and keeps them once the scene is at rest); a dialog
+// without one stays open, for the reason its row gives.
 TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
 {
     LogCapture log;
@@ -243,11 +246,10 @@ TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
     ASSERT_TRUE(opened(beneath));
     harness->takeWarnings();
     int closedByEsc = 0;
-    for (const OpenedEntry &row : openedEntries()) {
-        SCOPED_TRACE(row.name);
+    const auto look = [&](const char *staysOnEsc, const std::function<QQuickItem *()> &open) {
         const int routesBefore = AppNavigator::instance().depth();
         const int overlaysBefore = OverlayManager::instance().count();
-        QQuickItem *view = openWithCallersValues(*harness, row);
+        QQuickItem *view = open();
         ASSERT_NE(view, nullptr);
         // The root view hands the keys to the dialog on its own; its first requests come and go
         // under the spinner.
@@ -258,10 +260,10 @@ TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
             return !RequestLoading::isShown() && focus && (focus == host || host->isAncestorOf(focus));
         })) << "the dialog has not the focus: " << focusName().toStdString();
         back();
-        if (row.staysOnEsc) {
+        if (staysOnEsc) {
             ASSERT_TRUE(harness->settleScene());
             EXPECT_TRUE(AppNavigator::instance().depth() > routesBefore || OverlayManager::instance().count() > overlaysBefore)
-                << "closed by Esc, though " << row.staysOnEsc;
+                << "closed by Esc, though " << staysOnEsc;
         } else {
             ++closedByEsc;
             EXPECT_TRUE(harness->waitFor([&] {
@@ -282,6 +284,14 @@ TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
         ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown() && focusIn(beneath); }))
             << focusName().toStdString();
         ASSERT_EQ(AppNavigator::instance().currentRoute(), beneath);
+    };
+    for (const OpenedEntry &row : openedEntries()) {
+        SCOPED_TRACE(row.name);
+        look(row.staysOnEsc, [&] { return openWithCallersValues(*harness, row); });
+    }
+    for (const DialogKindBase *kind : DialogRegistry::all()) {
+        SCOPED_TRACE(kind->name().toStdString());
+        look(kindStaysOnEsc(kind->name()), [&] { return openKind(*harness, *kind, kindSampleInputs(*kind)); });
     }
     EXPECT_GT(closedByEsc, 100) << "the table no longer reaches the dialogs with a way back";
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();

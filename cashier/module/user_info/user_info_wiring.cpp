@@ -1,7 +1,7 @@
 #include "module/user_info/user_info_wiring.h"
 
 #include "module/user_info/drawer/user_info_drawer_logic.h"
-#include "module/user_info/password/change_psw_dialog_logic.h"
+#include "module/user_info/user_info_dialogs.h"
 #include "module/user_info/permission/device_permission_platform.h"
 
 void UserInfoWiring::install()
@@ -14,5 +14,5 @@ void UserInfoWiring::install()
 void UserInfoWiring::registerControllers()
 {
     UserInfoDrawerLogic::registerType();
-    ChangePswDialogLogic::registerType();
+    UserInfoDialogs::add();
 }

@@ -1,9 +1,12 @@
 // The change-password dialog: what the new-password inputs keep of a typed text, the six checks in
 // their order, and the dialog opened through its entry against the fake merchant server.
 #include "module/user_info/password/change_psw_dialog_logic.h"
+#include "module/user_info/user_info_dialogs.h"
 
 #include "dialog_stage_fixture.h"
 #include "pub/manager/user_info_manager.h"
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -74,10 +77,13 @@ protected:
     std::shared_ptr<EntryOutcome> open()
     {
         auto outcome = std::make_shared<EntryOutcome>();
-        runVoidEntry(DialogUtils::showChangePswDialog({}), outcome);
+        NoDialogInputs inputs;
+        runVoidEntry(DialogUtils::open(UserInfoDialogs::changePassword, std::move(inputs)), outcome);
         EXPECT_TRUE(shown("changePswDialog"));
+        logic = harness->find(QStringLiteral("changePswDialog"))->property("logic").value<QObject *>();
         return outcome;
     }
+    QPointer<QObject> logic;
 };
 
 // The cashier types the current password and the new one twice (a blank and a colon typed in the
@@ -118,7 +124,9 @@ TEST_F(ChangePswDialogTest, theTypedPasswordsGoToTheServerAndTheDialogClosesOnSu
     EXPECT_TRUE(closed(outcome));
     EXPECT_EQ(lastBody(changePswPath), Json({{"staffId", "staff-7"}, {"oldPwd", "Shop2024x"}, {"newPwd", "drawer77ok"}}));
     EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("dialog_editPasswordSuccess"))));
-    EXPECT_EQ(ChangePswDialogLogic::to(), nullptr);
+    // The opening's controller, with the typed passwords, went with its dialog.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(logic.isNull());
     EXPECT_TRUE(harness->takeWarnings().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/user_info/image_manager.h"
+#include "module/user_info/user_info_dialogs.h"
 #include "module/user_info/user_info_services.h"
 #include "net/mqtt/mqtt_connect_state.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -217,7 +218,10 @@ QCoro::Task<> UserInfoDrawerLogic::runReconnectMqtt()
     loading.close();
 }
 
-void UserInfoDrawerLogic::editPassword() { DialogUtils::showChangePswDialog(); }
+void UserInfoDrawerLogic::editPassword()
+{
+    DialogUtils::present(UserInfoDialogs::changePassword, NoDialogInputs{});
+}
 
 void UserInfoDrawerLogic::chooseOrderWay()
 {

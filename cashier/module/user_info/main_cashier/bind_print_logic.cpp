@@ -1,6 +1,7 @@
 #include "module/user_info/main_cashier/bind_print_logic.h"
 
 #include "intl/messages.h"
+#include "module/user_info/user_info_dialogs.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/manager/add_device_manager.h"
@@ -39,7 +40,8 @@ QCoro::Task<> BindPrintLogic::change(bool value)
     const bool wasBound = _bound;
     bool go = true;
     if (!wasBound && value) {
-        const std::optional<bool> confirmed = co_await DialogUtils::showMainCashierDialog();
+        NoDialogInputs inputs;
+        const std::optional<bool> confirmed = co_await DialogUtils::open(UserInfoDialogs::mainCashier, std::move(inputs));
         go = confirmed.value_or(false);
     }
     if (go && self) {

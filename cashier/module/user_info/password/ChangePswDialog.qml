@@ -9,7 +9,7 @@ import Cashier.UserInfo
 FocusScope {
     id: dialog
     objectName: "changePswDialog"
-    property QtObject logic: Controllers.find("ChangePswDialogLogic")
+    required property ChangePswDialogLogic logic
 
     width: ScreenScale.w(440)
     height: column.height

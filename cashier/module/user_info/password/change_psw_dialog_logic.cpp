@@ -2,20 +2,9 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
-
-void ChangePswDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<ChangePswDialogLogic>();
-}
-
-ChangePswDialogLogic *ChangePswDialogLogic::to()
-{
-    return qobject_cast<ChangePswDialogLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
-}
 
 ChangePswDialogLogic::ChangePswDialogLogic(QObject *parent)
     : QObject(parent)

@@ -12,7 +12,7 @@
 class ChangePswDialogLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the change-password dialog's entry")
+    QML_UNCREATABLE("made for each opening of the change-password dialog")
     Q_PROPERTY(QString currentPwd READ currentPwd WRITE setCurrentPwd NOTIFY inputsChanged)
     Q_PROPERTY(QString newPwd READ newPwd WRITE setNewPwd NOTIFY inputsChanged)
     Q_PROPERTY(QString verifyNewPwd READ verifyNewPwd WRITE setVerifyNewPwd NOTIFY inputsChanged)
@@ -20,11 +20,6 @@ class ChangePswDialogLogic : public QObject {
     Q_PROPERTY(bool verifyNewPwdVisible READ verifyNewPwdVisible NOTIFY visibilityChanged)
 
 public:
-    static constexpr const char *typeName = "ChangePswDialogLogic";
-    static void registerType();
-    // The registered controller; nullptr when no dialog holds one.
-    static ChangePswDialogLogic *to();
-
     explicit ChangePswDialogLogic(QObject *parent = nullptr);
     ~ChangePswDialogLogic() override;
 

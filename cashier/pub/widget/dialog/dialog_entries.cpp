@@ -84,11 +84,6 @@ QList<DialogEntry> buildTable()
     // The data-sync dialog always runs its refresh step.
     row("showSynDataDialog").createsController = QStringLiteral("ProgressDialogLogic");
     row("showSynDataDialog").routeArguments = true;
-    // The change-password dialog starts empty at every opening and takes its typed passwords along.
-    row("showChangePswDialog").createsController = QStringLiteral("ChangePswDialogLogic");
-    // The main-cashier question: its own picture card on a darker dim.
-    row("showMainCashierDialog").card = false;
-    row("showMainCashierDialog").barrierColor = Theme::argbText(Theme::black66());
     row("deleteGoodsGroup").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("deleteGoodsDialog").usesController = QStringLiteral("CommodityManagerMainLogic");
     row("changeGoodStatusDialog").usesController = QStringLiteral("CommodityManagerMainLogic");

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "pub/widget/dialog/dialog_kind.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-
-// How a dialog is presented.
-enum class DialogMechanism {
-    modalRoute,      // a dialog route on the root navigator
-    contextDialog,   // a dialog route opened for a view the caller passes
-    overlay,         // an overlay above every route, placed on the screen
-    attachedOverlay, // an overlay placed against a target view or point
-    bottomSheet,     // a dialog route sliding in from the bottom
-};
-
-// What an entry hands back when its dialog closes with a value.
-enum class DialogResultKind { none, text, integer, boolean, record };
 
 // clang-format off
 // The entries whose dialogs belong to the feature subsystems: name, dialog view, mechanism,
@@ -22,8 +12,6 @@ enum class DialogResultKind { none, text, integer, boolean, record };
 #define CASHIER_FEATURE_DIALOG_ENTRIES(X) \
     X(showSynDataDialog, ProgressDialog, modalRoute, false, true, none) \
     X(showUpdateVersionDialog, UpdateManagerDialog, contextDialog, false, false, none) \
-    X(showChangePswDialog, ChangePswDialog, modalRoute, false, true, none) \
-    X(showMainCashierDialog, PersonCenterMainCashierDialog, modalRoute, true, true, boolean) \
     X(showIKnowDialog, IKnowDialog, modalRoute, false, true, none) \
     X(showPayFailedDialog, PayFailedDialog, modalRoute, false, false, none) \
     X(showAdvanceWaitPaymentDialog, AdvanceWaitPaymentDialog, modalRoute, false, false, none) \

@@ -144,6 +144,74 @@ void DialogUtils::releaseWith(const DialogHandle &handle, QObject *object)
 
 // ---- The entry table ----
 
+namespace {
+// Opens `view` as `name`'s dialog with the mechanism and settings of `o`.
+DialogHandle presentView(const QString &name, const QUrl &view, const DialogOptions &o, const QVariantMap &properties,
+                         const QVariant &routeArguments, const QPointer<QQuickItem> &context,
+                         const std::optional<QPointF> &targetPoint, const std::optional<Qt::Alignment> &alignment)
+{
+    switch (o.mechanism) {
+    case DialogMechanism::contextDialog:
+        // Without a view context the dialog opens on the root navigator; without that either,
+        // nothing opens.
+        if (!context && !DialogUtils::hasNavigationContext()) {
+            LogWork::writeLog(name + QStringLiteral(": no view context"), LogErrorType::exceptionError);
+            return {};
+        }
+        [[fallthrough]];
+    case DialogMechanism::modalRoute:
+    case DialogMechanism::bottomSheet: {
+        DialogRouteOptions options;
+        options.barrierDismissible = o.tapOutsideCloses;
+        options.name = o.routeName;
+        options.card = o.card;
+        if (!o.barrierColor.isEmpty())
+            options.barrierColor = o.barrierColor;
+        options.sheet = o.mechanism == DialogMechanism::bottomSheet;
+        options.routeArguments = routeArguments;
+        return DialogUtils::openRoute(view, properties, options);
+    }
+    case DialogMechanism::overlay:
+    case DialogMechanism::attachedOverlay: {
+        OverlayOptions options;
+        options.attached = o.mechanism == DialogMechanism::attachedOverlay;
+        options.alignment = alignment.value_or(o.alignment);
+        options.tag = o.tag;
+        options.passThrough = o.passThrough;
+        options.onlyOne = o.onlyOne;
+        options.maskDismissible = o.tapOutsideCloses;
+        options.card = o.card;
+        if (options.attached) {
+            if (targetPoint)
+                options.target = QRectF(*targetPoint, QSizeF(0, 0));
+            else if (context)
+                options.target = context->mapRectToScene(QRectF(0, 0, context->width(), context->height()));
+            else
+                options.target = QRectF(QPointF(screen().width() / 2, screen().height() / 2), QSizeF(0, 0));
+        }
+        return DialogUtils::openOverlay(view, properties, std::move(options));
+    }
+    }
+    return {};
+}
+
+DialogOptions optionsOf(const DialogEntry &entry)
+{
+    DialogOptions o;
+    o.mechanism = entry.mechanism;
+    o.tapOutsideCloses = entry.tapOutsideCloses;
+    o.waits = entry.waits;
+    o.routeName = entry.routeName;
+    o.tag = entry.tag;
+    o.alignment = entry.alignment;
+    o.passThrough = entry.passThrough;
+    o.onlyOne = entry.onlyOne;
+    o.card = entry.card;
+    o.barrierColor = entry.barrierColor;
+    return o;
+}
+} // namespace
+
 DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArgs &args)
 {
     bool missing = false;
@@ -171,51 +239,10 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
         && ControllerRegistry::hasFactory(entry.createsController)
         && registry.put(entry.createsController, QString(), pendingOwner);
 
-    DialogHandle handle;
-    switch (entry.mechanism) {
-    case DialogMechanism::contextDialog:
-        // Without a view context the dialog opens on the root navigator; without that either,
-        // nothing opens.
-        if (!args.context && !hasNavigationContext()) {
-            LogWork::writeLog(entry.name + QStringLiteral(": no view context"), LogErrorType::exceptionError);
-            break;
-        }
-        [[fallthrough]];
-    case DialogMechanism::modalRoute:
-    case DialogMechanism::bottomSheet: {
-        DialogRouteOptions options;
-        options.barrierDismissible = entry.tapOutsideCloses;
-        options.name = entry.routeName;
-        options.card = entry.card;
-        if (!entry.barrierColor.isEmpty())
-            options.barrierColor = entry.barrierColor;
-        options.sheet = entry.mechanism == DialogMechanism::bottomSheet;
-        options.routeArguments = args.routeArguments.isValid() ? args.routeArguments : entry.routeArguments;
-        handle = openRoute(view, properties, options);
-        break;
-    }
-    case DialogMechanism::overlay:
-    case DialogMechanism::attachedOverlay: {
-        OverlayOptions options;
-        options.attached = entry.mechanism == DialogMechanism::attachedOverlay;
-        options.alignment = args.alignment.value_or(entry.alignment);
-        options.tag = entry.tag;
-        options.passThrough = entry.passThrough;
-        options.onlyOne = entry.onlyOne;
-        options.maskDismissible = entry.tapOutsideCloses;
-        options.card = entry.card;
-        if (options.attached) {
-            if (args.targetPoint)
-                options.target = QRectF(*args.targetPoint, QSizeF(0, 0));
-            else if (args.context)
-                options.target = args.context->mapRectToScene(QRectF(0, 0, args.context->width(), args.context->height()));
-            else
-                options.target = QRectF(QPointF(screen().width() / 2, screen().height() / 2), QSizeF(0, 0));
-        }
-        handle = openOverlay(view, properties, std::move(options));
-        break;
-    }
-    }
+    const DialogHandle handle =
+        presentView(entry.name, view, optionsOf(entry), properties,
+                    args.routeArguments.isValid() ? args.routeArguments : entry.routeArguments, args.context,
+                    args.targetPoint, args.alignment);
     if (ownsController) {
         // The dialog's own controller lives as long as the dialog; no dialog, no controller.
         if (handle.isValid())
@@ -228,6 +255,49 @@ DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArg
     if (args.handle)
         *args.handle = handle;
     return handle;
+}
+
+DialogHandle DialogUtils::presentKind(const DialogKindBase &kind, QVariantMap properties, QObject *controller,
+                                      const DialogPlacement &placement)
+{
+    bool missing = false;
+    const QUrl view = viewUrl(kind.view(), &missing);
+    if (controller) {
+        QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+        properties.insert(DialogKindBase::controllerProperty, QVariant::fromValue(controller));
+    }
+    // A dialog whose view has not landed shows its name only.
+    if (missing)
+        properties = {{QStringLiteral("dialogTitle"), kind.view()}};
+    const DialogHandle handle = presentView(kind.name(), view, kind.options(), properties, QVariant(),
+                                            placement.context, placement.targetPoint, placement.alignment);
+    // The opening's own controller lives as long as its dialog; no dialog, no controller.
+    releaseWith(handle, controller);
+    if (placement.handle)
+        *placement.handle = handle;
+    return handle;
+}
+
+bool DialogUtils::pauseBlindScan(const QString &reason)
+{
+    if (reason.isEmpty())
+        return false;
+    if (!blindScan().pause) {
+        UnsetSeamLog::once(QStringLiteral("DialogUtils::setBlindScanHooks"));
+        return false;
+    }
+    blindScan().pause(reason);
+    return true;
+}
+
+QCoro::Task<std::optional<QVariant>> DialogUtils::awaitKind(DialogHandle handle, bool waits, QString pausedFor)
+{
+    std::optional<QVariant> result;
+    if (waits && handle.isValid())
+        result = co_await handle.result();
+    if (!pausedFor.isEmpty() && blindScan().resume)
+        blindScan().resume(pausedFor);
+    co_return waits ? result : std::nullopt;
 }
 
 QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(const DialogEntry &entry, DialogArgs args)
@@ -261,38 +331,6 @@ QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(QString name, Dialog
         co_return std::nullopt;
     }
     co_return co_await openEntry(*entry, std::move(args));
-}
-
-std::optional<QString> DialogUtils::toText(const std::optional<QVariant> &value, const QString &entry)
-{
-    if (!value || !value->isValid())
-        return std::nullopt;
-    if (value->canConvert<QString>() && value->metaType() != QMetaType::fromType<QVariantMap>())
-        return value->toString();
-    LogWork::writeLog(entry + QStringLiteral(": result is not a text"), LogErrorType::exceptionError);
-    return std::nullopt;
-}
-
-std::optional<qint64> DialogUtils::toInteger(const std::optional<QVariant> &value, const QString &entry)
-{
-    if (!value || !value->isValid())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = value->toLongLong(&ok);
-    if (ok)
-        return n;
-    LogWork::writeLog(entry + QStringLiteral(": result is not an integer"), LogErrorType::exceptionError);
-    return std::nullopt;
-}
-
-std::optional<bool> DialogUtils::toBoolean(const std::optional<QVariant> &value, const QString &entry)
-{
-    if (!value || !value->isValid())
-        return std::nullopt;
-    if (value->metaType() == QMetaType::fromType<bool>())
-        return value->toBool();
-    LogWork::writeLog(entry + QStringLiteral(": result is not a boolean"), LogErrorType::exceptionError);
-    return std::nullopt;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "pub/widget/dialog/dialog_kind.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
 #include <QCoro/QCoroTask>
@@ -30,6 +31,27 @@ struct DialogArgs {
     std::optional<Qt::Alignment> alignment;
     // Receives the handle of the opened dialog (an invalid one when nothing opened).
     DialogHandle *handle = nullptr;
+};
+
+// Where a kind's dialog opens, besides its inputs: the view it is opened for (context dialogs, and
+// the target of attached overlays), a point in place of that view's box, the side of the target,
+// and where the handle of the opened dialog goes (an invalid one when nothing opened).
+struct DialogPlacement {
+    // Not an aggregate, for the same reason as DialogArgs.
+    DialogPlacement() {}
+    QPointer<QQuickItem> context;
+    std::optional<QPointF> targetPoint;
+    std::optional<Qt::Alignment> alignment;
+    DialogHandle *handle = nullptr;
+};
+
+// What DialogUtils::open() gives for a kind's Result: a task of the value (none: closed without
+// one, or a kind that does not wait), a plain task for a dialog without a result.
+template <class Result> struct DialogOpenTask {
+    using type = QCoro::Task<std::optional<Result>>;
+};
+template <> struct DialogOpenTask<void> {
+    using type = QCoro::Task<>;
 };
 
 // How a dialog route is shown.
@@ -125,6 +147,35 @@ public:
     static QCoro::Task<std::optional<QVariant>> openEntry(const DialogEntry &entry, DialogArgs args);
     static QCoro::Task<std::optional<QVariant>> openEntry(QString name, DialogArgs args);
 
+    // ---- Dialog kinds ----
+    // Opens the kind's dialog with these inputs and waits until it closes when the kind waits;
+    // the closing value as the kind's Result. Build the inputs in a named local and move them in.
+    template <class Inputs, class Result>
+    static typename DialogOpenTask<Result>::type open(const DialogKind<Inputs, Result> &kind, Inputs inputs,
+                                                      DialogPlacement placement = {})
+    {
+        // Everything of the kind is read before the first suspension: the task holds no
+        // reference to it or to the caller's values.
+        const bool pauses = pauseBlindScan(kind.options().pausesBlindScan);
+        const DialogHandle handle = presentKind(kind, kind.properties(inputs), kind.makeController(inputs), placement);
+        return finish<Result>(handle, kind.options().waits, pauses ? kind.options().pausesBlindScan : QString(),
+                              kind.name());
+    }
+    // Opens the kind's dialog and returns at once with its handle (invalid when nothing opened).
+    template <class Inputs, class Result>
+    static DialogHandle present(const DialogKind<Inputs, Result> &kind, const Inputs &inputs,
+                                const DialogPlacement &placement = {})
+    {
+        return presentKind(kind, kind.properties(inputs), kind.makeController(inputs), placement);
+    }
+    // The type-free step of both: `controller` (may be null) becomes the view's `logic` and is
+    // deleted when the dialog closes, or at once when nothing opened.
+    static DialogHandle presentKind(const DialogKindBase &kind, QVariantMap properties, QObject *controller,
+                                    const DialogPlacement &placement);
+    // Waits for the dialog of `handle` when `waits`, then resumes the blind scan paused for
+    // `pausedFor` (empty: none was paused).
+    static QCoro::Task<std::optional<QVariant>> awaitKind(DialogHandle handle, bool waits, QString pausedFor);
+
     // ---- General dialogs ----
     using AlertOptions = DialogAlertOptions;
     // The confirm action does not close the alert: it closes it itself (with true when the caller
@@ -189,7 +240,33 @@ public:
 #undef CASHIER_DIALOG_DECLARE
 
     // Converts a dialog's value to the entry's result type; none when it does not fit (logged).
-    static std::optional<QString> toText(const std::optional<QVariant> &value, const QString &entry);
-    static std::optional<qint64> toInteger(const std::optional<QVariant> &value, const QString &entry);
-    static std::optional<bool> toBoolean(const std::optional<QVariant> &value, const QString &entry);
+    static std::optional<QString> toText(const std::optional<QVariant> &value, const QString &entry)
+    {
+        return DialogResults::toText(value, entry);
+    }
+    static std::optional<qint64> toInteger(const std::optional<QVariant> &value, const QString &entry)
+    {
+        return DialogResults::toInteger(value, entry);
+    }
+    static std::optional<bool> toBoolean(const std::optional<QVariant> &value, const QString &entry)
+    {
+        return DialogResults::toBoolean(value, entry);
+    }
+
+private:
+    // Pauses the blind scan for `reason` (nothing for an empty one); whether it was paused.
+    static bool pauseBlindScan(const QString &reason);
+    template <class Result>
+    static typename DialogOpenTask<Result>::type finish(DialogHandle handle, bool waits, QString pausedFor,
+                                                        QString name)
+    {
+        std::optional<QVariant> value = co_await awaitKind(handle, waits, std::move(pausedFor));
+        if constexpr (std::is_void_v<Result>) {
+            (void)value;
+            (void)name;
+            co_return;
+        } else {
+            co_return DialogResults::to<Result>(value, name);
+        }
+    }
 };

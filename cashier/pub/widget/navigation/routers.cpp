@@ -153,11 +153,40 @@ const QHash<QString, QString> &moduleViews()
 }
 } // namespace
 
-const QList<RouteDef> &Routers::getPages()
+namespace {
+struct RouteTable {
+    QList<RouteDef> pages = buildRouteTable(BuildInfo::debugPages());
+    QStringList problems;
+};
+
+RouteTable &routeTable()
 {
-    static const QList<RouteDef> table = buildRouteTable(BuildInfo::debugPages());
+    static RouteTable table;
     return table;
 }
+} // namespace
+
+const QList<RouteDef> &Routers::getPages() { return routeTable().pages; }
+
+bool Routers::add(RouteDef route)
+{
+    RouteTable &table = routeTable();
+    for (const RouteDef &r : table.pages) {
+        if (r.name != route.name)
+            continue;
+        if (r == route)
+            return true;
+        const QString problem =
+            QStringLiteral("route %1 is added twice (pages %2 and %3)").arg(route.name, r.page, route.page);
+        LogWork::writeExceptionLog(problem);
+        table.problems << problem;
+        return false;
+    }
+    table.pages << std::move(route);
+    return true;
+}
+
+QStringList Routers::problems() { return routeTable().problems; }
 
 QList<RouteDef> Routers::buildPages(bool debugPages) { return buildRouteTable(debugPages); }
 

@@ -1,18 +1,45 @@
 #include "dialog_test_support.h"
 
-#include "pub/widget/navigation/controller_registry.h"
+#include "program_wiring.h"
+#include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
 
 #include <QSet>
 #include <functional>
 
 namespace {
-QStringList namesWhere(const std::function<bool(const DialogEntry &)> &test)
+// A dialog of the program as the shape tests see it: a row of the entry table or a kind a
+// feature added.
+struct DialogShape {
+    QString name;
+    DialogMechanism mechanism;
+    bool tapOutsideCloses;
+    bool waits;
+    DialogResultKind result;
+};
+
+QList<DialogShape> programDialogs()
+{
+    addProgramFeatures();
+    QList<DialogShape> out;
+    // A row whose name a feature's kind has taken over is that kind.
+    for (const DialogEntry &e : DialogEntries::all())
+        if (!DialogRegistry::find(e.name))
+            out << DialogShape{e.name, e.mechanism, e.tapOutsideCloses, e.waits, e.result};
+    for (const DialogKindBase *k : DialogRegistry::all())
+        out << DialogShape{k->name(), k->options().mechanism, k->options().tapOutsideCloses, k->options().waits,
+                           k->resultKind()};
+    return out;
+}
+
+QStringList namesWhere(const std::function<bool(const DialogShape &)> &test)
 {
     QStringList out;
-    for (const DialogEntry &e : DialogEntries::all())
+    for (const DialogShape &e : programDialogs())
         if (test(e))
             out << e.name;
+    out.sort();
     return out;
 }
 
@@ -66,12 +93,14 @@ QHash<QString, Invoker> typedEntries()
 }
 } // namespace
 
+// The program's dialogs, in the entry table or added by their features, of every mechanism, wait
+// and result.
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
-    const auto &rows = DialogEntries::all();
+    const QList<DialogShape> rows = programDialogs();
     EXPECT_EQ(rows.size(), 132);
     QSet<QString> names;
-    for (const DialogEntry &e : rows)
+    for (const DialogShape &e : rows)
         names.insert(e.name);
     EXPECT_EQ(names.size(), 132);
 
@@ -82,9 +111,9 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
     EXPECT_EQ(namesWhere([](auto &e) {
                   return e.mechanism == M::overlay || e.mechanism == M::attachedOverlay || e.mechanism == M::bottomSheet;
               }),
-              (QStringList{"showScanCodeFailDialog", "showSubmitOrderAbnormalTipDialog", "showAlertPickerView",
-                           "showReturnDishesDialog", "showCustomWholeRemarkDialog", "showCustomWholeRemarkNewDialog",
-                           "showChuCanSuccessDialog"}));
+              (QStringList{"showAlertPickerView", "showChuCanSuccessDialog", "showCustomWholeRemarkDialog",
+                           "showCustomWholeRemarkNewDialog", "showReturnDishesDialog", "showScanCodeFailDialog",
+                           "showSubmitOrderAbnormalTipDialog"}));
     EXPECT_EQ(namesWhere([](auto &e) { return !e.waits; }).size(), 41);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &e) { return e.result == DialogResultKind::integer; }).size(), 7);
@@ -103,9 +132,15 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    EXPECT_EQ(typed.size(), 123);
+    int kitRows = 0;
+#define CASHIER_DIALOG_COUNT(name, cls, mech, tap, wait, res) ++kitRows;
+    CASHIER_KIT_DIALOG_ENTRIES(CASHIER_DIALOG_COUNT)
+#undef CASHIER_DIALOG_COUNT
+    EXPECT_EQ(typed.size() + kitRows, DialogEntries::all().size());
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
+        if (DialogRegistry::find(row.name))
+            continue; // taken over by a feature's dialog kind
         const int depthBefore = nav().depth();
         const int overlaysBefore = overlays().count();
         Outcome out;

@@ -1,6 +1,7 @@
 #include "dialog_entry_callers.h"
 
 #include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
@@ -85,8 +86,6 @@ const OpenedEntry kOpened[] = {
     // The stall editors' goods picker.
     {"showMenu", {"source", "spuIds"}},
     // personal centre
-    {"showMainCashierDialog", {}},
-    {"showChangePswDialog", {}},
     {"showUpdateVersionDialog", {"forceUpdate", "newUrl", "updateDesc"},
      "opened as a forced update (its flag sampled true): the update is the one way on"},
     {"showSetAdvanceOrderTypeDialog", {"isFromQuickMeal"}},
@@ -239,7 +238,43 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 
 } // namespace
 
-std::span<const OpenedEntry> openedEntries() { return kOpened; }
+// The kinds whose dialog one Esc leaves open, and why.
+const QHash<QString, const char *> kKindsStayingOnEsc{};
+
+const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
+
+QVariantMap kindSampleInputs(const DialogKindBase &kind)
+{
+    QVariantMap out = kind.defaultProperties();
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        const QMetaType type = it->metaType();
+        if (type == QMetaType::fromType<QString>() && it->toString().isEmpty())
+            *it = QStringLiteral("1");
+        else if (type == QMetaType::fromType<int>() && it->toInt() == 0)
+            *it = 1;
+        else if (type == QMetaType::fromType<qint64>() && it->toLongLong() == 0)
+            *it = qint64(1);
+        else if (type == QMetaType::fromType<double>() && it->toDouble() == 0)
+            *it = 1.0;
+    }
+    return out;
+}
+
+QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVariantMap &inputs)
+{
+    DialogUtils::presentKind(kind, inputs, kind.makeDefaultController(), DialogPlacement());
+    return builtView(harness, Routers::viewUrl(kind.view()));
+}
+
+std::vector<OpenedEntry> openedEntries()
+{
+    // A row whose entry a feature's dialog kind has taken over is looked over by the kinds' test.
+    std::vector<OpenedEntry> out;
+    for (const OpenedEntry &row : kOpened)
+        if (!DialogRegistry::find(QString::fromLatin1(row.name)))
+            out.push_back(row);
+    return out;
+}
 
 QHash<QString, QString> entryViewProperties(QQmlEngine &engine, const QString &view)
 {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <span>
+#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
@@ -24,8 +24,8 @@ struct OpenedEntry {
     const char *staysOnEsc = nullptr;
 };
 
-// Each entry a built screen opens.
-std::span<const OpenedEntry> openedEntries();
+// Each entry a built screen opens, of those no feature's dialog kind has taken over.
+std::vector<OpenedEntry> openedEntries();
 
 // Every property a view of the program's module takes (name → declared type, "var" for those of
 // the Qt Quick type at the bottom): its own, and those of the module views it is built on.
@@ -33,6 +33,20 @@ QHash<QString, QString> entryViewProperties(QQmlEngine &engine, const QString &v
 
 // A value of a declared type, for the values a caller passes; none for objects, lists and var.
 QVariant entryValueSample(const QString &type);
+
+class DialogKindBase;
+
+// Why one Esc leaves a kind's dialog open (it has no way back: a forced choice, a progress
+// cover); nullptr when it has one and one Esc closes it.
+const char *kindStaysOnEsc(const QString &kind);
+
+// A kind's default inputs made visible: an empty text as "1", a zero number as 1; the rest as the
+// defaults have it.
+QVariantMap kindSampleInputs(const DialogKindBase &kind);
+
+// Opens the kind with these inputs (and the controller of its default inputs; its answer is not
+// awaited); the view built for it, once it is, nullptr when none was.
+QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVariantMap &inputs);
 
 // Opens the entry of `row` with a sample of each value its callers hand over (its answer is not
 // awaited); the view built for it, once it is, nullptr when none was.

@@ -6,7 +6,9 @@
 #include "dialog_stage_fixture.h"
 
 #include "intl/messages.h"
+#include "program_wiring.h"
 #include "pub/res/theme.h"
+#include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/navigation/routers.h"
 #include "text_fit.h"
 
@@ -26,10 +28,14 @@ const QString kEntryViewSources = QDir::cleanPath(QStringLiteral(CASHIER_TEST_DA
 // Entries a built screen opens whose views are still to come: they show the pending stand-in.
 const std::vector<const char *> kStillPending{};
 
+// The table's feature rows no feature's dialog kind has taken over yet (those are looked over by
+// the kinds' own test).
 QStringList featureEntryNamesInTable()
 {
     QStringList names;
-#define CASHIER_DIALOG_NAME(name, cls, mech, tap, wait, res) names << QStringLiteral(#name);
+#define CASHIER_DIALOG_NAME(name, cls, mech, tap, wait, res)                                                   \
+    if (!DialogRegistry::find(QStringLiteral(#name)))                                                         \
+        names << QStringLiteral(#name);
     CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_NAME)
 #undef CASHIER_DIALOG_NAME
     return names;
@@ -81,6 +87,7 @@ protected:
 TEST(DialogEntryViews, everyEntryTheScreensOpenHasItsViewDeclaringItsCallersValues)
 {
     Messages::install();
+    addProgramFeatures();
     QSet<QString> listed;
     for (const OpenedEntry &row : openedEntries())
         listed.insert(QString::fromLatin1(row.name));
@@ -209,7 +216,7 @@ TEST_P(DialogEntryTextFitTest, everyDialogFitsItsTextsInEveryLanguage)
     load();
     harness->takeWarnings();
     TextFitCheck check;
-    const std::span<const OpenedEntry> entries = openedEntries();
+    const std::vector<OpenedEntry> entries = openedEntries();
     for (size_t i = GetParam(); i < entries.size(); i += kTextFitParts) {
         const OpenedEntry &row = entries[i];
         SCOPED_TRACE(row.name);
