@@ -15,6 +15,7 @@
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/cashier/cashier_wiring.h"
 #include "module/change_shift/change_shift_wiring.h"
+#include "module/login/login_wiring.h"
 #include "module/management/management_wiring.h"
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/commodity_manager/commodity_manager_wiring.h"
@@ -43,7 +44,6 @@
 #include "pub/manager/services_wiring.h"
 #include "pub/printer/print/printer_print_wiring.h"
 #include "pub/printer/printer_wiring.h"
-#include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/navigation/routers.h"
 #include "pub/widget/kit_wiring.h"
@@ -58,7 +58,7 @@ void AppServiceHooks::install()
     PrinterWiring::install();  // printer: MQTT print pushes, printer steps, USB and Bluetooth transports
     // ---- screens, bottom to top ----
     IntlWiring::install(); // intl: request identity's language, shop locale, settings notice
-    KitWiring::install();  // kit: update dialog, login-expiry clean-up, countries, currency, dialogs
+    KitWiring::install();  // kit: login-expiry clean-up, countries, currency, dialogs
     // selling_core (config, pay dialogs, permission gate) owns seams and fills none of them.
     VoicePlayWiring::install();           // voice_play: the voice settings page controller
     MemberWiring::install();              // member: member controllers, members at logout
@@ -82,6 +82,7 @@ void AppServiceHooks::install()
     AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
     AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
     QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
+    LoginWiring::install();              // login: the login page's route and controller
     // ---- back office ----
     CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
     ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
@@ -112,7 +113,7 @@ void AppServiceHooks::install()
 
 void AppServiceHooks::registerControllers()
 {
-    DateSelectLogic::registerType();
+    KitWiring::registerControllers();
     VoicePlayWiring::install();
     MemberWiring::registerControllers();
     VoucherDialogsWiring::install();
@@ -130,6 +131,8 @@ void AppServiceHooks::registerControllers()
     AfterPaymentHomeWiring::registerControllers();
     AfterAccountWiring::registerControllers();
     AdvancePaymentHomeWiring::registerControllers();
+    QuickMealWiring::registerControllers();
+    LoginWiring::install();
     CommodityManagerWiring::install();
     ConfigManagerWiring::registerControllers();
     UserInfoWiring::registerControllers();

@@ -171,7 +171,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SessionHooks.mqttInitAndConnect", SeamState::installed, "realtime", "device registration: MQTT connects"},
     {"SessionHooks.autoGetPrinterListByTimer", SeamState::installed, "printer", "the app timer's printer-list retry"},
     {"SessionHooks.usbDeviceList", SeamState::installed, "printer", "the goods cache's USB devices"},
-    {"SessionHooks.showUpdateVersionDialog", SeamState::installed, "kit", "the version check's update dialog"},
+    {"SessionHooks.showUpdateVersionDialog", SeamState::installed, "shell", "the version check's update dialog"},
     {"SellingShellHooks.querySecondaryScreenConfig", SeamState::installed, "shell", "the data sync's customer-screen configuration"},
     {"SellingShellHooks.updateCouponEnable", SeamState::installed, "app_bar", "the voucher switch"},
     {"SellingShellHooks.updateNewCouponType", SeamState::installed, "app_bar", "the voucher methods"},

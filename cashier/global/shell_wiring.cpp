@@ -3,6 +3,7 @@
 #include "global/app_update/update_installer.h"
 #include "global/common_logic.h"
 #include "global/global.h"
+#include "global/shell_dialogs.h"
 #include "global/mobile_monitor.h"
 #include "global/login_app_services.h"
 #include "global/user_info_app_services.h"
@@ -33,16 +34,49 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
+#include "pub/manager/session_hooks.h"
 #include "pub/manager/usage_report_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/usb/usb_printer_manager.h"
 #include "pub/widget/custom_quick_pay_state.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
 namespace {
+
+// Runs the version check's next step once the update dialog has closed with "not now"; a dialog
+// closed with true started the download, which ends the program or fails on its own.
+QCoro::Task<> shellAfterUpdateDialog(DialogHandle handle, std::function<void()> onDone)
+{
+    const std::optional<QVariant> result = co_await handle.result();
+    if (result && result->toBool())
+        co_return;
+    if (onDone)
+        onDone();
+}
+
+// The update dialog on the root navigator. A forced update offers only the download, so the
+// caller's next step never runs; otherwise it runs once the dialog has closed.
+bool shellShowUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
+                                  std::function<void()> onDone)
+{
+    if (!DialogUtils::hasNavigationContext())
+        return false;
+    ShellDialogs::UpdateVersionInputs inputs;
+    inputs.updateDesc = updateDesc;
+    inputs.newUrl = newUrl;
+    inputs.forceUpdate = forceUpdate;
+    const DialogHandle handle = DialogUtils::present(ShellDialogs::updateVersion, inputs);
+    if (!handle.isValid())
+        return false;
+    if (!forceUpdate)
+        shellAfterUpdateDialog(handle, std::move(onDone));
+    return true;
+}
+
 
 
 void shellQuickPayLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
@@ -222,6 +256,7 @@ void ShellWiring::installLogin()
 
 void ShellWiring::registerControllers()
 {
+    ShellDialogs::add();
     CommonLogic::registerType();
     ListCountryCodeLogic::registerType();
 }
@@ -229,6 +264,8 @@ void ShellWiring::registerControllers()
 void ShellWiring::install()
 {
     registerControllers();
+    // ---- the version check's update dialog ----
+    SessionSteps::program().showUpdateVersionDialog = &shellShowUpdateVersionDialog;
     // ---- the MQTT link (realtime) reaches the printing engine (printer), which lies beside it ----
     static ProgramMqttLinkHooks mqttLinkHooks;
     MqttLinkHooks::install(&mqttLinkHooks);

@@ -1,6 +1,7 @@
 #include "event_wait.h"
 #include "global/app_service_hooks.h"
 #include "global/app_start.h"
+#include "global/global.h"
 
 #include "fake_print_flow_api.h"
 #include "print_job_builder.h"
@@ -25,8 +26,10 @@
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/service/cache_service.h"
+#include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
+#include "pub/widget/navigation/routers.h"
 #include "utils/app_clock.h"
 
 #include <QCoreApplication>
@@ -201,3 +204,28 @@ TEST_F(AppServiceHooksTest, cartRecordsReachTheLoggedInUserAndTheGoodsCache)
 }
 
 } // namespace
+
+namespace {
+// A feature's kind under a name another feature's kind has: the program's wiring claims it too.
+const DialogKind<NoDialogInputs, void> kClaimedTwice{QStringLiteral("showChangePswDialog"),
+                                                     QStringLiteral("CustomTextDialog")};
+} // namespace
+
+// A dialog or route name two features both add is a failed start step, which the self-test
+// reports; the name keeps its first kind.
+TEST(AppServiceHooksNames, aNameTwoFeaturesAddFailsTheStartAndTheSelfTest)
+{
+    ASSERT_TRUE(DialogRegistry::add(kClaimedTwice));
+    ASSERT_TRUE(Routers::add(Routes::route("/table", "MoreView")));
+    AppServiceHooks::install();
+    const QStringList failures = Global::instance().startFailures();
+    EXPECT_TRUE(failures.contains(
+        QStringLiteral("dialog showChangePswDialog is added twice (views CustomTextDialog and ChangePswDialog)")))
+        << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("route /table is added twice (pages MoreView and AfterPaymentHome)")))
+        << failures.join(u'\n').toStdString();
+    EXPECT_EQ(DialogRegistry::find(QStringLiteral("showChangePswDialog")), &kClaimedTwice);
+    const QStringList problems = AppStart::selfTestProblems(failures, {}, {});
+    EXPECT_TRUE(problems.contains(
+        QStringLiteral("start step failed: dialog showChangePswDialog is added twice (views CustomTextDialog and ChangePswDialog)")));
+}

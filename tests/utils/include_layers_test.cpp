@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -431,6 +432,135 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
         EXPECT_FALSE(readFeatures(declaration, &error)) << row.declaration;
         EXPECT_EQ(error.section(u':', 1).trimmed(), QString::fromLatin1(row.error)) << row.declaration;
     }
+}
+
+namespace {
+
+// The files of the kit that may still name features' views and controllers: the old dialog table
+// and the route table, while the features move their entries into their own wiring.
+const QStringList kKitFilesStillMoving{QStringLiteral("cashier/pub/widget/dialog/dialog_entries.h"),
+                                       QStringLiteral("cashier/pub/widget/dialog/dialog_entries.cpp"),
+                                       QStringLiteral("cashier/pub/widget/navigation/routers.cpp")};
+
+// Every mention, in a source of the kit (its C++ and its QML, comments aside), of a QML view or a
+// controller type (a class with Q_OBJECT) of a feature above it, as "<file>:<line>: names <Name>
+// (feature <f>)". The kit knows the features only through what they register with it.
+QStringList kitMentionsOfFeatures(const QString &root, const Features &features, const QStringList &skipped = {})
+{
+    const Feature *kit = nullptr;
+    for (const Feature &f : features.list)
+        if (f.name == QLatin1String("kit"))
+            kit = &f;
+    if (!kit)
+        return {QStringLiteral("no feature named kit")};
+    const QDir base(root + QStringLiteral("/cashier"));
+    const QRegularExpression controller(QStringLiteral(R"(class\s+(\w+)\b[^;{]*\{\s*Q_OBJECT)"));
+    // The names each feature's folders declare: QML files by their name, controllers by their class.
+    QHash<QString, QString> owner; // name -> feature
+    QSet<QString> kitOwn;
+    for (const Feature &feature : features.list) {
+        for (const QString &folder : feature.folders) {
+            QDirIterator it(base.filePath(folder), {QStringLiteral("*.qml"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QString rel = base.relativeFilePath(path);
+                if (features.of(QFileInfo(rel).path()) != &feature)
+                    continue;
+                QStringList names;
+                if (path.endsWith(QLatin1String(".qml"))) {
+                    names << QFileInfo(path).completeBaseName();
+                } else {
+                    QFile file(path);
+                    if (!file.open(QIODevice::ReadOnly))
+                        continue;
+                    for (auto m = controller.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
+                        names << m.next().captured(1);
+                }
+                for (const QString &name : names) {
+                    if (&feature == kit || feature.name == QLatin1String("intl"))
+                        kitOwn.insert(name);
+                    else if (!owner.contains(name))
+                        owner.insert(name, feature.name);
+                }
+            }
+        }
+    }
+    const QRegularExpression word(QStringLiteral(R"(\b([A-Z][A-Za-z0-9_]+)\b)"));
+    QStringList found;
+    for (const QString &folder : kit->folders) {
+        QDirIterator it(base.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = QStringLiteral("cashier/") + base.relativeFilePath(path);
+            if (features.of(QFileInfo(base.relativeFilePath(path)).path()) != kit || skipped.contains(rel))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
+                for (auto m = word.globalMatch(code); m.hasNext();) {
+                    const QString name = m.next().captured(1);
+                    if (owner.contains(name) && !kitOwn.contains(name))
+                        found << rel + u':' + QString::number(i + 1) + QStringLiteral(": names ") + name
+                                  + QStringLiteral(" (feature ") + owner.value(name) + u')';
+                }
+            }
+        }
+    }
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+// The kit holds no feature's knowledge: no kit source names a feature's view or controller; each
+// feature adds its dialogs, routes and controllers itself.
+TEST(KitNames, NoKitSourceNamesAFeaturesViewOrController)
+{
+    const QString root = projectRoot();
+    QString error;
+    const std::optional<Features> features = readFeatures(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    const QStringList found = kitMentionsOfFeatures(root, *features, kKitFilesStillMoving);
+    EXPECT_TRUE(found.isEmpty()) << "kit sources naming a feature's view or controller:\n" << found.join(u'\n').toStdString();
+}
+
+// The check on a small tree: a kit source naming a feature's view (in C++ or QML) or controller is
+// named with file and line; a comment, the kit's own types and a feature naming the kit are not.
+TEST(KitNames, ThePlantedMentionsAreNamedWithFileAndLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const QString declaration = root + QStringLiteral("/cmake/CashierFeatures.cmake");
+    write(declaration, "cashier_feature(kit URI App.Kit FOLDERS widgets)\n"
+                       "cashier_feature(orders URI App.Orders FOLDERS screens/orders USES kit)\n");
+    write(root + QStringLiteral("/cashier/widgets/Button.qml"), "import QtQuick\nItem {}\n");
+    write(root + QStringLiteral("/cashier/widgets/table.h"),
+          "#pragma once\nclass Table : public QObject {\n    Q_OBJECT\n};\n");
+    write(root + QStringLiteral("/cashier/widgets/table.cpp"),
+          "#include \"widgets/table.h\"\n// RefundDialog used to be listed here\nconst char *v = \"RefundDialog\";\n"
+          "Table t; Button b;\nQObject *l = find(\"RefundLogic\");\n");
+    write(root + QStringLiteral("/cashier/widgets/Host.qml"), "import QtQuick\nItem {\n    RefundDialog {}\n}\n");
+    write(root + QStringLiteral("/cashier/screens/orders/RefundDialog.qml"), "import QtQuick\nButton {}\n");
+    write(root + QStringLiteral("/cashier/screens/orders/refund_logic.h"),
+          "#pragma once\nclass RefundLogic final : public QObject {\n    Q_OBJECT\n};\nclass Plain {};\n");
+    write(root + QStringLiteral("/cashier/screens/orders/refund.cpp"), "Table t; Button b;\n");
+
+    QString error;
+    const std::optional<Features> features = readFeatures(declaration, &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    EXPECT_EQ(kitMentionsOfFeatures(root, *features),
+              (QStringList{QStringLiteral("cashier/widgets/Host.qml:3: names RefundDialog (feature orders)"),
+                           QStringLiteral("cashier/widgets/table.cpp:3: names RefundDialog (feature orders)"),
+                           QStringLiteral("cashier/widgets/table.cpp:5: names RefundLogic (feature orders)")}));
+    EXPECT_EQ(kitMentionsOfFeatures(root, *features, {QStringLiteral("cashier/widgets/table.cpp")}),
+              QStringList{QStringLiteral("cashier/widgets/Host.qml:3: names RefundDialog (feature orders)")});
 }
 
 namespace {

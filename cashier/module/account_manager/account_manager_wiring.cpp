@@ -1,7 +1,13 @@
 #include "module/account_manager/account_manager_wiring.h"
 
 #include "module/account_manager/account_manager_view_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 void AccountManagerWiring::install() { registerControllers(); }
 
-void AccountManagerWiring::registerControllers() { AccountManagerViewLogic::registerType(); }
+void AccountManagerWiring::registerControllers()
+{
+    AccountManagerViewLogic::registerType();
+    Routers::add(Routes::route("/accountManagerView", "AccountManagerView",
+                               Routes::binding("AccountManagerViewBinding", {Routes::c<AccountManagerViewLogic>()})));
+}

@@ -59,10 +59,6 @@ QCoro::Task<std::optional<SelectDateResult>> pickAccountRange(AccountState filte
     const int day = filter.dayIndex;
     const QString end = filter.endTime.value_or(QString());
     const QString start = filter.startTime.value_or(QString());
-    DialogArgs named;
-    named.values.insert(QStringLiteral("dateType"), int(DateType::yymmddhhmmss));
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, named);
-    if (!picked || !picked->canConvert<SelectDateResult>())
-        co_return std::nullopt;
-    co_return picked->value<SelectDateResult>();
+    const int dateType = int(DateType::yymmddhhmmss);
+    co_return co_await DialogUtils::showCustomDatePicker(day, end, start, dateType);
 }

@@ -9,6 +9,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/on_account/search_on_account_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ void AfterAccountWiring::installOnAccount()
 
 void AfterAccountWiring::registerControllers()
 {
+    // The dine-in checkout, the split bill and the split bill's checkout share one binding.
+    const auto cashier = [] {
+        return Routes::binding("AfterAccountCashierBinding",
+                               {Routes::c<AfterAccountShoppingTrolleyLogic>(), Routes::c<AfterAccountCashierLogic>(),
+                                Routes::c<AccountOperationPanelLogic>(), Routes::c<SearchOnAccountLogic>()});
+    };
+    Routers::add(Routes::route("/afterAccountCashier", "AfterAccountCashier", cashier()));
+    Routers::add(Routes::route("/splitGoodsView", "SplitGoodsView"));
+    Routers::add(Routes::route("/aaPayAccountView", "AaPayAccountView", cashier()));
     // The dine-in checkout: its cart, the checkout itself and its operation panel.
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();

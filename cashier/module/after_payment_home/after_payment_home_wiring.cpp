@@ -21,6 +21,9 @@
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "module/cashier/list_goods_spu_controller.h"
+#include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 namespace {
 
@@ -124,6 +127,16 @@ void AfterPaymentHomeWiring::installDevices()
 
 void AfterPaymentHomeWiring::registerControllers()
 {
+    // The table page and the dine-in ordering page.
+    Routers::add(Routes::route("/table", "AfterPaymentHome",
+                               Routes::binding("AfterPaymentHomeBinding",
+                                               {Routes::c<ListCashierTableLogic>(), Routes::c<ChangeCombineTableLogic>(),
+                                                Routes::c<TableSearchBoxLogic>(), Routes::c<TableSearchLogic>()}),
+                               RouteTransition::none));
+    Routers::add(Routes::route("/afterOrderMeal", "AfterOrderMeal",
+                               Routes::binding("AfterOrderMealBinding",
+                                               {Routes::c<AfterShoppingTrolleyLogic>(), Routes::c<OrderMealOperationPanelLogic>(),
+                                                Routes::c<ListGoodsSpuController>("after")})));
     AfterShoppingTrolleyLogic::registerType();
     // Also answers the repository's table-screen questions (RepositoryHooks.tableScreenRegistered
     // and singleTableCalculateSettleAmount).

@@ -10,6 +10,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_setup_main_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_voice_play_number_logic.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 void CallFoodPickUpWiring::install()
 {
@@ -22,6 +23,12 @@ void CallFoodPickUpWiring::install()
 // (the permanent app controller "LargeScreenSocketLogic").
 void CallFoodPickUpWiring::registerControllers()
 {
+    Routers::add(Routes::route(
+        "/callFoodPickUpMain", "CallFoodPickUpMain",
+        Routes::binding("CallFoodPickUpBinding",
+                        {Routes::lazy<CallFoodPickUpMainLogic>(), Routes::lazy<CallFoodPickUpListViewLogic>(),
+                         Routes::lazy<CallFoodPickUpNumberSearchLogic>(), Routes::lazy<CallFoodPickUpHistoryOrderListViewLogic>(),
+                         Routes::lazy<CallFoodPickUpHistoryOrderNumberSearchLogic>()})));
     CallFoodPickUpSetupMainLogic::registerType();
     CallFoodPickUpSetupVoicePlayNumberLogic::registerType();
     CallFoodPickUpMainLogic::registerType();

@@ -138,11 +138,10 @@ QCoro::Task<> ChangeShiftListLogic::runPickTime()
     const int day = _dayIndex;
     const QString end = _endTimeStr;
     const QString start = _starTimeStr;
-    DialogArgs named;
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, named);
-    if (!self || !picked || !picked->canConvert<SelectDateResult>())
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(day, end, start);
+    if (!self || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     _starTimeStr = result.starTimeStr;
     updateEndTime(result.endTimeStr);
     _dayIndex = result.dayIndex;

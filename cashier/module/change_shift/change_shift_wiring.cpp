@@ -6,6 +6,8 @@
 #include "module/change_shift/open_shift_logic.h"
 #include "module/change_shift/reverse_data_statistics_notifier.h"
 #include "utils/common_utils.h"
+#include "pub/widget/dialog/date_select_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 void ChangeShiftWiring::install()
 {
@@ -16,6 +18,13 @@ void ChangeShiftWiring::install()
 
 void ChangeShiftWiring::registerControllers()
 {
+    Routers::add(Routes::route("/changeShiftView", "ChangeShiftView",
+                               Routes::binding("ChangeShiftBinding", {Routes::c<OpenShiftLogic>()})));
+    Routers::add(Routes::route("/changeShiftListView", "ChangeShiftListView",
+                               Routes::binding("ChangeShiftListBinding",
+                                               {Routes::lazy<ChangeShiftListLogic>(), Routes::c<DateSelectLogic>()})));
+    Routers::add(Routes::route("/changeShiftMingDetail", "ChangeShiftMingDetail",
+                               Routes::binding("ChangeShiftMingDetailBinding", {Routes::c<ChangeShiftMingDetailLogic>()})));
     OpenShiftLogic::registerType();
     ChangeShiftMingDetailLogic::registerType();
     ChangeShiftListLogic::registerType();

@@ -742,9 +742,4 @@ void LoginUtils::switchToHomePage(const QString &route, bool isFetchNet)
     services->resumePendingPayments();
 }
 
-namespace {
-// The route binding of "/login" finds the controller's factory under its type.
-const bool kLoginLogicRegistered = (LoginLogic::registerType(), true);
-} // namespace
-
 #include "moc_login_logic.cpp"

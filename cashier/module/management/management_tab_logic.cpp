@@ -168,15 +168,14 @@ QCoro::Task<> ManagementTabLogic::pickRangeTask()
     if (_kind.closesKeyboardBeforePicking)
         KeyBoardUtils::closeKeyBoard();
     QPointer<ManagementTabLogic> self(this);
-    DialogArgs named;
-    named.values.insert(QStringLiteral("dateType"), int(pickerDateType()));
     const int dayIndex = _dayIndex;
     const QString end = _endTimeStr;
     const QString start = _starTimeStr;
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start, named);
-    if (!self || !picked || !picked->canConvert<SelectDateResult>())
+    const int dateType = int(pickerDateType());
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start, dateType);
+    if (!self || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     _starTimeStr = result.starTimeStr;
     co_await updateEndTime(result.endTimeStr);
     if (!self)

@@ -16,6 +16,7 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 namespace {
 
@@ -67,8 +68,11 @@ public:
 
 } // namespace
 
+void QuickMealWiring::registerControllers() { Routers::add(Routes::route("/quickMealMain", "QuickMealMain")); }
+
 void QuickMealWiring::install()
 {
+    registerControllers();
     static QuickMealCartPorts ports;
     SellingCartPorts::setFastFood(&ports);
     OptionsCarts::setFastFood(&ports);

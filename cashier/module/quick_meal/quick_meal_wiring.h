@@ -9,4 +9,6 @@
 class QuickMealWiring {
 public:
     static void install();
+    // The checkout page's route.
+    static void registerControllers();
 };

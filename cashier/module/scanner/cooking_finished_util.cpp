@@ -7,6 +7,7 @@
 #include "pub/entity/codes/delivery_platform.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/kit_dialogs.h"
 #include "utils/common_utils.h"
 
 
@@ -16,7 +17,11 @@ void cookingLog(const QString &text) { LogWork::writeLog(text, LogErrorType::sca
 void cookingPlayVoice(VoicePlayReportFoodReadyType type) { VoicePlayHandle::reportFoodReadyVoicePlay(type); }
 
 QCoro::Task<> cookingShowFailure(QString message) { co_await DialogUtils::showScanCodeFailDialog(std::move(message)); }
-QCoro::Task<> cookingShowSuccess() { co_await DialogUtils::showChuCanSuccessDialog(); }
+QCoro::Task<> cookingShowSuccess()
+{
+    NoDialogInputs inputs;
+    co_await DialogUtils::open(KitDialogs::chuCanSuccess, std::move(inputs));
+}
 } // namespace
 
 CookingFinishedUtil &cookingFinishedUtil()

@@ -261,11 +261,10 @@ QCoro::Task<> TakeAwayListTabState::pickRangeTask()
     const int dayIndex = list->dayIndex();
     const QString end = list->endTimeStr();
     const QString start = list->starTimeStr();
-    const DialogArgs named;
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start, named);
-    if (!list || !picked || !picked->canConvert<SelectDateResult>())
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(dayIndex, end, start);
+    if (!list || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     list->setStarTimeStr(result.starTimeStr);
     list->updateEndTime(result.endTimeStr);
     list->setDayIndex(result.dayIndex);

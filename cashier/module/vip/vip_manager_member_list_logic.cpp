@@ -136,11 +136,10 @@ QCoro::Task<> VipManagerMemberListLogic::runPickTime()
     const int day = _dayIndex;
     const QString end = _endTimeStr.value_or(QString());
     const QString start = _starTimeStr.value_or(QString());
-    DialogArgs named;
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, named);
-    if (!self || !picked || !picked->canConvert<SelectDateResult>())
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(day, end, start);
+    if (!self || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     _starTimeStr = result.starTimeStr;
     updateEndTime(result.endTimeStr);
     _dayIndex = result.dayIndex;

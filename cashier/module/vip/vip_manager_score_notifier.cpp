@@ -249,12 +249,11 @@ QCoro::Task<> VipManagerScoreNotifier::runPickTime()
     QPointer<VipManagerScoreNotifier> self(this);
     const QString end = _state.endTime;
     const QString start = _state.startTime;
-    DialogArgs named;
-    named.values.insert(QStringLiteral("dateType"), int(DateType::yymmddhhmmss));
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(-1, end, start, named);
-    if (!self || !picked || !picked->canConvert<SelectDateResult>())
+    const int dateType = int(DateType::yymmddhhmmss);
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(-1, end, start, dateType);
+    if (!self || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     updateStartTime(result.starTimeStr);
     updateEndTime(result.endTimeStr);
 }

@@ -221,14 +221,13 @@ QCoro::Task<> VipManagerTransactionsLogic::runPickTime()
     const int day = _dayIndex;
     const QString end = _end;
     const QString start = _star;
-    DialogArgs named;
     // By business date the picker offers dates only.
     const bool byDate = _queryTimeType == OrderQueryTimeTypes::businessDate;
-    named.values.insert(QStringLiteral("dateType"), int(byDate ? DateType::yymmdd : DateType::yymmddhhmmss));
-    const std::optional<QVariant> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, named);
-    if (!self || !picked || !picked->canConvert<SelectDateResult>())
+    const int dateType = int(byDate ? DateType::yymmdd : DateType::yymmddhhmmss);
+    const std::optional<SelectDateResult> picked = co_await DialogUtils::showCustomDatePicker(day, end, start, dateType);
+    if (!self || !picked)
         co_return;
-    const SelectDateResult result = picked->value<SelectDateResult>();
+    const SelectDateResult result = *picked;
     _star = result.starTimeStr;
     updateEndTime(result.endTimeStr);
     _dayIndex = result.dayIndex;

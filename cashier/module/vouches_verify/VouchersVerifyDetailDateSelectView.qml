@@ -16,6 +16,8 @@ Item {
         id: picker
         starTimeStr: view.detail() ? view.detail().startTimeStr : undefined
         endTimeStr: view.detail() ? view.detail().endTimeStr : undefined
+        dayIndex: -1
+        dateType: -1
         onFinished: function(hasResult, result) {
             if (hasResult && view.detail())
                 view.detail().updateStarAndEndTime(result.starTimeStr, result.endTimeStr)

@@ -10,46 +10,15 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/date_select_logic.h"
-#include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/file_dialog_service.h"
+#include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "utils/common_utils.h"
 
 namespace {
-
-// Runs the version check's next step once the update dialog has closed with "not now"; a dialog
-// closed with true started the download, which ends the program or fails on its own.
-QCoro::Task<> kitAfterUpdateDialog(DialogHandle handle, std::function<void()> onDone)
-{
-    const std::optional<QVariant> result = co_await handle.result();
-    if (result && result->toBool())
-        co_return;
-    if (onDone)
-        onDone();
-}
-
-// The update dialog on the root navigator. A forced update offers only the download, so the
-// caller's next step never runs; otherwise it runs once the dialog has closed.
-bool kitShowUpdateVersionDialog(const QString &updateDesc, const QString &newUrl, bool forceUpdate,
-                                std::function<void()> onDone)
-{
-    const DialogEntry *entry = DialogEntries::find(QStringLiteral("showUpdateVersionDialog"));
-    if (!entry || !DialogUtils::hasNavigationContext())
-        return false;
-    DialogArgs args;
-    args.values = {{QStringLiteral("updateDesc"), updateDesc},
-                   {QStringLiteral("newUrl"), newUrl},
-                   {QStringLiteral("forceUpdate"), forceUpdate}};
-    const DialogHandle handle = DialogUtils::presentEntry(*entry, args);
-    if (!handle.isValid())
-        return false;
-    if (!forceUpdate)
-        kitAfterUpdateDialog(handle, std::move(onDone));
-    return true;
-}
 
 // The repository's country list behind the dial-code selector.
 class RepositoryCountryList final : public CountryListSource {
@@ -92,7 +61,6 @@ void KitWiring::install()
 {
     SessionSteps &session = SessionSteps::program();
     session.resetMemberConfig = [] { MemberConfigNotifier::memberConfigProvider().reset(); };
-    session.showUpdateVersionDialog = &kitShowUpdateVersionDialog;
     // A login-expiry reply ends the local login. The pipeline reaches the screens through
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
     UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
@@ -100,8 +68,14 @@ void KitWiring::install()
     CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
     BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
     CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
-    DateSelectLogic::registerType();
+    registerControllers();
     FileDialogService::setService(std::make_shared<QuickFileDialogService>());
 }
 
 #include "moc_flag_codes_qml.cpp"
+
+void KitWiring::registerControllers()
+{
+    DateSelectLogic::registerType();
+    KitDialogs::add();
+}

@@ -8,4 +8,6 @@
 class KitWiring {
 public:
     static void install();
+    // The kit's dialogs and shared controllers.
+    static void registerControllers();
 };

@@ -6,7 +6,7 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "alertControllerDialog"
-    property QtObject actions: null
+    required property QtObject actions
     readonly property var texts: actions ? actions.texts : ({})
     implicitWidth: ScreenScale.w(400)
     // The column's top and bottom margins around it.

@@ -5,7 +5,7 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "alertPickerView"
-    property QtObject logic: null
+    required property QtObject logic
     readonly property real itemHeight: ScreenScale.w(40)
     implicitHeight: header.height + wheel.height
     color: Theme.white

@@ -7,7 +7,7 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "customAlertDialog"
-    property QtObject actions: null
+    required property QtObject actions
     readonly property var texts: actions ? actions.texts : ({})
     readonly property real maxHeight: Dialogs.screenHeight - ScreenScale.w(40)
     implicitWidth: ScreenScale.w(440)

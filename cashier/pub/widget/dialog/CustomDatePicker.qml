@@ -9,11 +9,11 @@ Rectangle {
     id: dialog
     objectName: "customDatePicker"
 
-    property var starTimeStr: undefined
-    property var endTimeStr: undefined
-    property int dayIndex: -1
+    required property var starTimeStr
+    required property var endTimeStr
+    required property int dayIndex
     // DateType.yymmdd or DateType.yymmddhhmmss; -1 = absent (date and time).
-    property int dateType: -1
+    required property int dateType
     // Also told when the dialog closes, for a host that embeds the view itself.
     signal finished(bool hasResult, var result)
 

@@ -7,7 +7,7 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "customTextDialog"
-    property string initialText: ""
+    required property string initialText
     readonly property int maxLength: 300
     implicitWidth: ScreenScale.w(520)
     implicitHeight: ScreenScale.w(360)

@@ -8,7 +8,7 @@ Rectangle {
     id: dialog
     objectName: "dateSelectDialog"
 
-    property string dateStr: ""
+    required property string dateStr
     // Also told when the dialog closes, for a host that embeds the view itself.
     signal finished(bool hasResult, string result)
 

@@ -7,7 +7,7 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "newAlertControllerDialog"
-    property QtObject actions: null
+    required property QtObject actions
     readonly property var texts: actions ? actions.texts : ({})
     readonly property real bannerHeight: ScreenScale.w(60)
     implicitWidth: ScreenScale.w(400)

@@ -5,7 +5,7 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "scanCodeFailDialog"
-    property string message: ""
+    required property string message
     implicitWidth: ScreenScale.w(400)
     implicitHeight: ScreenScale.w(260)
     radius: ScreenScale.w(8)

@@ -5,7 +5,7 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "submitOrderAbnormalTip"
-    property QtObject logic: null
+    required property QtObject logic
     implicitWidth: ScreenScale.w(400)
     implicitHeight: column.implicitHeight + ScreenScale.w(40)
     Column {

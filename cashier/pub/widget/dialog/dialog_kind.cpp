@@ -99,3 +99,5 @@ void DialogResults::notARecord(const QString &entry)
 {
     LogWork::writeLog(entry + QStringLiteral(": result is not a record"), LogErrorType::exceptionError);
 }
+
+#include "moc_dialog_kind.cpp"

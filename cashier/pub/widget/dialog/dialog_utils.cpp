@@ -6,6 +6,7 @@
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/alert_picker_logic.h"
+#include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 #include "pub/widget/navigation/routers.h"
 
@@ -55,6 +56,17 @@ DialogHandle openFacadeRoute(const char *view, DialogActions *actions, DialogRou
 {
     const DialogHandle handle =
         DialogUtils::openRoute(DialogUtils::viewUrl(QString::fromLatin1(view)), withActions(actions, properties), options);
+    actions->setHandle(handle);
+    DialogUtils::releaseWith(handle, actions);
+    return handle;
+}
+
+// A kit kind built by the facade: its view receives the buttons as its `actions`.
+DialogHandle presentFacade(const DialogKind<KitDialogs::ActionsInputs, void> &kind, DialogActions *actions)
+{
+    KitDialogs::ActionsInputs inputs;
+    inputs.actions = actions;
+    const DialogHandle handle = DialogUtils::present(kind, inputs);
     actions->setHandle(handle);
     DialogUtils::releaseWith(handle, actions);
     return handle;
@@ -577,7 +589,7 @@ QCoro::Task<> DialogUtils::showDeleteOrderDialog(int index, HeldOrderList *ref)
             ref->deleteAt(selected);
             ref->setSelectedIndex(0);
             if (ref->count() == 0)
-                OverlayManager::instance().closeByTag(QStringLiteral("OptionsReceipt"));
+                ref->closePanel();
         }
     });
     OverlayOptions overlay;
@@ -605,9 +617,7 @@ QCoro::Task<> DialogUtils::showIKnowAlertDialog(QString message, DialogAction ac
     auto *actions = makeActions({{QStringLiteral("message"), message}, {QStringLiteral("button"), buttonLabel}});
     actions->on(QStringLiteral("confirm"), action);
     actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); });
-    DialogRouteOptions route;
-    route.barrierDismissible = false;
-    const DialogHandle handle = openFacadeRoute("AlertControllerDialog", actions, route);
+    const DialogHandle handle = presentFacade(KitDialogs::iKnowAlert, actions);
     co_await handle.result();
 }
 
@@ -627,9 +637,7 @@ QCoro::Task<> DialogUtils::showCustomAlertDialog(QString message, QString image,
         h.close();
     });
     actions->on(QStringLiteral("close"), [](const DialogHandle &h) { h.close(); });
-    DialogRouteOptions route;
-    route.barrierDismissible = false;
-    const DialogHandle handle = openFacadeRoute("CustomAlertDialog", actions, route);
+    const DialogHandle handle = presentFacade(KitDialogs::customAlert, actions);
     co_await handle.result();
 }
 
@@ -653,28 +661,21 @@ DialogHandle DialogUtils::showNewAlertControllerDialog(DialogAction confirm, QSt
         h.close();
         negative(h);
     });
-    DialogRouteOptions route;
-    route.barrierDismissible = true;
-    route.card = false;
-    return openFacadeRoute("NewAlertControllerDialog", actions, route);
+    return presentFacade(KitDialogs::newAlert, actions);
 }
 
 QCoro::Task<std::optional<QString>> DialogUtils::showCustomTextDialog(QString text)
 {
-    DialogRouteOptions route;
-    route.barrierDismissible = false;
-    const DialogHandle handle =
-        openRoute(viewUrl(QStringLiteral("CustomTextDialog")), {{QStringLiteral("initialText"), text}}, route);
-    co_return toText(co_await handle.result(), QStringLiteral("showCustomTextDialog"));
+    KitDialogs::CustomTextInputs inputs;
+    inputs.initialText = std::move(text);
+    co_return co_await open(KitDialogs::customText, std::move(inputs));
 }
 
 QCoro::Task<> DialogUtils::showScanCodeFailDialog(QString message)
 {
-    OverlayOptions overlay;
-    overlay.maskDismissible = true;
-    const DialogHandle handle =
-        openOverlay(viewUrl(QStringLiteral("ScanCodeFailDialog")), {{QStringLiteral("message"), message}}, std::move(overlay));
-    co_await handle.result();
+    KitDialogs::MessageInputs inputs;
+    inputs.message = std::move(message);
+    co_await open(KitDialogs::scanCodeFail, std::move(inputs));
 }
 
 DialogHandle DialogUtils::showSubmitOrderAbnormalTipDialog(QString message, bool refresh,
@@ -682,47 +683,42 @@ DialogHandle DialogUtils::showSubmitOrderAbnormalTipDialog(QString message, bool
 {
     auto *logic = new SubmitOrderAbnormalTipLogic(message, refresh, isFromQuickMeal);
     QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
-    OverlayOptions overlay;
-    overlay.maskDismissible = false;
-    overlay.card = true;
-    const DialogHandle handle = openOverlay(viewUrl(QStringLiteral("SubmitOrderAbnormalTipDialog")),
-                                            {{QStringLiteral("logic"), QVariant::fromValue<QObject *>(logic)}},
-                                            std::move(overlay));
+    KitDialogs::SubmitOrderAbnormalTipInputs inputs;
+    inputs.logic = logic;
+    const DialogHandle handle = present(KitDialogs::submitOrderAbnormalTip, inputs);
     logic->setHandle(handle);
     releaseWith(handle, logic);
     return handle;
 }
 
-QCoro::Task<std::optional<QVariant>> DialogUtils::showCustomDatePicker(int selectIndex, QString endTime,
-                                                                       QString startTime, DialogArgs named)
+QCoro::Task<std::optional<SelectDateResult>> DialogUtils::showCustomDatePicker(int selectIndex, QString endTime,
+                                                                               QString startTime, int dateType)
 {
     // The picker's own field names; a null text is an absent one (the picker then takes today).
-    named.values.insert(QStringLiteral("dayIndex"), selectIndex);
+    KitDialogs::CustomDatePickerInputs inputs;
+    inputs.dayIndex = selectIndex;
+    inputs.dateType = dateType;
     if (!endTime.isNull())
-        named.values.insert(QStringLiteral("endTimeStr"), endTime);
+        inputs.endTimeStr = endTime;
     if (!startTime.isNull())
-        named.values.insert(QStringLiteral("starTimeStr"), startTime);
-    co_return co_await openEntry(QStringLiteral("showCustomDatePicker"), std::move(named));
+        inputs.starTimeStr = startTime;
+    co_return co_await open(KitDialogs::customDatePicker, std::move(inputs));
 }
 
 QCoro::Task<std::optional<QString>> DialogUtils::showDateSelectDialog(QString date)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("dateStr"), date);
-    co_return toText(co_await openEntry(QStringLiteral("showDateSelectDialog"), std::move(args)),
-                     QStringLiteral("showDateSelectDialog"));
+    KitDialogs::DateSelectInputs inputs;
+    inputs.dateStr = std::move(date);
+    co_return co_await open(KitDialogs::dateSelect, std::move(inputs));
 }
 
 QCoro::Task<> DialogUtils::showAlertPickerView(QString selectStr, std::function<void(QString)> onSelect)
 {
     auto *logic = new AlertPickerLogic(selectStr, std::move(onSelect));
     QQmlEngine::setObjectOwnership(logic, QQmlEngine::CppOwnership);
-    DialogRouteOptions route;
-    route.barrierDismissible = false;
-    route.sheet = true;
-    route.card = false;
-    const DialogHandle handle = openRoute(viewUrl(QStringLiteral("AlertPickerView")),
-                                          {{QStringLiteral("logic"), QVariant::fromValue<QObject *>(logic)}}, route);
+    KitDialogs::AlertPickerInputs inputs;
+    inputs.logic = logic;
+    const DialogHandle handle = present(KitDialogs::alertPicker, inputs);
     logic->setHandle(handle);
     releaseWith(handle, logic);
     co_await handle.result();

@@ -6,6 +6,7 @@
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/dialog_kind.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/select_date_result.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointF>
@@ -220,8 +221,9 @@ public:
     static QCoro::Task<> showScanCodeFailDialog(QString message);
     static DialogHandle showSubmitOrderAbnormalTipDialog(QString message, bool refresh,
                                                          std::optional<bool> isFromQuickMeal = std::nullopt);
-    static QCoro::Task<std::optional<QVariant>> showCustomDatePicker(int selectIndex, QString endTime,
-                                                                     QString startTime, DialogArgs named = {});
+    // A null end or start: the picker takes today; `dateType` -1: the picker's own precision.
+    static QCoro::Task<std::optional<SelectDateResult>> showCustomDatePicker(int selectIndex, QString endTime,
+                                                                             QString startTime, int dateType = -1);
     static QCoro::Task<std::optional<QString>> showDateSelectDialog(QString date);
     // Waits until the sheet closes; the chosen hour goes to `onSelect`.
     static QCoro::Task<> showAlertPickerView(QString selectStr, std::function<void(QString)> onSelect);

@@ -2,7 +2,6 @@
 
 #include "cashier_qml_modules.h"
 #include "pub/log/log_work.h"
-#include "utils/build_info.h"
 
 #include <QFile>
 #include <QHash>
@@ -23,17 +22,12 @@ RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
     return RouteBinding{QString::fromLatin1(name), std::move(controllers)};
 }
 
-QList<RouteDef> buildRouteTable(bool debugPages)
+QList<RouteDef> buildRouteTable()
 {
     const auto accessManager = [] {
         return binding("AccessManagerMainBinding",
                        {c("AccessManagerMainLogic"), c("NewDepositMainLogic"), c("AccessListSpuLogic"),
                         c("DateSelectLogic"), c("SelectStaffLocationLogic")});
-    };
-    const auto afterAccountCashier = [] {
-        return binding("AfterAccountCashierBinding",
-                       {c("AfterAccountShoppingTrolleyLogic"), c("AfterAccountCashierLogic"),
-                        c("AccountOperationPanelLogic"), c("SearchOnAccountLogic")});
     };
     return {
         route("/", "SplashPage"),
@@ -43,13 +37,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
                       {c("CashierStateLogic"), c("CashierOrderWayLogic"), c("TakeOrderLogic"),
                        c("AdvanceShoppingTrolleyLogic"), c("AdvanceOperationPanelMainLogic"), c("AdvanceBillLogic"),
                        c("ListGoodsSpuController", "advance"), c("SearchOnAccountLogic")})),
-        route("/quickMealMain", "QuickMealMain"),
-        route("/login", "LoginPage", binding("LoginBinding", {c("LoginLogic")}), RouteTransition::none),
-        route("/table", "AfterPaymentHome",
-              binding("AfterPaymentHomeBinding",
-                      {c("ListCashierTableLogic"), c("ChangeCombineTableLogic"), c("TableSearchBoxLogic"),
-                       c("TableSearchLogic")}),
-              RouteTransition::none),
         route("/configManager", "ConfigManager",
               binding("ConfigManagerBinding",
                       {lazy("BoothCashierLogic"), lazy("BoothKitchenLogic"), lazy("BoothTagLogic"), c("BoothCashierEditLogic"),
@@ -58,8 +45,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
         route("/boothCashierEdit", "BoothCashierEdit", binding("BoothCashierEditBinding", {c("BoothCashierEditLogic")})),
         route("/boothKitchenEdit", "BoothKitchenEdit", binding("BoothKitchenBinding", {c("BoothKitchenLogic")})),
         route("/boothTagEdit", "BoothTagEdit", binding("TagBinding", {c("BoothTagLogic"), c("BoothCashierEditLogic")})),
-        debugPages ? route("/debugPage", "DebugPage", binding("DebugPageBinding", {c("DebugPageLogic")}))
-                   : route("/debugPage", "UnKnowPage"),
         route("/orderDetailMain", "OrderDetailMain",
               binding("OrderDetailMainBinding",
                       {c("OrderDetailGoodsLogic"), c("OrderDetailMainLogic"), c("DateSelectLogic")})),
@@ -73,19 +58,8 @@ QList<RouteDef> buildRouteTable(bool debugPages)
                       {c("TakeAwayAdministrationSettingsLogic"), c("TakeAwayPageMainLogic"), c("TakeAwayDetailLogic"),
                        c("TakeAwayProductManagerLogic")})),
         route("/managerQrScan", "MobileScan"),
-        route("/managementMain", "ManagementMain",
-              binding("ManagementMainBinding",
-                      {lazy("ManagementRegionLogic"), lazy("ManagementTableLogic"), lazy("ManagementDishesLogic"),
-                       lazy("ManagementNotchLogic"), lazy("ManagementAnalysisLogic"), c("DateSelectLogic")})),
         route("/commodityManagerMainPage", "CommodityManagerMainPage",
               binding("CommodityManagerMainBinding", {c("CommodityManagerMainLogic")})),
-        route("/afterAccountCashier", "AfterAccountCashier", afterAccountCashier()),
-        route("/afterOrderMeal", "AfterOrderMeal",
-              binding("AfterOrderMealBinding",
-                      {c("AfterShoppingTrolleyLogic"), c("OrderMealOperationPanelLogic"),
-                       c("ListGoodsSpuController", "after")})),
-        route("/web", "WebPage", std::nullopt, RouteTransition::cupertino),
-        route("/moreView", "MoreView"),
         route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
         route("/accessManagerMain", "AccessManagerMain", accessManager()),
         route("/selectAccessProductView", "SelectAccessProductView", accessManager()),
@@ -93,27 +67,9 @@ QList<RouteDef> buildRouteTable(bool debugPages)
               binding("VouchesVerifyMainBinding",
                       {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
                        c("DateSelectLogic")})),
-        route("/setUpMain", "SetUpMain", binding("SetUpMainMainBinding", {c("PhysicsDevicesLogic"), c("SetUpMainLogic")})),
-        route("/changeShiftView", "ChangeShiftView", binding("ChangeShiftBinding", {c("OpenShiftLogic")})),
-        route("/changeShiftListView", "ChangeShiftListView",
-              binding("ChangeShiftListBinding", {lazy("ChangeShiftListLogic"), c("DateSelectLogic")})),
-        route("/changeShiftMingDetail", "ChangeShiftMingDetail",
-              binding("ChangeShiftMingDetailBinding", {c("ChangeShiftMingDetailLogic")})),
-        route("/callFoodPickUpMain", "CallFoodPickUpMain",
-              binding("CallFoodPickUpBinding",
-                      {lazy("CallFoodPickUpMainLogic"), lazy("CallFoodPickUpListViewLogic"),
-                       lazy("CallFoodPickUpNumberSearchLogic"), lazy("CallFoodPickUpHistoryOrderListViewLogic"),
-                       lazy("CallFoodPickUpHistoryOrderNumberSearchLogic")})),
-        route("/personInfoView", "PersonInfoView"),
-        route("/custonPaySetUpDetailView", "CustonPaySetUpDetailView"),
-        route("/splitGoodsView", "SplitGoodsView"),
-        route("/aaPayAccountView", "AaPayAccountView", afterAccountCashier()),
         route("/earnestMoneyMain", "EarnestMoneyMain",
               binding("EarnestMoneyMainBinding", {c("DateSelectLogic"), lazy("EarnestMoneyDetailViewModel")})),
         route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"),
-        route("/helper", "HelperPage", binding("HelperPageBinding", {c("HelperPageLogic")})),
-        route("/accountManagerView", "AccountManagerView",
-              binding("AccountManagerViewBinding", {c("AccountManagerViewLogic")})),
     };
 }
 
@@ -155,7 +111,7 @@ const QHash<QString, QString> &moduleViews()
 
 namespace {
 struct RouteTable {
-    QList<RouteDef> pages = buildRouteTable(BuildInfo::debugPages());
+    QList<RouteDef> pages = buildRouteTable();
     QStringList problems;
 };
 
@@ -187,8 +143,6 @@ bool Routers::add(RouteDef route)
 }
 
 QStringList Routers::problems() { return routeTable().problems; }
-
-QList<RouteDef> Routers::buildPages(bool debugPages) { return buildRouteTable(debugPages); }
 
 const RouteDef *Routers::find(const QString &name)
 {

@@ -52,12 +52,8 @@ public:
     // The names added twice, one line each.
     static QStringList problems();
     // The routes: "/" and "/notFound", then the ones still listed in the table here, then those the
-    // features added, in the order of adding. The debug page is there when the build has it
-    // (BuildInfo::debugPages).
+    // features added, in the order of adding.
     static const QList<RouteDef> &getPages();
-    // The table of a build with or without the debug pages: without them "/debugPage" shows the
-    // lost-route page.
-    static QList<RouteDef> buildPages(bool debugPages);
     // The route of that exact name; nullptr for a name outside the table.
     static const RouteDef *find(const QString &name);
     // Where the page of a route lives. A page that has not landed yet opens the placeholder page

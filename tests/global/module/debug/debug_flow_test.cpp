@@ -4,6 +4,7 @@
 
 #include "global/global.h"
 #include "log_capture.h"
+#include "module/debug/debug_wiring.h"
 #include "module/debug/pages/barcode/barcode_conf.h"
 #include "utils/device_info_util.h"
 #include "module/debug/pages/debug_page_logic.h"
@@ -150,7 +151,7 @@ TEST_F(DebugFlowTest, ClearingTheCacheLeavesAStoreOfAFirstStartOnTheProductionSe
 
 TEST_F(DebugFlowTest, WithoutTheDebugPagesTheDebugRouteShowsTheLostRoutePage)
 {
-    const QList<RouteDef> withoutPages = Routers::buildPages(false);
+    const QList<RouteDef> withoutPages = DebugWiring::routes(false);
     const auto row = std::find_if(withoutPages.begin(), withoutPages.end(),
                                   [](const RouteDef &r) { return r.name == QStringLiteral("/debugPage"); });
     ASSERT_NE(row, withoutPages.end());

@@ -50,6 +50,10 @@ Item {
     property var results: []
     CustomDatePicker {
         objectName: "picker"
+        starTimeStr: undefined
+        endTimeStr: undefined
+        dayIndex: -1
+        dateType: -1
         onFinished: (has, value) => { var l = results.slice(); l.push(has ? value.starTimeStr + "|" + value.endTimeStr + "|" + value.dayIndex : "none"); results = l }
     }
 }
@@ -181,7 +185,7 @@ TEST_F(DateDialogEntries, TheWheelDialogOpensOnTheGivenDateAndHandsItBack)
 TEST_F(DateDialogEntries, TheRangePickerHandsBackASelectDateResultOrNothing)
 {
     RecordingToastPresenter toasts;
-    Captured<QVariant> range;
+    Captured<SelectDateResult> range;
     // The texts equal the seven-day range: its button is chosen whatever index the caller passed.
     capture(DialogUtils::showCustomDatePicker(30, QStringLiteral("2026-12-15 23:59:59"),
                                               QStringLiteral("2026-12-08 00:00:00")),
@@ -198,15 +202,12 @@ TEST_F(DateDialogEntries, TheRangePickerHandsBackASelectDateResultOrNothing)
     settle();
     ASSERT_TRUE(range.done);
     ASSERT_TRUE(range.value.has_value());
-    ASSERT_TRUE(range.value->canConvert<SelectDateResult>());
-    EXPECT_EQ(range.value->value<SelectDateResult>(),
+    EXPECT_EQ(*range.value,
               (SelectDateResult{QStringLiteral("2026-12-14 00:00:00"), QStringLiteral("2026-12-14 23:59:59"), 1}));
 
     // Absent texts open on today; date-only pickers show the date alone; the close icon gives nothing.
-    Captured<QVariant> cancelled;
-    DialogArgs named;
-    named.values.insert(QStringLiteral("dateType"), int(DateType::yymmdd));
-    capture(DialogUtils::showCustomDatePicker(-1, QString(), QString(), named), &cancelled);
+    Captured<SelectDateResult> cancelled;
+    capture(DialogUtils::showCustomDatePicker(-1, QString(), QString(), int(DateType::yymmdd)), &cancelled);
     settle();
     EXPECT_TRUE(harness.find(QStringLiteral("quickRange_0"))->property("chosen").toBool());
     EXPECT_EQ(harness.find(QStringLiteral("rangeEnd"))->property("shown").toString(), QStringLiteral("2026/12/15"));

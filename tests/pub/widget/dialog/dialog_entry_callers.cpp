@@ -262,7 +262,28 @@ QVariantMap kindSampleInputs(const DialogKindBase &kind)
 
 QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVariantMap &inputs)
 {
-    DialogUtils::presentKind(kind, inputs, kind.makeDefaultController(), DialogPlacement());
+    // A kit dialog built by the facade always gets its buttons from its opener; here every button
+    // closes it.
+    QVariantMap properties = inputs;
+    QList<DialogActions *> made;
+    const QMetaObject &meta = kind.inputsMeta();
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty input = meta.property(i);
+        const QString name = QString::fromLatin1(input.name());
+        if (input.metaType() != QMetaType::fromType<DialogActions *>() || properties.value(name).value<QObject *>())
+            continue;
+        auto *actions = new DialogActions();
+        for (const char *button : {"close", "cancel", "confirm"})
+            actions->on(QString::fromLatin1(button), [](const DialogHandle &h) { h.close(); });
+        QQmlEngine::setObjectOwnership(actions, QQmlEngine::CppOwnership);
+        properties.insert(name, QVariant::fromValue<QObject *>(actions));
+        made << actions;
+    }
+    const DialogHandle handle = DialogUtils::presentKind(kind, properties, kind.makeDefaultController(), DialogPlacement());
+    for (DialogActions *actions : made) {
+        actions->setHandle(handle);
+        DialogUtils::releaseWith(handle, actions);
+    }
     return builtView(harness, Routers::viewUrl(kind.view()));
 }
 

@@ -81,12 +81,8 @@ TEST_F(DialogFixture, deletingTheOnlyPayFirstHeldOrderClosesThePanelAndOneOfSeve
     DialogUtils::setPayFirstHeldOrders(nullptr);
 }
 
-TEST_F(DialogFixture, deletingTheLastFastFoodHeldOrderClosesTheTaggedPanel)
+TEST_F(DialogFixture, deletingTheLastFastFoodHeldOrderClosesItsPanel)
 {
-    OverlayOptions panel;
-    panel.tag = "OptionsReceipt";
-    panel.attached = true;
-    overlays().show(QUrl(), {}, panel);
     FakeHeldOrders orders;
     orders.orders = {"a", "b"};
     orders.selected = 1;
@@ -95,11 +91,11 @@ TEST_F(DialogFixture, deletingTheLastFastFoodHeldOrderClosesTheTaggedPanel)
     overlayActions()->trigger("confirm");
     EXPECT_EQ(orders.orders, QStringList{"a"});
     EXPECT_EQ(orders.selected, 0);
-    EXPECT_TRUE(overlays().containsTag("OptionsReceipt"));
+    EXPECT_EQ(orders.panelCloses, 0);
     DialogUtils::showDeleteOrderDialog(0, &orders);
     overlayActions()->trigger("confirm");
     EXPECT_TRUE(orders.orders.isEmpty());
-    EXPECT_FALSE(overlays().containsTag("OptionsReceipt"));
+    EXPECT_EQ(orders.panelCloses, 1);
     EXPECT_EQ(overlays().count(), 0);
 }
 
