@@ -8,12 +8,12 @@ Item {
     id: view
     objectName: "shiftTitleView"
     property ChangeShiftMingDetailLogic logic: null
-    property var values: ["-", "-", "-", "-"]
+    property var figures: ["-", "-", "-", "-"]
     property bool failed: false
     function refresh() {
         if (!logic)
             return
-        values = logic.titleValues()
+        figures = logic.titleValues()
         failed = logic.failed("handoverShiftDetail")
     }
     Component.onCompleted: refresh()
@@ -52,7 +52,7 @@ Item {
                     objectName: "shiftTitleValue_" + parent.index
                     width: parent.width
                     elide: Text.ElideRight
-                    text: view.values[parent.index]
+                    text: view.figures[parent.index]
                     font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(14)
                     font.bold: true
