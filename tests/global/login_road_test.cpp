@@ -1,6 +1,7 @@
 // The login road against the fake merchant server, through the program's own login services: the
 // key request, the login with its RSA fields, the shop order detail and the home route of the
 // business mode.
+#include "global/app_service_hooks.h"
 #include "global/shell_wiring.h"
 #include "pub/manager/services_wiring.h"
 #include "module/login/login_logic.h"
@@ -40,6 +41,8 @@ struct LoginRoadTest : PipelineTest {
         // installs them.
         ServicesWiring::installRepositoryAnswers();
         ShellWiring::installLogin();
+        // The routes the login leads through, as their features add them at start.
+        AppServiceHooks::registerControllers();
         Json keyReply = {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
                          {"randomNum", randomNum.toStdString()}};
         server.setReply("shop/userLogin/v1/genKeyAndRandom", FakeReply::envelope("00", "ok", keyReply));

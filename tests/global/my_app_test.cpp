@@ -1,3 +1,6 @@
+#include "global/app_service_hooks.h"
+#include "module/advance_payment_home/advance_payment_home_wiring.h"
+#include "module/login/login_wiring.h"
 #include "fake_clock.h"
 #include "global/global.h"
 #include "global/shell_settings.h"
@@ -57,8 +60,16 @@ QString topPageTitle(QmlHarness &harness)
     return QString();
 }
 // The root view loaded and past its splash, on the login page.
+// The routes from the splash page to the login page and on, as their features add them at start.
+void addTheLoginRoad()
+{
+    LoginWiring::install();
+    AdvancePaymentHomeWiring::registerControllers();
+}
+
 ::testing::AssertionResult openedAtTheLoginPage(QmlHarness &harness, FakeClock &clock)
 {
+    addTheLoginRoad();
     if (!harness.load(myApp))
         return ::testing::AssertionFailure() << harness.lastErrors().join('\n').toStdString();
     clock.advance(800);
@@ -71,6 +82,7 @@ QString topPageTitle(QmlHarness &harness)
 
 TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
 {
+    addTheLoginRoad();
     ShellWiring::installSplashStart();
     FakeClock clock;
     CountingPrinter printer;
@@ -111,6 +123,7 @@ TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
 // made while the splash still shows, and the page that shows is that one.
 TEST(MyApp, theLoginPageIsBuiltDuringTheSplashWaitAndShownAsItEnds)
 {
+    addTheLoginRoad();
     FakeClock clock;
     QmlHarness harness;
     ASSERT_TRUE(harness.load(myApp)) << harness.lastErrors().join('\n').toStdString();
@@ -156,6 +169,7 @@ TEST(MyApp, theLoginPageIsBuiltDuringTheSplashWaitAndShownAsItEnds)
 
 TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
 {
+    addTheLoginRoad();
     ShellWiring::installSplashStart();
     FakeClock clock;
     MemoryShellSettings settings;
@@ -191,6 +205,7 @@ TEST(MyApp, theSplashWaitsForTheHttpDnsStartBeforeItsDelay)
 
 TEST(MyApp, withHttpDnsOffNoResolverIsMade)
 {
+    addTheLoginRoad();
     FakeClock clock;
     MemoryShellSettings settings;
     ShellSettings::setInstance(&settings);
@@ -209,6 +224,7 @@ TEST(MyApp, withHttpDnsOffNoResolverIsMade)
 
 TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
 {
+    addTheLoginRoad();
     FakeClock clock;
     QmlHarness harness;
     ASSERT_TRUE(harness.load(myApp));
@@ -231,6 +247,8 @@ TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
 // Every route of the table finds its page: none opens the placeholder page any more.
 TEST(MyApp, everyRouteOfTheTableFindsItsPage)
 {
+    AppServiceHooks::registerControllers();
+    EXPECT_EQ(Routers::getPages().size(), 39);
     QStringList pending;
     for (const RouteDef &route : Routers::getPages()) {
         bool isPending = false;
@@ -262,6 +280,7 @@ TEST(MyApp, aHomePageThatReplacesEveryRouteSlidesAllTheWayIn)
 
 TEST(MyApp, aPageThatFailsToBuildShowsTheErrorView)
 {
+    addTheLoginRoad();
     FakeClock clock;
     QmlHarness harness;
     ASSERT_TRUE(harness.load(myApp));

@@ -1,4 +1,5 @@
 #include "module/login/login_logic.h"
+#include "module/login/login_wiring.h"
 
 #include "fake_clock.h"
 #include "fake_login_services.h"
@@ -30,6 +31,8 @@ struct LoginLogicTest : ::testing::Test {
     {
         AppClock::setSource(&clock);
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        // The login page's route and controller, as the feature's wiring adds them at start.
+        LoginWiring::install();
         LoginServices::setDefault(&services);
         services.orderDetail = FakeLoginServices::detail(std::nullopt);
     }

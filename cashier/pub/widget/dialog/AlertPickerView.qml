@@ -15,12 +15,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(50)
         Text {
+            id: cancelText
             objectName: "alertPickerCancel"
+            // Esc and the back key lead out of the sheet as this does.
+            readonly property bool dialogCancel: true
+            function tapped() { root.logic.cancel() }
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("cancel")
             font.pixelSize: ScreenScale.w(15)
             color: Theme.textSecondary
-            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.cancel() }
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: cancelText.tapped() }
         }
         Text {
             objectName: "alertPickerConfirm"

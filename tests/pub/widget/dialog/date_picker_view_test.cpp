@@ -159,7 +159,7 @@ import Cashier.Kit
 import Cashier.Intl
 Rectangle {
     color: "#80000000"
-    CustomDatePicker { anchors.centerIn: parent; starTimeStr: "2024-02-29 08:05:00"; endTimeStr: "2024-03-01 23:59:59" }
+    CustomDatePicker { anchors.centerIn: parent; starTimeStr: "2024-02-29 08:05:00"; endTimeStr: "2024-03-01 23:59:59"; dayIndex: -1; dateType: -1 }
 }
 )qml")) << harness.lastErrors().join('\n').toStdString();
     ASSERT_TRUE(harness.click(QStringLiteral("rangeStart")));

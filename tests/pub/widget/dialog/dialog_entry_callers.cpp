@@ -2,6 +2,7 @@
 
 #include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_registry.h"
+#include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
@@ -239,7 +240,10 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 } // namespace
 
 // The kinds whose dialog one Esc leaves open, and why.
-const QHash<QString, const char *> kKindsStayingOnEsc{};
+const QHash<QString, const char *> kKindsStayingOnEsc{
+    {QStringLiteral("showSubmitOrderAbnormalTipDialog"),
+     "an order the server refused: the cashier acknowledges it with its one button, which refreshes the cart"},
+};
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
 
@@ -262,15 +266,33 @@ QVariantMap kindSampleInputs(const DialogKindBase &kind)
 
 QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVariantMap &inputs)
 {
-    // A kit dialog built by the facade always gets its buttons from its opener; here every button
-    // closes it.
+    // A kit dialog's object input always comes from its opener: the facade's buttons (here every
+    // one closes the dialog), the order notice's and the hour picker's controllers.
     QVariantMap properties = inputs;
     QList<DialogActions *> made;
+    QList<AlertPickerLogic *> pickers;
+    QList<SubmitOrderAbnormalTipLogic *> notices;
     const QMetaObject &meta = kind.inputsMeta();
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty input = meta.property(i);
         const QString name = QString::fromLatin1(input.name());
-        if (input.metaType() != QMetaType::fromType<DialogActions *>() || properties.value(name).value<QObject *>())
+        if (properties.value(name).value<QObject *>())
+            continue;
+        if (input.metaType() == QMetaType::fromType<AlertPickerLogic *>()) {
+            auto *picker = new AlertPickerLogic(QStringLiteral("10:00"), [](const QString &) {});
+            QQmlEngine::setObjectOwnership(picker, QQmlEngine::CppOwnership);
+            properties.insert(name, QVariant::fromValue<QObject *>(picker));
+            pickers << picker;
+            continue;
+        }
+        if (input.metaType() == QMetaType::fromType<SubmitOrderAbnormalTipLogic *>()) {
+            auto *notice = new SubmitOrderAbnormalTipLogic(QStringLiteral("1"), false, std::nullopt);
+            QQmlEngine::setObjectOwnership(notice, QQmlEngine::CppOwnership);
+            properties.insert(name, QVariant::fromValue<QObject *>(notice));
+            notices << notice;
+            continue;
+        }
+        if (input.metaType() != QMetaType::fromType<DialogActions *>())
             continue;
         auto *actions = new DialogActions();
         for (const char *button : {"close", "cancel", "confirm"})
@@ -283,6 +305,14 @@ QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVar
     for (DialogActions *actions : made) {
         actions->setHandle(handle);
         DialogUtils::releaseWith(handle, actions);
+    }
+    for (AlertPickerLogic *picker : pickers) {
+        picker->setHandle(handle);
+        DialogUtils::releaseWith(handle, picker);
+    }
+    for (SubmitOrderAbnormalTipLogic *notice : notices) {
+        notice->setHandle(handle);
+        DialogUtils::releaseWith(handle, notice);
     }
     return builtView(harness, Routers::viewUrl(kind.view()));
 }

@@ -1,3 +1,4 @@
+#include "program_wiring.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
@@ -322,12 +323,14 @@ TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)
     EXPECT_FALSE(registry.put(QStringLiteral("NotYetBuiltLogic"), QString(), 9));
 }
 
+// The routes of the program: the table's "/" and "/notFound", then those the features add.
 TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
 {
+    addProgramFeatures();
     const auto &pages = Routers::getPages();
     ASSERT_EQ(pages.size(), 39);
-    EXPECT_EQ(pages.first().name, QStringLiteral("/"));
-    EXPECT_EQ(pages.last().name, QStringLiteral("/accountManagerView"));
+    EXPECT_EQ(pages.at(0).name, QStringLiteral("/"));
+    EXPECT_EQ(pages.at(1).name, QStringLiteral("/notFound"));
     QSet<QString> names;
     for (const RouteDef &r : pages) {
         EXPECT_TRUE(r.name.startsWith(QLatin1Char('/')));
