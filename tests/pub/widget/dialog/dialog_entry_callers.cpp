@@ -239,7 +239,11 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 } // namespace
 
 // The kinds whose dialog one Esc leaves open, and why.
-const QHash<QString, const char *> kKindsStayingOnEsc{};
+const QHash<QString, const char *> kKindsStayingOnEsc{
+    {QStringLiteral("showEarnestMoneyReceiveCashWaitPyDialog"),
+     "a cash deposit on its way to the server: the wait ends by the answer (its cancel, shown once the payment"
+     " is pending, revokes the payment)"},
+};
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
 

@@ -324,8 +324,9 @@ TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)
 
 TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
 {
+    // The table's own routes; a feature's routes come with its wiring (not installed here).
     const auto &pages = Routers::getPages();
-    ASSERT_EQ(pages.size(), 39);
+    ASSERT_EQ(pages.size(), 37);
     EXPECT_EQ(pages.first().name, QStringLiteral("/"));
     EXPECT_EQ(pages.last().name, QStringLiteral("/accountManagerView"));
     QSet<QString> names;
@@ -338,7 +339,8 @@ TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
                                                : QString::fromLatin1(RouteTransition::slideRight);
         EXPECT_EQ(r.transition, expected) << r.name.toStdString();
     }
-    EXPECT_EQ(names.size(), 39);
+    EXPECT_EQ(names.size(), 37);
+    EXPECT_EQ(Routers::find(QStringLiteral("/earnestMoneyMain")), nullptr);
     EXPECT_EQ(Routers::find(QStringLiteral("/payQrScan"))->page, Routers::find(QStringLiteral("/managerQrScan"))->page);
     EXPECT_EQ(Routers::find(QStringLiteral("/home"))->binding->controllers.at(6).tag, QStringLiteral("advance"));
     EXPECT_EQ(Routers::find(QStringLiteral("/Login")), nullptr);
