@@ -9,7 +9,7 @@ import Cashier.Kit
 Rectangle {
     id: dialog
     objectName: "cashWaitPayDialog"
-    property CashWaitPayDialogState dialogState: null
+    required property CashWaitPayDialogState dialogState
     readonly property string content: dialogState ? dialogState.content : "loading"
 
     implicitWidth: ScreenScale.w(338)

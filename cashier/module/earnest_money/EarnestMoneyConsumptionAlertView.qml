@@ -7,9 +7,10 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyConsumption"
-    property string busiOrderId: ""
-    property bool isQuickMeal: false
-    property var remain: 0
+    required property string busiOrderId
+    required property bool isQuickMeal
+    // Fen still due on the order.
+    required property real remain
     implicitWidth: ScreenScale.w(560)
     implicitHeight: column.implicitHeight
 

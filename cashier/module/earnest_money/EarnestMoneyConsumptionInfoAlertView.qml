@@ -8,7 +8,7 @@ Item {
     id: view
     objectName: "earnestMoneyConsumptionInfo"
     // The deposit's card (EarnestMoneyCard::of of the bill's entry).
-    property var deposit: ({})
+    required property var deposit
     implicitWidth: ScreenScale.w(560)
     implicitHeight: column.implicitHeight
 

@@ -7,11 +7,12 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyConsumptionRefund"
-    property string depositNo: ""
-    property var balance: 0
-    property string paymentName: ""
-    property var consumed: 0
-    property var refund: 0
+    // The deposit's figures in fen.
+    required property string depositNo
+    required property real balance
+    required property string paymentName
+    required property real consumed
+    required property real refund
     implicitWidth: ScreenScale.w(640)
     implicitHeight: column.implicitHeight
 

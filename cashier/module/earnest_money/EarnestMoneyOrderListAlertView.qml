@@ -7,7 +7,7 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyOrderList"
-    property int cardCount: 0
+    required property int cardCount
     readonly property int _shown: Math.max(deposits.cards.length, cardCount)
     implicitWidth: ScreenScale.w(560)
     implicitHeight: ScreenScale.w(_shown > 3 ? 545 : 46 + 195 * Math.max(_shown, 1) + 11)

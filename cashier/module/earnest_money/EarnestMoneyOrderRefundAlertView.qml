@@ -7,9 +7,9 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyOrderRefundAlert"
-    property string message: ""
-    property string confirmText: ""
-    property bool showTitle: true
+    required property string message
+    required property string confirmText
+    required property bool showTitle
     implicitWidth: ScreenScale.w(520)
     implicitHeight: column.implicitHeight + ScreenScale.w(30)
 

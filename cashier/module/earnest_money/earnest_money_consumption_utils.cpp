@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_dialog_state.h"
+#include "module/earnest_money/earnest_money_dialogs.h"
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -20,9 +21,9 @@ DialogHandle EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(CashWait
 {
     auto *dialog = new CashWaitPayDialogState(std::move(cancel), std::move(query), std::move(state));
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
-    DialogArgs args;
-    args.values = {{QStringLiteral("dialogState"), QVariant::fromValue<QObject *>(dialog)}};
-    const DialogHandle handle = DialogUtils::showEarnestMoneyReceiveCashWaitPyDialog(std::move(args));
+    EarnestMoneyDialogs::CashWaitPayInputs inputs;
+    inputs.dialogState = dialog;
+    const DialogHandle handle = DialogUtils::present(EarnestMoneyDialogs::cashWaitPay, inputs);
     if (!handle.isValid()) {
         delete dialog;
         return handle;
@@ -35,64 +36,70 @@ DialogHandle EarnestMoneyUtils::showEarnestMoneyReceiveCashWaitPyDialog(CashWait
 
 QCoro::Task<std::optional<QString>> EarnestMoneyUtils::showSearchEarnestMoneyOrderDialog()
 {
-    co_return co_await DialogUtils::showSearchEarnestMoneyOrderDialog();
+    NoDialogInputs inputs;
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::searchOrder, std::move(inputs));
 }
 
-QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyDetailDateDialog(QString endTime, QString startTime)
+QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyDetailDateDialog(QString endTime, QString startTime,
+                                                                                      EarnestMoneyDetailViewModel *records)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("startTime"), startTime}, {QStringLiteral("endTime"), endTime}};
-    co_return co_await DialogUtils::showEarnestMoneyDetailDateDialog(std::move(args));
+    EarnestMoneyDialogs::DetailDateInputs inputs;
+    inputs.endTime = std::move(endTime);
+    inputs.startTime = std::move(startTime);
+    inputs.pageLogic = records;
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::detailDate, std::move(inputs));
 }
 
 QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyOrderListDialog()
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("cardCount"), int(utilsVm().state().orderList.size())}};
-    co_return co_await DialogUtils::showEarnestMoneyOrderListDialog(std::move(args));
+    EarnestMoneyDialogs::OrderListInputs inputs;
+    inputs.cardCount = int(utilsVm().state().orderList.size());
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::orderList, std::move(inputs));
 }
 
 QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyConsumptionConfirmDialog(QString busiOrderId,
                                                                                              bool isQuickMeal, qint64 remain)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                   {QStringLiteral("isQuickMeal"), isQuickMeal},
-                   {QStringLiteral("remain"), remain}};
-    co_return co_await DialogUtils::showEarnestMoneyConsumptionConfirmDialog(std::move(args));
+    EarnestMoneyDialogs::ConsumptionConfirmInputs inputs;
+    inputs.busiOrderId = std::move(busiOrderId);
+    inputs.isQuickMeal = isQuickMeal;
+    inputs.remain = remain;
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::consumptionConfirm, std::move(inputs));
 }
 
 QCoro::Task<> EarnestMoneyUtils::showEarnestMoneyConsumptionOrderInfoDialog(TessaryDepositList deposit)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("deposit"), EarnestMoneyCard::of(deposit)}};
-    co_await DialogUtils::showEarnestMoneyConsumptionOrderInfoDialog(std::move(args));
+    EarnestMoneyDialogs::ConsumptionOrderInfoInputs inputs;
+    inputs.deposit = EarnestMoneyCard::of(deposit);
+    co_await DialogUtils::open(EarnestMoneyDialogs::consumptionOrderInfo, std::move(inputs));
 }
 
 QCoro::Task<std::optional<bool>> EarnestMoneyUtils::showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit)
 {
     const qint64 remain = deposit.remainAmount.value_or(0);
     const qint64 deducted = deposit.deductedAmount.value_or(0);
-    DialogArgs args;
-    args.values = {{QStringLiteral("depositNo"), deposit.depositNo.value_or(QString())},
-                   {QStringLiteral("balance"), remain},
-                   {QStringLiteral("paymentName"), deposit.depositPaymentName.value_or(QString())},
-                   {QStringLiteral("consumed"), deducted},
-                   {QStringLiteral("refund"), remain - deducted}};
-    co_return co_await DialogUtils::showEarnestMoneyConsumptionRefundDialog(std::move(args));
+    EarnestMoneyDialogs::ConsumptionRefundInputs inputs;
+    inputs.depositNo = deposit.depositNo.value_or(QString());
+    inputs.balance = remain;
+    inputs.paymentName = deposit.depositPaymentName.value_or(QString());
+    inputs.consumed = deducted;
+    inputs.refund = remain - deducted;
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::consumptionRefund, std::move(inputs));
 }
 
-QCoro::Task<> EarnestMoneyUtils::showRefundEarnestMoneyDialog(QString paymentName)
+QCoro::Task<> EarnestMoneyUtils::showRefundEarnestMoneyDialog(QString paymentName, EarnestMoneyDetailViewModel *records)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("paymentName"), paymentName}};
-    co_await DialogUtils::showRefundEarnestMoneyDialog(std::move(args));
+    EarnestMoneyDialogs::RefundDepositInputs inputs;
+    inputs.paymentName = std::move(paymentName);
+    inputs.pageLogic = records;
+    co_await DialogUtils::open(EarnestMoneyDialogs::refundDeposit, std::move(inputs));
 }
 
-QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog()
+QCoro::Task<> EarnestMoneyUtils::showForwardEarnestMoneyDialog(EarnestMoneyDetailViewModel *records)
 {
-    DialogArgs args;
-    co_await DialogUtils::showForwardEarnestMoneyDialog(std::move(args));
+    EarnestMoneyDialogs::ForwardDepositInputs inputs;
+    inputs.pageLogic = records;
+    co_await DialogUtils::open(EarnestMoneyDialogs::forwardDeposit, std::move(inputs));
 }
 
 QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumption(qint64 remain, QString busiOrderId, bool isQuickMeal,
@@ -173,9 +180,9 @@ QCoro::Task<bool> EarnestMoneyConsumptionUtils::earnestMoneyConsumptionCancel(QS
 QCoro::Task<std::optional<bool>> EarnestMoneyConsumptionUtils::showEarnestMoneyOrderRefundAlert(QString confirmText,
                                                                                                QString message, bool showTitle)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("confirmText"), confirmText},
-                   {QStringLiteral("message"), message},
-                   {QStringLiteral("showTitle"), showTitle}};
-    co_return co_await DialogUtils::showEarnestMoneyOrderRefundAlert(std::move(args));
+    EarnestMoneyDialogs::OrderRefundAlertInputs inputs;
+    inputs.confirmText = std::move(confirmText);
+    inputs.message = std::move(message);
+    inputs.showTitle = showTitle;
+    co_return co_await DialogUtils::open(EarnestMoneyDialogs::orderRefundAlert, std::move(inputs));
 }

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class EarnestMoneyDetailViewModel;
+
 // The dialogs of the deposits, by their entries.
 class EarnestMoneyUtils {
 public:
@@ -20,9 +22,10 @@ public:
     static DialogHandle showEarnestMoneyReceiveCashWaitPyDialog(CashWaitPayDialogState::CancelHandler cancel,
                                                                 wait_pay::DialogState state,
                                                                 CashWaitPayDialogState::QueryHandler query);
-    // The deposit records' date dialog on the range `startTime` to `endTime`: true when a range
-    // was confirmed (the records hold it then), none when closed.
-    static QCoro::Task<std::optional<bool>> showEarnestMoneyDetailDateDialog(QString endTime, QString startTime);
+    // The deposit records' date dialog on the range `startTime` to `endTime` of `records`: true
+    // when a range was confirmed (the records hold it then), none when closed.
+    static QCoro::Task<std::optional<bool>> showEarnestMoneyDetailDateDialog(QString endTime, QString startTime,
+                                                                              EarnestMoneyDetailViewModel *records);
     // The text typed, none when closed.
     static QCoro::Task<std::optional<QString>> showSearchEarnestMoneyOrderDialog();
     // True when a deposit was tapped (and picked).
@@ -34,11 +37,11 @@ public:
     static QCoro::Task<> showEarnestMoneyConsumptionOrderInfoDialog(TessaryDepositList deposit);
     // True when the rest refund and checkout was pressed.
     static QCoro::Task<std::optional<bool>> showEarnestMoneyConsumptionRefundDialog(TessaryDepositList deposit);
-    // The refund of the deposit selected in the records, `paymentName` labelling the original
+    // The refund of the deposit selected in `records`, `paymentName` labelling the original
     // route; completes when the dialog closes.
-    static QCoro::Task<> showRefundEarnestMoneyDialog(QString paymentName);
-    // The transfer of the selected deposit's balance into the shop's income.
-    static QCoro::Task<> showForwardEarnestMoneyDialog();
+    static QCoro::Task<> showRefundEarnestMoneyDialog(QString paymentName, EarnestMoneyDetailViewModel *records);
+    // The transfer of the balance of the deposit selected in `records` into the shop's income.
+    static QCoro::Task<> showForwardEarnestMoneyDialog(EarnestMoneyDetailViewModel *records);
 };
 
 // The deposit entry points the checkouts call.

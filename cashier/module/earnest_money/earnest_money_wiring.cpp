@@ -8,9 +8,12 @@
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_deposit_services.h"
+#include "module/earnest_money/earnest_money_dialogs.h"
 #include "module/earnest_money/receive/receive_earnest_money_view_model.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "pub/widget/dialog/date_select_logic.h"
+#include "pub/widget/navigation/routers.h"
 #include "utils/app_toast.h"
 
 namespace {
@@ -97,4 +100,12 @@ void EarnestMoneyWiring::registerControllers()
     ReceiveEarnestMoneyViewModel::registerType();
     // The deposit records' state, put by the deposits page and released with it.
     EarnestMoneyDetailViewModel::registerType();
+
+    EarnestMoneyDialogs::add();
+    // The deposits page (the records beside the receive form) and the receive form opened from a
+    // table.
+    Routers::add(Routes::route("/earnestMoneyMain", "EarnestMoneyMain",
+                               Routes::binding("EarnestMoneyMainBinding", {Routes::c<DateSelectLogic>(),
+                                                                            Routes::lazy<EarnestMoneyDetailViewModel>()})));
+    Routers::add(Routes::route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"));
 }

@@ -8,6 +8,8 @@
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "utils/common_utils.h"
 #include "pub/ext/money_unit.h"
+#include "pub/widget/dialog/dialog_registry.h"
+#include "pub/widget/navigation/routers.h"
 #include "shared_process.h"
 
 namespace earnest_money_dialogs_test {
@@ -314,6 +316,76 @@ TEST_F(EarnestMoneyDialogsTest, theInformationDialogShowsTheBillsEntry)
         tap("earnestMoneyConsumptionInfoClose");
         ASSERT_TRUE(gone("earnestMoneyConsumptionInfo"));
     }
+}
+
+// The program's wiring adds every deposit dialog under its entry name, with its view, how it is
+// shown and what it hands back: the revoke warning brings its own card, the cash wait returns its
+// handle at once and stays until its flow closes it.
+TEST_F(EarnestMoneyDialogsTest, everyDepositDialogIsAddedWithItsViewAndSettings)
+{
+    struct Case {
+        const char *name;
+        const char *view;
+        bool card;
+        bool waits;
+        DialogResultKind result;
+    };
+    const Case cases[] = {
+        {"showSearchEarnestMoneyOrderDialog", "EarnestMoneyOrderSearchAlertView", true, true, DialogResultKind::text},
+        {"showEarnestMoneyOrderListDialog", "EarnestMoneyOrderListAlertView", true, true, DialogResultKind::boolean},
+        {"showEarnestMoneyConsumptionConfirmDialog", "EarnestMoneyConsumptionAlertView", true, true, DialogResultKind::boolean},
+        {"showEarnestMoneyConsumptionRefundDialog", "EarnestMoneyConsumptionRefundAlertView", true, true, DialogResultKind::boolean},
+        {"showEarnestMoneyOrderRefundAlert", "EarnestMoneyOrderRefundAlertView", false, true, DialogResultKind::boolean},
+        {"showEarnestMoneyDetailDateDialog", "EarnestMoneyDetailDateView", true, true, DialogResultKind::boolean},
+        {"showEarnestMoneyReceiveCashWaitPyDialog", "CashWaitPayDialog", true, false, DialogResultKind::none},
+        {"showReceiveEarnestMoneyConfirmDialog", "ReceiveEarnestMoneyConfirmDialog", true, true, DialogResultKind::boolean},
+        {"showEarnestMoneyConsumptionOrderInfoDialog", "EarnestMoneyConsumptionInfoAlertView", true, true, DialogResultKind::none},
+        {"showRefundEarnestMoneyDialog", "EarnestMoneyDetailRefundAlertView", true, true, DialogResultKind::none},
+        {"showForwardEarnestMoneyDialog", "EarnestMoneyDetailForwardAlertView", true, true, DialogResultKind::none},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DialogKindBase *kind = DialogRegistry::find(QString::fromLatin1(c.name));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->view(), QString::fromLatin1(c.view));
+        const DialogOptions &options = kind->options();
+        EXPECT_EQ(options.mechanism, DialogMechanism::modalRoute);
+        EXPECT_FALSE(options.tapOutsideCloses);
+        EXPECT_EQ(options.waits, c.waits);
+        EXPECT_EQ(options.card, c.card);
+        EXPECT_EQ(options.alignment, Qt::AlignCenter);
+        EXPECT_TRUE(options.routeName.isEmpty());
+        EXPECT_TRUE(options.tag.isEmpty());
+        EXPECT_TRUE(options.barrierColor.isEmpty());
+        EXPECT_TRUE(options.pausesBlindScan.isEmpty());
+        EXPECT_EQ(kind->resultKind(), c.result);
+        // No deposit dialog makes a controller of its own: their states are the views' own.
+        EXPECT_FALSE(kind->hasController());
+    }
+}
+
+// The deposits' wiring adds their two pages: the deposits page, whose binding puts the date
+// picker's controller and, once a view asks, the records; and the receive form opened from a table.
+TEST_F(EarnestMoneyDialogsTest, theDepositsWiringAddsItsRoutes)
+{
+    const RouteDef *main = Routers::find(QStringLiteral("/earnestMoneyMain"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->page, QStringLiteral("EarnestMoneyMain"));
+    EXPECT_EQ(main->transition, QString::fromLatin1(RouteTransition::slideRight));
+    ASSERT_TRUE(main->binding.has_value());
+    EXPECT_EQ(main->binding->name, QStringLiteral("EarnestMoneyMainBinding"));
+    QStringList controllers;
+    for (const ControllerSpec &c : main->binding->controllers)
+        controllers << c.type + u'/' + c.tag + (c.lazy ? QStringLiteral("/lazy") : QString());
+    EXPECT_EQ(controllers,
+              QStringList({QStringLiteral("DateSelectLogic/"), QStringLiteral("EarnestMoneyDetailViewModel//lazy")}));
+
+    const RouteDef *fromTable = Routers::find(QStringLiteral("/tableOpenReceiveEarnestMoneyMain"));
+    ASSERT_NE(fromTable, nullptr);
+    EXPECT_EQ(fromTable->page, QStringLiteral("TableOpenReceiveEarnestMoneyMain"));
+    EXPECT_EQ(fromTable->transition, QString::fromLatin1(RouteTransition::slideRight));
+    EXPECT_FALSE(fromTable->binding.has_value());
+    EXPECT_TRUE(Routers::problems().isEmpty());
 }
 
 // Up to three cards the list grows with them; a fourth gives the fixed height and a scrolling list.

@@ -7,8 +7,10 @@ import Cashier.EarnestMoney
 Item {
     id: dialog
     objectName: "earnestMoneyDetailDateView"
-    property string startTime: ""
-    property string endTime: ""
+    required property string startTime
+    required property string endTime
+    // The records the page shows: the range confirmed here becomes theirs.
+    required property EarnestMoneyDetailViewModel pageLogic
     readonly property real _margin: ScreenScale.w(20)
 
     implicitWidth: ScreenScale.w(496)
@@ -18,7 +20,7 @@ Item {
 
     EarnestMoneyDetailDateViewState {
         id: range
-        viewModel: Controllers.find("EarnestMoneyDetailViewModel")
+        viewModel: dialog.pageLogic
     }
     readonly property alias range: range
     Component.onCompleted: range.open(dialog.startTime, dialog.endTime)

@@ -7,11 +7,13 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyDetailForward"
+    // The records whose selected deposit's balance is transferred.
+    required property EarnestMoneyDetailViewModel pageLogic
     // Wider where a button's name (in some languages) does not fit half of it.
     implicitWidth: Math.max(ScreenScale.w(428), 2 * Math.max(noButton.implicitWidth, confirmButton.implicitWidth) + ScreenScale.w(64))
     implicitHeight: column.implicitHeight
 
-    EarnestMoneyDetailForwardAlertState { id: forward }
+    EarnestMoneyDetailForwardAlertState { id: forward; viewModel: view.pageLogic }
 
     Rectangle { anchors.fill: parent; radius: ScreenScale.w(8); color: Theme.white }
     Column {

@@ -8,12 +8,15 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "earnestMoneyDetailRefund"
-    property string paymentName: ""
+    required property string paymentName
+    // The records whose selected deposit is refunded.
+    required property EarnestMoneyDetailViewModel pageLogic
     implicitWidth: ScreenScale.w(477)
     implicitHeight: column.implicitHeight
 
     EarnestMoneyDetailRefundAlertState {
         id: refund
+        viewModel: view.pageLogic
         paymentName: view.paymentName
     }
 

@@ -37,18 +37,27 @@ QCoro::Task<> settle(QCoro::Task<bool> request, std::function<void()> idle, QPoi
 
 EarnestMoneyDetailRefundAlertState::EarnestMoneyDetailRefundAlertState(QObject *parent)
     : QObject(parent)
-    , _viewModel(EarnestMoneyDetailViewModel::to())
     , _amount(new TextEditingController(this))
     , _reason(new TextEditingController(this))
 {
-    if (_viewModel)
-        connect(_viewModel, &EarnestMoneyDetailViewModel::changed, this, &EarnestMoneyDetailRefundAlertState::changed);
     connect(_amount, &TextEditingController::valueChanged, this, &EarnestMoneyDetailRefundAlertState::changed);
     // Input beyond the limit is cut off, however it came in (typed or pasted).
     connect(_reason, &TextEditingController::valueChanged, this, [this] {
         if (_reason->text().size() > reasonMaxLength)
             _reason->setText(_reason->text().left(reasonMaxLength));
     });
+}
+
+void EarnestMoneyDetailRefundAlertState::setViewModel(EarnestMoneyDetailViewModel *viewModel)
+{
+    if (_viewModel == viewModel)
+        return;
+    if (_viewModel)
+        disconnect(_viewModel, nullptr, this, nullptr);
+    _viewModel = viewModel;
+    if (_viewModel)
+        connect(_viewModel, &EarnestMoneyDetailViewModel::changed, this, &EarnestMoneyDetailRefundAlertState::changed);
+    Q_EMIT changed();
 }
 
 void EarnestMoneyDetailRefundAlertState::setPaymentName(const QString &name)
@@ -173,10 +182,19 @@ void EarnestMoneyDetailRefundAlertState::confirm(QQuickItem *view)
 
 EarnestMoneyDetailForwardAlertState::EarnestMoneyDetailForwardAlertState(QObject *parent)
     : QObject(parent)
-    , _viewModel(EarnestMoneyDetailViewModel::to())
 {
+}
+
+void EarnestMoneyDetailForwardAlertState::setViewModel(EarnestMoneyDetailViewModel *viewModel)
+{
+    if (_viewModel == viewModel)
+        return;
+    if (_viewModel)
+        disconnect(_viewModel, nullptr, this, nullptr);
+    _viewModel = viewModel;
     if (_viewModel)
         connect(_viewModel, &EarnestMoneyDetailViewModel::changed, this, &EarnestMoneyDetailForwardAlertState::changed);
+    Q_EMIT changed();
 }
 
 QString EarnestMoneyDetailForwardAlertState::amountContent() const

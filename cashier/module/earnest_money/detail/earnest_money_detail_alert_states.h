@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "pub/widget/text_editing_controller.h"
 
 #include <QObject>
@@ -10,13 +11,13 @@
 
 #include <optional>
 
-class EarnestMoneyDetailViewModel;
-
 // The refund dialog of the deposit selected in the records: its choices live in the records'
 // state, the typed amount and reason in this dialog's own controllers (empty at every opening).
 class EarnestMoneyDetailRefundAlertState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The records whose selected deposit is refunded.
+    Q_PROPERTY(EarnestMoneyDetailViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY changed)
     // The name of the method the deposit was paid with; labels the original route.
     Q_PROPERTY(QString paymentName READ paymentName WRITE setPaymentName NOTIFY changed)
     Q_PROPERTY(TextEditingController *amount READ amount CONSTANT)
@@ -40,6 +41,8 @@ public:
 
     explicit EarnestMoneyDetailRefundAlertState(QObject *parent = nullptr);
 
+    EarnestMoneyDetailViewModel *viewModel() const { return _viewModel.data(); }
+    void setViewModel(EarnestMoneyDetailViewModel *viewModel);
     QString paymentName() const { return _paymentName; }
     void setPaymentName(const QString &name);
     TextEditingController *amount() const { return _amount; }
@@ -89,12 +92,16 @@ private:
 class EarnestMoneyDetailForwardAlertState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The records whose selected deposit's balance is transferred.
+    Q_PROPERTY(EarnestMoneyDetailViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY changed)
     Q_PROPERTY(QString amountContent READ amountContent NOTIFY changed)
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 public:
     explicit EarnestMoneyDetailForwardAlertState(QObject *parent = nullptr);
 
+    EarnestMoneyDetailViewModel *viewModel() const { return _viewModel.data(); }
+    void setViewModel(EarnestMoneyDetailViewModel *viewModel);
     QString amountContent() const;
     QString content() const;
     bool busy() const;

@@ -22,7 +22,8 @@ QCoro::Task<> openDate(QPointer<EarnestMoneyDetailTopViewState> self, QPointer<E
 {
     const QString end = viewModel->state().searchEndTime;
     const QString start = viewModel->state().searchStartTime;
-    const std::optional<bool> confirmed = co_await EarnestMoneyUtils::showEarnestMoneyDetailDateDialog(end, start);
+    EarnestMoneyDetailViewModel *records = viewModel.data();
+    const std::optional<bool> confirmed = co_await EarnestMoneyUtils::showEarnestMoneyDetailDateDialog(end, start, records);
     if (self)
         *open = false;
     if (confirmed.value_or(false) && viewModel)

@@ -452,9 +452,9 @@ void EarnestMoneyDetailViewModel::chooseRefundType(int index)
 
 void EarnestMoneyDetailViewModel::openRefundDialog()
 {
-    EarnestMoneyUtils::showRefundEarnestMoneyDialog(offerRefundRoutes());
+    EarnestMoneyUtils::showRefundEarnestMoneyDialog(offerRefundRoutes(), this);
 }
 
-void EarnestMoneyDetailViewModel::openForwardDialog() { EarnestMoneyUtils::showForwardEarnestMoneyDialog(); }
+void EarnestMoneyDetailViewModel::openForwardDialog() { EarnestMoneyUtils::showForwardEarnestMoneyDialog(this); }
 
 #include "moc_earnest_money_detail_view_model.cpp"

@@ -7,8 +7,9 @@ import Cashier.EarnestMoney
 Item {
     id: view
     objectName: "receiveEarnestMoneyConfirmDialog"
-    property string amount: ""
-    property string paymentName: ""
+    // The deposit in fen.
+    required property real amount
+    required property string paymentName
     implicitWidth: ScreenScale.w(428)
     implicitHeight: column.implicitHeight
 

@@ -1,7 +1,7 @@
 #include "module/earnest_money/receive/receive_earnest_money_confirm_texts.h"
 
 #include "intl/messages.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 
 ReceiveEarnestMoneyConfirmTexts::ReceiveEarnestMoneyConfirmTexts(QObject *parent)
@@ -11,9 +11,9 @@ ReceiveEarnestMoneyConfirmTexts::ReceiveEarnestMoneyConfirmTexts(QObject *parent
 
 QString ReceiveEarnestMoneyConfirmTexts::content() const { return content(_amount, _paymentName); }
 
-QString ReceiveEarnestMoneyConfirmTexts::content(const QString &amount, const QString &paymentName)
+QString ReceiveEarnestMoneyConfirmTexts::content(qint64 amount, const QString &paymentName)
 {
-    const QString money = CurrencySymbol::instance().symbol() + StringExt::currencyFormatWithDefYuan(amount);
+    const QString money = CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(amount);
     return Messages::text(QStringLiteral("earnest_money_dialog_content"), {paymentName + u' ' + money});
 }
 

@@ -4,22 +4,22 @@
 #include <QQmlEngine>
 
 // The cash confirmation's question: the method's name, a space, the currency symbol and the
-// typed amount as money, in the "have you received %s?" sentence.
+// amount (fen) as money, in the "have you received %s?" sentence.
 class ReceiveEarnestMoneyConfirmTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString amount MEMBER _amount NOTIFY changed)
+    Q_PROPERTY(qint64 amount MEMBER _amount NOTIFY changed)
     Q_PROPERTY(QString paymentName MEMBER _paymentName NOTIFY changed)
     Q_PROPERTY(QString content READ content NOTIFY changed)
 public:
     explicit ReceiveEarnestMoneyConfirmTexts(QObject *parent = nullptr);
     QString content() const;
-    static QString content(const QString &amount, const QString &paymentName);
+    static QString content(qint64 amount, const QString &paymentName);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QString _amount;
+    qint64 _amount = 0;
     QString _paymentName;
 };

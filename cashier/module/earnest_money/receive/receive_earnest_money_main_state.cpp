@@ -1,6 +1,7 @@
 #include "module/earnest_money/receive/receive_earnest_money_main_state.h"
 
 #include "intl/messages.h"
+#include "module/earnest_money/earnest_money_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/constants/payment_kinds.h"
@@ -157,10 +158,11 @@ QCoro::Task<> ReceiveEarnestMoneyMainState::payTask(int index)
         }
     }
     if (kind == PaymentType::cash) {
-        DialogArgs confirm;
-        confirm.values = {{QStringLiteral("amount"), amountText},
-                          {QStringLiteral("paymentName"), confirmationName(method.paymentName.value_or(QString()))}};
-        const std::optional<bool> confirmed = co_await DialogUtils::showReceiveEarnestMoneyConfirmDialog(confirm);
+        EarnestMoneyDialogs::ReceiveConfirmInputs confirm;
+        confirm.amount = fen;
+        confirm.paymentName = confirmationName(method.paymentName.value_or(QString()));
+        const std::optional<bool> confirmed =
+            co_await DialogUtils::open(EarnestMoneyDialogs::receiveConfirm, std::move(confirm));
         if (!self)
             co_return;
         if (!confirmed.value_or(false)) {

@@ -67,9 +67,6 @@ QList<RouteDef> buildRouteTable()
               binding("VouchesVerifyMainBinding",
                       {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
                        c("DateSelectLogic")})),
-        route("/earnestMoneyMain", "EarnestMoneyMain",
-              binding("EarnestMoneyMainBinding", {c("DateSelectLogic"), lazy("EarnestMoneyDetailViewModel")})),
-        route("/tableOpenReceiveEarnestMoneyMain", "TableOpenReceiveEarnestMoneyMain"),
     };
 }
 

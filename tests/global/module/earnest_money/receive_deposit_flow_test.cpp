@@ -120,6 +120,11 @@ TEST_F(ReceiveDepositFlowTest, aCashierReceivesACashDepositInBothLanguages)
         server.setReply(placePath, FakeReply::envelope("00", "ok", {{"depositId", "D1"}, {"payId", "P1"}, {"payStatus", "2"}}));
         ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
         ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
+        // The confirmation gets the typed amount as fen; it writes it as money itself.
+        const QVariant confirmAmount =
+            dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).first().arguments.value(QStringLiteral("amount"));
+        EXPECT_EQ(confirmAmount.metaType(), QMetaType::fromType<qint64>());
+        EXPECT_EQ(confirmAmount.toLongLong(), 8880);
         picture(QStringLiteral("receive_cash_confirmation") + suffix);
         ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmOk")));
         ASSERT_TRUE(until([&] { return !server.requestsTo(placePath).isEmpty(); }));

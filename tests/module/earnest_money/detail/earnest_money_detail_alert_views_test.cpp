@@ -71,15 +71,18 @@ protected:
     {
         auto out = std::make_shared<EntryOutcome>();
         const QString paymentName = vm->offerRefundRoutes();
-        runVoidEntry(EarnestMoneyUtils::showRefundEarnestMoneyDialog(paymentName), out);
+        runVoidEntry(EarnestMoneyUtils::showRefundEarnestMoneyDialog(paymentName, vm), out);
         EXPECT_TRUE(shown("earnestMoneyDetailRefund"));
+        // The dialog works on the records it was opened from.
+        EXPECT_EQ(harness->find(QStringLiteral("earnestMoneyDetailRefund"))->property("pageLogic").value<QObject *>(), vm);
         return out;
     }
     std::shared_ptr<EntryOutcome> openForward()
     {
         auto out = std::make_shared<EntryOutcome>();
-        runVoidEntry(EarnestMoneyUtils::showForwardEarnestMoneyDialog(), out);
+        runVoidEntry(EarnestMoneyUtils::showForwardEarnestMoneyDialog(vm), out);
         EXPECT_TRUE(shown("earnestMoneyDetailForward"));
+        EXPECT_EQ(harness->find(QStringLiteral("earnestMoneyDetailForward"))->property("pageLogic").value<QObject *>(), vm);
         return out;
     }
     void typeAmount(const QString &keys)

@@ -27,6 +27,11 @@ protected:
         tap("earnestMoneyDetailTimeBox");
         ASSERT_TRUE(shown("earnestMoneyDetailDateView"));
         ASSERT_TRUE(harness->settleEvents());
+        // The opener hands the dialog the page's records; the range works on them.
+        QQuickItem *view = harness->find(QStringLiteral("earnestMoneyDetailDateView"));
+        ASSERT_NE(vm(), nullptr);
+        EXPECT_EQ(view->property("pageLogic").value<QObject *>(), vm());
+        EXPECT_EQ(range()->viewModel(), vm());
     }
     EarnestMoneyDetailDateViewState *range() const
     {

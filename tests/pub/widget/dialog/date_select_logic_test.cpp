@@ -4,6 +4,7 @@
 #include "pub/widget/dialog/wheel_scroll_controller.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -174,9 +175,11 @@ TEST(DateSelectLogicRegistry, ABindingAndAPickerShareOneControllerAndAPickerRele
     EXPECT_FALSE(registry.contains(type));
 
     // A page whose binding makes the controller: the picker takes that one.
+    Routers::add(Routes::route("/datePickerBoundPage", "DatePickerBoundPage",
+                               Routes::binding("DatePickerBoundPageBinding", {Routes::c<DateSelectLogic>()})));
     AppNavigator &navigator = AppNavigator::instance();
     navigator.start(QStringLiteral("/"));
-    const int route = navigator.push(QStringLiteral("/earnestMoneyMain"));
+    const int route = navigator.push(QStringLiteral("/datePickerBoundPage"));
     DateSelectLogic *bound = DateSelectLogic::to();
     ASSERT_NE(bound, nullptr);
     {

@@ -243,6 +243,9 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 const QHash<QString, const char *> kKindsStayingOnEsc{
     {QStringLiteral("showSubmitOrderAbnormalTipDialog"),
      "an order the server refused: the cashier acknowledges it with its one button, which refreshes the cart"},
+    {QStringLiteral("showEarnestMoneyReceiveCashWaitPyDialog"),
+     "a cash deposit on its way to the server: the wait ends by the answer (its cancel, shown once the payment"
+     " is pending, revokes the payment)"},
 };
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
