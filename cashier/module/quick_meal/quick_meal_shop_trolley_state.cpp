@@ -1,5 +1,6 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
@@ -230,9 +231,9 @@ void QuickMealShopTrolleyState::clearTapped() { QuickMealShopTrolleyUtils::clear
 
 void QuickMealShopTrolleyState::topTapped()
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("isFromQuickMeal"), true}};
-    DialogUtils::showOrderShortCode(std::move(args));
+    AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+    inputs.isFromQuickMeal = true;
+    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, inputs);
 }
 
 void QuickMealShopTrolleyState::activityTapped()

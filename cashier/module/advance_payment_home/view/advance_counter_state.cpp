@@ -1,6 +1,7 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "intl/messages.h"
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
@@ -361,7 +362,10 @@ QCoro::Task<> AdvanceCounterState::clearTask()
     Q_UNUSED(self)
 }
 
-void AdvanceCounterState::titleTapped() { DialogUtils::showOrderShortCode(); }
+void AdvanceCounterState::titleTapped()
+{
+    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, AdvancePaymentHomeDialogs::OrderShortCodeInputs{});
+}
 
 void AdvanceCounterState::addDishTapped()
 {

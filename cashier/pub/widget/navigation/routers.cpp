@@ -38,11 +38,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
     return {
         route("/", "SplashPage"),
         route("/notFound", "UnKnowPage"),
-        route("/home", "AdvancePaymentHome",
-              binding("AdvancePaymentHomeBinding",
-                      {c("CashierStateLogic"), c("CashierOrderWayLogic"), c("TakeOrderLogic"),
-                       c("AdvanceShoppingTrolleyLogic"), c("AdvanceOperationPanelMainLogic"), c("AdvanceBillLogic"),
-                       c("ListGoodsSpuController", "advance"), c("SearchOnAccountLogic")})),
         route("/quickMealMain", "QuickMealMain"),
         route("/login", "LoginPage", binding("LoginBinding", {c("LoginLogic")}), RouteTransition::none),
         route("/table", "AfterPaymentHome",

@@ -4,6 +4,7 @@
 
 #include "advance_bill_fixture.h"
 
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "screenshot.h"
@@ -35,7 +36,8 @@ protected:
         result.reset();
         closed = false;
         task = [](AdvanceShortCodeTest *self) -> QCoro::Task<> {
-            self->result = co_await DialogUtils::showOrderShortCode();
+            AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+            self->result = co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(inputs));
             self->closed = true;
         }(this);
         ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
