@@ -1,6 +1,7 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
 #include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
@@ -238,10 +239,10 @@ void QuickMealShopTrolleyState::topTapped()
 
 void QuickMealShopTrolleyState::activityTapped()
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("actId"), qmPaneCart().actId().value_or(QString())},
-                   {QStringLiteral("isFromQuickMeal"), true}};
-    DialogUtils::showSwitchMarketingCampaignsDialog(std::move(args));
+    CheckoutDialogs::SwitchMarketingCampaignsInputs inputs;
+    inputs.actId = qmPaneCart().actId().value_or(QString());
+    inputs.isFromQuickMeal = true;
+    DialogUtils::present(CheckoutDialogs::switchMarketingCampaigns, inputs);
 }
 
 // ---- pane operations ----------------------------------------------------------------------------------

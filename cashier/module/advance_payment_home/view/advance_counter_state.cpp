@@ -11,6 +11,7 @@
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/config/cart_row_model.h"
@@ -51,9 +52,9 @@ QString counterWithArg(const char *key, const QString &value)
 
 QCoro::Task<bool> counterAskConflict(QStringList names)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("names"), names);
-    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    CheckoutDialogs::DiscountConflictInputs inputs;
+    inputs.names = std::move(names);
+    const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
     co_return agreed == true;
 }
 
@@ -534,7 +535,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
     if (type == DiscountType::freeOrder) {
         const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
-            DialogUtils::showOrderFree();
+            DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     }
 }
 
