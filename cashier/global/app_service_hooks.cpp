@@ -70,7 +70,7 @@ void AppServiceHooks::install()
     TempGoodsWiring::install();           // temp_goods: temporary goods controller
     CashierWiring::install();             // cashier: goods list and label selector controllers
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
-    CheckoutDialogsWiring::install();     // checkout_dialogs: the checkouts' scan-pay wait dialog
+    CheckoutDialogsWiring::install();     // checkout_dialogs: its dialogs, the scan-pay wait dialog
     AppBarWiring::install();              // app_bar: data-sync controller, quick-pay list, voucher state
     VouchesVerifyWiring::install();       // vouches_verify: the voucher verification page's controllers
     TakeOrderWiring::install();           // take_order: held orders and their delete confirmation
@@ -123,6 +123,7 @@ void AppServiceHooks::registerControllers()
     TempGoodsWiring::install();
     CashierWiring::install();
     OperationPanelWidgetWiring::install();
+    CheckoutDialogsWiring::registerControllers();
     AppBarWiring::registerControllers();
     VouchesVerifyWiring::registerControllers();
     TakeOrderWiring::registerControllers();

@@ -12,6 +12,7 @@
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/config/checkout_dialog_openers.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
@@ -110,6 +111,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
     {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
+    {"CheckoutDialogOpeners.discountConflict", SeamState::installed, "checkout_dialogs", "the pay keypad's question on a discount in conflict"},
+    {"CheckoutDialogOpeners.marketingTags", SeamState::installed, "checkout_dialogs", "the goods list's activity tags"},
+    {"CheckoutDialogOpeners.orderWay", SeamState::installed, "checkout_dialogs", "the personal centre's order-way choice"},
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
@@ -353,6 +357,7 @@ SeamEntries SeamManifest::liveEntries()
     add(OptionsCarts::seamEntries());
     add(CancelOrderHooks::instance().entries());
     add(ScanPayWaitDialog::seamEntries());
+    add(CheckoutDialogOpeners::seamEntries());
     add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());

@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
@@ -8,8 +9,12 @@
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/on_account/search_on_account_logic.h"
+#include "module/take_order/take_order_logic.h"
 #include "pub/service/check_goods_utils.h"
+#include "pub/widget/navigation/routers.h"
 
 namespace {
 
@@ -56,6 +61,14 @@ void AdvancePaymentHomeWiring::registerControllers()
     AdvanceTableListLogic::registerType();
     // The pay-first counter's view flag (ordering or paying).
     CashierStateLogic::registerType();
+    AdvancePaymentHomeDialogs::add();
+    Routers::add(Routes::route(
+        "/home", "AdvancePaymentHome",
+        Routes::binding("AdvancePaymentHomeBinding",
+                        {Routes::c<CashierStateLogic>(), Routes::c<CashierOrderWayLogic>(), Routes::c<TakeOrderLogic>(),
+                         Routes::c<AdvanceShoppingTrolleyLogic>(), Routes::c<AdvanceOperationPanelMainLogic>(),
+                         Routes::c<AdvanceBillLogic>(), Routes::c<ListGoodsSpuController>("advance"),
+                         Routes::c<SearchOnAccountLogic>()})));
 }
 
 void AdvancePaymentHomeWiring::install()

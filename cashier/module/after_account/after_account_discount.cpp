@@ -7,6 +7,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_information_logic.h"
@@ -41,9 +42,9 @@ QCoro::Task<> showIKnow(const char *key)
 
 QCoro::Task<bool> askConflict(QStringList names)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("names"), names);
-    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    CheckoutDialogs::DiscountConflictInputs inputs;
+    inputs.names = std::move(names);
+    const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
     co_return agreed == true;
 }
 
@@ -200,7 +201,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
         const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (!self || !allowed)
             co_return;
-        DialogUtils::showOrderFree();
+        DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     }
 }
 

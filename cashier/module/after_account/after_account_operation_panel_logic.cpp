@@ -12,6 +12,7 @@
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/optional_text.h"
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/attached_option_panel.h"
@@ -977,10 +978,10 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
     }
     AfterAccountShoppingTrolleyLogic *cart = _cart();
     const std::shared_ptr<TableInfo> table = cart ? cart->table() : nullptr;
-    DialogArgs args;
+    CheckoutDialogs::CancelTheOrderInputs inputs;
     if (table)
-        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-    const std::optional<bool> cancelled = co_await DialogUtils::showCancelTheOrderDialog(std::move(args));
+        inputs.tableInfo = QVariant::fromValue(table);
+    const std::optional<bool> cancelled = co_await DialogUtils::open(CheckoutDialogs::cancelTheOrder, std::move(inputs));
     if (!self || cancelled != true)
         co_return;
     if (ListCashierTableLogic::isRegistered())

@@ -1,5 +1,6 @@
 #include "module/cashier/list_goods_spu_controller.h"
 
+#include "module/config/checkout_dialog_openers.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/goods_push_status.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -656,9 +657,7 @@ void ListGoodsSpuController::openCampaigns(const SpuList &goods)
 {
     if (!goods.marketingTags)
         return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("marketingTags"), *goods.marketingTags}};
-    DialogUtils::showViewMarketingCampaignsDialog(std::move(args));
+    CheckoutDialogOpeners::showMarketingTags(*goods.marketingTags);
 }
 
 QString ListGoodsSpuController::labelSelectorTag() const { return LabelSelectorLogic::modeTag(); }

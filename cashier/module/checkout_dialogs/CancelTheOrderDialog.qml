@@ -6,10 +6,10 @@ import Cashier.Kit
 CancelReasonLayout {
     id: root
     objectName: "cancelTheOrderDialog"
-    // The table, given as a value of the entry or as the route's argument.
-    property var tableInfo
+    // The table: a shared table or its record.
+    required property var tableInfo
     namePrefix: "cancelOrder"
     logic: CancelTheOrderLogic { id: cancelLogic }
-    Component.onCompleted: cancelLogic.onInit(root.tableInfo !== undefined ? root.tableInfo : Dialogs.routeArguments(root))
+    Component.onCompleted: cancelLogic.onInit(root.tableInfo)
     onConfirmed: cancelLogic.confirm(root)
 }

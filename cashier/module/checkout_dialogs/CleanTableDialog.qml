@@ -7,9 +7,9 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "cleanTableDialog"
-    property var actions: null
-    property string title: ""
-    property string content: ""
+    required property QtObject actions
+    required property string title
+    required property string content
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)

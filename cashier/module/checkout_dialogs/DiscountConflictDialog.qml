@@ -7,8 +7,8 @@ Rectangle {
     id: root
     objectName: "discountConflictDialog"
     // The names; a caller with one name may give it as `name`.
-    property var names: []
-    property string name: ""
+    required property var names
+    required property string name
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)

@@ -7,9 +7,10 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "openVoiceDialog"
-    property var actions: null
-    property var payRows
-    property var remainMoney
+    required property QtObject actions
+    required property var payRows
+    // In fen.
+    required property real remainMoney
     readonly property var texts: actions ? actions.texts : ({})
     // Esc and the back key: the cancel where it shows; a notice is acknowledged as its button does.
     readonly property bool closesOnBack: !voice.invoiceable

@@ -6,7 +6,7 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "orderFreeDialog"
-    property bool isFromQuickMeal: false
+    required property bool isFromQuickMeal
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)

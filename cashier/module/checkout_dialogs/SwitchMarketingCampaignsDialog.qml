@@ -6,8 +6,8 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "switchMarketingCampaignsDialog"
-    property string actId: ""
-    property bool isFromQuickMeal: false
+    required property string actId
+    required property bool isFromQuickMeal
 
     implicitWidth: ScreenScale.w(403)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)

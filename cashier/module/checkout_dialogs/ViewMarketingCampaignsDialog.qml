@@ -6,7 +6,7 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "viewMarketingCampaignsDialog"
-    property var marketingTags: []
+    required property var marketingTags
 
     implicitWidth: ScreenScale.w(403)
     implicitHeight: body.implicitHeight + ScreenScale.w(32)

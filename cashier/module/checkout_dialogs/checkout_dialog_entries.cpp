@@ -1,5 +1,6 @@
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QQmlEngine>
@@ -42,14 +43,15 @@ QCoro::Task<> showOpenVoiceDialog(std::optional<QList<PayRowsInfo>> rows, Dialog
         });
     }
     DialogHandle handle;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("actions"), QVariant::fromValue<QObject *>(actions));
+    CheckoutDialogs::OpenVoiceInputs inputs;
+    inputs.actions = actions;
     if (rows)
-        args.values.insert(QStringLiteral("payRows"), QVariant::fromValue(*rows));
-    if (options.remainMoney)
-        args.values.insert(QStringLiteral("remainMoney"), *options.remainMoney);
-    args.handle = &handle;
-    QCoro::Task<> shown = DialogUtils::showOpenVoiceDialog(std::move(args));
+        inputs.payRows = std::move(*rows);
+    // No amount left is no change to deduct.
+    inputs.remainMoney = options.remainMoney.value_or(0);
+    DialogPlacement placement;
+    placement.handle = &handle;
+    QCoro::Task<> shown = DialogUtils::open(CheckoutDialogs::openVoice, std::move(inputs), placement);
     bindButtons(actions, handle);
     co_await std::move(shown);
 }
@@ -59,12 +61,13 @@ QCoro::Task<> showCleanTableDialog(QString title, QString content, DialogAction 
     DialogActions *actions = dialogButtons({});
     actions->on(QStringLiteral("confirm"), std::move(onConfirm));
     DialogHandle handle;
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), title},
-                   {QStringLiteral("content"), content},
-                   {QStringLiteral("actions"), QVariant::fromValue<QObject *>(actions)}};
-    args.handle = &handle;
-    QCoro::Task<> shown = DialogUtils::showCleanTableDialog(std::move(args));
+    CheckoutDialogs::CleanTableInputs inputs;
+    inputs.actions = actions;
+    inputs.title = std::move(title);
+    inputs.content = std::move(content);
+    DialogPlacement placement;
+    placement.handle = &handle;
+    QCoro::Task<> shown = DialogUtils::open(CheckoutDialogs::cleanTable, std::move(inputs), placement);
     bindButtons(actions, handle);
     co_await std::move(shown);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-// What the checkout dialogs provide: the view of the checkouts' scan-pay wait dialog. Called once
-// by the composition root.
+// What the checkout dialogs provide: their dialogs, the view of the checkouts' scan-pay wait dialog
+// and the openers of the dialogs that screens below the checkouts open. Called once by the
+// composition root.
 class CheckoutDialogsWiring {
 public:
     static void install();
+    // The dialogs and their openers (part of install()).
+    static void registerControllers();
 };

@@ -1,5 +1,6 @@
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
 
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/discount_type.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -147,9 +148,9 @@ QCoro::Task<> SwitchMarketingCampaignsState::apply()
         co_return;
     const ActivityConflicts conflicts = conflictsOf(activity, *calls);
     if (!conflicts.names.isEmpty()) {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("names"), conflicts.names);
-        const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+        CheckoutDialogs::DiscountConflictInputs inputs;
+        inputs.names = conflicts.names;
+        const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
         if (agreed != true)
             co_return;
         // The checkout may have closed while the question was open (and this state with it).

@@ -1,4 +1,5 @@
 #include "module/order_detail/order_detail_goods_logic.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
@@ -323,10 +324,12 @@ QCoro::Task<> OrderDetailGoodsLogic::rightButtonJumpAction(QPointer<QQuickItem> 
     const QString status = field(&OrderDetail::Detail::status);
     if (type.isEmpty())
         co_return;
-    if (type == OrderCheckoutType::table || (type == OrderCheckoutType::counter && status == DetailStatus::paid))
+    if (type == OrderCheckoutType::table || (type == OrderCheckoutType::counter && status == DetailStatus::paid)) {
         co_await _reprint(context);
-    else if (type == OrderCheckoutType::counter && (status == DetailStatus::unpaidNew || status == DetailStatus::unpaid))
-        co_await DialogUtils::showCloseOrderDialog();
+    } else if (type == OrderCheckoutType::counter && (status == DetailStatus::unpaidNew || status == DetailStatus::unpaid)) {
+        NoDialogInputs inputs;
+        co_await DialogUtils::open(CheckoutDialogs::closeOrder, std::move(inputs));
+    }
 }
 
 QCoro::Task<> OrderDetailGoodsLogic::_reprint(QPointer<QQuickItem> context)

@@ -1,5 +1,7 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/provider/currency_symbol.h"
@@ -230,17 +232,17 @@ void QuickMealShopTrolleyState::clearTapped() { QuickMealShopTrolleyUtils::clear
 
 void QuickMealShopTrolleyState::topTapped()
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("isFromQuickMeal"), true}};
-    DialogUtils::showOrderShortCode(std::move(args));
+    AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+    inputs.isFromQuickMeal = true;
+    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, inputs);
 }
 
 void QuickMealShopTrolleyState::activityTapped()
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("actId"), qmPaneCart().actId().value_or(QString())},
-                   {QStringLiteral("isFromQuickMeal"), true}};
-    DialogUtils::showSwitchMarketingCampaignsDialog(std::move(args));
+    CheckoutDialogs::SwitchMarketingCampaignsInputs inputs;
+    inputs.actId = qmPaneCart().actId().value_or(QString());
+    inputs.isFromQuickMeal = true;
+    DialogUtils::present(CheckoutDialogs::switchMarketingCampaigns, inputs);
 }
 
 // ---- pane operations ----------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // and en_US.
 
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
+#include "module/config/checkout_dialog_openers.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -25,6 +27,12 @@ using ::testing::NiceMock;
 using ::testing::Return;
 
 namespace {
+
+// Opens a kind's dialog and completes when the opening does (at once for a kind that does not wait).
+template <class Inputs, class Result> QCoro::Task<> opening(const DialogKind<Inputs, Result> &kind, Inputs inputs)
+{
+    co_await DialogUtils::open(kind, std::move(inputs));
+}
 
 std::shared_ptr<TableInfo> checkoutTable(const char *status, const char *order)
 {
@@ -97,7 +105,7 @@ TEST_F(CheckoutDialogsViewTest, TheCloseOrderDialogWithoutAnOrderDetailPostsAnEm
 {
     load();
     auto outcome = std::make_shared<EntryOutcome>();
-    runVoidEntry(DialogUtils::showCloseOrderDialog(), outcome);
+    runVoidEntry(opening(CheckoutDialogs::closeOrder, NoDialogInputs{}), outcome);
     ASSERT_TRUE(shown("closeOrderConfirm"));
     server.setReply("shop/tessaryBusi/v1/closeOrder", FakeReply::envelope("E3", "closed already"));
     tap("closeOrderConfirm");
@@ -177,8 +185,7 @@ TEST_F(CheckoutDialogsViewTest, TheFreeOrderReasonGoesToTheDineInCheckout)
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
     load();
     DialogsDineInPort &dineIn = openDineIn();
-    DialogArgs args;
-    DialogUtils::showOrderFree(std::move(args));
+    DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     ASSERT_TRUE(shown("orderFreeConfirm"));
     EXPECT_TRUE(selected("orderFreeChip0"));
     // Typed then cleared: no reason left.
@@ -216,9 +223,10 @@ TEST_F(CheckoutDialogsViewTest, AConflictingActivityDropsTheMemberAndDiscountsOn
     ON_CALL(quickMeal, billDiscounts()).WillByDefault(Return(QList<DiscountInfo>{goodsOne, goodsTwo}));
 
     const auto openSwitch = [&] {
-        DialogArgs args;
-        args.values = {{QStringLiteral("actId"), QStringLiteral("act-0")}, {QStringLiteral("isFromQuickMeal"), true}};
-        DialogUtils::showSwitchMarketingCampaignsDialog(std::move(args));
+        CheckoutDialogs::SwitchMarketingCampaignsInputs inputs;
+        inputs.actId = QStringLiteral("act-0");
+        inputs.isFromQuickMeal = true;
+        DialogUtils::present(CheckoutDialogs::switchMarketingCampaigns, inputs);
         EXPECT_TRUE(shown("switchMarketingTile2"));
     };
     // Refused: nothing changes, and the switch dialog closes anyway.
@@ -307,9 +315,9 @@ TEST_F(CheckoutDialogsViewTest, TheOrderWayChosenOnTheFastFoodScreenIsPostedAndA
 {
     load();
     UserInfoManager::instance().cashierOrderWay = QStringLiteral("2");
-    DialogArgs args;
-    args.values = {{QStringLiteral("isFromQuickMeal"), true}};
-    DialogUtils::showSetAdvanceOrderTypeDialog(std::move(args));
+    CheckoutDialogs::QuickMealInputs fastFood;
+    fastFood.isFromQuickMeal = true;
+    DialogUtils::present(CheckoutDialogs::setAdvanceOrderType, fastFood);
     ASSERT_TRUE(shown("orderWay4"));
     EXPECT_TRUE(selected("orderWay2"));
     tap("orderWay4");
@@ -321,14 +329,46 @@ TEST_F(CheckoutDialogsViewTest, TheOrderWayChosenOnTheFastFoodScreenIsPostedAndA
     EXPECT_EQ(UserInfoManager::instance().cashierOrderWay, QStringLiteral("4"));
 
     // "cancel" sends nothing and keeps the way.
-    DialogArgs again;
-    DialogUtils::showSetAdvanceOrderTypeDialog(std::move(again));
+    DialogUtils::present(CheckoutDialogs::setAdvanceOrderType, CheckoutDialogs::QuickMealInputs{});
     ASSERT_TRUE(shown("orderWay1"));
     tap("orderWay1");
     tap("orderWayCancel");
     ASSERT_TRUE(gone("setAdvanceOrderTypeDialog"));
     EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderConfig").size(), 1);
     EXPECT_EQ(UserInfoManager::instance().cashierOrderWay, QStringLiteral("4"));
+}
+
+// The pay keypad asks about one activity by its name through the opener the program installed:
+// the answer comes back as the button said.
+TEST_F(CheckoutDialogsViewTest, TheKeypadsQuestionOnAConflictingActivityShowsItsNameAndGivesTheAnswer)
+{
+    load();
+    const struct {
+        const char *button;
+        std::optional<bool> answer;
+    } cases[] = {{"discountConflictConfirm", true}, {"discountConflictCancel", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        auto outcome = std::make_shared<EntryOutcome>();
+        std::optional<bool> answer;
+        runVoidEntry([](std::optional<bool> *out) -> QCoro::Task<> {
+            *out = co_await CheckoutDialogOpeners::askDiscountConflict(QStringLiteral("满100减20"));
+        }(&answer),
+                     outcome);
+        ASSERT_TRUE(shown("discountConflictLine0"));
+        EXPECT_EQ(textOf("discountConflictLine0"), QStringLiteral("满100减20") + Messages::text("loseEffectiveness"));
+        EXPECT_EQ(harness->find(QStringLiteral("discountConflictLine1")), nullptr);
+        tap(c.button);
+        ASSERT_TRUE(closed(outcome));
+        EXPECT_EQ(answer, c.answer);
+    }
+    // The goods list's activity tags, through its opener too.
+    CheckoutDialogOpeners::showMarketingTags({QStringLiteral("第二份半价"), QStringLiteral("新品")});
+    ASSERT_TRUE(shown("viewMarketingTile1"));
+    EXPECT_EQ(harness->find(QStringLiteral("viewMarketingTile2")), nullptr);
+    tap("viewMarketingClose");
+    EXPECT_TRUE(gone("viewMarketingCampaignsDialog"));
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
 }
 
 TEST_F(CheckoutDialogsViewTest, TheClearTableConfirmationRunsTheOpenersAction)
@@ -362,37 +402,34 @@ TEST_F(CheckoutDialogsViewTest, EveryDialogLooksLikeItsReference)
             AppNavigator::instance().replaceAll(QStringLiteral("/"));
             harness->processEvents();
         };
-        const auto open = [&](const char *entry, DialogArgs args, const char *waitFor, const char *picture) {
+        const auto open = [&](QCoro::Task<> task, const char *waitFor, const char *picture) {
             auto outcome = std::make_shared<EntryOutcome>();
-            runVoidEntry([](QString name, DialogArgs a) -> QCoro::Task<> {
-                co_await DialogUtils::openEntry(std::move(name), std::move(a));
-            }(QString::fromLatin1(entry), std::move(args)),
-                              outcome);
-            ASSERT_TRUE(shown(waitFor)) << entry;
+            runVoidEntry(std::move(task), outcome);
+            ASSERT_TRUE(shown(waitFor)) << picture;
             snapshot(picture, language, country);
             closeAll();
         };
-        DialogArgs cancelArgs;
-        cancelArgs.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(checkoutTable("2", "BO-1")));
-        open("showCancelTheOrderDialog", cancelArgs, "cancelOrderChip3", "cancel_the_order");
-        open("showCloseOrderDialog", {}, "closeOrderChip3", "close_order");
-        DialogArgs cleanArgs;
-        cleanArgs.values = {{QStringLiteral("title"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "清台" : "Clear table")},
-                            {QStringLiteral("content"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "确定清台吗？" : "Clear this table?")}};
-        open("showCleanTableDialog", cleanArgs, "cleanTableConfirm", "clean_table");
-        open("showOrderFree", {}, "orderFreeChip3", "order_free");
-        DialogArgs switchArgs;
-        switchArgs.values = {{QStringLiteral("actId"), QStringLiteral("act-1")}, {QStringLiteral("isFromQuickMeal"), true}};
-        open("showSwitchMarketingCampaignsDialog", switchArgs, "switchMarketingTile2", "switch_marketing");
-        DialogArgs tagArgs;
-        tagArgs.values = {{QStringLiteral("marketingTags"), QStringList{"第二份半价 Second half price", "满100减20", "新品 New"}}};
-        open("showViewMarketingCampaignsDialog", tagArgs, "viewMarketingTile2", "view_marketing");
-        DialogArgs conflictArgs;
-        conflictArgs.values = {{QStringLiteral("names"), QStringList{Messages::text("dialog_vipDiscount"), "单品折扣 Item discount"}}};
-        open("showDiscountConflictDialog", conflictArgs, "discountConflictLine1", "discount_conflict");
-        DialogArgs wayArgs;
+        CheckoutDialogs::CancelTheOrderInputs cancelInputs;
+        cancelInputs.tableInfo = QVariant::fromValue(checkoutTable("2", "BO-1"));
+        open(opening(CheckoutDialogs::cancelTheOrder, cancelInputs), "cancelOrderChip3", "cancel_the_order");
+        open(opening(CheckoutDialogs::closeOrder, NoDialogInputs{}), "closeOrderChip3", "close_order");
+        CheckoutDialogs::CleanTableInputs cleanInputs;
+        cleanInputs.title = QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "清台" : "Clear table");
+        cleanInputs.content = QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "确定清台吗？" : "Clear this table?");
+        open(opening(CheckoutDialogs::cleanTable, cleanInputs), "cleanTableConfirm", "clean_table");
+        open(opening(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{}), "orderFreeChip3", "order_free");
+        CheckoutDialogs::SwitchMarketingCampaignsInputs switchInputs;
+        switchInputs.actId = QStringLiteral("act-1");
+        switchInputs.isFromQuickMeal = true;
+        open(opening(CheckoutDialogs::switchMarketingCampaigns, switchInputs), "switchMarketingTile2", "switch_marketing");
+        CheckoutDialogs::MarketingTagsInputs tagInputs;
+        tagInputs.marketingTags = QStringList{"第二份半价 Second half price", "满100减20", "新品 New"};
+        open(opening(CheckoutDialogs::viewMarketingCampaigns, tagInputs), "viewMarketingTile2", "view_marketing");
+        CheckoutDialogs::DiscountConflictInputs conflictInputs;
+        conflictInputs.names = QStringList{Messages::text("dialog_vipDiscount"), "单品折扣 Item discount"};
+        open(opening(CheckoutDialogs::discountConflict, conflictInputs), "discountConflictLine1", "discount_conflict");
         UserInfoManager::instance().cashierOrderWay = QStringLiteral("3");
-        open("showSetAdvanceOrderTypeDialog", wayArgs, "orderWay4", "order_way");
+        open(opening(CheckoutDialogs::setAdvanceOrderType, CheckoutDialogs::QuickMealInputs{}), "orderWay4", "order_way");
 
         // The invoice, the round-off menu and its keypad through their own entries.
         QList<PayRowsInfo> rows(2);

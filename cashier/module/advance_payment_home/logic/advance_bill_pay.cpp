@@ -3,6 +3,7 @@
 // the member rules, then the road of the method kind.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/config/optional_text.h"
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
@@ -111,7 +112,8 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     if (!self || !open)
         co_return false;
     if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
-        co_await DialogUtils::showOrderShortCode();
+        AdvancePaymentHomeDialogs::OrderShortCodeInputs plate;
+        co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(plate));
         if (!self)
             co_return false;
     }
@@ -478,7 +480,8 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     if (!self || !open)
         co_return false;
     if (_askPlateCode(payType, honourSkip)) {
-        co_await DialogUtils::showOrderShortCode();
+        AdvancePaymentHomeDialogs::OrderShortCodeInputs plate;
+        co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(plate));
         if (!self)
             co_return false;
     }

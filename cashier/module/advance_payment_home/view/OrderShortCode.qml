@@ -8,7 +8,7 @@ import Cashier.PayFirst
 Item {
     id: dialog
     objectName: "orderShortCode"
-    property bool isFromQuickMeal: false
+    required property bool isFromQuickMeal
     readonly property alias codeState: code
     readonly property real _key: ScreenScale.w(64)
 

@@ -1,6 +1,7 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "intl/messages.h"
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
@@ -10,6 +11,7 @@
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/checkout_dialogs/manual_wipe.h"
 #include "module/checkout_rows/pay_type_tiles.h"
 #include "module/config/cart_row_model.h"
@@ -50,9 +52,9 @@ QString counterWithArg(const char *key, const QString &value)
 
 QCoro::Task<bool> counterAskConflict(QStringList names)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("names"), names);
-    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    CheckoutDialogs::DiscountConflictInputs inputs;
+    inputs.names = std::move(names);
+    const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
     co_return agreed == true;
 }
 
@@ -361,7 +363,10 @@ QCoro::Task<> AdvanceCounterState::clearTask()
     Q_UNUSED(self)
 }
 
-void AdvanceCounterState::titleTapped() { DialogUtils::showOrderShortCode(); }
+void AdvanceCounterState::titleTapped()
+{
+    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, AdvancePaymentHomeDialogs::OrderShortCodeInputs{});
+}
 
 void AdvanceCounterState::addDishTapped()
 {
@@ -530,7 +535,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
     if (type == DiscountType::freeOrder) {
         const bool allowed = co_await CheckoutGate::ask(StaffPermissionType::finishOrderOrderFree);
         if (bill && allowed)
-            DialogUtils::showOrderFree();
+            DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     }
 }
 

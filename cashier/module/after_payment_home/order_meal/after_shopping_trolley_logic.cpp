@@ -1,4 +1,5 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/cart_row_model.h"
 #include "utils/json_guard.h"
 
@@ -631,10 +632,10 @@ AfterShoppingTrolleyLogic *registeredCart()
 // The dialog, then the table's clean-up, with whichever cart is open once the dialog has closed.
 QCoro::Task<> cancelTableOrder(std::shared_ptr<TableInfo> table)
 {
-    DialogArgs args;
+    CheckoutDialogs::CancelTheOrderInputs inputs;
     if (table)
-        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-    const std::optional<bool> cancelled = co_await DialogUtils::showCancelTheOrderDialog(std::move(args));
+        inputs.tableInfo = QVariant::fromValue(table);
+    const std::optional<bool> cancelled = co_await DialogUtils::open(CheckoutDialogs::cancelTheOrder, std::move(inputs));
     if (cancelled != true)
         co_return;
     order_meal_out::showSubBannerPage();

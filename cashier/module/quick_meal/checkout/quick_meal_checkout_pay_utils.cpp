@@ -3,6 +3,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "pub/service/pending_payment_book.h"
 
 #include "module/config/pay_type.h"
@@ -133,9 +134,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_askOrderShortCode()
 {
     if (!_needsOrderShortCode())
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("isFromQuickMeal"), true}};
-    co_await DialogUtils::showOrderShortCode(args);
+    AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+    inputs.isFromQuickMeal = true;
+    co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(inputs));
 }
 
 // ---- money ----------------------------------------------------------------------------------------

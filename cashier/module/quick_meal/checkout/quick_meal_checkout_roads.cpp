@@ -4,6 +4,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/pay_type.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
@@ -659,9 +660,9 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::userVipBenefits(bool on)
     MemberInformationLogic *members = MemberInformationLogic::to();
     QuickMealCartState &cart = FastFoodPay::cart();
     if (on && cart.actId() && cart.isUnionVip()) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("names"), QStringList{*cart.isUnionVip()}}};
-        const std::optional<bool> yes = co_await DialogUtils::showDiscountConflictDialog(args);
+        CheckoutDialogs::DiscountConflictInputs inputs;
+        inputs.names = QStringList{*cart.isUnionVip()};
+        const std::optional<bool> yes = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
         if (yes != true)
             co_return false;
     }

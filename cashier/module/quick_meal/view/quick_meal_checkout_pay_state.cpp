@@ -1,4 +1,5 @@
 #include "pub/log/unset_seam_log.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
 #include "pub/constants/flag_codes.h"
@@ -62,9 +63,9 @@ bool isManualLineDiscount(const QString &type)
 
 QCoro::Task<bool> askConflict(QStringList names)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("names"), names);
-    const std::optional<bool> agreed = co_await DialogUtils::showDiscountConflictDialog(std::move(args));
+    CheckoutDialogs::DiscountConflictInputs inputs;
+    inputs.names = std::move(names);
+    const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
     co_return agreed == true;
 }
 
@@ -285,7 +286,9 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
         DialogUtils::showPayReductionTotal(quickMealArgs(std::move(values)));
         co_return;
     }
-    DialogUtils::showOrderFree(quickMealArgs());
+    CheckoutDialogs::QuickMealInputs inputs;
+    inputs.isFromQuickMeal = true;
+    DialogUtils::present(CheckoutDialogs::orderFree, inputs);
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)

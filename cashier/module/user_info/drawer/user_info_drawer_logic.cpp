@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/checkout_dialog_openers.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/user_info/image_manager.h"
@@ -225,9 +226,7 @@ void UserInfoDrawerLogic::editPassword()
 
 void UserInfoDrawerLogic::chooseOrderWay()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("isFromQuickMeal"), ShopManager::instance().isMixedPayShop());
-    DialogUtils::showSetAdvanceOrderTypeDialog(std::move(args));
+    CheckoutDialogOpeners::chooseOrderWay(ShopManager::instance().isMixedPayShop());
 }
 
 QCoro::Task<> UserInfoDrawerLogic::runUploadLog()

@@ -32,11 +32,6 @@ QList<RouteDef> buildRouteTable()
     return {
         route("/", "SplashPage"),
         route("/notFound", "UnKnowPage"),
-        route("/home", "AdvancePaymentHome",
-              binding("AdvancePaymentHomeBinding",
-                      {c("CashierStateLogic"), c("CashierOrderWayLogic"), c("TakeOrderLogic"),
-                       c("AdvanceShoppingTrolleyLogic"), c("AdvanceOperationPanelMainLogic"), c("AdvanceBillLogic"),
-                       c("ListGoodsSpuController", "advance"), c("SearchOnAccountLogic")})),
         route("/configManager", "ConfigManager",
               binding("ConfigManagerBinding",
                       {lazy("BoothCashierLogic"), lazy("BoothKitchenLogic"), lazy("BoothTagLogic"), c("BoothCashierEditLogic"),

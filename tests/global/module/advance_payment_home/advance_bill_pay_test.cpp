@@ -9,6 +9,7 @@
 
 #include "log_capture.h"
 #include "global/get_controller_util.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_inquiry_port.h"
@@ -300,7 +301,7 @@ TEST_F(AdvanceBillPayTest, zeroAndFreeOrdersEndWithAZeroPaymentAndAFinishedOrder
             bill().orderFree(remark);
         } else {
             // The cashier's road: the dialog hands the reason to the counter's installed calls.
-            DialogUtils::showOrderFree(DialogArgs());
+            DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
             ASSERT_TRUE(untilTopView(QStringLiteral("OrderFree")));
             pump();
             ASSERT_TRUE(tap(QStringLiteral("orderFreeChip1")));

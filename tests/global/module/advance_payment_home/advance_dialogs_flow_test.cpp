@@ -5,6 +5,7 @@
 
 #include "advance_fixture.h"
 
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
@@ -139,8 +140,7 @@ TEST_F(AdvanceDialogsFlowTest, AFreeOrderMakesTheCounterCartFreeAndTheBillFinish
 {
     ASSERT_NO_FATAL_FAILURE(enterCounter(true));
     ASSERT_EQ(CheckoutPorts::payFirstDialogs(), &AdvanceCheckoutDialogCalls::instance()) << "installed at start";
-    DialogArgs args;
-    DialogUtils::showOrderFree(std::move(args));
+    DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     ASSERT_TRUE(shown("orderFreeConfirm"));
     tap("orderFreeChip1");
     tap("orderFreeConfirm");
@@ -160,8 +160,7 @@ TEST_F(AdvanceDialogsFlowTest, WithoutABillTheFreeOrderIsRecalculatedAndLogged)
     ASSERT_NO_FATAL_FAILURE(enterCounter(false));
     ASSERT_EQ(CheckoutPorts::advanceBill(), nullptr);
     LogCapture log;
-    DialogArgs args;
-    DialogUtils::showOrderFree(std::move(args));
+    DialogUtils::present(CheckoutDialogs::orderFree, CheckoutDialogs::QuickMealInputs{});
     ASSERT_TRUE(shown("orderFreeConfirm"));
     tap("orderFreeConfirm");
     ASSERT_TRUE(gone("orderFreeDialog"));
@@ -225,9 +224,9 @@ TEST_F(AdvanceDialogsFlowTest, AnActivityDropsTheCounterConflictsWithoutRecalcul
     EXPECT_EQ(counter.actId, QStringLiteral("a2"));
 
     // The switch dialog of the counter lists nothing: "determine" clears the activity.
-    DialogArgs args;
-    args.values.insert(QStringLiteral("actId"), QStringLiteral("a2"));
-    DialogUtils::showSwitchMarketingCampaignsDialog(std::move(args));
+    CheckoutDialogs::SwitchMarketingCampaignsInputs inputs;
+    inputs.actId = QStringLiteral("a2");
+    DialogUtils::present(CheckoutDialogs::switchMarketingCampaigns, inputs);
     ASSERT_TRUE(shown("switchMarketingConfirm"));
     EXPECT_EQ(harness->find(QStringLiteral("switchMarketingTile0")), nullptr);
     tap("switchMarketingConfirm");
@@ -262,8 +261,7 @@ TEST_F(AdvanceDialogsFlowTest, TheOrderWayNeitherDropsTheCounterPlateAndTableOth
         const int redrawn = int(redraws.size());
         if (!c.accepted)
             server.enqueueReply("shop/shopManage/v1/shopOrderConfig", FakeReply::envelope("E7", "config locked"));
-        DialogArgs args;
-        DialogUtils::showSetAdvanceOrderTypeDialog(std::move(args));
+        DialogUtils::present(CheckoutDialogs::setAdvanceOrderType, CheckoutDialogs::QuickMealInputs{});
         ASSERT_TRUE(shown("orderWayDetermine"));
         tap((std::string("orderWay") + c.way).c_str());
         tap("orderWayDetermine");

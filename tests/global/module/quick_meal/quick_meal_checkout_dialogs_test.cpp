@@ -6,6 +6,7 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
+#include "module/config/checkout_dialog_openers.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -190,10 +191,9 @@ TEST_F(QuickMealCheckoutDialogsTest, aStoredOrderWaySetsTheCartsWayHintAndWayFou
         SCOPED_TRACE(way.toStdString());
         cart().setDishesCode(QStringLiteral("A12"));
         cart().setTableInfo(std::nullopt);
-        // As the personal centre opens it on a fast-food shop.
-        DialogArgs args;
-        args.values.insert(QStringLiteral("isFromQuickMeal"), true);
-        DialogUtils::showSetAdvanceOrderTypeDialog(std::move(args));
+        // As the personal centre opens it on a fast-food shop, through the opener the checkout
+        // dialogs installed at start.
+        CheckoutDialogOpeners::chooseOrderWay(true);
         ASSERT_TRUE(untilTopView(QStringLiteral("SetAdvanceOrderTypeDialog")));
         ASSERT_TRUE(tapShown(QStringLiteral("orderWay") + way));
         const qsizetype saved = server.requestsTo(shopOrderConfigPath).size();

@@ -5,6 +5,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/entity/table/table_info.h"
 #include "dialog_stage_fixture.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -49,9 +50,9 @@ protected:
     std::shared_ptr<EntryOutcome> openCancel(std::shared_ptr<TableInfo> table)
     {
         auto outcome = std::make_shared<EntryOutcome>();
-        DialogArgs args;
-        args.values.insert(QStringLiteral("tableInfo"), QVariant::fromValue(table));
-        runEntry(DialogUtils::showCancelTheOrderDialog(std::move(args)), outcome);
+        CheckoutDialogs::CancelTheOrderInputs inputs;
+        inputs.tableInfo = QVariant::fromValue(table);
+        runEntry(DialogUtils::open(CheckoutDialogs::cancelTheOrder, std::move(inputs)), outcome);
         EXPECT_TRUE(shown("cancelOrderConfirm"));
         return outcome;
     }

@@ -2,6 +2,8 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
+#include "program_wiring.h"
+#include "utils/build_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

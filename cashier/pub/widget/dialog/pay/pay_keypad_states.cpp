@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
 
+#include "module/config/checkout_dialog_openers.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/int_formating.h"
@@ -292,9 +293,7 @@ QCoro::Task<> DiscountReasonBase::_apply(QString discountType, std::optional<qin
         QuickMealCheckoutPort *port = CheckoutPorts::quickMealCheckout();
         if (port && port->actId()) {
             if (const std::optional<QString> name = port->unionManualActivityName()) {
-                DialogArgs args;
-                args.values = {{QStringLiteral("name"), *name}};
-                const std::optional<bool> confirmed = co_await DialogUtils::showDiscountConflictDialog(args);
+                const std::optional<bool> confirmed = co_await CheckoutDialogOpeners::askDiscountConflict(*name);
                 // Declined: the activity stays and the manual discount is not applied.
                 if (confirmed != true) {
                     handle.close();
