@@ -2,6 +2,7 @@
 // (tests/data/on_account/<dialog>_<language>.png).
 
 #include "module/on_account/on_account_dialog_states.h"
+#include "module/on_account/on_account_dialogs.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "intl/messages_controller.h"
@@ -17,8 +18,6 @@ struct OnAccountViewsTest : PayDialogTest {
     {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        // The amount dialog's keypad controller, as the program registers it at start.
-        PayNumberKeyBoardLogic::registerType();
     }
     void TearDown() override
     {
@@ -52,18 +51,25 @@ TEST_F(OnAccountViewsTest, everyOnAccountDialogLooksLikeItsReference)
         std::function<DialogHandle()> open;
         const char *typed; // keys tapped on the search keypad after opening
     };
-    const auto entry = [](const char *name, QVariantMap values) {
-        return [name, values] {
-            DialogArgs args;
-            args.values = values;
-            return DialogUtils::presentEntry(*DialogEntries::find(QString::fromLatin1(name)), args);
+    const auto search = [](const char *type) {
+        return [type] {
+            OnAccountDialogs::SearchInputs inputs;
+            inputs.type = QString::fromLatin1(type);
+            return DialogUtils::present(OnAccountDialogs::search, inputs);
         };
     };
+    const auto pick = [] { return DialogUtils::present(OnAccountDialogs::selectCustomer, OnAccountDialogs::SelectInputs{}); };
+    const auto amount = [] {
+        OnAccountDialogs::AmountInputs inputs;
+        inputs.payableAmount = 2000;
+        inputs.payTypeInfo = QStringLiteral("{}");
+        return DialogUtils::present(OnAccountDialogs::amount, inputs);
+    };
     const ViewCase cases[] = {
-        {"SearchOnAccountDialog", entry("showSearchOnAccountDialog", {{"type", "1"}}), "5678"},
-        {"SearchOnAccountDialog", entry("showSearchOnAccountDialog", {{"type", "2"}}), "123"},
-        {"SelectAccounterDialog", entry("showSelectAccounterDialog", {}), ""},
-        {"PayOnAccountDialog", entry("showPayOnAccountDialog", {{"payableAmount", 2000}, {"payTypeInfo", "{}"}}), ""},
+        {"SearchOnAccountDialog", search("1"), "5678"},
+        {"SearchOnAccountDialog", search("2"), "123"},
+        {"SelectAccounterDialog", pick, ""},
+        {"PayOnAccountDialog", amount, ""},
     };
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
