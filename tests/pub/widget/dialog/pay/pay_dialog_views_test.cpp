@@ -255,3 +255,43 @@ TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
     EXPECT_EQ(points.value, std::optional<QString>(QStringLiteral("250")));
     EXPECT_EQ(server.requestsTo("vip/memberMgt/v1/calculateMemberScoreAmt").size(), 1);
 }
+
+// How each payment dialog is shown, as the checkouts rely on it: which close on a tap outside,
+// which the opener waits for, the route names the log shows, scan pay opened for the caller's view
+// holding the blind scan, and the amount of scan pay changeable unless the caller says otherwise.
+TEST(PayDialogKinds, eachIsShownAsItsCheckoutsExpect)
+{
+    struct Row {
+        const DialogKindBase *kind;
+        DialogMechanism mechanism;
+        bool tapOutsideCloses;
+        bool waits;
+        const char *routeName;
+        const char *pausesBlindScan;
+    };
+    const Row rows[] = {
+        {&PayDialogs::iKnow, DialogMechanism::modalRoute, false, true, "", ""},
+        {&PayDialogs::payFailed, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::advanceWait, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::afterWait, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::queryTimeout, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::scanPay, DialogMechanism::contextDialog, false, true, "", "scanPayDialog"},
+        {&PayDialogs::payOrderCrash, DialogMechanism::modalRoute, true, true, "showPayOrderCrashDialog", ""},
+        {&PayDialogs::payPoints, DialogMechanism::modalRoute, false, true, "showPayOrderJFDialog", ""},
+        {&PayDialogs::reductionTotal, DialogMechanism::modalRoute, true, false, "", ""},
+        {&PayDialogs::discountTotal, DialogMechanism::modalRoute, true, false, "", ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.kind->name().toStdString());
+        const DialogOptions &o = r.kind->options();
+        EXPECT_EQ(o.mechanism, r.mechanism);
+        EXPECT_EQ(o.tapOutsideCloses, r.tapOutsideCloses);
+        EXPECT_EQ(o.waits, r.waits);
+        EXPECT_EQ(o.routeName.toStdString(), r.routeName);
+        EXPECT_EQ(o.pausesBlindScan.toStdString(), r.pausesBlindScan);
+    }
+    EXPECT_TRUE(PayDialogs::scanPay.defaultProperties().value(QStringLiteral("editPrice")).toBool());
+    EXPECT_FALSE(PayDialogs::payFailed.defaultProperties().value(QStringLiteral("isRefresh")).toBool());
+    EXPECT_FALSE(PayDialogs::payOrderCrash.defaultProperties().value(QStringLiteral("isVip")).toBool());
+    EXPECT_FALSE(PayDialogs::payOrderCrash.defaultProperties().value(QStringLiteral("isAaPay")).toBool());
+}
