@@ -7,9 +7,12 @@
 
 #include "intl/messages_controller.h"
 #include "module/on_account/search_on_account_logic.h"
+#include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"
 #include "pub/res/screen_scale.h"
 #include "screenshot.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -93,4 +96,33 @@ TEST_F(OnAccountViewsTest, everyOnAccountDialogLooksLikeItsReference)
             ++index;
         }
     }
+}
+
+// Each opening of the amount dialog gets a keypad of its own, prefilled from what is due at that
+// opening, which goes with its dialog; all three on-account dialogs close on a tap outside.
+TEST_F(OnAccountViewsTest, theAmountKeypadIsMadeForEachOpeningAndGoesWithItsDialog)
+{
+    givenTwoCustomersFound();
+    for (const qint64 due : {qint64(2000), qint64(500)}) {
+        SCOPED_TRACE(due);
+        OnAccountDialogs::AmountInputs inputs;
+        inputs.payableAmount = due;
+        inputs.payTypeInfo = QStringLiteral("{}");
+        const DialogHandle handle = DialogUtils::present(OnAccountDialogs::amount, inputs);
+        ASSERT_TRUE(untilTopView(QStringLiteral("PayOnAccountDialog")));
+        QQuickItem *view = harness.find(QStringLiteral("payOnAccountDialog"));
+        ASSERT_NE(view, nullptr);
+        const QPointer<QObject> keypad = view->property("logic").value<QObject *>();
+        ASSERT_FALSE(keypad.isNull());
+        EXPECT_EQ(keypad->property("amountText").toString(), IntFormating::currencyFormatWithDef(due));
+        handle.close();
+        harness.processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(keypad.isNull());
+    }
+    for (const DialogKindBase *kind :
+         {static_cast<const DialogKindBase *>(&OnAccountDialogs::search),
+          static_cast<const DialogKindBase *>(&OnAccountDialogs::selectCustomer),
+          static_cast<const DialogKindBase *>(&OnAccountDialogs::amount)})
+        EXPECT_TRUE(kind->options().tapOutsideCloses) << kind->name().toStdString();
 }
