@@ -63,7 +63,7 @@ void AppServiceHooks::install()
     VoicePlayWiring::install();           // voice_play: the voice settings page controller
     MemberWiring::install();              // member: member controllers, members at logout
     VoucherDialogsWiring::install();      // voucher_dialogs: voucher information controllers
-    OnAccountWiring::install();           // on_account: credit-customer and keypad controllers
+    OnAccountWiring::install();           // on_account: credit-customer controller, its dialogs
     CartDialogsWiring::install();         // cart_dialogs: cart-line dialog controllers
     PeripheralWiring::install();          // peripheral: the scale's providers, device settings controller
     ScannerWiring::install();             // scanner: blind-scan routing, dialogs' scan pause

@@ -6,6 +6,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 
@@ -199,13 +200,12 @@ QCoro::Task<> AccountRepaymentLogic::confirmTask()
             self->_setBusy(false);
         co_return;
     }
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), StringExt::toInt(state.repayAmount).value_or(0)},
-                   {QStringLiteral("editPrice"), false}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = StringExt::toInt(state.repayAmount).value_or(0);
+    inputs.editPrice = false;
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     if (!self)
         co_return;
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
     if (!code.isEmpty()) {
         const std::optional<QString> authCode = code;

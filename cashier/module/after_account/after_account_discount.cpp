@@ -24,6 +24,7 @@
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "pub/entity/coupon/after_coupon_prepare_entity.h"
@@ -35,9 +36,9 @@ namespace {
 
 QCoro::Task<> showIKnow(const char *key)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("message"), Messages::text(key));
-    co_await DialogUtils::showIKnowDialog(std::move(args));
+    PayDialogs::MessageInputs inputs;
+    inputs.message = Messages::text(key);
+    co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
 }
 
 QCoro::Task<bool> askConflict(QStringList names)
@@ -183,7 +184,7 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
                                                              StaffPermissionType::finishOrderOrderDiscount, rateApplied,
                                                              reductionApplied, "orderReduction");
         if (self && open)
-            DialogUtils::showPayDiscountTotal();
+            DialogUtils::present(PayDialogs::discountTotal, PayDialogs::DiscountInputs{});
         co_return;
     }
     if (type == DiscountType::orderReduction) {
@@ -192,9 +193,9 @@ QCoro::Task<> AfterAccountCashierLogic::payDiscountItemTap(QString type)
                                                              rateApplied, "orderDiscount");
         if (!self || !open)
             co_return;
-        DialogArgs args;
-        args.values = {{QStringLiteral("remainAmount"), unpaidAmount()}};
-        DialogUtils::showPayReductionTotal(args);
+        PayDialogs::ReductionInputs inputs;
+        inputs.remainAmount = unpaidAmount();
+        DialogUtils::present(PayDialogs::reductionTotal, inputs);
         co_return;
     }
     if (type == DiscountType::freeOrder) {

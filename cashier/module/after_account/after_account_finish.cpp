@@ -7,6 +7,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/service/pending_payment_book.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -265,20 +266,20 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
         co_return true;
     }
     const ErrorEntity error = reply.error();
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), error.retMsg},
-                     {QStringLiteral("isRefresh"), error.retCode == ReplyCode::paymentRefused}};
+    PayDialogs::PayFailedInputs failed;
+    failed.reason = error.retMsg;
+    failed.isRefresh = error.retCode == ReplyCode::paymentRefused;
     if (error.retCode != ReplyCode::paymentRefused && error.errorType == ErrorType::netConnectError) {
-        DialogArgs wait;
-        wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                       {QStringLiteral("paymentName"), Messages::text("cashPayment")},
-                       {QStringLiteral("requestPayId"), requestPayId}};
+        PayDialogs::AfterWaitInputs wait;
+        wait.busiOrderId = busiOrderId;
+        wait.paymentName = Messages::text("cashPayment");
+        wait.requestPayId = requestPayId;
         // The payment may have gone through: the wait dialog says that it is being checked, and
         // no failure is shown before the server's answer.
-        DialogUtils::showAfterWaitPaymentDialog(wait);
+        DialogUtils::present(PayDialogs::afterWait, wait);
         co_return false;
     }
-    DialogUtils::showPayFailedDialog(failed);
+    DialogUtils::present(PayDialogs::payFailed, failed);
     co_return false;
 }
 

@@ -35,6 +35,7 @@
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -61,9 +62,9 @@ bool held(const std::optional<QString> &waitStatus) { return OptionalText::is(wa
 
 QCoro::Task<> iKnow(const char *key)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("message"), Messages::text(key));
-    co_await DialogUtils::showIKnowDialog(std::move(args));
+    PayDialogs::MessageInputs inputs;
+    inputs.message = Messages::text(key);
+    co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
 }
 
 // A copy of a line that shares nothing with it (through its JSON form).

@@ -39,6 +39,7 @@
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -70,24 +71,25 @@ bool isFailedStatus(const QString &status)
 
 void showPayFailed(const QString &reason, bool refresh = false)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("reason"), reason}, {QStringLiteral("isRefresh"), refresh}};
-    DialogUtils::showPayFailedDialog(args);
+    PayDialogs::PayFailedInputs inputs;
+    inputs.reason = reason;
+    inputs.isRefresh = refresh;
+    DialogUtils::present(PayDialogs::payFailed, inputs);
 }
 
 void openAfterWaitDialog(const QString &busiOrderId, const QString &paymentName, const QString &requestPayId,
                          const std::optional<QString> &payId = std::nullopt,
                          const std::optional<qint64> &amount = std::nullopt)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                   {QStringLiteral("paymentName"), paymentName},
-                   {QStringLiteral("requestPayId"), requestPayId}};
+    PayDialogs::AfterWaitInputs wait;
+    wait.busiOrderId = busiOrderId;
+    wait.paymentName = paymentName;
+    wait.requestPayId = requestPayId;
     if (payId)
-        args.values.insert(QStringLiteral("payId"), *payId);
+        wait.payId = *payId;
     if (amount)
-        args.values.insert(QStringLiteral("amount"), *amount);
-    DialogUtils::showAfterWaitPaymentDialog(args);
+        wait.amount = *amount;
+    DialogUtils::present(PayDialogs::afterWait, wait);
 }
 
 // The table members' controller while it is registered.
@@ -364,9 +366,9 @@ QCoro::Task<std::optional<qint64>> AfterAccountCashierLogic::typedAmountPay(PayT
                                                                             PayType kind)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, getTotalMoney(), remainMoneyOffered());
-    args.values.insert(QStringLiteral("isAaPay"), aaPayBillFlag());
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    PayOrderCrashInputs inputs = PayOrderCrashInputs::forMethod(method, getTotalMoney(), remainMoneyOffered());
+    inputs.isAaPay = aaPayBillFlag();
+    const std::optional<qint64> amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     if (!self || !amount || *amount == 0)
         co_return std::nullopt;
     PayOptions options;
@@ -383,14 +385,14 @@ QCoro::Task<> AfterAccountCashierLogic::scanPay(PayTypeInfo method)
 QCoro::Task<> AfterAccountCashierLogic::scannerPay(PayTypeInfo method, qint64 amount)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), amount},
-                   {QStringLiteral("remainMoney"), remainMoneyOffered()},
-                   {QStringLiteral("orderRealAmt"), getTotalMoney()}};
-    const std::optional<QVariant> answer = co_await DialogUtils::showScanDialog(args);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = amount;
+    inputs.remainMoney = remainMoneyOffered();
+    inputs.orderRealAmt = getTotalMoney();
+    const std::optional<ScanResult> answer = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     if (!self)
         co_return;
-    co_await doAfterScannerPay(ScanResult::fromVariant(answer), method);
+    co_await doAfterScannerPay(answer, method);
 }
 
 QCoro::Task<> AfterAccountCashierLogic::doAfterScannerPay(std::optional<ScanResult> result, PayTypeInfo method)

@@ -12,6 +12,7 @@
 #include "pub/entity/codes/pay_status.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -164,9 +165,9 @@ void AfterBillDetailState::queryPayment(int index)
 {
     if (!_checkout || index < 0 || index >= _checkout->payList.size())
         return;
-    DialogArgs args = waitPaymentArgs(_checkout->payList.at(index), busiOrderId());
-    args.values.insert(QStringLiteral("index"), index);
-    DialogUtils::showAfterWaitPaymentDialog(args);
+    WaitPaymentInputs in = waitPaymentInputs(_checkout->payList.at(index), busiOrderId());
+    in.index = index;
+    DialogUtils::present(PayDialogs::afterWait, PayDialogs::AfterWaitInputs::from(in));
 }
 
 void AfterBillDetailState::invoiceTapped()

@@ -10,6 +10,7 @@
 #include "pub/ext/int_formating.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/common_utils.h"
 
 #include <algorithm>
@@ -19,11 +20,11 @@ namespace {
 
 // Made outside the coroutines: g++ 12 cannot keep a string literal's static data in a coroutine
 // frame.
-DialogArgs noChangeArgs()
+PayDialogs::MessageInputs noChangeInputs()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("message"), Messages::text(QStringLiteral("on_account_give_change_tips")));
-    return args;
+    PayDialogs::MessageInputs inputs;
+    inputs.message = Messages::text(QStringLiteral("on_account_give_change_tips"));
+    return inputs;
 }
 
 bool isTaken(const PayRowsInfo &row, std::optional<QString> PayRowsInfo::*status)
@@ -164,14 +165,14 @@ QVariantList BillDetailState::depositRowsOf(const QList<TessaryDepositList> &dep
     return out;
 }
 
-DialogArgs BillDetailState::waitPaymentArgs(const PayRowsInfo &row, const QString &busiOrderId)
+WaitPaymentInputs BillDetailState::waitPaymentInputs(const PayRowsInfo &row, const QString &busiOrderId)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                   {QStringLiteral("paymentName"), row.paymentName.value_or(QString())},
-                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())},
-                   {QStringLiteral("payId"), row.orderPayId.value_or(QString())}};
-    return args;
+    WaitPaymentInputs in;
+    in.busiOrderId = busiOrderId;
+    in.paymentName = row.paymentName.value_or(QString());
+    in.requestPayId = row.requestPayId.value_or(QString());
+    in.payId = row.orderPayId.value_or(QString());
+    return in;
 }
 
 bool BillDetailState::isOnAccount(const PayRowsInfo &row)
@@ -184,7 +185,11 @@ bool BillDetailState::hasOnAccountPayment(const QList<PayRowsInfo> &rows)
     return std::any_of(rows.begin(), rows.end(), isOnAccount);
 }
 
-QCoro::Task<> BillDetailState::tellNoChangeOnAccount() { co_await DialogUtils::showIKnowDialog(noChangeArgs()); }
+QCoro::Task<> BillDetailState::tellNoChangeOnAccount()
+{
+    PayDialogs::MessageInputs inputs = noChangeInputs();
+    co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
+}
 
 QCoro::Task<bool> BillDetailState::askReduceRight()
 {

@@ -7,6 +7,7 @@
 
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/order/tessary_deposit_list.h"
+#include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -107,8 +108,8 @@ public:
     // {"depositNo" (in full-width brackets), "amountText", "deposit" (the entry itself, for its
     // information dialog)} per deposit used on the bill, for EarnestMoneyConsumptionCheckoutListView.
     static QVariantList depositRowsOf(const QList<TessaryDepositList> &deposits);
-    // The query dialog's values of one payment of the order.
-    static DialogArgs waitPaymentArgs(const PayRowsInfo &row, const QString &busiOrderId);
+    // What the query dialog of one payment of the order is opened with.
+    static WaitPaymentInputs waitPaymentInputs(const PayRowsInfo &row, const QString &busiOrderId);
     // A payment on account ("d", "8"), which gives no change.
     static bool isOnAccount(const PayRowsInfo &row);
     static bool hasOnAccountPayment(const QList<PayRowsInfo> &rows);

@@ -1,6 +1,7 @@
 #include "module/config/selling_dialogs.h"
 
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 
 #include <QJsonDocument>
 #include <QVariant>
@@ -16,9 +17,9 @@ class ProgramSellingDialogs final : public SellingDialogs {
 public:
     QCoro::Task<> iKnow(QString message) override
     {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("message"), message);
-        co_await DialogUtils::showIKnowDialog(std::move(args));
+        PayDialogs::MessageInputs inputs;
+        inputs.message = message;
+        co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
     }
     QCoro::Task<std::optional<qint64>> voucherCount(AfterCouponPrepareEntity prepared, PayTypeInfo payType) override
     {

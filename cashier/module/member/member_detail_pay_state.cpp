@@ -14,6 +14,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 
@@ -173,15 +174,15 @@ QCoro::Task<> MemberDetailPayState::pointsDialog()
     const Opening opening = _opening;
     const std::optional<MemberInfo> info = logic->entity.data;
     const std::optional<MemberLevel> level = info ? info->memberLevel : std::nullopt;
-    DialogArgs args;
-    args.values = {{QStringLiteral("discountAmount"), level ? level->discountAmount.value_or(0) : 0},
-                   {QStringLiteral("discountBalanceScore"), level ? level->discountBalanceScore.value_or(0) : 0},
-                   {QStringLiteral("maxUseScore"), logic->maxUseScore()},
-                   {QStringLiteral("memberId"), info ? info->memberId.value_or(QString()) : QString()},
-                   {QStringLiteral("remainMoney"), logic->getRemainMoney(opening.isFromQuickMeal, opening.orderFastFoodPay)},
-                   {QStringLiteral("scoreToAmt"), logic->scoreToAmt()},
-                   {QStringLiteral("useScore"), logic->useScore()}};
-    const std::optional<QString> points = co_await DialogUtils::showPayOrderJFDialog(args);
+    PayOrderJifenInputs inputs;
+    inputs.discountAmount = level ? level->discountAmount.value_or(0) : 0;
+    inputs.discountBalanceScore = level ? level->discountBalanceScore.value_or(0) : 0;
+    inputs.maxUseScore = logic->maxUseScore();
+    inputs.memberId = info ? info->memberId.value_or(QString()) : QString();
+    inputs.remainMoney = logic->getRemainMoney(opening.isFromQuickMeal, opening.orderFastFoodPay);
+    inputs.scoreToAmt = logic->scoreToAmt();
+    inputs.useScore = logic->useScore();
+    const std::optional<QString> points = co_await DialogUtils::open(PayDialogs::payPoints, std::move(inputs));
     if (!points || points->isEmpty())
         co_return;
     // The controller is app-wide: the answer is worked out even if this dialog has gone.
@@ -198,15 +199,15 @@ QCoro::Task<> MemberDetailPayState::balanceKeypad()
     if (logic->useDiscountable())
         due -= logic->scoreToAmt();
     const std::optional<MemberInfo> info = logic->entity.data;
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), Messages::text("memberPayment")},
-                   {QStringLiteral("orderAmount"), logic->getPayAmt()},
-                   {QStringLiteral("remainAmount"), due},
-                   {QStringLiteral("vipBalanceSum"), info ? info->balanceSum.value_or(0) : 0},
-                   {QStringLiteral("isVip"), true},
-                   {QStringLiteral("paymentType"), QString(PayTypeCode::memberBalance)},
-                   {QStringLiteral("memberId"), info ? info->memberId.value_or(QString()) : QString()}};
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    PayOrderCrashInputs inputs;
+    inputs.title = Messages::text("memberPayment");
+    inputs.orderAmount = logic->getPayAmt();
+    inputs.remainAmount = due;
+    inputs.vipBalanceSum = info ? info->balanceSum.value_or(0) : 0;
+    inputs.isVip = true;
+    inputs.paymentType = QString(PayTypeCode::memberBalance);
+    inputs.memberId = info ? info->memberId.value_or(QString()) : QString();
+    const std::optional<qint64> amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     MemberBenefitsLogic::to()->changeAmount(amount, opening.isFromQuickMeal);
 }
 

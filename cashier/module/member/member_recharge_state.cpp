@@ -18,6 +18,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
@@ -295,9 +296,10 @@ QCoro::Task<> MemberRechargeState::submit()
 QCoro::Task<> MemberRechargeState::scannerPay(qint64 amount)
 {
     QPointer<MemberRechargeState> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), amount}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = amount;
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
+    const std::optional<QVariant> result = scan ? std::optional<QVariant>(scan->toVariant()) : std::nullopt;
     if (self)
         co_await doAfterScannerPay(result);
 }

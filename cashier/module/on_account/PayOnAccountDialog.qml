@@ -8,17 +8,17 @@ import Cashier.OnAccount
 Item {
     id: dialog
     objectName: "payOnAccountDialog"
-    property var payableAmount: 0
-    property string payTypeInfo: ""
-    property bool isFromQuickMeal: false
-    property QtObject keypad: Controllers.find("PayNumberKeyBoardLogic")
+    required property real payableAmount
+    required property string payTypeInfo
+    required property bool isFromQuickMeal
+    required property PayNumberKeyBoardLogic logic
     readonly property real _keyW: ScreenScale.w(96)
     readonly property real _keyH: ScreenScale.w(54)
 
     implicitWidth: ScreenScale.w(440)
     implicitHeight: column.implicitHeight + ScreenScale.w(16)
 
-    Component.onCompleted: if (keypad) keypad.setPayAccount(Number(dialog.payableAmount), dialog.isFromQuickMeal)
+    Component.onCompleted: dialog.logic.setPayAccount(dialog.payableAmount, dialog.isFromQuickMeal)
 
     Column {
         id: column
@@ -61,7 +61,7 @@ Item {
                         id: customer
                         objectName: "payOnAccountCustomer"
                         anchors { left: parent.left; right: change.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
-                        text: dialog.keypad ? dialog.keypad.customerTitle : ""
+                        text: dialog.logic.customerTitle
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
@@ -92,7 +92,7 @@ Item {
                                 color: Theme.brandBlue
                             }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: dialog.keypad.changeCustomer(dialog, dialog.payTypeInfo) }
+                        MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCustomer(dialog, dialog.payTypeInfo) }
                     }
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.borderLight }
@@ -101,7 +101,7 @@ Item {
                     Text {
                         objectName: "payOnAccountAvailable"
                         width: parent.width / 2
-                        text: qsTrId("credit_creditLimitAvailable") + " " + (dialog.keypad ? dialog.keypad.availableText : "")
+                        text: qsTrId("credit_creditLimitAvailable") + " " + dialog.logic.availableText
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
@@ -109,7 +109,7 @@ Item {
                     }
                     Text {
                         width: parent.width / 2
-                        text: qsTrId("credit_creditLimitUsed") + " " + (dialog.keypad ? dialog.keypad.usedText : "")
+                        text: qsTrId("credit_creditLimitUsed") + " " + dialog.logic.usedText
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
                         font.pixelSize: ScreenScale.w(13)
@@ -130,9 +130,9 @@ Item {
             }
             Text {
                 objectName: "payOnAccountAmount"
-                readonly property bool empty: !dialog.keypad || dialog.keypad.amountText === ""
+                readonly property bool empty: dialog.logic.amountText === ""
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.keypad.amountText
+                text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.logic.amountText
                 font.family: Theme.fontFamily
                 font.pixelSize: empty ? ScreenScale.w(15) : ScreenScale.w(26)
                 font.bold: !empty
@@ -148,7 +148,7 @@ Item {
                     objectName: "payOnAccountQuick" + modelData
                     width: (column.width - ScreenScale.w(16)) / 3
                     text: CurrencySymbol.symbol + modelData
-                    onClicked: dialog.keypad.quickAmount(modelData)
+                    onClicked: dialog.logic.quickAmount(modelData)
                 }
             }
         }
@@ -164,7 +164,7 @@ Item {
                         objectName: "payOnAccountKey_" + modelData
                         width: dialog._keyW
                         height: dialog._keyH
-                        onTap: dialog.keypad.changeNum(modelData)
+                        onTap: dialog.logic.changeNum(modelData)
                         KeypadLabel { text: key.modelData }
                     }
                 }
@@ -174,14 +174,14 @@ Item {
                     objectName: "payOnAccountClear"
                     width: dialog._keyW
                     height: dialog._keyH * 2
-                    onTap: dialog.keypad.clear()
+                    onTap: dialog.logic.clear()
                     KeypadLabel { text: qsTrId("clear"); font.pixelSize: ScreenScale.w(17) }
                 }
                 CustomKeyBoardBtn {
                     objectName: "payOnAccountDelete"
                     width: dialog._keyW
                     height: dialog._keyH * 2
-                    onTap: dialog.keypad.removeLast()
+                    onTap: dialog.logic.removeLast()
                     AppIcon { name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
                 }
             }
@@ -200,7 +200,7 @@ Item {
                 width: ScreenScale.w(180)
                 filled: true
                 text: qsTrId("determine")
-                onClicked: dialog.keypad.confirm(dialog)
+                onClicked: dialog.logic.confirm(dialog)
             }
         }
     }

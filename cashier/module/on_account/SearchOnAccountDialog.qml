@@ -7,8 +7,8 @@ import Cashier.OnAccount
 FocusScope {
     id: dialog
     objectName: "searchOnAccountDialog"
-    property string type: "1"
-    property bool isFromQuickMeal: false
+    required property string type
+    required property bool isFromQuickMeal
     readonly property bool readsHardwareKeys: true
     readonly property alias searchState: search
     readonly property real _keyW: ScreenScale.w(92)

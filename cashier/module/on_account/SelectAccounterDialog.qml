@@ -6,7 +6,7 @@ import Cashier.OnAccount
 Item {
     id: dialog
     objectName: "selectAccounterDialog"
-    property bool isFromQuickMeal: false
+    required property bool isFromQuickMeal
     readonly property alias pickState: pick
 
     implicitWidth: ScreenScale.w(460)

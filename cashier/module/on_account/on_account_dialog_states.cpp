@@ -2,7 +2,6 @@
 #include "utils/json_guard.h"
 
 #include "pub/widget/keypad_keys.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"
@@ -243,21 +242,6 @@ void SelectAccounterDialogState::determine()
 PayNumberKeyBoardLogic::PayNumberKeyBoardLogic(QObject *parent)
     : QObject(parent)
 {
-}
-
-void PayNumberKeyBoardLogic::registerType()
-{
-    ControllerRegistry::registerOnce<PayNumberKeyBoardLogic>();
-}
-
-PayNumberKeyBoardLogic *PayNumberKeyBoardLogic::to()
-{
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<PayNumberKeyBoardLogic *>(registry.find(type));
 }
 
 std::optional<CreditDetail> PayNumberKeyBoardLogic::customer() const { return shownCustomer(_isFromQuickMeal); }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The controllers of the on-account dialogs: the search and password keypad, the pick list of the
-// customers found, and the amount keypad (`PayNumberKeyBoardLogic`, registered while its dialog is
-// open). Rules live here; the views only lay out and bind.
+// customers found, and the amount keypad (`PayNumberKeyBoardLogic`, made for each opening of its
+// dialog). Rules live here; the views only lay out and bind.
 
 #include "pub/entity/credit/credit_detail.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -116,18 +116,14 @@ private:
 // prefilled with what is due within the customer's available credit.
 class PayNumberKeyBoardLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the on-account amount dialog")
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
     Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY changed)
     Q_PROPERTY(QString availableText READ availableText NOTIFY changed)
     Q_PROPERTY(QString usedText READ usedText NOTIFY changed)
 public:
-    static constexpr auto typeName = "PayNumberKeyBoardLogic";
-
     explicit PayNumberKeyBoardLogic(QObject *parent = nullptr);
-
-    static void registerType();
-    // The registered keypad controller; one is registered when none is.
-    static PayNumberKeyBoardLogic *to();
 
     QString amountText() const { return _amountText; }
     qint64 payableAmount() const { return _payableAmount; }

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/on_account/on_account_dialog_states.h"
+#include "module/on_account/on_account_dialogs.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/constants/flag_codes.h"
@@ -79,9 +80,10 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
     }
 
     if (search) {
-        DialogArgs searchArgs;
-        searchArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::search)}, {QStringLiteral("isFromQuickMeal"), quick}};
-        const std::optional<QString> digits = co_await DialogUtils::showSearchOnAccountDialog(searchArgs);
+        OnAccountDialogs::SearchInputs searchInputs;
+        searchInputs.type = QString(OnAccountSearchMode::search);
+        searchInputs.isFromQuickMeal = quick;
+        const std::optional<QString> digits = co_await DialogUtils::open(OnAccountDialogs::search, std::move(searchInputs));
         if (!digits)
             co_return std::nullopt;
         bool answered = false;
@@ -97,13 +99,13 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
             co_await showNotFound(checkout, method);
             co_return std::nullopt;
         }
-        DialogArgs pickArgs;
-        pickArgs.values = {{QStringLiteral("isFromQuickMeal"), quick}};
-        const std::optional<QVariant> picked = co_await DialogUtils::showSelectAccounterDialog(pickArgs);
+        OnAccountDialogs::SelectInputs pickInputs;
+        pickInputs.isFromQuickMeal = quick;
+        const std::optional<QVariantMap> picked = co_await DialogUtils::open(OnAccountDialogs::selectCustomer, std::move(pickInputs));
         if (!picked)
             co_return std::nullopt;
         // The pick list closes with the customer it chose; the one of the reply stands for it.
-        const std::optional<CreditDetail> answer = creditDetailFromMap(*picked);
+        const std::optional<CreditDetail> answer = creditDetailFromMap(QVariant(*picked));
         if (answer && answer->creditUserId) {
             std::optional<CreditDetail> match = answer;
             for (const CreditDetail &d : found)
@@ -119,20 +121,21 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
     const std::optional<CreditDetail> customer = chosenCustomer(checkout);
     if (!customer)
         co_return std::nullopt;
-    DialogArgs amountArgs;
-    amountArgs.values = {{QStringLiteral("payableAmount"), due},
-                         {QStringLiteral("payTypeInfo"), QString::fromStdString(method.toJson().dump())},
-                         {QStringLiteral("isFromQuickMeal"), quick}};
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOnAccountDialog(amountArgs);
+    OnAccountDialogs::AmountInputs amountInputs;
+    amountInputs.payableAmount = due;
+    amountInputs.payTypeInfo = QString::fromStdString(method.toJson().dump());
+    amountInputs.isFromQuickMeal = quick;
+    const std::optional<qint64> amount = co_await DialogUtils::open(OnAccountDialogs::amount, std::move(amountInputs));
     if (!amount)
         co_return std::nullopt;
     Choice choice;
     choice.amount = *amount;
     choice.creditUserId = customer->creditUserId.value_or(QString());
     if (customer->needPassword == Flag::yes) {
-        DialogArgs passwordArgs;
-        passwordArgs.values = {{QStringLiteral("type"), QString(OnAccountSearchMode::password)}, {QStringLiteral("isFromQuickMeal"), quick}};
-        choice.token = co_await DialogUtils::showSearchOnAccountDialog(passwordArgs);
+        OnAccountDialogs::SearchInputs passwordInputs;
+        passwordInputs.type = QString(OnAccountSearchMode::password);
+        passwordInputs.isFromQuickMeal = quick;
+        choice.token = co_await DialogUtils::open(OnAccountDialogs::search, std::move(passwordInputs));
         if (!choice.token)
             co_return std::nullopt;
     }

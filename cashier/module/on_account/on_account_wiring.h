@@ -1,7 +1,7 @@
 #pragma once
 
-// What on account provides: the factories of the credit-customer controller (put by the checkouts'
-// bindings) and of the amount keypad (put by its dialog). Called once by the composition root.
+// What on account provides: the factory of the credit-customer controller (put by the checkouts'
+// bindings) and its dialogs. Called once by the composition root.
 class OnAccountWiring {
 public:
     static void install();

@@ -8,14 +8,15 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/coupon_providers.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/key_board_utils.h"
 
 namespace {
 QCoro::Task<> consumerIKnow(QString key)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("message"), Messages::text(key));
-    co_await DialogUtils::showIKnowDialog(std::move(args));
+    PayDialogs::MessageInputs inputs;
+    inputs.message = Messages::text(key);
+    co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
 }
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
@@ -213,9 +214,9 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
                            {QStringLiteral("requestPayId"), requestPayId}};
             DialogUtils::showWaitPaymentDialog(std::move(wait));
         }
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), error.retMsg}};
-        DialogUtils::showPayFailedDialog(std::move(failed));
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = error.retMsg;
+        DialogUtils::present(PayDialogs::payFailed, failed);
         co_return false;
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;

@@ -19,6 +19,7 @@
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -103,8 +104,8 @@ QCoro::Task<> OrderPayLogic::_gatedPay(PayTypeInfo method)
 QCoro::Task<> OrderPayLogic::crashPay(PayTypeInfo method)
 {
     QPointer<OrderPayLogic> self(this);
-    DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, totalAmount, remain());
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(std::move(args));
+    PayOrderCrashInputs inputs = PayOrderCrashInputs::forMethod(method, totalAmount, remain());
+    const std::optional<qint64> amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     if (!self || !amount || *amount == 0)
         co_return;
     const QString request = CommonUtils::requestPayId();
@@ -117,14 +118,13 @@ QCoro::Task<> OrderPayLogic::scanPay(PayTypeInfo method)
 {
     QPointer<OrderPayLogic> self(this);
     const qint64 due = remain();
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), due},
-                   {QStringLiteral("remainMoney"), due},
-                   {QStringLiteral("orderRealAmt"), totalAmount}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(std::move(args));
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = due;
+    inputs.remainMoney = due;
+    inputs.orderRealAmt = totalAmount;
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     if (!self)
         co_return;
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
     const QString code = scan ? scan->payCode.trimmed() : QString();
     if (code.isEmpty()) {
         AppToast::showToast(Messages::text("vip_scanFailedToast"));

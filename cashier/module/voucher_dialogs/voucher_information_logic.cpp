@@ -1,5 +1,6 @@
 #include "module/voucher_dialogs/voucher_information_logic.h"
 
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -540,9 +541,9 @@ QCoro::Task<> AfterVoucherInformationLogic::_verification()
             co_return;
     }
     if (blocking) {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("message"), Messages::text(QStringLiteral("coupon_delete_cancel_title_tips_c1")));
-        co_await DialogUtils::showIKnowDialog(std::move(args));
+        PayDialogs::MessageInputs inputs;
+        inputs.message = Messages::text(QStringLiteral("coupon_delete_cancel_title_tips_c1"));
+        co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
         co_return;
     }
     // Splits `moved` units off a line on the server; the new line's id, none on failure.

@@ -50,8 +50,6 @@ struct OnAccountFlowTest : PayDialogTest {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         AfterAccountWiring::installOnAccount();
-        // The amount dialog's keypad controller, as the program registers it at start.
-        PayNumberKeyBoardLogic::registerType();
         server.setReply(keyPath, FakeReply::envelope("00", "ok",
                                                      {{"publicKey", TestRsaKeyPair::shared().publicKeyBase64().toStdString()},
                                                       {"randomId", "RID"},

@@ -2,13 +2,17 @@
 // (tests/data/on_account/<dialog>_<language>.png).
 
 #include "module/on_account/on_account_dialog_states.h"
+#include "module/on_account/on_account_dialogs.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "intl/messages_controller.h"
 #include "module/on_account/search_on_account_logic.h"
+#include "pub/ext/int_formating.h"
 #include "pub/ext/money_unit.h"
 #include "pub/res/screen_scale.h"
 #include "screenshot.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -17,8 +21,6 @@ struct OnAccountViewsTest : PayDialogTest {
     {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        // The amount dialog's keypad controller, as the program registers it at start.
-        PayNumberKeyBoardLogic::registerType();
     }
     void TearDown() override
     {
@@ -52,18 +54,25 @@ TEST_F(OnAccountViewsTest, everyOnAccountDialogLooksLikeItsReference)
         std::function<DialogHandle()> open;
         const char *typed; // keys tapped on the search keypad after opening
     };
-    const auto entry = [](const char *name, QVariantMap values) {
-        return [name, values] {
-            DialogArgs args;
-            args.values = values;
-            return DialogUtils::presentEntry(*DialogEntries::find(QString::fromLatin1(name)), args);
+    const auto search = [](const char *type) {
+        return [type] {
+            OnAccountDialogs::SearchInputs inputs;
+            inputs.type = QString::fromLatin1(type);
+            return DialogUtils::present(OnAccountDialogs::search, inputs);
         };
     };
+    const auto pick = [] { return DialogUtils::present(OnAccountDialogs::selectCustomer, OnAccountDialogs::SelectInputs{}); };
+    const auto amount = [] {
+        OnAccountDialogs::AmountInputs inputs;
+        inputs.payableAmount = 2000;
+        inputs.payTypeInfo = QStringLiteral("{}");
+        return DialogUtils::present(OnAccountDialogs::amount, inputs);
+    };
     const ViewCase cases[] = {
-        {"SearchOnAccountDialog", entry("showSearchOnAccountDialog", {{"type", "1"}}), "5678"},
-        {"SearchOnAccountDialog", entry("showSearchOnAccountDialog", {{"type", "2"}}), "123"},
-        {"SelectAccounterDialog", entry("showSelectAccounterDialog", {}), ""},
-        {"PayOnAccountDialog", entry("showPayOnAccountDialog", {{"payableAmount", 2000}, {"payTypeInfo", "{}"}}), ""},
+        {"SearchOnAccountDialog", search("1"), "5678"},
+        {"SearchOnAccountDialog", search("2"), "123"},
+        {"SelectAccounterDialog", pick, ""},
+        {"PayOnAccountDialog", amount, ""},
     };
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
@@ -87,4 +96,33 @@ TEST_F(OnAccountViewsTest, everyOnAccountDialogLooksLikeItsReference)
             ++index;
         }
     }
+}
+
+// Each opening of the amount dialog gets a keypad of its own, prefilled from what is due at that
+// opening, which goes with its dialog; all three on-account dialogs close on a tap outside.
+TEST_F(OnAccountViewsTest, theAmountKeypadIsMadeForEachOpeningAndGoesWithItsDialog)
+{
+    givenTwoCustomersFound();
+    for (const qint64 due : {qint64(2000), qint64(500)}) {
+        SCOPED_TRACE(due);
+        OnAccountDialogs::AmountInputs inputs;
+        inputs.payableAmount = due;
+        inputs.payTypeInfo = QStringLiteral("{}");
+        const DialogHandle handle = DialogUtils::present(OnAccountDialogs::amount, inputs);
+        ASSERT_TRUE(untilTopView(QStringLiteral("PayOnAccountDialog")));
+        QQuickItem *view = harness.find(QStringLiteral("payOnAccountDialog"));
+        ASSERT_NE(view, nullptr);
+        const QPointer<QObject> keypad = view->property("logic").value<QObject *>();
+        ASSERT_FALSE(keypad.isNull());
+        EXPECT_EQ(keypad->property("amountText").toString(), IntFormating::currencyFormatWithDef(due));
+        handle.close();
+        harness.processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(keypad.isNull());
+    }
+    for (const DialogKindBase *kind :
+         {static_cast<const DialogKindBase *>(&OnAccountDialogs::search),
+          static_cast<const DialogKindBase *>(&OnAccountDialogs::selectCustomer),
+          static_cast<const DialogKindBase *>(&OnAccountDialogs::amount)})
+        EXPECT_TRUE(kind->options().tapOutsideCloses) << kind->name().toStdString();
 }

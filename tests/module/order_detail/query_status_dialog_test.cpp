@@ -4,6 +4,7 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/order_detail/order_pay_logic.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
 
@@ -123,9 +124,9 @@ TEST_F(QueryStatusDialogTest, LateAnswersOnlyReloadAndClosingTheDialogStopsThePo
     // The cashier's own dialog on top is not the wait dialog's to close.
     handle.close();
     ASSERT_TRUE(gone("queryStatusDialog"));
-    DialogArgs failedArgs;
-    failedArgs.values = {{QStringLiteral("reason"), QStringLiteral("x")}};
-    const DialogHandle other = DialogUtils::showPayFailedDialog(failedArgs);
+    PayDialogs::PayFailedInputs failedInputs;
+    failedInputs.reason = QStringLiteral("x");
+    const DialogHandle other = DialogUtils::present(PayDialogs::payFailed, failedInputs);
     ASSERT_TRUE(other.isOpen());
     const qsizetype lists = server.requestsTo(kList).size();
     server.releaseHeld(kStatus);

@@ -4,6 +4,7 @@
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "module/scanner/scanner_wiring.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 
 TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
@@ -12,12 +13,13 @@ TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
     ScannerWiring::install();
     GlobalScanManager &scan = GlobalScanManager::instance();
     ASSERT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
-    Captured<QVariant> result;
-    DialogArgs args;
-    args.values = {{"amount", 1880}};
+    Captured<ScanResult> result;
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = 1880;
     DialogHandle scanHandle;
-    args.handle = &scanHandle;
-    capture(DialogUtils::showScanDialog(args), &result);
+    DialogPlacement placement;
+    placement.handle = &scanHandle;
+    capture(DialogUtils::open(PayDialogs::scanPay, std::move(inputs), placement), &result);
     ASSERT_TRUE(scanHandle.isValid());
     EXPECT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 1);
     scanHandle.close();

@@ -8,6 +8,7 @@
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/common_utils.h"
 
 namespace {
@@ -170,9 +171,9 @@ void AaBillDetailState::queryPayment(int block, int rowIndex)
     const PayRowsInfo *row = _payRow(block, rowIndex);
     if (!_checkout || !row)
         return;
-    DialogArgs args = waitPaymentArgs(*row, busiOrderId());
-    args.values.insert(QStringLiteral("amount"), row->amount.value_or(0));
-    DialogUtils::showAfterWaitPaymentDialog(args);
+    WaitPaymentInputs in = waitPaymentInputs(*row, busiOrderId());
+    in.amount = row->amount.value_or(0);
+    DialogUtils::present(PayDialogs::afterWait, PayDialogs::AfterWaitInputs::from(in));
 }
 
 QCoro::Task<bool> AaBillDetailState::processBillIds(QStringList billIds)

@@ -11,6 +11,7 @@
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/service/pending_payment_book.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -804,9 +805,9 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
                                        .reason = error.retMsg});
             co_return false;
         }
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), error.retMsg}};
-        DialogUtils::showPayFailedDialog(failed);
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = error.retMsg;
+        DialogUtils::present(PayDialogs::payFailed, failed);
         co_return false;
     }
     const std::optional<PaymentDetail> detail = *reply ? (*reply)->detail : std::nullopt;
@@ -814,20 +815,22 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     if (!status) {
         billLog(QStringLiteral("先付firstPay: payStatus 为空，按失败处理（防弹窗孤儿化）"));
         _closeTopDialog();
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(failed);
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, failed);
         co_return false;
     }
     if (*status == PayStatus::waitingPay || *status == PayStatus::waitingConfirm) {
         if (!isScan) {
             _closeTopDialog();
-            DialogArgs wait;
-            wait.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("busiOrderId"), orderIdText},
-                           {QStringLiteral("paymentName"), nameText}, {QStringLiteral("requestPayId"), requestPayId}};
+            PayDialogs::AdvanceWaitInputs wait;
+            wait.amount = amount;
+            wait.busiOrderId = orderIdText;
+            wait.paymentName = nameText;
+            wait.requestPayId = requestPayId;
             if (detail->payId)
-                wait.values.insert(QStringLiteral("payId"), *detail->payId);
-            DialogUtils::showAdvanceWaitPaymentDialog(wait);
+                wait.payId = *detail->payId;
+            DialogUtils::present(PayDialogs::advanceWait, wait);
         } else {
             WaitScanPayDialogEvent event;
             event.status = ScanWaitStatus::waiting;
@@ -869,9 +872,9 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     }
     if (PayStatus::isFailedOrClosed(*status)) {
         _closeTopDialog();
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(failed);
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, failed);
     }
     co_return false;
 }
@@ -911,9 +914,9 @@ QCoro::Task<bool> AdvanceBillLogic::_dealPayResult(PayTypeInfo payType, PayRowsI
         // The payment has its outcome: it is no longer kept as unresolved.
         UnresolvedPayment::settled(row.requestPayId.value_or(QString()), false);
         _closeTopDialog();
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(failed);
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, failed);
     }
     co_return false;
 }

@@ -5,6 +5,7 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/config/optional_text.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
@@ -225,9 +226,9 @@ QCoro::Task<> AdvanceBillLogic::crashPay(PayTypeInfo payType)
     if (payType.isExactCash()) {
         amount = getRemainMoney();
     } else {
-        const DialogArgs args =
-            PayDialogUtils::payOrderCrashArgs(payType, orderRealAmt - couponPayAmount(), getRemainMoney());
-        amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+        PayOrderCrashInputs inputs =
+            PayOrderCrashInputs::forMethod(payType, orderRealAmt - couponPayAmount(), getRemainMoney());
+        amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
         if (!self)
             co_return;
     }
@@ -253,11 +254,12 @@ QCoro::Task<> AdvanceBillLogic::scanPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::scannerPay(PayTypeInfo payType, qint64 amount)
 {
     QPointer<AdvanceBillLogic> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), amount},
-                   {QStringLiteral("remainMoney"), getRemainMoney()},
-                   {QStringLiteral("orderRealAmt"), orderRealAmt}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = amount;
+    inputs.remainMoney = getRemainMoney();
+    inputs.orderRealAmt = orderRealAmt;
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
+    const std::optional<QVariant> result = scan ? std::optional<QVariant>(scan->toVariant()) : std::nullopt;
     if (self)
         doAfterScannerPay(result, std::move(payType));
 }
@@ -433,9 +435,9 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
             updateBusiOrderId();
         }
         AppNavigator::instance().pop();
-        DialogArgs failed;
-        failed.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(failed);
+        PayDialogs::PayFailedInputs failed;
+        failed.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, failed);
         co_return true;
     }
     const QString status = *reply && (*reply)->detail ? (*reply)->detail->payStatus.value_or(QString()) : QString();
@@ -710,8 +712,8 @@ QCoro::Task<> AdvanceBillLogic::depositPay(PayTypeInfo payType)
 QCoro::Task<> AdvanceBillLogic::EMSPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const DialogArgs args = PayDialogUtils::payOrderCrashArgs(payType, orderRealAmt, getRemainMoney());
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    PayOrderCrashInputs inputs = PayOrderCrashInputs::forMethod(payType, orderRealAmt, getRemainMoney());
+    const std::optional<qint64> amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     if (!self || !amount || *amount == 0)
         co_return;
     const bool submitted = co_await _submitIfFirst();
@@ -773,9 +775,9 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
         UnresolvedPayment::follow(payment);
         co_return;
     }
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), error.retMsg}};
-    DialogUtils::showPayFailedDialog(failed);
+    PayDialogs::PayFailedInputs failed;
+    failed.reason = error.retMsg;
+    DialogUtils::present(PayDialogs::payFailed, failed);
 }
 
 void AdvanceBillLogic::orderFreeRemark(std::optional<QString> remark)

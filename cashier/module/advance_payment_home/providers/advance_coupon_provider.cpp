@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 
 #include <QPointer>
 #include <QSet>
@@ -75,11 +76,10 @@ QCoro::Task<bool> AdvanceCouponProvider::checkAndRevokeMissingCouponGoods(QList<
                 name = found->skuName.value_or(QString());
         }
         if (!name.isEmpty()) {
-            DialogArgs args;
+            PayDialogs::MessageInputs inputs;
             const QStringList nameArg{name};
-            args.values.insert(QStringLiteral("message"),
-                               Messages::text(QStringLiteral("coupon_delete_goods_change_tips"), nameArg));
-            co_await DialogUtils::showIKnowDialog(std::move(args));
+            inputs.message = Messages::text(QStringLiteral("coupon_delete_goods_change_tips"), nameArg);
+            co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
         }
         co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(CouponRevokeType::record, std::nullopt,
                                                                             std::nullopt, id);

@@ -34,6 +34,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
@@ -519,7 +520,7 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
         const bool open = co_await counterWholeOrderTile(bill, "account_authorization_finishOrderOrderDiscount",
                                                          StaffPermissionType::finishOrderOrderDiscount, true);
         if (bill && open)
-            DialogUtils::showPayDiscountTotal();
+            DialogUtils::present(PayDialogs::discountTotal, PayDialogs::DiscountInputs{});
         co_return;
     }
     if (type == DiscountType::orderReduction) {
@@ -527,9 +528,9 @@ QCoro::Task<> AdvanceCounterState::discountEntryTask(QString type)
                                                          StaffPermissionType::finishOrderOrderReduce, false);
         if (!bill || !open)
             co_return;
-        DialogArgs args;
-        args.values = {{QStringLiteral("remainAmount"), bill->getRemainMoney()}};
-        DialogUtils::showPayReductionTotal(args);
+        PayDialogs::ReductionInputs inputs;
+        inputs.remainAmount = bill->getRemainMoney();
+        DialogUtils::present(PayDialogs::reductionTotal, inputs);
         co_return;
     }
     if (type == DiscountType::freeOrder) {
@@ -784,10 +785,10 @@ void AdvanceCounterState::queryPayment(int index)
     if (!bill || index < 0 || index >= bill->payListStore.size())
         return;
     const PayRowsInfo &row = bill->payListStore.at(index);
-    DialogArgs args = waitPaymentArgs(row, bill->busiOrderIdValue.value_or(QString()));
-    args.values.insert(QStringLiteral("amount"), row.amount.value_or(0));
-    args.values.insert(QStringLiteral("index"), index);
-    DialogUtils::showAdvanceWaitPaymentDialog(args);
+    WaitPaymentInputs in = waitPaymentInputs(row, bill->busiOrderIdValue.value_or(QString()));
+    in.amount = row.amount.value_or(0);
+    in.index = index;
+    DialogUtils::present(PayDialogs::advanceWait, PayDialogs::AdvanceWaitInputs::from(in));
 }
 
 void AdvanceCounterState::invoiceTapped()

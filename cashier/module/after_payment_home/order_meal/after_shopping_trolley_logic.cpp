@@ -1,6 +1,7 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/cart_row_model.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/json_guard.h"
 
 #include "intl/messages.h"
@@ -1130,11 +1131,10 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::Er
         co_return;
     const GoodsInfo line = *at;
     if (line.verificationRecordId && !line.verificationRecordId->isEmpty()) {
-        DialogArgs args;
-        const QString message =
+        PayDialogs::MessageInputs inputs;
+        inputs.message =
             Messages::text(QStringLiteral("coupon_delete_goods_change_tips"), {line.languageSkuName.value_or(QString())});
-        args.values.insert(QStringLiteral("message"), message);
-        co_await DialogUtils::showIKnowDialog(std::move(args));
+        co_await DialogUtils::open(PayDialogs::iKnow, std::move(inputs));
         if (!self)
             co_return;
         // The revocation removes the line itself; a failed one keeps it, so that its voucher is
@@ -1252,9 +1252,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
         CacheService::SkuPtr sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
         CacheService::SpuPtr spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
         if (!sku || !spu) {
-            DialogArgs missing;
-            missing.values.insert(QStringLiteral("message"), Messages::text("coupon_sku_no_tips"));
-            co_await DialogUtils::showIKnowDialog(std::move(missing));
+            PayDialogs::MessageInputs missing;
+            missing.message = Messages::text("coupon_sku_no_tips");
+            co_await DialogUtils::open(PayDialogs::iKnow, std::move(missing));
             LogWork::writeLog(QStringLiteral("verificationCouponFirstInfoQuery: 先核销验券商品不存在，开始同步商品信息result:") +
                                   answerText,
                               LogErrorType::coupon);
@@ -1262,9 +1262,9 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
             sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
             spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
             if (!spu) {
-                DialogArgs still;
-                still.values.insert(QStringLiteral("message"), Messages::text("hc_future_fin_nsume"));
-                co_await DialogUtils::showIKnowDialog(std::move(still));
+                PayDialogs::MessageInputs still;
+                still.message = Messages::text("hc_future_fin_nsume");
+                co_await DialogUtils::open(PayDialogs::iKnow, std::move(still));
                 LogWork::writeLog(QStringLiteral("同步商品信息后，先核销验券商品不存在，result:") + answerText,
                                   LogErrorType::coupon);
             }

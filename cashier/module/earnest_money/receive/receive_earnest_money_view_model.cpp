@@ -17,6 +17,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -80,9 +81,9 @@ std::optional<PlaceDepositOrderModel> readAnswer(const NetResult<NetworkReposito
 
 void showPayFailed()
 {
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), QString()}};
-    DialogUtils::showPayFailedDialog(failed);
+    PayDialogs::PayFailedInputs failed;
+    failed.reason = QString();
+    DialogUtils::present(PayDialogs::payFailed, failed);
 }
 
 // Waits until the attempt's waiting dialog is gone. When no status answer decided before (the
@@ -179,10 +180,10 @@ void ReceiveEarnestMoneyViewModel::areaCodeChange(const CountryVoList &country)
 
 QCoro::Task<QString> ReceiveEarnestMoneyViewModel::scanPay(qint64 amount)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("editPrice"), false}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = amount;
+    inputs.editPrice = false;
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     co_return scan ? scan->payCode.trimmed() : QString();
 }
 

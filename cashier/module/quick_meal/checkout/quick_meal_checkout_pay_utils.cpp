@@ -15,6 +15,7 @@
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -65,13 +66,15 @@ using Utils = QuickMealCheckoutPayUtils;
 void openFastFoodWaitPayment(qint64 amount, const QString &orderId, const QString &name, const QString &requestPayId,
                        const std::optional<QString> &payId)
 {
-    DialogArgs wait;
-    wait.values = {{QStringLiteral("amount"), amount}, {QStringLiteral("busiOrderId"), orderId},
-                   {QStringLiteral("paymentName"), name}, {QStringLiteral("requestPayId"), requestPayId},
-                   {QStringLiteral("isFromQuickMeal"), true}};
+    PayDialogs::AdvanceWaitInputs wait;
+    wait.amount = amount;
+    wait.busiOrderId = orderId;
+    wait.paymentName = name;
+    wait.requestPayId = requestPayId;
+    wait.isFromQuickMeal = true;
     if (payId)
-        wait.values.insert(QStringLiteral("payId"), *payId);
-    DialogUtils::showAdvanceWaitPaymentDialog(wait);
+        wait.payId = *payId;
+    DialogUtils::present(PayDialogs::advanceWait, wait);
 }
 
 // The order id of the checkout or, without one, that of the last pay row that has one.
@@ -321,8 +324,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_crashPay(PayTypeInfo method)
     if (method.id == CommonDataManager::instance().cashPayType().id || method.isExactCash()) {
         amount = remain;
     } else {
-        const DialogArgs args = PayDialogUtils::payOrderCrashArgs(method, FastFoodPay::cart().orderRealAmt(), remain);
-        amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+        PayOrderCrashInputs inputs = PayOrderCrashInputs::forMethod(method, FastFoodPay::cart().orderRealAmt(), remain);
+        amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     }
     if (!amount || *amount == 0)
         co_return;

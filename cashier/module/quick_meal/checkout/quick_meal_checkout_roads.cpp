@@ -13,6 +13,7 @@
 #include "pub/entity/codes/pay_row_coupon_type.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/codes/voucher_type.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/advance_bill_services.h"
@@ -70,12 +71,11 @@ const QStringList &failedPayStatuses()
 QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
 {
     const qint64 remain = getRemainMoney();
-    DialogArgs args;
-    args.values = {{QStringLiteral("amount"), remain},
-                   {QStringLiteral("remainMoney"), remain},
-                   {QStringLiteral("orderRealAmt"), FastFoodPay::cart().orderRealAmt()}};
-    const std::optional<QVariant> result = co_await DialogUtils::showScanDialog(args);
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result);
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = remain;
+    inputs.remainMoney = remain;
+    inputs.orderRealAmt = FastFoodPay::cart().orderRealAmt();
+    const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     const QString code = scan ? scan->payCode.trimmed() : QString();
     if (code.isEmpty()) {
         AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));

@@ -3,6 +3,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 
 void FastFoodPay::log(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
 
@@ -12,7 +13,7 @@ QuickMealCheckoutState &FastFoodPay::checkout() { return QuickMealCheckoutState:
 
 void FastFoodPay::showPayFailed(const QString &reason)
 {
-    DialogArgs failed;
-    failed.values = {{QStringLiteral("reason"), reason}};
-    DialogUtils::showPayFailedDialog(failed);
+    PayDialogs::PayFailedInputs failed;
+    failed.reason = reason;
+    DialogUtils::present(PayDialogs::payFailed, failed);
 }

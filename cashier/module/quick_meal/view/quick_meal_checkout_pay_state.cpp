@@ -6,6 +6,7 @@
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/discount_type.h"
 #include "pub/entity/codes/member_card_type.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
@@ -266,7 +267,9 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
                 co_return;
             co_await cancelOrderDiscount(true);
         }
-        DialogUtils::showPayDiscountTotal(quickMealArgs());
+        PayDialogs::DiscountInputs inputs;
+        inputs.isFromQuickMeal = true;
+        DialogUtils::present(PayDialogs::discountTotal, inputs);
         co_return;
     }
     if (type == DiscountType::orderReduction) {
@@ -281,9 +284,10 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
                 co_return;
             co_await cancelOrderDiscount(true);
         }
-        QVariantMap values;
-        values.insert(QStringLiteral("remainAmount"), pay().getRemainMoney());
-        DialogUtils::showPayReductionTotal(quickMealArgs(std::move(values)));
+        PayDialogs::ReductionInputs inputs;
+        inputs.remainAmount = pay().getRemainMoney();
+        inputs.isFromQuickMeal = true;
+        DialogUtils::present(PayDialogs::reductionTotal, inputs);
         co_return;
     }
     CheckoutDialogs::QuickMealInputs inputs;
@@ -512,11 +516,11 @@ void QuickMealCheckoutPayState::queryPayment(int index)
     if (index < 0 || index >= rows.size())
         return;
     const PayRowsInfo &row = rows.at(index);
-    DialogArgs args = waitPaymentArgs(row, checkout().busiOrderId().value_or(QString()));
-    args.values.insert(QStringLiteral("amount"), row.amount.value_or(0));
-    args.values.insert(QStringLiteral("index"), index);
-    args.values.insert(QStringLiteral("isFromQuickMeal"), true);
-    DialogUtils::showAdvanceWaitPaymentDialog(args);
+    WaitPaymentInputs in = waitPaymentInputs(row, checkout().busiOrderId().value_or(QString()));
+    in.amount = row.amount.value_or(0);
+    in.index = index;
+    in.isFromQuickMeal = true;
+    DialogUtils::present(PayDialogs::advanceWait, PayDialogs::AdvanceWaitInputs::from(in));
 }
 
 void QuickMealCheckoutPayState::invoiceTapped()

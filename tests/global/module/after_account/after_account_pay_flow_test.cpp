@@ -308,8 +308,8 @@ TEST_F(PayFlowTest, ACashPaymentWhoseReplyIsLostIsFoundPaidByTheWaitDialogAndRec
     const QVariantMap wait = dialogs(QStringLiteral("AfterWaitPaymentDialog")).first().arguments;
     EXPECT_EQ(wait.value(QStringLiteral("requestPayId")).toString().toStdString(), requestPayId);
     EXPECT_EQ(wait.value(QStringLiteral("busiOrderId")).toString(), QStringLiteral("B12"));
-    EXPECT_FALSE(wait.contains(QStringLiteral("payId")));
-    EXPECT_FALSE(wait.contains(QStringLiteral("amount")));
+    EXPECT_FALSE(wait.value(QStringLiteral("payId")).isValid());
+    EXPECT_FALSE(wait.value(QStringLiteral("amount")).isValid());
     EXPECT_TRUE(checkout->payList.isEmpty());
 
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", FlowJson::array({flowPayRow("2", 5000, "P1", "1")})}}));

@@ -14,6 +14,7 @@
 #include "pub/entity/login/login_response_entity.h"
 #include "intl/messages.h"
 #include "pub/manager/common_data_manager.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "recording_toast_presenter.h"
@@ -337,8 +338,8 @@ TEST_F(ReceiveDepositTest, statusQueriesDecideOnceAndCloseTheirOwnDialog)
         const QPointer<CashWaitPayDialogState> guard(wait);
         ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == 1 && !wait->queryRunning(); }));
         // Another dialog opened above the waiting one stays: only the attempt's own dialog closes.
-        DialogArgs other;
-        DialogUtils::showIKnowDialog(other);
+        PayDialogs::MessageInputs other;
+        DialogUtils::present(PayDialogs::iKnow, other);
         server.setReply(queryPath, c.answer);
         wait->checkPaymentResultTapped();
         ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == 2; }));

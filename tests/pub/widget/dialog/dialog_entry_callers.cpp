@@ -246,6 +246,8 @@ const QHash<QString, const char *> kKindsStayingOnEsc{
     {QStringLiteral("showEarnestMoneyReceiveCashWaitPyDialog"),
      "a cash deposit on its way to the server: the wait ends by the answer (its cancel, shown once the payment"
      " is pending, revokes the payment)"},
+    {QStringLiteral("showAdvanceWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
+    {QStringLiteral("showAfterWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
 };
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }

@@ -5,13 +5,13 @@ import Cashier.SellingCore
 WaitPaymentView {
     id: dialog
     objectName: "advanceWaitPaymentDialog"
-    property var amount
-    property string busiOrderId: ""
-    property string paymentName: ""
-    property string requestPayId: ""
-    property var payId
-    property var index
-    property bool isFromQuickMeal: false
+    required property real amount
+    required property string busiOrderId
+    required property string paymentName
+    required property string requestPayId
+    required property var payId
+    required property var index
+    required property bool isFromQuickMeal
 
     model: "advancePay"
     inputs: ({ amount: dialog.amount, busiOrderId: dialog.busiOrderId, paymentName: dialog.paymentName,

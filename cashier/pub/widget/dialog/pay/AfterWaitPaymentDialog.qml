@@ -5,12 +5,12 @@ import Cashier.SellingCore
 WaitPaymentView {
     id: dialog
     objectName: "afterWaitPaymentDialog"
-    property string busiOrderId: ""
-    property string paymentName: ""
-    property string requestPayId: ""
-    property var payId
-    property var index
-    property var amount
+    required property string busiOrderId
+    required property string paymentName
+    required property string requestPayId
+    required property var payId
+    required property var index
+    required property var amount
 
     model: "afterPay"
     inputs: ({ amount: dialog.amount, busiOrderId: dialog.busiOrderId, paymentName: dialog.paymentName,

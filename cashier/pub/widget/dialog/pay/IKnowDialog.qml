@@ -6,7 +6,7 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "iKnowDialog"
-    property string message: ""
+    required property string message
     // Esc and the back key acknowledge, as the button does.
     readonly property bool closesOnBack: true
 

@@ -7,8 +7,8 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "payFailedDialog"
-    property string reason: ""
-    property bool isRefresh: false
+    required property string reason
+    required property bool isRefresh
 
     implicitWidth: ScreenScale.w(400)
     implicitHeight: column.implicitHeight + ScreenScale.w(60)

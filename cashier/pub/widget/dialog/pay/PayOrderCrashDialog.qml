@@ -8,15 +8,15 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "payOrderCrashDialog"
-    property string title: ""
-    property var remainAmount
-    property var vipBalanceSum
-    property var orderAmount
-    property bool isVip: false
-    property var paymentType
-    property var memberId
-    property var defaultPaymentAmount
-    property bool isAaPay: false
+    required property string title
+    required property real remainAmount
+    required property real vipBalanceSum
+    required property real orderAmount
+    required property bool isVip
+    required property string paymentType
+    required property string memberId
+    required property real defaultPaymentAmount
+    required property bool isAaPay
     readonly property alias crashLogic: crash
     readonly property real _key: ScreenScale.w(64)
 

@@ -6,7 +6,7 @@ import Cashier.SellingCore
 PayOrderDiscountView {
     id: dialog
     objectName: "payOrderDiscount"
-    property bool isFromQuickMeal: false
+    required property bool isFromQuickMeal
     readonly property alias discountLogic: discount
 
     PayOrderDiscountState { id: discount; isFromQuickMeal: dialog.isFromQuickMeal }

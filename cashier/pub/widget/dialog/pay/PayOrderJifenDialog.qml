@@ -7,13 +7,13 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "payOrderJifenDialog"
-    property var discountBalanceScore
-    property var discountAmount
-    property var useScore
-    property var maxUseScore
-    property var scoreToAmt
-    property string memberId: ""
-    property var remainMoney
+    required property real discountBalanceScore
+    required property real discountAmount
+    required property real useScore
+    required property real maxUseScore
+    required property real scoreToAmt
+    required property string memberId
+    required property real remainMoney
     readonly property alias pointsLogic: points
 
     implicitWidth: ScreenScale.w(380)

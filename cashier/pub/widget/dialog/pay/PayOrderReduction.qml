@@ -6,13 +6,13 @@ import Cashier.SellingCore
 PayOrderDiscountView {
     id: dialog
     objectName: "payOrderReduction"
-    property var remainAmount
-    property bool isFromQuickMeal: false
+    required property real remainAmount
+    required property bool isFromQuickMeal
     readonly property alias reductionLogic: reduction
 
     PayOrderReductionState {
         id: reduction
-        remainAmount: dialog.remainAmount === undefined ? 0 : dialog.remainAmount
+        remainAmount: dialog.remainAmount
         isFromQuickMeal: dialog.isFromQuickMeal
     }
     logic: reduction

@@ -7,14 +7,14 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "payQueryTimeoutDialog"
-    property string busiOrderId: ""
-    property string model: "advancePay"
-    property var index
-    property var payId
-    property string paymentName: ""
-    property string requestPayId: ""
-    property var amount
-    property bool isFromQuickMeal: false
+    required property string busiOrderId
+    required property string model
+    required property var index
+    required property var payId
+    required property string paymentName
+    required property string requestPayId
+    required property var amount
+    required property bool isFromQuickMeal
     readonly property alias timeoutLogic: timeoutState
 
     // Wide enough for both buttons' labels on one line each.

@@ -7,10 +7,10 @@ import Cashier.SellingCore
 Item {
     id: dialog
     objectName: "scanPayByTextFormDialog"
-    property var amount
-    property var orderRealAmt
-    property var remainMoney
-    property bool editPrice: true
+    required property real amount
+    required property real orderRealAmt
+    required property real remainMoney
+    required property bool editPrice
     readonly property alias scanLogic: scan
 
     implicitWidth: ScreenScale.w(420)

@@ -110,14 +110,3 @@ QCoro::Task<> PayDialogUtils::showCancelScanPayIKnowDialog(QString amount, QStri
     co_await opened.result();
 }
 
-DialogArgs PayDialogUtils::payOrderCrashArgs(const PayTypeInfo &method, qint64 orderAmount, qint64 remainAmount)
-{
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), method.paymentName.value_or(QString())},
-                   {QStringLiteral("orderAmount"), orderAmount},
-                   {QStringLiteral("remainAmount"), remainAmount},
-                   {QStringLiteral("paymentType"), method.paymentType.value_or(QString())}};
-    if (method.defaultPaymentAmount)
-        args.values.insert(QStringLiteral("defaultPaymentAmount"), *method.defaultPaymentAmount);
-    return args;
-}

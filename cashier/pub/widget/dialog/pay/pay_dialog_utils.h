@@ -43,11 +43,6 @@ public:
     // The result view's buttons.
     static DialogActions *makeRefundResultActions(const QString &amount, const QString &paymentName);
 
-    // What the cash dialog (`showPayOrderCrashDialog`) is given for a pay method of a checkout: the
-    // method's name as title, the order's amount and the amount still to pay (minor units), the
-    // method's type, and its default amount when it has one.
-    static DialogArgs payOrderCrashArgs(const PayTypeInfo &method, qint64 orderAmount, qint64 remainAmount);
-
 private:
     PayDialogUtils() = default;
 };

@@ -45,10 +45,21 @@ PayOrderCrashInputs PayOrderCrashInputs::fromValues(const QVariantMap &values)
     in.vipBalanceSum = optionalInteger(values.value(QStringLiteral("vipBalanceSum"))).value_or(0);
     in.orderAmount = optionalInteger(values.value(QStringLiteral("orderAmount"))).value_or(0);
     in.isVip = values.value(QStringLiteral("isVip")).toBool();
-    in.paymentType = optionalText(values.value(QStringLiteral("paymentType")));
-    in.memberId = optionalText(values.value(QStringLiteral("memberId")));
-    in.defaultPaymentAmount = optionalInteger(values.value(QStringLiteral("defaultPaymentAmount")));
+    in.paymentType = optionalText(values.value(QStringLiteral("paymentType"))).value_or(QString());
+    in.memberId = optionalText(values.value(QStringLiteral("memberId"))).value_or(QString());
+    in.defaultPaymentAmount = optionalInteger(values.value(QStringLiteral("defaultPaymentAmount"))).value_or(0);
     in.isAaPay = values.value(QStringLiteral("isAaPay")).toBool();
+    return in;
+}
+
+PayOrderCrashInputs PayOrderCrashInputs::forMethod(const PayTypeInfo &method, qint64 orderAmount, qint64 remainAmount)
+{
+    PayOrderCrashInputs in;
+    in.title = method.paymentName.value_or(QString());
+    in.orderAmount = orderAmount;
+    in.remainAmount = remainAmount;
+    in.paymentType = method.paymentType.value_or(QString());
+    in.defaultPaymentAmount = method.defaultPaymentAmount.value_or(0);
     return in;
 }
 
@@ -74,8 +85,8 @@ void PayOrderCrashDialogState::setInputs(PayOrderCrashInputs inputs, DialogHandl
         text = fenToYuanText(_in.vipBalanceSum);
     // A method without a default amount may carry 0 for it: that is no default, and the dialog
     // starts at the amount due as without one.
-    if (_in.defaultPaymentAmount && *_in.defaultPaymentAmount > 0)
-        text = IntFormating::currencyFormatWithDef(*_in.defaultPaymentAmount);
+    if (_in.defaultPaymentAmount > 0)
+        text = IntFormating::currencyFormatWithDef(_in.defaultPaymentAmount);
     _set(text);
 }
 

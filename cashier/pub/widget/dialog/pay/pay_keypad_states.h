@@ -7,6 +7,7 @@
 
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/shop_config/remark_list_entity.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/widget/dialog/dialog_handle.h"
 
 #include <QCoro/QCoroTask>
@@ -19,18 +20,33 @@
 
 #include <optional>
 
-// What the cash and amount keypad is opened with (fen).
+// What the cash and amount keypad is opened with (fen). An empty pay method type or member is
+// none, and so is a default amount of 0.
 struct PayOrderCrashInputs {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(qint64 remainAmount MEMBER remainAmount)
+    Q_PROPERTY(qint64 vipBalanceSum MEMBER vipBalanceSum)
+    Q_PROPERTY(qint64 orderAmount MEMBER orderAmount)
+    Q_PROPERTY(bool isVip MEMBER isVip)
+    Q_PROPERTY(QString paymentType MEMBER paymentType)
+    Q_PROPERTY(QString memberId MEMBER memberId)
+    Q_PROPERTY(qint64 defaultPaymentAmount MEMBER defaultPaymentAmount)
+    Q_PROPERTY(bool isAaPay MEMBER isAaPay)
+public:
     QString title;
     qint64 remainAmount = 0;
     qint64 vipBalanceSum = 0;
     qint64 orderAmount = 0;
     bool isVip = false;
-    std::optional<QString> paymentType;
-    std::optional<QString> memberId;
-    std::optional<qint64> defaultPaymentAmount;
+    QString paymentType;
+    QString memberId;
+    qint64 defaultPaymentAmount = 0;
     bool isAaPay = false;
 
+    // For a pay method of a checkout: the method's name as title, the order's amount and the
+    // amount still to pay, the method's type, and its default amount when it has one.
+    static PayOrderCrashInputs forMethod(const PayTypeInfo &method, qint64 orderAmount, qint64 remainAmount);
     static PayOrderCrashInputs fromValues(const QVariantMap &values);
 };
 

@@ -1,4 +1,5 @@
 #include "pub/widget/dialog/pay/pay_result_dialog_states.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 
 #include "intl/messages.h"
@@ -56,18 +57,13 @@ void PayQueryTimeoutDialogState::continueQuery()
         return;
     const WaitPaymentInputs in = _in;
     _close();
-    DialogArgs args;
     if (in.model == BusinessModel::advancePay) {
-        QVariantMap values = in.toValues();
-        values.insert(QStringLiteral("amount"), in.amount.value_or(0));
-        args.values = values;
-        DialogUtils::showAdvanceWaitPaymentDialog(args);
+        DialogUtils::present(PayDialogs::advanceWait, PayDialogs::AdvanceWaitInputs::from(in));
     } else {
         // The dine-in wait goes on without an amount.
         WaitPaymentInputs after = in;
         after.amount.reset();
-        args.values = after.toValues();
-        DialogUtils::showAfterWaitPaymentDialog(args);
+        DialogUtils::present(PayDialogs::afterWait, PayDialogs::AfterWaitInputs::from(after));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "pub/entity/member/calculate_member_score_amt.h"
@@ -276,13 +277,11 @@ void ScanPayDialogState::editAmount() { editAmountTask(); }
 QCoro::Task<> ScanPayDialogState::editAmountTask()
 {
     QPointer<ScanPayDialogState> self(this);
-    DialogArgs args;
-    args.values = {{QStringLiteral("title"), Messages::text(QStringLiteral("scanPay"))}};
-    if (_orderRealAmt)
-        args.values.insert(QStringLiteral("orderAmount"), *_orderRealAmt);
-    if (_remainMoney)
-        args.values.insert(QStringLiteral("remainAmount"), *_remainMoney);
-    const std::optional<qint64> amount = co_await DialogUtils::showPayOrderCrashDialog(args);
+    PayOrderCrashInputs inputs;
+    inputs.title = Messages::text(QStringLiteral("scanPay"));
+    inputs.orderAmount = _orderRealAmt.value_or(0);
+    inputs.remainAmount = _remainMoney.value_or(0);
+    const std::optional<qint64> amount = co_await DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs));
     if (!self || !amount)
         co_return;
     _amount = *amount;

@@ -16,6 +16,15 @@
 #include <optional>
 
 struct PayOrderJifenInputs {
+    Q_GADGET
+    Q_PROPERTY(qint64 discountBalanceScore MEMBER discountBalanceScore)
+    Q_PROPERTY(qint64 discountAmount MEMBER discountAmount)
+    Q_PROPERTY(qint64 useScore MEMBER useScore)
+    Q_PROPERTY(qint64 maxUseScore MEMBER maxUseScore)
+    Q_PROPERTY(qint64 scoreToAmt MEMBER scoreToAmt)
+    Q_PROPERTY(QString memberId MEMBER memberId)
+    Q_PROPERTY(qint64 remainMoney MEMBER remainMoney)
+public:
     qint64 discountBalanceScore = 0; // points of one deduction step, also the fewest usable
     qint64 discountAmount = 0;       // fen deducted per step
     qint64 useScore = 0;
@@ -82,6 +91,10 @@ private:
 
 // What the scan pay dialog hands back.
 struct ScanResult {
+    Q_GADGET
+    Q_PROPERTY(QString payCode MEMBER payCode)
+    Q_PROPERTY(qint64 payMoney MEMBER payMoney)
+public:
     QString payCode;
     qint64 payMoney = 0;
 

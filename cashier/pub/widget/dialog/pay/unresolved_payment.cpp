@@ -7,6 +7,7 @@
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/app_toast.h"
 
 #include <memory>
@@ -18,19 +19,22 @@ void unresolvedLog(const QString &text) { LogWork::writeLog(text, LogErrorType::
 void openRoadWaitDialog(BusinessModel model, bool isFromQuickMeal, qint64 amount, const QString &busiOrderId,
                         const QString &paymentName, const QString &requestPayId)
 {
-    DialogArgs wait;
-    wait.values = {{QStringLiteral("busiOrderId"), busiOrderId},
-                   {QStringLiteral("paymentName"), paymentName},
-                   {QStringLiteral("requestPayId"), requestPayId}};
     if (model == BusinessModel::afterPay) {
         // Without a payment id: the first answer gives it to the next questions.
-        DialogUtils::showAfterWaitPaymentDialog(wait);
+        PayDialogs::AfterWaitInputs wait;
+        wait.busiOrderId = busiOrderId;
+        wait.paymentName = paymentName;
+        wait.requestPayId = requestPayId;
+        DialogUtils::present(PayDialogs::afterWait, wait);
         return;
     }
-    wait.values.insert(QStringLiteral("amount"), amount);
-    if (isFromQuickMeal)
-        wait.values.insert(QStringLiteral("isFromQuickMeal"), true);
-    DialogUtils::showAdvanceWaitPaymentDialog(wait);
+    PayDialogs::AdvanceWaitInputs wait;
+    wait.amount = amount;
+    wait.busiOrderId = busiOrderId;
+    wait.paymentName = paymentName;
+    wait.requestPayId = requestPayId;
+    wait.isFromQuickMeal = isFromQuickMeal;
+    DialogUtils::present(PayDialogs::advanceWait, wait);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/pay/dialog_values.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "utils/app_toast.h"
 #include "pub/entity/order/query_pay_status_entity.h"
@@ -252,26 +253,22 @@ void WaitPaymentDialogState::_timeOut()
 {
     if (!_takeOutcome())
         return;
-    QVariantMap values{
-        {QStringLiteral("busiOrderId"), _in.busiOrderId},
-        {QStringLiteral("model"), _in.model == BusinessModel::afterPay ? QStringLiteral("afterPay")
-                                                                        : QStringLiteral("advancePay")},
-        {QStringLiteral("paymentName"), _in.paymentName},
-        {QStringLiteral("requestPayId"), _in.requestPayId},
-    };
+    PayDialogs::QueryTimeoutInputs timeout;
+    timeout.busiOrderId = _in.busiOrderId;
+    timeout.model = _in.model == BusinessModel::afterPay ? QStringLiteral("afterPay") : QStringLiteral("advancePay");
+    timeout.paymentName = _in.paymentName;
+    timeout.requestPayId = _in.requestPayId;
     if (_in.index)
-        values.insert(QStringLiteral("index"), *_in.index);
+        timeout.index = *_in.index;
     if (_currentPayId)
-        values.insert(QStringLiteral("payId"), *_currentPayId);
+        timeout.payId = *_currentPayId;
     if (_in.model == BusinessModel::advancePay) {
         if (_in.amount)
-            values.insert(QStringLiteral("amount"), *_in.amount);
-        values.insert(QStringLiteral("isFromQuickMeal"), _in.isFromQuickMeal);
+            timeout.amount = QVariant::fromValue(*_in.amount);
+        timeout.isFromQuickMeal = _in.isFromQuickMeal;
     }
     _close();
-    DialogArgs args;
-    args.values = values;
-    DialogUtils::showPayQueryTimeoutDialog(args);
+    DialogUtils::present(PayDialogs::queryTimeout, timeout);
 }
 
 QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
@@ -351,9 +348,9 @@ QCoro::Task<> WaitPaymentDialogState::_advanceNotPaid()
     if (self)
         _close();
     if (!in.index) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(args);
+        PayDialogs::PayFailedInputs args;
+        args.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, args);
     } else {
         AdvancePayOutcome::removePayListByPayId(in.isFromQuickMeal, in.payId.value_or(QString()));
     }
@@ -412,9 +409,9 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     const std::optional<int> index = _in.index;
     _close();
     if (!index) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("reason"), QString()}};
-        DialogUtils::showPayFailedDialog(args);
+        PayDialogs::PayFailedInputs args;
+        args.reason = QString();
+        DialogUtils::present(PayDialogs::payFailed, args);
     } else if (AfterAccountCashierPort *port = CheckoutPorts::afterAccountCashier()) {
         port->removePayListByIndex(*index);
     }

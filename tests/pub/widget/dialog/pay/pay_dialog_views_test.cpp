@@ -1,4 +1,4 @@
-// The payment dialogs' views opened through their dialog rows on a 1920 x 1080 stage: taps reach
+// The payment dialogs' views opened through their dialog kinds on a 1920 x 1080 stage: taps reach
 // their rules, and each dialog looks like its reference in zh_CN and en_US
 // (tests/data/pay/<dialog>_<language>.png).
 
@@ -8,6 +8,7 @@
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/res/screen_scale.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 #include "screenshot.h"
 
@@ -17,29 +18,111 @@ using ::testing::Optional;
 namespace {
 
 struct ViewCase {
-    const char *entry;
     const char *view;
-    QVariantMap values;
+    std::function<void()> open;
 };
 
+// Opens a dialog kind with these inputs.
+template <class Inputs, class Result> std::function<void()> kind(const DialogKind<Inputs, Result> &k, Inputs inputs)
+{
+    return [&k, inputs] { DialogUtils::present(k, inputs); };
+}
+
+PayDialogs::AdvanceWaitInputs shownPayFirstWait()
+{
+    PayDialogs::AdvanceWaitInputs in;
+    in.amount = 1800;
+    in.busiOrderId = QStringLiteral("B1");
+    in.paymentName = QStringLiteral("WeChat Pay");
+    in.requestPayId = QStringLiteral("RQ1");
+    return in;
+}
+
+PayDialogs::AfterWaitInputs shownDineInWait()
+{
+    PayDialogs::AfterWaitInputs in;
+    in.busiOrderId = QStringLiteral("D1");
+    in.paymentName = QStringLiteral("Alipay");
+    in.requestPayId = QStringLiteral("RQ9");
+    return in;
+}
+
+PayDialogs::QueryTimeoutInputs shownPayFirstTimeout()
+{
+    PayDialogs::QueryTimeoutInputs in;
+    in.busiOrderId = QStringLiteral("B1");
+    in.model = QStringLiteral("advancePay");
+    in.payId = QStringLiteral("P1");
+    in.paymentName = QStringLiteral("WeChat Pay");
+    in.requestPayId = QStringLiteral("RQ1");
+    in.amount = qint64(1800);
+    return in;
+}
+
+PayDialogs::ScanInputs scanOf(qint64 amount, qint64 remain)
+{
+    PayDialogs::ScanInputs in;
+    in.amount = amount;
+    in.remainMoney = remain;
+    return in;
+}
+
+// The cash keypad of 18.80 still due.
+PayOrderCrashInputs cashOf(qint64 remain)
+{
+    PayOrderCrashInputs in;
+    in.title = QStringLiteral("Cash");
+    in.remainAmount = remain;
+    in.paymentType = QStringLiteral("1");
+    return in;
+}
+
+// A member's points: 100 points take off 100 fen, at most 1000 points, 50.00 still due.
+PayOrderJifenInputs pointsOf(qint64 useScore, qint64 scoreToAmt)
+{
+    PayOrderJifenInputs in;
+    in.discountBalanceScore = 100;
+    in.discountAmount = 100;
+    in.useScore = useScore;
+    in.maxUseScore = 1000;
+    in.scoreToAmt = scoreToAmt;
+    in.memberId = QStringLiteral("M1");
+    in.remainMoney = 5000;
+    return in;
+}
+
+PayDialogs::PayFailedInputs failedRefreshing()
+{
+    PayDialogs::PayFailedInputs in;
+    in.isRefresh = true;
+    return in;
+}
+
+PayDialogs::MessageInputs orderChanged()
+{
+    PayDialogs::MessageInputs in;
+    in.message = QStringLiteral("The order has changed.");
+    return in;
+}
+
+PayDialogs::ReductionInputs dueFen(qint64 fen)
+{
+    PayDialogs::ReductionInputs in;
+    in.remainAmount = fen;
+    return in;
+}
+
 const ViewCase payViewCases[] = {
-    {"showAdvanceWaitPaymentDialog", "AdvanceWaitPaymentDialog",
-     {{"amount", 1800}, {"busiOrderId", "B1"}, {"paymentName", "WeChat Pay"}, {"requestPayId", "RQ1"}}},
-    {"showAfterWaitPaymentDialog", "AfterWaitPaymentDialog",
-     {{"busiOrderId", "D1"}, {"paymentName", "Alipay"}, {"requestPayId", "RQ9"}}},
-    {"showPayQueryTimeoutDialog", "PayQueryTimeoutDialog",
-     {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
-      {"requestPayId", "RQ1"}, {"amount", 1800}}},
-    {"showPayFailedDialog", "PayFailedDialog", {{"reason", ""}, {"isRefresh", true}}},
-    {"showIKnowDialog", "IKnowDialog", {{"message", "The order has changed."}}},
-    {"showScanDialog", "ScanPayByTextFormDialog", {{"amount", 1880}, {"remainMoney", 1880}}},
-    {"showPayOrderCrashDialog", "PayOrderCrashDialog",
-     {{"title", "Cash"}, {"remainAmount", 1880}, {"paymentType", "1"}}},
-    {"showPayDiscountTotal", "PayOrderDiscount", {}},
-    {"showPayReductionTotal", "PayOrderReduction", {{"remainAmount", 1260}}},
-    {"showPayOrderJFDialog", "PayOrderJifenDialog",
-     {{"discountBalanceScore", 100}, {"discountAmount", 100}, {"useScore", 300}, {"maxUseScore", 1000},
-      {"scoreToAmt", 300}, {"memberId", "M1"}, {"remainMoney", 5000}}},
+    {"AdvanceWaitPaymentDialog", kind(PayDialogs::advanceWait, shownPayFirstWait())},
+    {"AfterWaitPaymentDialog", kind(PayDialogs::afterWait, shownDineInWait())},
+    {"PayQueryTimeoutDialog", kind(PayDialogs::queryTimeout, shownPayFirstTimeout())},
+    {"PayFailedDialog", kind(PayDialogs::payFailed, failedRefreshing())},
+    {"IKnowDialog", kind(PayDialogs::iKnow, orderChanged())},
+    {"ScanPayByTextFormDialog", kind(PayDialogs::scanPay, scanOf(1880, 1880))},
+    {"PayOrderCrashDialog", kind(PayDialogs::payOrderCrash, cashOf(1880))},
+    {"PayOrderDiscount", kind(PayDialogs::discountTotal, PayDialogs::DiscountInputs{})},
+    {"PayOrderReduction", kind(PayDialogs::reductionTotal, dueFen(1260))},
+    {"PayOrderJifenDialog", kind(PayDialogs::payPoints, pointsOf(300, 300))},
 };
 
 } // namespace
@@ -54,9 +137,7 @@ TEST_F(PayDialogTest, everyPaymentDialogLooksLikeItsReference)
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         for (const ViewCase &c : payViewCases) {
             SCOPED_TRACE(c.view);
-            DialogArgs args;
-            args.values = c.values;
-            DialogUtils::openEntry(QString::fromLatin1(c.entry), args);
+            c.open();
             ASSERT_TRUE(untilTopView(QString::fromLatin1(c.view)));
             ASSERT_TRUE(harness.settleScene());
             const QString name = QStringLiteral("pay/%1_%2_%3.png").arg(c.view, language, country);
@@ -70,9 +151,8 @@ TEST_F(PayDialogTest, everyPaymentDialogLooksLikeItsReference)
 TEST_F(PayDialogTest, amountKeypadTapsGiveTheAmountInFen)
 {
     Captured<qint64> result;
-    DialogArgs args;
-    args.values = {{"title", "Cash"}, {"remainAmount", 1880}, {"paymentType", "1"}};
-    capture(DialogUtils::showPayOrderCrashDialog(args), &result);
+    PayOrderCrashInputs inputs = cashOf(1880);
+    capture(DialogUtils::open(PayDialogs::payOrderCrash, std::move(inputs)), &result);
     ASSERT_TRUE(untilTopView("PayOrderCrashDialog"));
     harness.processEvents();
     EXPECT_EQ(harness.find("payOrderCrashAmount")->property("text").toString(), "￥18.8");
@@ -92,10 +172,10 @@ TEST_F(PayDialogTest, amountKeypadTapsGiveTheAmountInFen)
 
 TEST_F(PayDialogTest, scanPayFieldTakesTheScannedCodeOnEnter)
 {
-    Captured<QVariant> result;
-    DialogArgs args;
-    args.values = {{"amount", 1260}};
-    capture(DialogUtils::showScanDialog(args), &result);
+    Captured<ScanResult> result;
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = 1260;
+    capture(DialogUtils::open(PayDialogs::scanPay, std::move(inputs)), &result);
     ASSERT_TRUE(untilTopView("ScanPayByTextFormDialog"));
     harness.processEvents();
     QQuickItem *field = harness.find("scanPayCodeField");
@@ -108,7 +188,7 @@ TEST_F(PayDialogTest, scanPayFieldTakesTheScannedCodeOnEnter)
         harness.processEvents();
         return result.done;
     }));
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result.value);
+    const std::optional<ScanResult> scan = result.value;
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->payCode, "134567");
     EXPECT_EQ(scan->payMoney, 1260);
@@ -122,27 +202,24 @@ TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
     Messages::instance().setLocale("en", "US");
 
     struct TapCase {
-        const char *entry;
         const char *view;
-        QVariantMap values;
+        std::function<void()> open;
         QStringList taps;
         QString shown; // the display's text before confirming
         ::testing::Matcher<const OrderDiscount &> sent;
     };
     const TapCase cases[] = {
-        {"showPayDiscountTotal", "PayOrderDiscount", {}, {"discountKey_2", "discountKey_5"}, "25",
+        {"PayOrderDiscount", kind(PayDialogs::discountTotal, PayDialogs::DiscountInputs{}), {"discountKey_2", "discountKey_5"}, "25",
          ::testing::AllOf(Field(&OrderDiscount::discountType, Optional(QStringLiteral("8"))),
                           Field(&OrderDiscount::orderRate, Optional(qint64(75))))},
-        {"showPayReductionTotal", "PayOrderReduction", {{"remainAmount", 1260}},
+        {"PayOrderReduction", kind(PayDialogs::reductionTotal, dueFen(1260)),
          {"reductionKey_1", "reductionKey_2", "reductionKey_.", "reductionKey_6", "reductionKey_1"}, "12.6",
          ::testing::AllOf(Field(&OrderDiscount::discountType, Optional(QStringLiteral("9"))),
                           Field(&OrderDiscount::orderReduceAmt, Optional(qint64(1260))))},
     };
     for (const TapCase &c : cases) {
         SCOPED_TRACE(c.view);
-        DialogArgs args;
-        args.values = c.values;
-        DialogUtils::openEntry(QString::fromLatin1(c.entry), args);
+        c.open();
         ASSERT_TRUE(untilTopView(QString::fromLatin1(c.view)));
         harness.processEvents();
         for (const QString &key : c.taps)
@@ -160,10 +237,8 @@ TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
     server.setReply("vip/memberMgt/v1/calculateMemberScoreAmt",
                     FakeReply::envelope("00", "ok", {{"data", {{"useScore", 250}, {"scoreToAmt", 250}}}}));
     Captured<QString> points;
-    DialogArgs args;
-    args.values = {{"discountBalanceScore", 100}, {"discountAmount", 100}, {"useScore", 0}, {"maxUseScore", 1000},
-                   {"scoreToAmt", 0}, {"memberId", "M1"}, {"remainMoney", 5000}};
-    capture(DialogUtils::showPayOrderJFDialog(args), &points);
+    PayOrderJifenInputs pointsInputs = pointsOf(0, 0);
+    capture(DialogUtils::open(PayDialogs::payPoints, std::move(pointsInputs)), &points);
     ASSERT_TRUE(untilTopView("PayOrderJifenDialog"));
     harness.processEvents();
     for (const char *key : {"confirmPadKey_2", "confirmPadKey_5", "confirmPadKey_0"})
@@ -179,4 +254,44 @@ TEST_F(PayDialogTest, theWholeOrderKeypadsTakeTheCashiersTaps)
     }));
     EXPECT_EQ(points.value, std::optional<QString>(QStringLiteral("250")));
     EXPECT_EQ(server.requestsTo("vip/memberMgt/v1/calculateMemberScoreAmt").size(), 1);
+}
+
+// How each payment dialog is shown, as the checkouts rely on it: which close on a tap outside,
+// which the opener waits for, the route names the log shows, scan pay opened for the caller's view
+// holding the blind scan, and the amount of scan pay changeable unless the caller says otherwise.
+TEST(PayDialogKinds, eachIsShownAsItsCheckoutsExpect)
+{
+    struct Row {
+        const DialogKindBase *kind;
+        DialogMechanism mechanism;
+        bool tapOutsideCloses;
+        bool waits;
+        const char *routeName;
+        const char *pausesBlindScan;
+    };
+    const Row rows[] = {
+        {&PayDialogs::iKnow, DialogMechanism::modalRoute, false, true, "", ""},
+        {&PayDialogs::payFailed, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::advanceWait, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::afterWait, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::queryTimeout, DialogMechanism::modalRoute, false, false, "", ""},
+        {&PayDialogs::scanPay, DialogMechanism::contextDialog, false, true, "", "scanPayDialog"},
+        {&PayDialogs::payOrderCrash, DialogMechanism::modalRoute, true, true, "showPayOrderCrashDialog", ""},
+        {&PayDialogs::payPoints, DialogMechanism::modalRoute, false, true, "showPayOrderJFDialog", ""},
+        {&PayDialogs::reductionTotal, DialogMechanism::modalRoute, true, false, "", ""},
+        {&PayDialogs::discountTotal, DialogMechanism::modalRoute, true, false, "", ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.kind->name().toStdString());
+        const DialogOptions &o = r.kind->options();
+        EXPECT_EQ(o.mechanism, r.mechanism);
+        EXPECT_EQ(o.tapOutsideCloses, r.tapOutsideCloses);
+        EXPECT_EQ(o.waits, r.waits);
+        EXPECT_EQ(o.routeName.toStdString(), r.routeName);
+        EXPECT_EQ(o.pausesBlindScan.toStdString(), r.pausesBlindScan);
+    }
+    EXPECT_TRUE(PayDialogs::scanPay.defaultProperties().value(QStringLiteral("editPrice")).toBool());
+    EXPECT_FALSE(PayDialogs::payFailed.defaultProperties().value(QStringLiteral("isRefresh")).toBool());
+    EXPECT_FALSE(PayDialogs::payOrderCrash.defaultProperties().value(QStringLiteral("isVip")).toBool());
+    EXPECT_FALSE(PayDialogs::payOrderCrash.defaultProperties().value(QStringLiteral("isAaPay")).toBool());
 }

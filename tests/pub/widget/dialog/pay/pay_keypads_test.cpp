@@ -7,6 +7,7 @@
 
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/pay_keypad_states.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 
@@ -37,7 +38,7 @@ QString cashText(qint64 remain, const char *word, qint64 rest)
 PayOrderCrashInputs crashInputs(const char *type, qint64 remain, qint64 order = 0)
 {
     PayOrderCrashInputs in;
-    in.paymentType = type ? std::optional<QString>(QString::fromLatin1(type)) : std::nullopt;
+    in.paymentType = type ? QString::fromLatin1(type) : QString();
     in.remainAmount = remain;
     in.orderAmount = order;
     return in;
@@ -234,12 +235,13 @@ TEST_F(PayDialogTest, pointsAreCalculatedOnce500MsAfterTheLastKey)
 
 TEST_F(PayDialogTest, scanPayTakesTheHalfWidthCodeAndTheKeypadsAmount)
 {
-    Captured<QVariant> result;
-    DialogArgs args;
-    args.values = {{"amount", 1880}};
+    Captured<ScanResult> result;
+    PayDialogs::ScanInputs inputs;
+    inputs.amount = 1880;
     DialogHandle scanHandle;
-    args.handle = &scanHandle;
-    capture(DialogUtils::showScanDialog(args), &result);
+    DialogPlacement placement;
+    placement.handle = &scanHandle;
+    capture(DialogUtils::open(PayDialogs::scanPay, std::move(inputs), placement), &result);
     ASSERT_TRUE(scanHandle.isValid());
     ScanPayDialogState state;
     state.setInputs(1880, 3000, 1880, scanHandle);
@@ -257,7 +259,7 @@ TEST_F(PayDialogTest, scanPayTakesTheHalfWidthCodeAndTheKeypadsAmount)
 
     EXPECT_TRUE(state.confirmCode(QStringLiteral("１２Ａｂ\u3000９８７６")));
     ASSERT_TRUE(until([&] { return result.done; }));
-    const std::optional<ScanResult> scan = ScanResult::fromVariant(result.value);
+    const std::optional<ScanResult> scan = result.value;
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->payCode, "12Ab 9876");
     EXPECT_EQ(scan->payMoney, 1260);

@@ -3,6 +3,7 @@
 
 #include "pay_test_fixture.h"
 
+#include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/wait_payment_dialog_state.h"
 
 using ::testing::_;
@@ -12,34 +13,43 @@ using ::testing::Return;
 
 namespace {
 
-DialogArgs payFirstWait(std::optional<int> index = std::nullopt)
+PayDialogs::AdvanceWaitInputs payFirstWait(std::optional<int> index = std::nullopt)
 {
-    DialogArgs args;
-    args.values = {{"amount", 1800},          {"busiOrderId", "B1"}, {"paymentName", "WeChat Pay"},
-                   {"requestPayId", "RQ1"},   {"payId", "P1"}};
+    PayDialogs::AdvanceWaitInputs in;
+    in.amount = 1800;
+    in.busiOrderId = QStringLiteral("B1");
+    in.paymentName = QStringLiteral("WeChat Pay");
+    in.requestPayId = QStringLiteral("RQ1");
+    in.payId = QStringLiteral("P1");
     if (index)
-        args.values.insert("index", *index);
-    return args;
+        in.index = *index;
+    return in;
 }
 
-DialogArgs dineInWait(bool withPayId, bool withAmount = true)
+PayDialogs::AfterWaitInputs dineInWait(bool withPayId, bool withAmount = true)
 {
-    DialogArgs args;
-    args.values = {{"busiOrderId", "D1"}, {"paymentName", "Alipay"}, {"requestPayId", "RQ9"}};
+    PayDialogs::AfterWaitInputs in;
+    in.busiOrderId = QStringLiteral("D1");
+    in.paymentName = QStringLiteral("Alipay");
+    in.requestPayId = QStringLiteral("RQ9");
     if (withPayId)
-        args.values.insert("payId", "OP0");
+        in.payId = QStringLiteral("OP0");
     if (withAmount)
-        args.values.insert("amount", 2600);
-    return args;
+        in.amount = qint64(2600);
+    return in;
 }
 
 // The time-out of a new pay-first payment.
-DialogArgs payFirstTimeout()
+PayDialogs::QueryTimeoutInputs payFirstTimeout()
 {
-    DialogArgs args;
-    args.values = {{"busiOrderId", "B1"}, {"model", "advancePay"}, {"payId", "P1"}, {"paymentName", "WeChat Pay"},
-                   {"requestPayId", "RQ1"}, {"amount", 1800}};
-    return args;
+    PayDialogs::QueryTimeoutInputs in;
+    in.busiOrderId = QStringLiteral("B1");
+    in.model = QStringLiteral("advancePay");
+    in.payId = QStringLiteral("P1");
+    in.paymentName = QStringLiteral("WeChat Pay");
+    in.requestPayId = QStringLiteral("RQ1");
+    in.amount = qint64(1800);
+    return in;
 }
 
 } // namespace
@@ -48,7 +58,7 @@ TEST_F(PayDialogTest, payFirstPollingQueries29TimesThenAPaidAnswerAfterTheLastQu
 {
     MockAdvanceBillPort &bill = openPayFirst("B7");
     server.setReply(payStatusPath, payStatus("1"));
-    DialogUtils::showAdvanceWaitPaymentDialog(payFirstWait());
+    DialogUtils::present(PayDialogs::advanceWait, payFirstWait());
     ASSERT_TRUE(untilTopView("AdvanceWaitPaymentDialog"));
     // No query at start.
     settle();
@@ -88,7 +98,7 @@ TEST_F(PayDialogTest, payFirstPaidWhileItsRefundRunsOnlyClosesTheWait)
     EXPECT_CALL(bill, setPayListByIndex(_)).Times(0);
     EXPECT_CALL(bill, voicePayPlay(_, _, _)).Times(0);
     server.setReply(payStatusPath, payStatus("2"));
-    DialogUtils::showAdvanceWaitPaymentDialog(payFirstWait());
+    DialogUtils::present(PayDialogs::advanceWait, payFirstWait());
     ASSERT_TRUE(untilTopView("AdvanceWaitPaymentDialog"));
     tick(payStatusPath, 1);
     ASSERT_TRUE(untilTopView(QString()));
@@ -100,7 +110,7 @@ TEST_F(PayDialogTest, unknownPaymentIsIgnoredEarlyAndOnTheLastQueryClosesTheFirs
     MockAdvanceBillPort &bill = openPayFirst("B1", /*payListEmpty=*/true);
     server.setReply(payStatusPath, FakeReply::envelope("NEB7003", "payment not found"));
     server.setReply("shop/tessaryBusi/v1/closeOrder", FakeReply::envelope("00", "ok"));
-    DialogUtils::showAdvanceWaitPaymentDialog(payFirstWait());
+    DialogUtils::present(PayDialogs::advanceWait, payFirstWait());
     ASSERT_TRUE(untilTopView("AdvanceWaitPaymentDialog"));
     for (int n = 1; n <= 28; ++n)
         tick(payStatusPath, n);
@@ -121,7 +131,7 @@ TEST_F(PayDialogTest, reQueriedPayFirstRowAnsweredFailedIsRemovedWithoutADialog)
     MockAdvanceBillPort &bill = openPayFirst("B1", /*payListEmpty=*/false);
     EXPECT_CALL(bill, removePayListByPayId(QStringLiteral("P1")));
     server.setReply(payStatusPath, payStatus("4"));
-    DialogUtils::showAdvanceWaitPaymentDialog(payFirstWait(/*index=*/2));
+    DialogUtils::present(PayDialogs::advanceWait, payFirstWait(/*index=*/2));
     ASSERT_TRUE(untilTopView("AdvanceWaitPaymentDialog"));
     tick(payStatusPath, 1);
     ASSERT_TRUE(untilTopView(QString()));
@@ -132,7 +142,7 @@ TEST_F(PayDialogTest, reQueriedPayFirstRowAnsweredFailedIsRemovedWithoutADialog)
 TEST_F(PayDialogTest, payFirstCheckoutWithoutOrderIdSendsNothingAndTimesOut)
 {
     openPayFirst(QString());
-    DialogUtils::showAdvanceWaitPaymentDialog(payFirstWait());
+    DialogUtils::present(PayDialogs::advanceWait, payFirstWait());
     ASSERT_TRUE(untilTopView("AdvanceWaitPaymentDialog"));
     clock.advance(45000);
     settle();
@@ -144,7 +154,7 @@ TEST_F(PayDialogTest, payFirstCheckoutWithoutOrderIdSendsNothingAndTimesOut)
     EXPECT_EQ(args.value("model").toString(), "advancePay");
     EXPECT_EQ(args.value("amount").toLongLong(), 1800);
     EXPECT_EQ(args.value("payId").toString(), "P1");
-    EXPECT_FALSE(args.contains("index"));
+    EXPECT_FALSE(args.value("index").isValid());
 }
 
 TEST_F(PayDialogTest, dineInPollingWithoutPaymentIdSendsTheFirstReplysOrderPayIdNext)
@@ -155,7 +165,7 @@ TEST_F(PayDialogTest, dineInPollingWithoutPaymentIdSendsTheFirstReplysOrderPayId
     EXPECT_CALL(checkout, addPayList(::testing::AllOf(Field(&PayRowsInfo::orderPayId, Optional(QStringLiteral("OP5"))),
                                                       Field(&PayRowsInfo::paymentName, Optional(QStringLiteral("Alipay"))))));
     EXPECT_CALL(checkout, voicePayPlay(Optional(qint64(2600)), Optional(QStringLiteral("4")), Optional(QStringLiteral("PN4"))));
-    DialogUtils::showAfterWaitPaymentDialog(dineInWait(/*withPayId=*/false));
+    DialogUtils::present(PayDialogs::afterWait, dineInWait(/*withPayId=*/false));
     ASSERT_TRUE(untilTopView("AfterWaitPaymentDialog"));
     tick(payResultPath, 1);
     tick(payResultPath, 2);
@@ -173,9 +183,9 @@ TEST_F(PayDialogTest, dineInReQueriedRowOfASplitBillReloadsTheBillThenReplacesTh
     EXPECT_CALL(checkout, setPayListByIndex(1, Field(&PayRowsInfo::orderPayId, Optional(QStringLiteral("OP0")))));
     EXPECT_CALL(checkout, voicePayPlay(_, _, _));
     server.setReply(payResultPath, payResult("2", "OP0"));
-    DialogArgs args = dineInWait(true);
-    args.values.insert("index", 1);
-    DialogUtils::showAfterWaitPaymentDialog(args);
+    PayDialogs::AfterWaitInputs args = dineInWait(true);
+    args.index = 1;
+    DialogUtils::present(PayDialogs::afterWait, args);
     ASSERT_TRUE(untilTopView("AfterWaitPaymentDialog"));
     tick(payResultPath, 1);
     ASSERT_TRUE(untilTopView(QString()));
@@ -185,18 +195,18 @@ TEST_F(PayDialogTest, dineInTimeOutContinueOpensAWaitWithoutAmountAndCancelRevok
 {
     openDineIn();
     server.setReply(payResultPath, payResult("1", "OP3"));
-    DialogUtils::showAfterWaitPaymentDialog(dineInWait(true));
+    DialogUtils::present(PayDialogs::afterWait, dineInWait(true));
     ASSERT_TRUE(untilTopView("AfterWaitPaymentDialog"));
     for (int n = 1; n <= 29; ++n)
         tick(payResultPath, n);
     clock.advance(17000);
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     EXPECT_EQ(topArguments().value("payId").toString(), "OP3") << "the payment id last known";
-    EXPECT_FALSE(topArguments().contains("amount"));
+    EXPECT_FALSE(topArguments().value("amount").isValid());
 
     ASSERT_TRUE(harness.click("payQueryTimeoutContinue"));
     ASSERT_TRUE(untilTopView("AfterWaitPaymentDialog"));
-    EXPECT_FALSE(topArguments().contains("amount"));
+    EXPECT_FALSE(topArguments().value("amount").isValid());
     EXPECT_EQ(topArguments().value("payId").toString(), "OP3");
     EXPECT_EQ(nav().depth(), 3);
 
@@ -217,7 +227,7 @@ TEST_F(PayDialogTest, payFirstTimeOutCancelWhileFinishingToastsAndSendsNothing)
     MockAdvanceBillPort &bill = openPayFirst("B1");
     ON_CALL(bill, isFinishingOrder()).WillByDefault(Return(true));
     EXPECT_CALL(bill, setCancelPayment(_)).Times(0);
-    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
+    DialogUtils::present(PayDialogs::queryTimeout, payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutCancelPay"));
     settle();
@@ -238,7 +248,7 @@ TEST_F(PayDialogTest, payFirstTimeOutOfTheOnlyPaymentCancelledClosesTheOrder)
     }
     EXPECT_CALL(bill, removePayListByPayId(_)).Times(0);
     EXPECT_CALL(bill, updateBusiOrderId(QString()));
-    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
+    DialogUtils::present(PayDialogs::queryTimeout, payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutCancelPay"));
     ASSERT_TRUE(untilTopView(QString()));
@@ -255,7 +265,7 @@ TEST_F(PayDialogTest, payFirstTimeOutClosedKeepsANewPaymentAsANotFinalRow)
                           Field(&PayRowsInfo::requestPayId, Optional(QStringLiteral("RQ1"))),
                           Field(&PayRowsInfo::payAmount, Optional(qint64(1800))),
                           Field(&PayRowsInfo::status, std::optional<QString>()))));
-    DialogUtils::showPayQueryTimeoutDialog(payFirstTimeout());
+    DialogUtils::present(PayDialogs::queryTimeout, payFirstTimeout());
     ASSERT_TRUE(untilTopView("PayQueryTimeoutDialog"));
     ASSERT_TRUE(harness.click("payQueryTimeoutClose"));
     ASSERT_TRUE(untilTopView(QString()));
