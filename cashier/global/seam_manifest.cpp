@@ -65,6 +65,7 @@
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/common_utils.h"
@@ -259,6 +260,13 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
     {"StaffPermissionHelper.gate", SeamState::builtIn, "selling_core", "unset: the program's permission gate"},
     {"SellingDialogs", SeamState::builtIn, "selling_core", "unset: the program's selling dialogs"},
+    {"CartDialogCalls.labelRows", SeamState::installed, "cart_dialogs", "the label rows dialog of the goods browsers and the storage screen"},
+    {"CartDialogCalls.remark", SeamState::installed, "cart_dialogs", "the free-text remark of the temporary goods and the points change"},
+    {"CartDialogCalls.commonRemark", SeamState::installed, "cart_dialogs", "the new common remark preset of the options"},
+    {"CartDialogCalls.unitRule", SeamState::installed, "cart_dialogs", "the weighing unit's rule of the options"},
+    {"CartDialogCalls.linePrice", SeamState::installed, "cart_dialogs", "the price dialog of the operation columns"},
+    {"CartDialogCalls.lineCount", SeamState::installed, "cart_dialogs", "the quantity dialog of the operation columns"},
+    {"CartDialogCalls.changedGoods", SeamState::installed, "cart_dialogs", "the dine-in cart's list of goods changed on the server"},
     {"LoginServices", SeamState::installed, "shell", "the login page's server, session, dialogs, exit, unbinding and after-login steps"},
     {"Global.InitSteps.packageInfo", SeamState::installed, "shell", "start step: the package information"},
     {"Global.InitSteps.deviceInfo", SeamState::installed, "shell", "start step: the device identity for the stored shop"},
@@ -349,6 +357,7 @@ SeamEntries SeamManifest::liveEntries()
     add(CheckoutPorts::seamEntries());
     add(SellingCartPorts::seamEntries());
     add(SellingDialogs::seamEntries());
+    add(CartDialogCalls::seamEntries());
     add(StaffPermissionHelper::seamEntries());
     // ---- side features ----
     add(PrinterTestPrint::seamEntries());

@@ -3,6 +3,7 @@
 // over an overlay (the ordering page's option panel) is drawn above it.
 #include "global/module/more/more_flow_fixture.h"
 
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "net/token_invalid_manager.h"
 #include "pub/entity/order/place_order_result.h"
@@ -211,9 +212,8 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
     ASSERT_NE(panel, nullptr);
 
     auto outcome = std::make_shared<EntryOutcome>();
-    DialogArgs args;
-    args.routeArguments = QVariant::fromValue(QList<PlaceOrderResult::ErrSkuList>{});
-    runVoidEntry(DialogUtils::showChangeGoodsList(std::move(args)), outcome);
+    CartDialogsDialogs::ChangedGoodsInputs inputs;
+    runVoidEntry(DialogUtils::open(CartDialogsDialogs::changedGoods, std::move(inputs)), outcome);
     ASSERT_TRUE(showsNow("goodsInfoChangeListDialog"));
     ASSERT_TRUE(harness->settleScene());
     QQuickItem *card = topDialogCard();
@@ -230,9 +230,8 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
 
     // An overlay opened over the dialog: above it.
     auto second = std::make_shared<EntryOutcome>();
-    args = DialogArgs();
-    args.routeArguments = QVariant::fromValue(QList<PlaceOrderResult::ErrSkuList>{});
-    runVoidEntry(DialogUtils::showChangeGoodsList(std::move(args)), second);
+    CartDialogsDialogs::ChangedGoodsInputs again;
+    runVoidEntry(DialogUtils::open(CartDialogsDialogs::changedGoods, std::move(again)), second);
     ASSERT_TRUE(showsNow("goodsInfoChangeListDialog"));
     auto permission = std::make_shared<EntryOutcome>();
     runEntry(StaffPermissionDialogUtils::showStaffPermissionView(QStringLiteral("orderCreate"), QStringLiteral("授权")),

@@ -33,6 +33,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
@@ -634,15 +635,15 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         AppToast::showToastCenter(Messages::text("selectDishesReturnedToast"));
         co_return;
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(*line));
-    args.context = context;
-    const std::optional<QVariant> answer = co_await DialogUtils::showReturnDishesDialog(std::move(args));
+    CartDialogsDialogs::ReturnDishesInputs inputs;
+    inputs.goodsInfo = *line;
+    DialogPlacement placement;
+    placement.context = context;
+    const std::optional<QVariantMap> answer =
+        co_await DialogUtils::open(CartDialogsDialogs::returnDishes, std::move(inputs), std::move(placement));
     if (!self || !answer)
         co_return;
-    QVariantMap map = answer->toMap();
-    if (answer->metaType() == QMetaType::fromType<QJSValue>())
-        map = answer->value<QJSValue>().toVariant().toMap();
+    const QVariantMap &map = *answer;
     if (!map.contains(QStringLiteral("refundGoods")) || !map.value(QStringLiteral("refundGoods")).canConvert<RefundGoods>())
         co_return;
     const RefundGoods refund = map.value(QStringLiteral("refundGoods")).value<RefundGoods>();

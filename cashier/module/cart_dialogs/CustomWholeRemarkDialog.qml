@@ -7,9 +7,9 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "customWholeRemarkDialog"
-    property string hint: ""
-    property int textLenth: 0
-    property string title: ""
+    required property string hint
+    required property int textLenth
+    required property string title
 
     implicitWidth: ScreenScale.w(450)
     implicitHeight: content.implicitHeight + ScreenScale.w(32)

@@ -8,17 +8,18 @@ Item {
     id: root
     objectName: "editPriceDialog"
     // The goods' name, shown as the title.
-    property string name: ""
-    property string price: ""
-    property string skuId: ""
-    property string spuId: ""
+    required property string name
+    // The current price in fen.
+    required property real price
+    required property string skuId
+    required property string spuId
 
     implicitWidth: ScreenScale.w(460)
     implicitHeight: content.implicitHeight + ScreenScale.w(40)
 
     EditPriceDialogState {
         id: dialogState
-        price: root.price
+        price: String(root.price)
         skuId: root.skuId
         spuId: root.spuId
     }

@@ -8,12 +8,12 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "goodsInfoChangeListDialog"
-    property QtObject logic: Controllers.find("GoodsInfoChangeList")
+    // The changed goods; the opening's controller holds them as its rows.
+    required property var goods
+    required property QtObject logic
 
     implicitWidth: ScreenScale.w(475)
     implicitHeight: Dialogs.screenHeight * 0.6
-
-    Component.onCompleted: if (root.logic) root.logic.onInitFor(root)
 
     DialogCloseMark {
         objectName: "goodsChangeClose"

@@ -7,7 +7,7 @@ Item {
     id: root
     objectName: "labelRowCountSwitchDialog"
     // The row count in force when the dialog opens.
-    property int lineCount: 1
+    required property int lineCount
     property int initialLine: lineCount
 
     implicitWidth: ScreenScale.w(300)

@@ -7,8 +7,8 @@ import Cashier.Kit
 Rectangle {
     id: root
     objectName: "returnDishesDialog"
-    property var goodsInfo
-    property QtObject logic: Controllers.find("ReturnDishesDialogLogic")
+    required property var goodsInfo
+    required property QtObject logic
     property bool _ready: false
 
     implicitWidth: Dialogs.screenWidth * 0.6703703703703704

@@ -7,8 +7,8 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "updateDishesDialog"
-    property var goodsInfo
-    property QtObject logic: Controllers.find("UpdateDishesDialogLogic")
+    required property string goodsInfo
+    required property QtObject logic
 
     implicitWidth: ScreenScale.w(484)
     implicitHeight: content.implicitHeight + ScreenScale.w(40)

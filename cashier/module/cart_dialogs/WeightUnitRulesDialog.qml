@@ -8,8 +8,8 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "weightUnitRulesDialog"
-    property string unitId: ""
-    property string unitName: ""
+    required property string unitId
+    required property string unitName
 
     implicitWidth: ScreenScale.w(474)
     implicitHeight: content.implicitHeight + ScreenScale.w(48)

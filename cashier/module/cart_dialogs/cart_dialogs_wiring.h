@@ -1,7 +1,7 @@
 #pragma once
 
-// What the cart-line dialogs provide: the factories of the return, update and goods-change
-// controllers. Called once by the composition root.
+// What the cart-line dialogs provide: their dialog kinds, and the calls through which the selling
+// screens that do not depend on this feature open them. Called by the composition root.
 class CartDialogsWiring {
 public:
     static void install();

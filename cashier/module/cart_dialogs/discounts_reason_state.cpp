@@ -1,6 +1,7 @@
 #include "module/cart_dialogs/discounts_reason_state.h"
 
 #include "intl/messages.h"
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QPointer>
@@ -14,11 +15,13 @@ bool DiscountsReasonState::isCustom(const QString &reason, const QStringList &pr
 void DiscountsReasonState::askCustomReason(QQuickItem *anchor, bool centred)
 {
     [](QPointer<DiscountsReasonState> self, QPointer<QQuickItem> item, bool centre) -> QCoro::Task<> {
-        DialogArgs args;
-        args.context = item;
-        args.alignment = centre ? Qt::AlignCenter : (Qt::AlignTop | Qt::AlignHCenter);
-        args.values.insert(QStringLiteral("textLenth"), 50);
-        const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkDialog(std::move(args));
+        CartDialogsDialogs::RemarkInputs inputs;
+        inputs.textLenth = 50;
+        DialogPlacement placement;
+        placement.context = item;
+        placement.alignment = centre ? Qt::AlignCenter : (Qt::AlignTop | Qt::AlignHCenter);
+        const std::optional<QString> text =
+            co_await DialogUtils::open(CartDialogsDialogs::remark, std::move(inputs), std::move(placement));
         if (self && text && !text->isEmpty())
             Q_EMIT self->chosen(*text);
     }(QPointer<DiscountsReasonState>(this), QPointer<QQuickItem>(anchor), centred);

@@ -1,8 +1,6 @@
 #include "module/cart_dialogs/goods_info_change_list.h"
 #include "utils/json_guard.h"
 
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/dialog/dialogs_qml.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,9 +15,10 @@ QString changeListText(const std::optional<QString> &text)
 
 GoodsInfoChangeList::GoodsInfoChangeList(QObject *parent) : QObject(parent) {}
 
-void GoodsInfoChangeList::registerType()
+GoodsInfoChangeList::GoodsInfoChangeList(QList<ErrSkuList> list, QObject *parent)
+    : QObject(parent)
+    , _list(std::move(list))
 {
-    ControllerRegistry::registerOnce<GoodsInfoChangeList>();
 }
 
 void GoodsInfoChangeList::onInit(const QVariant &arguments)
@@ -43,12 +42,6 @@ void GoodsInfoChangeList::onInit(const QVariant &arguments)
         return;
     _list = entries;
     Q_EMIT changed();
-}
-
-void GoodsInfoChangeList::onInitFor(QQuickItem *view)
-{
-    const DialogsQml dialogs;
-    onInit(dialogs.routeArguments(view));
 }
 
 QVariantList GoodsInfoChangeList::rows() const

@@ -9,24 +9,18 @@
 #include <QObject>
 #include <QVariantList>
 
-#include <QQuickItem>
-
 class GoodsInfoChangeList : public QObject {
     Q_OBJECT
     // Each row as {"skuName", "errDesc", "grey"}: odd positions (counting from 1) are grey.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 public:
     using ErrSkuList = PlaceOrderResult::ErrSkuList;
-    static constexpr auto typeName = "GoodsInfoChangeList";
-
     explicit GoodsInfoChangeList(QObject *parent = nullptr);
-    static void registerType();
+    // The list of one opening of the dialog.
+    explicit GoodsInfoChangeList(QList<ErrSkuList> list, QObject *parent = nullptr);
 
-    // Takes the navigation arguments: a non-empty list replaces the list (a list of ErrSkuList,
-    // or of their JSON maps).
+    // A non-empty list replaces the list (a list of ErrSkuList, or of their JSON maps).
     Q_INVOKABLE void onInit(const QVariant &arguments);
-    // The same with the route arguments of the dialog `view` stands in.
-    Q_INVOKABLE void onInitFor(QQuickItem *view);
 
     const QList<ErrSkuList> &list() const { return _list; }
     QVariantList rows() const;

@@ -1,7 +1,6 @@
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 
 #include "pub/widget/keypad_keys.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "module/config/goods_util.h"
@@ -112,11 +111,6 @@ void ReturnDishesQuantity::key(const QString &key)
 // ---- panel controller ----
 
 ReturnDishesDialogLogic::ReturnDishesDialogLogic(QObject *parent) : QObject(parent) {}
-
-void ReturnDishesDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<ReturnDishesDialogLogic>();
-}
 
 void ReturnDishesDialogLogic::initWithGoods(const QVariant &goods)
 {

@@ -65,11 +65,9 @@ class ReturnDishesDialogLogic : public QObject {
     Q_PROPERTY(QString goodsName READ goodsName NOTIFY changed)
     Q_PROPERTY(QObject *quantity READ quantity NOTIFY changed)
 public:
-    static constexpr auto typeName = "ReturnDishesDialogLogic";
     static constexpr auto tag = "ReturnDishesDialog";
 
     explicit ReturnDishesDialogLogic(QObject *parent = nullptr);
-    static void registerType();
 
     // Starts afresh for the line (a GoodsInfo, or its JSON text or map).
     Q_INVOKABLE void initWithGoods(const QVariant &goods);

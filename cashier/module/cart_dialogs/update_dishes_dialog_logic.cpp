@@ -1,7 +1,6 @@
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
 
 #include "pub/widget/keypad_keys.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "utils/app_toast.h"
@@ -18,11 +17,6 @@ void DialogResult::registerConversion()
 UpdateDishesDialogLogic::UpdateDishesDialogLogic(QObject *parent) : QObject(parent)
 {
     DialogResult::registerConversion();
-}
-
-void UpdateDishesDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<UpdateDishesDialogLogic>();
 }
 
 void UpdateDishesDialogLogic::setGoods(const QVariant &goods)

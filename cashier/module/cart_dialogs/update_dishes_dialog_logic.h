@@ -16,6 +16,9 @@
 // What the dialog closes with: the new quantity. It converts to an integer, so an opener may read
 // the result as the number itself.
 struct DialogResult {
+    Q_GADGET
+    Q_PROPERTY(qint64 value MEMBER value)
+public:
     qint64 value = 0;
     static void registerConversion();
 };
@@ -27,11 +30,9 @@ class UpdateDishesDialogLogic : public QObject {
     Q_PROPERTY(QString shownNum READ getNum NOTIFY changed)
     Q_PROPERTY(bool isSelectAll READ isSelectAll NOTIFY changed)
 public:
-    static constexpr auto typeName = "UpdateDishesDialogLogic";
     static constexpr int maxQuantity = 999;
 
     explicit UpdateDishesDialogLogic(QObject *parent = nullptr);
-    static void registerType();
 
     // Resets from the line (a GoodsInfo, or its JSON text or map): its count shown selected.
     Q_INVOKABLE void setGoods(const QVariant &goods);

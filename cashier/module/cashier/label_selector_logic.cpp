@@ -7,6 +7,7 @@
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/res/screen_scale.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QPointer>
@@ -204,9 +205,7 @@ void LabelSelectorLogic::openRowCountDialog()
 {
     [](QPointer<LabelSelectorLogic> self) -> QCoro::Task<> {
         const qint64 stored = LocalRepository::instance().readManuLabelLine();
-        DialogArgs args;
-        args.values = {{QStringLiteral("lineCount"), stored}};
-        const std::optional<qint64> chosen = co_await DialogUtils::showLabelRowCountSwitchDialog(std::move(args));
+        const std::optional<qint64> chosen = co_await CartDialogCalls::labelRows(int(stored));
         if (!chosen || *chosen == stored)
             co_return;
         co_await SpManager::putInt(QString::fromLatin1(SpKeys::manuLabelLine), *chosen);

@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "addBluetoothPrinterPage"
     // The printer edited (its record as JSON text); empty when adding.
-    property string printInfo: ""
-    property AddBluetoothPrinterLogic logic: Controllers.find("AddBluetoothPrinterLogic")
+    required property string printInfo
+    required property AddBluetoothPrinterLogic logic
     width: ScreenScale.w(640)
     height: ScreenScale.w(540)
     radius: ScreenScale.w(8)

@@ -8,7 +8,7 @@ import Cashier.Kit
 Rectangle {
     id: dialog
     objectName: "addBuiltInPrinterPage"
-    property AddBuiltInPrinterLogic logic: Controllers.find("AddBuiltInPrinterLogic")
+    required property AddBuiltInPrinterLogic logic
     width: ScreenScale.w(640)
     height: ScreenScale.w(540)
     radius: ScreenScale.w(8)

@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "addCloudPrinterPage"
     // The printer edited (its record as JSON text); empty when adding.
-    property string printInfo: ""
-    property AddCloudPrinterLogic logic: Controllers.find("AddCloudPrinterLogic")
+    required property string printInfo
+    required property AddCloudPrinterLogic logic
     width: ScreenScale.w(640)
     height: ScreenScale.w(540)
     radius: ScreenScale.w(8)

@@ -9,7 +9,7 @@ Rectangle {
     id: dialog
     objectName: "addNetworkPrinterPage"
     // The printer edited (its record as JSON text); empty when adding.
-    property string printInfo: ""
+    required property string printInfo
     width: ScreenScale.w(640)
     height: ScreenScale.w(540)
     radius: ScreenScale.w(8)

@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "addUsbPrinterPage"
     // The printer edited (its record as JSON text); empty when adding.
-    property string printInfo: ""
-    property AddUsbPrinterLogic logic: Controllers.find("AddUsbPrinterLogic")
+    required property string printInfo
+    required property AddUsbPrinterLogic logic
     width: ScreenScale.w(640)
     height: ScreenScale.w(540)
     radius: ScreenScale.w(8)

@@ -4,8 +4,6 @@
 #include "module/config_manager/print_manager_logic.h"
 #include "net/network_repository.h"
 #include "pub/printer/blu/blu_printer_manager.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
@@ -21,13 +19,6 @@ entity::Json BluListEntity::toJson() const
 }
 
 AddBluetoothPrinterLogic::AddBluetoothPrinterLogic(QObject *parent) : PrinterPageLogic(parent) {}
-
-void AddBluetoothPrinterLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddBluetoothPrinterLogic>();
-}
-
-AddBluetoothPrinterLogic *AddBluetoothPrinterLogic::to() { return findPageController<AddBluetoothPrinterLogic>(); }
 
 QVariantList AddBluetoothPrinterLogic::devices() const
 {

@@ -29,7 +29,7 @@ struct AddBluetoothPrinterState {
 class AddBluetoothPrinterLogic : public PrinterPageLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of its printer page")
     // A card each: name, address; new only when a scan replaced the list, so that a choice never
     // rebuilds the cards.
     Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
@@ -39,11 +39,8 @@ class AddBluetoothPrinterLogic : public PrinterPageLogic {
     // The address shown on the settings page.
     Q_PROPERTY(QString shownAddress READ shownAddress NOTIFY changed)
 public:
-    static constexpr const char *typeName = "AddBluetoothPrinterLogic";
 
     explicit AddBluetoothPrinterLogic(QObject *parent = nullptr);
-    static void registerType();
-    static AddBluetoothPrinterLogic *to();
 
     const AddBluetoothPrinterState &blu() const { return _blu; }
     QVariantList devices() const;

@@ -3,29 +3,12 @@
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/printer/printer_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
 AddBuiltInPrinterLogic::AddBuiltInPrinterLogic(QObject *parent) : PrinterPageLogic(parent)
 {
     // The holder of the terminal's printer exists from the controller on.
     (void)PrinterHelp::instance();
-}
-
-void AddBuiltInPrinterLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddBuiltInPrinterLogic>();
-}
-
-AddBuiltInPrinterLogic *AddBuiltInPrinterLogic::to()
-{
-    // Without a log line: this dialog is opened by no screen, so a lookup without one is expected.
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<AddBuiltInPrinterLogic *>(registry.find(type));
 }
 
 QString AddBuiltInPrinterLogic::paperName() const { return _widthChosen ? PrinterPageLogic::paperName() : QString(); }

@@ -7,15 +7,12 @@
 class AddBuiltInPrinterLogic : public PrinterPageLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of its printer page")
 public:
-    static constexpr const char *typeName = "AddBuiltInPrinterLogic";
     // The test print of the terminal's printer goes by this brand code.
     static constexpr QLatin1StringView testBrandCode{"6"};
 
     explicit AddBuiltInPrinterLogic(QObject *parent = nullptr);
-    static void registerType();
-    static AddBuiltInPrinterLogic *to();
 
     bool widthChosen() const { return _widthChosen; }
     QString paperName() const override;

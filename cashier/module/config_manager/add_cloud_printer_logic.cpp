@@ -3,8 +3,6 @@
 #include "intl/messages.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "net/network_repository.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
 namespace cloud_printer {
@@ -55,13 +53,6 @@ const QList<std::pair<BrandType, QStringList>> &AddCloudPrinterLogic::labelModel
 
 AddCloudPrinterLogic::AddCloudPrinterLogic(QObject *parent) : PrinterPageLogic(parent) {}
 AddCloudPrinterLogic::~AddCloudPrinterLogic() = default;
-
-void AddCloudPrinterLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddCloudPrinterLogic>();
-}
-
-AddCloudPrinterLogic *AddCloudPrinterLogic::to() { return findPageController<AddCloudPrinterLogic>(); }
 
 QString AddCloudPrinterLogic::deviceModel() const
 {

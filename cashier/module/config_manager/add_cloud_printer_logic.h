@@ -24,7 +24,7 @@ struct AddCloudPrinterState {
 class AddCloudPrinterLogic : public PrinterPageLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of its printer page")
     Q_PROPERTY(QString sn READ sn NOTIFY changed)
     Q_PROPERTY(QString key READ key NOTIFY changed)
     Q_PROPERTY(QString deviceModel READ deviceModel NOTIFY changed)
@@ -32,13 +32,10 @@ class AddCloudPrinterLogic : public PrinterPageLogic {
     // The brand needs a key (fey and trend).
     Q_PROPERTY(bool needsKey READ needsKey NOTIFY changed)
 public:
-    static constexpr const char *typeName = "AddCloudPrinterLogic";
     static constexpr QLatin1StringView narrowOnlyModel{"RW-105"};
 
     explicit AddCloudPrinterLogic(QObject *parent = nullptr);
     ~AddCloudPrinterLogic() override;
-    static void registerType();
-    static AddCloudPrinterLogic *to();
 
     // The thermal and label models of each offered brand, in the order offered.
     static const QList<std::pair<BrandType, QStringList>> &receiptModelOptions();

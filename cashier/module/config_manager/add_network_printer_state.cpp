@@ -8,6 +8,7 @@
 #include "net/network_repository.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/printer_utils.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_toast.h"
@@ -101,7 +102,7 @@ void AddNetworkPrinterState::close()
 void AddNetworkPrinterState::backToKindChoice()
 {
     _closeDialog();
-    [](DialogArgs args) -> QCoro::Task<> { co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args)); }({});
+    DialogUtils::present(ConfigManagerDialogs::printerKind, NoDialogInputs{});
 }
 
 void AddNetworkPrinterState::finish() { handlerAddFinished(); }

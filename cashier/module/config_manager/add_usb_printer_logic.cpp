@@ -7,8 +7,6 @@
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_interface.h"
 #include "pub/service/cache_service.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/json_guard.h"
 
@@ -20,13 +18,6 @@
 #include <memory>
 
 AddUsbPrinterLogic::AddUsbPrinterLogic(QObject *parent) : PrinterPageLogic(parent) {}
-
-void AddUsbPrinterLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddUsbPrinterLogic>();
-}
-
-AddUsbPrinterLogic *AddUsbPrinterLogic::to() { return findPageController<AddUsbPrinterLogic>(); }
 
 QVariantList AddUsbPrinterLogic::devices() const
 {

@@ -23,22 +23,18 @@ struct AddUsbPrinterState {
 class AddUsbPrinterLogic : public PrinterPageLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of its printer page")
     // UsbPrinterListItem: the names, in the order found; new only when the list is read again, so
     // that a choice never rebuilds the cards.
     Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
     // The chosen device's name.
     Q_PROPERTY(QString chosenName READ chosenName NOTIFY changed)
 public:
-    static constexpr const char *typeName = "AddUsbPrinterLogic";
     // Devices the listing never offers (the register's own hardware).
     static constexpr QLatin1StringView excludedVendorId{"1305"};
     static constexpr QLatin1StringView excludedProductId{"8211"};
 
     explicit AddUsbPrinterLogic(QObject *parent = nullptr);
-    static void registerType();
-    // The registered controller; when none is, the log line and a new one.
-    static AddUsbPrinterLogic *to();
 
     const AddUsbPrinterState &usb() const { return _usb; }
     QVariantList devices() const;

@@ -13,6 +13,7 @@
 #include "pub/printer/printer_utils.h"
 #include "pub/res/theme.h"
 #include "pub/service/cache_service.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -368,18 +369,18 @@ QCoro::Task<> PrintManagerLogic::_edit(PrintInfo info)
         AppToast::showToast(text("builtInPrinterEditTips"));
         co_return;
     }
-    DialogArgs args;
-    args.values = {{QStringLiteral("printInfo"), QString::fromStdString(info.toJson().dump())}};
+    ConfigManagerDialogs::PrinterPageInputs editing;
+    editing.printInfo = QString::fromStdString(info.toJson().dump());
     // A printer without a connection kind is taken for a cloud printer.
     const QString kind = info.connectType.value_or(codeOf(PrinterConnectType::cloud));
     if (kind == codeOf(PrinterConnectType::net))
-        co_await DialogUtils::showAddNetworkPrinterPage(std::move(args));
+        co_await DialogUtils::open(ConfigManagerDialogs::networkPrinter, std::move(editing));
     else if (kind == codeOf(PrinterConnectType::usb))
-        co_await DialogUtils::showAddUsbPrinterPage(std::move(args));
+        co_await DialogUtils::open(ConfigManagerDialogs::usbPrinter, std::move(editing));
     else if (kind == codeOf(PrinterConnectType::blue))
-        co_await DialogUtils::showAddBluetoothPrinterPage(std::move(args));
+        co_await DialogUtils::open(ConfigManagerDialogs::bluetoothPrinter, std::move(editing));
     else if (kind == codeOf(PrinterConnectType::cloud))
-        co_await DialogUtils::showAddCloudPrinterPage(std::move(args));
+        co_await DialogUtils::open(ConfigManagerDialogs::cloudPrinter, std::move(editing));
 }
 
 QCoro::Task<> PrintManagerLogic::_testPrint(PrintInfo info)
@@ -408,8 +409,8 @@ QCoro::Task<> PrintManagerLogic::_addPrinter()
     if (!allowed)
         co_return;
     PrinterFormProviders::instance().printerEditeProviders.reset();
-    DialogArgs args;
-    co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args));
+    NoDialogInputs inputs;
+    co_await DialogUtils::open(ConfigManagerDialogs::printerKind, std::move(inputs));
 }
 
 #include "moc_print_manager_logic.cpp"

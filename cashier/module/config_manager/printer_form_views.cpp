@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "pub/entity/codes/printer_device_status.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "module/config_manager/printer_form_notifiers.h"
 #include "pub/printer/printer_codes.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -13,16 +14,20 @@ namespace {
 
 QCoro::Task<> openPage(QString kind)
 {
+    // In add mode: no printer record.
+    ConfigManagerDialogs::PrinterPageInputs adding;
     if (kind == PrinterCodes::code(PrinterConnectType::net))
-        co_await DialogUtils::showAddNetworkPrinterPage();
+        co_await DialogUtils::open(ConfigManagerDialogs::networkPrinter, std::move(adding));
     else if (kind == PrinterCodes::code(PrinterConnectType::usb))
-        co_await DialogUtils::showAddUsbPrinterPage();
+        co_await DialogUtils::open(ConfigManagerDialogs::usbPrinter, std::move(adding));
     else if (kind == PrinterCodes::code(PrinterConnectType::cloud))
-        co_await DialogUtils::showAddCloudPrinterPage();
+        co_await DialogUtils::open(ConfigManagerDialogs::cloudPrinter, std::move(adding));
     else if (kind == PrinterCodes::code(PrinterConnectType::blue))
-        co_await DialogUtils::showAddBluetoothPrinterPage();
-    else if (kind == PrinterCodes::code(PrinterConnectType::builtIn))
-        co_await DialogUtils::showAddBuiltInPrinterPage();
+        co_await DialogUtils::open(ConfigManagerDialogs::bluetoothPrinter, std::move(adding));
+    else if (kind == PrinterCodes::code(PrinterConnectType::builtIn)) {
+        NoDialogInputs none;
+        co_await DialogUtils::open(ConfigManagerDialogs::builtInPrinter, std::move(none));
+    }
 }
 
 QVariantMap item(const char *image, const char *title, const char *des1, const char *des2, PrinterConnectType kind)

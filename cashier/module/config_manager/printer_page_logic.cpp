@@ -9,6 +9,7 @@
 #include "pub/entity/codes/printer_device_status.h"
 #include "pub/entity/codes/stall_type.h"
 #include "pub/printer/printer_utils.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_toast.h"
@@ -431,7 +432,7 @@ void PrinterPageLogic::close() { closeDialog(); }
 void PrinterPageLogic::backToKindChoice()
 {
     closeDialog();
-    [](DialogArgs args) -> QCoro::Task<> { co_await DialogUtils::showAddPrinterSelectTypeDialog(std::move(args)); }({});
+    DialogUtils::present(ConfigManagerDialogs::printerKind, NoDialogInputs{});
 }
 
 #include "moc_printer_page_logic.cpp"

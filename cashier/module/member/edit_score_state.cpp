@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/network_repository.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/json_guard.h"
@@ -117,11 +118,11 @@ void EditScoreState::tapCustomReason(QQuickItem *anchor)
         return;
     }
     [](QPointer<EditScoreState> state, QPointer<QQuickItem> item) -> QCoro::Task<> {
-        DialogArgs args;
-        args.context = item;
-        args.alignment = Qt::AlignCenter;
-        args.values.insert(QStringLiteral("textLenth"), 20);
-        const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkDialog(std::move(args));
+        CartDialogCalls::RemarkQuestion question;
+        question.textLenth = 20;
+        question.anchor = item;
+        question.alignment = Qt::AlignCenter;
+        const std::optional<QString> text = co_await CartDialogCalls::remark(std::move(question));
         if (state && text && !text->isEmpty())
             state->chooseReason(*text);
     }(self, QPointer<QQuickItem>(anchor));

@@ -1,5 +1,6 @@
 #include "module/operation_panel_widget/cart_line_dialogs.h"
 
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 LinePriceQuestion linePriceQuestionOf(const GoodsInfo &line)
@@ -16,21 +17,15 @@ LinePriceQuestion linePriceQuestionOf(const GoodsInfo &line)
 
 QCoro::Task<std::optional<QString>> showLinePriceDialog(QString name, QString price, QString skuId, QString spuId)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("name"), name},
-                   {QStringLiteral("price"), price},
-                   {QStringLiteral("skuId"), skuId},
-                   {QStringLiteral("spuId"), spuId}};
-    co_return co_await DialogUtils::showEditPriceDialog(std::move(args));
+    CartDialogCalls::PriceQuestion question;
+    question.name = std::move(name);
+    question.price = price.toLongLong();
+    question.skuId = std::move(skuId);
+    question.spuId = std::move(spuId);
+    co_return co_await CartDialogCalls::linePrice(std::move(question));
 }
 
 QCoro::Task<std::optional<qint64>> showLineCountDialog(GoodsInfo line)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-    const QString entry = QStringLiteral("showUpdateDishesDialog");
-    const std::optional<QVariant> result = co_await DialogUtils::openEntry(entry, args);
-    if (result && result->canConvert<qint64>())
-        co_return result->toLongLong();
-    co_return std::nullopt;
+    co_return co_await CartDialogCalls::lineCount(std::move(line));
 }

@@ -4,6 +4,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/log/unset_seam_log.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 
@@ -111,11 +112,7 @@ QCoro::Task<> OperationPanelGoodsCountState::_askAndModify(GoodsInfo line)
     if (askCountForTest()) {
         count = co_await askCountForTest()(line);
     } else {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(line.toJson().dump()));
-        const std::optional<QVariant> result = co_await DialogUtils::openEntry(QStringLiteral("showUpdateDishesDialog"), args);
-        if (result && result->canConvert<qint64>())
-            count = result->toLongLong();
+        count = co_await CartDialogCalls::lineCount(line);
     }
     if (!self || !count || !counterCart())
         co_return;

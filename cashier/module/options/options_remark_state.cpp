@@ -4,6 +4,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/get_logic/local_remark_logic.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "utils/key_board_utils.h"
@@ -123,11 +124,9 @@ QCoro::Task<> OptionsRemarkState::addPresetTask()
 {
     QPointer<OptionsRemarkState> self(this);
     const QString type = QString::fromLatin1(_tabIndex == 0 ? lineRemarkType : wholeRemarkType);
-    DialogArgs args;
-    // The entry gives the dialog its hint; the limit is the presets' own.
-    args.values = {{QStringLiteral("title"), Messages::text(QStringLiteral("remark_add_title"))},
-                   {QStringLiteral("textLenth"), maxLength}};
-    const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkNewDialog(std::move(args));
+    // The dialog has its own hint; the limit is the presets' own.
+    const QString title = Messages::text(QStringLiteral("remark_add_title"));
+    const std::optional<QString> text = co_await CartDialogCalls::commonRemark(title, maxLength);
     if (!text || text->isEmpty())
         co_return;
     const QString remark = *text;

@@ -13,6 +13,7 @@
 #include "pub/ext/string_ext.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/keypad_keys.h"
@@ -333,10 +334,8 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_loadDetail(QString s
 
 QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_askUnitRules(QString unitId, QString unitName)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("unitId"), unitId}, {QStringLiteral("unitName"), unitName}};
     // The rule is saved on the server; readings keep taking it from the goods detail.
-    co_await DialogUtils::addUnitrulesDialog(std::move(args));
+    co_await CartDialogCalls::unitRule(std::move(unitId), std::move(unitName));
 }
 
 // ---- what the view shows --------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
@@ -307,10 +308,10 @@ QCoro::Task<> AddTempProductLogic::_editSkuNum()
 void AddTempProductLogic::askCustomRemark(QQuickItem *anchor)
 {
     [](QPointer<AddTempProductLogic> self, QPointer<QQuickItem> item) -> QCoro::Task<> {
-        DialogArgs args;
-        args.context = item;
-        args.alignment = Qt::AlignTop | Qt::AlignHCenter;
-        const std::optional<QString> text = co_await DialogUtils::showCustomWholeRemarkDialog(std::move(args));
+        CartDialogCalls::RemarkQuestion question;
+        question.anchor = item;
+        question.alignment = Qt::AlignTop | Qt::AlignHCenter;
+        const std::optional<QString> text = co_await CartDialogCalls::remark(std::move(question));
         if (self && text && !text->isEmpty())
             self->updateCustomSingleRemark(*text);
     }(QPointer<AddTempProductLogic>(this), QPointer<QQuickItem>(anchor));

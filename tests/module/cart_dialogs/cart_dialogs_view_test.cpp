@@ -1,6 +1,7 @@
-// Each cart-line dialog opened through its DialogUtils entry on the dialog stage, driven by taps
+// Each cart-line dialog opened through its dialog kind on the dialog stage, driven by taps
 // and keys against the fake merchant server, and drawn at 1920 x 1080 in zh_CN and en_US.
 
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "module/cart_dialogs/goods_info_change_list.h"
 #include "module/cart_dialogs/return_dishes_dialog_logic.h"
 #include "module/cart_dialogs/update_dishes_dialog_logic.h"
@@ -10,6 +11,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QCoro/QCoroTask>
 #include "shared_process.h"
 
@@ -43,11 +45,14 @@ TEST_F(CartDialogsViewTest, ReturnDishesPanelTakesKeysAndHandsBackTheRefundEntry
 {
     load();
     auto outcome = std::make_shared<EntryOutcome>();
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(viewDialogLine()));
-    args.context = qobject_cast<QQuickItem *>(harness->rootObject());
-    runEntry(DialogUtils::showReturnDishesDialog(std::move(args)), outcome);
+    CartDialogsDialogs::ReturnDishesInputs inputs;
+    inputs.goodsInfo = viewDialogLine();
+    DialogPlacement placement;
+    placement.context = qobject_cast<QQuickItem *>(harness->rootObject());
+    runEntry(DialogUtils::open(CartDialogsDialogs::returnDishes, std::move(inputs), std::move(placement)), outcome);
     ASSERT_TRUE(shown("returnDishesDialog"));
+    const QPointer<QObject> logic = harness->find(QStringLiteral("returnDishesDialog"))->property("logic").value<QObject *>();
+    ASSERT_NE(logic, nullptr);
     ASSERT_TRUE(harness->waitFor([&] { return textOf("returnDishesQuantity") == QLatin1String("5"); }));
     EXPECT_TRUE(OverlayManager::instance().containsTag(QStringLiteral("ReturnDishesDialog")));
     tap("returnDishesPlus");
@@ -66,26 +71,29 @@ TEST_F(CartDialogsViewTest, ReturnDishesPanelTakesKeysAndHandsBackTheRefundEntry
     EXPECT_EQ(goods.itemId, QStringLiteral("it-9"));
     EXPECT_EQ(goods.num, 3);
     EXPECT_EQ(result.value(QStringLiteral("remark")).toString(), Messages::text("order_cancel_reason1"));
+    // The opening's controller went with its panel.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(logic.isNull());
 
     // Cancel closes it without a result.
     auto cancelled = std::make_shared<EntryOutcome>();
-    DialogArgs again;
-    again.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(viewDialogLine()));
-    runEntry(DialogUtils::showReturnDishesDialog(std::move(again)), cancelled);
+    CartDialogsDialogs::ReturnDishesInputs again;
+    again.goodsInfo = viewDialogLine();
+    runEntry(DialogUtils::open(CartDialogsDialogs::returnDishes, std::move(again)), cancelled);
     ASSERT_TRUE(shown("returnDishesCancel"));
     tap("returnDishesCancel");
     ASSERT_TRUE(closed(cancelled));
     EXPECT_FALSE(cancelled->value);
 }
 
-TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntries)
+TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirKinds)
 {
     load();
     // Change quantity, opened as the counter's count control opens it (the line as JSON text).
     auto quantity = std::make_shared<EntryOutcome>();
-    DialogArgs args;
-    args.values.insert(QStringLiteral("goodsInfo"), QString::fromStdString(viewDialogLine().toJson().dump()));
-    runEntry(DialogUtils::showUpdateDishesDialog(std::move(args)), quantity);
+    CartDialogsDialogs::UpdateDishesInputs inputs;
+    inputs.goodsInfo = QString::fromStdString(viewDialogLine().toJson().dump());
+    runEntry(DialogUtils::open(CartDialogsDialogs::updateDishes, std::move(inputs)), quantity);
     ASSERT_TRUE(shown("updateDishesDialog"));
     EXPECT_EQ(textOf("updateDishesDisplay"), QStringLiteral("5"));
     tap("updateDishesKey_7");
@@ -96,10 +104,12 @@ TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntrie
 
     // Edit price: the price goes to the server in fen before the dialog hands it back.
     auto price = std::make_shared<EntryOutcome>();
-    DialogArgs priceArgs;
-    priceArgs.values = {{QStringLiteral("name"), QStringLiteral("清蒸鲈鱼")}, {QStringLiteral("price"), QStringLiteral("3680")},
-                        {QStringLiteral("skuId"), QStringLiteral("sku-9")}, {QStringLiteral("spuId"), QStringLiteral("spu-9")}};
-    runEntry(DialogUtils::showEditPriceDialog(std::move(priceArgs)), price);
+    CartDialogsDialogs::EditPriceInputs priceInputs;
+    priceInputs.name = QStringLiteral("清蒸鲈鱼");
+    priceInputs.price = 3680;
+    priceInputs.skuId = QStringLiteral("sku-9");
+    priceInputs.spuId = QStringLiteral("spu-9");
+    runEntry(DialogUtils::open(CartDialogsDialogs::editPrice, std::move(priceInputs)), price);
     ASSERT_TRUE(shown("editPriceDialog"));
     EXPECT_EQ(textOf("editPriceEntry"), QStringLiteral("36.8"));
     tap("editPriceKey_5");
@@ -118,9 +128,10 @@ TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntrie
 
     // Unit rule: letters do not reach the input; the digits go as typed.
     auto rule = std::make_shared<EntryOutcome>();
-    DialogArgs ruleArgs;
-    ruleArgs.values = {{QStringLiteral("unitId"), QStringLiteral("u-1")}, {QStringLiteral("unitName"), QStringLiteral("jin")}};
-    runEntry(DialogUtils::addUnitrulesDialog(std::move(ruleArgs)), rule);
+    CartDialogsDialogs::UnitRuleInputs ruleInputs;
+    ruleInputs.unitId = QStringLiteral("u-1");
+    ruleInputs.unitName = QStringLiteral("jin");
+    runEntry(DialogUtils::open(CartDialogsDialogs::unitRule, std::move(ruleInputs)), rule);
     ASSERT_TRUE(shown("weightUnitRulesDialog"));
     EXPECT_EQ(textOf("weightUnitRulesLabel"), QStringLiteral("1jin= "));
     typeKeys("weightUnitRulesInput", QStringLiteral("0a25b0"));
@@ -131,21 +142,21 @@ TEST_F(CartDialogsViewTest, ChangeQuantityEditPriceAndUnitRuleThroughTheirEntrie
     EXPECT_EQ(lastBody("shop/goodsManage/v1/modifyGoodsUnit")["unitRules"], "0250");
 }
 
-TEST_F(CartDialogsViewTest, LabelRowsChangedGoodsAndRemarkThroughTheirEntries)
+TEST_F(CartDialogsViewTest, LabelRowsChangedGoodsAndRemarkThroughTheirKinds)
 {
     load();
     auto rows = std::make_shared<EntryOutcome>();
-    DialogArgs rowArgs;
-    rowArgs.values = {{QStringLiteral("lineCount"), 3}};
-    runEntry(DialogUtils::showLabelRowCountSwitchDialog(std::move(rowArgs)), rows);
+    CartDialogsDialogs::LabelRowsInputs rowInputs;
+    rowInputs.lineCount = 3;
+    runEntry(DialogUtils::open(CartDialogsDialogs::labelRows, std::move(rowInputs)), rows);
     ASSERT_TRUE(shown("labelRowsConfirm"));
     tap("labelRowsConfirm");
     ASSERT_TRUE(closed(rows));
     EXPECT_FALSE(rows->value);
     auto chosen = std::make_shared<EntryOutcome>();
-    DialogArgs rowArgs2;
-    rowArgs2.values = {{QStringLiteral("lineCount"), 2}};
-    runEntry(DialogUtils::showLabelRowCountSwitchDialog(std::move(rowArgs2)), chosen);
+    CartDialogsDialogs::LabelRowsInputs rowInputs2;
+    rowInputs2.lineCount = 2;
+    runEntry(DialogUtils::open(CartDialogsDialogs::labelRows, std::move(rowInputs2)), chosen);
     ASSERT_TRUE(shown("labelRowsOption4"));
     tap("labelRowsOption4");
     tap("labelRowsConfirm");
@@ -157,9 +168,9 @@ TEST_F(CartDialogsViewTest, LabelRowsChangedGoodsAndRemarkThroughTheirEntries)
     for (int i = 0; i < 4; ++i)
         changed[i].skuName = QStringLiteral("商品 Goods %1").arg(i + 1);
     auto list = std::make_shared<EntryOutcome>();
-    DialogArgs listArgs;
-    listArgs.routeArguments = QVariant::fromValue(changed);
-    runVoidEntry(DialogUtils::showChangeGoodsList(std::move(listArgs)), list);
+    CartDialogsDialogs::ChangedGoodsInputs listInputs;
+    listInputs.goods = changed;
+    runVoidEntry(DialogUtils::open(CartDialogsDialogs::changedGoods, std::move(listInputs)), list);
     ASSERT_TRUE(shown("goodsChangeRow3"));
     QStringList colours;
     for (int i = 0; i < 4; ++i)
@@ -170,9 +181,9 @@ TEST_F(CartDialogsViewTest, LabelRowsChangedGoodsAndRemarkThroughTheirEntries)
 
     // A remark of length 20 stops at 20; a lone blank is cleared; an empty one is refused.
     auto remark = std::make_shared<EntryOutcome>();
-    DialogArgs remarkArgs;
-    remarkArgs.values = {{QStringLiteral("textLenth"), 20}};
-    runEntry(DialogUtils::showCustomWholeRemarkDialog(std::move(remarkArgs)), remark);
+    CartDialogsDialogs::RemarkInputs remarkInputs;
+    remarkInputs.textLenth = 20;
+    runEntry(DialogUtils::open(CartDialogsDialogs::remark, std::move(remarkInputs)), remark);
     ASSERT_TRUE(shown("customRemarkField"));
     typeKeys("customRemarkField", QStringLiteral(" "));
     EXPECT_EQ(textOf("customRemarkField"), QString());
@@ -186,51 +197,96 @@ TEST_F(CartDialogsViewTest, LabelRowsChangedGoodsAndRemarkThroughTheirEntries)
     EXPECT_EQ(remark->value->value<QString>(), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
+// Where and how each dialog opens: the return panel against the view it is opened for, one at a
+// time on the right and letting taps through to the operation column; the remark below its anchor;
+// the remarks on their own card; a tap outside closes the overlays only.
+TEST(CartDialogsKindsTest, EachKindOpensAsTheCartLineDialogsDo)
+{
+    using namespace CartDialogsDialogs;
+    struct Case {
+        const DialogKindBase *kind;
+        DialogMechanism mechanism;
+        bool tapOutsideCloses;
+        Qt::Alignment alignment;
+        bool card;
+        bool hasController;
+    };
+    const Case cases[] = {
+        {&returnDishes, DialogMechanism::attachedOverlay, true, Qt::AlignVCenter | Qt::AlignRight, false, true},
+        {&updateDishes, DialogMechanism::modalRoute, false, Qt::AlignCenter, true, true},
+        {&editPrice, DialogMechanism::modalRoute, false, Qt::AlignCenter, true, false},
+        {&labelRows, DialogMechanism::modalRoute, false, Qt::AlignCenter, true, false},
+        {&unitRule, DialogMechanism::modalRoute, false, Qt::AlignCenter, true, false},
+        {&remark, DialogMechanism::attachedOverlay, true, Qt::AlignTop | Qt::AlignHCenter, false, false},
+        {&commonRemark, DialogMechanism::overlay, true, Qt::AlignCenter, false, false},
+        {&changedGoods, DialogMechanism::modalRoute, false, Qt::AlignCenter, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind->name().toStdString());
+        const DialogOptions &o = c.kind->options();
+        EXPECT_EQ(o.mechanism, c.mechanism);
+        EXPECT_EQ(o.tapOutsideCloses, c.tapOutsideCloses);
+        EXPECT_TRUE(o.waits);
+        EXPECT_EQ(o.alignment, c.alignment);
+        EXPECT_EQ(o.card, c.card);
+        EXPECT_EQ(c.kind->hasController(), c.hasController);
+    }
+    EXPECT_EQ(returnDishes.options().tag, QStringLiteral("ReturnDishesDialog"));
+    EXPECT_TRUE(returnDishes.options().passThrough);
+    EXPECT_TRUE(returnDishes.options().onlyOne);
+    // The remarks' hints and limits when a caller sets none.
+    EXPECT_EQ(RemarkInputs{}.hint, QStringLiteral("pleaseEnterTheRemark"));
+    EXPECT_EQ(RemarkInputs{}.textLenth, 0);
+    EXPECT_EQ(CommonRemarkInputs{}.hint, QStringLiteral("please_input_common_remark"));
+    EXPECT_EQ(CommonRemarkInputs{}.textLenth, 50);
+}
+
 // Every dialog at 1920 x 1080 in both languages: module/cart_dialogs/<dialog>_<lang>.png.
 TEST_F(CartDialogsViewTest, EveryDialogLooksLikeItsReference)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         SCOPED_TRACE(language);
         load(language, country);
-        const auto open = [&](const char *entry, DialogArgs args, const char *waitFor, const char *picture) {
-            auto outcome = std::make_shared<EntryOutcome>();
-            runVoidEntry([](QString name, DialogArgs a) -> QCoro::Task<> {
-                co_await DialogUtils::openEntry(std::move(name), std::move(a));
-            }(QString::fromLatin1(entry), std::move(args)),
-                         outcome);
-            ASSERT_TRUE(shown(waitFor)) << entry;
+        const auto open = [&](const DialogKindBase &kind, const DialogHandle &handle, const char *waitFor,
+                              const char *picture) {
+            ASSERT_TRUE(handle.isValid()) << kind.name().toStdString();
+            ASSERT_TRUE(shown(waitFor)) << kind.name().toStdString();
             snapshot(picture, language, country);
             OverlayManager::instance().closeAll();
             AppNavigator::instance().replaceAll(QStringLiteral("/"));
             harness->processEvents();
         };
-        DialogArgs returnArgs;
-        returnArgs.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(viewDialogLine()));
-        returnArgs.context = qobject_cast<QQuickItem *>(harness->rootObject());
-        open("showReturnDishesDialog", returnArgs, "giveKey_3", "return_dishes");
-        DialogArgs quantityArgs;
-        quantityArgs.values.insert(QStringLiteral("goodsInfo"), QVariant::fromValue(viewDialogLine()));
-        open("showUpdateDishesDialog", quantityArgs, "updateDishesDisplay", "update_dishes");
-        DialogArgs priceArgs;
-        priceArgs.values = {{QStringLiteral("name"), QStringLiteral("清蒸鲈鱼 Steamed bass")}, {QStringLiteral("price"), QStringLiteral("3680")}};
-        open("showEditPriceDialog", priceArgs, "editPriceEntry", "edit_price");
-        DialogArgs ruleArgs;
-        ruleArgs.values = {{QStringLiteral("unitId"), QStringLiteral("u-1")}, {QStringLiteral("unitName"), QStringLiteral("jin")}};
-        open("addUnitrulesDialog", ruleArgs, "weightUnitRulesInput", "weight_unit_rules");
-        DialogArgs rowArgs;
-        rowArgs.values = {{QStringLiteral("lineCount"), 2}};
-        open("showLabelRowCountSwitchDialog", rowArgs, "labelRowsOption5", "label_rows");
+        using namespace CartDialogsDialogs;
+        ReturnDishesInputs returnInputs;
+        returnInputs.goodsInfo = viewDialogLine();
+        DialogPlacement returnPlacement;
+        returnPlacement.context = qobject_cast<QQuickItem *>(harness->rootObject());
+        open(returnDishes, DialogUtils::present(returnDishes, returnInputs, returnPlacement), "giveKey_3", "return_dishes");
+        UpdateDishesInputs quantityInputs;
+        quantityInputs.goodsInfo = QString::fromStdString(viewDialogLine().toJson().dump());
+        open(updateDishes, DialogUtils::present(updateDishes, quantityInputs), "updateDishesDisplay", "update_dishes");
+        EditPriceInputs priceInputs;
+        priceInputs.name = QStringLiteral("清蒸鲈鱼 Steamed bass");
+        priceInputs.price = 3680;
+        open(editPrice, DialogUtils::present(editPrice, priceInputs), "editPriceEntry", "edit_price");
+        UnitRuleInputs ruleInputs;
+        ruleInputs.unitId = QStringLiteral("u-1");
+        ruleInputs.unitName = QStringLiteral("jin");
+        open(unitRule, DialogUtils::present(unitRule, ruleInputs), "weightUnitRulesInput", "weight_unit_rules");
+        LabelRowsInputs rowInputs;
+        rowInputs.lineCount = 2;
+        open(labelRows, DialogUtils::present(labelRows, rowInputs), "labelRowsOption5", "label_rows");
         QList<PlaceOrderResult::ErrSkuList> changed(4);
         for (int i = 0; i < 4; ++i) {
             changed[i].skuName = QStringLiteral("商品 Goods %1").arg(i + 1);
             changed[i].errDesc = QStringLiteral("已下架 Off the shelf");
         }
-        DialogArgs listArgs;
-        listArgs.routeArguments = QVariant::fromValue(changed);
-        open("showChangeGoodsList", listArgs, "goodsChangeRow3", "goods_change_list");
-        DialogArgs remarkArgs;
-        remarkArgs.values = {{QStringLiteral("title"), QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "新增备注" : "Add remarks")}};
-        open("showCustomWholeRemarkNewDialog", remarkArgs, "customRemarkField", "custom_remark");
+        ChangedGoodsInputs listInputs;
+        listInputs.goods = changed;
+        open(changedGoods, DialogUtils::present(changedGoods, listInputs), "goodsChangeRow3", "goods_change_list");
+        CommonRemarkInputs remarkInputs;
+        remarkInputs.title = QString::fromUtf8(qstrcmp(language, "zh") == 0 ? "新增备注" : "Add remarks");
+        open(commonRemark, DialogUtils::present(commonRemark, remarkInputs), "customRemarkField", "custom_remark");
         harness.reset();
     }
 }

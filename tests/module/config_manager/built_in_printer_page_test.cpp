@@ -1,9 +1,10 @@
-// The built-in printer page on the dialog stage, opened through its DialogUtils entry: the name
+// The built-in printer page on the dialog stage, opened through its dialog kind: the name
 // and width checks, receipt stalls only, and finishing on a terminal whose printer is unknown.
 #include "dialog_stage_fixture.h"
 #include "recording_permission_gate.h"
 
 #include "module/config_manager/add_built_in_printer_logic.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -35,7 +36,8 @@ protected:
     {
         load(language, country);
         outcome = std::make_shared<EntryOutcome>();
-        runVoidEntry(DialogUtils::showAddBuiltInPrinterPage(), outcome);
+        NoDialogInputs inputs;
+        runVoidEntry(DialogUtils::open(ConfigManagerDialogs::builtInPrinter, std::move(inputs)), outcome);
         ASSERT_TRUE(shown("addBuiltInPrinterBaseSet"));
         ASSERT_TRUE(harness->waitFor([&] {
             return server.requestsTo(QStringLiteral("shop/busiConfig/v1/listStall")).size() > 0

@@ -6,6 +6,7 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/member/edit_score_state.h"
 #include "module/member/member_cancel_state.h"
 #include "module/member/member_details_state.h"
@@ -62,6 +63,8 @@ protected:
     {
         NetworkRepositoryTest::SetUp();
         MemberWiring::registerControllers();
+        // The custom reason is typed in the cart dialogs' remark, opened through their calls.
+        CartDialogsWiring::install();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));

@@ -13,6 +13,7 @@
 #include "test_dine_in_cart.h"
 
 #include "intl/intl_wiring.h"
+#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "intl/messages.h"
 #include "pub/manager/services_wiring.h"
 #include "pub/widget/kit_wiring.h"
@@ -97,6 +98,9 @@ protected:
         ServicesWiring::install();
         IntlWiring::install();
         KitWiring::install();
+        // The remark and unit rule dialogs are the cart dialogs', opened through the calls their
+        // wiring installs.
+        CartDialogsWiring::install();
     }
     // Undoes what installWiring set that outlives the test.
     virtual void resetWiring() {}

@@ -9,6 +9,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/codes/access_store_codes.h"
 #include "pub/provider/currency_symbol.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -206,13 +207,11 @@ void AccessListSpuLogic::setLine(int line)
 
 void AccessListSpuLogic::chooseLine()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("lineCount"), _labelLine);
-    [](QPointer<AccessListSpuLogic> self, DialogArgs values) -> QCoro::Task<> {
-        const std::optional<qint64> chosen = co_await DialogUtils::showLabelRowCountSwitchDialog(std::move(values));
+    [](QPointer<AccessListSpuLogic> self, int lineCount) -> QCoro::Task<> {
+        const std::optional<qint64> chosen = co_await CartDialogCalls::labelRows(lineCount);
         if (chosen && self)
             self->setLine(int(*chosen));
-    }(QPointer<AccessListSpuLogic>(this), std::move(args));
+    }(QPointer<AccessListSpuLogic>(this), _labelLine);
 }
 
 void AccessListSpuLogic::setSearchText(const QString &text)

@@ -36,6 +36,7 @@
 #include "pub/service/cache_service.h"
 #include "pub/service/check_goods_utils.h"
 #include "pub/service/init_must_goods_util.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -1111,10 +1112,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
                 browser->deleteGoodsByGroupIdAndTag(row.spuId.value_or(QString()));
         }
     }
-    // The dialog's list controller reads the goods from its route arguments.
-    DialogArgs args;
-    args.routeArguments = QVariant::fromValue(entries);
-    co_await DialogUtils::showChangeGoodsList(std::move(args));
+    co_await CartDialogCalls::changedGoods(entries);
     if (!self)
         co_return;
     for (const auto &entry : entries)

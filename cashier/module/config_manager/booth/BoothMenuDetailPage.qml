@@ -11,9 +11,11 @@ FocusScope {
     id: dialog
     objectName: "boothMenuDetailPage"
     // What the stall editor opens the picker for; the controller was handed both before the opening.
-    property string source
-    property var spuIds
-    property QtObject logic: Controllers.find("BoothEditMenuDetailLogic")
+    required property string source
+    required property var spuIds
+    // The print settings page's controller, which serves every opening while the page is up.
+    required property BoothEditMenuDetailLogic pageLogic
+    readonly property BoothEditMenuDetailLogic logic: dialog.pageLogic
     readonly property var groups: logic ? logic.groups : []
     readonly property var page: logic ? logic.page : ({})
     readonly property string unboundHint: logic ? logic.unboundHint : ""

@@ -4,17 +4,18 @@ import Cashier.Kit
 
 // The stall option dialog: a titled list of check boxes (optionally headed by "all"). "determine"
 // hands back the whole list with its new marks; the close mark, "cancel" and a tap outside hand
-// back nothing. Without a registered controller it shows an empty list of its own, which never
-// reaches a caller.
+// back nothing. Without the print settings page's controller it shows an empty list of its own,
+// which never reaches a caller.
 Item {
     id: dialog
     objectName: "boothTitleSelectedDialog"
-    readonly property QtObject registered: Controllers.find("BoothTitleSelectedDialogLogic")
-    readonly property BoothTitleSelectedDialogLogic logic: dialog.registered ? dialog.registered : own
+    // The print settings page's controller the dialog works on; null without that page.
+    required property BoothTitleSelectedDialogLogic pageLogic
+    readonly property BoothTitleSelectedDialogLogic logic: dialog.pageLogic ? dialog.pageLogic : own
 
     // What the callers hand over with the options; the dialog shows the controller's copies.
-    property var items: []
-    property string title: ""
+    required property var items
+    required property string title
 
     implicitWidth: Dialogs.screenWidth * 0.5
     implicitHeight: Dialogs.screenHeight * 0.6

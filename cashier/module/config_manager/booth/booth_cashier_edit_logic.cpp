@@ -1,6 +1,9 @@
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
 
 #include "intl/messages.h"
+#include "module/config_manager/booth/booth_edit_menu_detail_logic.h"
+#include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -686,16 +689,18 @@ QCoro::Task<std::optional<QList<SelectedItemInfo>>> boothEditChooseOptions(QList
         offered << QVariantMap{{QStringLiteral("areaId"), item.areaId.value_or(QString())},
                                {QStringLiteral("name"), item.name.value_or(QString())},
                                {QStringLiteral("selected"), item.selected.value_or(false)}};
+    ConfigManagerDialogs::BoothOptionsInputs inputs;
     auto &registry = ControllerRegistry::instance();
     if (registry.contains(boothEditOptionDialogLogic)) {
-        if (QObject *dialogLogic = registry.find(boothEditOptionDialogLogic))
+        if (QObject *dialogLogic = registry.find(boothEditOptionDialogLogic)) {
+            inputs.pageLogic = qobject_cast<BoothTitleSelectedDialogLogic *>(dialogLogic);
             if (boothEditHasMethod(dialogLogic, "setData(QVariantList,QString)"))
                 QMetaObject::invokeMethod(dialogLogic, "setData", Q_ARG(QVariantList, offered), Q_ARG(QString, title));
+        }
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("items"), offered);
-    args.values.insert(QStringLiteral("title"), title);
-    const std::optional<QVariant> answer = co_await DialogUtils::showBoothTitleSelectedDialog(std::move(args));
+    inputs.items = offered;
+    inputs.title = title;
+    const std::optional<QVariant> answer = co_await DialogUtils::open(ConfigManagerDialogs::boothOptions, std::move(inputs));
     if (!answer)
         co_return std::nullopt;
     const QJsonArray rows = boothEditResultArray(*answer);
@@ -735,16 +740,18 @@ QCoro::Task<> BoothCashierEditLogic::dealSpuDialog(QString source)
     QPointer<BoothCashierEditLogic> self(this);
     const QStringList *bound = spuIdsOf(source);
     const QStringList boundIds = bound ? *bound : QStringList();
+    ConfigManagerDialogs::BoothGoodsInputs inputs;
     auto &registry = ControllerRegistry::instance();
     if (registry.contains(boothEditGoodsPickerLogic)) {
-        if (QObject *picker = registry.find(boothEditGoodsPickerLogic))
+        if (QObject *picker = registry.find(boothEditGoodsPickerLogic)) {
+            inputs.pageLogic = qobject_cast<BoothEditMenuDetailLogic *>(picker);
             if (boothEditHasMethod(picker, "setData(QString,QStringList)"))
                 QMetaObject::invokeMethod(picker, "setData", Q_ARG(QString, source), Q_ARG(QStringList, boundIds));
+        }
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("source"), source);
-    args.values.insert(QStringLiteral("spuIds"), boundIds);
-    const std::optional<QVariant> answer = co_await DialogUtils::showMenu(std::move(args));
+    inputs.source = source;
+    inputs.spuIds = boundIds;
+    const std::optional<QVariant> answer = co_await DialogUtils::open(ConfigManagerDialogs::boothGoods, std::move(inputs));
     if (!self || !answer)
         co_return;
     QStringList *ids = spuIdsOf(source);

@@ -98,10 +98,15 @@ QCoro::Task<std::optional<MenuDetailResult>> BoothEditMenuDetailLogic::pick(std:
     BoothEditMenuDetailLogic *logic = to();
     if (!logic)
         co_return std::nullopt;
+    ConfigManagerDialogs::BoothGoodsInputs inputs;
+    inputs.source = source.value_or(QString());
+    inputs.spuIds = boundIds;
+    inputs.pageLogic = logic;
     logic->setData(std::move(source), std::move(boundIds));
-    DialogArgs args;
-    args.context = context;
-    const std::optional<QVariant> value = co_await DialogUtils::showMenu(std::move(args));
+    DialogPlacement placement;
+    placement.context = context;
+    const std::optional<QVariant> value =
+        co_await DialogUtils::open(ConfigManagerDialogs::boothGoods, std::move(inputs), std::move(placement));
     if (!value)
         co_return std::nullopt;
     co_return MenuDetailResult::fromVariant(*value);

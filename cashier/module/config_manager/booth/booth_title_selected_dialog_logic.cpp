@@ -1,6 +1,7 @@
 #include "module/config_manager/booth/booth_title_selected_dialog_logic.h"
 
 #include "intl/messages.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -134,14 +135,16 @@ std::optional<QList<SelectedItemInfo>> BoothTitleSelectedDialogLogic::itemsOf(co
 QCoro::Task<std::optional<QList<SelectedItemInfo>>> BoothTitleSelectedDialogLogic::choose(QList<SelectedItemInfo> items,
                                                                                           QString title)
 {
-    if (isRegistered())
-        to()->setData(items, title);
+    ConfigManagerDialogs::BoothOptionsInputs inputs;
+    if (isRegistered()) {
+        inputs.pageLogic = to();
+        inputs.pageLogic->setData(items, title);
+    }
     BoothTitleSelectedDialogLogic offered;
     offered.setData(items, title);
-    DialogArgs args;
-    args.values.insert(QStringLiteral("items"), offered.result());
-    args.values.insert(QStringLiteral("title"), title);
-    const std::optional<QVariant> closed = co_await DialogUtils::showBoothTitleSelectedDialog(std::move(args));
+    inputs.items = offered.result().toList();
+    inputs.title = title;
+    const std::optional<QVariant> closed = co_await DialogUtils::open(ConfigManagerDialogs::boothOptions, std::move(inputs));
     co_return itemsOf(closed);
 }
 

@@ -10,6 +10,7 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/res/screen_scale.h"
+#include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QPointer>
@@ -235,9 +236,7 @@ void QuickMealGoodsBrowserState::openLineDialog()
 {
     [](QPointer<QuickMealGoodsBrowserState> self) -> QCoro::Task<> {
         const int current = QuickMealSingleLabelLineNotifier::instance().value();
-        DialogArgs args;
-        args.values = {{QStringLiteral("lineCount"), current}};
-        const std::optional<qint64> chosen = co_await DialogUtils::showLabelRowCountSwitchDialog(std::move(args));
+        const std::optional<qint64> chosen = co_await CartDialogCalls::labelRows(current);
         if (!chosen || *chosen == current)
             co_return;
         co_await QuickMealSingleLabelLineNotifier::instance().changeLine(int(*chosen));

@@ -23,7 +23,9 @@ class CloudPrinterFlowTest : public PrinterListServerStageTest {
 protected:
     AddCloudPrinterLogic *logic() const
     {
-        return qobject_cast<AddCloudPrinterLogic *>(ControllerRegistry::instance().find(QStringLiteral("AddCloudPrinterLogic")));
+        // The controller made for the page's opening.
+        QQuickItem *page = harness->find(QStringLiteral("addCloudPrinterPage"));
+        return page ? qobject_cast<AddCloudPrinterLogic *>(page->property("logic").value<QObject *>()) : nullptr;
     }
     int step() const
     {

@@ -6,11 +6,13 @@
 #include "printer_dump.h"
 #include "printer_sink.h"
 
+#include "module/config_manager/config_manager_wiring.h"
 #include "module/config_manager/print_manager_logic.h"
 #include "module/config_manager/printer_form_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/widget/navigation/routers.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -261,6 +263,42 @@ TEST_F(ConfigManagerFlowTest, EditLoadsThePrinterIntoTheFormBeforeItsGate)
     EXPECT_EQ(form.netPrinterIpProviders.state(), QStringLiteral("10.0.0.7"));
     EXPECT_EQ(form.printerPaperWithProviders.state(), PaperWidth::w58);
     EXPECT_EQ(AppNavigator::instance().depth(), 2); // the root and the page, no dialog
+}
+
+// The print settings page and the stall editors are reached through the routes the feature's
+// wiring adds: each with its page, its binding and the binding's controllers in their order, the
+// stall lists' controllers made only when a view first looks them up.
+TEST(ConfigManagerRoutes, theWiringAddsEachRouteWithItsPageAndControllers)
+{
+    ConfigManagerWiring::install();
+    const auto c = [](const char *type) { return ControllerSpec{QString::fromLatin1(type), QString(), false}; };
+    const auto lazy = [](const char *type) { return ControllerSpec{QString::fromLatin1(type), QString(), true}; };
+    struct Case {
+        const char *route;
+        const char *page;
+        const char *binding;
+        QList<ControllerSpec> controllers;
+    };
+    const Case cases[] = {
+        {"/configManager", "ConfigManager", "ConfigManagerBinding",
+         {lazy("BoothCashierLogic"), lazy("BoothKitchenLogic"), lazy("BoothTagLogic"), c("BoothCashierEditLogic"),
+          c("TicketManagerLogic"), c("PrintManagerLogic"), c("PrintRecordController"), c("BoothEditMenuDetailLogic"),
+          c("BoothTitleSelectedDialogLogic")}},
+        {"/boothCashierEdit", "BoothCashierEdit", "BoothCashierEditBinding", {c("BoothCashierEditLogic")}},
+        {"/boothKitchenEdit", "BoothKitchenEdit", "BoothKitchenBinding", {c("BoothKitchenLogic")}},
+        {"/boothTagEdit", "BoothTagEdit", "TagBinding", {c("BoothTagLogic"), c("BoothCashierEditLogic")}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.route);
+        const RouteDef *route = Routers::find(QString::fromLatin1(k.route));
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(route->page, QString::fromLatin1(k.page));
+        EXPECT_EQ(route->transition, QString::fromLatin1(RouteTransition::slideRight));
+        ASSERT_TRUE(route->binding.has_value());
+        EXPECT_EQ(route->binding->name, QString::fromLatin1(k.binding));
+        EXPECT_EQ(route->binding->controllers, k.controllers);
+    }
+    EXPECT_TRUE(Routers::problems().isEmpty()) << Routers::problems().join('\n').toStdString();
 }
 
 // Its cases reset what they change: they may run one after another in one process.

@@ -182,7 +182,9 @@ TEST_F(UsbPrinterFlowTest, EditingKeepsEachTypesWidthAndStallsThenDisablesAndSav
     EXPECT_EQ(textOf("printerBaseSetNameField"), QStringLiteral("收银USB"));
     EXPECT_FALSE(harness->findIn(harness->find(QStringLiteral("usbPrinterBaseSet")), QStringLiteral("printerPageBack"))
                      ->isVisible());
-    AddUsbPrinterLogic *logic = AddUsbPrinterLogic::to();
+    // The controller made for the page's opening.
+    AddUsbPrinterLogic *logic =
+        qobject_cast<AddUsbPrinterLogic *>(harness->find(QStringLiteral("addUsbPrinterPage"))->property("logic").value<QObject *>());
     ASSERT_NE(logic, nullptr);
     // A brand outside the five offered still shows by its name and keeps its code.
     EXPECT_EQ(logic->brandName(), Messages::text("print_fiscalCloud"));

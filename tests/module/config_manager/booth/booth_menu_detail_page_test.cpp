@@ -7,6 +7,7 @@
 #include "shop_staff.h"
 
 #include "module/config_manager/booth/booth_edit_menu_detail_logic.h"
+#include "module/config_manager/config_manager_dialogs.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "pub/res/theme.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -173,7 +174,7 @@ TEST_F(BoothMenuDetailPageTest, OnlySaveHandsBackTheTickedGoods)
     ASSERT_TRUE(pickerClosed(again));
 }
 
-// A caller that opens the entry itself (after handing the controller the opening by name) reads a
+// A caller that opens the dialog kind itself (after handing the controller the opening by name) reads a
 // list of goods maps with the records' keys.
 TEST_F(BoothMenuDetailPageTest, TheEntryHandsBackAListOfGoods)
 {
@@ -181,7 +182,10 @@ TEST_F(BoothMenuDetailPageTest, TheEntryHandsBackAListOfGoods)
     QObject *logic = BoothEditMenuDetailLogic::to();
     ASSERT_TRUE(QMetaObject::invokeMethod(logic, "setData", Q_ARG(QString, QString()), Q_ARG(QStringList, QStringList{"d"})));
     auto outcome = std::make_shared<EntryOutcome>();
-    runEntry(DialogUtils::showMenu(), outcome);
+    ConfigManagerDialogs::BoothGoodsInputs inputs;
+    inputs.spuIds = QStringList{"d"};
+    inputs.pageLogic = qobject_cast<BoothEditMenuDetailLogic *>(logic);
+    runEntry(DialogUtils::open(ConfigManagerDialogs::boothGoods, std::move(inputs)), outcome);
     ASSERT_TRUE(shown("boothMenuDetailRow0"));
     tap("boothMenuDetailRowMark1");
     tap("boothMenuDetailSave");

@@ -46,7 +46,8 @@ QSet<QString> inputsOf(const DialogKindBase &kind)
 
 // Whether a view property of type `view` takes an input of type `input` as it is: the same type;
 // a fen amount (qint64) as a QML number (QML has no 64-bit integer); an object as a property of
-// its class or one it derives from; a value QML has no type for (a record, a map, a list) as var.
+// its class or one it derives from; a value QML has no type for (a record, a map, a list, a struct
+// of the program's) as var.
 bool takes(QMetaType view, QMetaType input)
 {
     if (view == input)
@@ -59,7 +60,9 @@ bool takes(QMetaType view, QMetaType input)
     if (view == QMetaType::fromType<QVariant>())
         return input == QMetaType::fromType<QVariantMap>() || input == QMetaType::fromType<QVariantList>()
             || input == QMetaType::fromType<QStringList>() || input.flags().testFlag(QMetaType::IsGadget)
-            || QByteArray(input.name()).startsWith("QList<");
+            || QByteArray(input.name()).startsWith("QList<")
+            // a record of the program's own (a cart line, say) that QML holds as it is
+            || (input.id() >= QMetaType::User && !input.flags().testFlag(QMetaType::IsEnumeration));
     return false;
 }
 
