@@ -255,6 +255,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AppChannelManager.languageSwitch", SeamState::bound, "shell", "the edition's language switch, installed by the process start with the QML engine"},
     {"StaffPermissionHelper.gate", SeamState::builtIn, "selling_core", "unset: the program's permission gate"},
     {"SellingDialogs", SeamState::builtIn, "selling_core", "unset: the program's selling dialogs"},
+    {"SellingDialogs.synData", SeamState::installed, "app_bar", "the data sync the verify-first voucher flow opens"},
     {"LoginServices", SeamState::installed, "shell", "the login page's server, session, dialogs, exit, unbinding and after-login steps"},
     {"Global.InitSteps.packageInfo", SeamState::installed, "shell", "start step: the package information"},
     {"Global.InitSteps.deviceInfo", SeamState::installed, "shell", "start step: the device identity for the stored shop"},

@@ -1,11 +1,18 @@
 #include "module/config/selling_dialogs.h"
 
+#include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QJsonDocument>
 #include <QVariant>
 
 namespace {
+
+std::function<QCoro::Task<>()> &synDataOpener()
+{
+    static std::function<QCoro::Task<>()> open;
+    return open;
+}
 
 QVariant recordToVariant(const entity::Json &json)
 {
@@ -37,7 +44,14 @@ public:
     {
         co_return co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
     }
-    QCoro::Task<> synData() override { co_await DialogUtils::showSynDataDialog(); }
+    QCoro::Task<> synData() override
+    {
+        if (!synDataOpener()) {
+            UnsetSeamLog::once(QStringLiteral("SellingDialogs.synData"));
+            co_return;
+        }
+        co_await synDataOpener()();
+    }
 };
 
 SellingDialogs *&installed()
@@ -56,7 +70,10 @@ SellingDialogs &SellingDialogs::current()
 
 void SellingDialogs::install(SellingDialogs *dialogs) { installed() = dialogs; }
 
+void SellingDialogs::setSynDataOpener(std::function<QCoro::Task<>()> open) { synDataOpener() = std::move(open); }
+
 SeamEntries SellingDialogs::seamEntries()
 {
-    return {{QStringLiteral("SellingDialogs"), installed() != nullptr}};
+    return {{QStringLiteral("SellingDialogs"), installed() != nullptr},
+            {QStringLiteral("SellingDialogs.synData"), bool(synDataOpener())}};
 }

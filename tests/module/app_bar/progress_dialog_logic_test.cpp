@@ -1,6 +1,8 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
 #include "pub/manager/services_wiring.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include <QPointer>
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -550,12 +552,15 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         AppToast::setPresenter(&toasts);
         bool closed = false;
         [](bool *closed) -> QCoro::Task<> {
-            co_await DialogUtils::showSynDataDialog();
+            NoDialogInputs inputs;
+            co_await DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
             *closed = true;
         }(&closed);
         ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
-        ProgressDialogLogic *logic = ProgressDialogLogic::to();
+        // The view's own controller, made for this opening: it always runs the refresh step.
+        QPointer<ProgressDialogLogic> logic = AppBarDialogs::openSynDataLogic();
         ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(harness->find("progressDialog")->property("logic").value<QObject *>(), logic.data());
         EXPECT_TRUE(logic->refreshMode());
         // The view starts the run after its first frame.
         ASSERT_TRUE(harness->waitFor([&] { return logic->percentText() == QLatin1String("59.2%"); }, 20000));
@@ -576,7 +581,10 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         clock.advance(ProgressDialogLogic::closeDelayMs);
         ASSERT_TRUE(harness->waitFor([&] { return closed; }));
         EXPECT_EQ(harness->find("progressDialog"), nullptr);
-        EXPECT_EQ(ProgressDialogLogic::to(), nullptr);
+        // The controller went with its dialog.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(logic.isNull());
+        EXPECT_EQ(AppBarDialogs::openSynDataLogic(), nullptr);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/config/cart_row_model.h"
 #include "utils/json_guard.h"
 
@@ -1257,7 +1258,8 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
             LogWork::writeLog(QStringLiteral("verificationCouponFirstInfoQuery: 先核销验券商品不存在，开始同步商品信息result:") +
                                   answerText,
                               LogErrorType::coupon);
-            co_await DialogUtils::showSynDataDialog();
+            NoDialogInputs sync;
+            co_await DialogUtils::open(AppBarDialogs::synData, std::move(sync));
             sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
             spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
             if (!spu) {

@@ -239,7 +239,9 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 } // namespace
 
 // The kinds whose dialog one Esc leaves open, and why.
-const QHash<QString, const char *> kKindsStayingOnEsc{};
+const QHash<QString, const char *> kKindsStayingOnEsc{
+    {QStringLiteral("showSynDataDialog"), "a progress cover: it closes itself once the catalogue is loaded"},
+};
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
 
