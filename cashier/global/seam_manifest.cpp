@@ -63,6 +63,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_keypad_states.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
@@ -274,6 +275,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"DialogUtils.payFirstHeldOrders", SeamState::installed, "take_order", "the pay-first counter's held orders"},
     {"CheckoutPorts.quickMealCheckout", SeamState::installed, "quick_meal", "the payment dialogs' fast-food order"},
     {"CheckoutPorts.payFirstDialogs", SeamState::installed, "advance_payment_home", "the checkout dialogs' pay-first cart and bill"},
+    {"PayOrderCrashDialogState.memberRecharge", SeamState::installed, "member", "the recharge the cash keypad offers on a short balance"},
     {"PrinterManager.usbQueue", SeamState::installed, "printer", "USB print jobs"},
     {"PrinterManager.usbDrawer", SeamState::installed, "printer", "the USB cash drawer"},
     {"PrinterManager.bluetoothQueue", SeamState::installed, "printer", "Bluetooth print jobs"},
@@ -344,6 +346,7 @@ SeamEntries SeamManifest::liveEntries()
     add(DialogUtils::seamEntries());
     add(SubmitOrderAbnormalTipLogic::seamEntries());
     add(CheckoutPorts::seamEntries());
+    add(PayOrderCrashDialogState::seamEntries());
     add(SellingCartPorts::seamEntries());
     add(SellingDialogs::seamEntries());
     add(StaffPermissionHelper::seamEntries());
