@@ -1,6 +1,9 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
 #include "pub/manager/services_wiring.h"
 #include "module/app_bar/app_bar_dialogs.h"
+#include "pub/log/unset_seam_log.h"
+#include "module/config/selling_dialogs.h"
+#include "module/app_bar/app_bar_wiring.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include <QPointer>
 
@@ -586,6 +589,38 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         EXPECT_TRUE(logic.isNull());
         EXPECT_EQ(AppBarDialogs::openSynDataLogic(), nullptr);
     }
+}
+
+// The selling core's verify-first voucher flow syncs the data through the title bar's dialog: the
+// title bar's wiring installs how the program's own selling dialogs open it, and the flow goes on
+// only once the dialog has run (with the refresh) and closed itself.
+TEST_F(ProgressDialogTest, TheSellingCoresDataSyncOpensTheTitleBarsDialogOnceWired)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(3)));
+    auto harness = std::make_unique<QmlHarness>();
+    harness->setWindowSize({1920, 1080});
+    ScreenScale::instance().setWindowWidth(1920);
+    DialogUtils::setScreenSize(QSizeF(1920, 1080));
+    ASSERT_TRUE(harness->load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
+        << harness->lastErrors().join('\n').toStdString();
+    AppToast::setPresenter(&toasts);
+    AppBarWiring::registerControllers();
+    bool synced = false;
+    [](bool *synced) -> QCoro::Task<> {
+        co_await SellingDialogs::current().synData();
+        *synced = true;
+    }(&synced);
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
+    QPointer<ProgressDialogLogic> logic = AppBarDialogs::openSynDataLogic();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_TRUE(logic->refreshMode());
+    ASSERT_TRUE(harness->waitFor([&] { return logic && logic->progress() >= 1.0; }));
+    EXPECT_FALSE(synced);
+    clock.advance(ProgressDialogLogic::closeDelayMs);
+    ASSERT_TRUE(harness->waitFor([&] { return synced; }));
+    EXPECT_EQ(harness->find("progressDialog"), nullptr);
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("SellingDialogs.synData")));
 }
 
 TEST(ProgressDialogRules, TheRouteArgumentTurnsOnTheRefreshOnlyWhenItIsTrue)
