@@ -6,6 +6,7 @@
 
 #include "global/clean_shop_data.h"
 #include "global/global.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
 #include "module/call_food_pick_up/large_screen/large_screen_socket_logic.h"
@@ -136,20 +137,17 @@ public:
     QCoro::Task<> showSynDataDialog() override
     {
         DialogHandle handle;
-        DialogArgs args;
-        args.handle = &handle;
-        // The entry opens the dialog at once and completes when it has closed.
-        QCoro::Task<> shown = DialogUtils::showSynDataDialog(std::move(args));
-        if (ProgressDialogLogic *logic = ProgressDialogLogic::to()) {
+        DialogPlacement placement;
+        placement.handle = &handle;
+        NoDialogInputs inputs;
+        // The kind opens the dialog at once and completes when it has closed.
+        QCoro::Task<> shown = DialogUtils::open(AppBarDialogs::synData, std::move(inputs), placement);
+        if (ProgressDialogLogic *logic = handle.isValid() ? AppBarDialogs::openSynDataLogic() : nullptr) {
             QObject::connect(logic, &ProgressDialogLogic::closeRequested, logic, [handle] { handle.close(); });
             // The dialog's view starts the run once it is drawn; without the root view nothing
             // draws it, so the run starts here.
-            if (AppToast::presenter() != &ToastOverlay::instance()) {
-                for (const NavEntry &e : AppNavigator::instance().stack())
-                    if (e.id == handle.id())
-                        logic->onInit(e.presentation.value(QStringLiteral("routeArguments")));
+            if (AppToast::presenter() != &ToastOverlay::instance())
                 logic->syncInfo();
-            }
         }
         co_await std::move(shown);
     }

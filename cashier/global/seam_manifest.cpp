@@ -64,6 +64,7 @@
 #include "pub/service/check_goods_utils.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/pay/pay_keypad_states.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
@@ -267,6 +268,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CartDialogCalls.linePrice", SeamState::installed, "cart_dialogs", "the price dialog of the operation columns"},
     {"CartDialogCalls.lineCount", SeamState::installed, "cart_dialogs", "the quantity dialog of the operation columns"},
     {"CartDialogCalls.changedGoods", SeamState::installed, "cart_dialogs", "the dine-in cart's list of goods changed on the server"},
+    {"SellingDialogs.synData", SeamState::installed, "app_bar", "the data sync the verify-first voucher flow opens"},
     {"LoginServices", SeamState::installed, "shell", "the login page's server, session, dialogs, exit, unbinding and after-login steps"},
     {"Global.InitSteps.packageInfo", SeamState::installed, "shell", "start step: the package information"},
     {"Global.InitSteps.deviceInfo", SeamState::installed, "shell", "start step: the device identity for the stored shop"},
@@ -285,6 +287,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"DialogUtils.payFirstHeldOrders", SeamState::installed, "take_order", "the pay-first counter's held orders"},
     {"CheckoutPorts.quickMealCheckout", SeamState::installed, "quick_meal", "the payment dialogs' fast-food order"},
     {"CheckoutPorts.payFirstDialogs", SeamState::installed, "advance_payment_home", "the checkout dialogs' pay-first cart and bill"},
+    {"PayOrderCrashDialogState.memberRecharge", SeamState::installed, "member", "the recharge the cash keypad offers on a short balance"},
     {"PrinterManager.usbQueue", SeamState::installed, "printer", "USB print jobs"},
     {"PrinterManager.usbDrawer", SeamState::installed, "printer", "the USB cash drawer"},
     {"PrinterManager.bluetoothQueue", SeamState::installed, "printer", "Bluetooth print jobs"},
@@ -355,6 +358,7 @@ SeamEntries SeamManifest::liveEntries()
     add(DialogUtils::seamEntries());
     add(SubmitOrderAbnormalTipLogic::seamEntries());
     add(CheckoutPorts::seamEntries());
+    add(PayOrderCrashDialogState::seamEntries());
     add(SellingCartPorts::seamEntries());
     add(SellingDialogs::seamEntries());
     add(CartDialogCalls::seamEntries());

@@ -5,6 +5,7 @@
 
 #include "net/network_repository_fixture.h"
 
+#include "module/member/member_dialogs.h"
 #include "module/member/member_sale_fake.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -658,9 +659,10 @@ TEST_F(MemberPayFlowTest, theMemberDetailsShowTheMemberItsCouponsAndItsLevel)
 {
     server.setReply(kQueryPath, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), json{{"data", detailsMember()}}));
     server.setReply(kCouponsPath, flowCoupons());
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}, {QStringLiteral("rowIndex"), 3}};
-    DialogUtils::showMemberDetailsDialog(std::move(args));
+    MemberDialogs::DetailsInputs inputs;
+    inputs.memberId = QStringLiteral("VM1");
+    inputs.rowIndex = 3;
+    DialogUtils::present(MemberDialogs::memberDetails, inputs);
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
     ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     const auto asked = server.requestsTo(kQueryPath);
@@ -704,9 +706,9 @@ TEST_F(MemberPayFlowTest, aDeactivatedMemberIsNotRecharged)
     ResourceList recharge;
     recharge.resourceCode = QStringLiteral("vipRecharge");
     StaffPermissionMenuManager::instance().updateStaffPermissionMenu({recharge});
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}};
-    DialogUtils::showMemberDetailsDialog(std::move(args));
+    MemberDialogs::DetailsInputs inputs;
+    inputs.memberId = QStringLiteral("VM1");
+    DialogUtils::present(MemberDialogs::memberDetails, inputs);
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("memberInfoView")) != nullptr; }));
     // The coupons are loaded (their loading spinner, which takes the taps, is gone) before the tap.
     ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
@@ -819,9 +821,10 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
     };
 
     // The back-office list's add.
-    DialogArgs add;
-    add.values = {{QStringLiteral("tel"), QString()}, {QStringLiteral("isLogin"), false}};
-    DialogUtils::showAddMemberDialog(std::move(add));
+    MemberDialogs::AddMemberInputs add;
+    add.tel = QString();
+    add.isLogin = false;
+    DialogUtils::open(MemberDialogs::addMember, std::move(add));
     ASSERT_TRUE(until([&] { settle(); return harness->find(QStringLiteral("addMemberLevel")) != nullptr; }));
     typeInto("addMemberTel", QStringLiteral("13900000005"));
     typeInto("addMemberName", QStringLiteral("韩梅梅"));
@@ -849,9 +852,9 @@ TEST_F(MemberPayFlowTest, aShopManagerAddsAMemberAdjustsItsPointsRechargesAndCan
     // Opens the member's details and taps one of its four action buttons, once its member and
     // coupons are in and the loading cover of their requests has gone (it takes the taps).
     const auto fromDetails = [&](const char *button) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM5")}};
-        DialogUtils::showMemberDetailsDialog(std::move(args));
+        MemberDialogs::DetailsInputs inputs;
+        inputs.memberId = QStringLiteral("VM5");
+        DialogUtils::present(MemberDialogs::memberDetails, inputs);
         QQuickItem *dialog = nullptr;
         ASSERT_TRUE(until([&] {
             settle();

@@ -12,6 +12,7 @@
 #include "module/account_manager/account_repayment_logic.h"
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/login/login_logic.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_recharge_state.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
@@ -167,11 +168,11 @@ protected:
     MemberRechargeState *openRecharge()
     {
         const qsizetype asked = server.requestsTo(kindRulesPath).size();
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM8")},
-                       {QStringLiteral("tableId"), QString()},
-                       {QStringLiteral("isBackOffice"), true}};
-        DialogUtils::showMemberRechargeDialog(std::move(args));
+        MemberDialogs::RechargeInputs inputs;
+        inputs.memberId = QStringLiteral("VM8");
+        inputs.tableId = QString();
+        inputs.isBackOffice = true;
+        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
         MemberRechargeState *state = nullptr;
         if (!until([&] {
                 stage.processEvents();

@@ -6,6 +6,7 @@
 #include "global/app_start.h"
 #include "log_capture.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "module/config/init_goods_detail.h"
 #include "module/login/login_logic.h"
@@ -94,10 +95,9 @@ struct SellingShellFlowTest : PipelineTest {
     void syncAgain(CashierMainTitleBarLogic &bar)
     {
         bar.tap(QStringLiteral("dataSync"));
-        ProgressDialogLogic *sync = ProgressDialogLogic::to();
+        ProgressDialogLogic *sync = AppBarDialogs::openSynDataLogic();
         ASSERT_NE(sync, nullptr);
         EXPECT_TRUE(AppNavigator::instance().stack().last().dialog);
-        sync->onInit(AppNavigator::instance().stack().last().presentation.value("routeArguments"));
         EXPECT_TRUE(sync->refreshMode());
         bool closed = false;
         QObject scope;

@@ -6,6 +6,7 @@
 #include "recording_permission_gate.h"
 #include "global/module/takeaway/take_away_detail_replies.h"
 
+#include "module/member/member_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_detail_logic.h"
 #include "net/network_repository.h"
@@ -135,9 +136,9 @@ struct SingleFlightActionsFlowTest : DialogStageTest, ::testing::WithParamInterf
     {
         server.setReply(QStringLiteral("vip/memberMgt/v1/queryMember"),
                         FakeReply::envelope("00", "ok", {{"data", {{"memberId", "VM7"}, {"tel", "13900000005"}}}}));
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM7")}};
-        DialogUtils::showMemberCancelDialog(std::move(args));
+        MemberDialogs::CancelInputs inputs;
+        inputs.memberId = QStringLiteral("VM7");
+        DialogUtils::open(MemberDialogs::memberCancel, std::move(inputs));
         ASSERT_TRUE(shown("memberCancelDialog"));
         ASSERT_TRUE(harness->waitFor([&] {
             QQuickItem *row = harness->find(QStringLiteral("memberCancelRow0"));

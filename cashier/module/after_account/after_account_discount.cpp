@@ -10,6 +10,7 @@
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/pay_utils.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
@@ -363,9 +364,9 @@ QCoro::Task<> AfterAccountCashierLogic::loginOrOutMemberTask(bool isOnlyLogoutOp
         preOrderInfo(false, true);
         co_return;
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("tableId"), tableId);
-    co_await DialogUtils::showMemberInquiryDialog(std::move(args));
+    MemberDialogs::InquiryInputs inputs;
+    inputs.tableId = tableId;
+    co_await DialogUtils::open(MemberDialogs::memberInquiry, std::move(inputs));
 }
 
 QCoro::Task<bool> AfterAccountCashierLogic::userVipBenefits(bool use)

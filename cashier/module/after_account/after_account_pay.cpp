@@ -3,6 +3,7 @@
 // revoking payments, the payment voice and the amount due on the price display.
 
 #include "module/after_account/after_account_cashier_logic.h"
+#include "module/member/member_dialogs.h"
 #include "pub/service/pending_payment_book.h"
 
 #include "intl/messages.h"
@@ -279,11 +280,11 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
             const QString rechargeMember = memberInfo ? memberInfo->memberId.value_or(QString()) : QString();
             DialogAction recharge = [rechargeMember, tableId](const DialogHandle &alert) {
                 alert.close();
-                DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), rechargeMember},
-                               {QStringLiteral("tableId"), tableId},
-                               {QStringLiteral("isBackOffice"), false}};
-                DialogUtils::showMemberRechargeDialog(args);
+                MemberDialogs::RechargeInputs inputs;
+                inputs.memberId = rechargeMember;
+                inputs.tableId = tableId;
+                inputs.isBackOffice = false;
+                DialogUtils::present(MemberDialogs::memberRecharge, inputs);
             };
             co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
@@ -483,9 +484,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_memberPaymentAllowed()
         co_return false;
     if (!memberInfo || memberInfo->isSetPwd != Flag::yes)
         co_return true;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), memberInfo->memberId.value_or(QString())}};
-    const std::optional<bool> verified = co_await DialogUtils::showMemberPasswordDialog(args);
+    MemberDialogs::PasswordInputs inputs;
+    inputs.memberId = memberInfo->memberId.value_or(QString());
+    const std::optional<bool> verified = co_await DialogUtils::open(MemberDialogs::memberPassword, std::move(inputs));
     co_return self && verified == true;
 }
 

@@ -8,17 +8,12 @@ import Cashier.Kit
 Item {
     id: root
     objectName: "progressDialog"
-    property QtObject logic: Controllers.find("ProgressDialogLogic")
+    required property ProgressDialogLogic logic
     property bool _started: false
 
     implicitWidth: ScreenScale.w(360)
     // A title that takes two lines makes the card taller, not cut.
     implicitHeight: Math.max(ScreenScale.w(150), content.implicitHeight + ScreenScale.w(48))
-
-    Component.onCompleted: {
-        if (root.logic)
-            root.logic.onInit(Dialogs.routeArguments(root))
-    }
 
     // The run starts after the first frame, while the view is still shown.
     Connections {

@@ -1,13 +1,20 @@
 #include "module/app_bar/app_bar_wiring.h"
 
-#include "module/app_bar/progress_dialog_logic.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/selling_dialogs.h"
 #include "pub/provider/coupon_providers.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 
 void AppBarWiring::registerControllers()
 {
-    ProgressDialogLogic::registerType();
+    AppBarDialogs::add();
+    // The selling core's voucher flow syncs the data through the title bar's dialog.
+    SellingDialogs::setSynDataOpener([]() -> QCoro::Task<> {
+        NoDialogInputs inputs;
+        co_await DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
+    });
 }
 
 void AppBarWiring::install()

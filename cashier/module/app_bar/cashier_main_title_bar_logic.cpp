@@ -1,6 +1,7 @@
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 
 #include "intl/messages.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
@@ -154,7 +155,10 @@ QCoro::Task<> CashierMainTitleBarLogic::tapAsync(QString key, QObject *context)
         if (tapInterrupt())
             co_return;
         // Not awaited: the bar stays usable under the dialog's barrier.
-        [](DialogArgs args) -> QCoro::Task<> { co_await DialogUtils::showSynDataDialog(std::move(args)); }({});
+        []() -> QCoro::Task<> {
+            NoDialogInputs inputs;
+            co_await DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
+        }();
         co_return;
     }
     if (tapInterrupt())

@@ -1,7 +1,6 @@
 #include "module/app_bar/progress_dialog_logic.h"
 
 #include "pub/constants/flag_codes.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -45,16 +44,6 @@ void progressDetach(QCoro::Task<> task)
 ProgressDialogLogic::ProgressDialogLogic(QObject *parent)
     : QObject(parent)
 {
-}
-
-void ProgressDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<ProgressDialogLogic>();
-}
-
-ProgressDialogLogic *ProgressDialogLogic::to()
-{
-    return qobject_cast<ProgressDialogLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
 }
 
 void ProgressDialogLogic::onInit(const QVariant &routeArgument)
@@ -341,9 +330,5 @@ void ProgressDialogLogic::_updateProgress(double step)
     _progress = std::min(1.0, _progress + step);
     Q_EMIT progressChanged();
 }
-
-namespace {
-const bool kProgressDialogLogicRegistered = (ProgressDialogLogic::registerType(), true);
-} // namespace
 
 #include "moc_progress_dialog_logic.cpp"

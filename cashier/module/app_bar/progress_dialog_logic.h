@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QVariant>
 #include <QCoro/QCoroTask>
@@ -18,11 +19,12 @@
 // (closeRequested) 200 ms after the catalogue is loaded.
 class ProgressDialogLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the data-sync dialog")
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString percentText READ percentText NOTIFY progressChanged)
     Q_PROPERTY(bool refreshMode READ refreshMode NOTIFY refreshModeChanged)
 public:
-    static constexpr auto typeName = "ProgressDialogLogic";
     // Time from a full bar to closing.
     static constexpr int closeDelayMs = 200;
     // The most the look-ups' work made ready during the sync takes at once (a quarter frame).
@@ -30,12 +32,8 @@ public:
 
     explicit ProgressDialogLogic(QObject *parent = nullptr);
 
-    static void registerType();
-    // The registered controller; nullptr when no dialog is open.
-    static ProgressDialogLogic *to();
-
-    // Reads the route argument: true runs the refresh step before the catalogue.
-    Q_INVOKABLE void onInit(const QVariant &routeArgument);
+    // True (a bool) runs the refresh step before the catalogue; anything else does not.
+    void onInit(const QVariant &routeArgument);
     // The whole run; a second call while one runs (or after it) does nothing.
     Q_INVOKABLE void syncInfo();
     QCoro::Task<> run();

@@ -1,5 +1,6 @@
 #include "module/config/selling_dialogs.h"
 
+#include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 
@@ -7,6 +8,12 @@
 #include <QVariant>
 
 namespace {
+
+std::function<QCoro::Task<>()> &synDataOpener()
+{
+    static std::function<QCoro::Task<>()> open;
+    return open;
+}
 
 QVariant recordToVariant(const entity::Json &json)
 {
@@ -38,7 +45,14 @@ public:
     {
         co_return co_await DialogUtils::showCancelDialog(message, confirmLabel, title);
     }
-    QCoro::Task<> synData() override { co_await DialogUtils::showSynDataDialog(); }
+    QCoro::Task<> synData() override
+    {
+        if (!synDataOpener()) {
+            UnsetSeamLog::once(QStringLiteral("SellingDialogs.synData"));
+            co_return;
+        }
+        co_await synDataOpener()();
+    }
 };
 
 SellingDialogs *&installed()
@@ -57,7 +71,10 @@ SellingDialogs &SellingDialogs::current()
 
 void SellingDialogs::install(SellingDialogs *dialogs) { installed() = dialogs; }
 
+void SellingDialogs::setSynDataOpener(std::function<QCoro::Task<>()> open) { synDataOpener() = std::move(open); }
+
 SeamEntries SellingDialogs::seamEntries()
 {
-    return {{QStringLiteral("SellingDialogs"), installed() != nullptr}};
+    return {{QStringLiteral("SellingDialogs"), installed() != nullptr},
+            {QStringLiteral("SellingDialogs.synData"), bool(synDataOpener())}};
 }

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class SellingDialogs {
@@ -33,6 +34,8 @@ public:
     static SellingDialogs &current();
     // nullptr puts the program's own back.
     static void install(SellingDialogs *dialogs);
+    // How the program's own opens the data-sync dialog: the title bar owns it and installs this.
+    static void setSynDataOpener(std::function<QCoro::Task<>()> open);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
 };

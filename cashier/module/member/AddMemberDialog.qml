@@ -10,32 +10,30 @@ Item {
     id: dialog
     objectName: "addMemberDialog"
 
-    property var tel: undefined
-    property var memberId: undefined
-    property var birthday: undefined
-    property var sex: undefined
-    property var address: undefined
-    property var name: undefined
-    property var cardNo: undefined
-    property var remark: undefined
-    property bool isLogin: false
-    property var cardType: undefined
-    property var levelId: undefined
-    property var levelName: undefined
-    property var isSetPwd: undefined
+    // The opening's fields: the controller made for this opening has taken them.
+    required property string tel
+    required property string memberId
+    required property string birthday
+    required property int sex
+    required property string address
+    required property string name
+    required property string cardNo
+    required property string remark
+    required property bool isLogin
+    required property string cardType
+    required property var levelId
+    required property var levelName
+    required property string isSetPwd
 
-    property QtObject logic: Controllers.find("AddMemberLogic")
+    required property AddMemberLogic logic
     readonly property bool editing: logic ? logic.isEdit : false
 
     width: ScreenScale.w(640)
     height: column.height
 
     Component.onCompleted: {
-        if (!logic)
-            return
-        logic.open({"tel": tel, "memberId": memberId, "birthday": birthday, "sex": sex, "address": address,
-                    "name": name, "cardNo": cardNo, "remark": remark, "isLogin": isLogin, "cardType": cardType,
-                    "levelId": levelId, "levelName": levelName, "isSetPwd": isSetPwd})
+        if (logic)
+            logic.loadLevels()
     }
     Connections {
         target: dialog.logic

@@ -9,8 +9,8 @@ Item {
     id: dialog
     objectName: "editScoreDialog"
 
-    property string memberId: ""
-    property string entity: ""
+    required property string memberId
+    required property string entity
     readonly property QtObject scoreState: score
 
     width: ScreenScale.w(550)

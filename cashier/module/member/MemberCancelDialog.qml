@@ -9,7 +9,7 @@ Item {
     id: dialog
     objectName: "memberCancelDialog"
 
-    property string memberId: ""
+    required property string memberId
     readonly property QtObject cancelState: cancelling
 
     width: ScreenScale.w(703)

@@ -8,7 +8,7 @@ Rectangle {
     id: dialog
     objectName: "memberDetailPayDialog"
 
-    property bool autoFinishOrder: false
+    required property bool autoFinishOrder
 
     width: ScreenScale.w(802)
     height: column.height + ScreenScale.w(40)

@@ -8,8 +8,8 @@ Item {
     id: dialog
     objectName: "memberDetailsDialog"
 
-    property string memberId: ""
-    property int rowIndex: 0
+    required property string memberId
+    required property int rowIndex
 
     width: ScreenScale.w(860)
     height: column.height + ScreenScale.w(40)

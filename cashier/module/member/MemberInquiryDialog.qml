@@ -9,10 +9,10 @@ FocusScope {
     id: dialog
     objectName: "memberInquiryDialog"
 
-    property var tableId: undefined
-    property var isFromQuickMeal: undefined
-    property var orderFastFoodPay: undefined
-    property bool autoFinishOrder: false
+    required property var tableId
+    required property var isFromQuickMeal
+    required property var orderFastFoodPay
+    required property bool autoFinishOrder
     // The scanner listener lets keys through to a dialog that reads them itself.
     readonly property bool readsHardwareKeys: true
 

@@ -9,8 +9,8 @@ FocusScope {
     id: dialog
     objectName: "memberPasswordDialog"
 
-    property string memberId: ""
-    property QtObject logic: Controllers.find("MemberPasswordLogic")
+    required property string memberId
+    required property MemberPasswordLogic logic
     readonly property bool readsHardwareKeys: true
 
     width: ScreenScale.w(480)

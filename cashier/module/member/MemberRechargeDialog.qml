@@ -8,10 +8,10 @@ Item {
     id: dialog
     objectName: "memberRechargeDialog"
 
-    property string memberId: ""
-    property string tableId: ""
-    property bool isBackOffice: false
-    property int rowIndex: -1
+    required property string memberId
+    required property string tableId
+    required property bool isBackOffice
+    required property int rowIndex
     readonly property MemberRechargeState rechargeState: recharge
 
     width: ScreenScale.w(860)

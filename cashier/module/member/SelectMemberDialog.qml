@@ -7,8 +7,8 @@ Item {
     id: dialog
     objectName: "selectMemberDialog"
 
-    property bool autoFinishOrder: false
-    property bool isFromQuickMeal: false
+    required property bool autoFinishOrder
+    required property bool isFromQuickMeal
 
     width: ScreenScale.w(540)
     height: column.height

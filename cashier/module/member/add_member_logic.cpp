@@ -11,8 +11,6 @@
 #include "pub/provider/country_code_notifier.h"
 #include "pub/provider/phone_number_rule.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 #include "utils/number_input_limit.h"
@@ -36,16 +34,11 @@ void wipeAddMemberPassword(QString &text)
 
 } // namespace
 
-void AddMemberLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddMemberLogic, ControllerRegistry::Start::withOnInit>();
-}
-
-AddMemberLogic *AddMemberLogic::to() { return findPageController<AddMemberLogic>(); }
-
-AddMemberLogic::AddMemberLogic(QObject *parent)
+AddMemberLogic::AddMemberLogic(const MemberDialogs::AddMemberInputs &inputs, QObject *parent)
     : QObject(parent)
 {
+    onInit();
+    open(inputs);
 }
 
 AddMemberLogic::~AddMemberLogic()
@@ -86,50 +79,36 @@ void AddMemberLogic::onInit()
     }
 }
 
-void AddMemberLogic::open(const QVariantMap &args)
+void AddMemberLogic::open(const MemberDialogs::AddMemberInputs &inputs)
 {
-    getListMemberLevel();
-    const auto text = [&args](const char *key) -> std::optional<QString> {
-        const QVariant value = args.value(QString::fromLatin1(key));
+    const auto text = [](const QVariant &value) -> std::optional<QString> {
         if (!value.isValid() || value.isNull())
             return std::nullopt;
         return value.toString();
     };
-    tel = text("tel").value_or(QString());
-    _memberId = text("memberId");
-    if (_memberId && _memberId->isEmpty())
-        _memberId.reset();
-    _usePassword = text("isSetPwd") == MemberPasswordSet::yes;
-    if (const auto v = text("address"))
-        address = *v;
-    if (const auto v = text("name"))
-        name = *v;
-    if (const auto v = text("cardType")) {
+    tel = inputs.tel;
+    _memberId = inputs.memberId.isEmpty() ? std::nullopt : std::optional<QString>(inputs.memberId);
+    _usePassword = inputs.isSetPwd == MemberPasswordSet::yes;
+    address = inputs.address;
+    name = inputs.name;
+    {
         bool ok = false;
-        const int type = v->toInt(&ok);
+        const int type = inputs.cardType.toInt(&ok);
         if (ok)
             _cardType = type == realNameCard ? realNameCard : anonymousCard;
     }
-    if (const auto v = text("birthday"))
-        _birthday = *v;
-    if (const auto v = text("sex")) {
-        bool ok = false;
-        const int value = v->toInt(&ok);
-        if (ok)
-            _sex = value;
-    }
-    if (const auto v = text("cardNo"))
-        cardNo = *v;
-    if (const auto v = text("remark"))
-        remark = *v;
-    _isLogin = args.value(QStringLiteral("isLogin")).toBool();
-    if (const auto v = text("levelId"))
-        _levelId = *v;
-    if (const auto v = text("levelName"))
-        _levelName = *v;
+    _birthday = inputs.birthday;
+    _sex = inputs.sex;
+    cardNo = inputs.cardNo;
+    remark = inputs.remark;
+    _isLogin = inputs.isLogin;
+    _levelId = text(inputs.levelId);
+    _levelName = text(inputs.levelName);
     Q_EMIT textsChanged();
     Q_EMIT changed();
 }
+
+void AddMemberLogic::loadLevels() { getListMemberLevel(); }
 
 QCoro::Task<> AddMemberLogic::getListMemberLevel()
 {

@@ -4,10 +4,12 @@
 // anonymous card (card number, optionally opened with a balance, gift, points and growth), the
 // member levels, the checks of "determine" and the add or update request.
 
+#include "module/member/member_dialogs.h"
 #include "pub/entity/member/list_member_level_entity.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlEngine>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -15,6 +17,8 @@
 
 class AddMemberLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the member form")
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY changed)
     Q_PROPERTY(int cardType READ cardType NOTIFY changed)
     Q_PROPERTY(int sex READ sex NOTIFY changed)
@@ -37,14 +41,11 @@ class AddMemberLogic : public QObject {
     Q_PROPERTY(QString cardNo MEMBER cardNo NOTIFY textsChanged)
     Q_PROPERTY(QString payPwd MEMBER payPwd NOTIFY textsChanged)
 public:
-    static constexpr const char *typeName = "AddMemberLogic";
     static constexpr int realNameCard = 0;
     static constexpr int anonymousCard = 1;
-    static void registerType();
-    // The registered controller; a new one is registered first when none is.
-    static AddMemberLogic *to();
 
-    explicit AddMemberLogic(QObject *parent = nullptr);
+    // The form of one opening: the shop's dial code and the opening's fields (see open()).
+    explicit AddMemberLogic(const MemberDialogs::AddMemberInputs &inputs, QObject *parent = nullptr);
     ~AddMemberLogic() override;
 
     // The dial code and phone length of the shop's country: "86" and 11 without one.
@@ -52,9 +53,11 @@ public:
     // The form's close step (its dialog releases the controller): the ten texts are emptied, the
     // password overwritten first, then every field gives up the keyboard focus.
     void onClose();
-    // The opening arguments of the dialog (tel, memberId, name, sex, birthday, address, cardNo,
-    // remark, isLogin, cardType, levelId, levelName, isSetPwd); starts loading the levels.
-    Q_INVOKABLE void open(const QVariantMap &args);
+    // Takes the opening's fields: an empty memberId adds a member, another edits that one; unset
+    // level id and name leave the member without a level.
+    void open(const MemberDialogs::AddMemberInputs &inputs);
+    // Starts loading the levels (the view, once it is built).
+    Q_INVOKABLE void loadLevels();
     QCoro::Task<> getListMemberLevel();
 
     Q_INVOKABLE void setRealName(int type);

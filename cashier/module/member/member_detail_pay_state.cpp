@@ -2,6 +2,7 @@
 
 #include "module/config/pay_type.h"
 #include "module/member/member_details_state.h"
+#include "module/member/member_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/member_benefit_type.h"
 #include "pub/entity/codes/member_card_type.h"
@@ -36,10 +37,10 @@ QVariant payDialogFlag(const std::optional<bool> &flag) { return flag ? QVariant
 
 void MemberDetailPayState::show(Opening opening)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("autoFinishOrder"), opening.autoFinishOrder}};
+    MemberDialogs::PayInputs inputs;
+    inputs.autoFinishOrder = opening.autoFinishOrder;
     pendingPayOpening() = std::move(opening);
-    DialogUtils::showMemberMemberDetailPayDialog(std::move(args));
+    DialogUtils::present(MemberDialogs::memberDetailPay, inputs);
 }
 
 MemberDetailPayState::Opening MemberDetailPayState::openingFor(const DetailInquiryEntity &member,
@@ -220,11 +221,11 @@ QCoro::Task<> MemberDetailPayState::rechargeMember()
                                                                               StaffPermissionType::vipRecharge);
     if (!allowed)
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), memberId},
-                   {QStringLiteral("tableId"), tableId},
-                   {QStringLiteral("isBackOffice"), false}};
-    DialogUtils::showMemberRechargeDialog(std::move(args));
+    MemberDialogs::RechargeInputs inputs;
+    inputs.memberId = memberId;
+    inputs.tableId = tableId;
+    inputs.isBackOffice = false;
+    DialogUtils::present(MemberDialogs::memberRecharge, inputs);
 }
 
 void MemberDetailPayState::logout()

@@ -1,5 +1,6 @@
 #include "module/member/member_details_state.h"
 
+#include "module/member/member_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/coupon_channel.h"
 #include "pub/entity/codes/coupon_goods_range.h"
@@ -265,7 +266,7 @@ CouponEntity &pendingRulesCoupon()
 void CouponRulesState::show(const CouponEntity &coupon)
 {
     pendingRulesCoupon() = coupon;
-    DialogUtils::showMemberCouponRulesDialog();
+    DialogUtils::present(MemberDialogs::couponRules, NoDialogInputs{});
 }
 
 CouponRulesState::CouponRulesState(QObject *parent) : QObject(parent), _coupon(pendingRulesCoupon())
@@ -337,31 +338,40 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
     const MemberInfo info = detail.data.value_or(MemberInfo{});
     const QString memberId = info.memberId.value_or(_memberId);
     Q_EMIT closeRequested();
-    DialogArgs args;
     switch (operation) {
-    case Operation::cancelMembership:
-        args.values = {{QStringLiteral("memberId"), memberId}};
-        DialogUtils::showMemberCancelDialog(std::move(args));
+    case Operation::cancelMembership: {
+        MemberDialogs::CancelInputs inputs;
+        inputs.memberId = memberId;
+        DialogUtils::open(MemberDialogs::memberCancel, std::move(inputs));
         break;
-    case Operation::exchangePoints:
-        args.values = {{QStringLiteral("memberId"), memberId}, {QStringLiteral("entity"), QString::fromStdString(detail.toJson().dump())}};
-        DialogUtils::showEditScoreDialog(std::move(args));
+    }
+    case Operation::exchangePoints: {
+        MemberDialogs::EditScoreInputs inputs;
+        inputs.memberId = memberId;
+        inputs.entity = QString::fromStdString(detail.toJson().dump());
+        DialogUtils::open(MemberDialogs::editScore, std::move(inputs));
         break;
+    }
     case Operation::edit: {
-        QVariantMap values{{QStringLiteral("tel"), detailsValue(info.tel)}, {QStringLiteral("memberId"), memberId}};
-        const std::pair<const char *, std::optional<QString>> texts[] = {
-            {"name", info.name},     {"birthday", info.birthday},   {"address", info.address},
-            {"cardNo", info.cardNo}, {"remark", info.remark},       {"cardType", info.cardType},
-            {"levelId", info.levelId}, {"levelName", info.levelName}, {"isSetPwd", info.isSetPwd}};
-        for (const auto &[key, value] : texts)
-            if (value)
-                values.insert(QString::fromLatin1(key), *value);
+        MemberDialogs::AddMemberInputs inputs;
+        inputs.tel = detailsValue(info.tel);
+        inputs.memberId = memberId;
+        inputs.name = info.name.value_or(QString());
+        inputs.birthday = info.birthday.value_or(QString());
+        inputs.address = info.address.value_or(QString());
+        inputs.cardNo = info.cardNo.value_or(QString());
+        inputs.remark = info.remark.value_or(QString());
+        inputs.cardType = info.cardType.value_or(QString());
+        if (info.levelId)
+            inputs.levelId = *info.levelId;
+        if (info.levelName)
+            inputs.levelName = *info.levelName;
+        inputs.isSetPwd = info.isSetPwd.value_or(QString());
         bool ok = false;
         const int sex = info.sex ? info.sex->toInt(&ok) : 0;
         if (ok)
-            values.insert(QStringLiteral("sex"), sex);
-        args.values = values;
-        DialogUtils::showAddMemberDialog(std::move(args));
+            inputs.sex = sex;
+        DialogUtils::open(MemberDialogs::addMember, std::move(inputs));
         break;
     }
     case Operation::recharge:
@@ -369,11 +379,14 @@ QCoro::Task<> MemberDetailsState::runOperation(Operation operation)
             AppToast::showToast(Messages::text("vip_memberHasBeenDeactivatedToast"));
             break;
         }
-        args.values = {{QStringLiteral("memberId"), memberId},
-                       {QStringLiteral("rowIndex"), _rowIndex},
-                       {QStringLiteral("tableId"), QString()},
-                       {QStringLiteral("isBackOffice"), true}};
-        DialogUtils::showMemberRechargeDialog(std::move(args));
+        {
+            MemberDialogs::RechargeInputs inputs;
+            inputs.memberId = memberId;
+            inputs.rowIndex = _rowIndex;
+            inputs.tableId = QString();
+            inputs.isBackOffice = true;
+            DialogUtils::present(MemberDialogs::memberRecharge, inputs);
+        }
         break;
     }
 }

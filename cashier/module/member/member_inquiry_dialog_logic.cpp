@@ -1,5 +1,6 @@
 #include "module/member/member_inquiry_dialog_logic.h"
 
+#include "module/member/member_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
@@ -31,9 +32,10 @@ QCoro::Task<> registerAfterGate(DialogHandle alert, QString searched)
     alert.close();
     // On the next turn, once the alert is gone.
     QTimer::singleShot(0, [searched] {
-        DialogArgs args;
-        args.values = {{QStringLiteral("isLogin"), true}, {QStringLiteral("tel"), searched}};
-        DialogUtils::showAddMemberDialog(std::move(args));
+        MemberDialogs::AddMemberInputs inputs;
+        inputs.isLogin = true;
+        inputs.tel = searched;
+        DialogUtils::open(MemberDialogs::addMember, std::move(inputs));
     });
 }
 
@@ -131,10 +133,10 @@ QCoro::Task<bool> MemberInquiryDialogLogic::listSimpleMember(SearchArgs args)
                         args.showDialog};
         co_await queryMember(query);
     } else {
-        DialogArgs dialog;
-        dialog.values = {{QStringLiteral("autoFinishOrder"), args.autoFinishOrder},
-                         {QStringLiteral("isFromQuickMeal"), args.isFromQuickMeal.value_or(false)}};
-        DialogUtils::showSelectMemberDialog(std::move(dialog));
+        MemberDialogs::SelectInputs dialog;
+        dialog.autoFinishOrder = args.autoFinishOrder;
+        dialog.isFromQuickMeal = args.isFromQuickMeal.value_or(false);
+        DialogUtils::present(MemberDialogs::selectMember, dialog);
     }
     co_return true;
 }

@@ -1,6 +1,5 @@
 #include "module/member/member_password_logic.h"
 
-#include "pub/widget/navigation/controller_registry.h"
 #include "net/network_repository.h"
 #include "utils/common_utils.h"
 
@@ -14,21 +13,6 @@ MemberPasswordLogic::~MemberPasswordLogic()
     // The typed digits do not outlive the dialog.
     _password.fill(QLatin1Char('0'));
     _password.clear();
-}
-
-void MemberPasswordLogic::registerType()
-{
-    ControllerRegistry::registerOnce<MemberPasswordLogic>();
-}
-
-MemberPasswordLogic *MemberPasswordLogic::to()
-{
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<MemberPasswordLogic *>(registry.find(type));
 }
 
 void MemberPasswordLogic::setKeypadShown(bool shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 
 // The member pay password dialog's controller: at most six digits, shown masked or in plain, the
@@ -8,21 +9,18 @@
 // goes when the controller does and is never logged.
 class MemberPasswordLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the member pay password dialog")
     Q_PROPERTY(QString shownPassword READ shownPassword NOTIFY changed)
     Q_PROPERTY(int length READ length NOTIFY changed)
     Q_PROPERTY(bool hidden READ hidden NOTIFY changed)
     Q_PROPERTY(bool keypadShown READ keypadShown WRITE setKeypadShown NOTIFY changed)
     Q_PROPERTY(bool checking READ checking NOTIFY changed)
 public:
-    static constexpr auto typeName = "MemberPasswordLogic";
     static constexpr int passwordLength = 6;
 
     explicit MemberPasswordLogic(QObject *parent = nullptr);
     ~MemberPasswordLogic() override;
-
-    static void registerType();
-    // The registered controller; one with the start values is registered first when none is.
-    static MemberPasswordLogic *to();
 
     QString password() const { return _password; }
     int length() const { return int(_password.size()); }

@@ -1,5 +1,6 @@
 #include "module/more/back_office.h"
 
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/more/more_tasks.h"
 #include "intl/messages.h"
 #include "pub/manager/user_info_manager.h"
@@ -55,6 +56,9 @@ QCoro::Task<> BackOffice::openBackOffice(QPointer<QQuickItem> page)
     // The notice says what happened: opened and copied, or only copied when no browser started.
     DialogUtils::showTipsDialog(
         page,
-        [](bool) { detach(DialogUtils::showSynDataDialog()); },
+        [](bool) {
+            NoDialogInputs inputs;
+            detach(DialogUtils::open(AppBarDialogs::synData, std::move(inputs)));
+        },
         Messages::text(opened ? "tessaryManageLoginTips" : "tessaryManageNoBrowserTips"), Messages::text("dialog_iKnow"));
 }

@@ -7,6 +7,7 @@
 #include "intl/messages.h"
 #include "module/config/checkout_rules.h"
 #include "module/member/member_detail_pay_state.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_discount_rule.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
@@ -163,9 +164,9 @@ QCoro::Task<> OrderPayLogic::memberPay()
             AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
             co_return;
         }
-        DialogArgs inquiry;
-        inquiry.values = {{QStringLiteral("orderFastFoodPay"), true}};
-        co_await DialogUtils::showMemberInquiryDialog(std::move(inquiry));
+        MemberDialogs::InquiryInputs inquiry;
+        inquiry.orderFastFoodPay = true;
+        co_await DialogUtils::open(MemberDialogs::memberInquiry, std::move(inquiry));
         co_return;
     }
     qint64 balance = member.info()->balanceSum.value_or(0);
@@ -192,9 +193,9 @@ QCoro::Task<> OrderPayLogic::memberPay()
     const QString id = memberId.value_or(QString());
     DialogAction recharge([id](const DialogHandle &alert) {
         alert.close();
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isRefresh"), false}};
-        DialogUtils::showMemberRechargeDialog(std::move(args));
+        MemberDialogs::RechargeInputs inputs;
+        inputs.memberId = id;
+        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
     });
     const QString text = Messages::text("insufficientBalanceWouldYouLikeToRecharge");
     const QString picture = QStringLiteral("assets/images/balance_Insufficient_icon.png");
@@ -211,9 +212,9 @@ QCoro::Task<bool> memberPasswordGiven()
     const MemberInfo *info = members ? members->getDetailMemberEntity().info() : nullptr;
     if (!info || info->isSetPwd != Flag::yes)
         co_return true;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
-    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(std::move(args));
+    MemberDialogs::PasswordInputs inputs;
+    inputs.memberId = info->memberId.value_or(QString());
+    const std::optional<bool> ok = co_await DialogUtils::open(MemberDialogs::memberPassword, std::move(inputs));
     co_return ok == true;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "module/vip/vip_manager_member_list_logic.h"
 
 #include "intl/messages.h"
+#include "module/member/member_dialogs.h"
 #include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
@@ -176,9 +177,9 @@ QCoro::Task<> VipManagerMemberListLogic::runAddMember()
         co_return;
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("tel"), QString()}};
-    DialogUtils::showAddMemberDialog(std::move(args));
+    MemberDialogs::AddMemberInputs inputs;
+    inputs.tel = QString();
+    DialogUtils::open(MemberDialogs::addMember, std::move(inputs));
 }
 
 QString VipManagerMemberListLogic::_memberIdAt(int row) const
@@ -202,11 +203,11 @@ QCoro::Task<> VipManagerMemberListLogic::runRecharge(QString memberId)
         co_return;
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), id},
-                   {QStringLiteral("tableId"), QString()},
-                   {QStringLiteral("isBackOffice"), true}};
-    DialogUtils::showMemberRechargeDialog(std::move(args));
+    MemberDialogs::RechargeInputs inputs;
+    inputs.memberId = id;
+    inputs.tableId = QString();
+    inputs.isBackOffice = true;
+    DialogUtils::present(MemberDialogs::memberRecharge, inputs);
 }
 
 void VipManagerMemberListLogic::viewRow(int row)
@@ -224,9 +225,10 @@ QCoro::Task<> VipManagerMemberListLogic::runView(int row, QString memberId)
     if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::vipDetailQuery))
         co_return;
     // The dialog works on the member id it is given; the position only travels along.
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("rowIndex"), position}};
-    DialogUtils::showMemberDetailsDialog(std::move(args));
+    MemberDialogs::DetailsInputs inputs;
+    inputs.memberId = id;
+    inputs.rowIndex = position;
+    DialogUtils::present(MemberDialogs::memberDetails, inputs);
 }
 
 bool VipManagerMemberListLogic::offersActions(const SearchMemberItems &item)

@@ -1,6 +1,7 @@
 // The title bar's rules: the buttons of each kind of shop, the taps behind the interrupt test and
 // the permission gate, and the mode switch of mixed shops on the fake clock.
 #include "module/app_bar/cashier_main_title_bar_logic.h"
+#include "module/app_bar/progress_dialog_logic.h"
 
 #include "fake_clock.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -266,7 +267,10 @@ TEST_F(TitleBarLogicTest, TheDataSyncButtonOpensTheDialogWithTheRefresh)
     const NavEntry &top = AppNavigator::instance().stack().last();
     EXPECT_TRUE(top.dialog);
     EXPECT_TRUE(top.source.toString().endsWith(QLatin1String("ProgressDialog.qml"))) << top.source.toString().toStdString();
-    EXPECT_EQ(top.presentation.value("routeArguments"), QVariant(true));
+    // The dialog's own controller runs the refresh step.
+    auto *sync = qobject_cast<ProgressDialogLogic *>(top.arguments.value(QStringLiteral("logic")).value<QObject *>());
+    ASSERT_NE(sync, nullptr);
+    EXPECT_TRUE(sync->refreshMode());
     EXPECT_EQ(top.presentation.value("barrierDismissible"), QVariant(false));
 }
 

@@ -1,6 +1,11 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
 #include "pub/manager/services_wiring.h"
+#include "module/app_bar/app_bar_dialogs.h"
+#include "pub/log/unset_seam_log.h"
+#include "module/config/selling_dialogs.h"
+#include "module/app_bar/app_bar_wiring.h"
 #include "module/app_bar/progress_dialog_logic.h"
+#include <QPointer>
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -550,12 +555,15 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         AppToast::setPresenter(&toasts);
         bool closed = false;
         [](bool *closed) -> QCoro::Task<> {
-            co_await DialogUtils::showSynDataDialog();
+            NoDialogInputs inputs;
+            co_await DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
             *closed = true;
         }(&closed);
         ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
-        ProgressDialogLogic *logic = ProgressDialogLogic::to();
+        // The view's own controller, made for this opening: it always runs the refresh step.
+        QPointer<ProgressDialogLogic> logic = AppBarDialogs::openSynDataLogic();
         ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(harness->find("progressDialog")->property("logic").value<QObject *>(), logic.data());
         EXPECT_TRUE(logic->refreshMode());
         // The view starts the run after its first frame.
         ASSERT_TRUE(harness->waitFor([&] { return logic->percentText() == QLatin1String("59.2%"); }, 20000));
@@ -576,8 +584,43 @@ TEST_F(ProgressDialogTest, TheDialogOpensThroughItsEntryAndShowsTheBarMidway)
         clock.advance(ProgressDialogLogic::closeDelayMs);
         ASSERT_TRUE(harness->waitFor([&] { return closed; }));
         EXPECT_EQ(harness->find("progressDialog"), nullptr);
-        EXPECT_EQ(ProgressDialogLogic::to(), nullptr);
+        // The controller went with its dialog.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(logic.isNull());
+        EXPECT_EQ(AppBarDialogs::openSynDataLogic(), nullptr);
     }
+}
+
+// The selling core's verify-first voucher flow syncs the data through the title bar's dialog: the
+// title bar's wiring installs how the program's own selling dialogs open it, and the flow goes on
+// only once the dialog has run (with the refresh) and closed itself.
+TEST_F(ProgressDialogTest, TheSellingCoresDataSyncOpensTheTitleBarsDialogOnceWired)
+{
+    shopDetail({{"businessModel", "3"}});
+    server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", syncGroups(3)));
+    auto harness = std::make_unique<QmlHarness>();
+    harness->setWindowSize({1920, 1080});
+    ScreenScale::instance().setWindowWidth(1920);
+    DialogUtils::setScreenSize(QSizeF(1920, 1080));
+    ASSERT_TRUE(harness->load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
+        << harness->lastErrors().join('\n').toStdString();
+    AppToast::setPresenter(&toasts);
+    AppBarWiring::registerControllers();
+    bool synced = false;
+    [](bool *synced) -> QCoro::Task<> {
+        co_await SellingDialogs::current().synData();
+        *synced = true;
+    }(&synced);
+    ASSERT_TRUE(harness->waitFor([&] { return harness->find("progressDialog") != nullptr; }));
+    QPointer<ProgressDialogLogic> logic = AppBarDialogs::openSynDataLogic();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_TRUE(logic->refreshMode());
+    ASSERT_TRUE(harness->waitFor([&] { return logic && logic->progress() >= 1.0; }));
+    EXPECT_FALSE(synced);
+    clock.advance(ProgressDialogLogic::closeDelayMs);
+    ASSERT_TRUE(harness->waitFor([&] { return synced; }));
+    EXPECT_EQ(harness->find("progressDialog"), nullptr);
+    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("SellingDialogs.synData")));
 }
 
 TEST(ProgressDialogRules, TheRouteArgumentTurnsOnTheRefreshOnlyWhenItIsTrue)

@@ -9,6 +9,7 @@
 #include "module/member/add_member_logic.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_details_state.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_information_logic.h"
 #include "module/member/member_wiring.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -24,6 +25,7 @@
 #include "screenshot.h"
 #include "utils/app_toast.h"
 
+#include <QPointer>
 #include <QCryptographicHash>
 #include <QJSValue>
 #include <QSignalSpy>
@@ -113,11 +115,9 @@ protected:
     }
     bool isOpen() const { return harness->find(QStringLiteral("addMemberDialog")) != nullptr; }
     // Opens the dialog as a caller does and waits for the levels to be loaded.
-    AddMemberLogic *open(QVariantMap values = {})
+    AddMemberLogic *open(MemberDialogs::AddMemberInputs inputs = {})
     {
-        DialogArgs args;
-        args.values = std::move(values);
-        DialogUtils::showAddMemberDialog(std::move(args));
+        DialogUtils::open(MemberDialogs::addMember, std::move(inputs));
         settle();
         QQuickItem *dialog = harness->find(QStringLiteral("addMemberDialog"));
         AddMemberLogic *logic =
@@ -236,7 +236,9 @@ TEST_F(AddMemberDialogTest, theChecksOfDetermineComeInOrderAndKeepTheForm)
 
 TEST_F(AddMemberDialogTest, anAnonymousCardOpensWithItsAmountsInFenAndAnEncryptedPassword)
 {
-    AddMemberLogic *logic = open({{QStringLiteral("tel"), QString()}});
+    MemberDialogs::AddMemberInputs inputs;
+    inputs.tel = QString();
+    AddMemberLogic *logic = open(inputs);
     ASSERT_NE(logic, nullptr);
     ASSERT_TRUE(tap("addMemberAnonymousCard"));
     type("addMemberCardNo", QStringLiteral("8800123"));
@@ -348,15 +350,17 @@ TEST_F(AddMemberDialogTest, anEditSendsOnlyWhatAnUpdateCarries)
         if (c.keyFails)
             server.setReply(kKeyPath, FakeReply::envelope(QStringLiteral("E9"), QStringLiteral("key refused")));
         const auto before = server.requestsTo(kUpdatePath).size();
-        AddMemberLogic *logic = open({{QStringLiteral("tel"), QStringLiteral("13800138000")},
-                                      {QStringLiteral("memberId"), QStringLiteral("VM7")},
-                                      {QStringLiteral("name"), QStringLiteral("李雷")},
-                                      {QStringLiteral("sex"), 1},
-                                      {QStringLiteral("cardType"), QStringLiteral("1")},
-                                      {QStringLiteral("cardNo"), QStringLiteral("C77881")},
-                                      {QStringLiteral("levelId"), QStringLiteral("L2")},
-                                      {QStringLiteral("levelName"), QStringLiteral("银卡 Silver")},
-                                      {QStringLiteral("isSetPwd"), QStringLiteral("1")}});
+        MemberDialogs::AddMemberInputs inputs;
+        inputs.tel = QStringLiteral("13800138000");
+        inputs.memberId = QStringLiteral("VM7");
+        inputs.name = QStringLiteral("李雷");
+        inputs.sex = 1;
+        inputs.cardType = QStringLiteral("1");
+        inputs.cardNo = QStringLiteral("C77881");
+        inputs.levelId = QStringLiteral("L2");
+        inputs.levelName = QStringLiteral("银卡 Silver");
+        inputs.isSetPwd = QStringLiteral("1");
+        AddMemberLogic *logic = open(inputs);
         ASSERT_NE(logic, nullptr);
         EXPECT_TRUE(logic->isEdit());
         EXPECT_TRUE(logic->usePassword());
@@ -403,8 +407,10 @@ TEST_F(AddMemberDialogTest, anAddFromTheLookUpAttachesTheNewMemberToTheSale)
         ShopManager::instance()._shopBusinessModeType = mode;
         MemberBenefitsLogic::to()->entity = DetailMemberEntity{};
         const auto queriesBefore = server.requestsTo(kAddQueryPath).size();
-        AddMemberLogic *logic =
-            open({{QStringLiteral("tel"), QStringLiteral("13800138000")}, {QStringLiteral("isLogin"), true}});
+        MemberDialogs::AddMemberInputs inputs;
+        inputs.tel = QStringLiteral("13800138000");
+        inputs.isLogin = true;
+        AddMemberLogic *logic = open(inputs);
         ASSERT_NE(logic, nullptr);
         EXPECT_EQ(harness->find(QStringLiteral("addMemberTel"))->property("value").toString(), QStringLiteral("13800138000"));
         confirmAndSend(kAddPath);
@@ -442,7 +448,7 @@ TEST_F(AddMemberDialogTest, theMemberDetailsOpenTheEditWithTheMember)
     ASSERT_TRUE(harness->waitFor([&] { return isOpen(); }));
     settle();
     QQuickItem *dialog = harness->find(QStringLiteral("addMemberDialog"));
-    auto *logic = qobject_cast<AddMemberLogic *>(dialog->property("logic").value<QObject *>());
+    QPointer<AddMemberLogic> logic = qobject_cast<AddMemberLogic *>(dialog->property("logic").value<QObject *>());
     ASSERT_NE(logic, nullptr);
     EXPECT_TRUE(logic->isEdit());
     EXPECT_EQ(logic->tel, QStringLiteral("13800138000"));
@@ -453,7 +459,8 @@ TEST_F(AddMemberDialogTest, theMemberDetailsOpenTheEditWithTheMember)
     EXPECT_FALSE(harness->find(QStringLiteral("addMemberTel"))->isVisible()) << "the phone is read-only";
     ASSERT_TRUE(tap("addMemberClose"));
     EXPECT_FALSE(isOpen());
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddMemberLogic"))) << "released with the dialog";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(logic.isNull()) << "released with the dialog";
     noWarnings();
 }
 

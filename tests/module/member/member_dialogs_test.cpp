@@ -7,6 +7,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_password_logic.h"
 #include "module/member/member_wiring.h"
 #include "module/scanner/global_scan_manager.h"
@@ -18,6 +19,7 @@
 #include "utils/app_toast.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 using repotest::json;
@@ -90,9 +92,16 @@ protected:
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item ? item->property("text").toString() : QStringLiteral("<missing>");
     }
+    // The controller made for the open password dialog.
+    MemberPasswordLogic *passwordLogic() const
+    {
+        QQuickItem *dialog = harness->find(QStringLiteral("memberPasswordDialog"));
+        return dialog ? qobject_cast<MemberPasswordLogic *>(dialog->property("logic").value<QObject *>()) : nullptr;
+    }
     void openLookup()
     {
-        DialogUtils::showMemberInquiryDialog();
+        MemberDialogs::InquiryInputs inputs;
+        DialogUtils::open(MemberDialogs::memberInquiry, std::move(inputs));
         settle();
         ASSERT_NE(harness->find(QStringLiteral("memberInquiryDialog")), nullptr);
     }
@@ -258,9 +267,9 @@ TEST_F(MemberDialogsTest, theEmptyLookupInBothLanguages)
 
 QCoro::Task<> runPasswordDialog(std::optional<bool> *result, bool *done)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM1")}};
-    *result = co_await DialogUtils::showMemberPasswordDialog(std::move(args));
+    MemberDialogs::PasswordInputs inputs;
+    inputs.memberId = QStringLiteral("VM1");
+    *result = co_await DialogUtils::open(MemberDialogs::memberPassword, std::move(inputs));
     *done = true;
 }
 
@@ -273,7 +282,7 @@ TEST_F(MemberDialogsTest, thePasswordTakesSixDigitsMaskedAndTheServerChecksThem)
     runPasswordDialog(&result, &done);
     settle();
     ASSERT_NE(harness->find(QStringLiteral("memberPasswordDialog")), nullptr);
-    MemberPasswordLogic *logic = MemberPasswordLogic::to();
+    QPointer<MemberPasswordLogic> logic = passwordLogic();
     ASSERT_NE(logic, nullptr);
     EXPECT_FALSE(harness->find(QStringLiteral("customNumKeyboardDialog"))->isVisible());
 
@@ -307,8 +316,9 @@ TEST_F(MemberDialogsTest, thePasswordTakesSixDigitsMaskedAndTheServerChecksThem)
     const auto sent = server.requestsTo(kMemberCheckPath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(json::parse(sent[0].bodyText().toStdString())["memberId"], "VM1");
-    // The controller went with the dialog.
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("MemberPasswordLogic")));
+    // The controller, with the typed password, went with the dialog.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(logic.isNull());
     noWarnings();
 }
 
@@ -324,10 +334,12 @@ TEST_F(MemberDialogsTest, aRefusedPasswordKeepsTheDialogAndTheCloseIconAnswersFa
         key(d[0], QString::fromLatin1(d));
     ASSERT_TRUE(tap(QStringLiteral("memberPasswordVerify")));
     ASSERT_TRUE(server.waitForRequests(2));
-    ASSERT_TRUE(until([&] { return !MemberPasswordLogic::to()->checking(); }));
+    MemberPasswordLogic *logic = passwordLogic();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(until([&] { return !logic->checking(); }));
     settle();
     EXPECT_FALSE(done);
-    EXPECT_EQ(MemberPasswordLogic::to()->password(), QStringLiteral("123456"));
+    EXPECT_EQ(logic->password(), QStringLiteral("123456"));
     ASSERT_TRUE(tap(QStringLiteral("memberPasswordClose")));
     ASSERT_TRUE(until([&] { return done; }));
     EXPECT_EQ(result, std::optional<bool>(false));

@@ -10,6 +10,7 @@
 #include "module/member/edit_score_state.h"
 #include "module/member/member_cancel_state.h"
 #include "module/member/member_details_state.h"
+#include "module/member/member_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -95,9 +96,10 @@ protected:
     }
     EditScoreState *open(const QString &entity)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM7")}, {QStringLiteral("entity"), entity}};
-        DialogUtils::showEditScoreDialog(std::move(args));
+        MemberDialogs::EditScoreInputs inputs;
+        inputs.memberId = QStringLiteral("VM7");
+        inputs.entity = entity;
+        DialogUtils::open(MemberDialogs::editScore, std::move(inputs));
         settle();
         QQuickItem *dialog = harness->find(QStringLiteral("editScoreDialog"));
         return dialog ? qobject_cast<EditScoreState *>(dialog->property("scoreState").value<QObject *>()) : nullptr;
@@ -331,9 +333,9 @@ TEST_F(MemberMaintenanceTest, theCancellationShowsTheMemberAndARefusalKeepsItOpe
                                                {"createTime", 1766880000000},
                                                {"address", "人民路 1 号 1 People Rd"}}}}));
     server.setReply(kMaintenanceCancelPath, FakeReply::envelope(QStringLiteral("E2"), QStringLiteral("会员有未完成订单")));
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), QStringLiteral("VM7")}};
-    DialogUtils::showMemberCancelDialog(std::move(args));
+    MemberDialogs::CancelInputs inputs;
+    inputs.memberId = QStringLiteral("VM7");
+    DialogUtils::open(MemberDialogs::memberCancel, std::move(inputs));
     settle();
     ASSERT_NE(harness->find(QStringLiteral("memberCancelDialog")), nullptr);
     ASSERT_TRUE(server.waitForRequests(1));

@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_details_state.h"
+#include "module/member/member_dialogs.h"
 #include "module/member/member_rechange_logic.h"
 #include "module/member/member_recharge_state.h"
 #include "module/member/member_wiring.h"
@@ -110,11 +111,11 @@ protected:
     MemberRechargeState *open(bool backOffice = false)
     {
         const qsizetype asked = server.requestsTo(kDialogRulesPath).size();
-        DialogArgs args;
-        args.values = {{QStringLiteral("memberId"), QStringLiteral("VM8")},
-                       {QStringLiteral("tableId"), QString()},
-                       {QStringLiteral("isBackOffice"), backOffice}};
-        DialogUtils::showMemberRechargeDialog(std::move(args));
+        MemberDialogs::RechargeInputs inputs;
+        inputs.memberId = QStringLiteral("VM8");
+        inputs.tableId = QString();
+        inputs.isBackOffice = backOffice;
+        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
         settle();
         QQuickItem *dialog = harness->find(QStringLiteral("memberRechargeDialog"));
         if (!dialog)

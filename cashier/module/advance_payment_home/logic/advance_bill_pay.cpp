@@ -6,6 +6,7 @@
 #include "module/advance_payment_home/advance_payment_home_dialogs.h"
 #include "module/config/optional_text.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
+#include "module/member/member_dialogs.h"
 #include "utils/json_guard.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
@@ -150,9 +151,9 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
             if (!payListStore.isEmpty() || !depositList.isEmpty()) {
                 AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
             } else {
-                DialogArgs args;
-                args.values = {{QStringLiteral("autoFinishOrder"), payType.autoFinishOrder.value_or(false)}};
-                co_await DialogUtils::showMemberInquiryDialog(args);
+                MemberDialogs::InquiryInputs inquiry;
+                inquiry.autoFinishOrder = payType.autoFinishOrder.value_or(false);
+                co_await DialogUtils::open(MemberDialogs::memberInquiry, std::move(inquiry));
             }
             co_return;
         }
@@ -165,9 +166,9 @@ QCoro::Task<> AdvanceBillLogic::toPay(PayTypeInfo payType)
             const QString id = memberId;
             DialogAction recharge([id](const DialogHandle &alert) {
                 alert.close();
-                DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), id}};
-                DialogUtils::showMemberRechargeDialog(args);
+                MemberDialogs::RechargeInputs inputs;
+                inputs.memberId = id;
+                DialogUtils::present(MemberDialogs::memberRecharge, inputs);
             });
             co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),
@@ -496,9 +497,9 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     // A pay password can only be checked against the member's id.
     if (!OptionalText::filled(info->memberId))
         co_return false;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), *info->memberId}};
-    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+    MemberDialogs::PasswordInputs inputs;
+    inputs.memberId = *info->memberId;
+    const std::optional<bool> ok = co_await DialogUtils::open(MemberDialogs::memberPassword, std::move(inputs));
     co_return self && ok == true;
 }
 

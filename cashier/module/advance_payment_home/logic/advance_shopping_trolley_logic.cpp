@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 
+#include "module/member/member_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/member_benefit_type.h"
 #include "pub/entity/codes/member_level_discount_type.h"
@@ -693,9 +694,9 @@ void AdvanceShoppingTrolleyLogic::loginOrOutMember(bool autoFinishOrder)
         Q_EMIT updated();
         return;
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("autoFinishOrder"), autoFinishOrder);
-    DialogUtils::showMemberInquiryDialog(std::move(args));
+    MemberDialogs::InquiryInputs inputs;
+    inputs.autoFinishOrder = autoFinishOrder;
+    DialogUtils::open(MemberDialogs::memberInquiry, std::move(inputs));
 }
 
 bool AdvanceShoppingTrolleyLogic::isExistVipBenefits() const

@@ -1,5 +1,6 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/config/cart_row_model.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "utils/json_guard.h"
@@ -1256,7 +1257,8 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
             LogWork::writeLog(QStringLiteral("verificationCouponFirstInfoQuery: 先核销验券商品不存在，开始同步商品信息result:") +
                                   answerText,
                               LogErrorType::coupon);
-            co_await DialogUtils::showSynDataDialog();
+            NoDialogInputs sync;
+            co_await DialogUtils::open(AppBarDialogs::synData, std::move(sync));
             sku = skuId ? cache.getSkuInfoBySkuId(skuId) : nullptr;
             spu = sku ? cache.getSpuInfo(sku->spuId) : nullptr;
             if (!spu) {

@@ -4,6 +4,7 @@
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
 #include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/member/member_dialogs.h"
 #include "pub/service/pending_payment_book.h"
 
 #include "module/config/pay_type.h"
@@ -208,10 +209,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
     if (kind == PaymentType::memberBalance) {
         if (!member.info()) {
             if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
-                DialogArgs args;
-                args.values = {{QStringLiteral("isFromQuickMeal"), true},
-                               {QStringLiteral("autoFinishOrder"), method.autoFinishOrder.value_or(false)}};
-                co_await DialogUtils::showMemberInquiryDialog(args);
+                MemberDialogs::InquiryInputs inquiry;
+                inquiry.isFromQuickMeal = true;
+                inquiry.autoFinishOrder = method.autoFinishOrder.value_or(false);
+                co_await DialogUtils::open(MemberDialogs::memberInquiry, std::move(inquiry));
             } else {
                 AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
             }
@@ -226,9 +227,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
             const QString id = memberId.value_or(QString());
             DialogAction recharge([id](const DialogHandle &alert) {
                 alert.close();
-                DialogArgs args;
-                args.values = {{QStringLiteral("memberId"), id}, {QStringLiteral("isBackOffice"), false}};
-                DialogUtils::showMemberRechargeDialog(args);
+                MemberDialogs::RechargeInputs inputs;
+                inputs.memberId = id;
+                inputs.isBackOffice = false;
+                DialogUtils::present(MemberDialogs::memberRecharge, inputs);
             });
             co_await DialogUtils::showCustomAlertDialog(Messages::text("insufficientBalanceWouldYouLikeToRecharge"),
                                                         QStringLiteral("assets/images/balance_Insufficient_icon.png"),

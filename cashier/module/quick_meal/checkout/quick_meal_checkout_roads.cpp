@@ -6,6 +6,7 @@
 
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/pay_type.h"
+#include "module/member/member_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/member_benefit_type.h"
@@ -412,9 +413,9 @@ QCoro::Task<bool> askMemberPaymentQuestions()
     const MemberInfo *info = member.info();
     if (!info || !OptionalText::is(info->isSetPwd, Flag::yes))
         co_return true;
-    DialogArgs args;
-    args.values = {{QStringLiteral("memberId"), info->memberId.value_or(QString())}};
-    const std::optional<bool> ok = co_await DialogUtils::showMemberPasswordDialog(args);
+    MemberDialogs::PasswordInputs inputs;
+    inputs.memberId = info->memberId.value_or(QString());
+    const std::optional<bool> ok = co_await DialogUtils::open(MemberDialogs::memberPassword, std::move(inputs));
     co_return ok == true;
 }
 } // namespace

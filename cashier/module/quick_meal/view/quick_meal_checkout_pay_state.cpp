@@ -1,5 +1,6 @@
 #include "pub/log/unset_seam_log.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
+#include "module/member/member_dialogs.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 
 #include "pub/constants/flag_codes.h"
@@ -82,6 +83,15 @@ DialogArgs quickMealArgs(QVariantMap values = {})
     args.values = std::move(values);
     args.values.insert(QStringLiteral("isFromQuickMeal"), true);
     return args;
+}
+
+// The member look-up of the fast-food checkout.
+void showMemberInquiry(bool autoFinish)
+{
+    MemberDialogs::InquiryInputs inputs;
+    inputs.isFromQuickMeal = true;
+    inputs.autoFinishOrder = autoFinish;
+    DialogUtils::open(MemberDialogs::memberInquiry, std::move(inputs));
 }
 
 // The member's dialog opens through the checkout's member payment, which hands it the member and
@@ -178,7 +188,7 @@ void QuickMealCheckoutPayState::memberButtonTapped()
         showMemberPay(autoFinish);
         return;
     }
-    DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), autoFinish}}));
+    showMemberInquiry(autoFinish);
 }
 
 void QuickMealCheckoutPayState::vipButtonTapped()
@@ -189,7 +199,7 @@ void QuickMealCheckoutPayState::vipButtonTapped()
         return;
     }
     if (!hasMember()) {
-        DialogUtils::showMemberInquiryDialog(quickMealArgs({{QStringLiteral("autoFinishOrder"), true}}));
+        showMemberInquiry(true);
         return;
     }
     showMemberPay(true);

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/config/checkout_dialog_openers.h"
+#include "module/app_bar/app_bar_dialogs.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/user_info/image_manager.h"
@@ -198,7 +199,11 @@ QCoro::Task<> UserInfoDrawerLogic::runOpenCashDrawer()
 
 void UserInfoDrawerLogic::refreshUploadToken() { ImageManager::instance().init(); }
 
-void UserInfoDrawerLogic::syncData() { DialogUtils::showSynDataDialog(); }
+void UserInfoDrawerLogic::syncData()
+{
+    NoDialogInputs inputs;
+    DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
+}
 
 void UserInfoDrawerLogic::checkUpdate()
 {

@@ -248,6 +248,7 @@ const QHash<QString, const char *> kKindsStayingOnEsc{
      " is pending, revokes the payment)"},
     {QStringLiteral("showAdvanceWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
     {QStringLiteral("showAfterWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
+    {QStringLiteral("showSynDataDialog"), "a progress cover: it closes itself once the catalogue is loaded"},
 };
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }

@@ -4,6 +4,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "pub/ext/int_formating.h"
+#include "pub/log/unset_seam_log.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -18,6 +19,12 @@
 #include <limits>
 
 namespace {
+std::function<void(const QString &)> &memberRecharge()
+{
+    static std::function<void(const QString &)> open;
+    return open;
+}
+
 
 using DialogValues::optionalInteger;
 using DialogValues::optionalText;
@@ -204,6 +211,16 @@ QString PayOrderCrashDialogState::cashLine() const
         + IntFormating::currencyFormatWithDef(entered - remain);
 }
 
+void PayOrderCrashDialogState::setMemberRecharge(std::function<void(const QString &memberId)> open)
+{
+    memberRecharge() = std::move(open);
+}
+
+SeamEntries PayOrderCrashDialogState::seamEntries()
+{
+    return {{QStringLiteral("PayOrderCrashDialogState.memberRecharge"), bool(memberRecharge())}};
+}
+
 void PayOrderCrashDialogState::customAlert() { _customAlert(); }
 
 QCoro::Task<> PayOrderCrashDialogState::_customAlert()
@@ -218,9 +235,10 @@ QCoro::Task<> PayOrderCrashDialogState::_customAlert()
         alert.close();
         keypad.close();
         if (memberId && !memberId->isEmpty()) {
-            DialogArgs args;
-            args.values = {{QStringLiteral("memberId"), *memberId}, {QStringLiteral("isBackOffice"), false}};
-            DialogUtils::showMemberRechargeDialog(args);
+            if (memberRecharge())
+                memberRecharge()(*memberId);
+            else
+                UnsetSeamLog::once(QStringLiteral("PayOrderCrashDialogState.memberRecharge"));
         } else {
             keypadToast("notSearchMember");
         }

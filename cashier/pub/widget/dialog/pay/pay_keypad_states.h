@@ -9,6 +9,7 @@
 #include "pub/entity/shop_config/remark_list_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/widget/dialog/dialog_handle.h"
+#include "utils/seam_entry.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -18,6 +19,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // What the cash and amount keypad is opened with (fen). An empty pay method type or member is
@@ -61,6 +63,11 @@ public:
     static constexpr int maxCashIntegerDigits = 12;
 
     explicit PayOrderCrashDialogState(QObject *parent = nullptr);
+
+    // Opens the member's recharge, offered when the balance is short: the members own that
+    // dialog and install this.
+    static void setMemberRecharge(std::function<void(const QString &memberId)> open);
+    static SeamEntries seamEntries();
 
     Q_INVOKABLE void start(QQuickItem *view, const QVariantMap &values);
     // Takes the inputs and prefills the amount; `handle` is the dialog that confirm closes.

@@ -4,6 +4,7 @@
 #include "pay_test_fixture.h"
 
 #include "dialog_probe.h"
+#include "program_wiring.h"
 
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
@@ -127,6 +128,8 @@ TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
 
 TEST_F(PayDialogTest, memberBalanceKeypadPrefillsTheBalanceAndOpensTheRechargeAlert)
 {
+    // The members' wiring installs the recharge the alert offers.
+    addProgramFeatures();
     PayOrderCrashInputs in = crashInputs("6", 3000);
     in.isVip = true;
     in.vipBalanceSum = 1200;
