@@ -4,6 +4,7 @@
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/delivery_platform.h"
@@ -366,15 +367,12 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     }
     case Action::jdRefund: {
         const OrderDetail::Detail *d = detail();
-        const qint64 refundable = d ? d->totalAmount.value_or(0) - d->refundAmount.value_or(0) : 0;
-        QVariantMap arguments;
-        arguments.insert(QStringLiteral("canRefundAmount"), double(refundable));
-        arguments.insert(QStringLiteral("orderNo"), target.detailId);
-        arguments.insert(QStringLiteral("deliveryType"), QString(DeliveryPlatform::jd));
-        DialogArgs args;
-        args.routeArguments = arguments;
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = target.detailId;
+        inputs.deliveryType = QString(DeliveryPlatform::jd);
+        inputs.refundableAmount = d ? d->refundableAmount() : 0;
         // The refund dialog carries out the JD refund itself.
-        DialogUtils::showOrderRefundDialog(std::move(args));
+        DialogUtils::present(OrderDetailDialogs::refundDialog, inputs);
         break;
     }
     case Action::reprint:
@@ -541,11 +539,12 @@ QCoro::Task<> TakeAwayDetailLogic::selectPrint(QString orderId, QPointer<QQuickI
         AppToast::showToastCenter(Messages::text("orderHasNotBeenPrintedYetToast"));
         co_return;
     }
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("busiOrderId"), orderId);
-    args.values.insert(QStringLiteral("listPrintedFlow"), OrderDetailDialogArgs::variantOf(printed->toJson()));
-    DialogUtils::showOrderDetailReprintDialog(std::move(args));
+    OrderDetailDialogs::ReprintInputs inputs;
+    inputs.busiOrderId = orderId;
+    inputs.listPrintedFlow = OrderDetailDialogArgs::variantOf(printed->toJson()).toMap();
+    DialogPlacement placement;
+    placement.context = context;
+    DialogUtils::present(OrderDetailDialogs::reprint, inputs, placement);
 }
 
 void TakeAwayDetailLogic::durationFetchApi()

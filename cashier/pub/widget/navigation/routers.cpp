@@ -60,9 +60,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
         route("/boothTagEdit", "BoothTagEdit", binding("TagBinding", {c("BoothTagLogic"), c("BoothCashierEditLogic")})),
         debugPages ? route("/debugPage", "DebugPage", binding("DebugPageBinding", {c("DebugPageLogic")}))
                    : route("/debugPage", "UnKnowPage"),
-        route("/orderDetailMain", "OrderDetailMain",
-              binding("OrderDetailMainBinding",
-                      {c("OrderDetailGoodsLogic"), c("OrderDetailMainLogic"), c("DateSelectLogic")})),
         route("/vipManagerMain", "VipManagerMain",
               binding("VipManagerMainBinding",
                       {lazy("VipManagerRechargeActivityLogic"), lazy("VipManagerTransactionsLogic"),

@@ -239,7 +239,9 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 } // namespace
 
 // The kinds whose dialog one Esc leaves open, and why.
-const QHash<QString, const char *> kKindsStayingOnEsc{};
+const QHash<QString, const char *> kKindsStayingOnEsc{
+    {QStringLiteral("showWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
+};
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
 
