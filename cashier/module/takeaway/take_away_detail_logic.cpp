@@ -1,6 +1,7 @@
 #include "module/takeaway/take_away_detail_logic.h"
 
 #include "module/takeaway/take_away_list_logic.h"
+#include "module/takeaway/takeaway_dialogs.h"
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
@@ -403,19 +404,19 @@ QCoro::Task<> TakeAwayDetailLogic::_openReasonDialog(QPointer<QQuickItem> contex
     const ReasonDialog *dialog = dialogOf(action);
     if (!dialog)
         co_return;
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("title"), Messages::text(dialog->titleKey));
+    TakeawayDialogs::ManagerInputs inputs;
+    inputs.title = Messages::text(dialog->titleKey);
     if (dialog->contentTitleKey)
-        args.values.insert(QStringLiteral("contentTile"), Messages::text(dialog->contentTitleKey));
+        inputs.contentTile = Messages::text(dialog->contentTitleKey);
     if (dialog->promptKey)
-        args.values.insert(QStringLiteral("reasonString"), Messages::text(dialog->promptKey));
-    QStringList reasons;
+        inputs.reasonString = Messages::text(dialog->promptKey);
     for (const char *key : dialog->reasons)
-        reasons << Messages::text(key);
-    args.values.insert(QStringLiteral("reasonlist"), reasons);
-    args.values.insert(QStringLiteral("isRefund"), dialog->isRefund);
-    co_await DialogUtils::showTakeAwayManagerDialog(std::move(args));
+        inputs.reasonlist << Messages::text(key);
+    inputs.isRefund = dialog->isRefund;
+    inputs.pageLogic = this;
+    DialogPlacement placement;
+    placement.context = context;
+    co_await DialogUtils::open(TakeawayDialogs::manager, std::move(inputs), std::move(placement));
 }
 
 void TakeAwayDetailLogic::confirmDialog(const QVariant &isPrintRefundTicket, const QVariant &isPrintDishRefundTicket)
