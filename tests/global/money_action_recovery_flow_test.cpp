@@ -48,8 +48,11 @@ protected:
                                             ActionJson{{"detail", {{"orderFeeItemVOList",
                                                                     {{{"feeId", "F1"}, {"remark", "餐位费"},
                                                                       {"feeNum", 1}, {"payPrice", "300"}}}}}}}));
-        refund = std::make_unique<RefundDialogLogic>();
-        refund->onInit({{QStringLiteral("orderNo"), QStringLiteral("BO1")}});
+        // An order with more left to refund than its goods and fee come to.
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = QStringLiteral("BO1");
+        inputs.refundableAmount = 1'000'000;
+        refund = std::make_unique<RefundDialogLogic>(inputs);
         EXPECT_TRUE(until([&] { return refund->revision() >= 2; }));
         return *refund;
     }

@@ -7,7 +7,8 @@ import Cashier.OrderDetail
 Item {
     id: page
     objectName: "allRefundPage"
-    property RefundDialogLogic logic: Controllers.find("RefundDialogLogic")
+    // The refund dialog's controller of this opening.
+    required property RefundDialogLogic logic
 
     Rectangle {
         objectName: "allRefundBox"

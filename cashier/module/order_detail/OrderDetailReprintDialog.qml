@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "orderDetailReprintDialog"
     readonly property real u: ScreenScale.factor
-    property string busiOrderId: ""
-    property var listPrintedFlow: null
+    required property string busiOrderId
+    required property var listPrintedFlow
     readonly property alias reprintState: reprintState
     readonly property real pad: 17 * u
 

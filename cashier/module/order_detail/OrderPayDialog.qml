@@ -11,8 +11,8 @@ Rectangle {
     id: dialog
     objectName: "orderPayDialog"
     readonly property real u: ScreenScale.factor
-    property bool isReverse: false
-    property var orderDetail
+    required property bool isReverse
+    required property var orderDetail
     readonly property alias payState: payState
 
     implicitWidth: 700 * u

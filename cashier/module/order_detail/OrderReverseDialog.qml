@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "orderReverseDialog"
     readonly property real u: ScreenScale.factor
-    property string busiOrderId: ""
-    property string checkoutType: ""
+    required property string busiOrderId
+    required property string checkoutType
     readonly property alias reverseState: reverseState
     readonly property real pad: 20 * u
 

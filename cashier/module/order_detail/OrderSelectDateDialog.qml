@@ -8,7 +8,7 @@ Item {
     id: dialog
     objectName: "orderSelectDateDialog"
     // DateType.yymmdd (0) for business dates, DateType.yymmddhhmmss (1) otherwise.
-    property int dateType: 1
+    required property int dateType
     readonly property real u: ScreenScale.factor
 
     implicitWidth: 496 * u

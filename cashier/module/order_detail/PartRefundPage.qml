@@ -9,7 +9,8 @@ import Cashier.OrderDetail
 Item {
     id: page
     objectName: "partRefundPage"
-    property RefundDialogLogic logic: Controllers.find("RefundDialogLogic")
+    // The refund dialog's controller of this opening.
+    required property RefundDialogLogic logic
     readonly property var rows: logic ? logic.pageRows(logic.revision) : []
     readonly property real rowHeight: ScreenScale.w(52)
 

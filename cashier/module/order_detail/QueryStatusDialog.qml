@@ -10,9 +10,9 @@ Item {
     id: dialog
     objectName: "queryStatusDialog"
     readonly property real u: ScreenScale.factor
-    property string busiOrderId: ""
-    property string requestPayId: ""
-    property var payId
+    required property string busiOrderId
+    required property string requestPayId
+    required property var payId
     readonly property alias waitState: waitState
 
     implicitWidth: 475 * u

@@ -11,11 +11,17 @@ Rectangle {
     id: dialog
     objectName: "refundDialog"
     readonly property real u: ScreenScale.factor
-    // The order's payment rows (null or a list); whether the print choices are offered and the
-    // order's default for the refund goods ticket (both may be null).
-    property var paymentNameVoList: null
-    property var isShowPrintRefund: null
-    property var isSelectRefundGoods: null
+    // The order, its delivery platform ("" for the shop's own) and what is left to refund (fen).
+    required property string orderNo
+    required property string deliveryType
+    required property real refundableAmount
+    // The order's payment rows; whether the print choices are offered and the order's default for
+    // the refund goods ticket (both may be null).
+    required property var paymentNameVoList
+    required property var isShowPrintRefund
+    required property var isSelectRefundGoods
+    // This opening's refund controller.
+    required property RefundDialogLogic logic
     readonly property alias refundState: refundState
 
     implicitWidth: Dialogs.screenWidth / 2
@@ -25,7 +31,7 @@ Rectangle {
     clip: true
 
     RefundDialogState { id: refundState }
-    Component.onCompleted: refundState.start(dialog, dialog.paymentNameVoList, Dialogs.routeArguments(dialog))
+    Component.onCompleted: refundState.start(dialog, dialog.logic, dialog.paymentNameVoList)
 
     ColumnLayout {
         anchors.fill: parent

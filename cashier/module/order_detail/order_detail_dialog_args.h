@@ -2,6 +2,7 @@
 
 #include "pub/entity/base/record_io.h"
 #include "pub/entity/order/order_detail.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include "utils/json_guard.h"
@@ -23,12 +24,12 @@ inline QVariant variantOf(const entity::Json &json)
 }
 
 // The pay dialog of an open order, for that order; `isReverse` marks a reverse-settled one.
-inline DialogArgs orderPayDialog(const OrderDetail &order, bool isReverse)
+inline OrderDetailDialogs::OrderPayInputs orderPayDialog(const OrderDetail &order, bool isReverse)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("isReverse"), isReverse);
-    args.values.insert(QStringLiteral("orderDetail"), variantOf(order.toJson()));
-    return args;
+    OrderDetailDialogs::OrderPayInputs inputs;
+    inputs.isReverse = isReverse;
+    inputs.orderDetail = variantOf(order.toJson()).toMap();
+    return inputs;
 }
 
 // A value a view handed over (a script value, or a plain one) as a plain value.

@@ -1,31 +1,29 @@
 #include "module/order_detail/order_detail_dialog_utils.h"
 
+#include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "utils/json_guard.h"
 
 namespace {
 
-DialogArgs reverseDialogArgs(const QString &busiOrderId, const QString &checkoutType)
+OrderDetailDialogs::ReverseInputs reverseDialogInputs(const QString &busiOrderId, const QString &checkoutType)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("busiOrderId"), busiOrderId);
-    args.values.insert(QStringLiteral("checkoutType"), checkoutType);
-    return args;
+    OrderDetailDialogs::ReverseInputs inputs;
+    inputs.busiOrderId = busiOrderId;
+    inputs.checkoutType = checkoutType;
+    return inputs;
 }
 
-// The reverse dialog closes with the server's answer as its JSON text.
-template <class T> std::optional<T> reverseAnswer(const std::optional<QVariant> &value)
+// The reverse dialog closes with the server's answer in its JSON form.
+template <class T> std::optional<T> reverseAnswer(const std::optional<QVariantMap> &value)
 {
     if (!value)
         return std::nullopt;
-    const entity::Json json = JsonGuard::parseOrDiscarded(value->toString().toStdString());
-    if (json.is_discarded()) {
+    std::optional<T> record = OrderDetailDialogArgs::recordOf<T>(*value);
+    if (!record)
         LogWork::writeLog(QStringLiteral("反结账结果无法读取"), LogErrorType::exceptionError);
-        return std::nullopt;
-    }
-    auto record = T::fromJson(json);
-    return record ? std::optional<T>(std::move(*record)) : std::nullopt;
+    return record;
 }
 
 } // namespace
@@ -33,15 +31,15 @@ template <class T> std::optional<T> reverseAnswer(const std::optional<QVariant> 
 QCoro::Task<std::optional<FastFoodReverseOrderModel>>
 OrderDetailDialogUtils::showFastFoodOrderReverseDialog(QString busiOrderId, QString checkoutType)
 {
-    DialogArgs args = reverseDialogArgs(busiOrderId, checkoutType);
-    const std::optional<QVariant> value = co_await DialogUtils::showFastFoodOrderReverseDialog(std::move(args));
+    OrderDetailDialogs::ReverseInputs inputs = reverseDialogInputs(busiOrderId, checkoutType);
+    const std::optional<QVariantMap> value = co_await DialogUtils::open(OrderDetailDialogs::fastFoodReverse, std::move(inputs));
     co_return reverseAnswer<FastFoodReverseOrderModel>(value);
 }
 
 QCoro::Task<std::optional<ReversePostOrderModel>>
 OrderDetailDialogUtils::showDinnerOrderReverseDialog(QString busiOrderId, QString checkoutType)
 {
-    DialogArgs args = reverseDialogArgs(busiOrderId, checkoutType);
-    const std::optional<QVariant> value = co_await DialogUtils::showDinnerOrderReverseDialog(std::move(args));
+    OrderDetailDialogs::ReverseInputs inputs = reverseDialogInputs(busiOrderId, checkoutType);
+    const std::optional<QVariantMap> value = co_await DialogUtils::open(OrderDetailDialogs::dinnerReverse, std::move(inputs));
     co_return reverseAnswer<ReversePostOrderModel>(value);
 }

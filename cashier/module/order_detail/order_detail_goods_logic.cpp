@@ -7,6 +7,7 @@
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_reverse_flow.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -89,10 +90,14 @@ QCoro::Task<> OrderDetailGoodsLogic::fetch(QString orderNo)
     if (!self || sequence != _loadSequence)
         co_return;
     _orderDetail = std::move(reply);
-    const OrderDetail::Detail *d = detail();
-    _canRefundAmount = d ? double(d->refundableAmount()) : 0.0;
     Q_EMIT updated();
     co_await _fetchOperationLogs();
+}
+
+qint64 OrderDetailGoodsLogic::refundableAmount() const
+{
+    const OrderDetail::Detail *d = detail();
+    return d ? d->refundableAmount() : 0;
 }
 
 QCoro::Task<> OrderDetailGoodsLogic::reload()
@@ -222,24 +227,16 @@ QCoro::Task<> OrderDetailGoodsLogic::_refund()
     const QList<OrderDetail::PaymentNameVoList> payments = refundPayments();
     OrderDetailMainLogic *records = recordsController();
     const QString orderNo = records ? records->selectedOrderNo() : QString();
-    QVariantMap routeArguments{{QStringLiteral("deliveryType"), QVariant()},
-                               {QStringLiteral("orderNo"), orderNo},
-                               {QStringLiteral("canRefundAmount"), _canRefundAmount}};
-    QVariantList paymentRows;
+    OrderDetailDialogs::RefundInputs inputs;
+    inputs.orderNo = orderNo;
+    inputs.refundableAmount = order.refundableAmount();
     for (const OrderDetail::PaymentNameVoList &payment : payments)
-        paymentRows << variantOf(payment.toJson());
-    DialogArgs args;
-    args.values.insert(QStringLiteral("paymentNameVoList"), paymentRows);
-    if (order.isShowPrintRefund) {
-        routeArguments.insert(QStringLiteral("isShowPrintRefund"), *order.isShowPrintRefund);
-        args.values.insert(QStringLiteral("isShowPrintRefund"), *order.isShowPrintRefund);
-    }
-    if (order.isSelectRefundGoods) {
-        routeArguments.insert(QStringLiteral("isSelectRefundGoods"), *order.isSelectRefundGoods);
-        args.values.insert(QStringLiteral("isSelectRefundGoods"), *order.isSelectRefundGoods);
-    }
-    args.routeArguments = routeArguments;
-    const std::optional<bool> refunded = co_await DialogUtils::showOrderRefundDialog(std::move(args));
+        inputs.paymentNameVoList << variantOf(payment.toJson());
+    if (order.isShowPrintRefund)
+        inputs.isShowPrintRefund = *order.isShowPrintRefund;
+    if (order.isSelectRefundGoods)
+        inputs.isSelectRefundGoods = *order.isSelectRefundGoods;
+    const std::optional<bool> refunded = co_await DialogUtils::open(OrderDetailDialogs::refundDialog, std::move(inputs));
     if (refunded == std::optional<bool>(true)) {
         if (OrderDetailMainLogic *after = recordsController())
             after->refreshData();
@@ -262,8 +259,8 @@ QCoro::Task<> OrderDetailGoodsLogic::_payCounterOrder()
     OrderDetailMainLogic *records = recordsController();
     const bool reverse = records && records->selectedOrder()
                          && records->selectedOrder()->reverseOrderFlag.value_or(QString()) == Flag::yes;
-    DialogArgs args = OrderDetailDialogArgs::orderPayDialog(*_orderDetail, reverse);
-    co_await DialogUtils::showOrderPayDialog(std::move(args));
+    OrderDetailDialogs::OrderPayInputs inputs = OrderDetailDialogArgs::orderPayDialog(*_orderDetail, reverse);
+    co_await DialogUtils::open(OrderDetailDialogs::orderPay, std::move(inputs));
 }
 
 QCoro::Task<> OrderDetailGoodsLogic::_settleTableOrder()
@@ -352,11 +349,12 @@ QCoro::Task<> OrderDetailGoodsLogic::_reprint(QPointer<QQuickItem> context)
     }
     if (!context)
         co_return;
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("busiOrderId"), orderNo);
-    args.values.insert(QStringLiteral("listPrintedFlow"), variantOf(printed->toJson()));
-    DialogUtils::showOrderDetailReprintDialog(std::move(args));
+    OrderDetailDialogs::ReprintInputs inputs;
+    inputs.busiOrderId = orderNo;
+    inputs.listPrintedFlow = variantOf(printed->toJson()).toMap();
+    DialogPlacement placement;
+    placement.context = context;
+    DialogUtils::present(OrderDetailDialogs::reprint, inputs, placement);
 }
 
 QList<OrderDetail::PaymentNameVoList> OrderDetailGoodsLogic::refundPayments() const

@@ -67,8 +67,9 @@ public:
 
     const std::optional<OrderDetail> &orderDetail() const { return _orderDetail; }
     const QList<OperationLogItem> &operationLogs() const { return _operationLogs; }
-    // totalAmount − refundAmount of the loaded order, fen; missing ones count 0.
-    double canRefundAmount() const { return _canRefundAmount; }
+    // What is left to refund of the loaded order (totalAmount − refundAmount, fen; missing ones
+    // count 0; 0 without an order).
+    qint64 refundableAmount() const;
     bool isOpen() const { return _isOpen; }
 
     // Loads the detail of that order and then its operation log. A missing or empty number does
@@ -143,7 +144,6 @@ private:
 
     std::optional<OrderDetail> _orderDetail;
     QList<OperationLogItem> _operationLogs;
-    double _canRefundAmount = 0;
     QString _shownOrderNo;
     bool _isOpen = false;
     // Every load is numbered; a reply of an older load than the latest is dropped.

@@ -1,6 +1,7 @@
 #include "module/order_detail/order_detail_main_logic.h"
 
 #include "module/order_detail/order_detail_codes.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/int_formating.h"
 
@@ -323,13 +324,16 @@ void OrderDetailMainLogic::setSourceAndPaymentName(const QStringList &paymentNam
 
 void OrderDetailMainLogic::showSelectDateDialog()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("dateType"),
-                       queryTimeType == OrderQueryTimeTypes::businessDate ? int(DateType::yymmdd) : int(DateType::yymmddhhmmss));
-    DialogUtils::showOrderSelectDateDialog(std::move(args));
+    OrderDetailDialogs::SelectDateInputs inputs;
+    inputs.dateType = queryTimeType == OrderQueryTimeTypes::businessDate ? int(DateType::yymmdd) : int(DateType::yymmddhhmmss);
+    DialogUtils::open(OrderDetailDialogs::selectDate, std::move(inputs));
 }
 
-void OrderDetailMainLogic::showScreenDialog() { DialogUtils::showOrderScreenDialog(); }
+void OrderDetailMainLogic::showScreenDialog()
+{
+    NoDialogInputs inputs;
+    DialogUtils::open(OrderDetailDialogs::orderScreen, std::move(inputs));
+}
 
 void OrderDetailMainLogic::setEatType(const QStringList &list)
 {

@@ -7,6 +7,7 @@
 #include "module/on_account/search_on_account_logic.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/manager/common_data_manager.h"
@@ -154,12 +155,12 @@ void OrderPayDialogState::queryPayment(int index)
     if (!_logic || index < 0 || index >= _logic->payRows.size())
         return;
     const PayRowsInfo &row = _logic->payRows.at(index);
-    DialogArgs args;
-    args.values = {{QStringLiteral("busiOrderId"), _logic->busiOrderId.value_or(QString())},
-                   {QStringLiteral("requestPayId"), row.requestPayId.value_or(QString())}};
+    OrderDetailDialogs::WaitPaymentInputs inputs;
+    inputs.busiOrderId = _logic->busiOrderId.value_or(QString());
+    inputs.requestPayId = row.requestPayId.value_or(QString());
     if (row.payId)
-        args.values.insert(QStringLiteral("payId"), *row.payId);
-    DialogUtils::showWaitPaymentDialog(std::move(args));
+        inputs.payId = *row.payId;
+    DialogUtils::present(OrderDetailDialogs::waitPayment, inputs);
 }
 
 QCoro::Task<> OrderPayDialogState::revokeDepositTask(int index)

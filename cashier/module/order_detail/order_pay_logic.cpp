@@ -4,6 +4,7 @@
 #include "module/config/checkout_rules.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/network_repository.h"
@@ -209,10 +210,10 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
         flowDialog.close();
         if (UnresolvedPayment::replyLost(error)) {
             // The payment may have reached the server: its status is asked by its request id.
-            DialogArgs wait;
-            wait.values = {{QStringLiteral("busiOrderId"), busiOrderId.value_or(QString())},
-                           {QStringLiteral("requestPayId"), requestPayId}};
-            DialogUtils::showWaitPaymentDialog(std::move(wait));
+            OrderDetailDialogs::WaitPaymentInputs wait;
+            wait.busiOrderId = busiOrderId.value_or(QString());
+            wait.requestPayId = requestPayId;
+            DialogUtils::present(OrderDetailDialogs::waitPayment, wait);
         }
         PayDialogs::PayFailedInputs failed;
         failed.reason = error.retMsg;

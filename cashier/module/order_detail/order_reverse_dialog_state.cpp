@@ -104,7 +104,7 @@ QCoro::Task<> OrderReverseDialogState::confirm()
         co_return;
     }
     if (self && _view)
-        DialogsQml::handleOf(_view).close(QString::fromStdString(answer->dump()));
+        DialogsQml::handleOf(_view).close(OrderDetailDialogArgs::variantOf(*answer));
 }
 
 void OrderReverseDialogState::closeTapped()

@@ -78,8 +78,8 @@ QCoro::Task<> run(std::optional<OrderDetail> order)
         if (!answer)
             co_return;
         const OrderDetail reopened = order ? *order : OrderDetail();
-        DialogArgs args = OrderDetailDialogArgs::orderPayDialog(reopened, true);
-        co_await DialogUtils::showOrderPayDialog(std::move(args));
+        OrderDetailDialogs::OrderPayInputs inputs = OrderDetailDialogArgs::orderPayDialog(reopened, true);
+        co_await DialogUtils::open(OrderDetailDialogs::orderPay, std::move(inputs));
     } else if (type == OrderCheckoutType::table) {
         if (shop.isAdvancePayShop()) {
             AppToast::showToast(Messages::text("reverse_please_change_table_mode_settle_tips"));

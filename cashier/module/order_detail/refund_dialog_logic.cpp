@@ -11,21 +11,17 @@
 #include "net/network_repository.h"
 #include "pub/entity/base/clamped_math.h"
 #include "pub/entity/codes/spu_type.h"
-#include "pub/ext/double_formating.h"
 #include "pub/ext/int_formating.h"
 #include "pub/ext/string_ext.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/provider/currency_symbol.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/text_editing_controller.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 
 #include <vector>
 
@@ -39,9 +35,9 @@ QString dashedIfEmpty(const std::optional<QString> &text)
     return text && !text->isEmpty() ? *text : QStringLiteral("--");
 }
 
-std::optional<bool> boolArgument(const QVariantMap &arguments, const char *key)
+// A choice the order may leave unsaid: none for a null value.
+std::optional<bool> optionalBool(const QVariant &value)
 {
-    const QVariant value = arguments.value(QString::fromLatin1(key));
     if (!value.isValid() || value.isNull())
         return std::nullopt;
     return value.toBool();
@@ -54,45 +50,23 @@ qint64 heldSum(qint64 sum, __int128 term) { return entity::clampToQint64(__int12
 
 } // namespace
 
-RefundDialogLogic::RefundDialogLogic(QObject *parent)
+RefundDialogLogic::RefundDialogLogic(const OrderDetailDialogs::RefundInputs &inputs, QObject *parent)
     : QObject(parent)
     , _tabTitles{Messages::text("fullOrderRefund"), Messages::text("partialRefund")}
     , _remarkController(new TextEditingController(this))
+    , _orderNo(inputs.orderNo)
+    , _deliveryType(inputs.deliveryType)
+    , _refundableAmount(inputs.refundableAmount)
+    , _isShowPrintRefund(optionalBool(inputs.isShowPrintRefund))
+    , _isSelectRefundGoods(optionalBool(inputs.isSelectRefundGoods))
 {
-}
-
-RefundDialogLogic::~RefundDialogLogic() = default;
-
-void RefundDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<RefundDialogLogic>();
-}
-
-RefundDialogLogic *RefundDialogLogic::to() { return findPageController<RefundDialogLogic>(); }
-
-void RefundDialogLogic::onInit(const QVariantMap &arguments)
-{
-    _remarkController->clear();
-    _refundReasons.clear();
-    _selectedReason.clear();
     for (const ShopRemarks &preset : LocalRemarkLogic::to()->refundReasonList())
         _refundReasons.append(DiscountsReason{dashedIfEmpty(preset.remark), false});
     if (!_refundReasons.isEmpty()) {
         _refundReasons.first().isSelect = true;
         _selectedReason = _refundReasons.first().title;
     }
-    _orderNo = arguments.value(QStringLiteral("orderNo")).toString();
-    _deliveryType = arguments.value(QStringLiteral("deliveryType")).toString();
-    _canRefundAmount = arguments.value(QStringLiteral("canRefundAmount")).toDouble();
-    // What is left to refund, whole fen: the cap of a partial refund (none: not given).
-    const QVariant refundable = arguments.value(QStringLiteral("canRefundAmount"));
-    _refundableFen.reset();
-    _amountCapped = false;
-    if (refundable.isValid() && !refundable.isNull() && std::isfinite(_canRefundAmount))
-        _refundableFen = qint64(std::clamp(std::floor(_canRefundAmount), 0.0, 9e15));
-    _isShowPrintRefund = boolArgument(arguments, "isShowPrintRefund");
-    _isSelectRefundGoods = boolArgument(arguments, "isSelectRefundGoods");
-    _printRefundGoods.reset();
+    _refundableFen = std::max<qint64>(_refundableAmount, 0);
     if (_isShowPrintRefund == std::optional<bool>(true) && _isSelectRefundGoods) {
         const QString stored = LocalRepository::instance().readRefundPrintGoodsTicketFlag();
         _printRefundGoods = stored.isEmpty() ? *_isSelectRefundGoods : stored == Flag::yes;
@@ -100,6 +74,8 @@ void RefundDialogLogic::onInit(const QVariantMap &arguments)
     _printRefundOrder = LocalRepository::instance().readRefundPrintOrderTicketFlag();
     fetch();
 }
+
+RefundDialogLogic::~RefundDialogLogic() = default;
 
 QCoro::Task<> RefundDialogLogic::fetch()
 {
@@ -259,12 +235,12 @@ void RefundDialogLogic::calculateCommitInfo()
     }
     // The lines of a reply may add up to more than the order has left to refund: the refund
     // never asks for more than that.
-    _amountCapped = _refundableFen && amount > *_refundableFen;
+    _amountCapped = amount > _refundableFen;
     if (_amountCapped)
-        LogWork::writeLog(QStringLiteral("部分退款金额%1超过剩余可退金额%2，按剩余可退金额退款,订单号:").arg(amount).arg(*_refundableFen)
+        LogWork::writeLog(QStringLiteral("部分退款金额%1超过剩余可退金额%2，按剩余可退金额退款,订单号:").arg(amount).arg(_refundableFen)
                               + _orderNo,
                           LogErrorType::payLog);
-    _amount = _amountCapped ? *_refundableFen : amount;
+    _amount = _amountCapped ? _refundableFen : amount;
     _selectedTotalNum = selectedTotal;
     _allSelected = _selectedTotalNum == _totalNum;
 }
@@ -336,7 +312,7 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
 
 QString RefundDialogLogic::getRefundAmount() const
 {
-    return CurrencySymbol::instance().symbol() + DoubleFormating::currencyFormatWithDef(_canRefundAmount);
+    return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(_refundableAmount);
 }
 
 // Always with two decimals, so the footer does not jump as the amount changes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/order_detail/order_detail_dialogs.h"
 #include "pub/entity/order/order_detail_goods.h"
 #include "pub/entity/order/order_fee_entity.h"
 #include "pub/entity/order/refund_fees.h"
@@ -23,11 +24,11 @@
 // The controller of the order refund dialog: what of the order can still be refunded, the partial
 // selection with its quantities, what it comes to (fen), the reason and the two print switches,
 // and the one refund request the confirm button sends (whole order, part of it, or a delivery
-// order's part).
+// order's part). Made for one opening of the dialog from its inputs, and gone with it.
 class RefundDialogLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the refund dialog")
+    QML_UNCREATABLE("made for each opening of the refund dialog")
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
     Q_PROPERTY(TextEditingController *remarkController READ remarkController CONSTANT)
     Q_PROPERTY(QVariantList reasons READ reasonRows NOTIFY updated)
@@ -46,17 +47,11 @@ class RefundDialogLogic : public QObject {
     // Counts every update, for views that rebuild their rows on each.
     Q_PROPERTY(int revision READ revision NOTIFY updated)
 public:
-    static constexpr const char *typeName = "RefundDialogLogic";
-
-    explicit RefundDialogLogic(QObject *parent = nullptr);
+    // Builds the reasons, reads the print settings and starts the loads of the order's goods and
+    // fees.
+    explicit RefundDialogLogic(const OrderDetailDialogs::RefundInputs &inputs, QObject *parent = nullptr);
     ~RefundDialogLogic() override;
-    static void registerType();
-    static RefundDialogLogic *to();
 
-    // The dialog's route arguments: "orderNo", "deliveryType", "canRefundAmount",
-    // "isShowPrintRefund", "isSelectRefundGoods". Builds the reasons, reads the print settings and
-    // starts the loads.
-    Q_INVOKABLE void onInit(const QVariantMap &arguments);
     // Both loads; ends when both have been applied.
     QCoro::Task<> fetch();
     Q_INVOKABLE void onClose();
@@ -68,7 +63,7 @@ public:
     QString selectedReason() const { return _selectedReason; }
     const QString &orderNo() const { return _orderNo; }
     const QString &deliveryType() const { return _deliveryType; }
-    double canRefundAmount() const { return _canRefundAmount; }
+    qint64 refundableAmount() const { return _refundableAmount; }
     std::optional<bool> isShowPrintRefund() const { return _isShowPrintRefund; }
     std::optional<bool> isSelectRefundGoods() const { return _isSelectRefundGoods; }
     std::optional<bool> printRefundGoods() const { return _printRefundGoods; }
@@ -141,7 +136,8 @@ private:
     TextEditingController *_remarkController = nullptr;
     QString _orderNo;
     QString _deliveryType;
-    double _canRefundAmount = 0;
+    // What is left to refund as the order says (fen), shown as it is.
+    qint64 _refundableAmount = 0;
     std::optional<bool> _isShowPrintRefund;
     std::optional<bool> _isSelectRefundGoods;
     QList<DiscountsReason> _refundReasons;
@@ -159,7 +155,8 @@ private:
     bool _allSelected = false;
     bool _selectedAllFlag = false;
     qint64 _amount = 0;
-    std::optional<qint64> _refundableFen;
+    // The cap of a partial refund: what is left, never below nothing.
+    qint64 _refundableFen = 0;
     bool _amountCapped = false;
     std::optional<bool> _printRefundGoods;
     bool _printRefundOrder = false;

@@ -12,13 +12,6 @@
 
 namespace {
 
-// Each open refund dialog owns its controller under an owner of its own, released with its view.
-int nextRefundOwner()
-{
-    static int last = -300000;
-    return --last;
-}
-
 bool holdsDepositPayment(const QVariant &payments)
 {
     for (const QVariant &row : OrderDetailDialogArgs::plainValue(payments).toList())
@@ -32,29 +25,19 @@ bool holdsDepositPayment(const QVariant &payments)
 RefundDialogState::RefundDialogState(QObject *parent)
     : QObject(parent)
 {
-    setProperty("registryOwner", nextRefundOwner());
 }
 
 RefundDialogState::~RefundDialogState()
 {
     if (_logic)
         _logic->onClose();
-    ControllerRegistry::instance().releaseOwner(property("registryOwner").toInt());
 }
 
-void RefundDialogState::start(QQuickItem *view, const QVariant &paymentNameVoList, const QVariant &routeArguments)
+void RefundDialogState::start(QQuickItem *view, RefundDialogLogic *logic, const QVariant &paymentNameVoList)
 {
     _view = view;
     _hasDepositPayment = holdsDepositPayment(paymentNameVoList);
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(RefundDialogLogic::typeName);
-    RefundDialogLogic::registerType();
-    registry.put(type, QString(), property("registryOwner").toInt());
-    _logic = qobject_cast<RefundDialogLogic *>(registry.find(type));
-    if (!_logic)
-        return;
-    QQmlEngine::setObjectOwnership(_logic.data(), QQmlEngine::CppOwnership);
-    _logic->onInit(OrderDetailDialogArgs::plainValue(routeArguments).toMap());
+    _logic = logic;
     Q_EMIT changed();
 }
 

@@ -27,9 +27,9 @@ public:
     explicit RefundDialogState(QObject *parent = nullptr);
     ~RefundDialogState() override;
 
-    // From the view when it is made: the view, the order's payment rows (null or a list of
-    // records) and the dialog's route arguments, with which the controller starts.
-    Q_INVOKABLE void start(QQuickItem *view, const QVariant &paymentNameVoList, const QVariant &routeArguments);
+    // From the view when it is made: the view, the controller made for this opening and the
+    // order's payment rows (records in their JSON form).
+    Q_INVOKABLE void start(QQuickItem *view, RefundDialogLogic *logic, const QVariant &paymentNameVoList);
 
     RefundDialogLogic *logic() const { return _logic; }
     int currentIndex() const { return _currentIndex; }

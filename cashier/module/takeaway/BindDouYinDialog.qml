@@ -7,7 +7,7 @@ import Cashier.Takeaway
 Rectangle {
     id: dialog
     objectName: "bindDouYinDialog"
-    property bool isRefresh: false
+    required property bool isRefresh
 
     implicitWidth: ScreenScale.w(600)
     implicitHeight: Dialogs.screenHeight - ScreenScale.w(200)

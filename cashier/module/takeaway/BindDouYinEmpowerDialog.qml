@@ -7,7 +7,7 @@ import Cashier.Takeaway
 Rectangle {
     id: dialog
     objectName: "bindDouYinEmpowerDialog"
-    property bool isRefresh: false
+    required property bool isRefresh
 
     implicitWidth: ScreenScale.w(371)
     implicitHeight: body.implicitHeight + ScreenScale.w(40)

@@ -8,7 +8,7 @@ Rectangle {
     id: dialog
     objectName: "shopListDialog"
     // The merchant's JD stores, each a map of "thirdShopId", "thirdShopName" and "shopName".
-    property var shopList: []
+    required property var shopList
 
     implicitWidth: Dialogs.screenWidth * 0.5
     implicitHeight: Dialogs.screenHeight * 0.6

@@ -10,14 +10,16 @@ Rectangle {
     id: dialog
     objectName: "takeAwayDialog"
 
-    property string title: ""
-    property string contentTile: ""
-    property bool isRefund: false
-    property string reasonString: ""
-    property var reasonlist: []
+    required property string title
+    required property string contentTile
+    required property bool isRefund
+    required property string reasonString
+    required property var reasonlist
+    // The detail pane's controller the action is on.
+    required property TakeAwayDetailLogic pageLogic
     property string selectedReason: reasonlist && reasonlist.length > 0 ? reasonlist[0] : ""
     readonly property bool hasReasons: reasonlist !== null && reasonlist !== undefined && reasonlist.length > 0
-    readonly property TakeAwayDetailLogic logic: Controllers.find("TakeAwayDetailLogic") as TakeAwayDetailLogic
+    readonly property TakeAwayDetailLogic logic: pageLogic
 
     implicitWidth: Dialogs.screenWidth * 0.6
     implicitHeight: body.implicitHeight + ScreenScale.w(48)

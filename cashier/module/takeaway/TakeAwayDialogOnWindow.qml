@@ -9,10 +9,10 @@ Rectangle {
     id: dialog
     objectName: "takeAwayDialogOnWindow"
 
-    property string url: ""
-    property string takeAwayType: ""
-    property string platformType: ""
-    property string clientType: "Windows"
+    required property string url
+    required property string takeAwayType
+    required property string platformType
+    required property string clientType
 
     implicitWidth: Dialogs.screenWidth * 0.6
     implicitHeight: body.implicitHeight + ScreenScale.w(64)

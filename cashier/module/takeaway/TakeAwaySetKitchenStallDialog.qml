@@ -8,7 +8,9 @@ import Cashier.Takeaway
 Rectangle {
     id: dialog
     objectName: "takeAwaySetKitchenStallDialog"
-    readonly property TakeAwayProductManagerLogic logic: Controllers.find("TakeAwayProductManagerLogic") as TakeAwayProductManagerLogic
+    // The goods page's controller whose selected goods are set.
+    required property TakeAwayProductManagerLogic pageLogic
+    readonly property TakeAwayProductManagerLogic logic: pageLogic
     readonly property real pad: ScreenScale.w(24)
 
     implicitWidth: ScreenScale.w(760)

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/takeaway/take_away_administration_settings_logic.h"
+#include "module/takeaway/takeaway_dialogs.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -37,9 +38,9 @@ void BindDouYinState::openLogin() { UrlUtils::instance().launchUrls(loginUrl());
 
 QCoro::Task<> BindDouYinState::showEmpower()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("isRefresh"), _refresh);
-    co_await DialogUtils::showBindDouYinEmpowerDialog(std::move(args));
+    TakeawayDialogs::DouYinInputs inputs;
+    inputs.isRefresh = _refresh;
+    co_await DialogUtils::open(TakeawayDialogs::bindDouYinEmpower, std::move(inputs));
 }
 
 QCoro::Task<> BindDouYinState::authorise(QString thirdShopId)

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config/goods_util.h"
+#include "module/takeaway/takeaway_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
@@ -411,12 +412,13 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::unbind(int position, QString 
 QCoro::Task<> TakeAwayAdministrationSettingsLogic::meituanWebUnbind(QPointer<QQuickItem> context)
 {
     // The address carries the login token: it goes to the dialog only, never to a log.
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("platformType"), QString(TakeawayStorePlatform::meituan));
-    args.values.insert(QStringLiteral("takeAwayType"), TakeAwayConfig::getTakeAwayType(TakeAwayType::unBindShop));
-    args.values.insert(QStringLiteral("url"), meituanUnbindUrl());
-    co_await DialogUtils::showTakeAwayDialogOnWindow(std::move(args));
+    TakeawayDialogs::OnWindowInputs inputs;
+    inputs.platformType = QString(TakeawayStorePlatform::meituan);
+    inputs.takeAwayType = TakeAwayConfig::getTakeAwayType(TakeAwayType::unBindShop);
+    inputs.url = meituanUnbindUrl();
+    DialogPlacement placement;
+    placement.context = context;
+    co_await DialogUtils::open(TakeawayDialogs::onWindow, std::move(inputs), std::move(placement));
     KeyBoardUtils::closeKeyBoard();
 }
 

@@ -2,6 +2,7 @@
 
 #include "module/config/goods_util.h"
 #include "module/takeaway/take_away_dialog_on_window_state.h"
+#include "module/takeaway/takeaway_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "net/network_repository.h"
@@ -100,20 +101,22 @@ QCoro::Task<> TakeAwayBindingUtil::bindEleme()
 
 QCoro::Task<> TakeAwayBindingUtil::bindDouyin(bool refresh)
 {
-    DialogArgs args;
-    args.context = _context;
-    args.values.insert(QStringLiteral("isRefresh"), refresh);
-    co_await DialogUtils::showBindDouYinTakeAwayDialog(std::move(args));
+    TakeawayDialogs::DouYinInputs inputs;
+    inputs.isRefresh = refresh;
+    DialogPlacement placement;
+    placement.context = _context;
+    co_await DialogUtils::open(TakeawayDialogs::bindDouYin, std::move(inputs), std::move(placement));
 }
 
 QCoro::Task<> TakeAwayBindingUtil::showTakeAwayDialog(QString platform, QString url)
 {
-    DialogArgs args;
-    args.context = _context;
-    args.values.insert(QStringLiteral("platformType"), platform);
-    args.values.insert(QStringLiteral("takeAwayType"), TakeAwayConfig::getTakeAwayType(TakeAwayType::bindShop));
-    args.values.insert(QStringLiteral("url"), url);
-    co_await DialogUtils::showTakeAwayDialogOnWindow(std::move(args));
+    TakeawayDialogs::OnWindowInputs inputs;
+    inputs.platformType = platform;
+    inputs.takeAwayType = TakeAwayConfig::getTakeAwayType(TakeAwayType::bindShop);
+    inputs.url = url;
+    DialogPlacement placement;
+    placement.context = _context;
+    co_await DialogUtils::open(TakeawayDialogs::onWindow, std::move(inputs), std::move(placement));
     KeyBoardUtils::closeKeyBoard();
 }
 
@@ -142,9 +145,11 @@ QCoro::Task<> TakeAwayBindingUtil::bindJd()
     }
     if (state != TakeawayBindStatus::unbound)
         co_return;
-    DialogArgs merchArgs;
-    merchArgs.context = context;
-    const std::optional<QString> typed = co_await DialogUtils::showShopJDSQDialog(std::move(merchArgs));
+    NoDialogInputs merchInputs;
+    DialogPlacement merchPlacement;
+    merchPlacement.context = context;
+    const std::optional<QString> typed =
+        co_await DialogUtils::open(TakeawayDialogs::shopJdsq, std::move(merchInputs), std::move(merchPlacement));
     const QString merchId = typed.value_or(QString()).trimmed();
     if (merchId.isEmpty())
         co_return;
@@ -196,16 +201,16 @@ QCoro::Task<> TakeAwayBindingUtil::queryJdShopList(std::function<void()> after)
         exceptionLog(QStringLiteral("全量查询京东店铺列表为空"));
         co_return;
     }
-    QVariantList list;
+    TakeawayDialogs::ShopListInputs inputs;
     for (const JdShopList &row : rows)
-        list << QJsonDocument::fromJson(QByteArray::fromStdString(row.toJson().dump())).toVariant();
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("shopList"), list);
-    const std::optional<QVariant> chosen = co_await DialogUtils::showShopListDialog(std::move(args));
+        inputs.shopList << QJsonDocument::fromJson(QByteArray::fromStdString(row.toJson().dump())).toVariant();
+    DialogPlacement placement;
+    placement.context = context;
+    const std::optional<QVariantMap> chosen =
+        co_await DialogUtils::open(TakeawayDialogs::shopList, std::move(inputs), std::move(placement));
     if (!chosen)
         co_return;
-    const QString thirdShopId = chosen->toMap().value(QStringLiteral("thirdShopId")).toString();
+    const QString thirdShopId = chosen->value(QStringLiteral("thirdShopId")).toString();
     co_await NetworkRepository::instance().bindJDShop(thirdShopId);
     if (after)
         after();

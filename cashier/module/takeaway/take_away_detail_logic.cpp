@@ -1,9 +1,11 @@
 #include "module/takeaway/take_away_detail_logic.h"
 
 #include "module/takeaway/take_away_list_logic.h"
+#include "module/takeaway/takeaway_dialogs.h"
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/delivery_platform.h"
@@ -366,15 +368,12 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     }
     case Action::jdRefund: {
         const OrderDetail::Detail *d = detail();
-        const qint64 refundable = d ? d->totalAmount.value_or(0) - d->refundAmount.value_or(0) : 0;
-        QVariantMap arguments;
-        arguments.insert(QStringLiteral("canRefundAmount"), double(refundable));
-        arguments.insert(QStringLiteral("orderNo"), target.detailId);
-        arguments.insert(QStringLiteral("deliveryType"), QString(DeliveryPlatform::jd));
-        DialogArgs args;
-        args.routeArguments = arguments;
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = target.detailId;
+        inputs.deliveryType = QString(DeliveryPlatform::jd);
+        inputs.refundableAmount = d ? d->refundableAmount() : 0;
         // The refund dialog carries out the JD refund itself.
-        DialogUtils::showOrderRefundDialog(std::move(args));
+        DialogUtils::present(OrderDetailDialogs::refundDialog, inputs);
         break;
     }
     case Action::reprint:
@@ -405,19 +404,19 @@ QCoro::Task<> TakeAwayDetailLogic::_openReasonDialog(QPointer<QQuickItem> contex
     const ReasonDialog *dialog = dialogOf(action);
     if (!dialog)
         co_return;
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("title"), Messages::text(dialog->titleKey));
+    TakeawayDialogs::ManagerInputs inputs;
+    inputs.title = Messages::text(dialog->titleKey);
     if (dialog->contentTitleKey)
-        args.values.insert(QStringLiteral("contentTile"), Messages::text(dialog->contentTitleKey));
+        inputs.contentTile = Messages::text(dialog->contentTitleKey);
     if (dialog->promptKey)
-        args.values.insert(QStringLiteral("reasonString"), Messages::text(dialog->promptKey));
-    QStringList reasons;
+        inputs.reasonString = Messages::text(dialog->promptKey);
     for (const char *key : dialog->reasons)
-        reasons << Messages::text(key);
-    args.values.insert(QStringLiteral("reasonlist"), reasons);
-    args.values.insert(QStringLiteral("isRefund"), dialog->isRefund);
-    co_await DialogUtils::showTakeAwayManagerDialog(std::move(args));
+        inputs.reasonlist << Messages::text(key);
+    inputs.isRefund = dialog->isRefund;
+    inputs.pageLogic = this;
+    DialogPlacement placement;
+    placement.context = context;
+    co_await DialogUtils::open(TakeawayDialogs::manager, std::move(inputs), std::move(placement));
 }
 
 void TakeAwayDetailLogic::confirmDialog(const QVariant &isPrintRefundTicket, const QVariant &isPrintDishRefundTicket)
@@ -541,11 +540,12 @@ QCoro::Task<> TakeAwayDetailLogic::selectPrint(QString orderId, QPointer<QQuickI
         AppToast::showToastCenter(Messages::text("orderHasNotBeenPrintedYetToast"));
         co_return;
     }
-    DialogArgs args;
-    args.context = context;
-    args.values.insert(QStringLiteral("busiOrderId"), orderId);
-    args.values.insert(QStringLiteral("listPrintedFlow"), OrderDetailDialogArgs::variantOf(printed->toJson()));
-    DialogUtils::showOrderDetailReprintDialog(std::move(args));
+    OrderDetailDialogs::ReprintInputs inputs;
+    inputs.busiOrderId = orderId;
+    inputs.listPrintedFlow = OrderDetailDialogArgs::variantOf(printed->toJson()).toMap();
+    DialogPlacement placement;
+    placement.context = context;
+    DialogUtils::present(OrderDetailDialogs::reprint, inputs, placement);
 }
 
 void TakeAwayDetailLogic::durationFetchApi()

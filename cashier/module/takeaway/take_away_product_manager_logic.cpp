@@ -1,6 +1,7 @@
 #include "module/takeaway/take_away_product_manager_logic.h"
 
 #include "module/takeaway/take_away_page_main_logic.h"
+#include "module/takeaway/takeaway_dialogs.h"
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -317,8 +318,9 @@ QCoro::Task<> TakeAwayProductManagerLogic::setKitchenPrint()
         AppToast::showToastCenter(Messages::text("tips_select_product"));
         co_return;
     }
-    DialogArgs args;
-    co_await DialogUtils::showTakeAwaySetKitchenStallDialog(std::move(args));
+    TakeawayDialogs::KitchenStallInputs inputs;
+    inputs.pageLogic = this;
+    co_await DialogUtils::open(TakeawayDialogs::kitchenStall, std::move(inputs));
 }
 
 QCoro::Task<> TakeAwayProductManagerLogic::getListStall()

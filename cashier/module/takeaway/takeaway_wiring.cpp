@@ -5,10 +5,12 @@
 #include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/take_away_page_main_logic.h"
 #include "module/takeaway/take_away_product_manager_logic.h"
+#include "module/takeaway/takeaway_dialogs.h"
 
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/event/event_bus_util.h"
+#include "pub/widget/navigation/routers.h"
 
 void TakeawayWiring::install()
 {
@@ -34,4 +36,10 @@ void TakeawayWiring::registerControllers()
     TakeAwayAdministrationSettingsLogic::registerType();
     TakeAwayPageMainLogic::registerType();
     TakeAwayProductManagerLogic::registerType();
+    Routers::add(Routes::route("/takeAwayPageMain", "TakeAwayPageMain",
+                               Routes::binding("TakeAwayPageMainBinding",
+                                               {Routes::c<TakeAwayAdministrationSettingsLogic>(),
+                                                Routes::c<TakeAwayPageMainLogic>(), Routes::c<TakeAwayDetailLogic>(),
+                                                Routes::c<TakeAwayProductManagerLogic>()})));
+    TakeawayDialogs::add();
 }

@@ -149,7 +149,7 @@ TEST_F(OrderDetailGoodsTest, TheButtonsFollowTheKindAndStatusOfTheOrder)
             EXPECT_EQ(l.rightButtonDesc(), Messages::text(c.right));
         }
     }
-    EXPECT_DOUBLE_EQ(logic->canRefundAmount(), 2500);
+    EXPECT_EQ(logic->refundableAmount(), 2500);
     EXPECT_EQ(logic->serviceTypeStr(), Messages::text("tangShiDingDan"));
     EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("3")), Messages::text("waiMaiDingDan"));
     EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("4")), QString());
@@ -268,12 +268,14 @@ TEST_F(OrderDetailGoodsTest, TheRefundButtonOpensTheDialogOrTheCombinationTip)
     ASSERT_TRUE(harness->waitFor([&] { return topDialog().id != 0 && !harness->find(QStringLiteral("requestLoading")); }));
     const NavEntry refund = topDialog();
     EXPECT_EQ(gate.asked, QList<StaffPermissionType>{StaffPermissionType::orderOrderRefund});
-    const QVariantMap route = refund.presentation.value(QStringLiteral("routeArguments")).toMap();
-    EXPECT_EQ(route.value(QStringLiteral("orderNo")).toString(), QStringLiteral("NO1"));
-    EXPECT_DOUBLE_EQ(route.value(QStringLiteral("canRefundAmount")).toDouble(), 2500);
-    EXPECT_TRUE(route.value(QStringLiteral("isShowPrintRefund")).toBool());
-    EXPECT_FALSE(route.contains(QStringLiteral("isSelectRefundGoods")));
-    EXPECT_EQ(refund.arguments.value(QStringLiteral("paymentNameVoList")).toList().size(), 1);
+    const QVariantMap inputs = refund.arguments;
+    EXPECT_EQ(inputs.value(QStringLiteral("orderNo")).toString(), QStringLiteral("NO1"));
+    EXPECT_EQ(inputs.value(QStringLiteral("deliveryType")).toString(), QString());
+    EXPECT_EQ(inputs.value(QStringLiteral("refundableAmount")).metaType(), QMetaType::fromType<qint64>());
+    EXPECT_EQ(inputs.value(QStringLiteral("refundableAmount")).toLongLong(), 2500);
+    EXPECT_EQ(inputs.value(QStringLiteral("isShowPrintRefund")), QVariant(true));
+    EXPECT_FALSE(inputs.value(QStringLiteral("isSelectRefundGoods")).isValid()) << "the order does not say";
+    EXPECT_EQ(inputs.value(QStringLiteral("paymentNameVoList")).toList().size(), 1);
     const QList<OrderDetail::PaymentNameVoList> payments = logic->refundPayments();
     ASSERT_EQ(payments.size(), 1);
     EXPECT_EQ(payments.first().paymentAmount, QStringLiteral("25.00"));

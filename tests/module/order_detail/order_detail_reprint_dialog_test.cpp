@@ -3,6 +3,7 @@
 // kind as the empty code), an empty pick, a refusal that names some of the picked kinds, the
 // success, one request per tap, and its pictures in both languages.
 #include "dialog_stage_fixture.h"
+#include "module/order_detail/order_detail_dialogs.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -21,11 +22,10 @@ protected:
                                                   {{"ticketName", "厨房总单"}, {"ticketType", "3"}},
                                                   {{"ticketName", "预结单"}, {"ticketType", "2"}},
                                                   {{"ticketName", "无类型"}}})}};
-        DialogArgs args;
-        args.values.insert(QStringLiteral("busiOrderId"), QStringLiteral("NO7"));
-        args.values.insert(QStringLiteral("listPrintedFlow"),
-                           QJsonDocument::fromJson(QByteArray::fromStdString(flow.dump())).toVariant());
-        DialogUtils::showOrderDetailReprintDialog(std::move(args));
+        OrderDetailDialogs::ReprintInputs inputs;
+        inputs.busiOrderId = QStringLiteral("NO7");
+        inputs.listPrintedFlow = QJsonDocument::fromJson(QByteArray::fromStdString(flow.dump())).toVariant().toMap();
+        DialogUtils::present(OrderDetailDialogs::reprint, inputs);
         ASSERT_TRUE(shown("reprintEntry4"));
     }
     bool chosen(int entry) const

@@ -4,6 +4,7 @@
 // pictures with a member card, a deposit and a pending payment.
 #include "dialog_probe.h"
 #include "dialog_stage_fixture.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "log_capture.h"
 
 #include "module/checkout_rows/bill_detail_state.h"
@@ -78,13 +79,12 @@ protected:
         Json detail = {{"busiOrderId", "BO7"}, {"orderAmount", totalAmount + 800}, {"totalAmount", totalAmount}};
         if (phone)
             detail["userMobile"] = phone->toStdString();
-        DialogArgs args;
-        args.values = {{QStringLiteral("isReverse"), false},
-                       {QStringLiteral("orderDetail"),
-                        QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"detail", detail}}.dump())).toVariant()}};
+        OrderDetailDialogs::OrderPayInputs inputs;
+        inputs.isReverse = false;
+        inputs.orderDetail = QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"detail", detail}}.dump())).toVariant().toMap();
         const qsizetype lists = server.requestsTo(kList).size();
         outcome = std::make_shared<EntryOutcome>();
-        runVoidEntry(DialogUtils::showOrderPayDialog(std::move(args)), outcome);
+        runVoidEntry(DialogUtils::open(OrderDetailDialogs::orderPay, std::move(inputs)), outcome);
         ASSERT_TRUE(shown("orderPayDialog"));
         ASSERT_TRUE(until([&] { return server.requestsTo(kList).size() > lists; }));
         ASSERT_TRUE(harness->waitFor([&] { return logic() && logic()->revision() > 0; }));

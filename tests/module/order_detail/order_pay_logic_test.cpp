@@ -221,7 +221,7 @@ TEST_F(OrderPayLogicTest, ALostReplyOpensTheWaitDialogUnderThePayFailedDialog)
     ASSERT_FALSE(wait.isEmpty());
     EXPECT_EQ(wait.value(QStringLiteral("busiOrderId")).toString(), QStringLiteral("BO7"));
     EXPECT_EQ(wait.value(QStringLiteral("requestPayId")).toString(), QStringLiteral("RL"));
-    EXPECT_FALSE(wait.contains(QStringLiteral("payId")));
+    EXPECT_FALSE(wait.value(QStringLiteral("payId")).isValid()) << "the lost payment has no pay id";
     const QList<NavEntry> stack = AppNavigator::instance().stack();
     ASSERT_GE(stack.size(), 2);
     EXPECT_EQ(stack.last().source.fileName(), QStringLiteral("PayFailedDialog.qml"));

@@ -1,6 +1,7 @@
 // The order records' filter dialog: the source rule around "0", payment names toggled by name,
 // the lists handed over only on confirm, the confirm's caption by language, and its pictures.
 #include "dialog_stage_fixture.h"
+#include "module/order_detail/order_detail_dialogs.h"
 
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_screen_dialog_state.h"
@@ -32,7 +33,8 @@ struct OrderScreenDialogTest : DialogStageTest {
     std::shared_ptr<EntryOutcome> open()
     {
         auto out = std::make_shared<EntryOutcome>();
-        runVoidEntry(DialogUtils::showOrderScreenDialog(), out);
+        NoDialogInputs inputs;
+        runVoidEntry(DialogUtils::open(OrderDetailDialogs::orderScreen, std::move(inputs)), out);
         EXPECT_TRUE(shown("orderScreenDialog"));
         return out;
     }

@@ -1,6 +1,7 @@
 // The order records' date range dialog through its entry: the quick ranges, the boxes and the
 // picker, the business-date form, the confirm check, and its pictures.
 #include "dialog_stage_fixture.h"
+#include "module/order_detail/order_detail_dialogs.h"
 
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_select_date_state.h"
@@ -24,9 +25,9 @@ struct OrderSelectDateDialogTest : DialogStageTest {
     std::shared_ptr<EntryOutcome> open(int dateType)
     {
         auto out = std::make_shared<EntryOutcome>();
-        DialogArgs args;
-        args.values.insert(QStringLiteral("dateType"), dateType);
-        runVoidEntry(DialogUtils::showOrderSelectDateDialog(std::move(args)), out);
+        OrderDetailDialogs::SelectDateInputs inputs;
+        inputs.dateType = dateType;
+        runVoidEntry(DialogUtils::open(OrderDetailDialogs::selectDate, std::move(inputs)), out);
         EXPECT_TRUE(shown("orderSelectDateDialog"));
         return out;
     }

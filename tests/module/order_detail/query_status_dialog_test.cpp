@@ -2,6 +2,7 @@
 // fake merchant server and the fake clock: how many ticks ask the server, what a final status and
 // the end of the wait do, the pay id it asks with, and its pictures.
 #include "dialog_stage_fixture.h"
+#include "module/order_detail/order_detail_dialogs.h"
 
 #include "module/order_detail/order_pay_logic.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
@@ -44,12 +45,12 @@ protected:
     }
     DialogHandle open(std::optional<QString> payId = QStringLiteral("PAY1"))
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("busiOrderId"), QStringLiteral("BO7")},
-                       {QStringLiteral("requestPayId"), QStringLiteral("REQ1")}};
+        OrderDetailDialogs::WaitPaymentInputs inputs;
+        inputs.busiOrderId = QStringLiteral("BO7");
+        inputs.requestPayId = QStringLiteral("REQ1");
         if (payId)
-            args.values.insert(QStringLiteral("payId"), *payId);
-        const DialogHandle handle = DialogUtils::showWaitPaymentDialog(std::move(args));
+            inputs.payId = *payId;
+        const DialogHandle handle = DialogUtils::present(OrderDetailDialogs::waitPayment, inputs);
         EXPECT_TRUE(shown("queryStatusDialog"));
         return handle;
     }

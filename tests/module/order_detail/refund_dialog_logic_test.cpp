@@ -69,13 +69,25 @@ struct RefundLogicTest : PipelineTest {
                                                                       {"shopRemarks", presets}}}}}));
         QCoro::waitFor(LocalRemarkLogic::to()->getRemark());
     }
-    RefundDialogLogic &open(QVariantMap arguments = {})
+    // An order with more left to refund than any selection here comes to.
+    static OrderDetailDialogs::RefundInputs order()
     {
-        if (!arguments.contains(QStringLiteral("orderNo")))
-            arguments.insert(QStringLiteral("orderNo"), QStringLiteral("BO1"));
-        logic = std::make_unique<RefundDialogLogic>();
-        logic->onInit(arguments);
-        const int expected = arguments.value(QStringLiteral("deliveryType")).toString().isEmpty() ? 2 : 1;
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = QStringLiteral("BO1");
+        inputs.refundableAmount = std::numeric_limits<qint64>::max();
+        return inputs;
+    }
+    static OrderDetailDialogs::RefundInputs printChoices(QVariant offered, QVariant goodsDefault)
+    {
+        OrderDetailDialogs::RefundInputs inputs = order();
+        inputs.isShowPrintRefund = std::move(offered);
+        inputs.isSelectRefundGoods = std::move(goodsDefault);
+        return inputs;
+    }
+    RefundDialogLogic &open(const OrderDetailDialogs::RefundInputs &inputs = order())
+    {
+        logic = std::make_unique<RefundDialogLogic>(inputs);
+        const int expected = inputs.deliveryType.isEmpty() ? 2 : 1;
         EXPECT_TRUE(until([&] {
             return int(server.requestsTo(kGoods).size() + server.requestsTo(kFees).size()) >= expected
                    && logic->revision() >= expected;
@@ -180,9 +192,9 @@ TEST_F(RefundLogicTest, TheThreeRefundBodies)
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spRefundPrintGoods), QStringLiteral("1")));
     QCoro::waitFor(SpManager::putBool(QString::fromLatin1(SpKeys::spRefundPrintOrder), true));
     answer(standardGoods());
-    open({{QStringLiteral("canRefundAmount"), 2050.0},
-          {QStringLiteral("isShowPrintRefund"), true},
-          {QStringLiteral("isSelectRefundGoods"), false}});
+    OrderDetailDialogs::RefundInputs offered = printChoices(true, false);
+    offered.refundableAmount = 2050;
+    open(offered);
     ASSERT_EQ(logic->refundReasons().size(), 2);
     EXPECT_EQ(logic->refundReasons().at(1).title, QStringLiteral("--"));
     EXPECT_EQ(logic->selectedReason(), QStringLiteral("菜品问题"));
@@ -203,7 +215,10 @@ TEST_F(RefundLogicTest, TheThreeRefundBodies)
 
     server.clearRequests();
     answer(standardGoods(), std::nullopt);
-    open({{QStringLiteral("orderNo"), QStringLiteral("JD9")}, {QStringLiteral("deliveryType"), QStringLiteral("4")}});
+    OrderDetailDialogs::RefundInputs delivery = order();
+    delivery.orderNo = QStringLiteral("JD9");
+    delivery.deliveryType = QStringLiteral("4");
+    open(delivery);
     EXPECT_TRUE(server.requestsTo(kFees).isEmpty());
     logic->selectedSupItem(true, 0, 0);
     EXPECT_EQ(commit(1), 1);
@@ -222,22 +237,22 @@ TEST_F(RefundLogicTest, PrintFlagsFollowTheOfferTheStoreAndTheDefault)
 {
     struct Case {
         const char *name;
-        QVariantMap arguments;
+        OrderDetailDialogs::RefundInputs inputs;
         const char *stored;
         const char *sent;
     };
     const Case cases[] = {
-        {"not offered", {{QStringLiteral("isSelectRefundGoods"), true}}, "1", "0"},
-        {"offered as false", {{QStringLiteral("isShowPrintRefund"), false}, {QStringLiteral("isSelectRefundGoods"), true}}, "1", "0"},
-        {"offered, nothing stored", {{QStringLiteral("isShowPrintRefund"), true}, {QStringLiteral("isSelectRefundGoods"), true}}, "", "1"},
-        {"offered, stored no", {{QStringLiteral("isShowPrintRefund"), true}, {QStringLiteral("isSelectRefundGoods"), true}}, "0", "0"},
+        {"not offered", printChoices(QVariant(), true), "1", "0"},
+        {"offered as false", printChoices(false, true), "1", "0"},
+        {"offered, nothing stored", printChoices(true, true), "", "1"},
+        {"offered, stored no", printChoices(true, true), "0", "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spRefundPrintGoods), QString::fromLatin1(c.stored)));
         server.clearRequests();
         answer(standardGoods());
-        open(c.arguments);
+        open(c.inputs);
         EXPECT_EQ(commit(0), 1);
         EXPECT_EQ(lastBody(kFull)["isPrintRefundGoods"], c.sent);
         EXPECT_EQ(lastBody(kFull)["isPrintRefundOrder"], "0");

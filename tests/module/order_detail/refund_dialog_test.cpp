@@ -6,12 +6,13 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/order_detail/order_detail_deposit_hooks.h"
+#include "module/order_detail/order_detail_dialogs.h"
 #include "module/order_detail/refund_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "pub/get_logic/local_remark_logic.h"
-#include "pub/widget/navigation/controller_registry.h"
+#include <QPointer>
 
 #include <QQuickItem>
 #include "shared_process.h"
@@ -85,30 +86,30 @@ protected:
     // Opens the dialog as the order detail does and waits until its goods are shown.
     void open(const Opening &o = {})
     {
-        QVariantMap route{{QStringLiteral("deliveryType"), o.deliveryType ? QVariant(QString::fromLatin1(o.deliveryType)) : QVariant()},
-                          {QStringLiteral("orderNo"), QStringLiteral("NO1")},
-                          {QStringLiteral("canRefundAmount"), 1600.0}};
-        DialogArgs args;
-        args.values.insert(QStringLiteral("paymentNameVoList"),
-                           QVariantList{QVariantMap{{QStringLiteral("paymentName"), QStringLiteral("现金")},
-                                                    {QStringLiteral("payType"), QString::fromLatin1(o.payType)}}});
-        if (o.isShowPrintRefund) {
-            route.insert(QStringLiteral("isShowPrintRefund"), *o.isShowPrintRefund);
-            args.values.insert(QStringLiteral("isShowPrintRefund"), *o.isShowPrintRefund);
-        }
-        if (o.isSelectRefundGoods) {
-            route.insert(QStringLiteral("isSelectRefundGoods"), *o.isSelectRefundGoods);
-            args.values.insert(QStringLiteral("isSelectRefundGoods"), *o.isSelectRefundGoods);
-        }
-        args.routeArguments = route;
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = QStringLiteral("NO1");
+        if (o.deliveryType)
+            inputs.deliveryType = QString::fromLatin1(o.deliveryType);
+        inputs.refundableAmount = 1600;
+        inputs.paymentNameVoList = QVariantList{QVariantMap{{QStringLiteral("paymentName"), QStringLiteral("现金")},
+                                                            {QStringLiteral("payType"), QString::fromLatin1(o.payType)}}};
+        if (o.isShowPrintRefund)
+            inputs.isShowPrintRefund = *o.isShowPrintRefund;
+        if (o.isSelectRefundGoods)
+            inputs.isSelectRefundGoods = *o.isSelectRefundGoods;
         outcome = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::showOrderRefundDialog(std::move(args)), outcome);
+        runEntry(DialogUtils::open(OrderDetailDialogs::refundDialog, std::move(inputs)), outcome);
         ASSERT_TRUE(shown("refundDialog"));
         ASSERT_TRUE(harness->waitFor([&] {
-            RefundDialogLogic *logic = qobject_cast<RefundDialogLogic *>(
-                ControllerRegistry::instance().find(QString::fromLatin1(RefundDialogLogic::typeName)));
+            RefundDialogLogic *logic = openedLogic();
             return logic && logic->hasGoods() && !harness->find(QStringLiteral("requestLoading"));
         }));
+    }
+    // The controller the open dialog was made with.
+    RefundDialogLogic *openedLogic() const
+    {
+        QQuickItem *dialog = harness->find(QStringLiteral("refundDialog"));
+        return dialog ? qobject_cast<RefundDialogLogic *>(dialog->property("logic").value<QObject *>()) : nullptr;
     }
     QStringList keysOf(const QString &path) const
     {
@@ -193,10 +194,13 @@ TEST_F(RefundDialogTest, EachTabSendsItsRefundAndClosesWithTrue)
 }
 
 // Confirming the partial tab with nothing selected says so and sends nothing; the dialog stays.
+// Cancelled, it goes with the controller made for it.
 TEST_F(RefundDialogTest, APartialRefundOfNothingSendsNothing)
 {
     load();
     open();
+    const QPointer<RefundDialogLogic> made = openedLogic();
+    ASSERT_FALSE(made.isNull());
     tap("refundTab1");
     ASSERT_TRUE(harness->waitFor([&] { return onPartialTab(); }));
     tap("refundConfirm");
@@ -207,6 +211,8 @@ TEST_F(RefundDialogTest, APartialRefundOfNothingSendsNothing)
     tap("refundCancel");
     ASSERT_TRUE(closed(outcome));
     EXPECT_FALSE(outcome->value.has_value());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(made.isNull()) << "the opening's controller goes with its dialog";
     noWarnings();
 }
 

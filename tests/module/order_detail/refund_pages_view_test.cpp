@@ -4,7 +4,6 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/order_detail/refund_dialog_logic.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
 
 namespace refund_pages_test {
@@ -13,7 +12,6 @@ using Json = nlohmann::ordered_json;
 
 const QString kGoods = QStringLiteral("shop/tessaryBusi/v1/goodDetailsH5");
 const QString kFees = QStringLiteral("shop/tessaryBusi/v1/orderFee");
-constexpr int kOwner = 9117;
 
 // The page in a card of the refund dialog's size on a 1920 x 1080 screen.
 QByteArray host(const char *page)
@@ -22,6 +20,7 @@ QByteArray host(const char *page)
 import Cashier.Kit
 import Cashier.OrderDetail
 Rectangle {
+    required property RefundDialogLogic refundLogic
     width: 1920; height: 1080
     color: Theme.pageBackground
     Rectangle {
@@ -29,7 +28,7 @@ Rectangle {
         width: ScreenScale.w(760); height: ScreenScale.w(420)
         radius: ScreenScale.w(8)
         color: Theme.white
-        )") + page + R"( { anchors.fill: parent }
+        )") + page + R"( { anchors.fill: parent; logic: refundLogic }
     }
 })";
 }
@@ -39,7 +38,7 @@ protected:
     void TearDown() override
     {
         harness.reset();
-        ControllerRegistry::instance().releaseOwner(kOwner);
+        logic.reset();
         DialogStageTest::TearDown();
     }
     void answer(const Json &goods, const Json &fees)
@@ -47,16 +46,18 @@ protected:
         server.setReply(kGoods, FakeReply::envelope("00", QString(), Json{{"rows", goods}}));
         server.setReply(kFees, FakeReply::envelope("00", QString(), Json{{"detail", {{"orderFeeItemVOList", fees}}}}));
     }
+    // The controller of one opening, as the dialog's kind makes it.
     RefundDialogLogic &controller()
     {
-        ControllerRegistry &registry = ControllerRegistry::instance();
-        registry.releaseOwner(kOwner);
-        registry.put(QString::fromLatin1(RefundDialogLogic::typeName), QString(), kOwner);
-        auto *logic = qobject_cast<RefundDialogLogic *>(registry.find(QString::fromLatin1(RefundDialogLogic::typeName)));
-        logic->onInit({{QStringLiteral("orderNo"), QStringLiteral("BO1")}, {QStringLiteral("canRefundAmount"), 2450.0}});
+        harness.reset();
+        OrderDetailDialogs::RefundInputs inputs;
+        inputs.orderNo = QStringLiteral("BO1");
+        inputs.refundableAmount = 2450;
+        logic = std::make_unique<RefundDialogLogic>(inputs);
         EXPECT_TRUE(until([&] { return logic->revision() >= 2; }));
         return *logic;
     }
+    std::unique_ptr<RefundDialogLogic> logic;
     void show(const char *page, const char *language = "zh", const char *country = "CN")
     {
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
@@ -64,6 +65,7 @@ protected:
         MessagesController::instance().addEngine(&harness->engine());
         harness->setWindowSize({1920, 1080});
         ScreenScale::instance().setWindowWidth(1920);
+        harness->setInitialProperties({{QStringLiteral("refundLogic"), QVariant::fromValue(logic.get())}});
         ASSERT_TRUE(harness->loadData(host(page))) << harness->lastErrors().join('\n').toStdString();
         harness->processEvents();
     }

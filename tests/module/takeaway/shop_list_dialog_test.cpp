@@ -3,6 +3,7 @@
 // "determine" first ends the typing, and without stores the search asks the server by store ID.
 #include "dialog_stage_fixture.h"
 #include "fake_clock.h"
+#include "module/takeaway/takeaway_dialogs.h"
 
 #include <QQuickItem>
 
@@ -36,9 +37,9 @@ struct ShopListDialogTest : DialogStageTest {
     void open(const QVariantList &stores, const char *language = "zh", const char *country = "CN")
     {
         load(language, country);
-        DialogArgs args;
-        args.values.insert(QStringLiteral("shopList"), stores);
-        runEntry(DialogUtils::showShopListDialog(std::move(args)), outcome);
+        TakeawayDialogs::ShopListInputs inputs;
+        inputs.shopList = stores;
+        runEntry(DialogUtils::open(TakeawayDialogs::shopList, std::move(inputs)), outcome);
         ASSERT_TRUE(shown("shopListDialog"));
     }
     QQuickItem *list() { return harness->find(QStringLiteral("listContent")); }

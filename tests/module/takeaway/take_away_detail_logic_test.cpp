@@ -9,6 +9,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
+#include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <QQuickItem>
@@ -65,10 +66,10 @@ protected:
             list.push_back({{"busiOrderId", id}, {"deliveryType", platform}, {"status", "0"}});
         server.setReply(kList, FakeReply::envelope("00", QString(), Json{{"rows", list}, {"total", rows.size()}}));
     }
-    void detailReply(const Order &o, const char *id = "A1")
+    void detailReply(const Order &o, const char *id = "A1", qint64 total = 3000, qint64 refunded = 500)
     {
         Json d = {{"busiOrderId", id}, {"deliveryStatus", o.state}, {"deliveryType", o.platform},
-                  {"totalAmount", 3000}, {"refundAmount", 500}};
+                  {"totalAmount", total}, {"refundAmount", refunded}};
         if (o.refund)
             d["refundStatus"] = o.refund;
         if (o.own)
@@ -78,9 +79,9 @@ protected:
     static TakeAwayListLogic &list() { return *TakeAwayListLogic::to(); }
     static TakeAwayDetailLogic &logic() { return *TakeAwayDetailLogic::to(); }
     // The list's first page, its first row selected and that row's detail loaded.
-    void show(const Order &o)
+    void show(const Order &o, qint64 total = 3000, qint64 refunded = 500)
     {
-        detailReply(o);
+        detailReply(o, "A1", total, refunded);
         QCoro::waitFor(list().fetchApi(true));
         ASSERT_TRUE(until([&] { return logic().hasDetail() && !server.requestsTo(kDetail).isEmpty(); }));
         ASSERT_TRUE(until([&] {
@@ -185,6 +186,59 @@ TEST_F(TakeAwayDetailLogicTest, EveryButtonRowAsksItsGateAndMakesItsCall)
     ASSERT_TRUE(until([&] { return posted(QStringLiteral("shop/tessaryBusi/v1/syncDeliveryStatus")) >= 1; }));
     EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/syncDeliveryStatus"))["behavior"], "1");
     EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/syncDeliveryStatus"))["busiOrderId"], "A1");
+}
+
+// A JD order's refund opens the order refund dialog for what is left of the order, to the fen: it
+// shows that and its whole tab asks the platform for all the goods up to it. An order partly
+// refunded, one whose refunds came to more than its total (nothing is left to ask for), and one of
+// more fen than a floating-point number holds exactly.
+TEST_F(TakeAwayDetailLogicTest, AJdRefundOffersWhatIsLeftToTheFen)
+{
+    struct Case {
+        const char *name;
+        qint64 total;
+        qint64 refunded;
+        const char *price;
+        int units;
+        QString shown;
+        qint64 sent;
+    };
+    const Case cases[] = {
+        {"partly refunded", 3000, 500, "1500", 3, QStringLiteral("25"), 2500},
+        {"refunds over the total", 3000, 3500, "1500", 3, QStringLiteral("-5"), 0},
+        {"beyond a double's exact range", 9'007'199'254'740'993, 0, "9007199254740993", 1,
+         QStringLiteral("90071992547409.93"), 9'007'199'254'740'993},
+    };
+    const QString goods = QStringLiteral("shop/tessaryBusi/v1/goodDetailsH5");
+    const QString jdRefund = QStringLiteral("/shop/tessaryBusi/v1/JDPartRefundOrder");
+    const Order jd{"1", nullptr, "4", false};
+    listRows({{"A1", jd.platform}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(goods, FakeReply::envelope("00", QString(),
+                                                   Json{{"rows", Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面"},
+                                                                              {"skuNum", c.units}, {"payPrice", c.price}}})}}));
+        show(jd, c.total, c.refunded);
+        ASSERT_TRUE(until([&] {
+            const auto *d = logic().detail();
+            return d && d->totalAmount == c.total && d->refundAmount == c.refunded;
+        }));
+        ASSERT_EQ(logic().buttonRow(), 3);
+        server.clearRequests();
+        press(0);
+        ASSERT_TRUE(shown("refundDialog"));
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        ASSERT_TRUE(shown("allRefundAmount"));
+        EXPECT_EQ(textOf("allRefundAmount"), CurrencySymbol::instance().symbol() + c.shown);
+        tap("refundConfirm");
+        ASSERT_TRUE(gone("refundDialog"));
+        ASSERT_EQ(posted(jdRefund), 1);
+        EXPECT_EQ(bodyOf(jdRefund)["busiOrderId"], "A1");
+        EXPECT_EQ(bodyOf(jdRefund)["allSelected"], "1");
+        EXPECT_EQ(bodyOf(jdRefund)["amount"], c.sent);
+        clock.advance(TakeAwayDetailLogic::reloadDelayMs);
+        ASSERT_TRUE(until([&] { return !list().refreshControl()->busy(); }));
+    }
 }
 
 // A refused permission: no dialog, no call. The reprint of an order without printed tickets toasts.

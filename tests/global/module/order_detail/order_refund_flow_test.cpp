@@ -160,6 +160,56 @@ TEST_F(OrderRefundFlowTest, APartialRefundNeverAsksForMoreThanIsLeft)
     }
 }
 
+// What is left to refund of the order, to the fen, as the refund dialog shows it and as the
+// partial refund of all the order's goods asks for it: an order partly refunded, one whose refunds
+// came to more than its total (nothing is left to ask for), and one of more fen than a
+// floating-point number holds exactly.
+TEST_F(OrderRefundFlowTest, TheRefundDialogOffersWhatIsLeftToTheFen)
+{
+    struct Case {
+        const char *name;
+        qint64 total;
+        qint64 refunded;
+        const char *price;
+        int units;
+        QString shown;
+        qint64 sent;
+    };
+    const Case cases[] = {
+        {"partly refunded", 4500, 3600, "1500", 3, QStringLiteral("9"), 900},
+        {"refunds over the total", 4500, 5000, "1500", 3, QStringLiteral("-5"), 0},
+        {"beyond a double's exact range", 9'007'199'254'740'993, 0, "9007199254740993", 1,
+         QStringLiteral("90071992547409.93"), 9'007'199'254'740'993},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Json detail = {{"busiOrderId", "B0"}, {"goodOrderNo", "NO0"}, {"status", "3"}, {"checkoutType", "1"},
+                       {"serviceType", "1"}, {"totalAmount", c.total}, {"refundAmount", c.refunded},
+                       {"paymentNameVoList", Json::array({{{"paymentName", "现金"}, {"paymentAmount", "45.00"}, {"payAmount", "45.00"}}})}};
+        server.setReply(kDetail, FakeReply::envelope("00", QString(), {{"detail", detail}}));
+        server.setReply(kGoods, FakeReply::envelope("00", QString(),
+                                                    {{"rows", Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面"},
+                                                                             {"skuNum", c.units}, {"payPrice", c.price}}})}}));
+        openRecords();
+        tap("orderDetailLeft");
+        ASSERT_TRUE(shown("refundDialog"));
+        ASSERT_TRUE(harness->waitFor([&] { return !harness->find(QStringLiteral("requestLoading")); }));
+        ASSERT_TRUE(shown("allRefundAmount"));
+        EXPECT_EQ(textOf("allRefundAmount"), CurrencySymbol::instance().symbol() + c.shown);
+        tap("refundTab1");
+        ASSERT_TRUE(shown("partRefundRow0"));
+        tap("partRefundBox0");
+        tap("refundConfirm");
+        ASSERT_TRUE(gone("refundDialog"));
+        ASSERT_EQ(server.requestsTo(kPart).size(), 1);
+        EXPECT_EQ(lastBody("shop/tessaryBusi/v1/partRefund")["amount"], c.sent);
+        noWarnings();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+        server.clearRequests();
+    }
+}
+
 // The reprint button lists the order's printed tickets; one picked is printed again.
 TEST_F(OrderRefundFlowTest, ReprintATicket)
 {

@@ -249,6 +249,7 @@ const QHash<QString, const char *> kKindsStayingOnEsc{
     {QStringLiteral("showAdvanceWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
     {QStringLiteral("showAfterWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
     {QStringLiteral("showSynDataDialog"), "a progress cover: it closes itself once the catalogue is loaded"},
+    {QStringLiteral("showWaitPaymentDialog"), "a payment being looked for: the wait ends only by its outcome"},
 };
 
 const char *kindStaysOnEsc(const QString &kind) { return kKindsStayingOnEsc.value(kind, nullptr); }
