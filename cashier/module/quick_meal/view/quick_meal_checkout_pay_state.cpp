@@ -77,14 +77,6 @@ QCoro::Task<> cancelOrderDiscount(bool isRefresh)
     co_await call(std::nullopt, isRefresh);
 }
 
-DialogArgs quickMealArgs(QVariantMap values = {})
-{
-    DialogArgs args;
-    args.values = std::move(values);
-    args.values.insert(QStringLiteral("isFromQuickMeal"), true);
-    return args;
-}
-
 // The member look-up of the fast-food checkout.
 void showMemberInquiry(bool autoFinish)
 {
