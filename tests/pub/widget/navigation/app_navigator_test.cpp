@@ -1,6 +1,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
+#include "program_wiring.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -220,6 +221,8 @@ TEST_F(AppNavigatorTest, notFoundAndUnknownNamesShowTheLostRoutePage)
 
 TEST_F(AppNavigatorTest, bindingsPutTheirControllersAndTheRouteThatPutThemReleasesThem)
 {
+    // The features add their own routes (and their controllers' factories, counted ones below).
+    addProgramFeatures();
     for (const char *type : {"AccessManagerMainLogic", "NewDepositMainLogic", "AccessListSpuLogic", "DateSelectLogic",
                              "SelectStaffLocationLogic", "VipManagerMemberListLogic"})
         ControllerRegistry::registerFactory(QString::fromLatin1(type), [] { return new CountedController(); });
@@ -324,10 +327,14 @@ TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)
 
 TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
 {
+    // The features add their own routes.
+    addProgramFeatures();
     const auto &pages = Routers::getPages();
     ASSERT_EQ(pages.size(), 39);
     EXPECT_EQ(pages.first().name, QStringLiteral("/"));
-    EXPECT_EQ(pages.last().name, QStringLiteral("/accountManagerView"));
+    // The table's own routes end with the account manager; the features' routes follow them.
+    EXPECT_EQ(Routers::buildPages(false).last().name, QStringLiteral("/accountManagerView"));
+    EXPECT_NE(Routers::find(QStringLiteral("/vipManagerMain")), nullptr);
     QSet<QString> names;
     for (const RouteDef &r : pages) {
         EXPECT_TRUE(r.name.startsWith(QLatin1Char('/')));
