@@ -57,3 +57,5 @@ void add()
 }
 
 } // namespace MemberDialogs
+
+#include "moc_member_dialogs.cpp"

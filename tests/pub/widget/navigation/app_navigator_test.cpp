@@ -3,7 +3,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 #include "program_wiring.h"
-#include "utils/build_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -223,6 +222,8 @@ TEST_F(AppNavigatorTest, notFoundAndUnknownNamesShowTheLostRoutePage)
 
 TEST_F(AppNavigatorTest, bindingsPutTheirControllersAndTheRouteThatPutThemReleasesThem)
 {
+    // The features add their own routes (and their controllers' factories, counted ones below).
+    addProgramFeatures();
     for (const char *type : {"AccessManagerMainLogic", "NewDepositMainLogic", "AccessListSpuLogic", "DateSelectLogic",
                              "SelectStaffLocationLogic", "VipManagerMemberListLogic"})
         ControllerRegistry::registerFactory(QString::fromLatin1(type), [] { return new CountedController(); });
