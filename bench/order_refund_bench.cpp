@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 using entity::Json;
 
 namespace {
@@ -68,9 +70,17 @@ void fill(RefundDialogLogic &logic)
     logic.selectedAll(true);
 }
 
+// A dialog opened for an order with more left to refund than any selection comes to.
+OrderDetailDialogs::RefundInputs uncapped()
+{
+    OrderDetailDialogs::RefundInputs inputs;
+    inputs.refundableAmount = std::numeric_limits<qint64>::max();
+    return inputs;
+}
+
 void BM_CalculateCommitInfo(benchmark::State &state)
 {
-    RefundDialogLogic logic;
+    RefundDialogLogic logic(uncapped());
     fill(logic);
     for (auto _ : state) {
         logic.calculateCommitInfo();
@@ -83,7 +93,7 @@ BENCHMARK(BM_CalculateCommitInfo)->Unit(benchmark::kMicrosecond);
 
 void BM_CalculateTotalNum(benchmark::State &state)
 {
-    RefundDialogLogic logic;
+    RefundDialogLogic logic(uncapped());
     fill(logic);
     for (auto _ : state) {
         logic.calculateTotalNum();
