@@ -1,8 +1,13 @@
 #pragma once
 
-// The controllers' factories, dialogs and routes every feature of the program adds at start, for a
-// test of the kit that looks over all of them.
+// What the features of the program add at start, for tests that need it beyond their own feature:
+// every controller factory, dialog and route, or the calls of one feature another one reaches.
 
 #include "global/app_service_hooks.h"
+#include "module/cart_dialogs/cart_dialogs_wiring.h"
 
 inline void addProgramFeatures() { AppServiceHooks::registerControllers(); }
+
+// The cart-line dialogs the selling core's calls open, for a feature's test whose screens reach
+// them through those calls.
+inline void addCartDialogCalls() { CartDialogsWiring::install(); }

@@ -11,3 +11,5 @@ const DialogKind<OrderShortCodeInputs, bool> orderShortCode{
 void add() { DialogRegistry::add(orderShortCode); }
 
 } // namespace AdvancePaymentHomeDialogs
+
+#include "moc_advance_payment_home_dialogs.cpp"

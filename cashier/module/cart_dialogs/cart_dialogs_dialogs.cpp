@@ -59,3 +59,5 @@ void add()
 }
 
 } // namespace CartDialogsDialogs
+
+#include "moc_cart_dialogs_dialogs.cpp"

@@ -48,3 +48,5 @@ void add()
 }
 
 } // namespace CheckoutDialogs
+
+#include "moc_checkout_dialogs_dialogs.cpp"

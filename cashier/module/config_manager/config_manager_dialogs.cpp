@@ -53,3 +53,5 @@ void add()
 }
 
 } // namespace ConfigManagerDialogs
+
+#include "moc_config_manager_dialogs.cpp"

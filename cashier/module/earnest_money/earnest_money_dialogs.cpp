@@ -55,3 +55,5 @@ void add()
 }
 
 } // namespace EarnestMoneyDialogs
+
+#include "moc_earnest_money_dialogs.cpp"

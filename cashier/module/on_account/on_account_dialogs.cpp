@@ -24,3 +24,5 @@ void add()
 }
 
 } // namespace OnAccountDialogs
+
+#include "moc_on_account_dialogs.cpp"

@@ -37,3 +37,5 @@ void add()
 }
 
 } // namespace OrderDetailDialogs
+
+#include "moc_order_detail_dialogs.cpp"

@@ -36,3 +36,5 @@ void add()
 }
 
 } // namespace TakeawayDialogs
+
+#include "moc_takeaway_dialogs.cpp"

@@ -3,10 +3,10 @@
 // server.
 
 #include "net/network_repository_fixture.h"
+#include "program_wiring.h"
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/member/edit_score_state.h"
 #include "module/member/member_cancel_state.h"
 #include "module/member/member_details_state.h"
@@ -65,7 +65,7 @@ protected:
         NetworkRepositoryTest::SetUp();
         MemberWiring::registerControllers();
         // The custom reason is typed in the cart dialogs' remark, opened through their calls.
-        CartDialogsWiring::install();
+        addCartDialogCalls();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));

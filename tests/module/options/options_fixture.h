@@ -6,6 +6,7 @@
 // selling screens' carts.
 
 #include "module/options/options_line_session.h"
+#include "program_wiring.h"
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
@@ -13,7 +14,6 @@
 #include "test_dine_in_cart.h"
 
 #include "intl/intl_wiring.h"
-#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "intl/messages.h"
 #include "pub/manager/services_wiring.h"
 #include "pub/widget/kit_wiring.h"
@@ -100,7 +100,7 @@ protected:
         KitWiring::install();
         // The remark and unit rule dialogs are the cart dialogs', opened through the calls their
         // wiring installs.
-        CartDialogsWiring::install();
+        addCartDialogCalls();
     }
     // Undoes what installWiring set that outlives the test.
     virtual void resetWiring() {}

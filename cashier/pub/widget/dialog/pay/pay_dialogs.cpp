@@ -85,3 +85,5 @@ void add()
 }
 
 } // namespace PayDialogs
+
+#include "moc_pay_dialogs.cpp"

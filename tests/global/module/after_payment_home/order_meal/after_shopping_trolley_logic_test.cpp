@@ -4,6 +4,7 @@
 #include "event_wait.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
@@ -612,6 +613,8 @@ protected:
         CartTest::SetUp();
         // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
         AfterPaymentHomeWiring::installOrderMeal();
+        // The changed-goods list the cart opens, as the cart-line dialogs' wiring installs it.
+        CartDialogsWiring::install();
         AdvancePaymentHomeWiring::installVoucherRecords();
         AppBarWiring::install();
         ShellWiring::installSellingRoads();
@@ -812,7 +815,7 @@ TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAf
         // The goods list dialog names what changed; the lines go once it is acknowledged.
         const NavEntry listed = answerDialogEntry();
         EXPECT_EQ(QFileInfo(listed.source.path()).baseName(), QStringLiteral("GoodsInfoChangeListDialog"));
-        const auto changed = listed.presentation.value(QStringLiteral("routeArguments")).value<QList<PlaceOrderResult::ErrSkuList>>();
+        const auto changed = listed.arguments.value(QStringLiteral("goods")).value<QList<PlaceOrderResult::ErrSkuList>>();
         ASSERT_EQ(changed.size(), 2);
         EXPECT_EQ(changed[1].errDesc, QStringLiteral("price"));
         EXPECT_EQ(bodyOf("shop/goodsSearch/v1/listGoodsSpuBySkuOrSpu")["skuIdList"],
