@@ -62,7 +62,7 @@ void AppServiceHooks::install()
     // selling_core (config, pay dialogs, permission gate) owns seams and fills none of them.
     VoicePlayWiring::install();           // voice_play: the voice settings page controller
     MemberWiring::install();              // member: member controllers, members at logout
-    VoucherDialogsWiring::install();      // voucher_dialogs: voucher information controllers
+    VoucherDialogsWiring::install();      // voucher_dialogs: its dialogs and their openers
     OnAccountWiring::install();           // on_account: credit-customer controller, its dialogs
     CartDialogsWiring::install();         // cart_dialogs: cart-line dialog controllers
     PeripheralWiring::install();          // peripheral: the scale's providers, device settings controller

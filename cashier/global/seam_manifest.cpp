@@ -13,6 +13,7 @@
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/config/checkout_dialog_openers.h"
+#include "module/config/voucher_dialog_openers.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
@@ -116,6 +117,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CheckoutDialogOpeners.discountConflict", SeamState::installed, "checkout_dialogs", "the pay keypad's question on a discount in conflict"},
     {"CheckoutDialogOpeners.marketingTags", SeamState::installed, "checkout_dialogs", "the goods list's activity tags"},
     {"CheckoutDialogOpeners.orderWay", SeamState::installed, "checkout_dialogs", "the personal centre's order-way choice"},
+    {"VoucherDialogOpeners.advanceInformation", SeamState::installed, "voucher_dialogs", "the pay-first and fast-food checkouts' voucher information"},
+    {"VoucherDialogOpeners.partPaidNotice", SeamState::installed, "voucher_dialogs", "the notice that an order with payments takes no package voucher"},
+    {"VoucherDialogOpeners.afterInformation", SeamState::installed, "voucher_dialogs", "the dine-in checkout's voucher information and the voucher-first count"},
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
@@ -371,6 +375,7 @@ SeamEntries SeamManifest::liveEntries()
     add(CancelOrderHooks::instance().entries());
     add(ScanPayWaitDialog::seamEntries());
     add(CheckoutDialogOpeners::seamEntries());
+    add(VoucherDialogOpeners::seamEntries());
     add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());

@@ -9,6 +9,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/checkout_rules.h"
+#include "module/config/voucher_dialog_openers.h"
 #include "module/config/pay_utils.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_information_logic.h"
@@ -30,7 +31,6 @@
 #include "utils/common_utils.h"
 #include "pub/entity/coupon/after_coupon_prepare_entity.h"
 
-#include <QJsonDocument>
 
 namespace {
 
@@ -48,11 +48,6 @@ QCoro::Task<bool> askConflict(QStringList names)
     inputs.names = std::move(names);
     const std::optional<bool> agreed = co_await DialogUtils::open(CheckoutDialogs::discountConflict, std::move(inputs));
     co_return agreed == true;
-}
-
-QVariant recordVariant(const entity::Json &json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
 }
 
 bool isManualLineDiscount(const QString &type)
@@ -511,21 +506,16 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
         co_return;
     }
     const QStringList skuIds = prepared.skuIdList.value_or(QStringList());
-    QVariantList goods;
+    QList<GoodsInfo> goods;
     QSet<QString> taken;
     for (const GoodsInfo &line : _trolley()->goodsList) {
         const QString itemId = line.itemId.value_or(QString());
         if (!line.skuId || !skuIds.contains(*line.skuId) || taken.contains(itemId))
             continue;
         taken.insert(itemId);
-        goods << QVariant::fromValue(line);
+        goods << line;
     }
-    DialogArgs args;
-    args.values.insert(QStringLiteral("prepare"), recordVariant(prepared.toJson()));
-    args.values.insert(QStringLiteral("payTypeInfo"), recordVariant(method.toJson()));
-    if (!goods.isEmpty())
-        args.values.insert(QStringLiteral("goodsList"), goods);
-    co_await DialogUtils::showAfterVoucherInformationDialog(std::move(args));
+    co_await VoucherDialogOpeners::showAfterInformation(prepared, method, std::move(goods), false);
 }
 
 QCoro::Task<void> AfterAccountCashierLogic::voucherPostOrderPay(PayTypeInfo method, QString requestPayId,

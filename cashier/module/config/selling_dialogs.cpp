@@ -1,10 +1,10 @@
 #include "module/config/selling_dialogs.h"
 
+#include "module/config/voucher_dialog_openers.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 
-#include <QJsonDocument>
 #include <QVariant>
 
 namespace {
@@ -13,11 +13,6 @@ std::function<QCoro::Task<>()> &synDataOpener()
 {
     static std::function<QCoro::Task<>()> open;
     return open;
-}
-
-QVariant recordToVariant(const entity::Json &json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
 }
 
 class ProgramSellingDialogs final : public SellingDialogs {
@@ -30,11 +25,10 @@ public:
     }
     QCoro::Task<std::optional<qint64>> voucherCount(AfterCouponPrepareEntity prepared, PayTypeInfo payType) override
     {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("prepare"), recordToVariant(prepared.toJson()));
-        args.values.insert(QStringLiteral("payTypeInfo"), recordToVariant(payType.toJson()));
-        args.values.insert(QStringLiteral("couponFirstFlag"), true);
-        co_return co_await DialogUtils::showAfterVoucherInformationDialog(std::move(args));
+        // The voucher-first question picks only the count: no cart lines yet.
+        QList<GoodsInfo> noLines;
+        co_return co_await VoucherDialogOpeners::showAfterInformation(std::move(prepared), std::move(payType),
+                                                                      std::move(noLines), true);
     }
     QCoro::Task<std::optional<bool>> cancelOverlay(QString title, QString message, QString confirmLabel,
                                                    QString cancelLabel) override

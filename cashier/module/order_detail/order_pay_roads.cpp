@@ -12,6 +12,7 @@
 #include "module/on_account/on_account_payment.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/constants/flag_codes.h"
@@ -286,15 +287,15 @@ QCoro::Task<> OrderPayLogic::voucherVerification(PayTypeInfo method, std::option
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
     if (detail.type == VoucherType::package && !payRows.isEmpty()) {
-        DialogArgs abnormal;
-        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
-        co_await DialogUtils::showVoucherVerificationAbnormalDialog(std::move(abnormal));
+        VoucherDialogs::AdvanceAbnormalInputs notice;
+        notice.isPartPaid = true;
+        co_await DialogUtils::open(VoucherDialogs::advanceAbnormal, std::move(notice));
         co_return;
     }
-    DialogArgs info;
-    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
-                   {QStringLiteral("payType"), QString::fromStdString(method.toJson().dump())}};
-    co_await DialogUtils::showVoucherInformationDialog(std::move(info));
+    VoucherDialogs::AdvanceInformationInputs info;
+    info.couponInfo = QVariant::fromValue(detail);
+    info.payType = QVariant::fromValue(method);
+    co_await DialogUtils::open(VoucherDialogs::advanceInformation, std::move(info));
 }
 
 // ---- on account ---------------------------------------------------------------------------------------------------

@@ -7,21 +7,19 @@ import Cashier.VoucherDialogs
 Item {
     id: dialog
     objectName: "advanceVoucherInformationDialog"
-    property var couponInfo
-    property var payType
-    property var goodsList
-    property var isFromQuickMeal
-    property QtObject logic: Controllers.find("AdvanceVoucherInformationLogic")
+    required property var couponInfo
+    required property var payType
+    required property var goodsList
+    required property bool isFromQuickMeal
+    required property AdvanceVoucherInformationLogic logic
 
     implicitWidth: body.width
     implicitHeight: body.height
-    Component.onCompleted: if (logic) logic.start(dialog, { couponInfo: dialog.couponInfo, payType: dialog.payType,
-                                                            goodsList: dialog.goodsList,
-                                                            isFromQuickMeal: dialog.isFromQuickMeal === true })
+    Component.onCompleted: logic.start(dialog)
     VoucherInformationView {
         id: body
         logic: dialog.logic
         dialog: dialog
-        onConfirmed: if (dialog.logic) dialog.logic.confirm()
+        onConfirmed: dialog.logic.confirm()
     }
 }

@@ -5,14 +5,14 @@ import Cashier.VoucherDialogs
 Item {
     id: dialog
     objectName: "advanceVoucherAbnormalDialog"
-    property var isPartPaid
-    property var detail
-    property var itemInfo
+    required property bool isPartPaid
+    required property var detail
+    required property var itemInfo
 
     implicitWidth: body.width
     implicitHeight: body.height
     VoucherAbnormalState { id: abnormal }
-    Component.onCompleted: abnormal.startAdvance(dialog, { isPartPaid: dialog.isPartPaid === true,
+    Component.onCompleted: abnormal.startAdvance(dialog, { isPartPaid: dialog.isPartPaid,
                                                            detail: dialog.detail, itemInfo: dialog.itemInfo })
     VoucherAbnormalView { id: body; state: abnormal; dialog: dialog }
 }

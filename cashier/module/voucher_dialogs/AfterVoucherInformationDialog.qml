@@ -6,22 +6,20 @@ import Cashier.VoucherDialogs
 Item {
     id: dialog
     objectName: "afterVoucherInformationDialog"
-    property var prepare
-    property var payTypeInfo
-    property var goodsList
-    property bool couponFirstFlag: false
-    property QtObject logic: Controllers.find("AfterVoucherInformationLogic")
+    required property var prepare
+    required property var payTypeInfo
+    required property var goodsList
+    required property bool couponFirstFlag
+    required property AfterVoucherInformationLogic logic
 
     implicitWidth: body.width
     implicitHeight: body.height
-    Component.onCompleted: if (logic) logic.start(dialog, { prepare: dialog.prepare, payTypeInfo: dialog.payTypeInfo,
-                                                            goodsList: dialog.goodsList,
-                                                            couponFirstFlag: dialog.couponFirstFlag })
+    Component.onCompleted: logic.start(dialog)
     VoucherInformationView {
         id: body
         logic: dialog.logic
         dialog: dialog
         fixedTitle: true
-        onConfirmed: if (dialog.logic) dialog.logic.confirm()
+        onConfirmed: dialog.logic.confirm()
     }
 }

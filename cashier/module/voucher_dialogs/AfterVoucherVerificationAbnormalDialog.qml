@@ -5,15 +5,15 @@ import Cashier.VoucherDialogs
 Item {
     id: dialog
     objectName: "afterVoucherAbnormalDialog"
-    property string couponSource: ""
-    property var detail
-    property bool splitHasItemDiscount: false
-    property var itemIdList
-    property var itemInfo
-    property var splitNum
-    property var writeOffCount
-    property var splitGoods
-    property var discountItemIdList
+    required property string couponSource
+    required property var detail
+    required property bool splitHasItemDiscount
+    required property var itemIdList
+    required property var itemInfo
+    required property real splitNum
+    required property real writeOffCount
+    required property var splitGoods
+    required property var discountItemIdList
 
     implicitWidth: body.width
     implicitHeight: body.height

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the group-buy voucher dialogs provide: the factories of their information controllers (put
-// by their entries). Called once by the composition root.
+// What the group-buy voucher dialogs provide: their dialogs, and the openers of those that the
+// checkouts below them open. Called once by the composition root.
 class VoucherDialogsWiring {
 public:
     static void install();
+    // The dialogs and their openers (part of install()).
+    static void registerControllers();
 };

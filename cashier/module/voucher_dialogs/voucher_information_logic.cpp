@@ -147,28 +147,14 @@ void VoucherInformationLogicBase::closeDialog(const QVariant &result)
 
 // ---- pay-first and fast food ----
 
-void AdvanceVoucherInformationLogic::registerType()
+AdvanceVoucherInformationLogic::AdvanceVoucherInformationLogic(const VoucherDialogs::AdvanceInformationInputs &inputs)
 {
-    ControllerRegistry::registerOnce<AdvanceVoucherInformationLogic>();
-}
-
-AdvanceVoucherInformationLogic *AdvanceVoucherInformationLogic::find()
-{
-    return qobject_cast<AdvanceVoucherInformationLogic *>(
-        ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
-}
-
-void AdvanceVoucherInformationLogic::start(QQuickItem *view, const QVariantMap &values)
-{
-    keepView(view);
-    isFromQuickMeal = values.value(QStringLiteral("isFromQuickMeal")).toBool();
-    const std::optional<CouponPrepareDetail> prepared =
-        recordOf<CouponPrepareDetail>(values.value(QStringLiteral("couponInfo")));
+    isFromQuickMeal = inputs.isFromQuickMeal;
+    const std::optional<CouponPrepareDetail> prepared = recordOf<CouponPrepareDetail>(inputs.couponInfo);
     if (!prepared)
         logVoucher(QStringLiteral("AdvanceVoucherInformationDialog: no readable voucher"));
-    initData(prepared.value_or(CouponPrepareDetail()),
-             recordOf<PayTypeInfo>(values.value(QStringLiteral("payType"))).value_or(PayTypeInfo()),
-             linesOf(values.value(QStringLiteral("goodsList"))));
+    initData(prepared.value_or(CouponPrepareDetail()), recordOf<PayTypeInfo>(inputs.payType).value_or(PayTypeInfo()),
+             linesOf(QVariant::fromValue(inputs.goodsList)));
 }
 
 void AdvanceVoucherInformationLogic::initData(CouponPrepareDetail prepared, PayTypeInfo method,
@@ -206,10 +192,10 @@ struct ConflictRemoval {
 QCoro::Task<> conflictThenPay(CouponPrepareDetail detail, PayTypeInfo itemInfo, qint64 count, QStringList ids,
                               ConflictRemoval removal, bool fromQuickMeal)
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("detail"), QString::fromStdString(detail.toJson().dump()));
-    args.values.insert(QStringLiteral("itemInfo"), QString::fromStdString(itemInfo.toJson().dump()));
-    const std::optional<bool> go = co_await DialogUtils::showVoucherVerificationAbnormalDialog(std::move(args));
+    VoucherDialogs::AdvanceAbnormalInputs question;
+    question.detail = QVariant::fromValue(detail);
+    question.itemInfo = QVariant::fromValue(itemInfo);
+    const std::optional<bool> go = co_await DialogUtils::open(VoucherDialogs::advanceAbnormal, std::move(question));
     if (!go || !*go)
         co_return;
     VoucherCheckoutCalls *checkout = cartCheckout(fromQuickMeal);
@@ -392,34 +378,15 @@ std::optional<GoodsInfo> AdvanceVoucherInformationLogic::_quickMealSplit(const Q
 
 // ---- dine-in ----
 
-void AfterVoucherInformationLogic::registerType()
+AfterVoucherInformationLogic::AfterVoucherInformationLogic(const VoucherDialogs::AfterInformationInputs &inputs)
 {
-    ControllerRegistry::registerOnce<AfterVoucherInformationLogic>();
-}
-
-AfterVoucherInformationLogic *AfterVoucherInformationLogic::to()
-{
-    registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(typeName);
-    if (!registry.contains(type))
-        registry.put(type, QString(), ControllerRegistry::appOwner);
-    return qobject_cast<AfterVoucherInformationLogic *>(registry.find(type));
-}
-
-void AfterVoucherInformationLogic::start(QQuickItem *view, const QVariantMap &values)
-{
-    keepView(view);
-    couponFirstFlag = values.value(QStringLiteral("couponFirstFlag")).toBool();
-    const std::optional<AfterCouponPrepareEntity> prepared =
-        recordOf<AfterCouponPrepareEntity>(values.value(QStringLiteral("prepare")));
+    couponFirstFlag = inputs.couponFirstFlag;
+    const std::optional<AfterCouponPrepareEntity> prepared = recordOf<AfterCouponPrepareEntity>(inputs.prepare);
     if (!prepared)
         logVoucher(QStringLiteral("AfterVoucherInformationDialog: no readable voucher"));
-    const PayTypeInfo method =
-        recordOf<PayTypeInfo>(values.value(QStringLiteral("payTypeInfo"))).value_or(PayTypeInfo());
+    const PayTypeInfo method = recordOf<PayTypeInfo>(inputs.payTypeInfo).value_or(PayTypeInfo());
     initData(prepared.value_or(AfterCouponPrepareEntity()), method,
-             PayUtils::instance().getCouponSource(method.paymentType.value_or(QString())),
-             linesOf(values.value(QStringLiteral("goodsList"))));
+             PayUtils::instance().getCouponSource(method.paymentType.value_or(QString())), linesOf(QVariant::fromValue(inputs.goodsList)));
 }
 
 void AfterVoucherInformationLogic::initData(AfterCouponPrepareEntity prepared, PayTypeInfo method, QString source,
@@ -597,20 +564,20 @@ QCoro::Task<> AfterVoucherInformationLogic::_verification()
     const qint64 k = choice.walk.cutUnits;
     const bool splitHasItemDiscount = split && hasDiscount(*split, isRevocableItemDiscount);
     if (!discountIds.isEmpty() || splitHasItemDiscount) {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("couponSource"), source);
-        args.values.insert(QStringLiteral("detail"), QVariant::fromValue(prepared));
-        args.values.insert(QStringLiteral("splitHasItemDiscount"), splitHasItemDiscount);
-        args.values.insert(QStringLiteral("itemIdList"), ids);
-        args.values.insert(QStringLiteral("itemInfo"), QVariant::fromValue(method));
-        args.values.insert(QStringLiteral("splitNum"), k);
-        args.values.insert(QStringLiteral("writeOffCount"), n);
+        VoucherDialogs::AfterAbnormalInputs question;
+        question.couponSource = source;
+        question.detail = QVariant::fromValue(prepared);
+        question.splitHasItemDiscount = splitHasItemDiscount;
+        question.itemIdList = ids;
+        question.itemInfo = QVariant::fromValue(method);
+        question.splitNum = k;
+        question.writeOffCount = n;
         if (split)
-            args.values.insert(QStringLiteral("splitGoods"), QVariant::fromValue(*split));
-        args.values.insert(QStringLiteral("discountItemIdList"), discountIds);
+            question.splitGoods = QVariant::fromValue(*split);
+        question.discountItemIdList = discountIds;
         if (dialog.isValid())
             dialog.close();
-        DialogUtils::showAfterVoucherVerificationAbnormalDialog(std::move(args));
+        DialogUtils::present(VoucherDialogs::afterAbnormal, question);
         co_return;
     }
     if (split) {

@@ -8,6 +8,7 @@
 // question of the ordering page. Each opening of a dialog has a fresh controller.
 
 #include "module/config/pay_type.h"
+#include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "pub/entity/codes/voucher_type.h"
 #include "utils/json_guard.h"
 #include "pub/entity/coupon/after_coupon_prepare_entity.h"
@@ -98,16 +99,12 @@ protected:
 class AdvanceVoucherInformationLogic : public VoucherInformationLogicBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("put by the voucher information entry")
+    QML_UNCREATABLE("made for each opening of the voucher information dialog")
 public:
-    static constexpr const char *typeName = "AdvanceVoucherInformationLogic";
-    static void registerType();
-    static AdvanceVoucherInformationLogic *find();
+    explicit AdvanceVoucherInformationLogic(const VoucherDialogs::AdvanceInformationInputs &inputs);
 
-    using VoucherInformationLogicBase::VoucherInformationLogicBase;
-
-    // The dialog's view and its values ("couponInfo", "payType", "goodsList", "isFromQuickMeal").
-    Q_INVOKABLE void start(QQuickItem *view, const QVariantMap &values);
+    // The dialog's view, which this controller closes.
+    Q_INVOKABLE void start(QQuickItem *view) { keepView(view); }
     void initData(CouponPrepareDetail detail, PayTypeInfo method, std::optional<QList<GoodsInfo>> goods);
     // "confirmWriteOff".
     Q_INVOKABLE void confirm() { verification(isFromQuickMeal); }
@@ -129,17 +126,12 @@ private:
 class AfterVoucherInformationLogic : public VoucherInformationLogicBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("put by the voucher information entry")
+    QML_UNCREATABLE("made for each opening of the voucher information dialog")
 public:
-    static constexpr const char *typeName = "AfterVoucherInformationLogic";
-    static void registerType();
-    // The registered controller; made and registered when none is.
-    static AfterVoucherInformationLogic *to();
+    explicit AfterVoucherInformationLogic(const VoucherDialogs::AfterInformationInputs &inputs);
 
-    using VoucherInformationLogicBase::VoucherInformationLogicBase;
-
-    // The dialog's view and its values ("prepare", "payTypeInfo", "goodsList", "couponFirstFlag").
-    Q_INVOKABLE void start(QQuickItem *view, const QVariantMap &values);
+    // The dialog's view, which this controller closes.
+    Q_INVOKABLE void start(QQuickItem *view) { keepView(view); }
     void initData(AfterCouponPrepareEntity detail, PayTypeInfo method, QString source,
                   std::optional<QList<GoodsInfo>> goods);
     // "confirmWriteOff": the count in the voucher-first flow, the checkout's steps otherwise.

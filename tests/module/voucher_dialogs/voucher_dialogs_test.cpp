@@ -1,5 +1,5 @@
-// The group-buy voucher information and conflict dialogs opened through their DialogUtils
-// entries on the dialog stage, tapped as a cashier would, with recording checkout ports found
+// The group-buy voucher information and conflict dialogs opened as their dialog kinds on the
+// dialog stage, tapped as a cashier would, with recording checkout ports found
 // through the real CheckoutPorts lookup; drawn at 1920 x 1080 in zh_CN and en_US.
 
 #include "module/voucher_dialogs/voucher_ports.h"
@@ -7,6 +7,8 @@
 #include "dialog_stage_fixture.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
+#include "module/config/voucher_dialog_openers.h"
+#include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"
 #include "pub/manager/shop_manager.h"
@@ -123,47 +125,46 @@ protected:
     std::shared_ptr<EntryOutcome> openAdvance(const CouponPrepareDetail &detail, const QList<GoodsInfo> &lines,
                                               const char *paymentType = "5", bool fromQuickMeal = false)
     {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump()));
-        args.values.insert(QStringLiteral("payType"), QString::fromStdString(voucherMethod(paymentType).toJson().dump()));
-        QVariantList goods;
-        for (const GoodsInfo &g : lines)
-            goods << QVariant::fromValue(QString::fromStdString(g.toJson().dump()));
-        if (!goods.isEmpty())
-            args.values.insert(QStringLiteral("goodsList"), goods);
-        if (fromQuickMeal)
-            args.values.insert(QStringLiteral("isFromQuickMeal"), true);
+        // The records as their JSON text, as the checkouts have handed them over.
+        VoucherDialogs::AdvanceInformationInputs inputs;
+        inputs.couponInfo = QString::fromStdString(detail.toJson().dump());
+        inputs.payType = QString::fromStdString(voucherMethod(paymentType).toJson().dump());
+        inputs.goodsList = lines;
+        inputs.isFromQuickMeal = fromQuickMeal;
         auto outcome = std::make_shared<EntryOutcome>();
-        runVoidEntry(DialogUtils::showVoucherInformationDialog(std::move(args)), outcome);
+        runVoidEntry(DialogUtils::open(VoucherDialogs::advanceInformation, std::move(inputs)), outcome);
         EXPECT_TRUE(shown("advanceVoucherInformationDialog"));
         return outcome;
     }
     std::shared_ptr<EntryOutcome> openDineIn(const AfterCouponPrepareEntity &detail, const QList<GoodsInfo> &lines,
                                              bool couponFirst = false, const char *paymentType = "5")
     {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("prepare"), QJsonDocument::fromJson(QByteArray::fromStdString(detail.toJson().dump())).toVariant());
-        args.values.insert(QStringLiteral("payTypeInfo"),
-                           QJsonDocument::fromJson(QByteArray::fromStdString(voucherMethod(paymentType).toJson().dump())).toVariant());
-        QVariantList goods;
-        for (const GoodsInfo &g : lines)
-            goods << QVariant::fromValue(g);
-        if (!goods.isEmpty())
-            args.values.insert(QStringLiteral("goodsList"), goods);
-        if (couponFirst)
-            args.values.insert(QStringLiteral("couponFirstFlag"), true);
+        // The records in their JSON form.
+        VoucherDialogs::AfterInformationInputs inputs;
+        inputs.prepare = QJsonDocument::fromJson(QByteArray::fromStdString(detail.toJson().dump())).toVariant();
+        inputs.payTypeInfo =
+            QJsonDocument::fromJson(QByteArray::fromStdString(voucherMethod(paymentType).toJson().dump())).toVariant();
+        inputs.goodsList = lines;
+        inputs.couponFirstFlag = couponFirst;
         auto outcome = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::showAfterVoucherInformationDialog(std::move(args)), outcome);
+        runEntry(DialogUtils::open(VoucherDialogs::afterInformation, std::move(inputs)), outcome);
         EXPECT_TRUE(shown("afterVoucherInformationDialog"));
         return outcome;
     }
+    // The controller of the information dialog in front (made for its opening).
+    VoucherInformationLogicBase *shownLogic()
+    {
+        // A closed dialog's view may still wait for its deletion: its controller is gone with it.
+        VoucherInformationLogicBase *found = nullptr;
+        for (const char *name : {"advanceVoucherInformationDialog", "afterVoucherInformationDialog"})
+            for (QQuickItem *view : harness->findAll(QString::fromLatin1(name)))
+                if (auto *logic = qobject_cast<VoucherInformationLogicBase *>(view->property("logic").value<QObject *>()))
+                    found = logic;
+        return found;
+    }
     void setCount(qint64 n)
     {
-        auto *logic = qobject_cast<VoucherInformationLogicBase *>(
-            ControllerRegistry::instance().find(QStringLiteral("AdvanceVoucherInformationLogic")));
-        if (!logic)
-            logic = qobject_cast<VoucherInformationLogicBase *>(
-                ControllerRegistry::instance().find(QStringLiteral("AfterVoucherInformationLogic")));
+        VoucherInformationLogicBase *logic = shownLogic();
         ASSERT_NE(logic, nullptr);
         logic->writeOffCount = n;
         Q_EMIT logic->updated();
@@ -208,7 +209,7 @@ TEST_F(VoucherDialogsTest, TheCountOpensAtItsUpperBoundAndTheButtonsToastAtTheBo
         CouponPrepareDetail detail = payFirstVoucher(c.type, c.count);
         detail.minConsume = c.minConsume;
         auto outcome = openAdvance(detail, c.lines);
-        auto *logic = AdvanceVoucherInformationLogic::find();
+        auto *logic = qobject_cast<AdvanceVoucherInformationLogic *>(shownLogic());
         ASSERT_NE(logic, nullptr);
         EXPECT_EQ(logic->minCount, c.min);
         EXPECT_EQ(logic->maxCount, c.max);
@@ -506,20 +507,62 @@ TEST_F(VoucherDialogsTest, TheVoucherFirstQuestionAnswersTheCount)
     EXPECT_FALSE(outcome->value);
 }
 
+// The checkouts that do not reach the voucher dialogs themselves open them through the openers the
+// voucher dialogs' wiring installs at start, with their typed records and lines.
+TEST_F(VoucherDialogsTest, TheCheckoutsOpenTheDialogsThroughTheInstalledOpeners)
+{
+    load();
+    for (const bool fromQuickMeal : {false, true}) {
+        SCOPED_TRACE(fromQuickMeal);
+        auto outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(VoucherDialogOpeners::showAdvanceInformation(payFirstVoucher("0", 5), voucherMethod("6"),
+                                                                  {voucherLine("a", 2), voucherLine("b", 2)},
+                                                                  fromQuickMeal),
+                     outcome);
+        ASSERT_TRUE(shown("advanceVoucherInformationDialog"));
+        auto *logic = qobject_cast<AdvanceVoucherInformationLogic *>(shownLogic());
+        ASSERT_NE(logic, nullptr);
+        // A package voucher capped by the two lines' units: the lines came with it.
+        EXPECT_EQ(textOf("voucherInfoCount"), QStringLiteral("4"));
+        EXPECT_EQ(logic->isFromQuickMeal, fromQuickMeal);
+        EXPECT_EQ(logic->itemInfo.paymentType, QStringLiteral("6"));
+        tap("voucherInfoCancel");
+        ASSERT_TRUE(closed(outcome));
+    }
+
+    auto notice = std::make_shared<EntryOutcome>();
+    runVoidEntry(VoucherDialogOpeners::showPartPaidNotice(), notice);
+    ASSERT_TRUE(shown("advanceVoucherAbnormalDialog"));
+    EXPECT_TRUE(harness->find(QStringLiteral("voucherAbnormalIKnow"))->isVisible());
+    tap("voucherAbnormalIKnow");
+    ASSERT_TRUE(closed(notice));
+
+    auto count = std::make_shared<EntryOutcome>();
+    runEntry(VoucherDialogOpeners::showAfterInformation(dineInVoucher("0", 4), voucherMethod("5"), {}, true), count);
+    ASSERT_TRUE(shown("afterVoucherInformationDialog"));
+    tap("voucherInfoMinus");
+    tap("voucherInfoConfirm");
+    ASSERT_TRUE(closed(count));
+    ASSERT_TRUE(count->value);
+    EXPECT_EQ(count->value->toLongLong(), 3);
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+}
+
 // Notice mode has only "I know" and answers none; conflict mode answers true only by continue; a
 // cash voucher's title has no trailing comma.
 TEST_F(VoucherDialogsTest, ThePayFirstConflictDialogModes)
 {
     load();
-    const auto open = [this](QVariantMap values) {
-        DialogArgs args;
-        args.values = std::move(values);
+    const auto open = [this](VoucherDialogs::AdvanceAbnormalInputs inputs) {
         auto outcome = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::showVoucherVerificationAbnormalDialog(std::move(args)), outcome);
+        runEntry(DialogUtils::open(VoucherDialogs::advanceAbnormal, std::move(inputs)), outcome);
         EXPECT_TRUE(shown("advanceVoucherAbnormalDialog"));
         return outcome;
     };
-    auto notice = open({{QStringLiteral("isPartPaid"), true}});
+    VoucherDialogs::AdvanceAbnormalInputs partPaid;
+    partPaid.isPartPaid = true;
+    auto notice = open(partPaid);
     EXPECT_EQ(textOf("voucherAbnormalTitle"), Messages::text("orderPayPartSuccess") + ",");
     EXPECT_EQ(textOf("voucherAbnormalText"), Messages::text("cancelPayWriteOff"));
     EXPECT_TRUE(harness->find(QStringLiteral("voucherAbnormalIKnow"))->isVisible());
@@ -528,8 +571,9 @@ TEST_F(VoucherDialogsTest, ThePayFirstConflictDialogModes)
     ASSERT_TRUE(closed(notice));
     EXPECT_FALSE(notice->value);
 
-    const QVariantMap cash = {{QStringLiteral("detail"), QString::fromStdString(payFirstVoucher("1", 1).toJson().dump())},
-                              {QStringLiteral("itemInfo"), QString::fromStdString(voucherMethod("5").toJson().dump())}};
+    VoucherDialogs::AdvanceAbnormalInputs cash;
+    cash.detail = QString::fromStdString(payFirstVoucher("1", 1).toJson().dump());
+    cash.itemInfo = QString::fromStdString(voucherMethod("5").toJson().dump());
     auto conflict = open(cash);
     EXPECT_EQ(textOf("voucherAbnormalTitle"), Messages::text("meiTuan") + Messages::text("amountVoucherShared"));
     EXPECT_EQ(textOf("voucherAbnormalText"), Messages::text("writeOffTips"));
@@ -566,17 +610,17 @@ TEST_F(VoucherDialogsTest, ReferencePictures)
         snapshotIn("module/voucher_dialogs", "after_voucher_information", language, country);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
-        DialogArgs notice;
-        notice.values = {{QStringLiteral("isPartPaid"), true}};
-        DialogUtils::showVoucherVerificationAbnormalDialog(std::move(notice));
+        VoucherDialogs::AdvanceAbnormalInputs notice;
+        notice.isPartPaid = true;
+        DialogUtils::present(VoucherDialogs::advanceAbnormal, notice);
         ASSERT_TRUE(shown("advanceVoucherAbnormalDialog"));
         snapshotIn("module/voucher_dialogs", "voucher_abnormal_notice", language, country);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
-        DialogArgs conflict;
-        conflict.values = {{QStringLiteral("detail"), QString::fromStdString(payFirstVoucher("0", 1).toJson().dump())},
-                           {QStringLiteral("itemInfo"), QString::fromStdString(voucherMethod("6").toJson().dump())}};
-        DialogUtils::showVoucherVerificationAbnormalDialog(std::move(conflict));
+        VoucherDialogs::AdvanceAbnormalInputs conflict;
+        conflict.detail = QString::fromStdString(payFirstVoucher("0", 1).toJson().dump());
+        conflict.itemInfo = QString::fromStdString(voucherMethod("6").toJson().dump());
+        DialogUtils::present(VoucherDialogs::advanceAbnormal, conflict);
         ASSERT_TRUE(shown("advanceVoucherAbnormalDialog"));
         snapshotIn("module/voucher_dialogs", "voucher_abnormal_conflict", language, country);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));

@@ -11,6 +11,7 @@
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
 
 #include "module/config/pay_type.h"
+#include "module/config/voucher_dialog_openers.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/reply_codes.h"
@@ -617,23 +618,16 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
     if (OptionalText::is(detail.type, VoucherType::package) && (!payListStore.isEmpty() || !depositList.isEmpty())) {
-        DialogArgs abnormal;
-        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
-        co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
+        co_await VoucherDialogOpeners::showPartPaidNotice();
         co_return;
     }
     cart = AdvanceShoppingTrolleyLogic::find();
-    QVariantList lines;
+    QList<GoodsInfo> lines;
     const QStringList applies = detail.skuIdList.value_or(QStringList());
     for (const GoodsInfo &line : cart ? cart->goodsList : QList<GoodsInfo>())
         if (applies.contains(line.skuId.value_or(QString())))
-            lines << QVariant::fromValue(QString::fromStdString(line.toJson().dump()));
-    DialogArgs info;
-    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
-                   {QStringLiteral("payType"), QString::fromStdString(payType.toJson().dump())}};
-    if (!lines.isEmpty())
-        info.values.insert(QStringLiteral("goodsList"), lines);
-    co_await DialogUtils::showVoucherInformationDialog(info);
+            lines << line;
+    co_await VoucherDialogOpeners::showAdvanceInformation(detail, payType, std::move(lines), false);
 }
 
 // What the voucher dialogs ask of the counter.

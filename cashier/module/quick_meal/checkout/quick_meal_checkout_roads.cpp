@@ -6,6 +6,7 @@
 
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/pay_type.h"
+#include "module/config/voucher_dialog_openers.h"
 #include "module/member/member_dialogs.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
@@ -513,23 +514,15 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
         co_return;
     const CouponPrepareDetail detail = *(*reply)->detail;
     if (OptionalText::is(detail.type, VoucherType::package) && (!FastFoodPay::checkout().payList().isEmpty() || !FastFoodPay::checkout().depositPayList().isEmpty())) {
-        DialogArgs abnormal;
-        abnormal.values = {{QStringLiteral("isPartPaid"), true}};
-        co_await DialogUtils::showVoucherVerificationAbnormalDialog(abnormal);
+        co_await VoucherDialogOpeners::showPartPaidNotice();
         co_return;
     }
     const QStringList applies = detail.skuIdList.value_or(QStringList());
-    QVariantList lines;
+    QList<GoodsInfo> lines;
     for (const GoodsInfo &line : FastFoodPay::cart().goodsList())
         if (applies.contains(line.skuId.value_or(QString())))
-            lines << QVariant::fromValue(QString::fromStdString(line.toJson().dump()));
-    DialogArgs info;
-    info.values = {{QStringLiteral("couponInfo"), QString::fromStdString(detail.toJson().dump())},
-                   {QStringLiteral("payType"), QString::fromStdString(method.toJson().dump())},
-                   {QStringLiteral("isFromQuickMeal"), true}};
-    if (!lines.isEmpty())
-        info.values.insert(QStringLiteral("goodsList"), lines);
-    co_await DialogUtils::showVoucherInformationDialog(info);
+            lines << line;
+    co_await VoucherDialogOpeners::showAdvanceInformation(detail, method, std::move(lines), true);
 }
 
 // ---- deposits --------------------------------------------------------------------------------------------------------
