@@ -32,3 +32,5 @@ void add()
 }
 
 } // namespace VoucherDialogs
+
+#include "moc_voucher_dialogs_dialogs.cpp"
