@@ -2,6 +2,7 @@
 // every action closes the chooser first, and that the batch captions do nothing.
 #include "dialog_stage_fixture.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 
 namespace {
@@ -9,9 +10,10 @@ namespace {
 struct TypeSelectionDialogTest : DialogStageTest {
     void open(const QString &groupId, const QString &groupName)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("groupName"), groupName}};
-        DialogUtils::showCreateGoodTypeSelectionDialog(std::move(args));
+        CommodityManagerDialogs::CategoryInputs inputs;
+        inputs.groupId = groupId;
+        inputs.groupName = groupName;
+        DialogUtils::open(CommodityManagerDialogs::createGoodTypeSelection, std::move(inputs));
         ASSERT_TRUE(shown("createGoodTypeSelectionDialog"));
         harness->processEvents();
     }

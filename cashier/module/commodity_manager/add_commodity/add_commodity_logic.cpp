@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/add_commodity/pinyin_initials.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/spu_type.h"
@@ -811,13 +812,17 @@ void AddCommodityLogic::openSpecifications()
 void AddCommodityLogic::openMethods()
 {
     unFocus();
-    DialogUtils::showSelectMethodDialog();
+    CommodityManagerDialogs::OptionsTabInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectMethod, inputs);
 }
 
 void AddCommodityLogic::openAttaches()
 {
     unFocus();
-    DialogUtils::showSelectAttachDialog();
+    CommodityManagerDialogs::OptionsTabInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectAttach, inputs);
 }
 
 void AddCommodityLogic::checkCamera() { _checkCamera(); }

@@ -1,5 +1,6 @@
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -39,6 +40,10 @@ void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QS
     DialogUtils::showAddPackageCommodityDialog(editorArgs(groupId, groupName, false));
 }
 
-void CreateGoodTypeSelection::openExcelImport() { DialogUtils::showExcelCreateGoodsDialog(); }
+void CreateGoodTypeSelection::openExcelImport()
+{
+    NoDialogInputs inputs;
+    DialogUtils::open(CommodityManagerDialogs::excelCreateGoods, std::move(inputs));
+}
 
 #include "moc_create_good_type_selection.cpp"

@@ -77,8 +77,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
               binding("ManagementMainBinding",
                       {lazy("ManagementRegionLogic"), lazy("ManagementTableLogic"), lazy("ManagementDishesLogic"),
                        lazy("ManagementNotchLogic"), lazy("ManagementAnalysisLogic"), c("DateSelectLogic")})),
-        route("/commodityManagerMainPage", "CommodityManagerMainPage",
-              binding("CommodityManagerMainBinding", {c("CommodityManagerMainLogic")})),
         route("/afterAccountCashier", "AfterAccountCashier", afterAccountCashier()),
         route("/afterOrderMeal", "AfterOrderMeal",
               binding("AfterOrderMealBinding",

@@ -457,7 +457,10 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     pictures("attach_tab");
     // A long-press drag of the first row onto the second (the press is held for real time, so the
     // drop is handed to the controller as the row's drop does).
-    AddAttachLogic::to()->moveOption(0, 1);
+    auto *addOnTab = qobject_cast<AddAttachLogic *>(
+        onScreen(QStringLiteral("selectAttachDialog"))->property("logic").value<QObject *>());
+    ASSERT_NE(addOnTab, nullptr);
+    addOnTab->moveOption(0, 1);
     settle();
     EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), QStringLiteral("￥1.5"));
     ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogSaveBack")));
