@@ -1,7 +1,9 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 
+#include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_method_logic.h"
+#include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
 #include "pub/widget/dialog/dialog_registry.h"
 
@@ -37,7 +39,7 @@ const DialogKind<ImportFailureInputs, void> excelCreateGoodsFail{QStringLiteral(
                                                                  QStringLiteral("ExcelCreateGoodsFailDialog")};
 
 namespace {
-// The goods editor's option dialogs: a context dialog that a tap outside closes, opened without
+// The editors' option and chooser dialogs: a context dialog that a tap outside closes, opened without
 // waiting.
 const DialogOptions optionDialog{
     .mechanism = DialogMechanism::contextDialog, .tapOutsideCloses = true, .waits = false};
@@ -62,6 +64,13 @@ const DialogKind<MethodTabInputs, void> addMethodGroup{QStringLiteral("showAddMe
 const DialogKind<MethodTabInputs, void> addMethodOption{QStringLiteral("showAddMethodOptionDialog"),
                                                         QStringLiteral("AddMethodOptionDialog"), optionDialog};
 
+const DialogKind<GoodsChooserInputs, void> commoditySelectType{
+    QStringLiteral("showCommoditySelectTypeDialog"), QStringLiteral("CommoditySelectTypeDialog"), optionDialog,
+    [](const GoodsChooserInputs &inputs) -> QObject * { return new CommoditySelectTypeLogic(inputs.editor); }};
+const DialogKind<SetMealChooserInputs, void> packageSelectType{
+    QStringLiteral("showPackageSelectTypeDialog"), QStringLiteral("PackageSelectTypeDialog"), optionDialog,
+    [](const SetMealChooserInputs &inputs) -> QObject * { return new PackageSelectTypeLogic(inputs.editor); }};
+
 const DialogKind<PackageGroupsInputs, void> newAddPackageGroup{QStringLiteral("showNewAddPackageGroupDialog"),
                                                                 QStringLiteral("NewAddPackageGroupDialog")};
 
@@ -83,6 +92,8 @@ void add()
     DialogRegistry::add(addMethodLibrary);
     DialogRegistry::add(addMethodGroup);
     DialogRegistry::add(addMethodOption);
+    DialogRegistry::add(commoditySelectType);
+    DialogRegistry::add(packageSelectType);
     DialogRegistry::add(newAddPackageGroup);
 }
 

@@ -9,11 +9,13 @@
 
 class AddAttachLogic;
 class AddCommodityLogic;
+class AddCommodityPackageLogic;
 class AddMethodLogic;
 class CommodityManagerMainLogic;
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/add_commodity_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_attach_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_method_logic.h")
+Q_MOC_INCLUDE("module/commodity_manager/add_package/add_commodity_package_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h")
 
 // The goods management page's dialogs: its classification editor and confirmations, the goods type
@@ -111,6 +113,30 @@ public:
     QString optionalGroupList;
 };
 
+// The goods editor's list chooser: the kind of list by its name ("groupType", "unitType", "boxType",
+// "aredType", "tagType"), the goods type the unit list follows (2: weighed; 0: ordinary or none),
+// and the editor the choice goes to.
+struct GoodsChooserInputs {
+    Q_GADGET
+    Q_PROPERTY(QString seclectType MEMBER seclectType)
+    Q_PROPERTY(int spuType MEMBER spuType)
+    Q_PROPERTY(AddCommodityLogic *editor MEMBER editor)
+public:
+    QString seclectType;
+    int spuType = 0;
+    AddCommodityLogic *editor = nullptr;
+};
+
+// The set-meal editor's list chooser: "groupType" or "tagType", and the editor the choice goes to.
+struct SetMealChooserInputs {
+    Q_GADGET
+    Q_PROPERTY(QString seclectType MEMBER seclectType)
+    Q_PROPERTY(AddCommodityPackageLogic *editor MEMBER editor)
+public:
+    QString seclectType;
+    AddCommodityPackageLogic *editor = nullptr;
+};
+
 // The classification editor: adds a classification or renames one.
 extern const DialogKind<CategoryInputs, void> addEditCategory;
 // The three confirmations: they hand the work to the page and close at once.
@@ -134,6 +160,9 @@ extern const DialogKind<AttachTabInputs, void> addAttachOption;
 extern const DialogKind<MethodTabInputs, void> addMethodLibrary;
 extern const DialogKind<MethodTabInputs, void> addMethodGroup;
 extern const DialogKind<MethodTabInputs, void> addMethodOption;
+// The editors' list choosers: a controller per opening, on the editor that opened it.
+extern const DialogKind<GoodsChooserInputs, void> commoditySelectType;
+extern const DialogKind<SetMealChooserInputs, void> packageSelectType;
 // The set meal's optional group editor.
 extern const DialogKind<PackageGroupsInputs, void> newAddPackageGroup;
 

@@ -1,10 +1,8 @@
 #include "module/commodity_manager/commodity_manager_wiring.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
-#include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
@@ -16,9 +14,7 @@ void CommodityManagerWiring::install()
     CommodityManagerMainLogic::registerType();
     AddCommodityLogic::registerType();
     AddSpecificationsLogic::registerType();
-    CommoditySelectTypeLogic::registerType();
     AddCommodityPackageLogic::registerType();
-    PackageSelectTypeLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();
     CommodityManagerDialogs::add();

@@ -796,11 +796,12 @@ void AddCommodityLogic::openStock()
 void AddCommodityLogic::openChooser(const QString &kind)
 {
     unFocus();
-    DialogArgs args;
-    args.values = {{QStringLiteral("seclectType"), kind}};
+    CommodityManagerDialogs::GoodsChooserInputs inputs;
+    inputs.seclectType = kind;
     if (kind == QLatin1String("unitType") && _state.spuType)
-        args.values.insert(QStringLiteral("spuType"), *_state.spuType);
-    DialogUtils::showCommoditySelectTypeDialog(std::move(args));
+        inputs.spuType = int(*_state.spuType);
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::commoditySelectType, inputs);
 }
 
 void AddCommodityLogic::openSpecifications()
