@@ -25,11 +25,6 @@ RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
 
 QList<RouteDef> buildRouteTable(bool debugPages)
 {
-    const auto accessManager = [] {
-        return binding("AccessManagerMainBinding",
-                       {c("AccessManagerMainLogic"), c("NewDepositMainLogic"), c("AccessListSpuLogic"),
-                        c("DateSelectLogic"), c("SelectStaffLocationLogic")});
-    };
     const auto afterAccountCashier = [] {
         return binding("AfterAccountCashierBinding",
                        {c("AfterAccountShoppingTrolleyLogic"), c("AfterAccountCashierLogic"),
@@ -87,8 +82,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
         route("/web", "WebPage", std::nullopt, RouteTransition::cupertino),
         route("/moreView", "MoreView"),
         route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
-        route("/accessManagerMain", "AccessManagerMain", accessManager()),
-        route("/selectAccessProductView", "SelectAccessProductView", accessManager()),
         route("/vouchesVerifyMain", "VouchesVerifyMain",
               binding("VouchesVerifyMainBinding",
                       {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
