@@ -22,6 +22,7 @@
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/config/customer_screen_port.h"
 #include "module/config/selling_dialogs.h"
 #include "module/debug/debug_services.h"
@@ -107,6 +108,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"OrderMealHooks.clearAdvanceCouponRecords", SeamState::installed, "shell", "the pay-first cart's voucher records after an order"},
     {"OrderMealHooks.resetSplitBillAfterOrder", SeamState::installed, "shell", "the split bill's goods after an order"},
     {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "shell", "the checkout's member after a cancelled order"},
+    {"VoucherScanHooks.scanVoucherCode", SeamState::installed, "vouches_verify", "the checkouts' scan-or-type dialog of a voucher paid with"},
+    {"VoucherScanHooks.scanCouponCode", SeamState::installed, "vouches_verify", "the ordering panel's scan-or-type dialog of a voucher verified first"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
     {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
@@ -352,6 +355,7 @@ SeamEntries SeamManifest::liveEntries()
     add(CouponVerifyUtil::seamEntries());
     add(OptionsCarts::seamEntries());
     add(CancelOrderHooks::instance().entries());
+    add(VoucherScanHooks::instance().entries());
     add(ScanPayWaitDialog::seamEntries());
     add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
