@@ -79,7 +79,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
                        c("ListGoodsSpuController", "after")})),
         route("/web", "WebPage", std::nullopt, RouteTransition::cupertino),
         route("/moreView", "MoreView"),
-        route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
         route("/setUpMain", "SetUpMain", binding("SetUpMainMainBinding", {c("PhysicsDevicesLogic"), c("SetUpMainLogic")})),
         route("/changeShiftView", "ChangeShiftView", binding("ChangeShiftBinding", {c("OpenShiftLogic")})),
         route("/changeShiftListView", "ChangeShiftListView",
