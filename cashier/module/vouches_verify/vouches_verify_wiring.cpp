@@ -19,6 +19,17 @@ void VouchesVerifyWiring::registerControllers()
     VouchesVerifyLogic::registerType();
     VouchesVerifyDetailLogic::registerType();
     VouchesVerifyDialogs::add();
+    // The voucher code dialogs the checkouts and the ordering panel open (here with the dialogs:
+    // a program wired with the controllers alone opens them too).
+    VoucherScanHooks &scan = VoucherScanHooks::instance();
+    scan.scanVoucherCode = []() -> QCoro::Task<std::optional<QString>> {
+        NoDialogInputs inputs;
+        co_return co_await DialogUtils::open(VouchesVerifyDialogs::voucherScan, std::move(inputs));
+    };
+    scan.scanCouponCode = []() -> QCoro::Task<std::optional<QString>> {
+        NoDialogInputs inputs;
+        co_return co_await DialogUtils::open(VouchesVerifyDialogs::couponScan, std::move(inputs));
+    };
     // The camera scan page, opened for a payment code and from the back office.
     Routers::add(Routes::route("/payQrScan", "MobileScan"));
     Routers::add(Routes::route("/managerQrScan", "MobileScan"));
@@ -34,16 +45,6 @@ void VouchesVerifyWiring::install()
     // The camera scan page: the device's camera, and the orientation wish kept and logged.
     CameraFrameSource::install();
     OrientationService::setSetPreferred(&OrientationService::record);
-    // The voucher code dialogs the checkouts and the ordering panel open.
-    VoucherScanHooks &scan = VoucherScanHooks::instance();
-    scan.scanVoucherCode = []() -> QCoro::Task<std::optional<QString>> {
-        NoDialogInputs inputs;
-        co_return co_await DialogUtils::open(VouchesVerifyDialogs::voucherScan, std::move(inputs));
-    };
-    scan.scanCouponCode = []() -> QCoro::Task<std::optional<QString>> {
-        NoDialogInputs inputs;
-        co_return co_await DialogUtils::open(VouchesVerifyDialogs::couponScan, std::move(inputs));
-    };
     // While a verified voucher's goods are being added, a tap on the title bar only closes the
     // pop-ups attached to the screen (the flow's options panel among them).
     SellingShellHooks::current().closeAttachedPopups = [] { OverlayManager::instance().closeAllAttached(); };
