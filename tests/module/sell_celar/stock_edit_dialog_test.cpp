@@ -6,6 +6,7 @@
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/sell_celar/stock_edit/stock_edit_logic.h"
 
 namespace {
@@ -22,15 +23,21 @@ protected:
     }
     void open(const RequestSaleProperty &spec, bool showPropertyName = false)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("showPropertyName"), showPropertyName},
-                       {QStringLiteral("property"), QString::fromStdString(spec.toJson().dump())},
-                       {QStringLiteral("specificationsType"), QStringLiteral("list")}};
-        DialogUtils::showStockEditNewDialog(std::move(args));
+        // As the variants list opens it, through the program's wiring.
+        StockEditSpecification specification;
+        specification.showPropertyName = showPropertyName;
+        specification.property = QString::fromStdString(spec.toJson().dump());
+        specification.specificationsType = QStringLiteral("list");
+        stock_edit_dialog_out::openStockEdit(specification);
         ASSERT_TRUE(shown("stockEditNewDialog"));
         harness->processEvents();
     }
-    StockEditLogic *logic() const { return StockEditLogic::to(); }
+    // The open dialog's own controller.
+    StockEditLogic *logic() const
+    {
+        QQuickItem *view = harness->find(QStringLiteral("stockEditNewDialog"));
+        return view ? qobject_cast<StockEditLogic *>(view->property("logic").value<QObject *>()) : nullptr;
+    }
     void keys(const char *typed)
     {
         for (const char *k = typed; *k; ++k)

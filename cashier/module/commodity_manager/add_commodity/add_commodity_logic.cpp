@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/add_commodity/pinyin_initials.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
@@ -783,14 +784,12 @@ void AddCommodityLogic::openStock()
         AppToast::showToast(Messages::text("commodity_firstInputCommodityName"));
         return;
     }
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("showPropertyName"), _state.salePropertyList.size() > 1},
-        {QStringLiteral("property"), QString::fromStdString(_state.spec0().toJson().dump())},
-        {QStringLiteral("specificationsType"), QStringLiteral("simple")},
-        {QStringLiteral("spuType"), _state.spuType ? QString::number(*_state.spuType) : QString()},
-    };
-    DialogUtils::showStockEditNewDialog(std::move(args));
+    StockEditSpecification specification;
+    specification.showPropertyName = _state.salePropertyList.size() > 1;
+    specification.property = QString::fromStdString(_state.spec0().toJson().dump());
+    specification.specificationsType = QStringLiteral("simple");
+    specification.spuType = _state.spuType ? QString::number(*_state.spuType) : QString();
+    stock_edit_dialog_out::openStockEdit(specification);
 }
 
 void AddCommodityLogic::openChooser(const QString &kind)

@@ -34,15 +34,6 @@ StockEditLogic::StockEditLogic(QObject *parent)
 
 StockEditLogic::~StockEditLogic() = default;
 
-void StockEditLogic::registerType()
-{
-    ControllerRegistry::registerOnce<StockEditLogic, ControllerRegistry::Start::withOnInit>();
-}
-
-StockEditLogic *StockEditLogic::to()
-{
-    return qobject_cast<StockEditLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
-}
 
 void StockEditLogic::open(const QVariantMap &args)
 {

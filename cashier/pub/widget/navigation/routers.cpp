@@ -25,11 +25,6 @@ RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
 
 QList<RouteDef> buildRouteTable(bool debugPages)
 {
-    const auto accessManager = [] {
-        return binding("AccessManagerMainBinding",
-                       {c("AccessManagerMainLogic"), c("NewDepositMainLogic"), c("AccessListSpuLogic"),
-                        c("DateSelectLogic"), c("SelectStaffLocationLogic")});
-    };
     const auto afterAccountCashier = [] {
         return binding("AfterAccountCashierBinding",
                        {c("AfterAccountShoppingTrolleyLogic"), c("AfterAccountCashierLogic"),
@@ -67,12 +62,10 @@ QList<RouteDef> buildRouteTable(bool debugPages)
               binding("VipManagerMainBinding",
                       {lazy("VipManagerRechargeActivityLogic"), lazy("VipManagerTransactionsLogic"),
                        lazy("VipManagerMemberListLogic"), lazy("MemberRechangeLogic"), c("DateSelectLogic")})),
-        route("/payQrScan", "MobileScan"),
         route("/takeAwayPageMain", "TakeAwayPageMain",
               binding("TakeAwayPageMainBinding",
                       {c("TakeAwayAdministrationSettingsLogic"), c("TakeAwayPageMainLogic"), c("TakeAwayDetailLogic"),
                        c("TakeAwayProductManagerLogic")})),
-        route("/managerQrScan", "MobileScan"),
         route("/managementMain", "ManagementMain",
               binding("ManagementMainBinding",
                       {lazy("ManagementRegionLogic"), lazy("ManagementTableLogic"), lazy("ManagementDishesLogic"),
@@ -84,13 +77,6 @@ QList<RouteDef> buildRouteTable(bool debugPages)
                        c("ListGoodsSpuController", "after")})),
         route("/web", "WebPage", std::nullopt, RouteTransition::cupertino),
         route("/moreView", "MoreView"),
-        route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
-        route("/accessManagerMain", "AccessManagerMain", accessManager()),
-        route("/selectAccessProductView", "SelectAccessProductView", accessManager()),
-        route("/vouchesVerifyMain", "VouchesVerifyMain",
-              binding("VouchesVerifyMainBinding",
-                      {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
-                       c("DateSelectLogic")})),
         route("/setUpMain", "SetUpMain", binding("SetUpMainMainBinding", {c("PhysicsDevicesLogic"), c("SetUpMainLogic")})),
         route("/changeShiftView", "ChangeShiftView", binding("ChangeShiftBinding", {c("OpenShiftLogic")})),
         route("/changeShiftListView", "ChangeShiftListView",

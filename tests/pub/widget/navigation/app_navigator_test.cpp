@@ -2,7 +2,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/routers.h"
 #include "program_wiring.h"
-#include "utils/build_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -32,6 +31,8 @@ class AppNavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The features add their routes (and their controllers' factories) from their wiring.
+        addProgramFeatures();
         nav().addObserver(&observer);
         nav().start(QStringLiteral("/"));
         // Test cases run in processes of their own; run together they start from one route too.
@@ -326,12 +327,19 @@ TEST(ControllerRegistry, tagsMakeDistinctInstancesAndPermanentOnesStay)
 
 TEST(Routers, theTableHoldsEveryRouteOnceWithItsTransition)
 {
-    // The routes of the table here, and those the features add from their wiring.
     addProgramFeatures();
     const auto &pages = Routers::getPages();
     ASSERT_EQ(pages.size(), 39);
     EXPECT_EQ(pages.first().name, QStringLiteral("/"));
-    EXPECT_EQ(Routers::buildPages(BuildInfo::debugPages()).last().name, QStringLiteral("/accountManagerView"));
+    // The table's own routes come before those the features add.
+    const auto at = [&pages](const char *name) {
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            if (pages[i].name == QLatin1String(name))
+                return i;
+        return qsizetype(-1);
+    };
+    ASSERT_GE(at("/accountManagerView"), 0);
+    EXPECT_LT(at("/accountManagerView"), at("/accessManagerMain"));
     QSet<QString> names;
     for (const RouteDef &r : pages) {
         EXPECT_TRUE(r.name.startsWith(QLatin1Char('/')));

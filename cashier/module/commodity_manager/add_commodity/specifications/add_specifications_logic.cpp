@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
@@ -195,13 +196,11 @@ void AddSpecificationsLogic::openStock()
         AppToast::showToast(Messages::text("commodity_firstInputCommodityName"));
         return;
     }
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("showPropertyName"), count() > 1},
-        {QStringLiteral("property"), QString::fromStdString(selected().toJson().dump())},
-        {QStringLiteral("specificationsType"), QStringLiteral("list")},
-    };
-    DialogUtils::showStockEditNewDialog(std::move(args));
+    StockEditSpecification specification;
+    specification.showPropertyName = count() > 1;
+    specification.property = QString::fromStdString(selected().toJson().dump());
+    specification.specificationsType = QStringLiteral("list");
+    stock_edit_dialog_out::openStockEdit(specification);
 }
 
 bool AddSpecificationsLogic::saveBack()
