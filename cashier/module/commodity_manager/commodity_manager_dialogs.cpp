@@ -1,8 +1,10 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 
+#include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_method_logic.h"
+#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
 #include "pub/widget/dialog/dialog_registry.h"
@@ -64,6 +66,14 @@ const DialogKind<MethodTabInputs, void> addMethodGroup{QStringLiteral("showAddMe
 const DialogKind<MethodTabInputs, void> addMethodOption{QStringLiteral("showAddMethodOptionDialog"),
                                                         QStringLiteral("AddMethodOptionDialog"), optionDialog};
 
+const DialogKind<GoodsEditorInputs, void> addCommodity{QStringLiteral("showAddCommodityDialog"),
+                                                     QStringLiteral("AddCommodityDialog"), {},
+                                                     DialogKind<GoodsEditorInputs, void>::controllerOf<AddCommodityLogic>()};
+
+const DialogKind<VariantsInputs, void> selectSpecifications{
+    QStringLiteral("showSelectSpecificationsDialog"), QStringLiteral("SelectSpecificationsDialog"), optionDialog,
+    [](const VariantsInputs &inputs) -> QObject * { return new AddSpecificationsLogic(inputs.editor); }};
+
 const DialogKind<GoodsChooserInputs, void> commoditySelectType{
     QStringLiteral("showCommoditySelectTypeDialog"), QStringLiteral("CommoditySelectTypeDialog"), optionDialog,
     [](const GoodsChooserInputs &inputs) -> QObject * { return new CommoditySelectTypeLogic(inputs.editor); }};
@@ -92,6 +102,8 @@ void add()
     DialogRegistry::add(addMethodLibrary);
     DialogRegistry::add(addMethodGroup);
     DialogRegistry::add(addMethodOption);
+    DialogRegistry::add(addCommodity);
+    DialogRegistry::add(selectSpecifications);
     DialogRegistry::add(commoditySelectType);
     DialogRegistry::add(packageSelectType);
     DialogRegistry::add(newAddPackageGroup);

@@ -11,10 +11,12 @@ class AddAttachLogic;
 class AddCommodityLogic;
 class AddCommodityPackageLogic;
 class AddMethodLogic;
+class AddSpecificationsLogic;
 class CommodityManagerMainLogic;
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/add_commodity_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_attach_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_method_logic.h")
+Q_MOC_INCLUDE("module/commodity_manager/add_commodity/specifications/add_specifications_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_package/add_commodity_package_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h")
 
@@ -113,6 +115,34 @@ public:
     QString optionalGroupList;
 };
 
+// The goods editor: the classification the goods go in (id, name and whether it is one), the
+// goods to edit (its id, empty for a new one), its type (2: weighed) and whether the editor starts
+// from a copy of it.
+struct GoodsEditorInputs {
+    Q_GADGET
+    Q_PROPERTY(QString groupId MEMBER groupId)
+    Q_PROPERTY(QString groupName MEMBER groupName)
+    Q_PROPERTY(QString isGroup MEMBER isGroup)
+    Q_PROPERTY(QString spuId MEMBER spuId)
+    Q_PROPERTY(QVariant spuType MEMBER spuType)
+    Q_PROPERTY(bool isCopy MEMBER isCopy)
+public:
+    QString groupId;
+    QString groupName;
+    QString isGroup;
+    QString spuId;
+    QVariant spuType;
+    bool isCopy = false;
+};
+
+// The goods editor whose variants the variants editor works on.
+struct VariantsInputs {
+    Q_GADGET
+    Q_PROPERTY(AddCommodityLogic *editor MEMBER editor)
+public:
+    AddCommodityLogic *editor = nullptr;
+};
+
 // The goods editor's list chooser: the kind of list by its name ("groupType", "unitType", "boxType",
 // "aredType", "tagType"), the goods type the unit list follows (2: weighed; 0: ordinary or none),
 // and the editor the choice goes to.
@@ -137,6 +167,11 @@ public:
     AddCommodityPackageLogic *editor = nullptr;
 };
 
+// The goods editor: a controller per opening, released with the dialog.
+extern const DialogKind<GoodsEditorInputs, void> addCommodity;
+// The variants editor: a controller per opening on the editor's variants; the stock dialog it
+// opens works on it.
+extern const DialogKind<VariantsInputs, void> selectSpecifications;
 // The classification editor: adds a classification or renames one.
 extern const DialogKind<CategoryInputs, void> addEditCategory;
 // The three confirmations: they hand the work to the page and close at once.

@@ -1,7 +1,5 @@
 #include "module/commodity_manager/commodity_manager_wiring.h"
 
-#include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
@@ -12,8 +10,6 @@
 void CommodityManagerWiring::install()
 {
     CommodityManagerMainLogic::registerType();
-    AddCommodityLogic::registerType();
-    AddSpecificationsLogic::registerType();
     AddCommodityPackageLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();

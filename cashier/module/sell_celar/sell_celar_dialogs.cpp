@@ -18,8 +18,8 @@ const DialogKind<StockDetailInputs, void> stockDetail{
 
 const DialogKind<StockEditInputs, void> stockEdit{
     QStringLiteral("showStockEditNewDialog"), QStringLiteral("StockEditNewDialog"), contextNoWait,
-    [](const StockEditInputs &) -> QObject * {
-        auto *logic = new StockEditLogic();
+    [](const StockEditInputs &inputs) -> QObject * {
+        auto *logic = new StockEditLogic(inputs.editor, inputs.specs);
         logic->onInit();
         return logic;
     }};

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+class AddCommodityLogic;
+class AddSpecificationsLogic;
+Q_MOC_INCLUDE("module/commodity_manager/add_commodity/add_commodity_logic.h")
+Q_MOC_INCLUDE("module/commodity_manager/add_commodity/specifications/add_specifications_logic.h")
+
 // The sold-out page's dialogs: the stock dialog of a goods item and its release question.
 namespace SellCelarDialogs {
 
@@ -42,18 +47,23 @@ public:
 
 // The goods editor's stock dialog of one specification: whether its name is shown, the
 // specification as its JSON text, "simple" (the single goods form) or "list" (the variants list),
-// and the goods' kind.
+// the goods' kind, the goods editor the settings go to and, from the variants list, the variants
+// editor that stores them.
 struct StockEditInputs {
     Q_GADGET
     Q_PROPERTY(bool showPropertyName MEMBER showPropertyName)
     Q_PROPERTY(QString property MEMBER property)
     Q_PROPERTY(QString specificationsType MEMBER specificationsType)
     Q_PROPERTY(QString spuType MEMBER spuType)
+    Q_PROPERTY(AddCommodityLogic *editor MEMBER editor)
+    Q_PROPERTY(AddSpecificationsLogic *specs MEMBER specs)
 public:
     bool showPropertyName = false;
     QString property;
     QString specificationsType = QStringLiteral("simple");
     QString spuType;
+    AddCommodityLogic *editor = nullptr;
+    AddSpecificationsLogic *specs = nullptr;
 };
 
 // Each a fresh controller per opening, released with the dialog.

@@ -30,6 +30,8 @@ void SellCelarWiring::install()
         inputs.property = specification.property;
         inputs.specificationsType = specification.specificationsType;
         inputs.spuType = specification.spuType;
+        inputs.editor = specification.editor;
+        inputs.specs = specification.specs;
         DialogUtils::present(SellCelarDialogs::stockEdit, inputs);
     };
     Routers::add(Routes::route("/sellClearView", "SellClearView",

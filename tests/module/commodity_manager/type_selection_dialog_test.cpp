@@ -70,7 +70,12 @@ TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
             const QVariantMap args = topArguments();
             EXPECT_EQ(args.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
             EXPECT_EQ(args.value(QStringLiteral("isGroup")).toString(), QStringLiteral("1"));
-            EXPECT_EQ(args.contains(QStringLiteral("spuType")), QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed"));
+            // Only the weighed card hands on a kind (the ordinary one leaves it unset).
+            const bool weighed = QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed");
+            EXPECT_EQ(args.value(QStringLiteral("spuType")).isValid(), weighed);
+            if (weighed)
+                EXPECT_EQ(args.value(QStringLiteral("spuType")).toInt(), 2);
+            EXPECT_EQ(args.value(QStringLiteral("groupName")).toString(), QStringLiteral("热菜"));
         }
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));

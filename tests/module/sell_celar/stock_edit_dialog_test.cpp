@@ -16,11 +16,13 @@ protected:
     // The editor of "奶茶" with one specification in its list, as the list opens the dialog.
     AddSpecificationsLogic *editorWith(const RequestSaleProperty &spec)
     {
-        AddCommodityLogic::to()->state().name = QStringLiteral("奶茶");
-        AddSpecificationsLogic *specs = AddSpecificationsLogic::to();
-        specs->goodsSalePropertList = {spec};
-        return specs;
+        editor.state().name = QStringLiteral("奶茶");
+        specs.goodsSalePropertList = {spec};
+        return &specs;
     }
+    // The goods editor and its variants editor, as their dialogs hold them.
+    AddCommodityLogic editor;
+    AddSpecificationsLogic specs{&editor};
     void open(const RequestSaleProperty &spec, bool showPropertyName = false)
     {
         // As the variants list opens it, through the program's wiring.
@@ -28,6 +30,8 @@ protected:
         specification.showPropertyName = showPropertyName;
         specification.property = QString::fromStdString(spec.toJson().dump());
         specification.specificationsType = QStringLiteral("list");
+        specification.editor = &editor;
+        specification.specs = &specs;
         stock_edit_dialog_out::openStockEdit(specification);
         ASSERT_TRUE(shown("stockEditNewDialog"));
         harness->processEvents();

@@ -64,12 +64,6 @@ AddCommodityLogic::AddCommodityLogic(QObject *parent)
 
 AddCommodityLogic::~AddCommodityLogic() { onClose(); }
 
-void AddCommodityLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddCommodityLogic>();
-}
-
-AddCommodityLogic *AddCommodityLogic::to() { return findPageController<AddCommodityLogic>(); }
 
 void AddCommodityLogic::setFieldText(TextEditingController *field, const QString &text)
 {
@@ -789,6 +783,7 @@ void AddCommodityLogic::openStock()
     specification.property = QString::fromStdString(_state.spec0().toJson().dump());
     specification.specificationsType = QStringLiteral("simple");
     specification.spuType = _state.spuType ? QString::number(*_state.spuType) : QString();
+    specification.editor = this;
     stock_edit_dialog_out::openStockEdit(specification);
 }
 
@@ -806,7 +801,9 @@ void AddCommodityLogic::openChooser(const QString &kind)
 void AddCommodityLogic::openSpecifications()
 {
     unFocus();
-    DialogUtils::showSelectSpecificationsDialog();
+    CommodityManagerDialogs::VariantsInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectSpecifications, inputs);
 }
 
 void AddCommodityLogic::openMethods()

@@ -6,14 +6,20 @@
 
 #include <functional>
 
+class AddCommodityLogic;
+class AddSpecificationsLogic;
+
 // The specification whose stock the goods editor sets: whether its name is shown (the goods has
 // more than one), the specification as its JSON text, whether it came from the single goods form
-// ("simple") or the variants list ("list"), and the goods' kind (empty when not chosen yet).
+// ("simple") or the variants list ("list"), the goods' kind (empty when not chosen yet), the goods
+// editor the stock goes to and, from the variants list, the variants editor that stores it.
 struct StockEditSpecification {
     bool showPropertyName = false;
     QString property;
     QString specificationsType;
     QString spuType;
+    AddCommodityLogic *editor = nullptr;
+    AddSpecificationsLogic *specs = nullptr;
 };
 
 // The stock dialog of a specification belongs to the sold-out feature, which lies above the goods

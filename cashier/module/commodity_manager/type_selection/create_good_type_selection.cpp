@@ -32,7 +32,13 @@ DialogArgs CreateGoodTypeSelection::editorArgs(const QString &groupId, const QSt
 
 void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed)
 {
-    DialogUtils::showAddCommodityDialog(editorArgs(groupId, groupName, weighed));
+    CommodityManagerDialogs::GoodsEditorInputs inputs;
+    inputs.groupId = groupId;
+    inputs.groupName = groupName;
+    inputs.isGroup = QStringLiteral("1");
+    if (weighed)
+        inputs.spuType = QString(SpuType::weighed).toInt();
+    DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
 }
 
 void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QString &groupName)

@@ -13,6 +13,11 @@ Item {
     // "simple": the single goods form; "list": the variants list.
     required property string specificationsType
     required property string spuType
+    // The goods editor the settings go to, and the variants editor that stores them when it opened
+    // the dialog (both worked on by this dialog's controller; the goods editor's module is not
+    // imported here, so they are plain objects to this view).
+    required property QtObject editor
+    required property QtObject specs
     required property StockEditLogic logic
     readonly property real _labelWidth: ScreenScale.w(160)
     readonly property real _keypadTop: column.y + sections.y + sections.modeRowHeight + ScreenScale.w(8)

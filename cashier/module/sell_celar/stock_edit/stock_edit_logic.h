@@ -8,10 +8,14 @@
 #include "pub/entity/request/create_goods_request_entity.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+class AddCommodityLogic;
+class AddSpecificationsLogic;
 
 class StockEditLogic : public StockFormLogic {
     Q_OBJECT
@@ -25,7 +29,9 @@ public:
     // The wheel's columns in every language.
     static QString fixedReleasePattern();
 
-    explicit StockEditLogic(QObject *parent = nullptr);
+    // The settings go to `specs` when the variants editor opened the dialog, else to `editor`.
+    explicit StockEditLogic(AddCommodityLogic *editor = nullptr, AddSpecificationsLogic *specs = nullptr,
+                            QObject *parent = nullptr);
     ~StockEditLogic() override;
 
     // The dialog's opening with its opener's values ("showPropertyName", "property" as the
@@ -49,4 +55,6 @@ private:
     bool _isLimitStock = false;
     bool _showPropertyName = false;
     QString _spuType;
+    QPointer<AddCommodityLogic> _editor;
+    QPointer<AddSpecificationsLogic> _specs;
 };

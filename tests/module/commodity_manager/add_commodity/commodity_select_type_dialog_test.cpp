@@ -12,23 +12,22 @@ namespace {
 
 using CommoditySelectTypeInputs = CommodityManagerDialogs::GoodsChooserInputs;
 
-constexpr int chooserEditorOwner = 77;
 
 struct CommoditySelectTypeDialogTest : GoodsChooserStageTest {
+    std::unique_ptr<AddCommodityLogic> ownedEditor;
     AddCommodityLogic *editor = nullptr;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
         signInGoodsManager();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(),
-                                                       chooserEditorOwner));
-        editor = AddCommodityLogic::to();
+        ownedEditor = std::make_unique<AddCommodityLogic>();
+        editor = ownedEditor.get();
     }
     void TearDown() override
     {
         DialogStageTest::TearDown();
-        ControllerRegistry::instance().releaseOwner(chooserEditorOwner);
+        ownedEditor.reset();
         CartRecordHooks::reset();
     }
     DialogHandle open(const char *kind, std::optional<int> spuType = std::nullopt)

@@ -180,6 +180,7 @@ QStringList optionNamesOf(const QList<int> &numbers, const char *word)
 template <class Case>
 struct GoodsOptionsLogicTest : PipelineTest {
     RecordingToastPresenter toasts;
+    std::unique_ptr<AddCommodityLogic> ownedEditor;
     AddCommodityLogic *editor = nullptr;
     std::unique_ptr<typename Case::Logic> logic;
 
@@ -192,16 +193,15 @@ struct GoodsOptionsLogicTest : PipelineTest {
             login.shopId = QStringLiteral("S1");
             return login;
         };
-        AddCommodityLogic::registerType();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(), 1));
-        editor = AddCommodityLogic::to();
+        ownedEditor = std::make_unique<AddCommodityLogic>();
+        editor = ownedEditor.get();
         server.setReply(QString::fromLatin1(Case::path), FakeReply::envelope("00", "ok", {{"rows", Case::library()}}));
         logic = std::make_unique<typename Case::Logic>(editor);
     }
     void TearDown() override
     {
         logic.reset();
-        ControllerRegistry::instance().releaseOwner(1);
+        ownedEditor.reset();
         CartRecordHooks::reset();
         PipelineTest::TearDown();
     }

@@ -401,11 +401,14 @@ QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
         co_return;
     // The dialog's values are named before the awaited call (g++ 12 destroys such a temporary
     // twice when the dialog closes).
-    DialogArgs args = editGoodsArgs(goods);
-    if (goods.spuType && *goods.spuType == SpuType::setMeal)
+    if (goods.spuType && *goods.spuType == SpuType::setMeal) {
+        DialogArgs args = editGoodsArgs(goods);
         co_await DialogUtils::showAddPackageCommodityDialog(std::move(args));
-    else
-        co_await DialogUtils::showAddCommodityDialog(std::move(args));
+    } else {
+        CommodityManagerDialogs::GoodsEditorInputs inputs;
+        inputs.spuId = goods.spuId.value_or(QString());
+        co_await DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
+    }
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_removeGoods(QString spuId)
