@@ -19,11 +19,14 @@
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/cashier/goods_stock_dialog_hooks.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/config/customer_screen_port.h"
 #include "module/config/selling_dialogs.h"
 #include "module/debug/debug_services.h"
@@ -111,6 +114,10 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"OrderMealHooks.clearAdvanceCouponRecords", SeamState::installed, "shell", "the pay-first cart's voucher records after an order"},
     {"OrderMealHooks.resetSplitBillAfterOrder", SeamState::installed, "shell", "the split bill's goods after an order"},
     {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "shell", "the checkout's member after a cancelled order"},
+    {"GoodsStockDialogHooks.openStockDialog", SeamState::installed, "sell_celar", "the goods browsers' stock dialog of a goods item"},
+    {"VoucherScanHooks.scanVoucherCode", SeamState::installed, "vouches_verify", "the checkouts' scan-or-type dialog of a voucher paid with"},
+    {"VoucherScanHooks.scanCouponCode", SeamState::installed, "vouches_verify", "the ordering panel's scan-or-type dialog of a voucher verified first"},
+    {"StockEditDialogHooks.openStockEdit", SeamState::installed, "sell_celar", "the goods editor's stock dialog of a specification"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
     {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
@@ -373,6 +380,9 @@ SeamEntries SeamManifest::liveEntries()
     add(CouponVerifyUtil::seamEntries());
     add(OptionsCarts::seamEntries());
     add(CancelOrderHooks::instance().entries());
+    add(GoodsStockDialogHooks::instance().entries());
+    add(VoucherScanHooks::instance().entries());
+    add(StockEditDialogHooks::instance().entries());
     add(ScanPayWaitDialog::seamEntries());
     add(CheckoutDialogOpeners::seamEntries());
     add(VoucherDialogOpeners::seamEntries());

@@ -98,7 +98,7 @@ TEST(SeamManifest, everyRowNamesAFeatureOfTheGraph)
         "payment_recovery", "take_order", "ticket_template", "get_logic", "printer_print", "after_payment_home",
         "after_account", "advance_payment_home", "quick_meal", "shell",
         "user_info",
-        "call_food_pick_up", "change_shift",
+        "call_food_pick_up", "change_shift", "sell_celar",
         "earnest_money"};
     ASSERT_FALSE(SeamManifest::rows().empty());
     for (const SeamRow &row : SeamManifest::rows()) {

@@ -17,6 +17,7 @@
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/pay_type.h"
 #include "module/config/pay_utils.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/ems_pay/quenvi_utils.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
@@ -545,7 +546,7 @@ QCoro::Task<> AfterAccountCashierLogic::onAccountPay(PayTypeInfo method)
 QCoro::Task<> AfterAccountCashierLogic::voucherVerificationPay(PayTypeInfo method)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
     if (!self)
         co_return;
     if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().voucherVerification), "voucherVerification"))

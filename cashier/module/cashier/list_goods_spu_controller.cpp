@@ -9,6 +9,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "module/cashier/goods_group_edits.h"
+#include "module/cashier/goods_stock_dialog_hooks.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/config/goods_util.h"
 #include "module/config/init_goods_detail.h"
@@ -634,17 +635,14 @@ void ListGoodsSpuController::longPressGoods(int pageIndex, int goodsIndex)
 
 void ListGoodsSpuController::openStockDialog(const SpuList &goods)
 {
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("stockNum"), goods.latestStockNum ? QVariant(numberText(*goods.latestStockNum)) : QVariant()},
-        {QStringLiteral("skuId"), textOrEmpty(goods.spuDefSkuId)},
-        {QStringLiteral("goodsName"), goodsName(goods)},
-        {QStringLiteral("spuId"), textOrEmpty(goods.spuId)},
-        {QStringLiteral("spuType"), textOrEmpty(goods.spuType)},
-        {QStringLiteral("unitName"), textOrEmpty(goods.unitName)},
-        {QStringLiteral("isProduct"), true},
-    };
-    DialogUtils::showSellClearDetailDialog(std::move(args));
+    GoodsStockDialogGoods item;
+    item.stockNum = goods.latestStockNum ? numberText(*goods.latestStockNum) : QString();
+    item.skuId = textOrEmpty(goods.spuDefSkuId);
+    item.goodsName = goodsName(goods);
+    item.spuId = textOrEmpty(goods.spuId);
+    item.spuType = textOrEmpty(goods.spuType);
+    item.unitName = textOrEmpty(goods.unitName);
+    goods_stock_dialog_out::openStockDialog(item);
 }
 
 void ListGoodsSpuController::showCampaigns(int pageIndex, int goodsIndex)

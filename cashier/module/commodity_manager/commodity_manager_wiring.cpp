@@ -1,28 +1,19 @@
 #include "module/commodity_manager/commodity_manager_wiring.h"
 
-#include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
-#include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
-#include "module/commodity_manager/add_commodity/options/add_method_logic.h"
-#include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
-#include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
-#include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "pub/widget/navigation/routers.h"
 
 void CommodityManagerWiring::install()
 {
     CommodityManagerMainLogic::registerType();
-    AddCommodityLogic::registerType();
-    AddSpecificationsLogic::registerType();
-    CommoditySelectTypeLogic::registerType();
-    AddAttachLogic::registerType();
-    AddMethodLogic::registerType();
     AddCommodityPackageLogic::registerType();
-    PackageSelectTypeLogic::registerType();
     SelectFixedCommodityLogic::registerType();
     SelectOptionalCommodityLogic::registerType();
-    GoodsBatchSortDialogLogic::registerType();
+    CommodityManagerDialogs::add();
+    Routers::add(Routes::route("/commodityManagerMainPage", "CommodityManagerMainPage",
+                               Routes::binding("CommodityManagerMainBinding", {Routes::c<CommodityManagerMainLogic>()})));
 }

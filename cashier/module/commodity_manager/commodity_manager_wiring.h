@@ -1,9 +1,8 @@
 #pragma once
 
 // What goods management provides: the controller factories of the commodity management page (made
-// by the page's route binding and by the goods editors), of the goods editor and of its pickers (the
-// variants editor, the list chooser, the add-on and practice tabs; made by their dialog entries).
-// Called once by the composition root.
+// by the page's route binding and by the goods editors), of the goods editors and of the pickers
+// their dialog entries make; its dialog kinds and the page's route. Called by the composition root.
 class CommodityManagerWiring {
 public:
     static void install();

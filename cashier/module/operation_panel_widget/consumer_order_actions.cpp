@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
@@ -104,7 +105,7 @@ QCoro::Task<> ConsumerOrderActions::groupPurchaseFirst()
         co_await consumerIKnow(key);
         co_return;
     }
-    const std::optional<QString> code = co_await DialogUtils::showCouponVerificationScanCodeDialog();
+    const std::optional<QString> code = co_await voucher_scan_out::scanCouponCode();
     LogWork::writeLog(QStringLiteral("团购先核销扫码弹窗结果: ") +
                           (code ? CouponVerifyUtil::maskCode(*code) : QStringLiteral("null")),
                       LogErrorType::coupon);

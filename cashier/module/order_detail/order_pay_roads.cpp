@@ -6,6 +6,7 @@
 
 #include "intl/messages.h"
 #include "module/config/checkout_rules.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_discount_rule.h"
@@ -260,7 +261,7 @@ QCoro::Task<> OrderPayLogic::memberPointsPay(qint64 amount, PayTypeInfo method, 
 QCoro::Task<> OrderPayLogic::voucherVerificationPay(PayTypeInfo method)
 {
     QPointer<OrderPayLogic> self(this);
-    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
     if (!self)
         co_return;
     co_await voucherVerification(std::move(method), code);

@@ -8,7 +8,9 @@ import Cashier.VouchesVerify
 Item {
     id: view
     objectName: "vouchersVerifyDetailDateSelectView"
-    function detail() { return Controllers.find("VouchesVerifyDetailLogic") }
+    // The records' controller of the page.
+    required property VouchesVerifyDetailLogic pageLogic
+    function detail() { return view.pageLogic }
     implicitWidth: picker.width
     implicitHeight: picker.height
 

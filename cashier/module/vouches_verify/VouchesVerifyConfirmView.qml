@@ -8,16 +8,17 @@ import Cashier.VouchesVerify
 Item {
     id: view
     objectName: "vouchesVerifyConfirmView"
-    property string code: ""
-    readonly property var logic: Controllers.find("VouchesVerifyLogic")
-    readonly property var content: logic ? logic.confirmContent : ({})
+    required property string code
+    // The page's controller that prepared the code.
+    required property VouchesVerifyLogic pageLogic
+    readonly property var content: pageLogic ? pageLogic.confirmContent : ({})
     readonly property real u: ScreenScale.factor
 
     implicitWidth: 436.5 * u
     implicitHeight: Math.max(300 * u, column.implicitHeight)
 
     Connections {
-        target: view.logic
+        target: view.pageLogic
         function onConsumeSucceeded() { Dialogs.closeSelf(view) }
     }
 
@@ -118,7 +119,7 @@ Item {
                             size: 24
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: view.logic.verifyCountItemMinimize(view.content.count)
+                                onClicked: view.pageLogic.verifyCountItemMinimize(view.content.count)
                             }
                         }
                         Text {
@@ -137,7 +138,7 @@ Item {
                             size: 24
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: view.logic.verifyCountItemAdd(view.content.highest)
+                                onClicked: view.pageLogic.verifyCountItemAdd(view.content.highest)
                             }
                         }
                     }
@@ -179,8 +180,8 @@ Item {
                     dialogCancel: true
                     text: qsTrId("vouchers_verify_cancel")
                     onClicked: {
-                        if (view.logic)
-                            view.logic.cancelConfirm()
+                        if (view.pageLogic)
+                            view.pageLogic.cancelConfirm()
                         Dialogs.closeSelf(view)
                     }
                 }
@@ -188,7 +189,7 @@ Item {
                     objectName: "vouchesConfirmOk"
                     filled: true
                     text: qsTrId("vouchers_verify_confirm")
-                    onClicked: view.logic.confirmConsume(view.code)
+                    onClicked: view.pageLogic.confirmConsume(view.code)
                 }
             }
         }

@@ -305,6 +305,6 @@ void VouchesVerifyDetailLogic::reachedEnd()
 
 void VouchesVerifyDetailLogic::query() { _reload(); }
 
-void VouchesVerifyDetailLogic::openDateDialog() { static_cast<void>(VouchesVerifyDialogUtils::showVouchersListSelectDateDialog()); }
+void VouchesVerifyDetailLogic::openDateDialog() { static_cast<void>(VouchesVerifyDialogUtils::showVouchersListSelectDateDialog(this)); }
 
 #include "moc_vouches_verify_detail_logic.cpp"

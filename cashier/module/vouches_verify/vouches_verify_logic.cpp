@@ -186,7 +186,7 @@ QCoro::Task<> VouchesVerifyLogic::submitCode(QString code)
     if (!self || !prepared)
         co_return;
     Q_EMIT confirmRequested(code);
-    co_await VouchesVerifyDialogUtils::showVouchesVerifyConfirmView(code);
+    co_await VouchesVerifyDialogUtils::showVouchesVerifyConfirmView(this, code);
 }
 
 namespace {

@@ -2,6 +2,10 @@
 // layouts, swiping, server pictures, and the reference screenshots in zh_CN and en_US.
 #include "goods_browser_view_fixture.h"
 
+#include "module/cashier/goods_stock_dialog_hooks.h"
+
+#include <QScopeGuard>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,7 +37,11 @@ TEST_F(GoodsBrowserViewTest, aCardShowsPricesPerUnitAndItsStockInEnAndZh)
 TEST_F(GoodsBrowserViewTest, aSoldOutCardIgnoresTapsButALongPressOpensTheStockDialog)
 {
     show(menu());
-    LogCapture log;
+    // The stock dialog belongs to the feature above the browser: the browser asks its seam.
+    QList<GoodsStockDialogGoods> asked;
+    const auto installed = GoodsStockDialogHooks::instance().openStockDialog;
+    GoodsStockDialogHooks::instance().openStockDialog = [&asked](const GoodsStockDialogGoods &goods) { asked << goods; };
+    const auto restore = qScopeGuard([installed] { GoodsStockDialogHooks::instance().openStockDialog = installed; });
     QQuickItem *soldOut = cells().at(2);
     EXPECT_EQ(soldOut->childItems().isEmpty(), false);
     ASSERT_TRUE(harness->click(soldOut));
@@ -44,8 +52,10 @@ TEST_F(GoodsBrowserViewTest, aSoldOutCardIgnoresTapsButALongPressOpensTheStockDi
     const QPoint at = soldOut->mapToScene(QPointF(soldOut->width() / 2, soldOut->height() / 2)).toPoint();
     QTest::mousePress(harness->window(), Qt::LeftButton, {}, at);
     // Held until the press-and-hold has fired, however long a loaded machine takes to get there.
-    ASSERT_TRUE(harness->waitFor([&] { return !log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty(); }))
-        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return !asked.isEmpty(); }));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).goodsName, textIn(soldOut, "goodsName"));
+    EXPECT_FALSE(asked.at(0).spuId.isEmpty());
     QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, at);
     harness->processEvents();
     EXPECT_TRUE(cart.handed.isEmpty());

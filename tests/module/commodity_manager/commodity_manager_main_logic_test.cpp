@@ -382,8 +382,8 @@ TEST_F(CommodityManagerMainLogicTest, DialogsGetTheEntriesOfTheirGroupOrGoods)
     // No group: the goods sort toasts, adding goods hands no group.
     EXPECT_FALSE(logic->goodsSortArgs().has_value());
     EXPECT_EQ(toasts.messages(), QStringList{text("commodity_notSort")});
-    EXPECT_EQ(logic->addGoodsArgs().values,
-              (QVariantMap{{QStringLiteral("groupId"), QString()}, {QStringLiteral("groupName"), QString()}}));
+    EXPECT_EQ(logic->addGoodsArgs().groupId, QString());
+    EXPECT_EQ(logic->addGoodsArgs().groupName, QString());
 
     ASSERT_TRUE(load(Json::array({group("G1", "热菜", Json::array({goods("S1", "鸡丁"), goods(nullptr, "无编号"),
                                                                   goods("S3", "豆腐")})),
@@ -395,21 +395,21 @@ TEST_F(CommodityManagerMainLogicTest, DialogsGetTheEntriesOfTheirGroupOrGoods)
                        v.toMap().value(QStringLiteral("name")).toString();
         return out;
     };
-    const DialogArgs groupsSort = logic->groupSortArgs();
-    EXPECT_EQ(groupsSort.values.value(QStringLiteral("sortType")).toInt(), 1);
-    EXPECT_EQ(pairs(groupsSort.values.value(QStringLiteral("operates"))),
+    const CommodityManagerDialogs::BatchSortInputs groupsSort = logic->groupSortArgs();
+    EXPECT_EQ(groupsSort.sortType, 1);
+    EXPECT_EQ(groupsSort.groupId, QString());
+    EXPECT_EQ(pairs(groupsSort.operates),
               (QStringList{QStringLiteral("G1=热菜"), QStringLiteral("G2=凉菜")}))
         << "an entry without an id cannot be sorted";
 
-    const std::optional<DialogArgs> goodsSort = logic->goodsSortArgs();
+    const std::optional<CommodityManagerDialogs::BatchSortInputs> goodsSort = logic->goodsSortArgs();
     ASSERT_TRUE(goodsSort.has_value());
-    EXPECT_EQ(goodsSort->values.value(QStringLiteral("sortType")).toInt(), 6);
-    EXPECT_EQ(goodsSort->values.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
-    EXPECT_EQ(pairs(goodsSort->values.value(QStringLiteral("operates"))),
+    EXPECT_EQ(goodsSort->sortType, 6);
+    EXPECT_EQ(goodsSort->groupId, QStringLiteral("G1"));
+    EXPECT_EQ(pairs(goodsSort->operates),
               (QStringList{QStringLiteral("S1=鸡丁"), QStringLiteral("S3=豆腐")}));
-    EXPECT_EQ(logic->addGoodsArgs().values,
-              (QVariantMap{{QStringLiteral("groupId"), QStringLiteral("G1")},
-                           {QStringLiteral("groupName"), QStringLiteral("热菜")}}));
+    EXPECT_EQ(logic->addGoodsArgs().groupId, QStringLiteral("G1"));
+    EXPECT_EQ(logic->addGoodsArgs().groupName, QStringLiteral("热菜"));
 
     // A group without goods: nothing to sort.
     toasts.toasts.clear();

@@ -34,6 +34,12 @@ struct GoodsChooserStageTest : DialogStageTest {
             out << textOf(QStringLiteral("selectTypeRowText%1").arg(i).toLatin1().constData());
         return out;
     }
+    // The controller the chooser shown under that name was opened with.
+    CommoditySelectTypeLogic *chooserLogic(const char *dialog)
+    {
+        QQuickItem *view = harness->find(QString::fromLatin1(dialog));
+        return view ? qobject_cast<CommoditySelectTypeLogic *>(view->property("logic").value<QObject *>()) : nullptr;
+    }
     void tapRow(int index) { tap(QStringLiteral("selectTypeRow%1").arg(index).toLatin1().constData()); }
     bool markedRow(int index)
     {

@@ -2,6 +2,7 @@
 // every action closes the chooser first, and that the batch captions do nothing.
 #include "dialog_stage_fixture.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 
 namespace {
@@ -9,9 +10,10 @@ namespace {
 struct TypeSelectionDialogTest : DialogStageTest {
     void open(const QString &groupId, const QString &groupName)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("groupName"), groupName}};
-        DialogUtils::showCreateGoodTypeSelectionDialog(std::move(args));
+        CommodityManagerDialogs::CategoryInputs inputs;
+        inputs.groupId = groupId;
+        inputs.groupName = groupName;
+        DialogUtils::open(CommodityManagerDialogs::createGoodTypeSelection, std::move(inputs));
         ASSERT_TRUE(shown("createGoodTypeSelectionDialog"));
         harness->processEvents();
     }
@@ -68,7 +70,12 @@ TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
             const QVariantMap args = topArguments();
             EXPECT_EQ(args.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
             EXPECT_EQ(args.value(QStringLiteral("isGroup")).toString(), QStringLiteral("1"));
-            EXPECT_EQ(args.contains(QStringLiteral("spuType")), QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed"));
+            // Only the weighed card hands on a kind (the ordinary one leaves it unset).
+            const bool weighed = QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed");
+            EXPECT_EQ(args.value(QStringLiteral("spuType")).isValid(), weighed);
+            if (weighed)
+                EXPECT_EQ(args.value(QStringLiteral("spuType")).toInt(), 2);
+            EXPECT_EQ(args.value(QStringLiteral("groupName")).toString(), QStringLiteral("热菜"));
         }
         OverlayManager::instance().closeAll();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));

@@ -6,6 +6,7 @@
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/sell_celar/stock_edit/stock_edit_logic.h"
 
 namespace {
@@ -15,22 +16,32 @@ protected:
     // The editor of "奶茶" with one specification in its list, as the list opens the dialog.
     AddSpecificationsLogic *editorWith(const RequestSaleProperty &spec)
     {
-        AddCommodityLogic::to()->state().name = QStringLiteral("奶茶");
-        AddSpecificationsLogic *specs = AddSpecificationsLogic::to();
-        specs->goodsSalePropertList = {spec};
-        return specs;
+        editor.state().name = QStringLiteral("奶茶");
+        specs.goodsSalePropertList = {spec};
+        return &specs;
     }
+    // The goods editor and its variants editor, as their dialogs hold them.
+    AddCommodityLogic editor;
+    AddSpecificationsLogic specs{&editor};
     void open(const RequestSaleProperty &spec, bool showPropertyName = false)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("showPropertyName"), showPropertyName},
-                       {QStringLiteral("property"), QString::fromStdString(spec.toJson().dump())},
-                       {QStringLiteral("specificationsType"), QStringLiteral("list")}};
-        DialogUtils::showStockEditNewDialog(std::move(args));
+        // As the variants list opens it, through the program's wiring.
+        StockEditSpecification specification;
+        specification.showPropertyName = showPropertyName;
+        specification.property = QString::fromStdString(spec.toJson().dump());
+        specification.specificationsType = QStringLiteral("list");
+        specification.editor = &editor;
+        specification.specs = &specs;
+        stock_edit_dialog_out::openStockEdit(specification);
         ASSERT_TRUE(shown("stockEditNewDialog"));
         harness->processEvents();
     }
-    StockEditLogic *logic() const { return StockEditLogic::to(); }
+    // The open dialog's own controller.
+    StockEditLogic *logic() const
+    {
+        QQuickItem *view = harness->find(QStringLiteral("stockEditNewDialog"));
+        return view ? qobject_cast<StockEditLogic *>(view->property("logic").value<QObject *>()) : nullptr;
+    }
     void keys(const char *typed)
     {
         for (const char *k = typed; *k; ++k)

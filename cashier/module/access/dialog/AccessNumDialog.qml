@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.Access
 
 // The stored-quantity keypad: the goods name with the close icon, the kind selector (only for a
 // new line), the quantity, the 3 x 4 keys and the confirm button. Closes with the quantity text,
@@ -7,10 +8,12 @@ import Cashier.Kit
 Item {
     id: dialog
     objectName: "accessNumDialog"
-    property string skuName: ""
-    property var num: undefined
-    property var maxNum: undefined
-    property QtObject logic: Controllers.find("AccessNumDialogLogic")
+    required property string skuName
+    // Empty for a new line.
+    required property string num
+    // Empty: no limit of the caller's.
+    required property string maxNum
+    required property AccessNumDialogLogic logic
     readonly property bool _hasNum: dialog.num !== undefined && dialog.num !== null && String(dialog.num) !== ""
     readonly property real _keyW: ScreenScale.w(101)
     readonly property real _keyH: ScreenScale.w(48)

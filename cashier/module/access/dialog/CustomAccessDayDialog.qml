@@ -7,8 +7,8 @@ import Cashier.Access
 Item {
     id: dialog
     objectName: "customAccessDayDialog"
-    property string title: ""
-    property string dayType: "deposit"
+    required property string title
+    required property string dayType
 
     implicitWidth: ScreenScale.w(496)
     implicitHeight: column.implicitHeight + ScreenScale.w(20)

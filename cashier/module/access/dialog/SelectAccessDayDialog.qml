@@ -1,14 +1,16 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.Access
 
 // The storage period: six fixed tiles and the custom tile, for a new deposit or for the renewal
 // of a storage order. Closes with the days (-1: permanent), or none.
 Item {
     id: dialog
     objectName: "selectAccessDayDialog"
-    property var dayNum: undefined
-    property string dayType: "deposit"
-    property QtObject logic: Controllers.find("SelectAccessDayLogic")
+    // The days chosen before; undefined when none were.
+    required property var dayNum
+    required property string dayType
+    required property SelectAccessDayLogic logic
     readonly property bool _extension: dayType === "extension"
     // The renewal's print choices live on the storage page; without it the renewal cannot be confirmed.
     readonly property QtObject _manager: _extension ? Controllers.find("AccessManagerMainLogic") : null

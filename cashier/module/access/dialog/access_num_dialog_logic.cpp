@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "pub/widget/dialog/dialogs_qml.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
 namespace access_goods {
@@ -23,11 +22,6 @@ std::optional<double> quantityValue(const QString &text)
 AccessNumDialogLogic::AccessNumDialogLogic(QObject *parent)
     : QObject(parent)
 {
-}
-
-void AccessNumDialogLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AccessNumDialogLogic>();
 }
 
 bool AccessNumDialogLogic::confirmable() const

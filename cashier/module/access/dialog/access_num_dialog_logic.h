@@ -5,6 +5,7 @@
 // read the result by one rule: a text holding a decimal point is an opened bottle.
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
 
@@ -18,18 +19,17 @@ inline constexpr int openedBottle = 1;
 
 class AccessNumDialogLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the stored-quantity keypad")
     Q_PROPERTY(QString quantityText READ quantityText NOTIFY changed)
     Q_PROPERTY(int selectIndex READ selectIndex NOTIFY changed)
     Q_PROPERTY(bool confirmable READ confirmable NOTIFY changed)
 public:
-    static constexpr auto typeName = "AccessNumDialogLogic";
     // The largest quantity the shop stores of one item, whatever the caller allows.
     static constexpr double maxQuantity = 99999;
     static constexpr int maxDecimals = 2;
 
     explicit AccessNumDialogLogic(QObject *parent = nullptr);
-
-    static void registerType();
 
     QString quantityText() const { return _quantityText; }
     int selectIndex() const { return _selectIndex; }

@@ -1,9 +1,9 @@
 #include "module/access/dialog/select_access_day_logic.h"
 
 #include "intl/messages.h"
+#include "module/access/access_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 
 #include <algorithm>
@@ -20,11 +20,6 @@ SelectAccessDayLogic::SelectAccessDayLogic(QObject *parent)
                                                   {"access_halfAyear", 180}, {"PermanentlyValid", permanent}};
     for (const auto &[key, days] : fixed)
         _dayItems.append(DayItem{Messages::text(key), days});
-}
-
-void SelectAccessDayLogic::registerType()
-{
-    ControllerRegistry::registerOnce<SelectAccessDayLogic>();
 }
 
 QVariantList SelectAccessDayLogic::dayItemList() const
@@ -80,13 +75,11 @@ void SelectAccessDayLogic::tapCustomDay(const QString &dayType)
 QCoro::Task<> SelectAccessDayLogic::_askCustomDays(QString dayType)
 {
     const bool extension = dayType == SelectAccessDayType::extension;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("dayType"),
-                       QString(extension ? CustomAccessDayType::extension : CustomAccessDayType::deposit));
-    args.values.insert(QStringLiteral("title"),
-                       Messages::text(extension ? "access_inputCustomDays" : "access_custom_day"));
+    AccessDialogs::CustomAccessDayInputs inputs;
+    inputs.dayType = QString(extension ? CustomAccessDayType::extension : CustomAccessDayType::deposit);
+    inputs.title = Messages::text(extension ? "access_inputCustomDays" : "access_custom_day");
     QPointer<SelectAccessDayLogic> self(this);
-    const std::optional<qint64> days = co_await DialogUtils::showCustomAccessDayDialog(std::move(args));
+    const std::optional<qint64> days = co_await DialogUtils::open(AccessDialogs::customAccessDay, std::move(inputs));
     // The period dialog may have closed (and released this controller) meanwhile.
     if (self && days)
         self->addCustomDays(int(*days));

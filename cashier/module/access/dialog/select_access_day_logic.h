@@ -34,18 +34,17 @@ struct DayItem {
 
 class SelectAccessDayLogic : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of the storage period dialog")
     Q_PROPERTY(QVariant selectDay READ selectDayValue NOTIFY changed)
     Q_PROPERTY(QVariantList dayItems READ dayItemList CONSTANT)
     Q_PROPERTY(bool hasCustomDay READ hasCustomDay NOTIFY changed)
     Q_PROPERTY(QString customDayLabel READ customDayLabel NOTIFY changed)
     Q_PROPERTY(bool customDaySelected READ customDaySelected NOTIFY changed)
 public:
-    static constexpr auto typeName = "SelectAccessDayLogic";
     static constexpr int permanent = -1;
 
     explicit SelectAccessDayLogic(QObject *parent = nullptr);
-
-    static void registerType();
 
     std::optional<int> selectDay() const { return _selectDay; }
     QVariant selectDayValue() const { return _selectDay ? QVariant(*_selectDay) : QVariant(); }

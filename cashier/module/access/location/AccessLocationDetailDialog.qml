@@ -1,12 +1,13 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.Access
 
 // The locations at the left, the goods kept at the picked one at the right with their count and
 // remaining total. The list loads when the dialog opens; tapping a location loads its goods.
 Item {
     id: dialog
     objectName: "accessLocationDetailDialog"
-    property QtObject logic: Controllers.find("SelectStaffLocationLogic")
+    required property SelectStaffLocationLogic logic
     readonly property real _paneHeight: ScreenScale.w(420)
 
     implicitWidth: ScreenScale.w(671)

@@ -1,12 +1,13 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.Access
 
 // The shop's storage locations: number, name and the rename, view-goods and delete actions of
 // each, and the add action under the table. The list loads when the dialog opens.
 Item {
     id: dialog
     objectName: "accessLocationManagerDialog"
-    property QtObject logic: Controllers.find("SelectStaffLocationLogic")
+    required property SelectStaffLocationLogic logic
 
     readonly property real _actionSpacing: ScreenScale.w(10)
     // As wide as the design's dialog, wider only where a language's actions need more than their

@@ -1,15 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier.Kit
+import Cashier.Access
 
 // Adds a storage location, or renames `storeInfo` ({"storeId", "storeName"}). An empty name
 // toasts and keeps the dialog open; otherwise it closes once the server has answered.
 Item {
     id: dialog
     objectName: "addLocationDialog"
-    property var storeInfo: undefined
-    property QtObject logic: Controllers.find("SelectStaffLocationLogic")
-    readonly property bool _rename: storeInfo !== undefined && storeInfo !== null
+    // Empty for a new location.
+    required property var storeInfo
+    required property SelectStaffLocationLogic logic
+    readonly property bool _rename: storeInfo !== undefined && storeInfo !== null && Object.keys(storeInfo).length > 0
 
     implicitWidth: ScreenScale.w(496)
     implicitHeight: column.implicitHeight + ScreenScale.w(16)

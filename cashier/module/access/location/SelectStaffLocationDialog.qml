@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier.Kit
+import Cashier.Access
 
 // The serving staff member ("0") or the storage location ("1") of a stored-goods order: one row
 // per entry, the ticked one highlighted; tapping the ticked row clears the tick. Confirm hands the
@@ -7,10 +8,11 @@ import Cashier.Kit
 Item {
     id: dialog
     objectName: "selectStaffLocationDialog"
-    property string selectType: "0"
-    property var staffInfo: undefined
-    property var storeInfo: undefined
-    property QtObject logic: Controllers.find("SelectStaffLocationLogic")
+    required property string selectType
+    // The one chosen so far; empty when none is.
+    required property var staffInfo
+    required property var storeInfo
+    required property SelectStaffLocationLogic logic
     readonly property bool _staff: !logic || selectType === logic.staffType
     readonly property var _rows: logic ? (_staff ? logic.staffRows : logic.storeRows) : []
 

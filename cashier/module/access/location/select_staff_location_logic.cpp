@@ -1,6 +1,7 @@
 #include "module/access/location/select_staff_location_logic.h"
 
 #include "intl/messages.h"
+#include "module/access/access_dialogs.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -213,19 +214,30 @@ void SelectStaffLocationLogic::confirmChoice(QQuickItem *view, const QString &se
         DialogsQml::handleOf(view).close();
 }
 
-void SelectStaffLocationLogic::openAddLocation() { DialogUtils::showAddLocationDialog(); }
+void SelectStaffLocationLogic::openAddLocation()
+{
+    AccessDialogs::AddLocationInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(AccessDialogs::addLocation, inputs);
+}
 
 void SelectStaffLocationLogic::openRenameLocation(int row)
 {
     const StoreInfo *store = _storeAt(row);
     if (!store)
         return;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("storeInfo"), storeToVariant(*store));
-    DialogUtils::showAddLocationDialog(std::move(args));
+    AccessDialogs::AddLocationInputs inputs;
+    inputs.logic = this;
+    inputs.storeInfo = storeToVariant(*store);
+    DialogUtils::present(AccessDialogs::addLocation, inputs);
 }
 
-void SelectStaffLocationLogic::openLocationDetail() { DialogUtils::showAccessLocationDetailDialog(); }
+void SelectStaffLocationLogic::openLocationDetail()
+{
+    AccessDialogs::StaffLocationInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(AccessDialogs::locationDetail, inputs);
+}
 
 void SelectStaffLocationLogic::askDeleteLocation(int row)
 {

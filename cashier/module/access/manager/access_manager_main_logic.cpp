@@ -1,6 +1,7 @@
 #include "module/access/manager/access_manager_main_logic.h"
 
 #include "intl/messages.h"
+#include "module/access/access_dialogs.h"
 #include "module/access/manager/access_manager_dialog_utils.h"
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -437,6 +438,14 @@ void AccessManagerMainLogic::loadMoreRecords()
 
 namespace {
 
+// The location and staff controller the storage page's route put; nullptr away from the page (the
+// dialog then makes its own).
+SelectStaffLocationLogic *pageLocationLogic()
+{
+    return qobject_cast<SelectStaffLocationLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(SelectStaffLocationLogic::typeName)));
+}
+
 QCoro::Task<bool> permitted(StaffPermissionType type, const char *titleKey)
 {
     const QString title = msg(titleKey);
@@ -475,8 +484,11 @@ void AccessManagerMainLogic::openLocationManager()
     []() -> QCoro::Task<> {
         const bool allowed = co_await permitted(StaffPermissionType::goodsStoreSettingLocal,
                                                 "account_authorization_goodsStoreSettingLocal");
-        if (allowed)
-            DialogUtils::showAccessLocationManagerDialog();
+        if (allowed) {
+            AccessDialogs::StaffLocationInputs inputs;
+            inputs.logic = pageLocationLogic();
+            DialogUtils::present(AccessDialogs::locationManager, inputs);
+        }
     }();
 }
 
@@ -486,7 +498,7 @@ void AccessManagerMainLogic::openSettings()
         const bool allowed = co_await permitted(StaffPermissionType::goodsStoreSettingOpt,
                                                 "account_authorization_goodsStoreSettingOpt");
         if (allowed)
-            DialogUtils::showAccessSetDialog();
+            DialogUtils::present(AccessDialogs::accessSet, NoDialogInputs{});
     }();
 }
 
@@ -509,30 +521,31 @@ void AccessManagerMainLogic::openCountKeypad(int index)
     const AccessManagerSingleStoreSku *line = _takeOutLine(index);
     if (!line)
         return;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("skuName"), line->skuName.value_or(QString()));
-    args.values.insert(QStringLiteral("num"), line->canTakeOutNum.value_or(QString()));
-    args.values.insert(QStringLiteral("maxNum"), line->surplusNum.value_or(QStringLiteral("0")));
-    [](QPointer<AccessManagerMainLogic> self, int at, DialogArgs values) -> QCoro::Task<> {
-        const std::optional<QString> count = co_await DialogUtils::showAccessNumDialog(std::move(values));
+    AccessDialogs::AccessNumInputs inputs;
+    inputs.skuName = line->skuName.value_or(QString());
+    inputs.num = line->canTakeOutNum.value_or(QString());
+    inputs.maxNum = line->surplusNum.value_or(QStringLiteral("0"));
+    [](QPointer<AccessManagerMainLogic> self, int at, AccessDialogs::AccessNumInputs values) -> QCoro::Task<> {
+        const std::optional<QString> count = co_await DialogUtils::open(AccessDialogs::accessNum, std::move(values));
         if (count && self)
             self->setTakeOutCount(at, *count);
-    }(this, index, std::move(args));
+    }(this, index, std::move(inputs));
 }
 
 void AccessManagerMainLogic::openWaiterPicker()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("selectType"), QString(StaffLocationSelectType::staff));
+    AccessDialogs::SelectStaffLocationInputs inputs;
+    inputs.logic = pageLocationLogic();
+    inputs.selectType = QString(StaffLocationSelectType::staff);
     if (_takeOutStaff) {
         QVariantMap staff;
         if (_takeOutStaff->staffId)
             staff.insert(QStringLiteral("staffId"), *_takeOutStaff->staffId);
         if (_takeOutStaff->staffName)
             staff.insert(QStringLiteral("staffName"), *_takeOutStaff->staffName);
-        args.values.insert(QStringLiteral("staffInfo"), staff);
+        inputs.staffInfo = staff;
     }
-    DialogUtils::showSelectStaffLocationDialog(std::move(args));
+    DialogUtils::present(AccessDialogs::selectStaffLocation, inputs);
 }
 
 void AccessManagerMainLogic::confirmTakeOut()
@@ -586,11 +599,11 @@ QCoro::Task<> AccessManagerMainLogic::renewal()
                                             "account_authorization_goodsStoreAllOrderRenew");
     if (!allowed || !self)
         co_return;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("dayType"), QStringLiteral("extension"));
+    AccessDialogs::SelectAccessDayInputs inputs;
+    inputs.dayType = QString(SelectAccessDayType::extension);
     if (_renewalDays)
-        args.values.insert(QStringLiteral("dayNum"), *_renewalDays);
-    const std::optional<qint64> days = co_await DialogUtils::showSelectAccessDayDialog(std::move(args));
+        inputs.dayNum = *_renewalDays;
+    const std::optional<qint64> days = co_await DialogUtils::open(AccessDialogs::selectAccessDay, std::move(inputs));
     if (!days || !self)
         co_return;
     self->_renewalDays = int(*days);

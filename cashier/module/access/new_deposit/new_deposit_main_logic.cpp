@@ -1,6 +1,7 @@
 #include "module/access/new_deposit/new_deposit_main_logic.h"
 
 #include "intl/messages.h"
+#include "module/access/access_dialogs.h"
 #include "module/access/dialog/select_access_day_logic.h"
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/access/manager/access_manager_main_logic.h"
@@ -445,29 +446,29 @@ void NewDepositMainLogic::editQuantity(int index)
     if (index < 0 || index >= _storeSkuList.size())
         return;
     _selectIndex = index;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("skuName"), _storeSkuList[index].skuName);
-    args.values.insert(QStringLiteral("num"), _storeSkuList[index].storeNum);
-    [](QPointer<NewDepositMainLogic> self, int at, DialogArgs values) -> QCoro::Task<> {
-        const std::optional<QString> num = co_await DialogUtils::showAccessNumDialog(std::move(values));
+    AccessDialogs::AccessNumInputs inputs;
+    inputs.skuName = _storeSkuList[index].skuName;
+    inputs.num = _storeSkuList[index].storeNum;
+    [](QPointer<NewDepositMainLogic> self, int at, AccessDialogs::AccessNumInputs values) -> QCoro::Task<> {
+        const std::optional<QString> num = co_await DialogUtils::open(AccessDialogs::accessNum, std::move(values));
         if (!num || !self || at >= self->_storeSkuList.size())
             co_return;
         self->_selectIndex = at;
         self->editGoodNum(*num);
-    }(this, index, std::move(args));
+    }(this, index, std::move(inputs));
 }
 
 void NewDepositMainLogic::openDayDialog()
 {
-    DialogArgs args;
-    args.values.insert(QStringLiteral("dayType"), QString(SelectAccessDayType::deposit));
+    AccessDialogs::SelectAccessDayInputs inputs;
+    inputs.dayType = QString(SelectAccessDayType::deposit);
     if (_state.dayNum)
-        args.values.insert(QStringLiteral("dayNum"), *_state.dayNum);
-    [](QPointer<NewDepositMainLogic> self, DialogArgs values) -> QCoro::Task<> {
-        const std::optional<qint64> days = co_await DialogUtils::showSelectAccessDayDialog(std::move(values));
+        inputs.dayNum = *_state.dayNum;
+    [](QPointer<NewDepositMainLogic> self, AccessDialogs::SelectAccessDayInputs values) -> QCoro::Task<> {
+        const std::optional<qint64> days = co_await DialogUtils::open(AccessDialogs::selectAccessDay, std::move(values));
         if (days && self)
             self->setAccessDay(int(*days));
-    }(this, std::move(args));
+    }(this, std::move(inputs));
 }
 
 void NewDepositMainLogic::openLocationDialog() { _openChoice(QString(StaffLocationSelectType::location)); }
@@ -477,20 +478,22 @@ void NewDepositMainLogic::openStaffDialog() { _openChoice(QString(StaffLocationS
 QCoro::Task<> NewDepositMainLogic::_openChoice(QString selectType)
 {
     QPointer<NewDepositMainLogic> self(this);
-    DialogArgs args;
-    args.values.insert(QStringLiteral("selectType"), selectType);
+    AccessDialogs::SelectStaffLocationInputs inputs;
+    inputs.selectType = selectType;
     const bool staff = selectType == StaffLocationSelectType::staff;
     if (staff && _state.staffInfo) {
         QVariantMap value;
         value.insert(QStringLiteral("staffId"), _state.staffInfo->staffId.value_or(QString()));
         value.insert(QStringLiteral("staffName"), _state.staffInfo->staffName.value_or(QString()));
-        args.values.insert(QStringLiteral("staffInfo"), value);
+        inputs.staffInfo = value;
     }
     if (!staff && _state.storeInfo)
-        args.values.insert(QStringLiteral("storeInfo"), SelectStaffLocationLogic::storeToVariant(*_state.storeInfo));
+        inputs.storeInfo = SelectStaffLocationLogic::storeToVariant(*_state.storeInfo);
     // Only the choice of the dialog opened here fills the form; the take-out dialog asks its own.
     QMetaObject::Connection link;
-    if (SelectStaffLocationLogic *choice = depositChoiceLogic()) {
+    SelectStaffLocationLogic *choice = depositChoiceLogic();
+    inputs.logic = choice;
+    if (choice) {
         if (staff)
             link = connect(choice, &SelectStaffLocationLogic::staffConfirmed, this,
                            &NewDepositMainLogic::changeSelectStaffInfo);
@@ -498,7 +501,7 @@ QCoro::Task<> NewDepositMainLogic::_openChoice(QString selectType)
             link = connect(choice, &SelectStaffLocationLogic::storeConfirmed, this,
                            &NewDepositMainLogic::changeSelectStoreInfo);
     }
-    const DialogHandle handle = DialogUtils::showSelectStaffLocationDialog(std::move(args));
+    const DialogHandle handle = DialogUtils::present(AccessDialogs::selectStaffLocation, inputs);
     co_await handle.result();
     QObject::disconnect(link);
     Q_UNUSED(self)

@@ -1,6 +1,7 @@
 #include "module/access/picker/access_list_spu_logic.h"
 
 #include "intl/messages.h"
+#include "module/access/access_dialogs.h"
 #include "module/access/new_deposit/new_deposit_main_logic.h"
 #include "module/access/picker/access_label_logic.h"
 #include "net/local/local_repository.h"
@@ -292,17 +293,17 @@ void AccessListSpuLogic::pickGoods(int pageIndex, int row)
     if (!goods)
         return;
     KeyboardProviders::instance().visibility()->hide();
-    DialogArgs args;
-    args.values.insert(QStringLiteral("skuName"), goods->skuName.value_or(QString()));
-    [](GoodsDetail picked, DialogArgs values) -> QCoro::Task<> {
-        const std::optional<QString> num = co_await DialogUtils::showAccessNumDialog(std::move(values));
+    AccessDialogs::AccessNumInputs inputs;
+    inputs.skuName = goods->skuName.value_or(QString());
+    [](GoodsDetail picked, AccessDialogs::AccessNumInputs values) -> QCoro::Task<> {
+        const std::optional<QString> num = co_await DialogUtils::open(AccessDialogs::accessNum, std::move(values));
         if (!num)
             co_return;
         // An opened bottle is the one quantity with a decimal point.
         StoreSkuList entry{picked.skuId.value_or(QString()), picked.spuId.value_or(QString()), picked.skuName.value_or(QString()),
                            picked.unitName.value_or(QString()), QString(num->contains(u'.') ? AccessStoreType::opened : AccessStoreType::whole), *num};
         NewDepositMainLogic::to()->addStoreSkuList(std::move(entry));
-    }(*goods, std::move(args));
+    }(*goods, std::move(inputs));
 }
 
 void AccessListSpuLogic::_update(const QStringList &ids)

@@ -7,7 +7,7 @@ import Cashier.Kit
 Item {
     id: dialog
     objectName: "accessSetDialog"
-    readonly property AccessSetLogic logic: Controllers.find("AccessSetLogic")
+    required property AccessSetLogic logic
     readonly property real _margin: ScreenScale.w(24)
 
     implicitWidth: ScreenScale.w(520)

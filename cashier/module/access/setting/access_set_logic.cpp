@@ -3,7 +3,6 @@
 #include "intl/messages.h"
 #include "net/network_repository.h"
 #include "pub/entity/store/query_store_sms_config_entity.h"
-#include "pub/widget/navigation/controller_registry.h"
 
 #include <QPointer>
 
@@ -23,11 +22,6 @@ AccessSetLogic::AccessSetLogic(QObject *parent)
     for (const char *key : {"access_noSendSMS", "access_oneSendSMS", "access_twoSendSMS", "access_threeSendSMS",
                             "access_fourSendSMS", "access_fiveSendSMS", "access_sixSendSMS", "access_sevenSendSMS"})
         _smsOptionList << Messages::text(key);
-}
-
-void AccessSetLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AccessSetLogic, ControllerRegistry::Start::withOnInit>();
 }
 
 void AccessSetLogic::onInit() { queryStoreSmsConfig(); }

@@ -11,7 +11,7 @@
 class AccessSetLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of the storage settings dialog")
     Q_PROPERTY(QString storeSmsConfig READ storeSmsConfig NOTIFY updated)
     Q_PROPERTY(QString storeTempSmsConfig READ storeTempSmsConfig NOTIFY updated)
     Q_PROPERTY(QStringList smsOptionList READ smsOptionList CONSTANT)
@@ -19,11 +19,9 @@ class AccessSetLogic : public QObject {
     Q_PROPERTY(QString smsOptionText READ smsOptionText NOTIFY updated)
     Q_PROPERTY(bool smsOpen READ smsOpen NOTIFY updated)
 public:
-    static constexpr const char *typeName = "AccessSetLogic";
     static constexpr int optionCount = 8;
 
     explicit AccessSetLogic(QObject *parent = nullptr);
-    static void registerType();
 
     void onInit();
     QString storeSmsConfig() const { return _storeSmsConfig; }

@@ -28,6 +28,7 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_discount_rule.h"
@@ -587,7 +588,7 @@ void AdvanceBillLogic::restartOnAccountPay(const PayTypeInfo &method) { onAccoun
 QCoro::Task<> AdvanceBillLogic::voucherVerificationPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
     if (self)
         co_await voucherVerification(std::move(payType), code);
 }

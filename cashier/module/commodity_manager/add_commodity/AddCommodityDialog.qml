@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Cashier.Kit
+import Cashier.CommodityManager
 
 // The goods editor: creates an ordinary or weighed goods item, or edits one. The title row, a
 // scrolling body (basic information, variants, other settings) and "cancel" / "save". Every value
@@ -8,13 +9,13 @@ import Cashier.Kit
 FocusScope {
     id: dialog
     objectName: "addCommodityDialog"
-    property string groupId: ""
-    property string groupName: ""
-    property string isGroup: ""
-    property string spuId: ""
-    property var spuType
-    property bool isCopy: false
-    property QtObject logic: Controllers.find("AddCommodityLogic")
+    required property string groupId
+    required property string groupName
+    required property string isGroup
+    required property string spuId
+    required property var spuType
+    required property bool isCopy
+    required property AddCommodityLogic logic
     readonly property bool weighed: { typeKey.revision; return logic ? logic.field("isWeighed") === true : false }
 
     width: ScreenScale.w(703)

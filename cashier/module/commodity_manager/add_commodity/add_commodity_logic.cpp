@@ -3,6 +3,8 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/add_commodity/pinyin_initials.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/spu_type.h"
@@ -62,12 +64,6 @@ AddCommodityLogic::AddCommodityLogic(QObject *parent)
 
 AddCommodityLogic::~AddCommodityLogic() { onClose(); }
 
-void AddCommodityLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddCommodityLogic>();
-}
-
-AddCommodityLogic *AddCommodityLogic::to() { return findPageController<AddCommodityLogic>(); }
 
 void AddCommodityLogic::setFieldText(TextEditingController *field, const QString &text)
 {
@@ -782,42 +778,48 @@ void AddCommodityLogic::openStock()
         AppToast::showToast(Messages::text("commodity_firstInputCommodityName"));
         return;
     }
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("showPropertyName"), _state.salePropertyList.size() > 1},
-        {QStringLiteral("property"), QString::fromStdString(_state.spec0().toJson().dump())},
-        {QStringLiteral("specificationsType"), QStringLiteral("simple")},
-        {QStringLiteral("spuType"), _state.spuType ? QString::number(*_state.spuType) : QString()},
-    };
-    DialogUtils::showStockEditNewDialog(std::move(args));
+    StockEditSpecification specification;
+    specification.showPropertyName = _state.salePropertyList.size() > 1;
+    specification.property = QString::fromStdString(_state.spec0().toJson().dump());
+    specification.specificationsType = QStringLiteral("simple");
+    specification.spuType = _state.spuType ? QString::number(*_state.spuType) : QString();
+    specification.editor = this;
+    stock_edit_dialog_out::openStockEdit(specification);
 }
 
 void AddCommodityLogic::openChooser(const QString &kind)
 {
     unFocus();
-    DialogArgs args;
-    args.values = {{QStringLiteral("seclectType"), kind}};
+    CommodityManagerDialogs::GoodsChooserInputs inputs;
+    inputs.seclectType = kind;
     if (kind == QLatin1String("unitType") && _state.spuType)
-        args.values.insert(QStringLiteral("spuType"), *_state.spuType);
-    DialogUtils::showCommoditySelectTypeDialog(std::move(args));
+        inputs.spuType = int(*_state.spuType);
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::commoditySelectType, inputs);
 }
 
 void AddCommodityLogic::openSpecifications()
 {
     unFocus();
-    DialogUtils::showSelectSpecificationsDialog();
+    CommodityManagerDialogs::VariantsInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectSpecifications, inputs);
 }
 
 void AddCommodityLogic::openMethods()
 {
     unFocus();
-    DialogUtils::showSelectMethodDialog();
+    CommodityManagerDialogs::OptionsTabInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectMethod, inputs);
 }
 
 void AddCommodityLogic::openAttaches()
 {
     unFocus();
-    DialogUtils::showSelectAttachDialog();
+    CommodityManagerDialogs::OptionsTabInputs inputs;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::selectAttach, inputs);
 }
 
 void AddCommodityLogic::checkCamera() { _checkCamera(); }

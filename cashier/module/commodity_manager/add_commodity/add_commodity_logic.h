@@ -49,10 +49,6 @@ public:
     explicit AddCommodityLogic(QObject *parent = nullptr);
     ~AddCommodityLogic() override;
 
-    static constexpr const char *typeName = "AddCommodityLogic";
-    static void registerType();
-    // The registered controller; made and registered (with a log line naming the routes) when none is.
-    static AddCommodityLogic *to();
 
     AddCommodityState &state() { return _state; }
     const AddCommodityState &state() const { return _state; }

@@ -5,6 +5,7 @@
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/spu_type.h"
@@ -217,9 +218,10 @@ void AddCommodityPackageLogic::save(bool modifying)
 void AddCommodityPackageLogic::openChooser(const QString &kind)
 {
     unFocus();
-    DialogArgs args;
-    args.values = {{QStringLiteral("seclectType"), kind}};
-    DialogUtils::showPackageSelectTypeDialog(std::move(args));
+    CommodityManagerDialogs::SetMealChooserInputs inputs;
+    inputs.seclectType = kind;
+    inputs.editor = this;
+    DialogUtils::present(CommodityManagerDialogs::packageSelectType, inputs);
 }
 
 void AddCommodityPackageLogic::holdController(const QString &type)

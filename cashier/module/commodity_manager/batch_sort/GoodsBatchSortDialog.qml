@@ -8,10 +8,10 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "goodsBatchSortDialog"
-    property int sortType: 0
-    property var operates: []
-    property string groupId: ""
-    property QtObject logic: Controllers.find("GoodsBatchSortDialogLogic")
+    required property int sortType
+    required property var operates
+    required property string groupId
+    required property GoodsBatchSortDialogLogic logic
     readonly property var rows: logic ? logic.rows : []
     readonly property real rowHeight: ScreenScale.w(37)
     // The row being dragged, or -1.
@@ -22,8 +22,6 @@ FocusScope {
     focus: true
 
     Keys.onEscapePressed: Dialogs.closeSelf(dialog)
-
-    Component.onCompleted: if (logic) logic.open(operates, sortType, groupId)
 
     Connections {
         target: dialog.logic

@@ -5,17 +5,11 @@
 #include "net/network_repository.h"
 #include "pub/entity/codes/goods_sort_type.h"
 #include "pub/entity/request/goods_batch_sort_request_entity.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
 
 GoodsBatchSortDialogLogic::GoodsBatchSortDialogLogic(QObject *parent) : QObject(parent) {}
-
-void GoodsBatchSortDialogLogic::registerType() { ControllerRegistry::registerOnce<GoodsBatchSortDialogLogic>(); }
-
-GoodsBatchSortDialogLogic *GoodsBatchSortDialogLogic::to() { return findPageController<GoodsBatchSortDialogLogic>(); }
 
 QString GoodsBatchSortDialogLogic::titleKeyOf(int sortType)
 {

@@ -12,7 +12,7 @@
 class GoodsBatchSortDialogLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the sort dialog's entry")
+    QML_UNCREATABLE("made for each opening of the sort dialog")
     // [{name}] in the present order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY listChanged)
     // Whether the order is being sent ("determine" waits for the answer).
@@ -22,9 +22,6 @@ class GoodsBatchSortDialogLogic : public QObject {
 public:
     explicit GoodsBatchSortDialogLogic(QObject *parent = nullptr);
 
-    static constexpr const char *typeName = "GoodsBatchSortDialogLogic";
-    static void registerType();
-    static GoodsBatchSortDialogLogic *to();
     // The translation key of the dialog's title for that sort kind.
     static QString titleKeyOf(int sortType);
     // Where an entry dropped at `dropPosition` lands: the drop position counts the dragged entry
@@ -41,8 +38,8 @@ public:
     QCoro::Task<> goodsBatchSort();
 
     // ---- what the dialog calls ----
-    // The dialog's arguments: the entries as [{id, name}], the kind, the classification id ("" for none).
-    Q_INVOKABLE void open(const QVariantList &operates, int sortType, const QString &groupId);
+    // The opening's inputs: the entries as [{id, name}], the kind, the classification id ("" for none).
+    void open(const QVariantList &operates, int sortType, const QString &groupId);
     Q_INVOKABLE void move(int from, int dropPosition);
     Q_INVOKABLE void topping(int index);
     // "determine": sends the order; finished() follows the answer.

@@ -7,8 +7,8 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "addEditCategoryDialog"
-    property string groupId: ""
-    property string groupName: ""
+    required property string groupId
+    required property string groupName
 
     width: ScreenScale.w(480)
     height: content.height

@@ -5,10 +5,10 @@ import Cashier.CommodityManager
 // Asks before one goods item is put off sale (it is on sale) or on sale (any other status).
 GoodsConfirmDialogFrame {
     objectName: "changeGoodStatusDialog"
-    property var goods
-    property QtObject logic: Controllers.find("CommodityManagerMainLogic")
-    readonly property string action: logic ? logic.goodStateOf(goods) : ""
+    required property var goods
+    required property CommodityManagerMainLogic pageLogic
+    readonly property string action: pageLogic ? pageLogic.goodStateOf(goods) : ""
     title: action + " " + qsTrId("commodity_commodity")
     question: qsTrId("commodity_makeSure") + " " + action + " " + qsTrId("commodity_currentProduct")
-    onDetermined: if (logic) logic.confirmChangeGoodStatus(goods)
+    onDetermined: if (pageLogic) pageLogic.confirmChangeGoodStatus(goods)
 }

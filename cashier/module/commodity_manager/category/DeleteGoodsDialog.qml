@@ -5,9 +5,9 @@ import Cashier.CommodityManager
 // Asks before one goods item is deleted.
 GoodsConfirmDialogFrame {
     objectName: "deleteGoodsDialog"
-    property string spuId: ""
-    property QtObject logic: Controllers.find("CommodityManagerMainLogic")
+    required property string spuId
+    required property CommodityManagerMainLogic pageLogic
     title: qsTrId("commodity_deleteProduct")
     question: qsTrId("commodity_makeSureDeleteProduct")
-    onDetermined: if (logic) logic.confirmDeleteGoods(spuId)
+    onDetermined: if (pageLogic) pageLogic.confirmDeleteGoods(spuId)
 }

@@ -5,8 +5,8 @@ import Cashier.CommodityManager
 // Asks before the page's selected classification is deleted.
 GoodsConfirmDialogFrame {
     objectName: "deleteGoodsGroupDialog"
-    property QtObject logic: Controllers.find("CommodityManagerMainLogic")
+    required property CommodityManagerMainLogic pageLogic
     title: qsTrId("commodity_deleteClassification")
     question: qsTrId("commodity_makeSureDeleteClassification")
-    onDetermined: if (logic) logic.confirmDeleteGoodsGroup()
+    onDetermined: if (pageLogic) pageLogic.confirmDeleteGoodsGroup()
 }

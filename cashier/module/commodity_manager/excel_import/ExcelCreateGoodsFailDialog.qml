@@ -6,7 +6,7 @@ import Cashier.Kit
 FocusScope {
     id: dialog
     objectName: "excelCreateGoodsFailDialog"
-    property var errorGoodsList: []
+    required property var errorGoodsList
     readonly property var rows: errorGoodsList ? errorGoodsList : []
 
     width: ScreenScale.w(560)

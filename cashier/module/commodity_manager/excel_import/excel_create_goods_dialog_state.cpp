@@ -146,9 +146,9 @@ QCoro::Task<> ExcelCreateGoodsDialogState::uploadTask()
         importToast("commodity_uploadSuccess");
     Q_EMIT finished();
     if (someFailed) {
-        DialogArgs args;
-        args.values.insert(QStringLiteral("errorGoodsList"), *failed);
-        DialogUtils::showExcelCreateGoodsFailDialog(std::move(args));
+        CommodityManagerDialogs::ImportFailureInputs inputs;
+        inputs.errorGoodsList = *failed;
+        DialogUtils::open(CommodityManagerDialogs::excelCreateGoodsFail, std::move(inputs));
     }
 }
 

@@ -7,8 +7,8 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "createGoodTypeSelectionDialog"
-    property string groupId: ""
-    property string groupName: ""
+    required property string groupId
+    required property string groupName
 
     width: ScreenScale.w(520)
     height: content.height

@@ -1,5 +1,6 @@
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -31,7 +32,13 @@ DialogArgs CreateGoodTypeSelection::editorArgs(const QString &groupId, const QSt
 
 void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed)
 {
-    DialogUtils::showAddCommodityDialog(editorArgs(groupId, groupName, weighed));
+    CommodityManagerDialogs::GoodsEditorInputs inputs;
+    inputs.groupId = groupId;
+    inputs.groupName = groupName;
+    inputs.isGroup = QStringLiteral("1");
+    if (weighed)
+        inputs.spuType = QString(SpuType::weighed).toInt();
+    DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
 }
 
 void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QString &groupName)
@@ -39,6 +46,10 @@ void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QS
     DialogUtils::showAddPackageCommodityDialog(editorArgs(groupId, groupName, false));
 }
 
-void CreateGoodTypeSelection::openExcelImport() { DialogUtils::showExcelCreateGoodsDialog(); }
+void CreateGoodTypeSelection::openExcelImport()
+{
+    NoDialogInputs inputs;
+    DialogUtils::open(CommodityManagerDialogs::excelCreateGoods, std::move(inputs));
+}
 
 #include "moc_create_good_type_selection.cpp"

@@ -31,6 +31,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/optional_text.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/quick_meal/checkout/quick_meal_pay_support.h"
 #include "net/network_repository.h"
 #include "pub/entity/order/after_pay_list_entity.h"
@@ -489,7 +490,7 @@ void QuickMealPayOnAccountUtils::changeSelectCreditDetail() { FastFoodPay::check
 
 QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerificationPay(PayTypeInfo method)
 {
-    const std::optional<QString> code = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+    const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
     co_await _voucherVerification(std::move(method), code);
 }
 

@@ -3,6 +3,7 @@
 #include "net/network_repository.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/codes/stock_codes.h"
+#include "module/sell_celar/sell_celar_dialogs.h"
 #include "pub/image/image_utils.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -31,16 +32,14 @@ void openStockDialog(const std::optional<entity::Number> &stock, const std::opti
                      const std::optional<QString> &skuName, const std::optional<QString> &spuId,
                      const std::optional<QString> &spuType, const std::optional<QString> &unitName)
 {
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("stockNum"), stock ? QVariant(numberText(*stock)) : QVariant()},
-        {QStringLiteral("skuId"), textOf(skuId)},
-        {QStringLiteral("goodsName"), textOf(skuName)},
-        {QStringLiteral("spuId"), textOf(spuId)},
-        {QStringLiteral("spuType"), textOf(spuType)},
-        {QStringLiteral("unitName"), textOf(unitName)},
-    };
-    DialogUtils::showSellClearDetailDialog(std::move(args));
+    SellCelarDialogs::StockDetailInputs inputs;
+    inputs.stockNum = stock ? numberText(*stock) : QString();
+    inputs.skuId = textOf(skuId);
+    inputs.goodsName = textOf(skuName);
+    inputs.spuId = textOf(spuId);
+    inputs.spuType = textOf(spuType);
+    inputs.unitName = textOf(unitName);
+    DialogUtils::present(SellCelarDialogs::stockDetail, inputs);
 }
 
 // The kind tag a goods item carries on this page: 1 weighed, 2 set meal, 0 none.

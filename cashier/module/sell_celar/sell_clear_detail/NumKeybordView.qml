@@ -2,15 +2,13 @@ import QtQuick
 import Cashier.Kit
 
 // The stock keypad: 1-9, then the point (weighed goods only; blank otherwise), 0 and backspace.
-// Each key goes to the controller of its owner: "0" the stock dialog, "1" the goods editor's.
+// Each key goes to `target`, the controller of the stock dialog it sits in.
 // Whether the goods is weighed is its controller's answer (`weighed`) for the goods of `spuType`.
 Rectangle {
     id: pad
-    property string owner: "0"
     property string spuType: ""
     property bool weighed: false
-    readonly property var _owners: ({ "0": "SellClearDetailLogic", "1": "StockEditLogic" })
-    readonly property QtObject target: Controllers.find(pad._owners[pad.owner] || "SellClearDetailLogic")
+    property QtObject target: null
     readonly property bool _point: pad.weighed
     function customKeybordNum() {
         return ["1", "2", "3", "4", "5", "6", "7", "8", "9", pad._point ? "." : "", "0", "del"]

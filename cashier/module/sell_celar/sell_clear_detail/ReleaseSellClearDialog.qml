@@ -7,7 +7,9 @@ import Cashier.SellClear
 Item {
     id: dialog
     objectName: "releaseSellClearDialog"
-    property bool isProduct: false
+    required property bool isProduct
+    // The open stock dialog's controller, which sends the release.
+    required property SellClearDetailLogic detailLogic
 
     implicitWidth: ScreenScale.w(380)
     implicitHeight: column.implicitHeight + ScreenScale.w(20)
@@ -67,7 +69,7 @@ Item {
                 filled: true
                 text: qsTrId("sellClear_makeSure")
                 onClicked: {
-                    var logic = Controllers.find("SellClearDetailLogic")
+                    var logic = dialog.detailLogic
                     Dialogs.closeSelf(dialog)
                     if (logic)
                         logic.saveStock("2", dialog.isProduct)

@@ -8,14 +8,15 @@ import Cashier.SellClear
 Item {
     id: dialog
     objectName: "sellClearDetailDialog"
-    property var stockNum: undefined
-    property string skuId: ""
-    property string goodsName: ""
-    property string spuId: ""
-    property string spuType: ""
-    property string unitName: ""
-    property bool isProduct: false
-    property QtObject logic: Controllers.find("SellClearDetailLogic")
+    // Empty when the goods shows no stock where it was tapped.
+    required property string stockNum
+    required property string skuId
+    required property string goodsName
+    required property string spuId
+    required property string spuType
+    required property string unitName
+    required property bool isProduct
+    required property SellClearDetailLogic logic
     readonly property real _labelWidth: ScreenScale.w(160)
     // The keypad floats at the right, below the mode row; the panel grows so that it never covers
     // the buttons.
@@ -151,7 +152,7 @@ Item {
         visible: dialog.logic !== null && dialog.logic.isShowNumKeyboard
         anchors { right: parent.right; rightMargin: ScreenScale.w(24) }
         y: dialog._keypadTop
-        owner: "0"
+        target: dialog.logic
         spuType: dialog.spuType
         weighed: dialog.logic !== null && dialog.logic.isWeighed
     }

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/goods_util.h"
+#include "module/sell_celar/sell_celar_dialogs.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
@@ -27,16 +28,6 @@ SellClearDetailLogic::SellClearDetailLogic(QObject *parent)
 }
 
 SellClearDetailLogic::~SellClearDetailLogic() = default;
-
-void SellClearDetailLogic::registerType()
-{
-    ControllerRegistry::registerOnce<SellClearDetailLogic, ControllerRegistry::Start::withOnInit>();
-}
-
-SellClearDetailLogic *SellClearDetailLogic::to()
-{
-    return qobject_cast<SellClearDetailLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
-}
 
 void SellClearDetailLogic::open(const QVariantMap &args)
 {
@@ -212,9 +203,10 @@ QCoro::Task<> SellClearDetailLogic::secureSellClear()
         Messages::text("account_authorization_sellClearCancel"), StaffPermissionType::sellClearCancel);
     if (!self || !granted)
         co_return;
-    DialogArgs args;
-    args.values.insert(QStringLiteral("isProduct"), _isProduct);
-    DialogUtils::showReleaseSellClearDialog(std::move(args));
+    SellCelarDialogs::ReleaseInputs inputs;
+    inputs.isProduct = _isProduct;
+    inputs.detailLogic = this;
+    DialogUtils::present(SellCelarDialogs::release, inputs);
 }
 
 void SellClearDetailLogic::saveStock(const QString &stockType, bool isProduct) { setStockInfo(stockType, isProduct); }

@@ -22,7 +22,7 @@
 class SellClearDetailLogic : public StockFormLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of the stock dialog")
     // The SKU chips: {skuId, name, chosen}; empty unless the goods has more than one SKU.
     Q_PROPERTY(QVariantList skuChips READ skuChips NOTIFY updated)
     Q_PROPERTY(QStringList packageNames READ packageNames NOTIFY updated)
@@ -33,14 +33,8 @@ class SellClearDetailLogic : public StockFormLogic {
     Q_PROPERTY(bool canSave READ canSave NOTIFY updated)
     Q_PROPERTY(bool saving READ saving NOTIFY updated)
 public:
-    static constexpr const char *typeName = "SellClearDetailLogic";
-
     explicit SellClearDetailLogic(QObject *parent = nullptr);
     ~SellClearDetailLogic() override;
-
-    static void registerType();
-    // The registered controller; none while no stock dialog is open.
-    static SellClearDetailLogic *to();
 
     // The dialog's opening with its opener's values ("stockNum", "skuId", "goodsName", "spuId",
     // "spuType", "unitName", "isProduct"): the goods' SKUs when it came from a goods browser, then

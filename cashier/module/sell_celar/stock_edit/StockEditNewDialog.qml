@@ -7,11 +7,18 @@ import Cashier.SellClear
 Item {
     id: dialog
     objectName: "stockEditNewDialog"
-    property bool showPropertyName: false
-    property string property: ""
-    property string specificationsType: "simple"
-    property string spuType: ""
-    property QtObject logic: Controllers.find("StockEditLogic")
+    required property bool showPropertyName
+    // The specification as its JSON text.
+    required property string property
+    // "simple": the single goods form; "list": the variants list.
+    required property string specificationsType
+    required property string spuType
+    // The goods editor the settings go to, and the variants editor that stores them when it opened
+    // the dialog (both worked on by this dialog's controller; the goods editor's module is not
+    // imported here, so they are plain objects to this view).
+    required property QtObject editor
+    required property QtObject specs
+    required property StockEditLogic logic
     readonly property real _labelWidth: ScreenScale.w(160)
     readonly property real _keypadTop: column.y + sections.y + sections.modeRowHeight + ScreenScale.w(8)
     readonly property real _buttonsHeight: buttons.height + ScreenScale.w(36)
@@ -143,7 +150,7 @@ Item {
         visible: dialog.logic !== null && dialog.logic.isShowNumKeyboard
         anchors { right: parent.right; rightMargin: ScreenScale.w(24) }
         y: dialog._keypadTop
-        owner: "1"
+        target: dialog.logic
         spuType: dialog.spuType
         weighed: dialog.logic !== null && dialog.logic.isWeighed
     }

@@ -4,7 +4,6 @@
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
 #include "module/config/goods_util.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_utils.h"
 #include "utils/json_guard.h"
@@ -16,45 +15,29 @@ constexpr qint64 kEditorTotalMode = 0;
 
 bool missingText(const std::optional<QString> &text) { return !text || text->isEmpty(); }
 
-// The goods editor that opened the dialog, if one is open (never made here).
-const AddCommodityLogic *openGoodsEditor()
-{
-    return qobject_cast<AddCommodityLogic *>(
-        ControllerRegistry::instance().find(QString::fromLatin1(AddCommodityLogic::typeName)));
-}
-
 } // namespace
 
 QString StockEditLogic::fixedReleasePattern() { return QStringLiteral("yyyy年-M月-d日    EEE,H时"); }
 
-StockEditLogic::StockEditLogic(QObject *parent)
-    : StockFormLogic(parent)
+StockEditLogic::StockEditLogic(AddCommodityLogic *editor, AddSpecificationsLogic *specs, QObject *parent)
+    : StockFormLogic(parent), _editor(editor), _specs(specs)
 {
 }
 
 StockEditLogic::~StockEditLogic() = default;
 
-void StockEditLogic::registerType()
-{
-    ControllerRegistry::registerOnce<StockEditLogic, ControllerRegistry::Start::withOnInit>();
-}
-
-StockEditLogic *StockEditLogic::to()
-{
-    return qobject_cast<StockEditLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
-}
 
 void StockEditLogic::open(const QVariantMap &args)
 {
     _showPropertyName = args.value(QStringLiteral("showPropertyName")).toBool();
     const QVariant spuType = args.value(QStringLiteral("spuType"));
     _spuType = spuType.isNull() ? QString() : spuType.toString();
-    // The specification list's controller takes the confirmed settings; opened from the goods form
-    // it is made here, and told where the settings go.
-    AddSpecificationsLogic *specs = AddSpecificationsLogic::to();
-    specs->specificationsType = args.value(QStringLiteral("specificationsType")).toString() == QLatin1String("list")
-        ? SpecificationsType::list
-        : SpecificationsType::simple;
+    // The variants editor, when it opened the dialog, takes the confirmed settings and is told where
+    // they go; from the goods form they go to the editor itself.
+    if (_specs)
+        _specs->specificationsType = args.value(QStringLiteral("specificationsType")).toString() == QLatin1String("list")
+            ? SpecificationsType::list
+            : SpecificationsType::simple;
     RequestSaleProperty property;
     const std::string json = args.value(QStringLiteral("property")).toString().toStdString();
     const entity::Json parsed = JsonGuard::parseOrDiscarded(json);
@@ -125,13 +108,16 @@ bool StockEditLogic::confirm()
     } else {
         stock.isAutoLoad = kEditorTotalMode;
     }
-    AddSpecificationsLogic::to()->save(stock);
+    if (_specs)
+        _specs->save(stock);
+    else if (_editor)
+        _editor->setStockNum(stock);
     return true;
 }
 
 QString StockEditLogic::title() const
 {
-    const AddCommodityLogic *editor = openGoodsEditor();
+    const AddCommodityLogic *editor = _editor;
     QString out = editor ? editor->state().name : QString();
     if (_showPropertyName)
         out += QStringLiteral("(") + _property.propertyName.value_or(QString()) + QStringLiteral(")");
@@ -140,7 +126,7 @@ QString StockEditLogic::title() const
 
 QString StockEditLogic::minimumSaleNote() const
 {
-    const AddCommodityLogic *editor = openGoodsEditor();
+    const AddCommodityLogic *editor = _editor;
     if (!editor || !editor->state().saleMinNum)
         return {};
     const AddCommodityState &form = editor->state();

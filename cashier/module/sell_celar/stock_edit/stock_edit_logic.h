@@ -8,30 +8,31 @@
 #include "pub/entity/request/create_goods_request_entity.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+class AddCommodityLogic;
+class AddSpecificationsLogic;
+
 class StockEditLogic : public StockFormLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the controller registry")
+    QML_UNCREATABLE("made for each opening of the goods editor's stock dialog")
     Q_PROPERTY(bool isLimitStock READ isLimitStock NOTIFY updated)
     Q_PROPERTY(QString title READ title NOTIFY updated)
     Q_PROPERTY(QString minimumSaleNote READ minimumSaleNote NOTIFY updated)
     Q_PROPERTY(QStringList packageNames READ packageNames NOTIFY updated)
 public:
-    static constexpr const char *typeName = "StockEditLogic";
     // The wheel's columns in every language.
     static QString fixedReleasePattern();
 
-    explicit StockEditLogic(QObject *parent = nullptr);
+    // The settings go to `specs` when the variants editor opened the dialog, else to `editor`.
+    explicit StockEditLogic(AddCommodityLogic *editor = nullptr, AddSpecificationsLogic *specs = nullptr,
+                            QObject *parent = nullptr);
     ~StockEditLogic() override;
-
-    static void registerType();
-    // The registered controller; none while no editor stock dialog is open.
-    static StockEditLogic *to();
 
     // The dialog's opening with its opener's values ("showPropertyName", "property" as the
     // specification's JSON text, "specificationsType" "simple" or "list", "spuType").
@@ -54,4 +55,6 @@ private:
     bool _isLimitStock = false;
     bool _showPropertyName = false;
     QString _spuType;
+    QPointer<AddCommodityLogic> _editor;
+    QPointer<AddSpecificationsLogic> _specs;
 };

@@ -7,44 +7,14 @@
 #include <QHash>
 
 namespace {
-ControllerSpec c(const char *type, const char *tag = "") { return {QString::fromLatin1(type), QString::fromLatin1(tag), false}; }
-ControllerSpec lazy(const char *type) { return {QString::fromLatin1(type), QString(), true}; }
-
-RouteDef route(const char *name, const char *page, std::optional<RouteBinding> binding = std::nullopt,
-               const char *transition = RouteTransition::slideRight)
+RouteDef route(const char *name, const char *page)
 {
-    return RouteDef{QString::fromLatin1(name), QString::fromLatin1(page), std::move(binding),
-                    QString::fromLatin1(transition)};
+    return RouteDef{QString::fromLatin1(name), QString::fromLatin1(page), std::nullopt,
+                    QString::fromLatin1(RouteTransition::slideRight)};
 }
 
-RouteBinding binding(const char *name, QList<ControllerSpec> controllers)
-{
-    return RouteBinding{QString::fromLatin1(name), std::move(controllers)};
-}
-
-QList<RouteDef> buildRouteTable()
-{
-    const auto accessManager = [] {
-        return binding("AccessManagerMainBinding",
-                       {c("AccessManagerMainLogic"), c("NewDepositMainLogic"), c("AccessListSpuLogic"),
-                        c("DateSelectLogic"), c("SelectStaffLocationLogic")});
-    };
-    return {
-        route("/", "SplashPage"),
-        route("/notFound", "UnKnowPage"),
-        route("/payQrScan", "MobileScan"),
-        route("/managerQrScan", "MobileScan"),
-        route("/commodityManagerMainPage", "CommodityManagerMainPage",
-              binding("CommodityManagerMainBinding", {c("CommodityManagerMainLogic")})),
-        route("/sellClearView", "SellClearView", binding("SellClearViewBinding", {c("SellClearLogic")})),
-        route("/accessManagerMain", "AccessManagerMain", accessManager()),
-        route("/selectAccessProductView", "SelectAccessProductView", accessManager()),
-        route("/vouchesVerifyMain", "VouchesVerifyMain",
-              binding("VouchesVerifyMainBinding",
-                      {lazy("VouchesVerifyMainLogic"), lazy("VouchesVerifyLogic"), lazy("VouchesVerifyDetailLogic"),
-                       c("DateSelectLogic")})),
-    };
-}
+// The two routes of the navigator itself; every page of a feature is added by its wiring.
+QList<RouteDef> buildRouteTable() { return {route("/", "SplashPage"), route("/notFound", "UnKnowPage")}; }
 
 // Every QML file of the feature modules by type name, found once. Each module's qmldir lists its
 // files; reading those few resources is much cheaper than walking the whole resource tree

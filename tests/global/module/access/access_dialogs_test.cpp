@@ -181,7 +181,10 @@ TEST_F(AccessDialogsTest, SettingsLoadOnceWriteEachChangeAndShowTheServersValueA
             ASSERT_TRUE(gone("accessSetDialog"));
         }
     }
-    QObject *logic = ControllerRegistry::instance().find(QStringLiteral("AccessSetLogic"));
+    // The settings' controller is the open dialog's own, not one of the app-wide registry.
+    EXPECT_EQ(ControllerRegistry::instance().find(QStringLiteral("AccessSetLogic")), nullptr);
+    ASSERT_TRUE(shown("accessSetDialog"));
+    QObject *logic = harness->find(QStringLiteral("accessSetDialog"))->property("logic").value<QObject *>();
     ASSERT_NE(logic, nullptr);
     // The 5-day reminder.
     QMetaObject::invokeMethod(logic, "pickOption", Q_ARG(int, 5));

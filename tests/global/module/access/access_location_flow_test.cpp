@@ -46,6 +46,8 @@ TEST_F(AccessLocationFlowTest, TheTakeOutsWaiterIsTickedInTheChoiceAndUntickingC
 
     tap("accessTakeoutWaiter");
     ASSERT_TRUE(shown("selectStaffLocationRow_1"));
+    EXPECT_EQ(harness->find(QStringLiteral("selectStaffLocationDialog"))->property("logic").value<QObject *>(), page)
+        << "the choice works on the page's controller";
     EXPECT_FALSE(harness->find(QStringLiteral("selectStaffLocationAdd"))->isVisible());
     tap("selectStaffLocationRow_1");
     tap("selectStaffLocationConfirm");
@@ -70,11 +72,18 @@ TEST_F(AccessLocationFlowTest, LocationsAddedRenamedAndDeletedInTheManagerReachT
 {
     openManagement();
     EXPECT_EQ(manager()->locationTitles(), filter({"吧台"}));
+    QObject *page = ControllerRegistry::instance().find(QString::fromLatin1(SelectStaffLocationLogic::typeName));
+    ASSERT_NE(page, nullptr);
+    const auto logicOf = [&](const char *view) {
+        return harness->find(QString::fromLatin1(view))->property("logic").value<QObject *>();
+    };
     tap("accessLocationManageButton");
     ASSERT_TRUE(shown("accessLocationRow_0"));
+    EXPECT_EQ(logicOf("accessLocationManagerDialog"), page) << "the manager works on the page's controller";
 
     tap("accessLocationManagerAdd");
     ASSERT_TRUE(shown("addLocationDialog"));
+    EXPECT_EQ(logicOf("addLocationDialog"), page) << "and so does the dialog it opens";
     ASSERT_TRUE(harness->typeText(harness->find(QStringLiteral("addLocationField")), QStringLiteral("酒窖")));
     tap("addLocationConfirm");
     ASSERT_TRUE(gone("addLocationDialog"));

@@ -8,9 +8,12 @@
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include "shared_process.h"
@@ -67,13 +70,13 @@ struct AddCommodityFlowTest : EditorFlowTest {
     // The editor as the goods type chooser's cards open it.
     AddCommodityLogic *openNew(std::optional<int> spuType)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("groupId"), QStringLiteral("G1")},
-                       {QStringLiteral("groupName"), QStringLiteral("热菜 Hot dishes")},
-                       {QStringLiteral("isGroup"), QStringLiteral("1")}};
+        CommodityManagerDialogs::GoodsEditorInputs inputs;
+        inputs.groupId = QStringLiteral("G1");
+        inputs.groupName = QStringLiteral("热菜 Hot dishes");
+        inputs.isGroup = QStringLiteral("1");
         if (spuType)
-            args.values.insert(QStringLiteral("spuType"), *spuType);
-        DialogUtils::showAddCommodityDialog(std::move(args));
+            inputs.spuType = *spuType;
+        DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
         return shownEditor();
     }
     AddCommodityLogic *shownEditor()
@@ -83,8 +86,9 @@ struct AddCommodityFlowTest : EditorFlowTest {
         settle();
         QQuickItem *dialog = onScreen(QStringLiteral("addCommodityDialog"));
         auto *editor = qobject_cast<AddCommodityLogic *>(dialog->property("logic").value<QObject *>());
-        EXPECT_EQ(editor, ControllerRegistry::instance().find(QStringLiteral("AddCommodityLogic")))
-            << "the dialog shows the controller its entry registered";
+        EXPECT_NE(editor, nullptr) << "the dialog shows the controller its kind made";
+        EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddCommodityLogic")))
+            << "the controller is the dialog's own, not the registry's";
         return editor;
     }
     // The goods on the server: its detail, the change accepted, its record fetched again.
@@ -119,6 +123,7 @@ TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
     // A new goods in the page's classification.
     AddCommodityLogic *editor = openNew(std::nullopt);
     ASSERT_NE(editor, nullptr);
+    const QPointer<AddCommodityLogic> made(editor);
     EXPECT_EQ(fieldText("addCommodityTitle"), Messages::text("commodity_addCommodity"));
     EXPECT_EQ(fieldText("groupChooserText"), QStringLiteral("热菜 Hot dishes")) << "preset from the classification";
     EXPECT_TRUE(server.requestsTo(editorDetailPath).isEmpty());
@@ -162,8 +167,7 @@ TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
     EXPECT_EQ(created["salePropertyList"][0]["salePrice"], 2850);
     EXPECT_TRUE(created["saleMaxNum"].is_null());
     EXPECT_TRUE(until([&] { return int(server.requestsTo(editorListPath).size()) > loads; })) << "the page reloads";
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddCommodityLogic")))
-        << "the controller goes with its dialog";
+    EXPECT_TRUE(until([&] { return made.isNull(); })) << "the controller goes with its dialog";
 
     // Editing it from its tile: the detail once, the change, the cache entry renewed.
     answerEdit();
@@ -245,9 +249,9 @@ TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLang
                                                          {{"propertyName", "中份 Medium"}, {"salePrice", 2400}},
                                                          {{"propertyName", "大份 Large"}, {"salePrice", 2850},
                                                           {"crossedPrice", 3200}, {"skuBarcode", "6903"}}}))}}));
-    DialogArgs args;
-    args.values = {{QStringLiteral("spuId"), QStringLiteral("P1")}};
-    DialogUtils::showAddCommodityDialog(std::move(args));
+    CommodityManagerDialogs::GoodsEditorInputs inputs;
+    inputs.spuId = QStringLiteral("P1");
+    DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
     editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(until([&] { return editor->state().salePropertyList.size() == 3; }));
@@ -336,9 +340,17 @@ TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
         ASSERT_TRUE(until(variantsOpen));
         settle();
     };
+    // The variants dialog's own controller, on this editor.
+    const auto variantsLogic = [&]() -> AddSpecificationsLogic * {
+        QQuickItem *dialog = onScreen(QStringLiteral("selectSpecificationsDialog"));
+        return dialog ? qobject_cast<AddSpecificationsLogic *>(dialog->property("logic").value<QObject *>()) : nullptr;
+    };
 
     // One variant: no name row, no delete marks; the stock row asks for the goods' name first.
     openVariants();
+    const QPointer<AddSpecificationsLogic> firstVariants(variantsLogic());
+    ASSERT_FALSE(firstVariants.isNull());
+    EXPECT_EQ(onScreen(QStringLiteral("selectSpecificationsDialog"))->property("editor").value<QObject *>(), editor);
     EXPECT_FALSE(shown("specNameInput"));
     EXPECT_FALSE(shown("specificationDelete0"));
     EXPECT_EQ(fieldText("specStockText"), Messages::text("commodity_noLimit"));
@@ -352,8 +364,8 @@ TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
     ASSERT_TRUE(until([&] { return !variantsOpen(); }));
     EXPECT_EQ(editor->state().salePropertyList.size(), 1);
     EXPECT_EQ(editor->state().spec0().salePrice, 0);
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(AddSpecificationsLogic::typeName)))
-        << "the controller goes with its dialog";
+    EXPECT_TRUE(until([&] { return firstVariants.isNull(); })) << "the controller goes with its dialog";
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddSpecificationsLogic")));
 
     // Three variants with names and prices; the second one the default.
     type("nameInput", QStringLiteral("奶茶"));
@@ -380,7 +392,8 @@ TEST_F(AddCommodityFlowTest, AManagerEditsTheVariantsOfANewGoods)
     EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("specSaveBack"))); }),
               Messages::text("commodity_formNameNotEmpty"));
     EXPECT_TRUE(variantsOpen());
-    EXPECT_EQ(AddSpecificationsLogic::to()->selectIndex(), 2);
+    ASSERT_NE(variantsLogic(), nullptr);
+    EXPECT_EQ(variantsLogic()->selectIndex(), 2);
     type("specNameInput", QString::fromUtf8(typed[2].first));
     ASSERT_TRUE(tap(QStringLiteral("specificationTile1")));
     ASSERT_TRUE(tap(QStringLiteral("specDefaultSwitch")));
@@ -457,7 +470,10 @@ TEST_F(AddCommodityFlowTest, AManagerArrangesTheGoodsAddOnsAndPractices)
     pictures("attach_tab");
     // A long-press drag of the first row onto the second (the press is held for real time, so the
     // drop is handed to the controller as the row's drop does).
-    AddAttachLogic::to()->moveOption(0, 1);
+    auto *addOnTab = qobject_cast<AddAttachLogic *>(
+        onScreen(QStringLiteral("selectAttachDialog"))->property("logic").value<QObject *>());
+    ASSERT_NE(addOnTab, nullptr);
+    addOnTab->moveOption(0, 1);
     settle();
     EXPECT_EQ(fieldText("selectAttachDialogOptionPrice0"), QStringLiteral("￥1.5"));
     ASSERT_TRUE(tap(QStringLiteral("selectAttachDialogSaveBack")));

@@ -9,6 +9,7 @@
 #include "module/config/cart_ports.h"
 #include "module/login/login_services.h"
 #include "module/quick_meal/quick_meal_providers.h"
+#include "module/sell_celar/sell_celar_wiring.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_engine.h"
@@ -287,6 +288,8 @@ TEST_F(QuickMealGoodsViewTest, aSoldOutCardIgnoresTapsAndItsLongPressOpensTheSto
     ASSERT_TRUE(harness->click(soldOut));
     harness->processEvents();
     EXPECT_TRUE(quickCart.added.isEmpty());
+    // The stock dialog is the sold-out feature's, reached through the seam its wiring fills.
+    SellCelarWiring::install();
     LogCapture log;
     longPress(soldOut, [&] { return !log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty(); });
     ASSERT_FALSE(log.matching(QStringLiteral("showSellClearDetailDialog")).isEmpty()) << log.lines().join('\n').toStdString();

@@ -13,6 +13,8 @@
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "screenshot.h"
 
+#include <QPointer>
+
 namespace {
 
 const QString kSoldOutGroupsPath = QStringLiteral("shop/goodsManage/v1/listSkuSelection");
@@ -242,6 +244,10 @@ TEST_F(SellClearFlowTest, AManagerSetsADailyLimitAndThePageShowsIt)
     EXPECT_EQ(shownText(QStringLiteral("sellClearDetailTitle")), QStringLiteral("鱼香肉丝"));
     EXPECT_EQ(shownText(QStringLiteral("sellClearTotalStockText")), QStringLiteral("3"));
     EXPECT_TRUE(onScreen(QStringLiteral("sellClearDetailRelease"))) << "the page passed a stock number";
+    const QPointer<QObject> detail = onScreen(QStringLiteral("sellClearDetailDialog"))->property("logic").value<QObject *>();
+    ASSERT_FALSE(detail.isNull());
+    EXPECT_EQ(ControllerRegistry::instance().find(QStringLiteral("SellClearDetailLogic")), nullptr)
+        << "the dialog's controller is its own, not the registry's";
 
     // By cycle: the daily limit starts at 10000; typed down to 12 on the keypad.
     ASSERT_TRUE(tap(QStringLiteral("sellClearModeCycle")));
@@ -282,8 +288,8 @@ TEST_F(SellClearFlowTest, AManagerSetsADailyLimitAndThePageShowsIt)
         settle();
         return textIn(QStringLiteral("sellClearStockRow_1"), "sellClearStockResidue") == QStringLiteral("12");
     })) << textIn(QStringLiteral("sellClearStockRow_1"), "sellClearStockResidue").toStdString();
-    EXPECT_EQ(ControllerRegistry::instance().find(QString::fromLatin1(SellClearDetailLogic::typeName)), nullptr)
-        << "the dialog's controller went with it";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(detail.isNull()) << "the dialog's controller went with it";
     noWarnings();
     closeRoot();
 }

@@ -1,6 +1,8 @@
 // The stored-quantity keypad opened through its entry on the dialog stage, with its controller's
 // factory as the program installs it at start: the keys, the kind switch, the confirm checks, and
 // its pictures at 1920 x 1080.
+#include "module/access/access_dialogs.h"
+
 #include "dialog_stage_fixture.h"
 
 #include "intl/messages.h"
@@ -13,11 +15,12 @@ class AccessNumDialogTest : public DialogStageTest {
 protected:
     std::shared_ptr<EntryOutcome> open(QVariantMap values)
     {
-        values.insert(QStringLiteral("skuName"), QStringLiteral("青岛啤酒 500ml"));
-        DialogArgs args;
-        args.values = values;
+        AccessDialogs::AccessNumInputs inputs;
+        inputs.skuName = QStringLiteral("青岛啤酒 500ml");
+        inputs.num = values.value(QStringLiteral("num")).toString();
+        inputs.maxNum = values.value(QStringLiteral("maxNum")).toString();
         auto out = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::openEntry(QStringLiteral("showAccessNumDialog"), std::move(args)), out);
+        runEntry(DialogUtils::open(AccessDialogs::accessNum, std::move(inputs)), out);
         EXPECT_TRUE(shown("accessNumDialog"));
         return out;
     }

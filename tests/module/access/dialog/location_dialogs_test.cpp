@@ -6,10 +6,13 @@
 #include "fake_storage_replies.h"
 #include "merchant_replies.h"
 
+#include "module/access/access_dialogs.h"
 #include "module/access/location/select_staff_location_logic.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -32,19 +35,35 @@ protected:
         storage.storeGoods["L2"] = Json::array({FakeStorageReplies::goods("黄酒", "1.5")});
         server.setResponder([this](const CapturedRequest &r) { return storage.respond(r); });
     }
-    // The controller the dialogs share; the page keeps one, here the first dialog opened makes it.
+    // The controller the dialogs share; the page keeps one, here the first dialog opened makes it
+    // and hands it to those it opens. The topmost location dialog's.
     SelectStaffLocationLogic *logic() const
     {
-        return qobject_cast<SelectStaffLocationLogic *>(
-            ControllerRegistry::instance().find(QString::fromLatin1(SelectStaffLocationLogic::typeName)));
+        for (const char *view : {"addLocationDialog", "accessLocationDetailDialog", "selectStaffLocationDialog",
+                                 "accessLocationManagerDialog"})
+            if (QQuickItem *item = harness->find(QString::fromLatin1(view)))
+                return qobject_cast<SelectStaffLocationLogic *>(item->property("logic").value<QObject *>());
+        return nullptr;
     }
+    // Opens the location dialog of that entry name as the storage page's screens do, away from
+    // the page.
     void open(const char *entry, QVariantMap values = {})
     {
-        DialogArgs args;
-        args.values = values;
-        [](QString name, DialogArgs a) -> QCoro::Task<> {
-            co_await DialogUtils::openEntry(std::move(name), std::move(a));
-        }(QString::fromLatin1(entry), std::move(args));
+        const QString name = QString::fromLatin1(entry);
+        if (name == AccessDialogs::selectStaffLocation.name()) {
+            AccessDialogs::SelectStaffLocationInputs inputs;
+            inputs.selectType = values.value(QStringLiteral("selectType"), inputs.selectType).toString();
+            inputs.staffInfo = values.value(QStringLiteral("staffInfo")).toMap();
+            inputs.storeInfo = values.value(QStringLiteral("storeInfo")).toMap();
+            DialogUtils::present(AccessDialogs::selectStaffLocation, inputs);
+        } else if (name == AccessDialogs::addLocation.name()) {
+            AccessDialogs::AddLocationInputs inputs;
+            inputs.storeInfo = values.value(QStringLiteral("storeInfo")).toMap();
+            DialogUtils::present(AccessDialogs::addLocation, inputs);
+        } else {
+            ASSERT_EQ(name, AccessDialogs::locationManager.name());
+            DialogUtils::present(AccessDialogs::locationManager, AccessDialogs::StaffLocationInputs{});
+        }
         harness->processEvents();
     }
     bool answered() { return harness->waitFor([&] { return merchantRepliesPending() == 0 && harness->settleEvents(); }); }
@@ -258,6 +277,43 @@ TEST_F(LocationDialogsTest, TheManagerListsRenamesDeletesAfterTheQuestionAndOpen
     EXPECT_EQ(textOf("addLocationCloseTitle"), Messages::text("access_addStorageLocation"));
     tap("addLocationClose");
     ASSERT_TRUE(gone("addLocationDialog"));
+}
+
+// Opened away from the page, the first location dialog makes the controller, the dialogs it opens
+// work on that one, and it goes with the dialog; the app-wide registry never holds it.
+TEST_F(LocationDialogsTest, AwayFromThePageTheFirstDialogsControllerIsSharedByThoseItOpensAndGoesWithIt)
+{
+    load("zh", "CN");
+    const QString type = QString::fromLatin1(SelectStaffLocationLogic::typeName);
+    open("showAccessLocationManagerDialog");
+    ASSERT_TRUE(rows("accessLocationRow_", 3));
+    QPointer<SelectStaffLocationLogic> own = logic();
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(ControllerRegistry::instance().find(type), nullptr);
+    struct Case {
+        const char *action;
+        const char *view;
+        const char *close;
+    };
+    const Case cases[] = {
+        {"accessLocationGoods_0", "accessLocationDetailDialog", "accessLocationDetailClose"},
+        {"accessLocationManagerAdd", "addLocationDialog", "addLocationClose"},
+        {"accessLocationEdit_1", "addLocationDialog", "addLocationCancel"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        tap(c.action);
+        ASSERT_TRUE(shown(c.view));
+        EXPECT_EQ(harness->find(QString::fromLatin1(c.view))->property("logic").value<QObject *>(), own.data());
+        ASSERT_TRUE(answered());
+        tap(c.close);
+        ASSERT_TRUE(gone(c.view));
+    }
+    EXPECT_EQ(ControllerRegistry::instance().find(type), nullptr);
+    tap("accessLocationManagerClose");
+    ASSERT_TRUE(gone("accessLocationManagerDialog"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(own.isNull()) << "the dialog's controller outlived it";
 }
 
 // Its cases reset what they change: they may run one after another in one process.

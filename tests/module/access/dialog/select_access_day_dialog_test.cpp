@@ -1,6 +1,8 @@
 // The storage period dialogs opened through their entries on the dialog stage, with their
 // controllers' factories as the program installs them at start: the tiles, the custom period,
 // the two uses, the custom-days entry and the pictures at 1920 x 1080.
+#include "module/access/access_dialogs.h"
+
 #include "dialog_stage_fixture.h"
 
 #include "intl/messages.h"
@@ -32,19 +34,22 @@ protected:
     }
     std::shared_ptr<EntryOutcome> open(QVariantMap values)
     {
-        DialogArgs args;
-        args.values = values;
+        AccessDialogs::SelectAccessDayInputs inputs;
+        if (values.contains(QStringLiteral("dayType")))
+            inputs.dayType = values.value(QStringLiteral("dayType")).toString();
+        inputs.dayNum = values.value(QStringLiteral("dayNum"));
         auto out = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::showSelectAccessDayDialog(std::move(args)), out);
+        runEntry(DialogUtils::open(AccessDialogs::selectAccessDay, std::move(inputs)), out);
         EXPECT_TRUE(shown("selectAccessDayDialog"));
         return out;
     }
     std::shared_ptr<EntryOutcome> openCustom(const char *dayType)
     {
-        DialogArgs args;
-        args.values = {{"dayType", dayType}, {"title", Messages::text("access_custom_day")}};
+        AccessDialogs::CustomAccessDayInputs inputs;
+        inputs.dayType = QString::fromLatin1(dayType);
+        inputs.title = Messages::text("access_custom_day");
         auto out = std::make_shared<EntryOutcome>();
-        runEntry(DialogUtils::showCustomAccessDayDialog(std::move(args)), out);
+        runEntry(DialogUtils::open(AccessDialogs::customAccessDay, std::move(inputs)), out);
         EXPECT_TRUE(shown("customAccessDayInput"));
         return out;
     }

@@ -7,6 +7,7 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/add_commodity/pinyin_initials.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
@@ -656,13 +657,17 @@ TEST_F(AddCommodityLogicTest, UnfocusAndCloseTakeTheFocusFromEveryField)
     EXPECT_FALSE(st().nameFocusNode->hasFocus()) << "a released node follows its field no more";
 }
 
-TEST_F(AddCommodityLogicTest, ToFindsTheRegisteredEditorOrRegistersOneWithALogLine)
+TEST_F(AddCommodityLogicTest, EachOpeningOfTheEditorHasAControllerOfItsOwnOutsideTheRegistry)
 {
-    LogCapture log;
-    AddCommodityLogic *made = AddCommodityLogic::to();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(AddCommodityLogic::to(), made);
-    EXPECT_EQ(log.matching(QStringLiteral("AddCommodityLogic: not found; current route: ")).size(), 1);
+    const CommodityManagerDialogs::GoodsEditorInputs inputs;
+    std::unique_ptr<QObject> first(CommodityManagerDialogs::addCommodity.makeController(inputs));
+    std::unique_ptr<QObject> second(CommodityManagerDialogs::addCommodity.makeController(inputs));
+    ASSERT_NE(qobject_cast<AddCommodityLogic *>(first.get()), nullptr);
+    ASSERT_NE(qobject_cast<AddCommodityLogic *>(second.get()), nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddCommodityLogic")));
+    EXPECT_FALSE(CommodityManagerDialogs::addCommodity.defaultProperties().value(QStringLiteral("isCopy")).toBool())
+        << "the editor starts from no copy unless told";
 }
 
 } // namespace

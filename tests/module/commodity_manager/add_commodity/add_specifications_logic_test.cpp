@@ -41,22 +41,21 @@ QStringList namesOf(const QList<RequestSaleProperty> &specs)
 
 struct AddSpecificationsLogicTest : PipelineTest {
     RecordingToastPresenter toasts;
+    std::unique_ptr<AddCommodityLogic> ownedEditor;
     AddCommodityLogic *editor = nullptr;
     std::unique_ptr<AddSpecificationsLogic> logic;
 
     void SetUp() override
     {
         PipelineTest::SetUp();
-        AddCommodityLogic::registerType();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(), 1));
-        editor = AddCommodityLogic::to();
-        ASSERT_NE(editor, nullptr);
-        logic = std::make_unique<AddSpecificationsLogic>();
+        ownedEditor = std::make_unique<AddCommodityLogic>();
+        editor = ownedEditor.get();
+        logic = std::make_unique<AddSpecificationsLogic>(editor);
     }
     void TearDown() override
     {
         logic.reset();
-        ControllerRegistry::instance().releaseOwner(1);
+        ownedEditor.reset();
         PipelineTest::TearDown();
     }
     // The editor holds these variants and the dialog opens on them.

@@ -4,42 +4,45 @@
 #include "module/commodity_manager/goods_chooser_stage.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
 
 namespace {
 
-constexpr int chooserEditorOwner = 77;
+using CommoditySelectTypeInputs = CommodityManagerDialogs::GoodsChooserInputs;
+
 
 struct CommoditySelectTypeDialogTest : GoodsChooserStageTest {
+    std::unique_ptr<AddCommodityLogic> ownedEditor;
     AddCommodityLogic *editor = nullptr;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
         signInGoodsManager();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(),
-                                                       chooserEditorOwner));
-        editor = AddCommodityLogic::to();
+        ownedEditor = std::make_unique<AddCommodityLogic>();
+        editor = ownedEditor.get();
     }
     void TearDown() override
     {
         DialogStageTest::TearDown();
-        ControllerRegistry::instance().releaseOwner(chooserEditorOwner);
+        ownedEditor.reset();
         CartRecordHooks::reset();
     }
     DialogHandle open(const char *kind, std::optional<int> spuType = std::nullopt)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("seclectType"), QString::fromLatin1(kind)}};
-        if (spuType)
-            args.values.insert(QStringLiteral("spuType"), *spuType);
-        const DialogHandle handle = DialogUtils::showCommoditySelectTypeDialog(std::move(args));
+        // The editor hands no goods type when it has none: the chooser takes it as ordinary.
+        CommoditySelectTypeInputs inputs;
+        inputs.seclectType = QString::fromLatin1(kind);
+        inputs.spuType = spuType.value_or(0);
+        inputs.editor = editor;
+        const DialogHandle handle = DialogUtils::present(CommodityManagerDialogs::commoditySelectType, inputs);
         EXPECT_TRUE(shown("commoditySelectTypeDialog"));
         return handle;
     }
     // The rows as shown, once the list has arrived.
-    QStringList shownRows() { return GoodsChooserStageTest::shownRows(CommoditySelectTypeLogic::to()); }
+    QStringList shownRows() { return GoodsChooserStageTest::shownRows(chooserLogic("commoditySelectTypeDialog")); }
 };
 
 const char *const unitPath = "shop/goodsManage/v1/listGoodsUnit";
@@ -98,6 +101,31 @@ TEST_F(CommoditySelectTypeDialogTest, SingleChoicesMarkTheGoodsChoiceAndSetItOnT
     EXPECT_EQ(editor->state().boxId, QStringLiteral("B1"));
     EXPECT_EQ(editor->state().boxName, QStringLiteral("Box"));
     EXPECT_EQ(editor->state().spuBoxNum, QStringLiteral("1")) << "a goods without a box count gets one";
+}
+
+// The chooser marks and sets the choice of the editor that opened it, even beside another editor
+// the registry holds, which it leaves alone.
+TEST_F(CommoditySelectTypeDialogTest, TheChoiceGoesToTheEditorThatOpenedTheChooser)
+{
+    load();
+    server.setReply(QString::fromLatin1(groupPath),
+                    listOf(Json::array({{{"groupId", "G1"}, {"groupName", "热菜"}}, {{"groupId", "G2"}, {"groupName", "凉菜"}}})));
+    AddCommodityLogic opener;
+    opener.setGroupId(QStringLiteral("G2"), QStringLiteral("凉菜"));
+    const QString registeredGroup = editor->state().groupId;
+    AddCommodityLogic *registered = editor;
+    editor = &opener;
+    auto out = open("groupType");
+    editor = registered;
+    EXPECT_EQ(shownRows(), (QStringList{"热菜", "凉菜"}));
+    EXPECT_FALSE(markedRow(0));
+    EXPECT_TRUE(markedRow(1)) << "the opener's choice is marked";
+    tapRow(0);
+    ASSERT_TRUE(closed(out));
+    EXPECT_EQ(opener.state().groupId, QStringLiteral("G1"));
+    EXPECT_EQ(opener.state().groupName, QStringLiteral("热菜"));
+    EXPECT_EQ(registered->state().groupId, registeredGroup);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(CommoditySelectTypeDialogTest, StallsAreHandedInTheListsOrderAndLookRightInBothLanguages)

@@ -180,6 +180,7 @@ QStringList optionNamesOf(const QList<int> &numbers, const char *word)
 template <class Case>
 struct GoodsOptionsLogicTest : PipelineTest {
     RecordingToastPresenter toasts;
+    std::unique_ptr<AddCommodityLogic> ownedEditor;
     AddCommodityLogic *editor = nullptr;
     std::unique_ptr<typename Case::Logic> logic;
 
@@ -192,16 +193,15 @@ struct GoodsOptionsLogicTest : PipelineTest {
             login.shopId = QStringLiteral("S1");
             return login;
         };
-        AddCommodityLogic::registerType();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityLogic::typeName), QString(), 1));
-        editor = AddCommodityLogic::to();
+        ownedEditor = std::make_unique<AddCommodityLogic>();
+        editor = ownedEditor.get();
         server.setReply(QString::fromLatin1(Case::path), FakeReply::envelope("00", "ok", {{"rows", Case::library()}}));
-        logic = std::make_unique<typename Case::Logic>();
+        logic = std::make_unique<typename Case::Logic>(editor);
     }
     void TearDown() override
     {
         logic.reset();
-        ControllerRegistry::instance().releaseOwner(1);
+        ownedEditor.reset();
         CartRecordHooks::reset();
         PipelineTest::TearDown();
     }
@@ -218,6 +218,27 @@ struct GoodsOptionsLogicTest : PipelineTest {
 
 using Sides = ::testing::Types<AttachCase, MethodCase>;
 TYPED_TEST_SUITE(GoodsOptionsLogicTest, Sides);
+
+// A tab works on the goods editor it was opened for, even beside another editor the registry holds:
+// it starts from that editor's groups and hands its own back to it alone.
+TYPED_TEST(GoodsOptionsLogicTest, TheTabWorksOnTheEditorThatOpenedIt)
+{
+    using Case = TypeParam;
+    AddCommodityLogic opener;
+    Case::setEditor(&opener, {Case::goodsGroup({3, 1}, "1", Case::newRules[0])});
+    Case::setEditor(this->editor, {});
+    typename Case::Logic tab(&opener);
+    tab.initData();
+    ASSERT_TRUE(waitForEvents([&] { return tab.groups.libraryGroups() != nullptr; }));
+    ASSERT_EQ(tab.groups.goodsList.size(), 1);
+    EXPECT_EQ(Case::optionNames(tab.groups.goodsList[0]), this->names({3, 1}));
+    tab.moveOption(0, 1);
+    tab.saveAndback();
+    ASSERT_TRUE(Case::editorGroups(&opener));
+    EXPECT_EQ(Case::optionNames(Case::editorGroups(&opener)->at(0)), this->names({1, 3}));
+    EXPECT_TRUE(Case::editorGroups(this->editor) && Case::editorGroups(this->editor)->isEmpty())
+        << "the registered editor is left alone";
+}
 
 TYPED_TEST(GoodsOptionsLogicTest, TheGoodsOptionsAreMarkedInTheLibraryAndChosenThere)
 {

@@ -5,7 +5,10 @@
 
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
+
+#include <QPointer>
 
 namespace package_select_type_test {
 
@@ -39,13 +42,14 @@ struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
     }
     DialogHandle open(const char *kind)
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("seclectType"), QString::fromLatin1(kind)}};
-        const DialogHandle handle = DialogUtils::showPackageSelectTypeDialog(std::move(args));
+        CommodityManagerDialogs::SetMealChooserInputs inputs;
+        inputs.seclectType = QString::fromLatin1(kind);
+        inputs.editor = editor;
+        const DialogHandle handle = DialogUtils::present(CommodityManagerDialogs::packageSelectType, inputs);
         EXPECT_TRUE(shown("packageSelectTypeDialog"));
         return handle;
     }
-    QStringList shownRows() { return GoodsChooserStageTest::shownRows(PackageSelectTypeLogic::to()); }
+    QStringList shownRows() { return GoodsChooserStageTest::shownRows(chooserLogic("packageSelectTypeDialog")); }
 };
 
 TEST_F(PackageSelectTypeDialogTest, TheClassificationIsMarkedAndTakenOnTheTap)
@@ -58,12 +62,15 @@ TEST_F(PackageSelectTypeDialogTest, TheClassificationIsMarkedAndTakenOnTheTap)
     EXPECT_TRUE(markedRow(1));
     EXPECT_FALSE(markedRow(0));
     EXPECT_FALSE(harness->find(QStringLiteral("selectTypeDetermine"))->isVisible());
+    QPointer<CommoditySelectTypeLogic> chooser = chooserLogic("packageSelectTypeDialog");
+    ASSERT_NE(qobject_cast<PackageSelectTypeLogic *>(chooser.data()), nullptr);
     tapRow(0);
     ASSERT_TRUE(closed(out));
     EXPECT_EQ(editor->groupId, QStringLiteral("G1"));
     EXPECT_EQ(editor->field(QStringLiteral("groupName")).toString(), QStringLiteral("热菜"));
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(PackageSelectTypeLogic::typeName)))
-        << "the chooser's controller goes with it";
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("PackageSelectTypeLogic")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chooser.isNull()) << "the chooser's controller goes with it";
 }
 
 TEST_F(PackageSelectTypeDialogTest, LabelsAreConfirmedInTheServersOrderAndCancelKeepsThem)

@@ -4,8 +4,11 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/entity/codes/goods_sort_type.h"
+#include "pub/widget/navigation/controller_registry.h"
 
+#include <QPointer>
 #include <QTest>
 #include "shared_process.h"
 
@@ -30,11 +33,11 @@ struct GoodsBatchSortDialogTest : DialogStageTest {
     // Opens the dialog as the goods page does.
     void open(int sortType, QVariantList operates, const QString &groupId = QString())
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("sortType"), sortType}, {QStringLiteral("operates"), operates}};
-        if (!groupId.isEmpty())
-            args.values.insert(QStringLiteral("groupId"), groupId);
-        DialogUtils::showGoodsBatchSortDialog(std::move(args));
+        CommodityManagerDialogs::BatchSortInputs inputs;
+        inputs.sortType = sortType;
+        inputs.operates = std::move(operates);
+        inputs.groupId = groupId;
+        DialogUtils::present(CommodityManagerDialogs::goodsBatchSort, inputs);
         ASSERT_TRUE(shown("goodsBatchSortDialog"));
         // Its rows are made when the scene is drawn.
         ASSERT_TRUE(harness->settleScene());
@@ -170,6 +173,27 @@ TEST_F(GoodsBatchSortDialogTest, ARefusedSortClosesWithItsToastAndCancelOrCloseS
     tap("goodsBatchSortClose");
     ASSERT_TRUE(gone("goodsBatchSortDialog"));
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(sortPath)).size(), 1);
+}
+
+// Each opening gets a controller of its own, holding the entries it was opened with, that goes
+// with its dialog and is never one the app-wide registry knows.
+TEST_F(GoodsBatchSortDialogTest, EachOpeningHasItsOwnControllerThatGoesWithItsDialog)
+{
+    load();
+    open(GoodsSortType::groups, entries(2, "G"));
+    QPointer<QObject> first = harness->find(QStringLiteral("goodsBatchSortDialog"))->property("logic").value<QObject *>();
+    ASSERT_NE(qobject_cast<GoodsBatchSortDialogLogic *>(first.data()), nullptr);
+    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("GoodsBatchSortDialogLogic")));
+    tap("goodsBatchSortClose");
+    ASSERT_TRUE(gone("goodsBatchSortDialog"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    open(GoodsSortType::units, entries(3, "U"));
+    EXPECT_EQ(textOf("goodsBatchSortTitle"), Messages::text("commodity_unitSort"));
+    EXPECT_EQ(names(), namesOf({0, 1, 2}));
+    tap("goodsBatchSortClose");
+    ASSERT_TRUE(gone("goodsBatchSortDialog"));
 }
 
 TEST_F(GoodsBatchSortDialogTest, UpToTenRowsTheAreaFitsThemAboveThatItScrolls)

@@ -3,6 +3,7 @@
 // send and tell the page, a refusal, the sale-status wording, and confirmations that close at once.
 #include "dialog_stage_fixture.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
 
@@ -42,13 +43,38 @@ struct CategoryDialogsTest : DialogStageTest {
         page->init();
         ASSERT_TRUE(harness->waitFor([&] { return page->state().catalogue.groups().size() == 1; }));
     }
-    void openEditor(QVariantMap values = {})
+    void openEditor(const QString &groupId = QString(), const QString &groupName = QString())
     {
-        DialogArgs args;
-        args.values = std::move(values);
-        DialogUtils::showAddEditCategory(std::move(args));
+        CommodityManagerDialogs::CategoryInputs inputs;
+        inputs.groupId = groupId;
+        inputs.groupName = groupName;
+        DialogUtils::open(CommodityManagerDialogs::addEditCategory, std::move(inputs));
         ASSERT_TRUE(shown("addEditCategoryDialog"));
         harness->processEvents();
+    }
+    // The page's three confirmations, opened as the page opens them: with the page's controller.
+    void openDeleteGroup()
+    {
+        CommodityManagerDialogs::PageInputs inputs;
+        inputs.pageLogic = page;
+        DialogUtils::open(CommodityManagerDialogs::deleteGoodsGroup, std::move(inputs));
+        ASSERT_TRUE(shown("deleteGoodsGroupDialog"));
+    }
+    void openDeleteGoods(const QString &spuId)
+    {
+        CommodityManagerDialogs::DeleteGoodsInputs inputs;
+        inputs.spuId = spuId;
+        inputs.pageLogic = page;
+        DialogUtils::open(CommodityManagerDialogs::deleteGoods, std::move(inputs));
+        ASSERT_TRUE(shown("deleteGoodsDialog"));
+    }
+    void openStatusConfirmation(const GoodsLists &goods)
+    {
+        CommodityManagerDialogs::GoodStatusInputs inputs;
+        inputs.goods = QVariant::fromValue(goods);
+        inputs.pageLogic = page;
+        DialogUtils::open(CommodityManagerDialogs::changeGoodStatus, std::move(inputs));
+        ASSERT_TRUE(shown("changeGoodStatusDialog"));
     }
     void setName(const QString &text)
     {
@@ -89,7 +115,7 @@ TEST_F(CategoryDialogsTest, ARenameSendsTheNameEvenUnchangedAndRenamesOnlyOnTheP
     load();
     openPage();
     server.setReply(categoryModifyPath, FakeReply::envelope("00", "ok"));
-    openEditor({{QStringLiteral("groupId"), QStringLiteral("G1")}, {QStringLiteral("groupName"), QStringLiteral("热菜")}});
+    openEditor(QStringLiteral("G1"), QStringLiteral("热菜"));
     EXPECT_EQ(harness->find(QStringLiteral("addEditCategoryName"))->property("text").toString(), QStringLiteral("热菜"));
     const qsizetype loads = server.requestsTo(categoryListPath).size();
     tap("addEditCategorySave");
@@ -98,7 +124,7 @@ TEST_F(CategoryDialogsTest, ARenameSendsTheNameEvenUnchangedAndRenamesOnlyOnTheP
     EXPECT_EQ(renamed.value("groupId", ""), "G1");
     EXPECT_EQ(renamed.value("groupName", ""), "热菜");
 
-    openEditor({{QStringLiteral("groupId"), QStringLiteral("G1")}, {QStringLiteral("groupName"), QStringLiteral("热菜")}});
+    openEditor(QStringLiteral("G1"), QStringLiteral("热菜"));
     setName(QStringLiteral("甜品 Desserts"));
     tap("addEditCategorySave");
     ASSERT_TRUE(gone("addEditCategoryDialog"));
@@ -112,7 +138,7 @@ TEST_F(CategoryDialogsTest, ARefusedSaveClosesWithoutTouchingThePageAndWithoutAP
     load();
     openPage();
     server.setReply(categoryModifyPath, FakeReply::envelope("NEB0001", "系统繁忙"));
-    openEditor({{QStringLiteral("groupId"), QStringLiteral("G1")}, {QStringLiteral("groupName"), QStringLiteral("热菜")}});
+    openEditor(QStringLiteral("G1"), QStringLiteral("热菜"));
     setName(QStringLiteral("新名字"));
     tap("addEditCategorySave");
     ASSERT_TRUE(gone("addEditCategoryDialog"));
@@ -145,10 +171,7 @@ TEST_F(CategoryDialogsTest, TheSaleStatusConfirmationOffersToStopOnlyWhatIsOnSal
         GoodsLists goods;
         goods.spuId = QStringLiteral("S1");
         goods.saleStatus = c.saleStatus;
-        DialogArgs args;
-        args.values = {{QStringLiteral("goods"), QVariant::fromValue(goods)}};
-        DialogUtils::changeGoodStatusDialog(std::move(args));
-        ASSERT_TRUE(shown("changeGoodStatusDialog"));
+        openStatusConfirmation(goods);
         const QString action = Messages::text(c.action);
         EXPECT_EQ(textOf("changeGoodStatusDialogTitle"), action + u' ' + Messages::text("commodity_commodity"));
         EXPECT_EQ(textOf("changeGoodStatusDialogQuestion"), Messages::text("commodity_makeSure") + u' ' + action + u' '
@@ -164,10 +187,7 @@ TEST_F(CategoryDialogsTest, DetermineClosesAtOnceAndThePageDoesTheWork)
     load();
     openPage();
     server.setReply(categoryDeleteGoodsPath, FakeReply::held(FakeReply::envelope("NEB0001", "系统繁忙")));
-    DialogArgs args;
-    args.values = {{QStringLiteral("spuId"), QStringLiteral("S1")}};
-    DialogUtils::deleteGoodsDialog(std::move(args));
-    ASSERT_TRUE(shown("deleteGoodsDialog"));
+    openDeleteGoods(QStringLiteral("S1"));
     EXPECT_EQ(textOf("deleteGoodsDialogTitle"), Messages::text("commodity_deleteProduct"));
     EXPECT_EQ(textOf("deleteGoodsDialogQuestion"), Messages::text("commodity_makeSureDeleteProduct"));
     tap("deleteGoodsDialogDetermine");
@@ -176,12 +196,44 @@ TEST_F(CategoryDialogsTest, DetermineClosesAtOnceAndThePageDoesTheWork)
     EXPECT_EQ(lastBody("shop/goodsManage/v1/deleteGoods").value("spuId", ""), "S1");
     server.releaseHeld(categoryDeleteGoodsPath);
 
-    DialogUtils::deleteGoodsGroup();
-    ASSERT_TRUE(shown("deleteGoodsGroupDialog"));
+    openDeleteGroup();
     EXPECT_EQ(textOf("deleteGoodsGroupDialogQuestion"), Messages::text("commodity_makeSureDeleteClassification"));
     tap("deleteGoodsGroupDialogClose");
     ASSERT_TRUE(gone("deleteGoodsGroupDialog"));
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/goodsManage/v1/deleteGoodsGroup")).isEmpty());
+}
+
+// Each confirmation works on the page controller it was opened with, whether or not one sits in
+// the controller registry: the page hands itself over.
+TEST_F(CategoryDialogsTest, TheConfirmationsWorkOnThePageTheyWereOpenedFor)
+{
+    load();
+    CommodityManagerMainLogic own;
+    page = &own;
+    own.init();
+    ASSERT_TRUE(harness->waitFor([&] { return own.state().catalogue.groups().size() == 1; }));
+    ASSERT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(CommodityManagerMainLogic::typeName)));
+    server.setReply(categoryDeleteGoodsPath, FakeReply::envelope("00", "ok"));
+    server.setReply(QStringLiteral("shop/goodsManage/v1/shelfGoods"), FakeReply::envelope("00", "ok"));
+
+    openDeleteGoods(QStringLiteral("S1"));
+    tap("deleteGoodsDialogDetermine");
+    ASSERT_TRUE(gone("deleteGoodsDialog"));
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("commodity_deleteSuccess")); }));
+    EXPECT_EQ(server.requestsTo(categoryDeleteGoodsPath).size(), 1);
+    EXPECT_EQ(lastBody("shop/goodsManage/v1/deleteGoods").value("spuId", ""), "S1");
+
+    GoodsLists goods;
+    goods.spuId = QStringLiteral("S1");
+    goods.saleStatus = QStringLiteral("1");
+    openStatusConfirmation(goods);
+    EXPECT_EQ(textOf("changeGoodStatusDialogTitle"),
+              Messages::text("commodity_stopSell") + u' ' + Messages::text("commodity_commodity"));
+    tap("changeGoodStatusDialogDetermine");
+    ASSERT_TRUE(gone("changeGoodStatusDialog"));
+    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("commodity_updateSuccess")); }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("shop/goodsManage/v1/shelfGoods")).size(), 1);
+    EXPECT_EQ(lastBody("shop/goodsManage/v1/shelfGoods").value("spuId", ""), "S1");
 }
 
 struct CategoryDialogPictureTest : CategoryDialogsTest,
@@ -194,22 +246,15 @@ TEST_P(CategoryDialogPictureTest, AsTheManagerSeesIt)
     openPage();
     const QString name = QString::fromLatin1(dialog);
     if (name == QLatin1String("category_editor")) {
-        openEditor({{QStringLiteral("groupId"), QStringLiteral("G1")}, {QStringLiteral("groupName"), QStringLiteral("热菜 Hot dishes")}});
+        openEditor(QStringLiteral("G1"), QStringLiteral("热菜 Hot dishes"));
     } else if (name == QLatin1String("category_delete")) {
-        DialogUtils::deleteGoodsGroup();
-        ASSERT_TRUE(shown("deleteGoodsGroupDialog"));
+        openDeleteGroup();
     } else if (name == QLatin1String("goods_delete")) {
-        DialogArgs args;
-        args.values = {{QStringLiteral("spuId"), QStringLiteral("S1")}};
-        DialogUtils::deleteGoodsDialog(std::move(args));
-        ASSERT_TRUE(shown("deleteGoodsDialog"));
+        openDeleteGoods(QStringLiteral("S1"));
     } else {
         GoodsLists goods;
         goods.saleStatus = QStringLiteral("1");
-        DialogArgs args;
-        args.values = {{QStringLiteral("goods"), QVariant::fromValue(goods)}};
-        DialogUtils::changeGoodStatusDialog(std::move(args));
-        ASSERT_TRUE(shown("changeGoodStatusDialog"));
+        openStatusConfirmation(goods);
     }
     snapshotIn("module/commodity_manager", dialog, locale.first, locale.second);
 }

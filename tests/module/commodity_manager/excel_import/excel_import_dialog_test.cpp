@@ -4,6 +4,7 @@
 #include "dialog_stage_fixture.h"
 
 #include "fake_file_dialog_service.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/excel_import/excel_create_goods_dialog_state.h"
 #include "pub/image/image_utils.h"
 #include "utils/deployment_config.h"
@@ -40,7 +41,8 @@ struct ExcelImportDialogTest : DialogStageTest {
     }
     void open()
     {
-        DialogUtils::showExcelCreateGoodsDialog();
+        NoDialogInputs inputs;
+        DialogUtils::open(CommodityManagerDialogs::excelCreateGoods, std::move(inputs));
         ASSERT_TRUE(shown("excelCreateGoodsDialog"));
         harness->processEvents();
     }
@@ -200,10 +202,9 @@ TEST_P(ExcelImportPictureTest, TheImportWithAFileAndTheFailureList)
     OverlayManager::instance().closeAll();
     AppNavigator::instance().replaceAll(QStringLiteral("/"));
     harness->processEvents();
-    DialogArgs args;
-    args.values.insert(QStringLiteral("errorGoodsList"),
-                       QStringList{QStringLiteral("第3行：价格为空"), QStringLiteral("Row 5: the name is already used")});
-    DialogUtils::showExcelCreateGoodsFailDialog(std::move(args));
+    CommodityManagerDialogs::ImportFailureInputs inputs;
+    inputs.errorGoodsList = QStringList{QStringLiteral("第3行：价格为空"), QStringLiteral("Row 5: the name is already used")};
+    DialogUtils::open(CommodityManagerDialogs::excelCreateGoodsFail, std::move(inputs));
     ASSERT_TRUE(shown("excelCreateGoodsFailDialog"));
     snapshotIn("module/commodity_manager", "excel_import_failures", language, country);
 }

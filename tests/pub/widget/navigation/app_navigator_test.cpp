@@ -32,6 +32,8 @@ class AppNavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The features add their routes (and their controllers' factories) from their wiring.
+        addProgramFeatures();
         nav().addObserver(&observer);
         nav().start(QStringLiteral("/"));
         // Test cases run in processes of their own; run together they start from one route too.

@@ -10,8 +10,6 @@
 #include "pub/entity/stall/list_stall_entity.h"
 #include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 
 #include <QPointer>
 
@@ -65,14 +63,12 @@ std::optional<Rows> rowsOf(const std::optional<Entity> &reply, Make make)
 }
 } // namespace
 
-CommoditySelectTypeLogic::CommoditySelectTypeLogic(QObject *parent) : QObject(parent) { initData(); }
-
-void CommoditySelectTypeLogic::registerType()
+CommoditySelectTypeLogic::CommoditySelectTypeLogic(AddCommodityLogic *editor, QObject *parent)
+    : QObject(parent)
+    , _editor(editor)
 {
-    ControllerRegistry::registerOnce<CommoditySelectTypeLogic>();
+    initData();
 }
-
-CommoditySelectTypeLogic *CommoditySelectTypeLogic::to() { return findPageController<CommoditySelectTypeLogic>(); }
 
 std::optional<CommoditySelectType> CommoditySelectTypeLogic::kindOf(const QString &name)
 {
@@ -88,8 +84,7 @@ bool CommoditySelectTypeLogic::multiple() const { return infoOf(seclectType).mul
 void CommoditySelectTypeLogic::initData()
 {
     // Without a goods editor (a chooser opened on its own) the selections start empty.
-    const QString editorType = QString::fromLatin1(AddCommodityLogic::typeName);
-    auto *editor = qobject_cast<AddCommodityLogic *>(ControllerRegistry::instance().find(editorType));
+    const AddCommodityLogic *editor = _editor;
     selectedTagIds = editor ? editor->state().spuTags.value_or(QStringList()) : QStringList();
     selectedStallIds = editor ? editor->state().printArea.value_or(QStringList()) : QStringList();
 }
@@ -111,7 +106,9 @@ bool CommoditySelectTypeLogic::marked(const Row &row) const
 
 std::optional<QString> CommoditySelectTypeLogic::currentChoice() const
 {
-    const AddCommodityState &s = AddCommodityLogic::to()->state();
+    if (!_editor)
+        return std::nullopt;
+    const AddCommodityState &s = _editor->state();
     switch (seclectType) {
     case CommoditySelectType::groupType:
         return s.groupId;
@@ -225,7 +222,9 @@ bool CommoditySelectTypeLogic::changeSelected(int index)
 
 void CommoditySelectTypeLogic::handChoice(const Row &row)
 {
-    AddCommodityLogic *editor = AddCommodityLogic::to();
+    AddCommodityLogic *editor = _editor;
+    if (!editor)
+        return;
     switch (seclectType) {
     case CommoditySelectType::groupType:
         editor->setGroupId(*row.id, row.name);
@@ -260,7 +259,9 @@ void CommoditySelectTypeLogic::save()
 
 void CommoditySelectTypeLogic::handMarks(const QStringList &ids, const QStringList &names)
 {
-    AddCommodityLogic *editor = AddCommodityLogic::to();
+    AddCommodityLogic *editor = _editor;
+    if (!editor)
+        return;
     if (seclectType == CommoditySelectType::tagType)
         editor->setSpuTags(ids, names);
     else

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariantList>
 #include <QCoro/QCoroTask>
 
 #include <optional>
+
+class AddCommodityLogic;
 
 // The kinds of the goods editor's list chooser: three single choices (classification, unit,
 // packing box) and two multiple ones (kitchen stalls, labels).
@@ -22,7 +25,7 @@ enum class CommoditySelectType { groupType, unitType, boxType, aredType, tagType
 class CommoditySelectTypeLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the chooser's dialog entry")
+    QML_UNCREATABLE("made for each opening of the chooser")
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY updated)
     Q_PROPERTY(bool multiple READ multiple NOTIFY updated)
     // The list has arrived (the multiple kinds' "determine" waits for it).
@@ -39,12 +42,9 @@ public:
         QString name;
     };
 
-    explicit CommoditySelectTypeLogic(QObject *parent = nullptr);
+    // Chooses for `editor` (the goods editor that opened the chooser; none for one opened on its own).
+    explicit CommoditySelectTypeLogic(AddCommodityLogic *editor = nullptr, QObject *parent = nullptr);
     ~CommoditySelectTypeLogic() override = default;
-
-    static constexpr const char *typeName = "CommoditySelectTypeLogic";
-    static void registerType();
-    static CommoditySelectTypeLogic *to();
     // The kind of its name ("groupType", ...); none for another text.
     static std::optional<CommoditySelectType> kindOf(const QString &name);
 
@@ -94,6 +94,7 @@ private:
     bool marked(const Row &row) const;
     QCoro::Task<> _fetch();
 
+    QPointer<AddCommodityLogic> _editor;
     QList<Row> _rows;
     bool _loaded = false;
     bool _failed = false;

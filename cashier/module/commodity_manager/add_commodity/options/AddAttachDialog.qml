@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The shop's add-on library for the goods being edited.
 GoodsOptionsLibrary {
     objectName: "addAttachDialog"
-    logic: Controllers.find("AddAttachLogic")
+    required logic
     titleKey: "commodity_addAttach"
     newTileKey: "commodity_newBuild"
 }

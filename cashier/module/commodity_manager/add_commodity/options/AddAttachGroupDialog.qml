@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The library's creation dialog of a new add-on group.
 GoodsOptionCreate {
     objectName: "addAttachGroupDialog"
-    logic: Controllers.find("AddAttachLogic")
+    required logic
     titleKey: "commodity_newAddAttachGroup"
     nameKey: "commodity_AttachGroupName"
     priceKey: ""

@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The library's creation dialog of a new add-on in the library's current group.
 GoodsOptionCreate {
     objectName: "addAttachOptionDialog"
-    logic: Controllers.find("AddAttachLogic")
+    required logic
     titleKey: "commodity_newAddAttachOption"
     nameKey: "commodity_attachOptionName"
     priceKey: "commodity_attachPrice"

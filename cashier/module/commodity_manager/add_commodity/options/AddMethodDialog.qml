@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The shop's practice library for the goods being edited.
 GoodsOptionsLibrary {
     objectName: "addMethodDialog"
-    logic: Controllers.find("AddMethodLogic")
+    required logic
     titleKey: "commodity_addMethod"
     newTileKey: "product_cook_add"
     shrinkNames: true

@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The library's creation dialog of a new practice group.
 GoodsOptionCreate {
     objectName: "addMethodGroupDialog"
-    logic: Controllers.find("AddMethodLogic")
+    required logic
     titleKey: "commodity_newAddMethodGroup"
     nameKey: "commodity_methodGroupName"
     priceKey: ""

@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 // The library's creation dialog of a new practice in the library's current group.
 GoodsOptionCreate {
     objectName: "addMethodOptionDialog"
-    logic: Controllers.find("AddMethodLogic")
+    required logic
     titleKey: "commodity_newAddMethodOptional"
     nameKey: "commodity_methodOptionalName"
     priceKey: "commodity_addPrice"

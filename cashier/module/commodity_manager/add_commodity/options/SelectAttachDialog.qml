@@ -5,7 +5,8 @@ import Cashier.CommodityManager
 // The goods' add-on groups, their rules and their add-ons.
 GoodsOptionsTab {
     objectName: "selectAttachDialog"
-    logic: Controllers.find("AddAttachLogic")
+    required property AddCommodityLogic editor
+    required logic
     titleKey: "commodity_attach"
     groupNameKey: "commodity_AttachGroupName"
     firstSwitchKey: "commodity_attachMustSelect"

@@ -5,7 +5,8 @@ import Cashier.CommodityManager
 // The goods' practice groups, their rules and their practices.
 GoodsOptionsTab {
     objectName: "selectMethodDialog"
-    logic: Controllers.find("AddMethodLogic")
+    required property AddCommodityLogic editor
+    required logic
     titleKey: "commodity_method"
     groupNameKey: "commodity_methodGroupName"
     firstSwitchKey: "commodity_methodMust"

@@ -2,28 +2,42 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "net/network_repository.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
-void AddAttachLogic::registerType()
+std::optional<QList<AddAttachLogic::Goods>> AddAttachLogic::editorGroups() const
 {
-    ControllerRegistry::registerOnce<AddAttachLogic>();
+    return _editor ? _editor->state().attachSpuList : std::nullopt;
 }
 
-AddAttachLogic *AddAttachLogic::to() { return findPageController<AddAttachLogic>(); }
+void AddAttachLogic::openLibrary()
+{
+    CommodityManagerDialogs::AttachTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addAttachLibrary, inputs);
+}
 
-std::optional<QList<AddAttachLogic::Goods>> AddAttachLogic::editorGroups() const { return AddCommodityLogic::to()->state().attachSpuList; }
+void AddAttachLogic::openNewGroup()
+{
+    CommodityManagerDialogs::AttachTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addAttachGroup, inputs);
+}
 
-void AddAttachLogic::openLibrary() { DialogUtils::showAddAttachDialog(); }
+void AddAttachLogic::openNewOption()
+{
+    CommodityManagerDialogs::AttachTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addAttachOption, inputs);
+}
 
-void AddAttachLogic::openNewGroup() { DialogUtils::showAddAttachGroupDialog(); }
-
-void AddAttachLogic::openNewOption() { DialogUtils::showAddAttachOptionDialog(); }
-
-void AddAttachLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setAttach(handed); }
+void AddAttachLogic::handOver(const QList<Goods> &handed)
+{
+    if (_editor)
+        _editor->setAttach(handed);
+}
 
 QCoro::Task<std::optional<AddAttachLogic::Library>> AddAttachLogic::fetchLibrary()
 {

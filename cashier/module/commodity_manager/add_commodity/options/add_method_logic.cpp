@@ -2,28 +2,42 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "net/network_repository.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 
-void AddMethodLogic::registerType()
+std::optional<QList<AddMethodLogic::Goods>> AddMethodLogic::editorGroups() const
 {
-    ControllerRegistry::registerOnce<AddMethodLogic>();
+    return _editor ? _editor->state().methodGroupList : std::nullopt;
 }
 
-AddMethodLogic *AddMethodLogic::to() { return findPageController<AddMethodLogic>(); }
+void AddMethodLogic::openLibrary()
+{
+    CommodityManagerDialogs::MethodTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addMethodLibrary, inputs);
+}
 
-std::optional<QList<AddMethodLogic::Goods>> AddMethodLogic::editorGroups() const { return AddCommodityLogic::to()->state().methodGroupList; }
+void AddMethodLogic::openNewGroup()
+{
+    CommodityManagerDialogs::MethodTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addMethodGroup, inputs);
+}
 
-void AddMethodLogic::openLibrary() { DialogUtils::showAddMethodDialog(); }
+void AddMethodLogic::openNewOption()
+{
+    CommodityManagerDialogs::MethodTabInputs inputs;
+    inputs.logic = this;
+    DialogUtils::present(CommodityManagerDialogs::addMethodOption, inputs);
+}
 
-void AddMethodLogic::openNewGroup() { DialogUtils::showAddMethodGroupDialog(); }
-
-void AddMethodLogic::openNewOption() { DialogUtils::showAddMethodOptionDialog(); }
-
-void AddMethodLogic::handOver(const QList<Goods> &handed) { AddCommodityLogic::to()->setMethod(handed); }
+void AddMethodLogic::handOver(const QList<Goods> &handed)
+{
+    if (_editor)
+        _editor->setMethod(handed);
+}
 
 QCoro::Task<std::optional<AddMethodLogic::Library>> AddMethodLogic::fetchLibrary()
 {

@@ -2,7 +2,10 @@
 
 #include "module/commodity_manager/add_commodity/options/goods_options_logic.h"
 
+#include <QPointer>
 #include <QQmlEngine>
+
+class AddCommodityLogic;
 
 // The goods' practice groups being edited beside the shop's practice library: the controller of the
 // practice tab and of its library and creation dialogs. Nothing reaches the goods editor before
@@ -10,14 +13,14 @@
 class AddMethodLogic : public GoodsOptionsLogicOf<MethodSide> {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the practice tab's dialog entry")
+    QML_UNCREATABLE("made for each opening of the practice tab")
 public:
-    explicit AddMethodLogic(QObject *parent = nullptr) : GoodsOptionsLogicOf<MethodSide>(parent) {}
-
-    static constexpr const char *typeName = "AddMethodLogic";
-    static void registerType();
-    // The registered controller; made and registered (with a log line) when none is.
-    static AddMethodLogic *to();
+    // Works on the groups of `editor` (the goods editor that opened the tab).
+    explicit AddMethodLogic(AddCommodityLogic *editor = nullptr, QObject *parent = nullptr)
+        : GoodsOptionsLogicOf<MethodSide>(parent)
+        , _editor(editor)
+    {
+    }
 
     void openLibrary() override;
     void openNewGroup() override;
@@ -28,4 +31,7 @@ protected:
     void handOver(const QList<Goods> &handed) override;
     QCoro::Task<std::optional<Library>> fetchLibrary() override;
     void emptyGroupToast() override;
+
+private:
+    QPointer<AddCommodityLogic> _editor;
 };

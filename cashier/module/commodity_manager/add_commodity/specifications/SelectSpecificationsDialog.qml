@@ -9,7 +9,9 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "selectSpecificationsDialog"
-    property QtObject logic: Controllers.find("AddSpecificationsLogic")
+    // The goods editor whose variants are edited, and this opening's controller working on them.
+    required property AddCommodityLogic editor
+    required property AddSpecificationsLogic logic
     // Counts the controller's announcements; the bindings that read it name it.
     property int revision: 0
     readonly property int specCount: { revision; return logic ? logic.count : 0 }

@@ -2,12 +2,12 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -30,30 +30,25 @@ QString amountText(const std::optional<qint64> &fen)
 }
 } // namespace
 
-AddSpecificationsLogic::AddSpecificationsLogic(QObject *parent)
+AddSpecificationsLogic::AddSpecificationsLogic(AddCommodityLogic *editor, QObject *parent)
     : QObject(parent),
       _nameController(new TextEditingController(this)),
       _salePriceController(new TextEditingController(this)),
       _vipPriceController(new TextEditingController(this)),
       _crossedPriceController(new TextEditingController(this)),
       _barcodeController(new TextEditingController(this)),
-      _focusNode(new FocusNode(this))
+      _focusNode(new FocusNode(this)),
+      _editor(editor)
 {
     goodsSalePropertList = {newSpecification()};
 }
 
-void AddSpecificationsLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AddSpecificationsLogic>();
-}
-
-AddSpecificationsLogic *AddSpecificationsLogic::to() { return findPageController<AddSpecificationsLogic>(); }
 
 void AddSpecificationsLogic::initData()
 {
     _selectIndex = 0;
     goodsSalePropertList.clear();
-    const QList<RequestSaleProperty> &specs = AddCommodityLogic::to()->state().salePropertyList;
+    const QList<RequestSaleProperty> specs = _editor ? _editor->state().salePropertyList : QList<RequestSaleProperty>();
     if (specs.isEmpty())
         goodsSalePropertList << newSpecification();
     else
@@ -101,13 +96,15 @@ void AddSpecificationsLogic::setDefatValue(int index)
 void AddSpecificationsLogic::saveAndback()
 {
     const QList<RequestSaleProperty> handed = goodsSalePropertList;
-    AddCommodityLogic::to()->setVariousSpec(handed);
+    if (_editor)
+        _editor->setVariousSpec(handed);
 }
 
 void AddSpecificationsLogic::save(const RequestSaleProperty &stock)
 {
     if (specificationsType == SpecificationsType::simple) {
-        AddCommodityLogic::to()->setStockNum(stock);
+        if (_editor)
+            _editor->setStockNum(stock);
         update();
         return;
     }
@@ -191,17 +188,17 @@ void AddSpecificationsLogic::toggleDefault()
 void AddSpecificationsLogic::openStock()
 {
     unFocus();
-    if (AddCommodityLogic::to()->state().name.isEmpty()) {
+    if (!_editor || _editor->state().name.isEmpty()) {
         AppToast::showToast(Messages::text("commodity_firstInputCommodityName"));
         return;
     }
-    DialogArgs args;
-    args.values = {
-        {QStringLiteral("showPropertyName"), count() > 1},
-        {QStringLiteral("property"), QString::fromStdString(selected().toJson().dump())},
-        {QStringLiteral("specificationsType"), QStringLiteral("list")},
-    };
-    DialogUtils::showStockEditNewDialog(std::move(args));
+    StockEditSpecification specification;
+    specification.showPropertyName = count() > 1;
+    specification.property = QString::fromStdString(selected().toJson().dump());
+    specification.specificationsType = QStringLiteral("list");
+    specification.editor = _editor;
+    specification.specs = this;
+    stock_edit_dialog_out::openStockEdit(specification);
 }
 
 bool AddSpecificationsLogic::saveBack()

@@ -6,9 +6,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QVariant>
 #include <QCoro/QCoroTask>
+
+class AddCommodityLogic;
 
 // Where a stock setting is stored: the goods editor's first variant (`simple`), or the selected
 // entry of the variants being edited here (`list`).
@@ -33,12 +36,8 @@ class AddSpecificationsLogic : public QObject {
     // The terminal's camera answered that it is there: the barcode's scan button shows.
     Q_PROPERTY(bool cameraShown READ cameraShown NOTIFY cameraShownChanged)
 public:
-    explicit AddSpecificationsLogic(QObject *parent = nullptr);
-
-    static constexpr const char *typeName = "AddSpecificationsLogic";
-    static void registerType();
-    // The registered controller; made and registered (with a log line) when none is.
-    static AddSpecificationsLogic *to();
+    // Works on `editor`'s variants (none: an empty list, and nothing is handed back).
+    explicit AddSpecificationsLogic(AddCommodityLogic *editor, QObject *parent = nullptr);
 
     QList<RequestSaleProperty> goodsSalePropertList;
     int selectIndex() const { return _selectIndex; }
@@ -113,5 +112,6 @@ private:
     TextEditingController *_crossedPriceController;
     TextEditingController *_barcodeController;
     FocusNode *_focusNode;
+    QPointer<AddCommodityLogic> _editor;
     bool _cameraShown = false;
 };

@@ -1,23 +1,16 @@
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 
 #include "module/commodity_manager/add_package/add_commodity_package_logic.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 
-namespace {
-// The set-meal editor open beside the chooser; none for a chooser opened on its own.
-AddCommodityPackageLogic *setMealEditor()
+// The set-meal editor is none for a chooser opened on its own.
+PackageSelectTypeLogic::PackageSelectTypeLogic(AddCommodityPackageLogic *editor, QObject *parent)
+    : CommoditySelectTypeLogic(nullptr, parent)
+    , _setMealEditor(editor)
 {
-    return qobject_cast<AddCommodityPackageLogic *>(
-        ControllerRegistry::instance().find(QString::fromLatin1(AddCommodityPackageLogic::typeName)));
+    initData();
 }
-} // namespace
 
-PackageSelectTypeLogic::PackageSelectTypeLogic(QObject *parent) : CommoditySelectTypeLogic(parent) { initData(); }
-
-void PackageSelectTypeLogic::registerType() { ControllerRegistry::registerOnce<PackageSelectTypeLogic>(); }
-
-PackageSelectTypeLogic *PackageSelectTypeLogic::to() { return findPageController<PackageSelectTypeLogic>(); }
+AddCommodityPackageLogic *PackageSelectTypeLogic::setMealEditor() const { return _setMealEditor.data(); }
 
 CommoditySelectType PackageSelectTypeLogic::chooserKind(PackageSelectType kind)
 {

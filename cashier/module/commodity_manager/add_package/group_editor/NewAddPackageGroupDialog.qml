@@ -9,8 +9,8 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "newAddPackageGroupDialog"
-    // The set meal's current groups (JSON text of the list); none for a set meal without groups.
-    property var optionalGroupList
+    // The set meal's current groups (JSON text of the list); empty for a set meal without groups.
+    required property string optionalGroupList
     readonly property QtObject editor: NewPackageGroupEditor
 
     width: ScreenScale.w(760)

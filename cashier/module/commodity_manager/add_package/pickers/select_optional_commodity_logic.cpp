@@ -1,6 +1,7 @@
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/num_selection_type.h"
 #include "pub/entity/goods/list_package_set_entity.h"
@@ -116,10 +117,10 @@ void SelectOptionalCommodityLogic::removeGroup(int index)
 
 void SelectOptionalCommodityLogic::openGroupEditor()
 {
-    DialogArgs args;
+    CommodityManagerDialogs::PackageGroupsInputs inputs;
     if (!optionalGroupList.isEmpty())
-        args.values = {{QStringLiteral("optionalGroupList"), variantOf(optionalGroupList)}};
-    DialogUtils::showNewAddPackageGroupDialog(std::move(args));
+        inputs.optionalGroupList = variantOf(optionalGroupList).toString();
+    DialogUtils::open(CommodityManagerDialogs::newAddPackageGroup, std::move(inputs));
 }
 
 QCoro::Task<> SelectOptionalCommodityLogic::fetchApi()

@@ -257,38 +257,38 @@ QCoro::Task<> CommodityManagerMainLogic::selectedPopupMenu(QString value, BoothM
         const bool granted = co_await allowed(StaffPermissionType::goodsClassUpdate);
         if (!granted)
             co_return;
-        DialogArgs args = editGroupArgs(group);
-        co_await DialogUtils::showAddEditCategory(std::move(args));
+        CommodityManagerDialogs::CategoryInputs inputs = editGroupArgs(group);
+        co_await DialogUtils::open(CommodityManagerDialogs::addEditCategory, std::move(inputs));
     } else if (value == popupDelete) {
         const bool granted = co_await allowed(StaffPermissionType::goodsClassDelete);
         if (!granted)
             co_return;
-        DialogArgs args;
-        co_await DialogUtils::deleteGoodsGroup(std::move(args));
+        CommodityManagerDialogs::PageInputs inputs;
+        inputs.pageLogic = this;
+        co_await DialogUtils::open(CommodityManagerDialogs::deleteGoodsGroup, std::move(inputs));
     }
 }
 
-DialogArgs CommodityManagerMainLogic::editGroupArgs(const BoothMenuGoodList &group)
+CommodityManagerDialogs::CategoryInputs CommodityManagerMainLogic::editGroupArgs(const BoothMenuGoodList &group)
 {
-    DialogArgs args;
-    args.values = {{QStringLiteral("groupName"), group.groupName.value_or(QString())},
-                   {QStringLiteral("groupId"), group.groupId.value_or(QString())}};
-    return args;
+    CommodityManagerDialogs::CategoryInputs inputs;
+    inputs.groupId = group.groupId.value_or(QString());
+    inputs.groupName = group.groupName.value_or(QString());
+    return inputs;
 }
 
 // ---- the header's buttons ----
 
-DialogArgs CommodityManagerMainLogic::groupSortArgs() const
+CommodityManagerDialogs::BatchSortInputs CommodityManagerMainLogic::groupSortArgs() const
 {
-    QVariantList operates;
+    CommodityManagerDialogs::BatchSortInputs inputs;
+    inputs.sortType = GoodsSortType::groups;
     for (const GoodsCatalogue::Group &group : _state.catalogue.groups())
-        appendOperate(operates, group.groupId, group.groupName);
-    DialogArgs args;
-    args.values = {{QStringLiteral("sortType"), GoodsSortType::groups}, {QStringLiteral("operates"), operates}};
-    return args;
+        appendOperate(inputs.operates, group.groupId, group.groupName);
+    return inputs;
 }
 
-std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
+std::optional<CommodityManagerDialogs::BatchSortInputs> CommodityManagerMainLogic::goodsSortArgs() const
 {
     const GoodsCatalogue::Group *group = _state.getSelectedClassify();
     if (!group) {
@@ -299,24 +299,23 @@ std::optional<DialogArgs> CommodityManagerMainLogic::goodsSortArgs() const
         toast("commodity_emptyTips");
         return std::nullopt;
     }
-    QVariantList operates;
+    CommodityManagerDialogs::BatchSortInputs inputs;
+    inputs.sortType = GoodsSortType::goodsOfGroup;
     const GoodsCatalogue &catalogue = _state.catalogue;
     for (const GoodsCatalogue::Goods &goods : *group->goods)
-        appendOperate(operates, catalogue.text(goods, GoodsCatalogue::spuId), catalogue.text(goods, GoodsCatalogue::spuName));
-    DialogArgs args;
-    args.values = {{QStringLiteral("sortType"), GoodsSortType::goodsOfGroup},
-                   {QStringLiteral("operates"), operates},
-                   {QStringLiteral("groupId"), group->groupId.value_or(QString())}};
-    return args;
+        appendOperate(inputs.operates, catalogue.text(goods, GoodsCatalogue::spuId),
+                      catalogue.text(goods, GoodsCatalogue::spuName));
+    inputs.groupId = group->groupId.value_or(QString());
+    return inputs;
 }
 
-DialogArgs CommodityManagerMainLogic::addGoodsArgs() const
+CommodityManagerDialogs::CategoryInputs CommodityManagerMainLogic::addGoodsArgs() const
 {
     const GoodsCatalogue::Group *group = _state.getSelectedClassify();
-    DialogArgs args;
-    args.values = {{QStringLiteral("groupId"), group ? group->groupId.value_or(QString()) : QString()},
-                   {QStringLiteral("groupName"), group ? group->groupName.value_or(QString()) : QString()}};
-    return args;
+    CommodityManagerDialogs::CategoryInputs inputs;
+    inputs.groupId = group ? group->groupId.value_or(QString()) : QString();
+    inputs.groupName = group ? group->groupName.value_or(QString()) : QString();
+    return inputs;
 }
 
 DialogArgs CommodityManagerMainLogic::editGoodsArgs(const GoodsLists &goods)
@@ -336,7 +335,7 @@ QCoro::Task<> CommodityManagerMainLogic::_sortGroups()
     QPointer<CommodityManagerMainLogic> self(this);
     if (!co_await allowed(StaffPermissionType::goodsClassSort) || !self)
         co_return;
-    DialogUtils::showGoodsBatchSortDialog(groupSortArgs());
+    DialogUtils::present(CommodityManagerDialogs::goodsBatchSort, groupSortArgs());
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_addGroup()
@@ -344,8 +343,8 @@ QCoro::Task<> CommodityManagerMainLogic::_addGroup()
     const bool granted = co_await allowed(StaffPermissionType::goodsClassSave);
     if (!granted)
         co_return;
-    DialogArgs args;
-    co_await DialogUtils::showAddEditCategory(std::move(args));
+    CommodityManagerDialogs::CategoryInputs inputs;
+    co_await DialogUtils::open(CommodityManagerDialogs::addEditCategory, std::move(inputs));
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_sortGoods()
@@ -353,8 +352,8 @@ QCoro::Task<> CommodityManagerMainLogic::_sortGoods()
     QPointer<CommodityManagerMainLogic> self(this);
     if (!co_await allowed(StaffPermissionType::goodsSort) || !self)
         co_return;
-    if (std::optional<DialogArgs> args = goodsSortArgs())
-        DialogUtils::showGoodsBatchSortDialog(std::move(*args));
+    if (std::optional<CommodityManagerDialogs::BatchSortInputs> inputs = goodsSortArgs())
+        DialogUtils::present(CommodityManagerDialogs::goodsBatchSort, *inputs);
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_addGoods()
@@ -362,8 +361,8 @@ QCoro::Task<> CommodityManagerMainLogic::_addGoods()
     QPointer<CommodityManagerMainLogic> self(this);
     if (!co_await allowed(StaffPermissionType::goodsSave) || !self)
         co_return;
-    DialogArgs args = addGoodsArgs();
-    co_await DialogUtils::showCreateGoodTypeSelectionDialog(std::move(args));
+    CommodityManagerDialogs::CategoryInputs inputs = addGoodsArgs();
+    co_await DialogUtils::open(CommodityManagerDialogs::createGoodTypeSelection, std::move(inputs));
 }
 
 // ---- a tile's buttons ----
@@ -390,9 +389,10 @@ QCoro::Task<> CommodityManagerMainLogic::_tapGoodStatus(GoodsLists goods)
 {
     if (!co_await allowed(StaffPermissionType::goodsSaleAndNoSale))
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("goods"), QVariant::fromValue(goods)}};
-    co_await DialogUtils::changeGoodStatusDialog(std::move(args));
+    CommodityManagerDialogs::GoodStatusInputs inputs;
+    inputs.goods = QVariant::fromValue(goods);
+    inputs.pageLogic = this;
+    co_await DialogUtils::open(CommodityManagerDialogs::changeGoodStatus, std::move(inputs));
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
@@ -401,20 +401,24 @@ QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
         co_return;
     // The dialog's values are named before the awaited call (g++ 12 destroys such a temporary
     // twice when the dialog closes).
-    DialogArgs args = editGoodsArgs(goods);
-    if (goods.spuType && *goods.spuType == SpuType::setMeal)
+    if (goods.spuType && *goods.spuType == SpuType::setMeal) {
+        DialogArgs args = editGoodsArgs(goods);
         co_await DialogUtils::showAddPackageCommodityDialog(std::move(args));
-    else
-        co_await DialogUtils::showAddCommodityDialog(std::move(args));
+    } else {
+        CommodityManagerDialogs::GoodsEditorInputs inputs;
+        inputs.spuId = goods.spuId.value_or(QString());
+        co_await DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
+    }
 }
 
 QCoro::Task<> CommodityManagerMainLogic::_removeGoods(QString spuId)
 {
     if (!co_await allowed(StaffPermissionType::goodsDelete))
         co_return;
-    DialogArgs args;
-    args.values = {{QStringLiteral("spuId"), spuId}};
-    co_await DialogUtils::deleteGoodsDialog(std::move(args));
+    CommodityManagerDialogs::DeleteGoodsInputs inputs;
+    inputs.spuId = spuId;
+    inputs.pageLogic = this;
+    co_await DialogUtils::open(CommodityManagerDialogs::deleteGoods, std::move(inputs));
 }
 
 // ---- the changes this page makes itself ----

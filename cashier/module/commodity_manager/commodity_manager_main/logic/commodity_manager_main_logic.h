@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_tile_model.h"
 #include "module/commodity_manager/commodity_manager_main/state/commodity_manager_main_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -97,10 +98,10 @@ public:
 
     // What the dialogs are opened with. The goods sort gives none (after its toast) when there is
     // nothing to sort.
-    DialogArgs groupSortArgs() const;
-    std::optional<DialogArgs> goodsSortArgs() const;
-    DialogArgs addGoodsArgs() const;
-    static DialogArgs editGroupArgs(const BoothMenuGoodList &group);
+    CommodityManagerDialogs::BatchSortInputs groupSortArgs() const;
+    std::optional<CommodityManagerDialogs::BatchSortInputs> goodsSortArgs() const;
+    CommodityManagerDialogs::CategoryInputs addGoodsArgs() const;
+    static CommodityManagerDialogs::CategoryInputs editGroupArgs(const BoothMenuGoodList &group);
     static DialogArgs editGoodsArgs(const GoodsLists &goods);
 
 Q_SIGNALS:

@@ -9,6 +9,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "module/config/voucher_scan_hooks.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/user_info_manager.h"
@@ -170,7 +171,7 @@ TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
         bool closed = false;
         std::optional<QString> answer = QStringLiteral("unset");
         [](bool *done, std::optional<QString> *out) -> QCoro::Task<> {
-            *out = co_await DialogUtils::showCouponVerificationScanCodeDialog();
+            *out = co_await voucher_scan_out::scanCouponCode();
             *done = true;
         }(&closed, &answer);
         settle();
@@ -192,7 +193,7 @@ TEST_F(PlacementFlowTest, TheVoucherCodeDialogsInBothLanguages)
 
         closed = false;
         [](bool *done, std::optional<QString> *out) -> QCoro::Task<> {
-            *out = co_await DialogUtils::showVoucherVerificationScanCodeDialog();
+            *out = co_await voucher_scan_out::scanVoucherCode();
             *done = true;
         }(&closed, &answer);
         settle();
