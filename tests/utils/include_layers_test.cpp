@@ -436,16 +436,20 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
 
 namespace {
 
-// The files of the kit that may still name features' views and controllers: the old dialog table
-// and the route table, while the features move their entries into their own wiring.
-const QStringList kKitFilesStillMoving{QStringLiteral("cashier/pub/widget/dialog/dialog_entries.h"),
-                                       QStringLiteral("cashier/pub/widget/dialog/dialog_entries.cpp"),
-                                       QStringLiteral("cashier/pub/widget/navigation/routers.cpp")};
+// The kit files that may still name features' views and controllers, with the names they may use
+// (none listed: the whole file): the route table's two routes of the navigator itself, and the old
+// dialog table while the set-meal editor's dialogs move to kinds of their feature.
+const QHash<QString, QStringList> kKitNamesAllowed{
+    {QStringLiteral("cashier/pub/widget/navigation/routers.cpp"), {QStringLiteral("SplashPage"), QStringLiteral("UnKnowPage")}},
+    {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.h"), {}},
+    {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.cpp"), {}},
+};
 
 // Every mention, in a source of the kit (its C++ and its QML, comments aside), of a QML view or a
 // controller type (a class with Q_OBJECT) of a feature above it, as "<file>:<line>: names <Name>
 // (feature <f>)". The kit knows the features only through what they register with it.
-QStringList kitMentionsOfFeatures(const QString &root, const Features &features, const QStringList &skipped = {})
+QStringList kitMentionsOfFeatures(const QString &root, const Features &features,
+                                  const QHash<QString, QStringList> &allowed = {})
 {
     const Feature *kit = nullptr;
     for (const Feature &f : features.list)
@@ -494,7 +498,10 @@ QStringList kitMentionsOfFeatures(const QString &root, const Features &features,
         while (it.hasNext()) {
             const QString path = it.next();
             const QString rel = QStringLiteral("cashier/") + base.relativeFilePath(path);
-            if (features.of(QFileInfo(base.relativeFilePath(path)).path()) != kit || skipped.contains(rel))
+            if (features.of(QFileInfo(base.relativeFilePath(path)).path()) != kit)
+                continue;
+            const auto allowance = allowed.constFind(rel);
+            if (allowance != allowed.cend() && allowance->isEmpty())
                 continue;
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
@@ -504,7 +511,8 @@ QStringList kitMentionsOfFeatures(const QString &root, const Features &features,
                 const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
                 for (auto m = word.globalMatch(code); m.hasNext();) {
                     const QString name = m.next().captured(1);
-                    if (owner.contains(name) && !kitOwn.contains(name))
+                    if (owner.contains(name) && !kitOwn.contains(name)
+                        && (allowance == allowed.cend() || !allowance->contains(name)))
                         found << rel + u':' + QString::number(i + 1) + QStringLiteral(": names ") + name
                                   + QStringLiteral(" (feature ") + owner.value(name) + u')';
                 }
@@ -526,7 +534,7 @@ TEST(KitNames, NoKitSourceNamesAFeaturesViewOrController)
     QString error;
     const std::optional<Features> features = readFeatures(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
     ASSERT_TRUE(features) << error.toStdString();
-    const QStringList found = kitMentionsOfFeatures(root, *features, kKitFilesStillMoving);
+    const QStringList found = kitMentionsOfFeatures(root, *features, kKitNamesAllowed);
     EXPECT_TRUE(found.isEmpty()) << "kit sources naming a feature's view or controller:\n" << found.join(u'\n').toStdString();
 }
 
@@ -559,8 +567,11 @@ TEST(KitNames, ThePlantedMentionsAreNamedWithFileAndLine)
               (QStringList{QStringLiteral("cashier/widgets/Host.qml:3: names RefundDialog (feature orders)"),
                            QStringLiteral("cashier/widgets/table.cpp:3: names RefundDialog (feature orders)"),
                            QStringLiteral("cashier/widgets/table.cpp:5: names RefundLogic (feature orders)")}));
-    EXPECT_EQ(kitMentionsOfFeatures(root, *features, {QStringLiteral("cashier/widgets/table.cpp")}),
+    EXPECT_EQ(kitMentionsOfFeatures(root, *features, {{QStringLiteral("cashier/widgets/table.cpp"), {}}}),
               QStringList{QStringLiteral("cashier/widgets/Host.qml:3: names RefundDialog (feature orders)")});
+    EXPECT_EQ(kitMentionsOfFeatures(root, *features, {{QStringLiteral("cashier/widgets/table.cpp"), {QStringLiteral("RefundDialog")}}}),
+              (QStringList{QStringLiteral("cashier/widgets/Host.qml:3: names RefundDialog (feature orders)"),
+                           QStringLiteral("cashier/widgets/table.cpp:5: names RefundLogic (feature orders)")}));
 }
 
 namespace {

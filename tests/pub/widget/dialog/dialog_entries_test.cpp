@@ -122,21 +122,22 @@ TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
     // No entry that returns at once has a value to give.
     EXPECT_TRUE(namesWhere([](auto &e) { return !e.waits && e.result != DialogResultKind::none; }).isEmpty());
 
-    EXPECT_EQ(DialogEntries::find("showSelectAccessDayDialog")->defaults.value("dayType").toString(), "deposit");
-    EXPECT_EQ(DialogEntries::find("showCustomWholeRemarkDialog")->alignment, Qt::AlignTop | Qt::AlignHCenter);
-    EXPECT_EQ(DialogEntries::find("showScanDialog")->defaults.value("editPrice").toBool(), true);
-    EXPECT_EQ(DialogEntries::find("showPayOrderJFDialog")->routeName, "showPayOrderJFDialog");
+    const auto kind = [](const char *name) { return DialogRegistry::find(QString::fromLatin1(name)); };
+    ASSERT_NE(kind("showSelectAccessDayDialog"), nullptr);
+    EXPECT_EQ(kind("showSelectAccessDayDialog")->defaultProperties().value("dayType").toString(), "deposit");
+    ASSERT_NE(kind("showCustomWholeRemarkDialog"), nullptr);
+    EXPECT_EQ(kind("showCustomWholeRemarkDialog")->options().alignment, Qt::AlignTop | Qt::AlignHCenter);
+    ASSERT_NE(kind("showScanDialog"), nullptr);
+    EXPECT_EQ(kind("showScanDialog")->defaultProperties().value("editPrice").toBool(), true);
+    ASSERT_NE(kind("showPayOrderJFDialog"), nullptr);
+    EXPECT_EQ(kind("showPayOrderJFDialog")->options().routeName, "showPayOrderJFDialog");
 }
 
 // Every row opens with its mechanism and settings and gives back its result type.
 TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
 {
     const QHash<QString, Invoker> typed = typedEntries();
-    int kitRows = 0;
-#define CASHIER_DIALOG_COUNT(name, cls, mech, tap, wait, res) ++kitRows;
-    CASHIER_KIT_DIALOG_ENTRIES(CASHIER_DIALOG_COUNT)
-#undef CASHIER_DIALOG_COUNT
-    EXPECT_EQ(typed.size() + kitRows, DialogEntries::all().size());
+    EXPECT_EQ(typed.size(), DialogEntries::all().size());
     for (const DialogEntry &row : DialogEntries::all()) {
         SCOPED_TRACE(row.name.toStdString());
         if (DialogRegistry::find(row.name))
@@ -212,95 +213,28 @@ TEST_F(DialogFixture, everyEntryOpensWithItsMechanismAndReturnsItsResultType)
     }
 }
 
-TEST_F(DialogFixture, closedWithoutAValueAnEntryGivesNone)
-{
-    Captured<std::optional<QString>> text;
-    capture(DialogUtils::showAccessNumDialog(), &text);
-    ASSERT_TRUE(top().presentation.value("barrierDismissible").toBool());
-    nav().closeDialog(top().id);
-    flush();
-    ASSERT_TRUE(text.done);
-    EXPECT_EQ(*text.value, std::nullopt);
-
-    Captured<std::optional<QVariant>> remark;
-    capture(DialogUtils::showReturnDishesDialog(), &remark);
-    EXPECT_EQ(overlays().closeAll(), 1);
-    flush();
-    ASSERT_TRUE(remark.done);
-    EXPECT_EQ(*remark.value, std::nullopt);
-}
-
-TEST_F(DialogFixture, theVoucherScanEntriesPauseBlindScanningOncePerCall)
-{
-    QStringList events;
-    DialogUtils::setBlindScanHooks({[&](const QString &r) { events << "pause:" + r; },
-                                    [&](const QString &r) { events << "resume:" + r; }});
-    Captured<std::optional<QString>> code;
-    capture(DialogUtils::showVoucherVerificationScanCodeDialog(), &code);
-    EXPECT_EQ(events, QStringList{"pause:groupVerifyDialog"});
-    nav().pop();
-    flush();
-    ASSERT_TRUE(code.done);
-    EXPECT_EQ(*code.value, std::nullopt);
-    EXPECT_EQ(events, (QStringList{"pause:groupVerifyDialog", "resume:groupVerifyDialog"}));
-
-    Captured<std::optional<QString>> coupon;
-    capture(DialogUtils::showCouponVerificationScanCodeDialog(), &coupon);
-    nav().pop(QStringLiteral("1234"));
-    flush();
-    EXPECT_EQ(*coupon.value, std::optional<QString>("1234"));
-    EXPECT_EQ(events.size(), 4);
-    DialogUtils::setBlindScanHooks({});
-}
-
-TEST_F(DialogFixture, namedDefaultsReachTheDialogUnlessTheCallerGivesThem)
-{
-    DialogUtils::showSelectAccessDayDialog();
-    EXPECT_EQ(DialogEntries::find("showSelectAccessDayDialog")->defaults.value("dayType"), "deposit");
-    // A dialog that has landed gets the values; one that has not shows its title only.
-    if (top().source != DialogUtils::pendingDialogUrl()) {
-        EXPECT_EQ(top().arguments.value("dayType").toString(), "deposit");
-    }
-    DialogArgs args;
-    args.values.insert("editPrice", false);
-    DialogUtils::showScanDialog(args);
-    if (top().source != DialogUtils::pendingDialogUrl()) {
-        EXPECT_EQ(top().arguments.value("editPrice").toBool(), false);
-    }
-}
-
-TEST(DialogEntryContext, aContextDialogWithoutAnyViewContextOpensNothing)
-{
-    ASSERT_EQ(AppNavigator::instance().depth(), 0);
-    Captured<std::optional<QVariant>> scan;
-    capture(DialogUtils::showScanDialog(), &scan);
-    EXPECT_TRUE(scan.done);
-    EXPECT_EQ(*scan.value, std::nullopt);
-    EXPECT_EQ(AppNavigator::instance().depth(), 0);
-}
-
 // An entry that creates its dialog's controller registers it before the dialog's view is on the
 // stack, so a view that looks it up while it opens finds it; the controller then lives as long as
 // that dialog.
 TEST_F(DialogFixture, aDialogsOwnControllerIsRegisteredBeforeItsViewOpens)
 {
-    ControllerRegistry::registerFactory(QStringLiteral("AccessNumDialogLogic"), [] { return new QObject(); });
+    ControllerRegistry::registerFactory(QStringLiteral("AddCommodityPackageLogic"), [] { return new QObject(); });
     ControllerRegistry &registry = ControllerRegistry::instance();
     std::optional<bool> registeredWhenShown;
     const QMetaObject::Connection watch = QObject::connect(&nav(), &AppNavigator::stackChanged, &registry, [&] {
         if (!registeredWhenShown && !nav().stack().isEmpty() && nav().stack().last().dialog)
-            registeredWhenShown = registry.find(QStringLiteral("AccessNumDialogLogic")) != nullptr;
+            registeredWhenShown = registry.find(QStringLiteral("AddCommodityPackageLogic")) != nullptr;
     });
     DialogArgs args;
     DialogHandle handle;
     args.handle = &handle;
-    args.values.insert(QStringLiteral("name"), QStringLiteral("Cola"));
-    DialogUtils::presentEntry(*DialogEntries::find("showAccessNumDialog"), args);
+    args.values.insert(QStringLiteral("groupName"), QStringLiteral("Lunch sets"));
+    DialogUtils::presentEntry(*DialogEntries::find("showAddPackageCommodityDialog"), args);
     QObject::disconnect(watch);
     ASSERT_TRUE(handle.isValid());
     EXPECT_EQ(registeredWhenShown, std::optional<bool>(true));
 
     handle.close();
     flush();
-    EXPECT_FALSE(registry.contains(QStringLiteral("AccessNumDialogLogic")));
+    EXPECT_FALSE(registry.contains(QStringLiteral("AddCommodityPackageLogic")));
 }

@@ -222,13 +222,12 @@ TEST_F(DialogViewTest, aPendingEntryOpensAMinimalDialogWithItsTitle)
 {
     load();
     bool done = false;
-    // A waiting row whose view is not in the program: every row of the table has its view now, so
-    // a copy of one names a view that is not there.
-    const DialogEntry *row = DialogEntries::find(QStringLiteral("showBoothTitleSelectedDialog"));
-    ASSERT_NE(row, nullptr);
-    DialogEntry missing = *row;
-    missing.dialogClass = QStringLiteral("NotLandedDialog");
-    captureVoid(DialogUtils::openEntry(missing, {}), &done);
+    // A waiting kind whose view is not in the program: every dialog has its view now, so this one
+    // names a view that is not there.
+    const DialogKind<NoDialogInputs, void> missing{QStringLiteral("showSampleMissing"), QStringLiteral("NotLandedDialog"),
+                                                   {.mechanism = DialogMechanism::contextDialog, .tapOutsideCloses = true}};
+    NoDialogInputs inputs;
+    captureVoid(DialogUtils::open(missing, std::move(inputs)), &done);
     harness.processEvents();
     EXPECT_EQ(visibleText(harness, "pendingDialogTitle"), QStringLiteral("NotLandedDialog"));
     ASSERT_TRUE(harness.click("pendingDialogClose"));
