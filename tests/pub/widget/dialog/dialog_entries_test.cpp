@@ -75,7 +75,8 @@ QCoro::Task<> keep(QCoro::Task<> task, Outcome *out)
     co_await std::move(task);
     out->done = true;
 }
-void keep(DialogHandle handle, Outcome *out)
+// For rows that do not wait (none of the rows left today).
+[[maybe_unused]] void keep(DialogHandle handle, Outcome *out)
 {
     out->handle = handle;
     out->done = true;
