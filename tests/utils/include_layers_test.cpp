@@ -437,10 +437,12 @@ TEST(IncludeFeatures, ThePlantedUndeclaredIncludesAreNamedAndCyclesCannotBeDecla
 namespace {
 
 // The kit files that may still name features' views and controllers, with the names they may use
-// (none listed: the whole file): the route table's two routes of the navigator itself, and the old
-// dialog table while the set-meal editor's dialogs move to kinds of their feature.
+// (none listed: the whole file): the route table's two routes of the navigator itself and its page
+// for a route whose page has not landed, and the old dialog table while the set-meal editor's
+// dialogs move to kinds of their feature.
 const QHash<QString, QStringList> kKitNamesAllowed{
-    {QStringLiteral("cashier/pub/widget/navigation/routers.cpp"), {QStringLiteral("SplashPage"), QStringLiteral("UnKnowPage")}},
+    {QStringLiteral("cashier/pub/widget/navigation/routers.cpp"),
+     {QStringLiteral("SplashPage"), QStringLiteral("UnKnowPage"), QStringLiteral("RoutePendingPage")}},
     {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.h"), {}},
     {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.cpp"), {}},
 };

@@ -110,3 +110,5 @@ void add()
 }
 
 } // namespace CommodityManagerDialogs
+
+#include "moc_commodity_manager_dialogs.cpp"

@@ -198,7 +198,6 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
             ADD_FAILURE() << row.name << ": " << w.toStdString();
         closeEverything();
     }
-    EXPECT_GT(withMark, 20) << "the table no longer reaches the dialogs with a close mark";
 }
 
 // Every dialog the screens open fits its texts in each of the seventeen interface languages:

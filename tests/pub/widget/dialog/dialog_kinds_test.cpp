@@ -150,6 +150,7 @@ TEST_F(DialogKindsTest, everyKindOpensWithDefaultInputsWithoutAWarningAndClosesO
     load();
     harness->window()->requestActivate();
     harness->takeWarnings();
+    int withMark = 0;
     for (const DialogKindBase *kind : DialogRegistry::all()) {
         SCOPED_TRACE(kind->name().toStdString());
         QQuickItem *view = open(*kind, kind->defaultProperties());
@@ -162,6 +163,7 @@ TEST_F(DialogKindsTest, everyKindOpensWithDefaultInputsWithoutAWarningAndClosesO
         if (isRoute && !shownCloseMarks(view).isEmpty() && !kindStaysOnEsc(kind->name())) {
             // The stage has no pages to hand the focus on (the program's root view gives it to the
             // top route's loader); the view gets it as it would there.
+            ++withMark;
             view->forceActiveFocus();
             harness->pressKey(Qt::Key_Escape);
             EXPECT_TRUE(harness->waitFor([&] { return harness->findAll(QStringLiteral("dialogContent")).isEmpty(); }))
@@ -171,6 +173,7 @@ TEST_F(DialogKindsTest, everyKindOpensWithDefaultInputsWithoutAWarningAndClosesO
         for (const QString &w : harness->takeWarnings())
             ADD_FAILURE() << "closing: " << w.toStdString();
     }
+    EXPECT_GT(withMark, 20) << "the kinds no longer reach the dialogs with a close mark";
 }
 
 // Every kind's dialog fits its texts in each of the seventeen interface languages: nothing elided,
