@@ -23,25 +23,27 @@ enum class DialogMechanism {
 enum class DialogResultKind { none, text, integer, boolean, record };
 
 // How a kind's dialog is shown, and whether its opener waits for it.
+// Every member has a default, so that a kind names only the settings it changes (designated
+// initializers, without a missing-initializer warning).
 struct DialogOptions {
     DialogMechanism mechanism = DialogMechanism::modalRoute;
     bool tapOutsideCloses = false;
     // Whether DialogUtils::open() completes when the dialog closes (with its value) or at once.
     bool waits = true;
     // Modal routes: the route's own name (logged as a page name would be).
-    QString routeName;
+    QString routeName = {};
     // Overlays: tag, alignment (on the screen, or against the target), pass-through, only one.
-    QString tag;
+    QString tag = {};
     Qt::Alignment alignment = Qt::AlignCenter;
     bool passThrough = false;
     bool onlyOne = false;
     // The dialog view sits in the standard raised card.
     bool card = true;
     // Modal routes: the barrier's colour ("#AARRGGBB"); empty for the standard dim.
-    QString barrierColor;
+    QString barrierColor = {};
     // Dialogs that read a code from the scanner keep the blind scan from taking its keystrokes
     // while they are open: the reason given to the pause; empty for none.
-    QString pausesBlindScan;
+    QString pausesBlindScan = {};
 };
 
 // The inputs of a dialog that takes none.

@@ -177,7 +177,6 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
     load();
     harness->window()->requestActivate();
     harness->takeWarnings();
-    int withMark = 0;
     for (const OpenedEntry &row : openedEntries()) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(DialogEntries::find(QString::fromLatin1(row.name)), nullptr);
@@ -186,7 +185,6 @@ TEST_F(DialogEntryViewsTest, everyDialogWithAShownCloseMarkClosesOnEsc)
         const bool isRoute = harness->findAll(QStringLiteral("dialogContent")).size() == 1
                              && harness->findAll(QStringLiteral("dialogContent")).first()->property("item").value<QQuickItem *>() == view;
         if (isRoute && !shownCloseMarks(view).isEmpty()) {
-            ++withMark;
             // The stage has no pages to hand the focus on (the program's root view gives it to the
             // top route's loader); the view gets it as it would there.
             view->forceActiveFocus();
