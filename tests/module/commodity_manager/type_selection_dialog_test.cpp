@@ -73,8 +73,9 @@ TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
             // Only the weighed card hands on a kind (the ordinary one leaves it unset).
             const bool weighed = QString::fromLatin1(c.card) == QLatin1String("createGoodTypeWeighed");
             EXPECT_EQ(args.value(QStringLiteral("spuType")).isValid(), weighed);
-            if (weighed)
+            if (weighed) {
                 EXPECT_EQ(args.value(QStringLiteral("spuType")).toInt(), 2);
+            }
             EXPECT_EQ(args.value(QStringLiteral("groupName")).toString(), QStringLiteral("热菜"));
         }
         OverlayManager::instance().closeAll();
