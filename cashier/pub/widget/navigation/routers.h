@@ -68,9 +68,9 @@ public:
     static QUrl viewUrl(const QString &type);
 };
 
-// How a feature's wiring writes its routes: `Routes::route("/sellClearView", "SellClearView",
-// Routes::binding("SellClearViewBinding", {Routes::c<SellClearLogic>()}))`. A binding names its
-// controllers by type: T has `typeName`, the name its factory is registered under.
+// How a feature's wiring writes its routes: Routes::route(name, page, Routes::binding(bindingName,
+// {Routes::c<SellClearLogic>()}), transition). A binding names its controllers by type: T has
+// `typeName`, the name its factory is registered under.
 namespace Routes {
 template <class T> ControllerSpec c(const char *tag = "")
 {
