@@ -117,7 +117,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"GoodsStockDialogHooks.openStockDialog", SeamState::installed, "sell_celar", "the goods browsers' stock dialog of a goods item"},
     {"VoucherScanHooks.scanVoucherCode", SeamState::installed, "vouches_verify", "the checkouts' scan-or-type dialog of a voucher paid with"},
     {"VoucherScanHooks.scanCouponCode", SeamState::installed, "vouches_verify", "the ordering panel's scan-or-type dialog of a voucher verified first"},
-    {"StockEditDialogHooks.openStockEdit", SeamState::installed, "sell_celar", "the goods editor's stock dialog of a specification"},
+    {"StockEditDialogHooks.openStockEdit", SeamState::installed, "sell_celar", "the goods editor's stock dialog of a goods variant"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
     {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},

@@ -23,7 +23,7 @@ void SellCelarWiring::install()
         inputs.isProduct = true;
         DialogUtils::present(SellCelarDialogs::stockDetail, inputs);
     };
-    // The goods editor's stock dialog of a specification.
+    // The goods editor's stock dialog of a goods variant.
     StockEditDialogHooks::instance().openStockEdit = [](const StockEditSpecification &specification) {
         SellCelarDialogs::StockEditInputs inputs;
         inputs.showPropertyName = specification.showPropertyName;

@@ -9,8 +9,8 @@
 class AddCommodityLogic;
 class AddSpecificationsLogic;
 
-// The specification whose stock the goods editor sets: whether its name is shown (the goods has
-// more than one), the specification as its JSON text, whether it came from the single goods form
+// The goods variant whose stock the goods editor sets: whether its name is shown (the goods has
+// more than one), the variant as its JSON text, whether it came from the single goods form
 // ("simple") or the variants list ("list"), the goods' kind (empty when not chosen yet), the goods
 // editor the stock goes to and, from the variants list, the variants editor that stores it.
 struct StockEditSpecification {
@@ -22,7 +22,7 @@ struct StockEditSpecification {
     AddSpecificationsLogic *specs = nullptr;
 };
 
-// The stock dialog of a specification belongs to the sold-out feature, which lies above the goods
+// The stock dialog of a goods variant belongs to the sold-out feature, which lies above the goods
 // editor and installs the entry at start; an entry nobody installed logs the unset seam once and
 // opens nothing.
 struct StockEditDialogHooks {
