@@ -4,9 +4,8 @@
 #include "global/module/more/more_flow_fixture.h"
 
 #include "log_capture.h"
-#include "pub/widget/dialog/dialog_entry_callers.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
-#include "pub/widget/dialog/dialog_entries.h"
+#include "pub/widget/dialog/dialog_kind_openings.h"
 #include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/dialog/request_loading.h"
 #include "pub/widget/navigation/routers.h"
@@ -233,11 +232,10 @@ TEST_F(WayBackFlowTest, everyDialogWithAWayBackIsClosedByOneEsc)
 
 namespace way_back_flow_test {
 
-// Every dialog the screens open (an entry with its callers' values, a kind with sample inputs),
-// over a page of the root view and without a click: one Esc closes a dialog that has a way back,
+// Every dialog kind the features add, opened with sample inputs over a page of the root view and without a click: one Esc closes a dialog that has a way back,
 // the page stays and has the keys again (and keeps them once the scene is at rest); a dialog
-// without one stays open, for the reason its row gives.
-TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
+// without one stays open, for the reason the kinds' list gives.
+TEST_F(WayBackFlowTest, everyDialogIsClosedByOneEscOrStaysForItsReason)
 {
     LogCapture log;
     loadRoot();
@@ -285,15 +283,11 @@ TEST_F(WayBackFlowTest, everyDialogEntryIsClosedByOneEscOrStaysForItsReason)
             << focusName().toStdString();
         ASSERT_EQ(AppNavigator::instance().currentRoute(), beneath);
     };
-    for (const OpenedEntry &row : openedEntries()) {
-        SCOPED_TRACE(row.name);
-        look(row.staysOnEsc, [&] { return openWithCallersValues(*harness, row); });
-    }
     for (const DialogKindBase *kind : DialogRegistry::all()) {
         SCOPED_TRACE(kind->name().toStdString());
         look(kindStaysOnEsc(kind->name()), [&] { return openKind(*harness, *kind, kindSampleInputs(*kind)); });
     }
-    EXPECT_GT(closedByEsc, 100) << "the table no longer reaches the dialogs with a way back";
+    EXPECT_GT(closedByEsc, 100) << "the kinds no longer reach the dialogs with a way back";
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();
 }
 

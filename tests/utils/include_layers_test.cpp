@@ -438,13 +438,10 @@ namespace {
 
 // The kit files that may still name features' views and controllers, with the names they may use
 // (none listed: the whole file): the route table's two routes of the navigator itself and its page
-// for a route whose page has not landed, and the old dialog table while the set-meal editor's
-// dialogs move to kinds of their feature.
+// for a route whose page has not landed.
 const QHash<QString, QStringList> kKitNamesAllowed{
     {QStringLiteral("cashier/pub/widget/navigation/routers.cpp"),
      {QStringLiteral("SplashPage"), QStringLiteral("UnKnowPage"), QStringLiteral("RoutePendingPage")}},
-    {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.h"), {}},
-    {QStringLiteral("cashier/pub/widget/dialog/dialog_entries.cpp"), {}},
 };
 
 // Every mention, in a source of the kit (its C++ and its QML, comments aside), of a QML view or a

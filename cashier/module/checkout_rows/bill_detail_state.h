@@ -19,7 +19,6 @@
 #include <optional>
 
 class DialogHandle;
-struct DialogArgs;
 
 class BillDetailState : public QObject {
     Q_OBJECT

@@ -5,7 +5,10 @@
 #include "module/commodity_manager/add_commodity/options/add_attach_logic.h"
 #include "module/commodity_manager/add_commodity/options/add_method_logic.h"
 #include "module/commodity_manager/add_commodity/specifications/add_specifications_logic.h"
+#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
+#include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
+#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/batch_sort/goods_batch_sort_dialog_logic.h"
 #include "pub/widget/dialog/dialog_registry.h"
 
@@ -84,6 +87,22 @@ const DialogKind<SetMealChooserInputs, void> packageSelectType{
 const DialogKind<PackageGroupsInputs, void> newAddPackageGroup{QStringLiteral("showNewAddPackageGroupDialog"),
                                                                 QStringLiteral("NewAddPackageGroupDialog")};
 
+const DialogKind<SetMealEditorInputs, void> addPackageCommodity{
+    QStringLiteral("showAddPackageCommodityDialog"), QStringLiteral("AddCommodityPackageDialog"), {},
+    DialogKind<SetMealEditorInputs, void>::controllerOf<AddCommodityPackageLogic>()};
+
+const DialogKind<SetMealGoodsPickerInputs, QVariant> selectFixedCommodity{
+    QStringLiteral("showSelectFixedCommodityDialog"), QStringLiteral("SelectFixedCommodityDialog"), {},
+    [](const SetMealGoodsPickerInputs &inputs) -> QObject * {
+        return inputs.logic ? nullptr : new SelectFixedCommodityLogic();
+    }};
+
+const DialogKind<SetMealGroupPickerInputs, QVariant> selectOptionalCommodity{
+    QStringLiteral("showSelectOptionalCommodityDialog"), QStringLiteral("SelectOptionalCommodityDialog"), {},
+    [](const SetMealGroupPickerInputs &inputs) -> QObject * {
+        return inputs.logic ? nullptr : new SelectOptionalCommodityLogic();
+    }};
+
 void add()
 {
     DialogRegistry::add(addEditCategory);
@@ -107,6 +126,9 @@ void add()
     DialogRegistry::add(commoditySelectType);
     DialogRegistry::add(packageSelectType);
     DialogRegistry::add(newAddPackageGroup);
+    DialogRegistry::add(addPackageCommodity);
+    DialogRegistry::add(selectFixedCommodity);
+    DialogRegistry::add(selectOptionalCommodity);
 }
 
 } // namespace CommodityManagerDialogs

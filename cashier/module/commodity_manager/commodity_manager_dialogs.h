@@ -13,11 +13,15 @@ class AddCommodityPackageLogic;
 class AddMethodLogic;
 class AddSpecificationsLogic;
 class CommodityManagerMainLogic;
+class SelectFixedCommodityLogic;
+class SelectOptionalCommodityLogic;
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/add_commodity_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_attach_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/options/add_method_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_commodity/specifications/add_specifications_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/add_package/add_commodity_package_logic.h")
+Q_MOC_INCLUDE("module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h")
+Q_MOC_INCLUDE("module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h")
 Q_MOC_INCLUDE("module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h")
 
 // The goods management page's dialogs: its classification editor and confirmations, the goods type
@@ -107,12 +111,55 @@ public:
     AddMethodLogic *logic = nullptr;
 };
 
-// The set meal's optional groups as JSON text of their list; empty for a set meal without groups.
+// The set meal's optional groups as JSON text of their list (empty for a set meal without groups),
+// and the set-meal editor the completed groups go back to (none: they go nowhere).
 struct PackageGroupsInputs {
     Q_GADGET
     Q_PROPERTY(QString optionalGroupList MEMBER optionalGroupList)
+    Q_PROPERTY(AddCommodityPackageLogic *setMeal MEMBER setMeal)
 public:
     QString optionalGroupList;
+    AddCommodityPackageLogic *setMeal = nullptr;
+};
+
+// The set-meal editor: the classification the goods type chooser opened it from (its id, name and
+// whether it is one; accepted and not used, a new set meal starts without one), or the stored set
+// meal to edit (its id).
+struct SetMealEditorInputs {
+    Q_GADGET
+    Q_PROPERTY(QString groupId MEMBER groupId)
+    Q_PROPERTY(QString groupName MEMBER groupName)
+    Q_PROPERTY(QString isGroup MEMBER isGroup)
+    Q_PROPERTY(QString spuId MEMBER spuId)
+public:
+    QString groupId;
+    QString groupName;
+    QString isGroup;
+    QString spuId;
+};
+
+// The set-meal goods picker: what it picks for by name ("fixedType": the set meal's fixed goods;
+// "newGroupType": one optional group's goods), the group's goods it starts from (JSON text of the
+// list; none when not handed in), and the set-meal editor's picker controller that holds the fixed
+// goods (none: the dialog makes one of its own).
+struct SetMealGoodsPickerInputs {
+    Q_GADGET
+    Q_PROPERTY(QString seclectType MEMBER seclectType)
+    Q_PROPERTY(QVariant selectedSkuList MEMBER selectedSkuList)
+    Q_PROPERTY(SelectFixedCommodityLogic *logic MEMBER logic)
+public:
+    QString seclectType = QStringLiteral("fixedType");
+    QVariant selectedSkuList;
+    SelectFixedCommodityLogic *logic = nullptr;
+};
+
+// The set-meal group picker: the set-meal editor's controller of its optional groups (none: the
+// dialog makes one of its own).
+struct SetMealGroupPickerInputs {
+    Q_GADGET
+    Q_PROPERTY(SelectOptionalCommodityLogic *logic MEMBER logic)
+public:
+    SelectOptionalCommodityLogic *logic = nullptr;
 };
 
 // The goods editor: the classification the goods go in (id, name and whether it is one), the
@@ -200,6 +247,13 @@ extern const DialogKind<GoodsChooserInputs, void> commoditySelectType;
 extern const DialogKind<SetMealChooserInputs, void> packageSelectType;
 // The set meal's optional group editor.
 extern const DialogKind<PackageGroupsInputs, void> newAddPackageGroup;
+// The set-meal editor: a controller per opening, released with the dialog; its two pickers'
+// controllers are its own and go with it.
+extern const DialogKind<SetMealEditorInputs, void> addPackageCommodity;
+// The set-meal pickers: each gives the JSON text of the list it picked (the goods picker in group
+// mode only), none on cancel or close.
+extern const DialogKind<SetMealGoodsPickerInputs, QVariant> selectFixedCommodity;
+extern const DialogKind<SetMealGroupPickerInputs, QVariant> selectOptionalCommodity;
 
 void add();
 } // namespace CommodityManagerDialogs

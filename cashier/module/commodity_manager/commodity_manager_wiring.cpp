@@ -1,8 +1,5 @@
 #include "module/commodity_manager/commodity_manager_wiring.h"
 
-#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
-#include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
-#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "pub/widget/navigation/routers.h"
@@ -10,9 +7,6 @@
 void CommodityManagerWiring::install()
 {
     CommodityManagerMainLogic::registerType();
-    AddCommodityPackageLogic::registerType();
-    SelectFixedCommodityLogic::registerType();
-    SelectOptionalCommodityLogic::registerType();
     CommodityManagerDialogs::add();
     Routers::add(Routes::route("/commodityManagerMainPage", "CommodityManagerMainPage",
                                Routes::binding("CommodityManagerMainBinding", {Routes::c<CommodityManagerMainLogic>()})));

@@ -57,7 +57,7 @@ public:
     // The cart changed: the views redraw.
     Q_INVOKABLE void refresh() { Q_EMIT changed(); }
 
-    // The change-quantity dialog; the program's opens the dialog entry "showUpdateDishesDialog".
+    // The change-quantity dialog; the program's opens the dialog kind "showUpdateDishesDialog".
     using AskCount = std::function<QCoro::Task<std::optional<qint64>>(GoodsInfo)>;
     static void setAskCountForTest(AskCount ask);
 

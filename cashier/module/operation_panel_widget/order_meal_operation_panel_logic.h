@@ -18,7 +18,7 @@
 #include <functional>
 #include <optional>
 
-// The dialogs the panel opens that belong to other screens; the program's open the dialog entries
+// The dialogs the panel opens that belong to other screens; the program's open the dialog kinds
 // "showUpdateDishesDialog" and "showEditPriceDialog". A test puts its own answers in.
 struct OrderMealPanelDialogs {
     // The new count of the line, none when closed without one.

@@ -1,4 +1,4 @@
-// The goods type chooser opened through its entry: what each card hands the editor it opens, that
+// The goods type chooser opened through its kind: what each card hands the editor it opens, that
 // every action closes the chooser first, and that the batch captions do nothing.
 #include "dialog_stage_fixture.h"
 
@@ -36,18 +36,26 @@ struct TypeSelectionDialogTest : DialogStageTest {
     }
 };
 
-TEST(CreateGoodTypeSelectionArgs, EachCardHandsOnTheClassificationAndOnlyTheWeighedOneAKind)
+TEST(CreateGoodTypeSelectionInputs, EachCardHandsOnTheClassificationAndOnlyTheWeighedOneAKind)
 {
-    const QVariantMap ordinary = CreateGoodTypeSelection::editorArgs(QStringLiteral("G1"), QStringLiteral("热菜"), false).values;
-    EXPECT_EQ(ordinary, (QVariantMap{{QStringLiteral("groupId"), QStringLiteral("G1")},
-                                     {QStringLiteral("groupName"), QStringLiteral("热菜")},
-                                     {QStringLiteral("isGroup"), QStringLiteral("1")}}));
-    const QVariantMap weighed = CreateGoodTypeSelection::editorArgs(QStringLiteral("G1"), QStringLiteral("热菜"), true).values;
-    EXPECT_EQ(weighed.value(QStringLiteral("spuType")).toInt(), 2);
-    EXPECT_FALSE(weighed.contains(QStringLiteral("spuId")));
+    const auto ordinary = CreateGoodTypeSelection::goodsEditorInputs(QStringLiteral("G1"), QStringLiteral("热菜"), false);
+    EXPECT_EQ(ordinary.groupId, QStringLiteral("G1"));
+    EXPECT_EQ(ordinary.groupName, QStringLiteral("热菜"));
+    EXPECT_EQ(ordinary.isGroup, QStringLiteral("1"));
+    EXPECT_FALSE(ordinary.spuType.isValid()) << "the ordinary card leaves the kind unset";
+    EXPECT_TRUE(ordinary.spuId.isEmpty());
+    const auto weighed = CreateGoodTypeSelection::goodsEditorInputs(QStringLiteral("G1"), QStringLiteral("热菜"), true);
+    EXPECT_EQ(weighed.spuType.toInt(), 2);
+    EXPECT_TRUE(weighed.spuId.isEmpty());
+    const auto setMeal = CreateGoodTypeSelection::setMealEditorInputs(QStringLiteral("G1"), QStringLiteral("热菜"));
+    EXPECT_EQ(setMeal.groupId, QStringLiteral("G1"));
+    EXPECT_EQ(setMeal.groupName, QStringLiteral("热菜"));
+    EXPECT_EQ(setMeal.isGroup, QStringLiteral("1"));
+    EXPECT_TRUE(setMeal.spuId.isEmpty()) << "a new set meal, not an edit";
     // No classification selected on the page: none is handed on.
-    EXPECT_EQ(CreateGoodTypeSelection::editorArgs(QString(), QString(), false).values,
-              (QVariantMap{{QStringLiteral("isGroup"), QStringLiteral("1")}}));
+    const auto none = CreateGoodTypeSelection::goodsEditorInputs(QString(), QString(), false);
+    EXPECT_TRUE(none.groupId.isEmpty() && none.groupName.isEmpty());
+    EXPECT_EQ(none.isGroup, QStringLiteral("1"));
 }
 
 TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
@@ -66,8 +74,13 @@ TEST_F(TypeSelectionDialogTest, EveryCardClosesTheChooserThenOpensItsDialog)
         tap(c.card);
         ASSERT_TRUE(harness->waitFor([&] { return openDialogs() == QStringList{QString::fromLatin1(c.opens)}; }))
             << openDialogs().join(u' ').toStdString();
+        const QVariantMap args = topArguments();
+        if (QString::fromLatin1(c.opens) == QLatin1String("AddCommodityPackageDialog")) {
+            EXPECT_EQ(args.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
+            EXPECT_EQ(args.value(QStringLiteral("isGroup")).toString(), QStringLiteral("1"));
+            EXPECT_EQ(args.value(QStringLiteral("spuId")).toString(), QString()) << "a new set meal";
+        }
         if (QString::fromLatin1(c.opens) == QLatin1String("AddCommodityDialog")) {
-            const QVariantMap args = topArguments();
             EXPECT_EQ(args.value(QStringLiteral("groupId")).toString(), QStringLiteral("G1"));
             EXPECT_EQ(args.value(QStringLiteral("isGroup")).toString(), QStringLiteral("1"));
             // Only the weighed card hands on a kind (the ordinary one leaves it unset).

@@ -1,4 +1,4 @@
-// The cash deposit's waiting dialog on the fake clock, opened by its entry on the dialog stage:
+// The cash deposit's waiting dialog on the fake clock, opened by its kind on the dialog stage:
 // when it queries the pending payment, when it gives up, what its buttons and its close mark do,
 // that a slow answer never overlaps the next query, and that its flow closes exactly this dialog
 // by its handle. Drawn waiting and timed out at 1920 x 1080.

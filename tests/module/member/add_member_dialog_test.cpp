@@ -1,4 +1,4 @@
-// The add-or-edit member dialog opened through its dialog entry on a plain stage at 1920 x 1080,
+// The add-or-edit member dialog opened through its dialog kind on a plain stage at 1920 x 1080,
 // against the fake merchant server with its test key: the checks of "determine", the bodies of the
 // add and update requests, the levels, and what follows a successful add.
 

@@ -1,4 +1,4 @@
-// The member look-up, selection and pay-password dialogs opened through their dialog entries,
+// The member look-up, selection and pay-password dialogs opened through their dialog kinds,
 // drawn on a plain stage at 1920 x 1080, against the fake merchant server.
 
 #include "net/network_repository_fixture.h"

@@ -28,7 +28,7 @@ public:
                                                       std::optional<StaffInfo> preStaffInfo = std::nullopt);
 };
 
-// The dialog entries of the dine-in screens.
+// The dialog kinds of the dine-in screens.
 class AfterPaymentDialogUtils {
 public:
     // The opening panel: guest count and commission staff.

@@ -5,7 +5,7 @@ import Cashier.CommodityManager
 
 // The goods editor: creates an ordinary or weighed goods item, or edits one. The title row, a
 // scrolling body (basic information, variants, other settings) and "cancel" / "save". Every value
-// lives in the controller its dialog entry made; the dialog closes itself after a successful save.
+// lives in the controller its dialog kind made; the dialog closes itself after a successful save.
 FocusScope {
     id: dialog
     objectName: "addCommodityDialog"

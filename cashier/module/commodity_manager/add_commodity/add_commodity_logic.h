@@ -19,7 +19,7 @@
 class AddCommodityLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the goods editor's dialog entry")
+    QML_UNCREATABLE("made by the goods editor's dialog kind")
     Q_PROPERTY(TextEditingController *nameController READ nameController CONSTANT)
     Q_PROPERTY(TextEditingController *salePriceController READ salePriceController CONSTANT)
     Q_PROPERTY(TextEditingController *vipPriceController READ vipPriceController CONSTANT)

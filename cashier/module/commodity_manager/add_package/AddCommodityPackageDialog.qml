@@ -5,16 +5,17 @@ import Cashier.CommodityManager
 
 // The set-meal editor: creates a set meal or edits a stored one. The title row, a scrolling body
 // (basic information, the fixed goods and optional groups, other settings) and "cancel" / "save".
-// Every value lives in the controller its dialog entry made; a successful save closes the dialog.
+// Every value lives in the controller made for the opening; a successful save closes the dialog.
 FocusScope {
     id: dialog
     objectName: "addCommodityPackageDialog"
     // Accepted from the goods type chooser and not used: a new set meal starts without a classification.
-    property string groupId: ""
-    property string groupName: ""
-    property string isGroup: ""
-    property string spuId: ""
-    property QtObject logic: Controllers.find("AddCommodityPackageLogic")
+    required property string groupId
+    required property string groupName
+    required property string isGroup
+    required property string spuId
+    // Made for this opening; the two pickers' controllers are its own.
+    required property AddCommodityPackageLogic logic
 
     width: ScreenScale.w(703)
     height: ScreenScale.w(540)

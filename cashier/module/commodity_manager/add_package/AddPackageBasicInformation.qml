@@ -6,7 +6,7 @@ import Cashier.CommodityManager
 // prices, barcode. A new set meal starts without a classification whatever the caller had chosen.
 Column {
     id: basic
-    property QtObject logic: Controllers.find("AddCommodityPackageLogic")
+    required property AddCommodityPackageLogic logic
     readonly property bool showScan: logic ? logic.cameraShown : false
 
     width: parent ? parent.width : 0

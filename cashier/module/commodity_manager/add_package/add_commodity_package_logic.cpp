@@ -3,8 +3,6 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
-#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
@@ -15,7 +13,6 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -33,7 +30,7 @@ Json texts(const QStringList &list)
     return array;
 }
 
-// The registered controller of type T, none when the editor's views have not registered one.
+// The registered controller of type T, none when there is none.
 template <class T>
 T *registered()
 {
@@ -57,20 +54,21 @@ AddCommodityPackageLogic::AddCommodityPackageLogic(QObject *parent) : QObject(pa
 AddCommodityPackageLogic::~AddCommodityPackageLogic()
 {
     onClose();
-    if (_viewsOwner != 0)
-        ControllerRegistry::instance().releaseOwner(_viewsOwner);
 }
 
-void AddCommodityPackageLogic::registerType()
+SelectFixedCommodityLogic *AddCommodityPackageLogic::fixedPicker()
 {
-    static const bool done = [] {
-        ControllerRegistry::registerFactory(QString::fromLatin1(typeName), [] { return new AddCommodityPackageLogic(); });
-        return true;
-    }();
-    Q_UNUSED(done)
+    if (!_fixed)
+        _fixed = new SelectFixedCommodityLogic(this);
+    return _fixed;
 }
 
-AddCommodityPackageLogic *AddCommodityPackageLogic::to() { return findPageController<AddCommodityPackageLogic>(); }
+SelectOptionalCommodityLogic *AddCommodityPackageLogic::optionalPicker()
+{
+    if (!_optional)
+        _optional = new SelectOptionalCommodityLogic(this);
+    return _optional;
+}
 
 void AddCommodityPackageLogic::setFieldText(Field field, const QString &text)
 {
@@ -224,14 +222,14 @@ void AddCommodityPackageLogic::openChooser(const QString &kind)
     DialogUtils::present(CommodityManagerDialogs::packageSelectType, inputs);
 }
 
-void AddCommodityPackageLogic::holdController(const QString &type)
+void AddCommodityPackageLogic::openGroupEditor()
 {
-    if (_viewsOwner == 0) {
-        // An owner of its own per editor, apart from the routes' ids and the dialogs' provisional ones.
-        static int lastOwner = 1 << 30;
-        _viewsOwner = ++lastOwner;
-    }
-    ControllerRegistry::instance().put(type, QString(), _viewsOwner);
+    CommodityManagerDialogs::PackageGroupsInputs inputs;
+    const QList<SelectOptionalCommodityLogic::Group> &groups = optionalPicker()->optionalGroupList;
+    if (!groups.isEmpty())
+        inputs.optionalGroupList = SelectOptionalCommodityLogic::variantOf(groups).toString();
+    inputs.setMeal = this;
+    DialogUtils::open(CommodityManagerDialogs::newAddPackageGroup, std::move(inputs));
 }
 
 void AddCommodityPackageLogic::checkCamera() { _checkCamera(); }
@@ -288,10 +286,8 @@ QCoro::Task<> AddCommodityPackageLogic::queryGoodsDetail(QString id)
     for (const char *key : loadedSections)
         update(key);
 
-    if (SelectFixedCommodityLogic *fixed = registered<SelectFixedCommodityLogic>())
-        fixed->setFixedData(d.fixedSkuList);
-    if (SelectOptionalCommodityLogic *optional = registered<SelectOptionalCommodityLogic>())
-        optional->setOptionalData(d.optionalGroupList);
+    fixedPicker()->setFixedData(d.fixedSkuList);
+    optionalPicker()->setOptionalData(d.optionalGroupList);
 
     description = d.description.value_or(QString());
     setFieldText(desc, description);
@@ -329,10 +325,8 @@ QString AddCommodityPackageLogic::firstFailedCheck(bool modifying) const
                          : QStringLiteral("commodity_selectPackageClassification");
     if (_fields[salePrice]->text().isEmpty())
         return QStringLiteral("commodity_inputPrice");
-    const SelectFixedCommodityLogic *fixed = registered<SelectFixedCommodityLogic>();
-    const SelectOptionalCommodityLogic *optional = registered<SelectOptionalCommodityLogic>();
-    const bool noFixed = !fixed || fixed->selectedGoodsList.isEmpty();
-    const bool noOptional = !optional || optional->optionalGroupList.isEmpty();
+    const bool noFixed = !_fixed || _fixed->selectedGoodsList.isEmpty();
+    const bool noOptional = !_optional || _optional->optionalGroupList.isEmpty();
     if (noFixed && noOptional)
         return QStringLiteral("commodity_selectPackageFixedOroptional");
     return QString();
@@ -342,15 +336,15 @@ Json AddCommodityPackageLogic::requestBody(bool modifying)
 {
     fixedSkuList.clear();
     latestOptionalGroupList.clear();
-    if (const SelectFixedCommodityLogic *fixed = registered<SelectFixedCommodityLogic>())
-        for (const package_goods_selection::GoodsDetail &goods : fixed->selectedGoodsList) {
+    if (_fixed)
+        for (const package_goods_selection::GoodsDetail &goods : _fixed->selectedGoodsList) {
             // An emptied count is one never typed: the server takes null as one.
             const bool counted = goods.skuNum && !goods.skuNum->isEmpty();
             fixedSkuList << Json{{"skuId", textOrNull(goods.skuId)},
                                  {"skuNum", counted ? textOrNull(goods.skuNum) : Json(nullptr)}};
         }
-    if (const SelectOptionalCommodityLogic *optional = registered<SelectOptionalCommodityLogic>())
-        for (const query_goods_package::OptionalGroupList &group : optional->optionalGroupList)
+    if (_optional)
+        for (const query_goods_package::OptionalGroupList &group : _optional->optionalGroupList)
             latestOptionalGroupList << group.toJson();
 
     const QString vipText = _fields[vipPrice]->text();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "module/commodity_manager/add_commodity/focus_node.h"
+#include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
+#include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/goods_sale_status.h"
 #include "pub/entity/goods/list_goods_spu.h"
@@ -17,12 +19,13 @@
 
 // The controller of the set-meal editor: the set meal's own settings (name, classification,
 // prices, barcode, labels, the four switches, description). The fixed goods and the optional
-// groups live in the two pickers' controllers, which the load fills and the save reads. Each
-// setter announces the section it changes by name through `updated`.
+// groups live in the two pickers' controllers, which this controller owns (made when a view first
+// asks for them), the load fills and the save reads. Each setter announces the section it changes
+// by name through `updated`.
 class AddCommodityPackageLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the set-meal editor's dialog entry")
+    QML_UNCREATABLE("made by the set-meal editor's dialog kind")
     Q_PROPERTY(TextEditingController *nameController READ nameController CONSTANT)
     Q_PROPERTY(TextEditingController *salePriceController READ salePriceController CONSTANT)
     Q_PROPERTY(TextEditingController *vipPriceController READ vipPriceController CONSTANT)
@@ -42,6 +45,10 @@ class AddCommodityPackageLogic : public QObject {
     // The sale status switch's two codes.
     Q_PROPERTY(QString onSaleCode READ onSaleCode CONSTANT)
     Q_PROPERTY(QString offSaleCode READ offSaleCode CONSTANT)
+    // The goods picker's controller, which holds the set meal's fixed goods.
+    Q_PROPERTY(SelectFixedCommodityLogic *fixedPicker READ fixedPicker CONSTANT)
+    // The group picker's controller, which holds the set meal's optional groups.
+    Q_PROPERTY(SelectOptionalCommodityLogic *optionalPicker READ optionalPicker CONSTANT)
 public:
     // "status": GoodsSaleStatus; "isShowInPhone", "isVariablePrice", "isFixedPrice": Flag.
     static inline const QString onSale{GoodsSaleStatus::onSale};
@@ -52,9 +59,6 @@ public:
     ~AddCommodityPackageLogic() override;
 
     static constexpr const char *typeName = "AddCommodityPackageLogic";
-    static void registerType();
-    // The registered controller (the set-meal dialog registers it).
-    static AddCommodityPackageLogic *to();
 
     // Each field that feeds the request bears its request key's name.
     QString spuName;
@@ -93,6 +97,9 @@ public:
     bool cameraShown() const { return _cameraShown; }
     static QString onSaleCode() { return onSale; }
     static QString offSaleCode() { return GoodsSaleStatus::offSale; }
+    // Made on the first call (each loads its list when made) and released with this controller.
+    SelectFixedCommodityLogic *fixedPicker();
+    SelectOptionalCommodityLogic *optionalPicker();
 
     // ---- setters (each announces its section) ----
     Q_INVOKABLE void setName(const QString &text);
@@ -138,8 +145,8 @@ public:
     Q_INVOKABLE void save(bool modifying);
     // The classification ("groupType") or label ("tagType") chooser.
     Q_INVOKABLE void openChooser(const QString &kind);
-    // A view of the editor registers a picker's controller for as long as this controller lives.
-    Q_INVOKABLE void holdController(const QString &type);
+    // The optional group editor on the set meal's groups; the groups it completes come back here.
+    Q_INVOKABLE void openGroupEditor();
     Q_INVOKABLE void checkCamera();
     Q_INVOKABLE void scanBarcode();
 
@@ -163,6 +170,6 @@ private:
     bool _saving = false;
     bool _closed = false;
     bool _cameraShown = false;
-    // Owner of the controllers this editor's views registered.
-    int _viewsOwner = 0;
+    SelectFixedCommodityLogic *_fixed = nullptr;
+    SelectOptionalCommodityLogic *_optional = nullptr;
 };

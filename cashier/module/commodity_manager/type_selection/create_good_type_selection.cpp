@@ -1,6 +1,5 @@
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 
-#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -17,20 +16,8 @@ CreateGoodTypeSelection *CreateGoodTypeSelection::create(QQmlEngine *, QJSEngine
     return selection;
 }
 
-DialogArgs CreateGoodTypeSelection::editorArgs(const QString &groupId, const QString &groupName, bool weighed)
-{
-    DialogArgs args;
-    if (!groupName.isEmpty())
-        args.values.insert(QStringLiteral("groupName"), groupName);
-    if (!groupId.isEmpty())
-        args.values.insert(QStringLiteral("groupId"), groupId);
-    args.values.insert(QStringLiteral("isGroup"), QStringLiteral("1"));
-    if (weighed)
-        args.values.insert(QStringLiteral("spuType"), QString(SpuType::weighed).toInt());
-    return args;
-}
-
-void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed)
+CommodityManagerDialogs::GoodsEditorInputs
+CreateGoodTypeSelection::goodsEditorInputs(const QString &groupId, const QString &groupName, bool weighed)
 {
     CommodityManagerDialogs::GoodsEditorInputs inputs;
     inputs.groupId = groupId;
@@ -38,12 +25,29 @@ void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QStr
     inputs.isGroup = QStringLiteral("1");
     if (weighed)
         inputs.spuType = QString(SpuType::weighed).toInt();
+    return inputs;
+}
+
+CommodityManagerDialogs::SetMealEditorInputs CreateGoodTypeSelection::setMealEditorInputs(const QString &groupId,
+                                                                                          const QString &groupName)
+{
+    CommodityManagerDialogs::SetMealEditorInputs inputs;
+    inputs.groupId = groupId;
+    inputs.groupName = groupName;
+    inputs.isGroup = QStringLiteral("1");
+    return inputs;
+}
+
+void CreateGoodTypeSelection::openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed)
+{
+    CommodityManagerDialogs::GoodsEditorInputs inputs = goodsEditorInputs(groupId, groupName, weighed);
     DialogUtils::open(CommodityManagerDialogs::addCommodity, std::move(inputs));
 }
 
 void CreateGoodTypeSelection::openSetMealEditor(const QString &groupId, const QString &groupName)
 {
-    DialogUtils::showAddPackageCommodityDialog(editorArgs(groupId, groupName, false));
+    CommodityManagerDialogs::SetMealEditorInputs inputs = setMealEditorInputs(groupId, groupName);
+    DialogUtils::open(CommodityManagerDialogs::addPackageCommodity, std::move(inputs));
 }
 
 void CreateGoodTypeSelection::openExcelImport()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pub/widget/dialog/dialog_utils.h"
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -16,9 +16,12 @@ public:
     static CreateGoodTypeSelection &instance();
     static CreateGoodTypeSelection *create(QQmlEngine *, QJSEngine *);
 
-    // The values the chooser's cards hand their editors: the classification with isGroup "1",
-    // and for a weighed goods its kind.
-    static DialogArgs editorArgs(const QString &groupId, const QString &groupName, bool weighed);
+    // What the chooser's cards hand their editors: the classification with isGroup "1", and for a
+    // weighed goods its kind.
+    static CommodityManagerDialogs::GoodsEditorInputs goodsEditorInputs(const QString &groupId,
+                                                                        const QString &groupName, bool weighed);
+    static CommodityManagerDialogs::SetMealEditorInputs setMealEditorInputs(const QString &groupId,
+                                                                            const QString &groupName);
 
     Q_INVOKABLE void openGoodsEditor(const QString &groupId, const QString &groupName, bool weighed);
     Q_INVOKABLE void openSetMealEditor(const QString &groupId, const QString &groupName);

@@ -25,7 +25,7 @@ Rectangle {
     CustomDatePickerState { id: picker }
     Component.onCompleted: picker.open(starTimeStr, endTimeStr, dayIndex, dateType)
 
-    // Opened through the dialog entry, the view stands in a dialog route and closes it with the
+    // Opened through the dialog kind, the view stands in a dialog route and closes it with the
     // SelectDateResult (or with no value); standing on its own it only reports.
     function _standsInDialog() {
         for (var p = dialog.parent; p; p = p.parent)

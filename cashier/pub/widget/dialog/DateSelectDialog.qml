@@ -41,7 +41,7 @@ Rectangle {
         function onIndexesChanged() { dialog._sync() }
     }
 
-    // Opened through the dialog entry, the view stands in a dialog route and closes it with the
+    // Opened through the dialog kind, the view stands in a dialog route and closes it with the
     // date (or with no value); standing on its own it only reports.
     function _standsInDialog() {
         for (var p = dialog.parent; p; p = p.parent)

@@ -1,7 +1,6 @@
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include "pub/widget/navigation/app_navigator.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -82,8 +81,6 @@ DialogHandle openFacadeOverlay(const char *view, DialogActions *actions, Overlay
     return handle;
 }
 
-constexpr auto groupVerifyDialog = "groupVerifyDialog";
-constexpr auto scanPayDialog = "scanPayDialog";
 } // namespace
 
 // ---- Mechanisms ----
@@ -154,12 +151,12 @@ void DialogUtils::releaseWith(const DialogHandle &handle, QObject *object)
                                  [done](int overlay, const QVariant &, bool) { done(overlay); });
 }
 
-// ---- The entry table ----
+// ---- Dialog kinds ----
 
 namespace {
 // Opens `view` as `name`'s dialog with the mechanism and settings of `o`.
 DialogHandle presentView(const QString &name, const QUrl &view, const DialogOptions &o, const QVariantMap &properties,
-                         const QVariant &routeArguments, const QPointer<QQuickItem> &context,
+                         const QPointer<QQuickItem> &context,
                          const std::optional<QPointF> &targetPoint, const std::optional<Qt::Alignment> &alignment)
 {
     switch (o.mechanism) {
@@ -180,7 +177,6 @@ DialogHandle presentView(const QString &name, const QUrl &view, const DialogOpti
         if (!o.barrierColor.isEmpty())
             options.barrierColor = o.barrierColor;
         options.sheet = o.mechanism == DialogMechanism::bottomSheet;
-        options.routeArguments = routeArguments;
         return DialogUtils::openRoute(view, properties, options);
     }
     case DialogMechanism::overlay:
@@ -207,67 +203,7 @@ DialogHandle presentView(const QString &name, const QUrl &view, const DialogOpti
     return {};
 }
 
-DialogOptions optionsOf(const DialogEntry &entry)
-{
-    DialogOptions o;
-    o.mechanism = entry.mechanism;
-    o.tapOutsideCloses = entry.tapOutsideCloses;
-    o.waits = entry.waits;
-    o.routeName = entry.routeName;
-    o.tag = entry.tag;
-    o.alignment = entry.alignment;
-    o.passThrough = entry.passThrough;
-    o.onlyOne = entry.onlyOne;
-    o.card = entry.card;
-    o.barrierColor = entry.barrierColor;
-    return o;
-}
 } // namespace
-
-DialogHandle DialogUtils::presentEntry(const DialogEntry &entry, const DialogArgs &args)
-{
-    bool missing = false;
-    const QUrl view = viewUrl(entry.dialogClass, &missing);
-    QVariantMap properties = entry.defaults;
-    for (auto it = args.values.cbegin(); it != args.values.cend(); ++it)
-        properties.insert(it.key(), it.value());
-    if (!entry.usesController.isEmpty()) {
-        if (QObject *logic = ControllerRegistry::instance().find(entry.usesController))
-            properties.insert(QStringLiteral("logic"), QVariant::fromValue(logic));
-        else
-            LogWork::writeLog(entry.name + QStringLiteral(": no ") + entry.usesController, LogErrorType::exceptionError);
-    }
-    // A dialog whose view has not landed shows its name only.
-    if (missing)
-        properties = {{QStringLiteral("dialogTitle"), entry.dialogClass}};
-
-    // The controller the dialog expects is registered before its view is built, so a view that
-    // looks it up while it opens finds it. It is held by a provisional owner until the dialog has
-    // its handle.
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    static int lastPendingOwner = 0;
-    const int pendingOwner = --lastPendingOwner;
-    const bool ownsController = !entry.createsController.isEmpty()
-        && ControllerRegistry::hasFactory(entry.createsController)
-        && registry.put(entry.createsController, QString(), pendingOwner);
-
-    const DialogHandle handle =
-        presentView(entry.name, view, optionsOf(entry), properties,
-                    args.routeArguments.isValid() ? args.routeArguments : entry.routeArguments, args.context,
-                    args.targetPoint, args.alignment);
-    if (ownsController) {
-        // The dialog's own controller lives as long as the dialog; no dialog, no controller.
-        if (handle.isValid())
-            registry.transferOwner(pendingOwner, handle.layer() == DialogHandle::Layer::route
-                                                     ? handle.id()
-                                                     : ControllerRegistry::appOwner);
-        else
-            registry.releaseOwner(pendingOwner);
-    }
-    if (args.handle)
-        *args.handle = handle;
-    return handle;
-}
 
 DialogHandle DialogUtils::presentKind(const DialogKindBase &kind, QVariantMap properties, QObject *controller,
                                       const DialogPlacement &placement)
@@ -281,8 +217,7 @@ DialogHandle DialogUtils::presentKind(const DialogKindBase &kind, QVariantMap pr
     // A dialog whose view has not landed shows its name only.
     if (missing)
         properties = {{QStringLiteral("dialogTitle"), kind.view()}};
-    const DialogHandle handle = presentView(kind.name(), view, kind.options(), properties, QVariant(),
-                                            placement.context, placement.targetPoint, placement.alignment);
+    const DialogHandle handle = presentView(kind.name(), view, kind.options(), properties, placement.context, placement.targetPoint, placement.alignment);
     // The opening's own controller lives as long as its dialog; no dialog, no controller.
     releaseWith(handle, controller);
     if (placement.handle)
@@ -312,88 +247,6 @@ QCoro::Task<std::optional<QVariant>> DialogUtils::awaitKind(DialogHandle handle,
     co_return waits ? result : std::nullopt;
 }
 
-QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(const DialogEntry &entry, DialogArgs args)
-{
-    const DialogEntry row = entry;
-    // Dialogs that read a code from the scanner keep the blind scan from taking its keystrokes.
-    QString pauseReason;
-    if (row.name == QLatin1String("showVoucherVerificationScanCodeDialog")
-        || row.name == QLatin1String("showCouponVerificationScanCodeDialog"))
-        pauseReason = QString::fromLatin1(groupVerifyDialog);
-    else if (row.name == QLatin1String("showScanDialog"))
-        pauseReason = QString::fromLatin1(scanPayDialog);
-    if (!pauseReason.isEmpty() && !blindScan().pause)
-        UnsetSeamLog::once(QStringLiteral("DialogUtils::setBlindScanHooks"));
-    if (!pauseReason.isEmpty() && blindScan().pause)
-        blindScan().pause(pauseReason);
-    const DialogHandle handle = presentEntry(row, args);
-    std::optional<QVariant> result;
-    if (row.waits && handle.isValid())
-        result = co_await handle.result();
-    if (!pauseReason.isEmpty() && blindScan().resume)
-        blindScan().resume(pauseReason);
-    co_return row.waits ? result : std::nullopt;
-}
-
-QCoro::Task<std::optional<QVariant>> DialogUtils::openEntry(QString name, DialogArgs args)
-{
-    const DialogEntry *entry = DialogEntries::find(name);
-    if (!entry) {
-        LogWork::writeLog(QStringLiteral("no dialog entry ") + name, LogErrorType::exceptionError);
-        co_return std::nullopt;
-    }
-    co_return co_await openEntry(*entry, std::move(args));
-}
-
-namespace {
-template <bool Waits, DialogResultKind Kind> struct EntryRunner;
-
-template <DialogResultKind Kind> struct EntryRunner<false, Kind> {
-    static DialogHandle run(const DialogEntry &entry, DialogArgs args) { return DialogUtils::presentEntry(entry, args); }
-};
-template <> struct EntryRunner<true, DialogResultKind::none> {
-    static QCoro::Task<> run(const DialogEntry &entry, DialogArgs args)
-    {
-        co_await DialogUtils::openEntry(entry, std::move(args));
-    }
-};
-template <> struct EntryRunner<true, DialogResultKind::text> {
-    static QCoro::Task<std::optional<QString>> run(const DialogEntry &entry, DialogArgs args)
-    {
-        const QString name = entry.name;
-        co_return DialogUtils::toText(co_await DialogUtils::openEntry(entry, std::move(args)), name);
-    }
-};
-template <> struct EntryRunner<true, DialogResultKind::integer> {
-    static QCoro::Task<std::optional<qint64>> run(const DialogEntry &entry, DialogArgs args)
-    {
-        const QString name = entry.name;
-        co_return DialogUtils::toInteger(co_await DialogUtils::openEntry(entry, std::move(args)), name);
-    }
-};
-template <> struct EntryRunner<true, DialogResultKind::boolean> {
-    static QCoro::Task<std::optional<bool>> run(const DialogEntry &entry, DialogArgs args)
-    {
-        const QString name = entry.name;
-        co_return DialogUtils::toBoolean(co_await DialogUtils::openEntry(entry, std::move(args)), name);
-    }
-};
-template <> struct EntryRunner<true, DialogResultKind::record> {
-    static QCoro::Task<std::optional<QVariant>> run(const DialogEntry &entry, DialogArgs args)
-    {
-        co_return co_await DialogUtils::openEntry(entry, std::move(args));
-    }
-};
-} // namespace
-
-#define CASHIER_DIALOG_DEFINE(name, cls, mech, tap, wait, res)                                                \
-    DialogEntryReturn<wait, DialogResultKind::res>::type DialogUtils::name(DialogArgs args)                   \
-    {                                                                                                         \
-        return EntryRunner<wait, DialogResultKind::res>::run(*DialogEntries::find(QStringLiteral(#name)),     \
-                                                             std::move(args));                                \
-    }
-CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_DEFINE)
-#undef CASHIER_DIALOG_DEFINE
 
 void DialogUtils::setBlindScanHooks(BlindScanHooks hooks) { blindScan() = std::move(hooks); }
 

@@ -2,7 +2,6 @@
 
 #include "utils/seam_entry.h"
 
-#include "pub/widget/dialog/dialog_entries.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/dialog_kind.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -18,27 +17,12 @@
 #include <functional>
 #include <optional>
 
-// What a caller hands to an entry of the table: the dialog's own values (its view's properties),
-// the route's arguments, the view context and, for attached overlays, a point in place of the
-// context's box.
-struct DialogArgs {
-    // Not an aggregate: every entry takes `DialogArgs args = {}`, and g++ 12 destroys an aggregate
-    // temporary twice when it sits in a full-expression with co_await (`co_await entry()`).
-    DialogArgs() {}
-    QVariantMap values;
-    QVariant routeArguments;
-    QPointer<QQuickItem> context;
-    std::optional<QPointF> targetPoint;
-    std::optional<Qt::Alignment> alignment;
-    // Receives the handle of the opened dialog (an invalid one when nothing opened).
-    DialogHandle *handle = nullptr;
-};
-
 // Where a kind's dialog opens, besides its inputs: the view it is opened for (context dialogs, and
 // the target of attached overlays), a point in place of that view's box, the side of the target,
 // and where the handle of the opened dialog goes (an invalid one when nothing opened).
 struct DialogPlacement {
-    // Not an aggregate, for the same reason as DialogArgs.
+    // Not an aggregate: g++ 12 destroys an aggregate temporary twice when it sits in a
+    // full-expression with co_await (`co_await DialogUtils::open(kind, inputs, {})`).
     DialogPlacement() {}
     QPointer<QQuickItem> context;
     std::optional<QPointF> targetPoint;
@@ -100,24 +84,6 @@ struct DialogBlindScanHooks {
     std::function<void(const QString &reason)> resume;
 };
 
-// What an entry's result is in C++, by whether the entry waits and what its dialog gives back.
-template <bool Waits, DialogResultKind Kind> struct DialogEntryReturn {
-    using type = DialogHandle; // entries that do not wait give the handle at once
-};
-template <> struct DialogEntryReturn<true, DialogResultKind::none> { using type = QCoro::Task<>; };
-template <> struct DialogEntryReturn<true, DialogResultKind::text> {
-    using type = QCoro::Task<std::optional<QString>>;
-};
-template <> struct DialogEntryReturn<true, DialogResultKind::integer> {
-    using type = QCoro::Task<std::optional<qint64>>;
-};
-template <> struct DialogEntryReturn<true, DialogResultKind::boolean> {
-    using type = QCoro::Task<std::optional<bool>>;
-};
-template <> struct DialogEntryReturn<true, DialogResultKind::record> {
-    using type = QCoro::Task<std::optional<QVariant>>;
-};
-
 // The one place through which screens open dialogs and receive their results. Entries that wait
 // are coroutines that complete once, when their dialog closes: with its value, or with none when it
 // was closed without one (callers treat none as cancel).
@@ -139,14 +105,6 @@ public:
     static void setScreenSize(const QSizeF &size);
     // Deletes `object` when the dialog closes.
     static void releaseWith(const DialogHandle &handle, QObject *object);
-
-    // Opens an entry of the table with its mechanism and settings; the handle (invalid when the
-    // entry opened nothing).
-    static DialogHandle presentEntry(const DialogEntry &entry, const DialogArgs &args);
-    // Opens the entry and waits for its dialog when the entry waits (entries that do not wait
-    // complete at once with none).
-    static QCoro::Task<std::optional<QVariant>> openEntry(const DialogEntry &entry, DialogArgs args);
-    static QCoro::Task<std::optional<QVariant>> openEntry(QString name, DialogArgs args);
 
     // ---- Dialog kinds ----
     // Opens the kind's dialog with these inputs and waits until it closes when the kind waits;
@@ -210,7 +168,7 @@ public:
     static void setPayFirstHeldOrders(HeldOrderList *orders);
     static QCoro::Task<> showSynchronousElemAlertDialog(QString message, QString title);
 
-    // ---- Shared kit rows of the entry table ----
+    // ---- The kit's own dialogs ----
     static QCoro::Task<> showIKnowAlertDialog(QString message, DialogAction action, QString buttonLabel);
     using CustomAlertOptions = DialogCustomAlertOptions;
     static QCoro::Task<> showCustomAlertDialog(QString message, QString image, DialogAction confirm,
@@ -235,13 +193,7 @@ public:
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
 
-    // ---- Rows of the feature subsystems: the dialog's values go in `args.values` ----
-#define CASHIER_DIALOG_DECLARE(name, cls, mech, tap, wait, res)                                               \
-    static DialogEntryReturn<wait, DialogResultKind::res>::type name(DialogArgs args = {});
-    CASHIER_FEATURE_DIALOG_ENTRIES(CASHIER_DIALOG_DECLARE)
-#undef CASHIER_DIALOG_DECLARE
-
-    // Converts a dialog's value to the entry's result type; none when it does not fit (logged).
+    // Converts a dialog's value to a result type; none when it does not fit (logged with `entry`).
     static std::optional<QString> toText(const std::optional<QVariant> &value, const QString &entry)
     {
         return DialogResults::toText(value, entry);

@@ -10,9 +10,11 @@
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "module/commodity_manager/add_package/provider/new_package_group_provider.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
+#include "module/commodity_manager/type_selection/create_good_type_selection.h"
 #include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -61,18 +63,14 @@ struct AddPackageFlowTest : EditorFlowTest {
     // The editor as the goods type chooser's set-meal card opens it, with the page's classification.
     AddCommodityPackageLogic *openNew()
     {
-        DialogArgs args;
-        args.values = {{QStringLiteral("groupId"), QStringLiteral("G1")},
-                       {QStringLiteral("groupName"), QStringLiteral("套餐 Set meals")},
-                       {QStringLiteral("isGroup"), QStringLiteral("1")}};
-        DialogUtils::showAddPackageCommodityDialog(std::move(args));
+        CreateGoodTypeSelection::instance().openSetMealEditor(QStringLiteral("G1"), QStringLiteral("套餐 Set meals"));
         if (!until([&] { return editorOpen(); }))
             return nullptr;
         settle();
         QQuickItem *dialog = onScreen(QStringLiteral("addCommodityPackageDialog"));
         auto *editor = qobject_cast<AddCommodityPackageLogic *>(dialog->property("logic").value<QObject *>());
-        EXPECT_EQ(editor, ControllerRegistry::instance().find(QStringLiteral("AddCommodityPackageLogic")))
-            << "the dialog shows the controller its entry registered";
+        EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("AddCommodityPackageLogic")))
+            << "the editor's controller is the opening's own, not the app's";
         return editor;
     }
     bool editorOpen() const { return onScreen(QStringLiteral("addCommodityPackageDialog")) != nullptr; }
@@ -125,7 +123,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     // A typed count renews the total; "0" alone keeps the count, an emptied field counts 1.
     retype("packageFixedCount0", QStringLiteral("3"));
     EXPECT_EQ(fieldText("packageFixedTotal"), Messages::text("commodity_total").replace(QLatin1String("%s"), QLatin1String("2")) + QStringLiteral("     ￥41.5"));
-    auto *fixed = SelectFixedCommodityLogic::to();
+    auto *fixed = editor->fixedPicker();
     ASSERT_NE(fixed, nullptr);
     fixed->editCount(1, QStringLiteral("0"));
     EXPECT_FALSE(fixed->selectedGoodsList[1].skuNum);
@@ -135,7 +133,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(fieldText("packageFixedCount0"), QStringLiteral("3"));
 
     // The optional groups as the group editor hands them over: a range group and a fixed one.
-    auto *optional = SelectOptionalCommodityLogic::to();
+    auto *optional = editor->optionalPicker();
     ASSERT_NE(optional, nullptr);
     const auto groups = SelectOptionalCommodityLogic::groupsOf(QStringLiteral(R"([
         {"packageSetName": "饮品 Drinks", "skuNum": 4, "checkNum": "1", "numSelectionType": "2", "maxCheckNum": "3",
@@ -290,6 +288,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     ASSERT_TRUE(tap(QStringLiteral("packageShowInPhoneSwitchButton")));
     EXPECT_EQ(editor->isShowInPhone, QStringLiteral("0"));
 
+    const QList<QPointer<QObject>> madeForTheEditor{editor, editor->fixedPicker(), editor->optionalPicker()};
     server.setReply(setMealCreatePath, FakeReply::envelope("00", "ok", {{"detail", "P9"}}));
     server.setReply(setMealQueryPath,
                     FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "P9"}, {"spuName", "双人餐 Meal for two"},
@@ -325,9 +324,8 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_FALSE(created.contains("spuId"));
     EXPECT_TRUE(until([&] { return int(server.requestsTo(setMealGoodsListPath).size()) > loads; })) << "the page reloads";
     EXPECT_TRUE(until([&] { return !server.requestsTo(setMealQueryPath).isEmpty(); })) << "the saved set meal is fetched";
-    for (const char *type : {"AddCommodityPackageLogic", "SelectFixedCommodityLogic", "SelectOptionalCommodityLogic"})
-        EXPECT_TRUE(until([&] { return !ControllerRegistry::instance().contains(QString::fromLatin1(type)); }))
-            << type << " goes with the editor";
+    for (const QPointer<QObject> &made : madeForTheEditor)
+        EXPECT_TRUE(until([&] { return made.isNull(); })) << "the editor's and its pickers' controllers go with it";
 
     // The next opening starts empty; cancel sends nothing.
     editor = openNew();

@@ -1,4 +1,4 @@
-// The stored-quantity keypad opened through its entry on the dialog stage, with its controller's
+// The stored-quantity keypad opened through its kind on the dialog stage, with its controller's
 // factory as the program installs it at start: the keys, the kind switch, the confirm checks, and
 // its pictures at 1920 x 1080.
 #include "module/access/access_dialogs.h"

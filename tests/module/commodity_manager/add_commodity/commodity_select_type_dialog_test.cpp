@@ -1,4 +1,4 @@
-// The goods editor's list chooser, opened through its entry against the fake merchant server: the
+// The goods editor's list chooser, opened through its kind against the fake merchant server: the
 // list each kind asks for, what a tap or "determine" hands to the goods editor, the marks of the
 // goods' current choice, and a list that failed to arrive.
 #include "module/commodity_manager/goods_chooser_stage.h"

@@ -33,7 +33,6 @@ const QString packageModifyPath = QStringLiteral("shop/goodsManage/v1/modifyGood
 const QString goodsPagePath = QStringLiteral("shop/goodsManage/v1/listGoodsNew");
 const QString browserPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
 // The set-meal editor, which holds the pickers' controllers while it is open.
-constexpr int packageEditorOwner = 79;
 
 using GoodsDetail = package_goods_selection::GoodsDetail;
 using Group = query_goods_package::OptionalGroupList;
@@ -117,26 +116,22 @@ struct AddCommodityPackageLogicTest : PipelineTest {
     {
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         logic.reset();
-        ControllerRegistry::instance().releaseOwner(packageEditorOwner);
         ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
         cacheService().clear();
         CartRecordHooks::reset();
         PipelineTest::TearDown();
     }
-    // The editor's views register the two pickers' controllers.
-    void registerPickers()
+    // The editor's views ask for the two pickers' controllers, which the editor makes.
+    void makePickers()
     {
-        SelectFixedCommodityLogic::registerType();
-        SelectOptionalCommodityLogic::registerType();
-        auto &registry = ControllerRegistry::instance();
-        ASSERT_TRUE(registry.put(QString::fromLatin1(SelectFixedCommodityLogic::typeName), QString(), packageEditorOwner));
-        ASSERT_TRUE(registry.put(QString::fromLatin1(SelectOptionalCommodityLogic::typeName), QString(), packageEditorOwner));
-        fixed = qobject_cast<SelectFixedCommodityLogic *>(registry.find(QString::fromLatin1(SelectFixedCommodityLogic::typeName)));
-        optional = qobject_cast<SelectOptionalCommodityLogic *>(
-            registry.find(QString::fromLatin1(SelectOptionalCommodityLogic::typeName)));
+        const int before = int(server.requestCount());
+        fixed = logic->fixedPicker();
+        optional = logic->optionalPicker();
         ASSERT_TRUE(fixed && optional);
+        EXPECT_EQ(fixed->parent(), logic.get());
+        EXPECT_EQ(optional->parent(), logic.get());
         // Both load once when made; they answer before the test goes on.
-        ASSERT_TRUE(until([&] { return fixed->goodsGroupList.has_value() && server.requestCount() >= 2; }));
+        ASSERT_TRUE(until([&] { return fixed->goodsGroupList.has_value() && int(server.requestCount()) >= before + 2; }));
         toasts.toasts.clear();
     }
     // Name, classification, price and one fixed goods: what every save needs.
@@ -245,7 +240,7 @@ TEST_F(AddCommodityPackageLogicTest, SettersStoreTheirValuesAndAnnounceTheirSect
 
 TEST_F(AddCommodityPackageLogicTest, ChecksStopTheSaveAtTheFirstFailureWithItsToastAndSendNothing)
 {
-    registerPickers();
+    makePickers();
     struct Case {
         const char *what;
         bool modifying;
@@ -280,8 +275,7 @@ TEST_F(AddCommodityPackageLogicTest, ChecksStopTheSaveAtTheFirstFailureWithItsTo
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         logic = std::make_unique<AddCommodityPackageLogic>();
-        fixed->selectedGoodsList.clear();
-        optional->optionalGroupList.clear();
+        makePickers();
         fillRequired();
         c.spoil(*this);
         toasts.toasts.clear();
@@ -302,7 +296,7 @@ TEST_F(AddCommodityPackageLogicTest, ChecksStopTheSaveAtTheFirstFailureWithItsTo
 
 TEST_F(AddCommodityPackageLogicTest, CreateAndModifyBodiesCarryTheirKeysInOrder)
 {
-    registerPickers();
+    makePickers();
     server.setReply(packageCreatePath, FakeReply::envelope("00", "ok", {{"detail", "P9"}}));
     server.setReply(packageModifyPath, FakeReply::envelope("00", "ok"));
     server.setReply(packageQueryPath, FakeReply::envelope("00", "ok", {{"detail", storedDetail()}}));
@@ -359,7 +353,7 @@ TEST_F(AddCommodityPackageLogicTest, CreateAndModifyBodiesCarryTheirKeysInOrder)
 
 TEST_F(AddCommodityPackageLogicTest, LoadingFillsTheFieldsAndBothPickersAndAFailedLoadKeepsOnlyTheId)
 {
-    registerPickers();
+    makePickers();
     const QStringList keys = keysOf([&] { load(storedDetail()); });
     EXPECT_EQ(keys, (QStringList{"packageName", "packageSalePrice", "packageVipPrice", "crossedPrice", "barcode",
                                  "packageIsVariablePrice", "packageIsFixedPrice", "packageDescription",
@@ -405,7 +399,7 @@ TEST_F(AddCommodityPackageLogicTest, LoadingFillsTheFieldsAndBothPickersAndAFail
 
 TEST_F(AddCommodityPackageLogicTest, ASaveReloadsThePageFetchesTheSetMealAgainAndUpdatesTheSellingScreens)
 {
-    registerPickers();
+    makePickers();
     // The selling screens' goods lists with one classification.
     server.setReply(browserPath,
                     FakeReply::envelope("00", "ok",
@@ -432,7 +426,6 @@ TEST_F(AddCommodityPackageLogicTest, ASaveReloadsThePageFetchesTheSetMealAgainAn
 
     // The refresh finishes after the editor is gone, with the values it had.
     logic.reset();
-    ControllerRegistry::instance().releaseOwner(packageEditorOwner);
     ASSERT_TRUE(until([&] { return inBrowser(browser, "P9") != nullptr; }));
     ASSERT_EQ(server.requestsTo(packageQueryPath).size(), 1);
     EXPECT_EQ(bodyOf(packageQueryPath)["spuId"], "P9");
@@ -445,7 +438,7 @@ TEST_F(AddCommodityPackageLogicTest, ASaveReloadsThePageFetchesTheSetMealAgainAn
 
     // A modify: the record is replaced, the page reloads only when it is there (it is now).
     logic = std::make_unique<AddCommodityPackageLogic>();
-    registerPickers();
+    makePickers();
     saved["spuName"] = "三人餐";
     server.setReply(packageQueryPath, FakeReply::envelope("00", "ok", {{"detail", saved}}));
     server.setReply(packageModifyPath, FakeReply::envelope("00", "ok"));

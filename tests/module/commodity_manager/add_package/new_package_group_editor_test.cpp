@@ -31,7 +31,8 @@ QStringList idsOf(const QList<Row> &rows)
 
 class NewPackageGroupEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override { editor.open(QVariant()); }
+    // No set-meal editor: what completes goes nowhere (the set-meal flow test follows it there).
+    void SetUp() override { editor.open(QVariant(), nullptr); }
     void TearDown() override { editor.dismiss(); }
     void giveRows(int group, const QList<Row> &rows) { newPackageGroupNotifierProvider().setSortList(group, rows); }
 
@@ -155,7 +156,7 @@ TEST_F(NewPackageGroupEditorTest, CompletingOrDismissingLeavesTheListEmpty)
     EXPECT_TRUE(editor.complete()) << "no groups at all completes";
     EXPECT_EQ(editor.groupCount(), 0);
 
-    editor.open(QStringLiteral(R"([{"packageSetName":"饮品","checkNum":"1","numSelectionType":"1"}])"));
+    editor.open(QStringLiteral(R"([{"packageSetName":"饮品","checkNum":"1","numSelectionType":"1"}])"), nullptr);
     ASSERT_EQ(editor.groupCount(), 1);
     EXPECT_EQ(editor.card(0).value("name").toString(), QStringLiteral("饮品"));
     editor.dismiss();

@@ -1,4 +1,4 @@
-// The set-meal editor's list chooser, opened through its entry against the fake merchant server:
+// The set-meal editor's list chooser, opened through its kind against the fake merchant server:
 // the classification marked and taken on the tap, the labels confirmed in the server's order into
 // the set meal's "[a, b]" names, cancel keeping them, and the chooser's own label title.
 #include "module/commodity_manager/goods_chooser_stage.h"
@@ -7,25 +7,24 @@
 #include "module/commodity_manager/add_package/choosers/package_select_type_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
-
 #include <QPointer>
+#include <memory>
 
 namespace package_select_type_test {
 
-constexpr int setMealEditorOwner = 78;
 const char *const tagPath = "shop/goodsManage/v1/listGoodsTag";
 const char *const groupPath = "shop/goodsManage/v1/listGoodsGroup";
 
 struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
+    std::unique_ptr<AddCommodityPackageLogic> setMeal;
     AddCommodityPackageLogic *editor = nullptr;
 
     void SetUp() override
     {
         DialogStageTest::SetUp();
         signInGoodsManager();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(AddCommodityPackageLogic::typeName),
-                                                       QString(), setMealEditorOwner));
-        editor = AddCommodityPackageLogic::to();
+        setMeal = std::make_unique<AddCommodityPackageLogic>();
+        editor = setMeal.get();
         server.setReply(QString::fromLatin1(groupPath),
                         listOf(Json::array({{{"groupId", "G1"}, {"groupName", "热菜"}},
                                             {{"groupId", "G2"}, {"groupName", "套餐"}},
@@ -37,7 +36,7 @@ struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
     void TearDown() override
     {
         DialogStageTest::TearDown();
-        ControllerRegistry::instance().releaseOwner(setMealEditorOwner);
+        setMeal.reset();
         CartRecordHooks::reset();
     }
     DialogHandle open(const char *kind)

@@ -1,17 +1,18 @@
-// The set-meal goods picker opened through its entry against the fake merchant server: the
+// The set-meal goods picker opened through its kind against the fake merchant server, on the
+// controller of a set-meal editor: the
 // per-classification counters and ticks, select all, confirm and cancel in fixed mode, the group
 // mode's own list handed back, and the stored fixed goods it is filled with.
 #include "module/commodity_manager/goods_chooser_stage.h"
 
+#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
+
+#include <memory>
 
 namespace {
 
-// The set-meal editor, which holds the picker's controller while it is open.
-constexpr int setMealEditorOwner = 78;
 const char *const selectionPath = "shop/goodsManage/v1/listSkuSelection";
 
 using SkuList = query_goods_package::SkuList;
@@ -20,9 +21,10 @@ struct GroupPick {
     bool done = false;
     std::optional<QList<SkuList>> goods;
 };
-QCoro::Task<> runPick(SelectGoodsType mode, std::optional<QList<SkuList>> handedIn, std::shared_ptr<GroupPick> out)
+QCoro::Task<> runPick(SelectFixedCommodityLogic *logic, SelectGoodsType mode, std::optional<QList<SkuList>> handedIn,
+                      std::shared_ptr<GroupPick> out)
 {
-    std::optional<QList<SkuList>> goods = co_await SelectFixedCommodityLogic::pick(mode, std::move(handedIn));
+    std::optional<QList<SkuList>> goods = co_await logic->pick(mode, std::move(handedIn));
     out->goods = goods;
     out->done = true;
 }
@@ -39,6 +41,8 @@ SkuList sku(const char *id, const char *name, qint64 addPrice, const char *isDef
 
 struct SelectFixedCommodityDialogTest : DialogStageTest {
     using Json = nlohmann::ordered_json;
+    // The set-meal editor, which holds the picker's controller while it is open.
+    std::unique_ptr<AddCommodityPackageLogic> setMeal;
     SelectFixedCommodityLogic *logic = nullptr;
 
     void SetUp() override
@@ -50,15 +54,14 @@ struct SelectFixedCommodityDialogTest : DialogStageTest {
     void TearDown() override
     {
         DialogStageTest::TearDown();
-        ControllerRegistry::instance().releaseOwner(setMealEditorOwner);
+        setMeal.reset();
         CartRecordHooks::reset();
     }
-    // The set-meal editor opens: its controller is registered and loads once.
+    // The set-meal editor opens: its goods picker's controller is made and loads once.
     void openEditor()
     {
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(SelectFixedCommodityLogic::typeName), QString(),
-                                                       setMealEditorOwner));
-        logic = SelectFixedCommodityLogic::to();
+        setMeal = std::make_unique<AddCommodityPackageLogic>();
+        logic = setMeal->fixedPicker();
         ASSERT_TRUE(harness->waitFor([&] { return logic->goodsGroupList && !logic->goodsGroupList->isEmpty(); }));
     }
     static Json goods(const char *id, const char *name, const char *price)
@@ -82,9 +85,10 @@ struct SelectFixedCommodityDialogTest : DialogStageTest {
     {
         const qsizetype asked = server.requestsTo(QString::fromLatin1(selectionPath)).size();
         auto out = std::make_shared<GroupPick>();
-        runPick(mode, std::move(handedIn), out);
+        runPick(logic, mode, std::move(handedIn), out);
         EXPECT_TRUE(shown("selectFixedCommodityDialog"));
-        logic = SelectFixedCommodityLogic::to();
+        EXPECT_EQ(harness->find(QStringLiteral("selectFixedCommodityDialog"))->property("logic").value<QObject *>(), logic)
+            << "the picker works on the editor's controller";
         bool loaded = false;
         const QMetaObject::Connection watch = QObject::connect(logic, &SelectFixedCommodityLogic::updated, logic, [&] {
             loaded = loaded || server.requestsTo(QString::fromLatin1(selectionPath)).size() > asked;
@@ -282,6 +286,7 @@ TEST_F(SelectFixedCommodityDialogTest, LooksRightInBothLanguagesAndAnEmptyCatalo
         SCOPED_TRACE(language);
         load(language, country);
         server.setReply(QString::fromLatin1(selectionPath), catalogue());
+        openEditor();
         auto out = open(SelectGoodsType::fixedType);
         tapRow(0);
         tapRow(2);

@@ -1,15 +1,17 @@
-// The set-meal optional-group picker opened through its entry against the fake merchant server:
+// The set-meal optional-group picker opened through its kind against the fake merchant server, on
+// the controller of a set-meal editor:
 // the stored groups' cards, ticking, what save hands back, and the set meal's own groups it holds.
 #include "module/commodity_manager/goods_chooser_stage.h"
 
+#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "pub/entity/cart/cart_record_hooks.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "shared_process.h"
+
+#include <memory>
 
 namespace {
 
-constexpr int groupPickerEditorOwner = 79;
 const char *const packageSetPath = "shop/goodsManage/v1/listPackageSet";
 
 using Group = query_goods_package::OptionalGroupList;
@@ -18,15 +20,17 @@ struct StoredGroupsPick {
     bool done = false;
     std::optional<QList<Group>> groups;
 };
-QCoro::Task<> runGroupsPick(std::shared_ptr<StoredGroupsPick> out)
+QCoro::Task<> runGroupsPick(SelectOptionalCommodityLogic *logic, std::shared_ptr<StoredGroupsPick> out)
 {
-    std::optional<QList<Group>> groups = co_await SelectOptionalCommodityLogic::pick();
+    std::optional<QList<Group>> groups = co_await logic->pick();
     out->groups = groups;
     out->done = true;
 }
 
 struct SelectOptionalCommodityDialogTest : DialogStageTest {
     using Json = nlohmann::ordered_json;
+    // The set-meal editor, which holds the picker's controller while it is open.
+    std::unique_ptr<AddCommodityPackageLogic> setMeal;
     SelectOptionalCommodityLogic *logic = nullptr;
 
     void SetUp() override
@@ -38,16 +42,15 @@ struct SelectOptionalCommodityDialogTest : DialogStageTest {
     void TearDown() override
     {
         DialogStageTest::TearDown();
-        ControllerRegistry::instance().releaseOwner(groupPickerEditorOwner);
+        setMeal.reset();
         CartRecordHooks::reset();
     }
-    // The set-meal editor's optional groups view registers the controller, which loads once.
+    // The set-meal editor opens: its group picker's controller is made and loads once.
     void openEditor()
     {
         const qsizetype asked = server.requestsTo(QString::fromLatin1(packageSetPath)).size();
-        ASSERT_TRUE(ControllerRegistry::instance().put(QString::fromLatin1(SelectOptionalCommodityLogic::typeName),
-                                                       QString(), groupPickerEditorOwner));
-        logic = SelectOptionalCommodityLogic::to();
+        setMeal = std::make_unique<AddCommodityPackageLogic>();
+        logic = setMeal->optionalPicker();
         ASSERT_TRUE(harness->waitFor([&] { return server.requestsTo(QString::fromLatin1(packageSetPath)).size() > asked; }));
     }
     static FakeReply stored()
@@ -69,9 +72,10 @@ struct SelectOptionalCommodityDialogTest : DialogStageTest {
     {
         const qsizetype asked = server.requestsTo(QString::fromLatin1(packageSetPath)).size();
         auto out = std::make_shared<StoredGroupsPick>();
-        runGroupsPick(out);
+        runGroupsPick(logic, out);
         EXPECT_TRUE(shown("selectOptionalCommodityDialog"));
-        logic = SelectOptionalCommodityLogic::to();
+        EXPECT_EQ(harness->find(QStringLiteral("selectOptionalCommodityDialog"))->property("logic").value<QObject *>(), logic)
+            << "the picker works on the editor's controller";
         bool loaded = false;
         const QMetaObject::Connection watch = QObject::connect(logic, &SelectOptionalCommodityLogic::updated, logic, [&] {
             loaded = loaded || server.requestsTo(QString::fromLatin1(packageSetPath)).size() > asked;
@@ -186,7 +190,7 @@ TEST_F(SelectOptionalCommodityDialogTest, AMissingListSaysSoAnEmptyOneShowsNothi
     server.setReply(QString::fromLatin1(packageSetPath), FakeReply::withStatus(500));
     const qsizetype asked = server.requestsTo(QString::fromLatin1(packageSetPath)).size();
     auto pick = std::make_shared<StoredGroupsPick>();
-    runGroupsPick(pick);
+    runGroupsPick(logic, pick);
     ASSERT_TRUE(shown("selectOptionalCommodityDialog"));
     ASSERT_TRUE(harness->waitFor([&] { return toasts.toasts.size() > 0; }));
     EXPECT_GT(server.requestsTo(QString::fromLatin1(packageSetPath)).size(), asked);
@@ -228,8 +232,8 @@ TEST_F(SelectOptionalCommodityDialogTest, LooksRightInBothLanguages)
         snapshotIn("module/commodity_manager", "set_meal_group_picker", language, country);
         tap("selectOptionalCancel");
         ASSERT_TRUE(closed(out));
-        ControllerRegistry::instance().releaseOwner(groupPickerEditorOwner);
         OverlayManager::instance().closeAll();
+        setMeal.reset();
         harness.reset();
     }
 }

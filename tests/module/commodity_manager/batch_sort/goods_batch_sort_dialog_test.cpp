@@ -1,4 +1,4 @@
-// The batch sort dialog opened through its entry against the fake merchant server: where a dragged
+// The batch sort dialog opened through its kind against the fake merchant server: where a dragged
 // entry lands, moving to the top, the long-press drag itself, the body of the request with its keys
 // in order, the list area's height, and what a refusal, cancel and close do.
 #include "dialog_stage_fixture.h"

@@ -1,4 +1,4 @@
-// The Excel goods import opened through its entry against the fake merchant server, with the file
+// The Excel goods import opened through its kind against the fake merchant server, with the file
 // chooser faked: the template by country, its download (also without a length), the workbook pick,
 // the upload and the import with its failure list, and the toasts of each road.
 #include "dialog_stage_fixture.h"

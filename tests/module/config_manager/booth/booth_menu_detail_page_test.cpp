@@ -1,5 +1,5 @@
 // The stall goods picker, opened the way the stall editors open it (the controller's pick and the
-// picker's dialog entry) on the dialog stage against the fake merchant server: goods bound before
+// picker's dialog kind) on the dialog stage against the fake merchant server: goods bound before
 // come back ticked, the group and bottom rows tick without doubles, each way of closing hands back
 // what it should, and a delivery source whose store is not bound offers its binding instead.
 #include "dialog_stage_fixture.h"

@@ -5,9 +5,12 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/kit_dialogs.h"
 
-// Every dialog kind the features add opens with its mechanism and settings and gives back what its
-// dialog closed with; a kind closed without a value gives none; a context dialog with nowhere to
-// open opens nothing.
+#include <QSet>
+#include <functional>
+
+// The program's dialogs are of every mechanism, wait and result; every dialog kind the features add
+// opens with its mechanism and settings and gives back what its dialog closed with; a kind closed
+// without a value gives none; a context dialog with nowhere to open opens nothing.
 namespace dialog_kind_shapes {
 namespace {
 
@@ -30,7 +33,58 @@ QList<const DialogKindBase *> programDialogs()
     return DialogRegistry::all();
 }
 
+QStringList namesWhere(const std::function<bool(const DialogKindBase &)> &test)
+{
+    QStringList out;
+    for (const DialogKindBase *k : programDialogs())
+        if (test(*k))
+            out << k->name();
+    out.sort();
+    return out;
+}
+
 } // namespace
+
+// The program's dialogs, as their features add them, of every mechanism, wait and result.
+TEST(DialogKindShapes, theProgramsDialogsAreOfEveryMechanismWaitAndResult)
+{
+    const QList<const DialogKindBase *> kinds = programDialogs();
+    EXPECT_EQ(kinds.size(), 132);
+    QSet<QString> names;
+    for (const DialogKindBase *k : kinds)
+        names.insert(k->name());
+    EXPECT_EQ(names.size(), 132);
+
+    using M = DialogMechanism;
+    const auto mechanism = [](const DialogKindBase &k) { return k.options().mechanism; };
+    const auto tap = [](const DialogKindBase &k) { return k.options().tapOutsideCloses; };
+    EXPECT_EQ(namesWhere([&](auto &k) { return mechanism(k) == M::modalRoute && tap(k); }).size(), 23);
+    EXPECT_EQ(namesWhere([&](auto &k) { return mechanism(k) == M::contextDialog && !tap(k); }).size(), 19);
+    EXPECT_EQ(namesWhere([&](auto &k) { return mechanism(k) == M::contextDialog && tap(k); }).size(), 14);
+    EXPECT_EQ(namesWhere([&](auto &k) {
+                  return mechanism(k) == M::overlay || mechanism(k) == M::attachedOverlay || mechanism(k) == M::bottomSheet;
+              }),
+              (QStringList{"showAlertPickerView", "showChuCanSuccessDialog", "showCustomWholeRemarkDialog",
+                           "showCustomWholeRemarkNewDialog", "showReturnDishesDialog", "showScanCodeFailDialog",
+                           "showSubmitOrderAbnormalTipDialog"}));
+    EXPECT_EQ(namesWhere([](auto &k) { return !k.options().waits; }).size(), 41);
+    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::text; }).size(), 12);
+    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::integer; }).size(), 7);
+    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::boolean; }).size(), 13);
+    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::record; }).size(), 12);
+    // No kind that returns at once has a value to give.
+    EXPECT_TRUE(namesWhere([](auto &k) { return !k.options().waits && k.resultKind() != DialogResultKind::none; }).isEmpty());
+
+    const auto kind = [](const char *name) { return DialogRegistry::find(QString::fromLatin1(name)); };
+    ASSERT_NE(kind("showSelectAccessDayDialog"), nullptr);
+    EXPECT_EQ(kind("showSelectAccessDayDialog")->defaultProperties().value("dayType").toString(), "deposit");
+    ASSERT_NE(kind("showCustomWholeRemarkDialog"), nullptr);
+    EXPECT_EQ(kind("showCustomWholeRemarkDialog")->options().alignment, Qt::AlignTop | Qt::AlignHCenter);
+    ASSERT_NE(kind("showScanDialog"), nullptr);
+    EXPECT_EQ(kind("showScanDialog")->defaultProperties().value("editPrice").toBool(), true);
+    ASSERT_NE(kind("showPayOrderJFDialog"), nullptr);
+    EXPECT_EQ(kind("showPayOrderJFDialog")->options().routeName, "showPayOrderJFDialog");
+}
 
 // Every kind opens with its mechanism and settings, completes at once when it does not wait, and
 // gives back the value its dialog closed with when it does.

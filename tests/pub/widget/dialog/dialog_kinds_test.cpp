@@ -3,7 +3,7 @@
 // `logic`); it opens with default inputs without a QML warning; one Esc closes it when it shows a
 // close mark; and its texts fit in every interface language.
 
-#include "dialog_entry_callers.h"
+#include "dialog_kind_openings.h"
 #include "dialog_stage_fixture.h"
 
 #include "intl/messages.h"

@@ -24,7 +24,7 @@ enum class SpecificationsType { simple, list };
 class AddSpecificationsLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the variants editor's dialog entry")
+    QML_UNCREATABLE("made by the variants editor's dialog kind")
     Q_PROPERTY(int count READ count NOTIFY updated)
     Q_PROPERTY(int selectIndex READ selectIndex NOTIFY updated)
     Q_PROPERTY(TextEditingController *nameController READ nameController CONSTANT)

@@ -11,6 +11,8 @@ FocusScope {
     objectName: "newAddPackageGroupDialog"
     // The set meal's current groups (JSON text of the list); empty for a set meal without groups.
     required property string optionalGroupList
+    // The set-meal editor the completed groups go back to.
+    required property AddCommodityPackageLogic setMeal
     readonly property QtObject editor: NewPackageGroupEditor
 
     width: ScreenScale.w(760)
@@ -18,7 +20,7 @@ FocusScope {
     focus: true
 
     // After the first frame, while the dialog is still shown.
-    Component.onCompleted: Qt.callLater(() => { if (dialog.visible) dialog.editor.open(dialog.optionalGroupList) })
+    Component.onCompleted: Qt.callLater(() => { if (dialog.visible) dialog.editor.open(dialog.optionalGroupList, dialog.setMeal) })
     Keys.onEscapePressed: dialog.dismiss()
 
     function dismiss() {

@@ -1,6 +1,7 @@
 #include "module/commodity_manager/add_package/group_editor/new_package_group_editor.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
+#include "module/commodity_manager/add_package/add_commodity_package_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/add_package/pickers/select_optional_commodity_logic.h"
 #include "pub/entity/codes/num_selection_type.h"
@@ -83,8 +84,9 @@ QVariantMap NewPackageGroupEditor::card(int index) const
             {QStringLiteral("rows"), rows}};
 }
 
-void NewPackageGroupEditor::open(const QVariant &optionalGroupList)
+void NewPackageGroupEditor::open(const QVariant &optionalGroupList, AddCommodityPackageLogic *setMeal)
 {
+    _setMeal = setMeal;
     provider().initList(SelectOptionalCommodityLogic::groupsOf(optionalGroupList));
 }
 
@@ -170,10 +172,11 @@ void NewPackageGroupEditor::pickGoods(int index) { pickGoodsFor(index); }
 
 QCoro::Task<> NewPackageGroupEditor::pickGoodsFor(int index)
 {
-    if (!has(index))
+    if (!has(index) || !_setMeal)
         co_return;
     const std::optional<QList<Row>> current = provider().state()[index].skuList.value_or(QList<Row>());
-    const std::optional<QList<Row>> picked = co_await SelectFixedCommodityLogic::pick(SelectGoodsType::newGroupType, current);
+    const std::optional<QList<Row>> picked =
+        co_await _setMeal->fixedPicker()->pick(SelectGoodsType::newGroupType, current);
     // The group may have gone while the picker was open.
     if (picked && has(index))
         provider().setSortList(index, *picked);
@@ -183,7 +186,9 @@ void NewPackageGroupEditor::pickGroups() { pickStoredGroups(); }
 
 QCoro::Task<> NewPackageGroupEditor::pickStoredGroups()
 {
-    const std::optional<QList<Group>> picked = co_await SelectOptionalCommodityLogic::pick();
+    if (!_setMeal)
+        co_return;
+    const std::optional<QList<Group>> picked = co_await _setMeal->optionalPicker()->pick();
     if (picked)
         provider().addGroupList(*picked);
 }
@@ -192,8 +197,8 @@ bool NewPackageGroupEditor::complete()
 {
     if (!provider().isComplete())
         return false;
-    if (SelectOptionalCommodityLogic *optional = SelectOptionalCommodityLogic::to())
-        optional->setData(provider().state());
+    if (_setMeal)
+        _setMeal->optionalPicker()->setData(provider().state());
     provider().reset();
     return true;
 }

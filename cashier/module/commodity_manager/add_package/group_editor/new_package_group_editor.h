@@ -3,6 +3,7 @@
 #include "module/commodity_manager/add_package/provider/new_package_group_provider.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,6 +16,9 @@
 // Redraws: `stateChanged` redraws every card (an announced change of the list); `cardChanged`
 // redraws one card (its select type, counts or repeat switch); name and add-on price edits redraw
 // nothing, so a field being typed in keeps its text and caret.
+class AddCommodityPackageLogic;
+Q_MOC_INCLUDE("module/commodity_manager/add_package/add_commodity_package_logic.h")
+
 class NewPackageGroupEditor : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,8 +43,9 @@ public:
     //  rows: [{name, price, preselected}]} of the group at `index`.
     Q_INVOKABLE QVariantMap card(int index) const;
 
-    // The dialog's first frame: the groups it was given (JSON text of the list), or one new group.
-    Q_INVOKABLE void open(const QVariant &optionalGroupList);
+    // The dialog's first frame: the groups it was given (JSON text of the list), or one new group,
+    // and the set-meal editor whose pickers it opens and that takes the completed groups.
+    Q_INVOKABLE void open(const QVariant &optionalGroupList, AddCommodityPackageLogic *setMeal);
     Q_INVOKABLE void addGroup();
     Q_INVOKABLE void removeGroup(int index);
     Q_INVOKABLE void changeName(int index, const QString &name);
@@ -74,6 +79,8 @@ Q_SIGNALS:
 
 private:
     NewPackageGroupEditor();
+    // The set-meal editor of the open dialog; gone with it.
+    QPointer<AddCommodityPackageLogic> _setMeal;
     static NewPackageGroupProvider &provider() { return newPackageGroupNotifierProvider(); }
     bool has(int index) const { return index >= 0 && index < groupCount(); }
     bool hasRow(int index, int row) const;

@@ -7,8 +7,9 @@ import Cashier.CommodityManager
 // the total. It draws from the goods picker's controller and redraws when the fixed goods change.
 Column {
     id: fixed
-    property QtObject editor: Controllers.find("AddCommodityPackageLogic")
-    property QtObject logic: null
+    required property AddCommodityPackageLogic editor
+    // The editor's goods picker, which holds the fixed goods.
+    readonly property SelectFixedCommodityLogic logic: editor ? editor.fixedPicker : null
     property var table: ({ rows: [], total: "" })
     readonly property var weights: [150, 150, 120, 80, 80]
 
@@ -16,12 +17,7 @@ Column {
 
     function redraw() { fixed.table = fixed.logic ? fixed.logic.fixedTable() : { rows: [], total: "" } }
 
-    Component.onCompleted: {
-        if (fixed.editor)
-            fixed.editor.holdController("SelectFixedCommodityLogic")
-        fixed.logic = Controllers.find("SelectFixedCommodityLogic")
-        redraw()
-    }
+    Component.onCompleted: redraw()
     Connections {
         target: fixed.logic
         function onChanged(name) { if (name === "fixedSkuList") fixed.redraw() }

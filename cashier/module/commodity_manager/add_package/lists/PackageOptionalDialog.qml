@@ -6,20 +6,16 @@ import Cashier.CommodityManager
 // with its goods. It draws from the group picker's controller and redraws when the groups change.
 Column {
     id: optional
-    property QtObject editor: Controllers.find("AddCommodityPackageLogic")
-    property QtObject logic: null
+    required property AddCommodityPackageLogic editor
+    // The editor's group picker, which holds the set meal's optional groups.
+    readonly property SelectOptionalCommodityLogic logic: editor ? editor.optionalPicker : null
     property var cards: []
 
     width: parent ? parent.width : 0
 
     function redraw() { optional.cards = optional.logic ? optional.logic.groupCards() : [] }
 
-    Component.onCompleted: {
-        if (optional.editor)
-            optional.editor.holdController("SelectOptionalCommodityLogic")
-        optional.logic = Controllers.find("SelectOptionalCommodityLogic")
-        redraw()
-    }
+    Component.onCompleted: redraw()
     Connections {
         target: optional.logic
         function onChanged(name) { if (name === "optionalSkuList") optional.redraw() }
@@ -46,10 +42,10 @@ Column {
         MouseArea {
             anchors.fill: parent
             onClicked: {
-                if (optional.editor)
+                if (optional.editor) {
                     optional.editor.unFocus()
-                if (optional.logic)
-                    optional.logic.openGroupEditor()
+                    optional.editor.openGroupEditor()
+                }
             }
         }
     }

@@ -10,9 +10,10 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "selectFixedCommodityDialog"
-    property string seclectType: "fixedType"
-    property var selectedSkuList
-    property QtObject logic: Controllers.find("SelectFixedCommodityLogic")
+    required property string seclectType
+    required property var selectedSkuList
+    // The set-meal editor's picker controller, or the dialog's own when none was handed in.
+    required property SelectFixedCommodityLogic logic
     readonly property var groups: logic ? logic.groups : []
     readonly property var page: logic ? logic.page : ({})
 

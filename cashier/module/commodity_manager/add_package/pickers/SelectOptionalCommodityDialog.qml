@@ -8,7 +8,8 @@ import Cashier.CommodityManager
 FocusScope {
     id: dialog
     objectName: "selectOptionalCommodityDialog"
-    property QtObject logic: Controllers.find("SelectOptionalCommodityLogic")
+    // The set-meal editor's group controller, or the dialog's own when none was handed in.
+    required property SelectOptionalCommodityLogic logic
     readonly property var cards: logic ? logic.cards : []
 
     width: ScreenScale.w(640)

@@ -1,10 +1,9 @@
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 
+#include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "net/network_repository.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/decimal_utils.h"
 #include "utils/json_guard.h"
 
@@ -23,13 +22,6 @@ int rowCount(const package_goods_selection::GroupRows &group)
 } // namespace
 
 SelectFixedCommodityLogic::SelectFixedCommodityLogic(QObject *parent) : QObject(parent) { fetchApi(); }
-
-void SelectFixedCommodityLogic::registerType()
-{
-    ControllerRegistry::registerOnce<SelectFixedCommodityLogic>();
-}
-
-SelectFixedCommodityLogic *SelectFixedCommodityLogic::to() { return findPageController<SelectFixedCommodityLogic>(); }
 
 QString SelectFixedCommodityLogic::fenAsDecimalText(qint64 fen)
 {
@@ -64,13 +56,15 @@ std::optional<QList<SelectFixedCommodityLogic::SkuList>> SelectFixedCommodityLog
 QCoro::Task<std::optional<QList<SelectFixedCommodityLogic::SkuList>>>
 SelectFixedCommodityLogic::pick(SelectGoodsType mode, std::optional<QList<SkuList>> handedIn)
 {
-    DialogArgs args;
-    const QString modeName = mode == SelectGoodsType::newGroupType ? QStringLiteral("newGroupType")
-                                                                     : QStringLiteral("fixedType");
-    args.values.insert(QStringLiteral("seclectType"), modeName);
+    CommodityManagerDialogs::SetMealGoodsPickerInputs inputs;
+    inputs.seclectType = mode == SelectGoodsType::newGroupType ? QStringLiteral("newGroupType")
+                                                                : QStringLiteral("fixedType");
     if (handedIn)
-        args.values.insert(QStringLiteral("selectedSkuList"), variantOf(*handedIn));
-    const std::optional<QVariant> result = co_await DialogUtils::showSelectFixedCommodityDialog(std::move(args));
+        inputs.selectedSkuList = variantOf(*handedIn);
+    inputs.logic = this;
+    // Nothing of this controller is used after the picker closed: it may be gone with its editor.
+    const std::optional<QVariant> result =
+        co_await DialogUtils::open(CommodityManagerDialogs::selectFixedCommodity, std::move(inputs));
     if (!result || mode != SelectGoodsType::newGroupType)
         co_return std::nullopt;
     co_return skuListOf(*result);

@@ -21,14 +21,15 @@ struct GoodsDetailInfo {
     int itemCount = 0;
 };
 
-// The set-meal goods picker's controller. It lives as long as the set-meal editor and also holds
+// The set-meal goods picker's controller. The set-meal editor owns one for as long as it is open
+// (a picker opened without one makes its own), and it also holds
 // the set meal's fixed goods: ticks in fixed mode change them at once (cancel puts back what they
 // were at the opening), ticks in group mode change only the picker's own copy of the group's goods,
 // which confirm hands back. Goods are chosen per SKU, by `skuId`.
 class SelectFixedCommodityLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the picker's dialog entry")
+    QML_UNCREATABLE("made by the set-meal editor or the picker's dialog kind")
     // {name, shown} per classification, in the server's order.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY updated)
     // The shown classification: {hasGoods, header, selectAllKey, rows: [{name, price, thumbnail, ticked}]}.
@@ -42,8 +43,6 @@ public:
     explicit SelectFixedCommodityLogic(QObject *parent = nullptr);
 
     static constexpr const char *typeName = "SelectFixedCommodityLogic";
-    static void registerType();
-    static SelectFixedCommodityLogic *to();
 
     // Fen as yuan with the fewest digits that read back the same, always with a fraction: 1250
     // gives "12.5", 1200 "12.0".
@@ -51,10 +50,10 @@ public:
     // A group's goods as the dialog takes and gives them (JSON text of the list), and back.
     static QVariant variantOf(const QList<SkuList> &list);
     static std::optional<QList<SkuList>> skuListOf(const QVariant &value);
-    // Opens the picker in that mode with the group's goods; the group's goods the manager
-    // confirmed in group mode, none otherwise.
-    static QCoro::Task<std::optional<QList<SkuList>>> pick(SelectGoodsType mode,
-                                                           std::optional<QList<SkuList>> handedIn = std::nullopt);
+    // Opens the picker on this controller in that mode with the group's goods; the group's goods
+    // the manager confirmed in group mode, none otherwise.
+    QCoro::Task<std::optional<QList<SkuList>>> pick(SelectGoodsType mode,
+                                                    std::optional<QList<SkuList>> handedIn = std::nullopt);
 
     std::optional<QList<GroupRows>> goodsGroupList;
     QList<GoodsDetail> selectedGoodsList;

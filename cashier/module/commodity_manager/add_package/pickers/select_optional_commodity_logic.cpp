@@ -7,8 +7,6 @@
 #include "pub/entity/goods/list_package_set_entity.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "pub/widget/navigation/page_controller_lookup.h"
 #include "utils/json_guard.h"
 
 #include <QPointer>
@@ -21,16 +19,6 @@ const QString groupUnticked = QStringLiteral("0");
 SelectOptionalCommodityLogic::SelectOptionalCommodityLogic(QObject *parent) : QObject(parent) { fetchApi(); }
 
 SelectOptionalCommodityLogic::~SelectOptionalCommodityLogic() { onClose(); }
-
-void SelectOptionalCommodityLogic::registerType()
-{
-    ControllerRegistry::registerOnce<SelectOptionalCommodityLogic>();
-}
-
-SelectOptionalCommodityLogic *SelectOptionalCommodityLogic::to()
-{
-    return findPageController<SelectOptionalCommodityLogic>();
-}
 
 QVariant SelectOptionalCommodityLogic::variantOf(const QList<Group> &list)
 {
@@ -56,8 +44,11 @@ std::optional<QList<SelectOptionalCommodityLogic::Group>> SelectOptionalCommodit
 
 QCoro::Task<std::optional<QList<SelectOptionalCommodityLogic::Group>>> SelectOptionalCommodityLogic::pick()
 {
-    DialogArgs args;
-    const std::optional<QVariant> result = co_await DialogUtils::showSelectOptionalCommodityDialog(std::move(args));
+    CommodityManagerDialogs::SetMealGroupPickerInputs inputs;
+    inputs.logic = this;
+    // Nothing of this controller is used after the picker closed: it may be gone with its editor.
+    const std::optional<QVariant> result =
+        co_await DialogUtils::open(CommodityManagerDialogs::selectOptionalCommodity, std::move(inputs));
     if (!result)
         co_return std::nullopt;
     co_return groupsOf(*result);
@@ -113,14 +104,6 @@ void SelectOptionalCommodityLogic::removeGroup(int index)
         return;
     optionalGroupList.removeAt(index);
     Q_EMIT changed(QStringLiteral("optionalSkuList"));
-}
-
-void SelectOptionalCommodityLogic::openGroupEditor()
-{
-    CommodityManagerDialogs::PackageGroupsInputs inputs;
-    if (!optionalGroupList.isEmpty())
-        inputs.optionalGroupList = variantOf(optionalGroupList).toString();
-    DialogUtils::open(CommodityManagerDialogs::newAddPackageGroup, std::move(inputs));
 }
 
 QCoro::Task<> SelectOptionalCommodityLogic::fetchApi()

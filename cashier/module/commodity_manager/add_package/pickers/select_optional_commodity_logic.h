@@ -10,12 +10,13 @@
 #include <optional>
 
 // The set-meal optional-group picker's controller. It lists the shop's stored optional groups to
-// tick and copy into the group editor, and, for as long as the set-meal editor is open, holds the
-// set meal's own optional groups (the editor's load fills them, the group editor replaces them).
+// tick and copy into the group editor, and holds the set meal's own optional groups (the editor's
+// load fills them, the group editor replaces them). The set-meal editor owns one for as long as it
+// is open; a picker opened without one makes its own.
 class SelectOptionalCommodityLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the set-meal editor")
+    QML_UNCREATABLE("made by the set-meal editor or the picker's dialog kind")
     // The stored groups arrived without a list.
     Q_PROPERTY(bool absent READ absent NOTIFY updated)
     // {name, badge, ticked, goods: [{name, price}]} per stored group, in the server's order.
@@ -27,14 +28,13 @@ public:
     ~SelectOptionalCommodityLogic() override;
 
     static constexpr const char *typeName = "SelectOptionalCommodityLogic";
-    static void registerType();
-    static SelectOptionalCommodityLogic *to();
 
     // Groups as the dialog gives them (JSON text of the list), and back.
     static QVariant variantOf(const QList<Group> &list);
     static std::optional<QList<Group>> groupsOf(const QVariant &value);
-    // Opens the picker; the ticked groups when the manager saves, none on cancel or close.
-    static QCoro::Task<std::optional<QList<Group>>> pick();
+    // Opens the picker on this controller; the ticked groups when the manager saves, none on cancel
+    // or close.
+    QCoro::Task<std::optional<QList<Group>>> pick();
 
     std::optional<QList<Group>> packageSetList = QList<Group>();
     QList<Group> optionalGroupList;
@@ -59,8 +59,6 @@ public:
     // and an empty price ("no extra charge") are translated by the view.
     Q_INVOKABLE QVariantList groupCards() const;
     Q_INVOKABLE void removeGroup(int index);
-    // The optional group editor, with the set meal's groups once there are some.
-    Q_INVOKABLE void openGroupEditor();
 
 private:
     // One group as a card: name, goods count, choice count and its goods' lines.

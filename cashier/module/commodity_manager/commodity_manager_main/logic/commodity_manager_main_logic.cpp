@@ -318,13 +318,6 @@ CommodityManagerDialogs::CategoryInputs CommodityManagerMainLogic::addGoodsArgs(
     return inputs;
 }
 
-DialogArgs CommodityManagerMainLogic::editGoodsArgs(const GoodsLists &goods)
-{
-    DialogArgs args;
-    args.values = {{QStringLiteral("spuId"), goods.spuId.value_or(QString())}};
-    return args;
-}
-
 void CommodityManagerMainLogic::sortGroups() { _sortGroups(); }
 void CommodityManagerMainLogic::addGroup() { _addGroup(); }
 void CommodityManagerMainLogic::sortGoods() { _sortGoods(); }
@@ -402,8 +395,9 @@ QCoro::Task<> CommodityManagerMainLogic::_editGoods(GoodsLists goods)
     // The dialog's values are named before the awaited call (g++ 12 destroys such a temporary
     // twice when the dialog closes).
     if (goods.spuType && *goods.spuType == SpuType::setMeal) {
-        DialogArgs args = editGoodsArgs(goods);
-        co_await DialogUtils::showAddPackageCommodityDialog(std::move(args));
+        CommodityManagerDialogs::SetMealEditorInputs inputs;
+        inputs.spuId = goods.spuId.value_or(QString());
+        co_await DialogUtils::open(CommodityManagerDialogs::addPackageCommodity, std::move(inputs));
     } else {
         CommodityManagerDialogs::GoodsEditorInputs inputs;
         inputs.spuId = goods.spuId.value_or(QString());

@@ -102,7 +102,6 @@ public:
     std::optional<CommodityManagerDialogs::BatchSortInputs> goodsSortArgs() const;
     CommodityManagerDialogs::CategoryInputs addGoodsArgs() const;
     static CommodityManagerDialogs::CategoryInputs editGroupArgs(const BoothMenuGoodList &group);
-    static DialogArgs editGoodsArgs(const GoodsLists &goods);
 
 Q_SIGNALS:
     void updated();

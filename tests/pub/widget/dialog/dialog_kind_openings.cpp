@@ -1,64 +1,16 @@
-#include "dialog_entry_callers.h"
+#include "dialog_kind_openings.h"
 
-#include "pub/widget/dialog/dialog_entries.h"
-#include "pub/widget/dialog/dialog_registry.h"
-#include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/navigation/routers.h"
 #include "qml/qml_harness.h"
 
-#include <QCoro/QCoroTask>
-#include <QFile>
 #include <QMetaProperty>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QUrl>
 
-#include <memory>
-
 namespace {
-
-// Each entry a built screen opens, with the names of the values its callers hand over (every
-// call together), and, for a dialog without a way back, why Esc leaves it open.
-const OpenedEntry kOpened[] = {
-    {"showSelectFixedCommodityDialog", {"seclectType", "selectedSkuList"}},
-    {"showSelectOptionalCommodityDialog", {}},
-    {"showAddPackageCommodityDialog", {"groupId", "groupName", "isGroup", "spuId"}},
-};
-
-// The text of a view of the program's QML module, by its URL.
-QString entryViewText(const QUrl &url)
-{
-    QFile file(QLatin1Char(':') + url.path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The properties the root object of a view declares (name → type), and the type it is built on.
-struct ViewDeclarations {
-    QHash<QString, QString> properties;
-    QString rootType;
-};
-ViewDeclarations entryViewDeclarations(const QString &source)
-{
-    ViewDeclarations out;
-    static const QRegularExpression property(
-        QStringLiteral(R"(^\s*(?:(?:readonly|required|default)\s+)*property\s+([\w.<>]+)\s+(\w+))"));
-    static const QRegularExpression rootType(QStringLiteral(R"(^\s*([A-Z][\w.]*)\s*\{)"));
-    int depth = 0;
-    for (const QString &line : source.split(QLatin1Char('\n'))) {
-        const QString code = line.section(QStringLiteral("//"), 0, 0);
-        if (depth == 0 && out.rootType.isEmpty())
-            if (const auto m = rootType.match(code); m.hasMatch())
-                out.rootType = m.captured(1);
-        if (depth == 1)
-            if (const auto m = property.match(code); m.hasMatch())
-                out.properties.insert(m.captured(2), m.captured(1));
-        depth += int(code.count(QLatin1Char('{'))) - int(code.count(QLatin1Char('}')));
-    }
-    return out;
-}
 
 // The view built for the dialog just opened: the loader of the dialog or overlay showing `url`.
 QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
@@ -159,66 +111,4 @@ QQuickItem *openKind(QmlHarness &harness, const DialogKindBase &kind, const QVar
         DialogUtils::releaseWith(handle, notice);
     }
     return builtView(harness, Routers::viewUrl(kind.view()));
-}
-
-std::vector<OpenedEntry> openedEntries()
-{
-    // A row whose entry a feature's dialog kind has taken over is looked over by the kinds' test.
-    std::vector<OpenedEntry> out;
-    for (const OpenedEntry &row : kOpened)
-        if (!DialogRegistry::find(QString::fromLatin1(row.name)))
-            out.push_back(row);
-    return out;
-}
-
-QHash<QString, QString> entryViewProperties(QQmlEngine &engine, const QString &view)
-{
-    QHash<QString, QString> out;
-    QString type = view;
-    for (int guard = 0; guard < 8; ++guard) {
-        const QUrl url = Routers::viewUrl(type);
-        if (url.isEmpty())
-            break;
-        const ViewDeclarations d = entryViewDeclarations(entryViewText(url));
-        for (auto it = d.properties.cbegin(); it != d.properties.cend(); ++it)
-            if (!out.contains(it.key()))
-                out.insert(it.key(), it.value());
-        type = d.rootType;
-    }
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\n%1 {}").arg(type).toUtf8(), QUrl());
-    std::unique_ptr<QObject> base(component.create());
-    if (base)
-        for (int i = 0; i < base->metaObject()->propertyCount(); ++i)
-            out.insert(QString::fromLatin1(base->metaObject()->property(i).name()), QStringLiteral("var"));
-    return out;
-}
-
-QVariant entryValueSample(const QString &type)
-{
-    if (type == QLatin1String("int"))
-        return 1;
-    if (type == QLatin1String("real") || type == QLatin1String("double"))
-        return 1.0;
-    if (type == QLatin1String("bool"))
-        return true;
-    if (type == QLatin1String("string"))
-        return QStringLiteral("1");
-    return {};
-}
-
-QQuickItem *openWithCallersValues(QmlHarness &harness, const OpenedEntry &row)
-{
-    const DialogEntry *entry = DialogEntries::find(QString::fromLatin1(row.name));
-    if (!entry)
-        return nullptr;
-    const QHash<QString, QString> properties = entryViewProperties(harness.engine(), entry->dialogClass);
-    DialogArgs args;
-    for (const QString &value : row.values)
-        if (const QVariant sample = entryValueSample(properties.value(value)); sample.isValid())
-            args.values.insert(value, sample);
-    [](QString name, DialogArgs a) -> QCoro::Task<> {
-        co_await DialogUtils::openEntry(std::move(name), std::move(a));
-    }(QString::fromLatin1(row.name), std::move(args));
-    return builtView(harness, Routers::viewUrl(entry->dialogClass));
 }
