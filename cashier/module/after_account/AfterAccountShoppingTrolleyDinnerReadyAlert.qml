@@ -9,8 +9,8 @@ Rectangle {
     id: dialog
     objectName: "dinnerReadyAlert"
 
-    property AfterAccountShoppingTrolleyDinnerReadyAlertLogic logic:
-        Controllers.find("AfterAccountShoppingTrolleyDinnerReadyAlertLogic")
+    // Made for this opening.
+    required property AfterAccountShoppingTrolleyDinnerReadyAlertLogic logic
 
     width: ScreenScale.w(420)
     height: ScreenScale.w(400)

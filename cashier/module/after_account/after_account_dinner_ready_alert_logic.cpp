@@ -4,8 +4,7 @@
 #include "pub/entity/codes/discount_type.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/codes/wait_status.h"
-#include "pub/res/theme.h"
-#include "pub/widget/navigation/controller_registry.h"
+#include "module/after_account/after_account_dialogs.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/config/cart_line_text.h"
@@ -23,11 +22,6 @@ AfterAccountShoppingTrolleyLogic *alertCart()
 AfterAccountShoppingTrolleyDinnerReadyAlertLogic::AfterAccountShoppingTrolleyDinnerReadyAlertLogic(QObject *parent)
     : QObject(parent)
 {
-}
-
-void AfterAccountShoppingTrolleyDinnerReadyAlertLogic::registerType()
-{
-    ControllerRegistry::registerOnce<AfterAccountShoppingTrolleyDinnerReadyAlertLogic>();
 }
 
 QList<GoodsInfo> AfterAccountShoppingTrolleyDinnerReadyAlertLogic::waitCallGoodsList() const
@@ -100,26 +94,8 @@ QVariantList AfterAccountShoppingTrolleyDinnerReadyAlertLogic::rows() const
 
 QCoro::Task<std::optional<bool>> AfterPaymentDialogUtils::showAfterAccountShoppingTrolleyDinnerReadyAlert()
 {
-    AfterAccountShoppingTrolleyDinnerReadyAlertLogic::registerType();
-    ControllerRegistry &registry = ControllerRegistry::instance();
-    const QString type = QString::fromLatin1(AfterAccountShoppingTrolleyDinnerReadyAlertLogic::typeName);
-    // The alert's controller lives as long as the alert (it holds no state).
-    static int lastOwner = -1000000;
-    const int owner = --lastOwner;
-    const bool owns = registry.put(type, QString(), owner);
-    DialogRouteOptions options;
-    options.barrierDismissible = false;
-    options.barrierColor = Theme::argbText(Theme::black66());
-    options.card = false;
-    options.name = QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert");
-    const DialogHandle handle = DialogUtils::openRoute(
-        DialogUtils::viewUrl(QStringLiteral("AfterAccountShoppingTrolleyDinnerReadyAlert")), {}, options);
-    if (owns && handle.isValid())
-        registry.transferOwner(owner, handle.id());
-    else if (owns)
-        registry.releaseOwner(owner);
-    const std::optional<QVariant> result = co_await handle.result();
-    co_return DialogUtils::toBoolean(result, QStringLiteral("showAfterAccountShoppingTrolleyDinnerReadyAlert"));
+    NoDialogInputs inputs;
+    co_return co_await DialogUtils::open(AfterAccountDialogs::dinnerReadyAlert, std::move(inputs));
 }
 
 #include "moc_after_account_dinner_ready_alert_logic.cpp"

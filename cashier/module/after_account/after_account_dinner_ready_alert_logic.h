@@ -13,12 +13,11 @@
 class AfterAccountShoppingTrolleyDinnerReadyAlertLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the alert's dialog kind")
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 public:
     static constexpr const char *typeName = "AfterAccountShoppingTrolleyDinnerReadyAlertLogic";
     explicit AfterAccountShoppingTrolleyDinnerReadyAlertLogic(QObject *parent = nullptr);
-
-    static void registerType();
 
     // The held lines (waitStatus "0") of the cart, in cart order.
     QList<GoodsInfo> waitCallGoodsList() const;

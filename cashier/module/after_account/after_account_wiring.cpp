@@ -1,6 +1,7 @@
 #include "module/after_account/after_account_wiring.h"
 
 #include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_dialogs.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
@@ -107,6 +108,7 @@ void AfterAccountWiring::registerControllers()
     AfterAccountShoppingTrolleyLogic::registerType();
     AfterAccountCashierLogic::registerType();
     AccountOperationPanelLogic::registerType();
+    AfterAccountDialogs::add();
 }
 
 void AfterAccountWiring::install()

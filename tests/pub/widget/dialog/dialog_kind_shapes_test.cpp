@@ -49,11 +49,11 @@ QStringList namesWhere(const std::function<bool(const DialogKindBase &)> &test)
 TEST(DialogKindShapes, theProgramsDialogsAreOfEveryMechanismWaitAndResult)
 {
     const QList<const DialogKindBase *> kinds = programDialogs();
-    EXPECT_EQ(kinds.size(), 132);
+    EXPECT_EQ(kinds.size(), 133);
     QSet<QString> names;
     for (const DialogKindBase *k : kinds)
         names.insert(k->name());
-    EXPECT_EQ(names.size(), 132);
+    EXPECT_EQ(names.size(), 133);
 
     using M = DialogMechanism;
     const auto mechanism = [](const DialogKindBase &k) { return k.options().mechanism; };
@@ -70,7 +70,7 @@ TEST(DialogKindShapes, theProgramsDialogsAreOfEveryMechanismWaitAndResult)
     EXPECT_EQ(namesWhere([](auto &k) { return !k.options().waits; }).size(), 41);
     EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::text; }).size(), 12);
     EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::integer; }).size(), 7);
-    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::boolean; }).size(), 13);
+    EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::boolean; }).size(), 14);
     EXPECT_EQ(namesWhere([](auto &k) { return k.resultKind() == DialogResultKind::record; }).size(), 12);
     // No kind that returns at once has a value to give.
     EXPECT_TRUE(namesWhere([](auto &k) { return !k.options().waits && k.resultKind() != DialogResultKind::none; }).isEmpty());
