@@ -12,7 +12,8 @@ Rectangle {
     // Made for this opening.
     required property AfterAccountShoppingTrolleyDinnerReadyAlertLogic logic
 
-    width: ScreenScale.w(420)
+    // Wider than its usual 420 only where the two buttons' words need it (French).
+    width: Math.max(ScreenScale.w(420), buttons.implicitWidth + ScreenScale.w(40))
     height: ScreenScale.w(400)
     radius: ScreenScale.w(10)
     color: Theme.white
