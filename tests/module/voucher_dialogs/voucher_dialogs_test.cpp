@@ -7,6 +7,7 @@
 #include "dialog_stage_fixture.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
+#include "module/config/pay_utils.h"
 #include "module/config/voucher_dialog_openers.h"
 #include "module/voucher_dialogs/voucher_abnormal_state.h"
 #include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
@@ -514,7 +515,8 @@ TEST_F(VoucherDialogsTest, TheDineInConflictStateTakesItsTypedInputs)
         SCOPED_TRACE(c.name);
         log = {};
         VoucherDialogs::AfterAbnormalInputs inputs;
-        inputs.couponSource = QStringLiteral("2");
+        // The source of the method's platform: the payment's type is read from it.
+        inputs.couponSource = PayUtils::instance().getCouponSource(QStringLiteral("14"));
         inputs.detail = dineInVoucher("0", 9);
         inputs.itemInfo = voucherMethod("14");
         inputs.itemIdList = {QStringLiteral("a")};
@@ -540,7 +542,7 @@ TEST_F(VoucherDialogsTest, TheDineInConflictStateTakesItsTypedInputs)
         EXPECT_EQ(state->splitNum, c.moved);
         ASSERT_TRUE(state->splitGoods);
         EXPECT_EQ(state->splitGoods->itemId, QStringLiteral("b"));
-        EXPECT_EQ(state->couponSource, QStringLiteral("2"));
+        EXPECT_EQ(state->couponSource, PayUtils::instance().getCouponSource(QStringLiteral("14")));
         EXPECT_EQ(textOf("voucherAbnormalTitle"), Messages::text("zfb") + Messages::text("packageVoucherShared") + ",");
 
         tap("voucherAbnormalContinue");
