@@ -5,14 +5,10 @@ import Cashier.VoucherDialogs
 Item {
     id: dialog
     objectName: "advanceVoucherAbnormalDialog"
-    required property bool isPartPaid
-    required property var detail
-    required property var itemInfo
+    required property VoucherAbnormalState logic
 
     implicitWidth: body.width
     implicitHeight: body.height
-    VoucherAbnormalState { id: abnormal }
-    Component.onCompleted: abnormal.startAdvance(dialog, { isPartPaid: dialog.isPartPaid,
-                                                           detail: dialog.detail, itemInfo: dialog.itemInfo })
-    VoucherAbnormalView { id: body; state: abnormal; dialog: dialog }
+    Component.onCompleted: logic.attach(dialog)
+    VoucherAbnormalView { id: body; logic: dialog.logic; dialog: dialog }
 }

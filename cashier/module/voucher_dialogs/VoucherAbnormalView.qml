@@ -6,7 +6,7 @@ import Cashier.VoucherDialogs
 // the text, and the buttons of the mode.
 Column {
     id: view
-    required property QtObject state
+    required property VoucherAbnormalState logic
     required property Item dialog
     // The dine-in dialog's close row has a fixed height.
     property bool fixedCloseRow: false
@@ -34,7 +34,7 @@ Column {
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: view.state ? view.state.titleText : ""
+        text: view.logic ? view.logic.titleText : ""
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(20)
         font.bold: true
@@ -46,7 +46,7 @@ Column {
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: view.state ? view.state.contentText : ""
+        text: view.logic ? view.logic.contentText : ""
         font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(20)
         color: Theme.textDark
@@ -54,7 +54,7 @@ Column {
     Item { width: 1; height: ScreenScale.w(28) }
     DialogButton {
         objectName: "voucherAbnormalIKnow"
-        visible: view.state && view.state.noticeMode
+        visible: view.logic && view.logic.noticeMode
         x: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         filled: true
@@ -62,7 +62,7 @@ Column {
         onClicked: Dialogs.closeSelf(view.dialog)
     }
     Row {
-        visible: !(view.state && view.state.noticeMode)
+        visible: !(view.logic && view.logic.noticeMode)
         x: ScreenScale.w(30)
         spacing: ScreenScale.w(15)
         readonly property real buttonWidth: (view.width - ScreenScale.w(75)) / 2
@@ -77,7 +77,7 @@ Column {
             width: parent.buttonWidth
             filled: true
             text: qsTrId("continueWriteOff")
-            onClicked: view.state.continueWriteOff()
+            onClicked: view.logic.continueWriteOff()
         }
     }
     Item { width: 1; height: ScreenScale.w(24) }

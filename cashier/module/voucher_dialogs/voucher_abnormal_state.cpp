@@ -5,7 +5,6 @@
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"
 #include "pub/entity/codes/voucher_type.h"
-#include "pub/entity/coupon/coupon_prepare_entity.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -13,48 +12,29 @@
 #include <QPointer>
 #include <QQuickItem>
 
-namespace {
-QStringList textsOf(const QVariant &value)
+VoucherAbnormalState::VoucherAbnormalState(const VoucherDialogs::AdvanceAbnormalInputs &inputs)
+    : itemInfo(inputs.itemInfo)
+    , _notice(inputs.isPartPaid)
+    , _package(inputs.detail.type == VoucherType::package)
 {
-    QStringList out;
-    for (const QVariant &v : value.toList())
-        out << v.toString();
-    return out;
-}
-} // namespace
-
-void VoucherAbnormalState::startAdvance(QQuickItem *view, const QVariantMap &values)
-{
-    _handle = DialogsQml::handleOf(view);
-    _after = false;
-    _notice = values.value(QStringLiteral("isPartPaid")).toBool();
-    const std::optional<CouponPrepareDetail> detail =
-        VoucherInformationLogicBase::recordOf<CouponPrepareDetail>(values.value(QStringLiteral("detail")));
-    _package = detail && detail->type == VoucherType::package;
-    itemInfo = VoucherInformationLogicBase::recordOf<PayTypeInfo>(values.value(QStringLiteral("itemInfo")))
-                   .value_or(PayTypeInfo());
-    Q_EMIT updated();
 }
 
-void VoucherAbnormalState::startAfter(QQuickItem *view, const QVariantMap &values)
+VoucherAbnormalState::VoucherAbnormalState(const VoucherDialogs::AfterAbnormalInputs &inputs)
+    : couponSource(inputs.couponSource)
+    , afterDetail(inputs.detail)
+    , splitHasItemDiscount(inputs.splitHasItemDiscount)
+    , itemIdList(inputs.itemIdList)
+    , itemInfo(inputs.itemInfo)
+    , splitNum(inputs.splitNum)
+    , writeOffCount(inputs.writeOffCount)
+    , splitGoods(inputs.splitGoods)
+    , discountItemIdList(inputs.discountItemIdList)
+    , _after(true)
+    , _package(inputs.detail.type == VoucherType::package)
 {
-    _handle = DialogsQml::handleOf(view);
-    _after = true;
-    _notice = false;
-    couponSource = values.value(QStringLiteral("couponSource")).toString();
-    afterDetail = VoucherInformationLogicBase::recordOf<AfterCouponPrepareEntity>(values.value(QStringLiteral("detail")))
-                      .value_or(AfterCouponPrepareEntity());
-    _package = afterDetail.type == VoucherType::package;
-    splitHasItemDiscount = values.value(QStringLiteral("splitHasItemDiscount")).toBool();
-    itemIdList = textsOf(values.value(QStringLiteral("itemIdList")));
-    itemInfo = VoucherInformationLogicBase::recordOf<PayTypeInfo>(values.value(QStringLiteral("itemInfo")))
-                   .value_or(PayTypeInfo());
-    splitNum = values.value(QStringLiteral("splitNum")).toLongLong();
-    writeOffCount = values.value(QStringLiteral("writeOffCount"), 1).toLongLong();
-    splitGoods = VoucherInformationLogicBase::recordOf<GoodsInfo>(values.value(QStringLiteral("splitGoods")));
-    discountItemIdList = textsOf(values.value(QStringLiteral("discountItemIdList")));
-    Q_EMIT updated();
 }
+
+void VoucherAbnormalState::attach(QQuickItem *view) { _handle = DialogsQml::handleOf(view); }
 
 QString VoucherAbnormalState::getName() const
 {

@@ -6,6 +6,7 @@
 // partly used order line on the server, revokes the conflicting item discounts, reads the bill
 // again and posts the voucher payment.
 
+#include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "pub/entity/coupon/after_coupon_prepare_entity.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -14,26 +15,24 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantMap>
+#include <QQuickItem>
 
 #include <optional>
 
-#include <QQuickItem>
-
+// Made by the kind for each opening of either dialog, from its inputs; it dies with the dialog.
 class VoucherAbnormalState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made for each opening of a voucher conflict dialog")
     Q_PROPERTY(bool noticeMode READ noticeMode NOTIFY updated)
     Q_PROPERTY(QString titleText READ titleText NOTIFY updated)
     Q_PROPERTY(QString contentText READ contentText NOTIFY updated)
 public:
-    using QObject::QObject;
+    explicit VoucherAbnormalState(const VoucherDialogs::AdvanceAbnormalInputs &inputs);
+    explicit VoucherAbnormalState(const VoucherDialogs::AfterAbnormalInputs &inputs);
 
-    // The pay-first dialog's values: "isPartPaid", "detail", "itemInfo".
-    Q_INVOKABLE void startAdvance(QQuickItem *view, const QVariantMap &values);
-    // The dine-in dialog's values: "couponSource", "detail", "splitHasItemDiscount", "itemIdList",
-    // "itemInfo", "splitNum", "writeOffCount", "splitGoods", "discountItemIdList".
-    Q_INVOKABLE void startAfter(QQuickItem *view, const QVariantMap &values);
+    // The dialog's view, which this controller closes.
+    Q_INVOKABLE void attach(QQuickItem *view);
     // "continueWriteOff": the pay-first dialog closes with true; the dine-in one runs its action.
     // Taps while the action runs are ignored.
     Q_INVOKABLE void continueWriteOff();
@@ -43,6 +42,8 @@ public:
     bool noticeMode() const { return _notice; }
     QString titleText() const;
     QString contentText() const;
+    // Which of the two dialogs this controller serves.
+    bool isAfter() const { return _after; }
 
     // The dine-in inputs.
     QString couponSource;

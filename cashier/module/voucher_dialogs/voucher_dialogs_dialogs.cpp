@@ -1,5 +1,6 @@
 #include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 
+#include "module/voucher_dialogs/voucher_abnormal_state.h"
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "pub/widget/dialog/dialog_registry.h"
 
@@ -17,11 +18,13 @@ const DialogKind<AfterInformationInputs, qint64> afterInformation{
 
 const DialogKind<AdvanceAbnormalInputs, bool> advanceAbnormal{
     QStringLiteral("showVoucherVerificationAbnormalDialog"), QStringLiteral("AdvanceVoucherVerificationAbnormalDialog"),
-    {.mechanism = DialogMechanism::contextDialog}};
+    {.mechanism = DialogMechanism::contextDialog},
+    DialogKind<AdvanceAbnormalInputs, bool>::controllerOf<VoucherAbnormalState>()};
 
 const DialogKind<AfterAbnormalInputs, void> afterAbnormal{
     QStringLiteral("showAfterVoucherVerificationAbnormalDialog"),
-    QStringLiteral("AfterVoucherVerificationAbnormalDialog"), {.mechanism = DialogMechanism::contextDialog}};
+    QStringLiteral("AfterVoucherVerificationAbnormalDialog"), {.mechanism = DialogMechanism::contextDialog},
+    DialogKind<AfterAbnormalInputs, void>::controllerOf<VoucherAbnormalState>()};
 
 void add()
 {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/coupon/after_coupon_prepare_entity.h"
+#include "pub/entity/coupon/coupon_prepare_entity.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/widget/dialog/dialog_kind.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 // The group-buy voucher dialogs of the checkouts: the voucher information with its write-off
 // count, and the conflict questions.
@@ -50,42 +55,38 @@ extern const DialogKind<AfterInformationInputs, qint64> afterInformation;
 
 // The pay-first conflict question: true once the cashier writes the voucher off anyway; in its
 // notice mode (isPartPaid) it only tells that an order with payments takes no package voucher.
+// Its inputs are read by the opening's controller alone, as the records they are: the view takes
+// none of them, so no value of another type can reach the controller through it.
 struct AdvanceAbnormalInputs {
     Q_GADGET
-    Q_PROPERTY(bool isPartPaid MEMBER isPartPaid)
-    Q_PROPERTY(QVariant detail MEMBER detail)
-    Q_PROPERTY(QVariant itemInfo MEMBER itemInfo)
 public:
     bool isPartPaid = false;
-    // A CouponPrepareDetail and a PayTypeInfo (or their JSON text or form).
-    QVariant detail;
-    QVariant itemInfo;
+    // The voucher (its type tells a package voucher) and the pay type naming its platform.
+    CouponPrepareDetail detail;
+    PayTypeInfo itemInfo;
 };
 extern const DialogKind<AdvanceAbnormalInputs, bool> advanceAbnormal;
 
-// The dine-in conflict question; continuing completes the voucher payment itself.
+// The dine-in conflict question; continuing completes the voucher payment itself. Read by the
+// opening's controller alone, as the pay-first question's inputs are.
 struct AfterAbnormalInputs {
     Q_GADGET
-    Q_PROPERTY(QString couponSource MEMBER couponSource)
-    Q_PROPERTY(QVariant detail MEMBER detail)
-    Q_PROPERTY(bool splitHasItemDiscount MEMBER splitHasItemDiscount)
-    Q_PROPERTY(QStringList itemIdList MEMBER itemIdList)
-    Q_PROPERTY(QVariant itemInfo MEMBER itemInfo)
-    Q_PROPERTY(qint64 splitNum MEMBER splitNum)
-    Q_PROPERTY(qint64 writeOffCount MEMBER writeOffCount)
-    Q_PROPERTY(QVariant splitGoods MEMBER splitGoods)
-    Q_PROPERTY(QStringList discountItemIdList MEMBER discountItemIdList)
 public:
+    // The platform's coupon source of the payment.
     QString couponSource;
-    // An AfterCouponPrepareEntity and a PayTypeInfo.
-    QVariant detail;
+    AfterCouponPrepareEntity detail;
+    // The cut line carries an item discount: its new line's discount is revoked too.
     bool splitHasItemDiscount = false;
+    // The lines the vouchers pay for, without the cut line's new one.
     QStringList itemIdList;
-    QVariant itemInfo;
+    PayTypeInfo itemInfo;
+    // The units moved to the cut line's new one.
     qint64 splitNum = 0;
+    // The number of vouchers written off.
     qint64 writeOffCount = 1;
-    // The order line cut where the count ends inside it (a GoodsInfo); invalid when none.
-    QVariant splitGoods;
+    // The order line cut where the count ends inside it; none when no line is cut.
+    std::optional<GoodsInfo> splitGoods;
+    // The lines whose item discounts are revoked before the payment.
     QStringList discountItemIdList;
 };
 extern const DialogKind<AfterAbnormalInputs, void> afterAbnormal;

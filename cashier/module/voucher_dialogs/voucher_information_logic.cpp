@@ -193,8 +193,8 @@ QCoro::Task<> conflictThenPay(CouponPrepareDetail detail, PayTypeInfo itemInfo, 
                               ConflictRemoval removal, bool fromQuickMeal)
 {
     VoucherDialogs::AdvanceAbnormalInputs question;
-    question.detail = QVariant::fromValue(detail);
-    question.itemInfo = QVariant::fromValue(itemInfo);
+    question.detail = detail;
+    question.itemInfo = itemInfo;
     const std::optional<bool> go = co_await DialogUtils::open(VoucherDialogs::advanceAbnormal, std::move(question));
     if (!go || !*go)
         co_return;
@@ -566,14 +566,13 @@ QCoro::Task<> AfterVoucherInformationLogic::_verification()
     if (!discountIds.isEmpty() || splitHasItemDiscount) {
         VoucherDialogs::AfterAbnormalInputs question;
         question.couponSource = source;
-        question.detail = QVariant::fromValue(prepared);
+        question.detail = prepared;
         question.splitHasItemDiscount = splitHasItemDiscount;
         question.itemIdList = ids;
-        question.itemInfo = QVariant::fromValue(method);
+        question.itemInfo = method;
         question.splitNum = k;
         question.writeOffCount = n;
-        if (split)
-            question.splitGoods = QVariant::fromValue(*split);
+        question.splitGoods = split;
         question.discountItemIdList = discountIds;
         if (dialog.isValid())
             dialog.close();

@@ -7,7 +7,9 @@
 #include "dialog_stage_fixture.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
+#include "module/config/pay_utils.h"
 #include "module/config/voucher_dialog_openers.h"
+#include "module/voucher_dialogs/voucher_abnormal_state.h"
 #include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "module/voucher_dialogs/voucher_information_logic.h"
 #include "module/voucher_dialogs/voucher_line_choice.h"
@@ -490,6 +492,70 @@ TEST_F(VoucherDialogsTest, DineInConflictContinueSplitsRevokesReadsAndPays)
     EXPECT_TRUE(log.calls.isEmpty());
 }
 
+// The dine-in conflict dialog's controller is made from the kind's typed inputs: the view takes
+// none of them (only the controller), so the count left at its default of one and the moved units
+// reach the action as the integers they are, and the split, the revoked discount and the payment
+// follow from them.
+TEST_F(VoucherDialogsTest, TheDineInConflictStateTakesItsTypedInputs)
+{
+    load();
+    struct Case {
+        const char *name;
+        std::optional<qint64> count; // none: left at the inputs' default
+        qint64 moved;
+        qint64 paid;
+        QStringList calls;
+    };
+    const QList<Case> cases = {
+        {"the count left at its default", std::nullopt, 2, 1,
+         {"divide:b:3:2", "removeDiscount:d-a-h21,b-new", "preOrderInfo", "pay:a,b-new"}},
+        {"a count given", 4, 3, 4, {"divide:b:2:3", "removeDiscount:d-a-h21,b-new", "preOrderInfo", "pay:a,b-new"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log = {};
+        VoucherDialogs::AfterAbnormalInputs inputs;
+        // The source of the method's platform: the payment's type is read from it.
+        inputs.couponSource = PayUtils::instance().getCouponSource(QStringLiteral("14"));
+        inputs.detail = dineInVoucher("0", 9);
+        inputs.itemInfo = voucherMethod("14");
+        inputs.itemIdList = {QStringLiteral("a")};
+        inputs.discountItemIdList = {QStringLiteral("d-a-h21")};
+        inputs.splitHasItemDiscount = true;
+        inputs.splitGoods = voucherLine("b", 5, {"h21"});
+        inputs.splitNum = c.moved;
+        if (c.count)
+            inputs.writeOffCount = *c.count;
+        auto outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(DialogUtils::open(VoucherDialogs::afterAbnormal, std::move(inputs)), outcome);
+        ASSERT_TRUE(shown("afterVoucherAbnormalDialog"));
+
+        QQuickItem *view = harness->find(QStringLiteral("afterVoucherAbnormalDialog"));
+        ASSERT_NE(view, nullptr);
+        for (const char *input : {"writeOffCount", "splitNum", "splitGoods", "detail", "itemInfo", "itemIdList"})
+            EXPECT_LT(view->metaObject()->indexOfProperty(input), 0) << input << " is no property of the view";
+        auto *state = qobject_cast<VoucherAbnormalState *>(view->property("logic").value<QObject *>());
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(state->isAfter());
+        EXPECT_FALSE(state->noticeMode());
+        EXPECT_EQ(state->writeOffCount, c.paid);
+        EXPECT_EQ(state->splitNum, c.moved);
+        ASSERT_TRUE(state->splitGoods);
+        EXPECT_EQ(state->splitGoods->itemId, QStringLiteral("b"));
+        EXPECT_EQ(state->couponSource, PayUtils::instance().getCouponSource(QStringLiteral("14")));
+        EXPECT_EQ(textOf("voucherAbnormalTitle"), Messages::text("zfb") + Messages::text("packageVoucherShared") + ",");
+
+        tap("voucherAbnormalContinue");
+        ASSERT_TRUE(harness->waitFor([&] { return log.orderPays.size() == 1; }));
+        ASSERT_TRUE(closed(outcome));
+        EXPECT_EQ(log.calls, c.calls);
+        EXPECT_EQ(log.orderPays[0].couponNum, c.paid);
+        EXPECT_EQ(log.orderPays[0].payType, PayType::zfb);
+        EXPECT_TRUE(log.orderPays[0].isCloseDialog);
+    }
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+}
+
 // The voucher-first question answers the chosen count, and none when closed.
 TEST_F(VoucherDialogsTest, TheVoucherFirstQuestionAnswersTheCount)
 {
@@ -572,8 +638,8 @@ TEST_F(VoucherDialogsTest, ThePayFirstConflictDialogModes)
     EXPECT_FALSE(notice->value);
 
     VoucherDialogs::AdvanceAbnormalInputs cash;
-    cash.detail = QString::fromStdString(payFirstVoucher("1", 1).toJson().dump());
-    cash.itemInfo = QString::fromStdString(voucherMethod("5").toJson().dump());
+    cash.detail = payFirstVoucher("1", 1);
+    cash.itemInfo = voucherMethod("5");
     auto conflict = open(cash);
     EXPECT_EQ(textOf("voucherAbnormalTitle"), Messages::text("meiTuan") + Messages::text("amountVoucherShared"));
     EXPECT_EQ(textOf("voucherAbnormalText"), Messages::text("writeOffTips"));
@@ -618,8 +684,8 @@ TEST_F(VoucherDialogsTest, ReferencePictures)
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         harness->processEvents();
         VoucherDialogs::AdvanceAbnormalInputs conflict;
-        conflict.detail = QString::fromStdString(payFirstVoucher("0", 1).toJson().dump());
-        conflict.itemInfo = QString::fromStdString(voucherMethod("6").toJson().dump());
+        conflict.detail = payFirstVoucher("0", 1);
+        conflict.itemInfo = voucherMethod("6");
         DialogUtils::present(VoucherDialogs::advanceAbnormal, conflict);
         ASSERT_TRUE(shown("advanceVoucherAbnormalDialog"));
         snapshotIn("module/voucher_dialogs", "voucher_abnormal_conflict", language, country);

@@ -747,6 +747,37 @@ TEST_F(AdvanceBillPayTest, aVoucherCodeIsPreparedWithTheCartsGoodsAndItsPlatform
     }
 }
 
+// A package voucher on a bill with a payment: the notice, drawn with its controller made from the
+// kind's inputs (the view takes nothing else), shows only "I know", which closes it with nothing
+// paid.
+TEST_F(AdvanceBillPayTest, aPackageVoucherAfterAPaymentShowsTheNoticeMadeFromItsInputs)
+{
+    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/couponPrepare");
+    twoGoodsPriced(3100);
+    bill().payListStore << paidRow("P0", "1", 500);
+    server.enqueueReply(preparePath, FakeReply::envelope(QStringLiteral("00"), QString(),
+                                                         {{"detail", {{"type", "0"}, {"originPrice", 1500}}}}));
+    bill().voucherVerification(method("5", "VC", "Voucher"), QStringLiteral("V-123456789"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("AdvanceVoucherVerificationAbnormalDialog")));
+    const QVariantMap arguments = nav().stack().last().arguments;
+    EXPECT_EQ(arguments.keys(), QStringList{QStringLiteral("logic")});
+    const QObject *logic = arguments.value(QStringLiteral("logic")).value<QObject *>();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_STREQ(logic->metaObject()->className(), "VoucherAbnormalState");
+    EXPECT_TRUE(logic->property("noticeMode").toBool());
+    QQuickItem *title = stage.find(QStringLiteral("voucherAbnormalTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), tr("orderPayPartSuccess") + QLatin1Char(','));
+    QQuickItem *iKnow = stage.find(QStringLiteral("voucherAbnormalIKnow"));
+    ASSERT_NE(iKnow, nullptr);
+    EXPECT_TRUE(iKnow->isVisible());
+    EXPECT_FALSE(stage.find(QStringLiteral("voucherAbnormalContinue"))->isVisible());
+    ASSERT_TRUE(tap(QStringLiteral("voucherAbnormalIKnow")));
+    ASSERT_TRUE(untilNoDialog());
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_EQ(server.requestsTo(preparePath).size(), 1);
+}
+
 // On account: the customer the cashier chose (not the first one found) pays the typed amount with
 // the password token, after the order was submitted.
 TEST_F(AdvanceBillPayTest, anOnAccountPaymentCarriesTheChosenCustomerAndItsToken)
