@@ -99,11 +99,11 @@ QHash<QString, Invoker> typedEntries()
 TEST(DialogEntryTable, holdsTheRowsOfEveryMechanismWaitAndResult)
 {
     const QList<DialogShape> rows = programDialogs();
-    EXPECT_EQ(rows.size(), 132);
+    EXPECT_EQ(rows.size(), 133);
     QSet<QString> names;
     for (const DialogShape &e : rows)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), 132);
+    EXPECT_EQ(names.size(), 133);
 
     using M = DialogMechanism;
     EXPECT_EQ(namesWhere([](auto &e) { return e.mechanism == M::modalRoute && e.tapOutsideCloses; }).size(), 23);
