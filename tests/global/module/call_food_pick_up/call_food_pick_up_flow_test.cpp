@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <map>
@@ -262,6 +263,12 @@ TEST_F(CallFoodPickUpFlowTest, ACashierWorksThePageAndItsHistoryThenThePopUpFrom
 // ever in the app's registry.
 TEST_F(CallFoodPickUpFlowTest, EachOpeningOfThePopUpHasFreshControllersThatGoWithItsDialog)
 {
+    // Calling switched on for this case only: the cases after it in the process start as they would.
+    CallFoodPickUpConfigManager &config = CallFoodPickUpConfigManager::_manager();
+    const auto restore = qScopeGuard([&config, saved = config.shopConfig] { config.shopConfig = saved; });
+    CallFoodPickUpConfig::Detail on;
+    on.callNumberFlag = QStringLiteral("1");
+    config.shopConfig = on;
     load("zh", "CN");
     CashierMainTitleBarLogic bar;
     ControllerRegistry &registry = ControllerRegistry::instance();
