@@ -3,16 +3,16 @@ import Cashier.Kit
 import Cashier.CallFoodPickUp
 
 // One tab of a call-number screen: a list, a grey divider and the keypad, sharing the width by
-// `shares` (the page 692 : 5 : 383, the pop-up 461 : 5 : 223). The controllers are found under
-// the names of the screen's set; the pop-up passes its own and its smaller sizes.
+// `shares` (the page 692 : 5 : 383, the pop-up 461 : 5 : 223). The screen hands it the list and
+// keypad controllers of its tab; the pop-up also passes its smaller sizes.
 Item {
     id: tab
     objectName: history ? "callFoodPickUpHistoryOrder" : "callFoodPickUp"
 
     property bool history: false
     property bool compact: false
-    property string listType: "CallFoodPickUpListViewLogic"
-    property string searchType: "CallFoodPickUpNumberSearchLogic"
+    required property CallFoodPickUpListViewLogic listLogic
+    required property CallFoodPickUpNumberSearchLogic searchLogic
     property var shares: [692, 5, 383]
     property real u: ScreenScale.factor
 
@@ -24,7 +24,7 @@ Item {
         x: 0
         width: tab.width * tab.shares[0] / tab.shareSum
         height: tab.height
-        logic: Controllers.find(tab.listType)
+        logic: tab.listLogic
         history: tab.history
         stackButtons: tab.compact
         u: tab.u
@@ -48,7 +48,7 @@ Item {
         x: divider.x + divider.width
         width: tab.width - x
         height: tab.height
-        logic: Controllers.find(tab.searchType)
+        logic: tab.searchLogic
         u: tab.u
         margin: tab.compact ? 4 : 16
         keyWidth: tab.compact ? 65 : 113

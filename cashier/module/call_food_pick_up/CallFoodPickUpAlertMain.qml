@@ -3,9 +3,9 @@ import Cashier.Kit
 import Cashier.CallFoodPickUp
 
 // The call-number screen as a pop-up: a white card (corner radius 15) around a 689 x 450 panel
-// with the light bar over the two tab pages, each split 461 : 5 : 223. The controllers are the
-// pop-up's own; the history is built when it is first shown. No drawer, and a tap on the empty
-// background leaves the keyboard as it is.
+// with the light bar over the two tab pages, each split 461 : 5 : 223. Its controller is the
+// opening's own, which hands the tab pages the pop-up's lists and keypads; the history is built
+// when it is first shown. No drawer, and a tap on the empty background leaves the keyboard as it is.
 Rectangle {
     id: root
     objectName: "callFoodPickUpAlertMain"
@@ -16,11 +16,16 @@ Rectangle {
     color: Theme.white
     border.color: Theme.black10
 
-    readonly property CallFoodPickUpMainLogic mainLogic: Controllers.find("CallFoodPickUpAlertMainLogic")
-    readonly property CallFoodPickUpTabController tabs: mainLogic ? mainLogic.getTabController() : null
+    required property CallFoodPickUpMainLogic logic
+    readonly property CallFoodPickUpTabController tabs: logic ? logic.getTabController() : null
     readonly property int tabIndex: tabs ? tabs.index : 0
     property bool historyBuilt: false
     onTabIndexChanged: if (tabIndex === 1) historyBuilt = true
+
+    Connections {
+        target: root.logic
+        function onCloseRequested() { Dialogs.closeSelf(root) }
+    }
 
     Rectangle {
         id: panel
@@ -38,8 +43,8 @@ Rectangle {
             width: panel.width
             height: ScreenScale.w(48)
             tabs: root.tabs
-            onTabTapped: function(index) { if (root.mainLogic) root.mainLogic.changeSelectIndexTapped(index) }
-            onCloseTapped: if (root.mainLogic) root.mainLogic.closeDialog()
+            onTabTapped: function(index) { if (root.logic) root.logic.changeSelectIndexTapped(index) }
+            onCloseTapped: if (root.logic) root.logic.closeDialog()
         }
 
         Item {
@@ -56,8 +61,8 @@ Rectangle {
                     CallFoodPickUp {
                         compact: true
                         shares: [461, 5, 223]
-                        listType: "CallFoodPickUpAlertListViewLogic"
-                        searchType: "CallFoodPickUpAlertNumberSearchLogic"
+                        listLogic: root.logic ? root.logic.listLogic : null
+                        searchLogic: root.logic ? root.logic.searchLogic : null
                     }
                 }
             }
@@ -72,8 +77,8 @@ Rectangle {
                         history: true
                         compact: true
                         shares: [461, 5, 223]
-                        listType: "CallFoodPickUpAlertHistoryOrderListViewLogic"
-                        searchType: "CallFoodPickUpAlertHistoryOrderNumberSearchLogic"
+                        listLogic: root.logic ? root.logic.historyListLogic : null
+                        searchLogic: root.logic ? root.logic.historySearchLogic : null
                     }
                 }
             }

@@ -58,7 +58,12 @@ Rectangle {
             anchors.fill: parent
             visible: root.tabIndex === 0
             inView: visible
-            page: Component { CallFoodPickUp {} }
+            page: Component {
+                CallFoodPickUp {
+                    listLogic: root.mainLogic ? root.mainLogic.listLogic : null
+                    searchLogic: root.mainLogic ? root.mainLogic.searchLogic : null
+                }
+            }
         }
         KeepAliveWrapper {
             objectName: "callFoodPickUpTab1"
@@ -69,8 +74,8 @@ Rectangle {
             page: Component {
                 CallFoodPickUp {
                     history: true
-                    listType: "CallFoodPickUpHistoryOrderListViewLogic"
-                    searchType: "CallFoodPickUpHistoryOrderNumberSearchLogic"
+                    listLogic: root.mainLogic ? root.mainLogic.historyListLogic : null
+                    searchLogic: root.mainLogic ? root.mainLogic.historySearchLogic : null
                 }
             }
         }

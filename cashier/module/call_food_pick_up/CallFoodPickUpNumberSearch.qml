@@ -43,6 +43,7 @@ Rectangle {
             width: parent.width
 
             Rectangle {
+                id: box
                 objectName: "callSearchNumberBox"
                 width: parent.width
                 height: Math.max(pad.boxHeight * pad.u, boxContent.implicitHeight + 24 * pad.u)
@@ -56,6 +57,11 @@ Rectangle {
                     spacing: 6 * pad.u
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        // A hint wider than the box (the pop-up's narrow keypad in some languages)
+                        // wraps onto more lines, centred.
+                        width: Math.min(implicitWidth, box.width - 2 * box.border.width - 8 * pad.u)
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("call_food_pick_up_number_search_input_hint")
                         font.family: Theme.fontFamily
                         font.pixelSize: pad.hintSize * pad.u

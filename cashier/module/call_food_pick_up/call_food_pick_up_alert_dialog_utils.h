@@ -6,7 +6,7 @@
 class CallFoodPickUpAlertDialogUtils {
 public:
     CallFoodPickUpAlertDialogUtils() = delete;
-    // Opens the pop-up with its own five controllers, made as its views first look them up and
-    // released when it closes; completes then. A tap outside does not close it, the cross does.
+    // Opens the pop-up with a controller of its own, which owns the pop-up's lists and keypads and
+    // goes when it closes; completes then. A tap outside does not close it, the cross does.
     static QCoro::Task<> showCallPickUpAlertDialog();
 };

@@ -11,24 +11,12 @@ CallFoodPickUpHistoryOrderListViewLogic::CallFoodPickUpHistoryOrderListViewLogic
 
 void CallFoodPickUpHistoryOrderListViewLogic::registerType()
 {
-    static const bool done = [] {
-        for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()})
-            ControllerRegistry::registerFactory(QString::fromLatin1(set->historyListType), [set] {
-                auto *logic = new CallFoodPickUpHistoryOrderListViewLogic(*set);
-                logic->onInit();
-                return logic;
-            });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CallFoodPickUpHistoryOrderListViewLogic, ControllerRegistry::Start::withOnInit>();
 }
 
-CallFoodPickUpHistoryOrderListViewLogic *CallFoodPickUpHistoryOrderListViewLogic::to() { return of(typeName); }
-
-CallFoodPickUpHistoryOrderListViewLogic *CallFoodPickUpHistoryOrderListViewLogic::of(const char *type)
+CallFoodPickUpHistoryOrderListViewLogic *CallFoodPickUpHistoryOrderListViewLogic::to()
 {
-    registerType();
-    return qobject_cast<CallFoodPickUpHistoryOrderListViewLogic *>(findOrRegisterPageController(QString::fromLatin1(type)));
+    return findPageController<CallFoodPickUpHistoryOrderListViewLogic>();
 }
 
 #include "moc_call_food_pick_up_history_order_list_view_logic.cpp"

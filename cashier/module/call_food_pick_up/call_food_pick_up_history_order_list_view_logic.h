@@ -8,16 +8,14 @@
 class CallFoodPickUpHistoryOrderListViewLogic : public CallFoodPickUpListViewLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the call-number page's binding")
+    QML_UNCREATABLE("made by the call-number page's binding or the pop-up's controller")
 public:
     static constexpr const char *typeName = "CallFoodPickUpHistoryOrderListViewLogic";
 
     explicit CallFoodPickUpHistoryOrderListViewLogic(const CallFoodPickUpListSet &set = CallFoodPickUpListSet::page(),
                                                      QObject *parent = nullptr);
-    // The factories of the page's and the pop-up's histories.
+    // The factory of the page's history.
     static void registerType();
     // The page's history; one is registered and made when none is.
     static CallFoodPickUpHistoryOrderListViewLogic *to();
-    // The history registered under `type`, registered and made when absent.
-    static CallFoodPickUpHistoryOrderListViewLogic *of(const char *type);
 };

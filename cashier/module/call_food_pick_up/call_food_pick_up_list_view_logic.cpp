@@ -19,6 +19,12 @@ namespace {
 
 void toastCenter(const char *key) { AppToast::showToastCenter(Messages::text(key)); }
 
+QList<CallFoodPickUpListViewLogic *> &currentLists()
+{
+    static QList<CallFoodPickUpListViewLogic *> lists;
+    return lists;
+}
+
 } // namespace
 
 CallFoodPickUpListViewLogic::CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set, QObject *parent)
@@ -31,34 +37,31 @@ CallFoodPickUpListViewLogic::CallFoodPickUpListViewLogic(const CallFoodPickUpLis
     , _set(set)
     , _history(history)
 {
+    if (!_history)
+        currentLists() << this;
 }
 
-CallFoodPickUpListViewLogic::~CallFoodPickUpListViewLogic() { onClose(); }
+CallFoodPickUpListViewLogic::~CallFoodPickUpListViewLogic()
+{
+    currentLists().removeOne(this);
+    onClose();
+}
 
 void CallFoodPickUpListViewLogic::registerType()
 {
-    static const bool done = [] {
-        for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()})
-            ControllerRegistry::registerFactory(QString::fromLatin1(set->listType), [set] {
-                auto *logic = new CallFoodPickUpListViewLogic(*set);
-                logic->onInit();
-                return logic;
-            });
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CallFoodPickUpListViewLogic, ControllerRegistry::Start::withOnInit>();
 }
 
-CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::to() { return find(typeName); }
-
-CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::find(const char *type)
+CallFoodPickUpListViewLogic *CallFoodPickUpListViewLogic::to()
 {
-    return qobject_cast<CallFoodPickUpListViewLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(type)));
+    return qobject_cast<CallFoodPickUpListViewLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
 }
+
+QList<CallFoodPickUpListViewLogic *> CallFoodPickUpListViewLogic::openCurrentLists() { return currentLists(); }
 
 CallFoodPickUpNumberSearchLogic *CallFoodPickUpListViewLogic::_keypad() const
 {
-    return CallFoodPickUpNumberSearchLogic::of(_history ? _set.historySearchType : _set.searchType);
+    return _history ? _set.historySearch() : _set.search();
 }
 
 void CallFoodPickUpListViewLogic::onInit()

@@ -20,11 +20,11 @@ class CallFoodPickUpNumberSearchLogic;
 // yet, as the server lists them, refreshed every minute and after every change of a row, with the
 // numbers pushed as newly made appended. The keypad narrows it to the rows whose number holds the
 // typed characters. Its views rebuild on listViewChanged ("listView"). The page and the pop-up
-// each run their own instance, found under the names of their `CallFoodPickUpListSet`.
+// each run their own instance, which reaches its keypad through its screen's `CallFoodPickUpListSet`.
 class CallFoodPickUpListViewLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the call-number page's binding")
+    QML_UNCREATABLE("made by the call-number page's binding or the pop-up's controller")
     // The shown rows as the view draws them (rowAt of each).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY listViewChanged)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY listViewChanged)
@@ -40,14 +40,15 @@ public:
     explicit CallFoodPickUpListViewLogic(const CallFoodPickUpListSet &set = CallFoodPickUpListSet::page(),
                                          QObject *parent = nullptr);
     ~CallFoodPickUpListViewLogic() override;
-    // The factories of the page's and the pop-up's current lists.
+    // The factory of the page's current list.
     static void registerType();
     // The controller of the open call-number page; none while the page is closed.
     static CallFoodPickUpListViewLogic *to();
-    // The current list registered under `type` (the page's or the pop-up's); none when absent.
-    static CallFoodPickUpListViewLogic *find(const char *type);
+    // Every current list that exists, the page's and each open pop-up's: the numbers pushed as newly
+    // made go to all of them.
+    static QList<CallFoodPickUpListViewLogic *> openCurrentLists();
 
-    const CallFoodPickUpListSet &names() const { return _set; }
+    const CallFoodPickUpListSet &set() const { return _set; }
     bool isHistory() const { return _history; }
 
     const QList<Detail> &callNumberList() const { return _callNumberList; }

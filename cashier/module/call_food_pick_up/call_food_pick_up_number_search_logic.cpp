@@ -28,42 +28,24 @@ CallFoodPickUpNumberSearchLogic::~CallFoodPickUpNumberSearchLogic() { onClose();
 
 void CallFoodPickUpNumberSearchLogic::registerType()
 {
-    static const bool done = [] {
-        for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()}) {
-            ControllerRegistry::registerFactory(QString::fromLatin1(set->searchType), [set] {
-                auto *logic = new CallFoodPickUpNumberSearchLogic(*set);
-                logic->onInit();
-                return logic;
-            });
-            ControllerRegistry::registerFactory(QString::fromLatin1(set->historySearchType), [set] {
-                auto *logic = new CallFoodPickUpHistoryOrderNumberSearchLogic(*set);
-                logic->onInit();
-                return logic;
-            });
-        }
-        return true;
-    }();
-    Q_UNUSED(done)
+    ControllerRegistry::registerOnce<CallFoodPickUpNumberSearchLogic, ControllerRegistry::Start::withOnInit>();
+    ControllerRegistry::registerOnce<CallFoodPickUpHistoryOrderNumberSearchLogic, ControllerRegistry::Start::withOnInit>();
 }
 
-CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::to() { return of(typeName); }
-
-CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::of(const char *type)
-{
-    registerType();
-    return qobject_cast<CallFoodPickUpNumberSearchLogic *>(findOrRegisterPageController(QString::fromLatin1(type)));
-}
+CallFoodPickUpNumberSearchLogic *CallFoodPickUpNumberSearchLogic::to() { return findPageController<CallFoodPickUpNumberSearchLogic>(); }
 
 CallFoodPickUpHistoryOrderNumberSearchLogic *CallFoodPickUpHistoryOrderNumberSearchLogic::to()
 {
-    return qobject_cast<CallFoodPickUpHistoryOrderNumberSearchLogic *>(of(typeName));
+    CallFoodPickUpNumberSearchLogic::registerType();
+    return qobject_cast<CallFoodPickUpHistoryOrderNumberSearchLogic *>(
+        findOrRegisterPageController(QString::fromLatin1(typeName)));
 }
 
 CallFoodPickUpListViewLogic *CallFoodPickUpNumberSearchLogic::_list() const
 {
     if (_history)
-        return CallFoodPickUpHistoryOrderListViewLogic::of(_set.historyListType);
-    return CallFoodPickUpListViewLogic::find(_set.listType);
+        return _set.history();
+    return _set.list();
 }
 
 QColor CallFoodPickUpNumberSearchLogic::callButtonColor() const

@@ -15,11 +15,12 @@ class CallFoodPickUpListViewLogic;
 // list 300 ms after the last change, and the button that calls the number found. The view
 // rebuilds in three parts: the typed number ("searchNumber"), the clear icon ("searchClear") and
 // the call button ("searchButton"); every change of the input announces all three. The history's
-// keypad narrows the history; the page and the pop-up each run their own pair.
+// keypad narrows the history; the page and the pop-up each run their own pair, which reaches its
+// list through its screen's `CallFoodPickUpListSet`.
 class CallFoodPickUpNumberSearchLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the call-number page's binding")
+    QML_UNCREATABLE("made by the call-number page's binding or the pop-up's controller")
     Q_PROPERTY(QString inputNumber READ inputNumber NOTIFY searchNumberChanged)
     Q_PROPERTY(bool clearVisible READ clearVisible NOTIFY searchClearChanged)
     Q_PROPERTY(QColor callButtonColor READ callButtonColor NOTIFY searchButtonChanged)
@@ -31,12 +32,10 @@ public:
     explicit CallFoodPickUpNumberSearchLogic(const CallFoodPickUpListSet &set = CallFoodPickUpListSet::page(),
                                              QObject *parent = nullptr);
     ~CallFoodPickUpNumberSearchLogic() override;
-    // The factories of the page's and the pop-up's keypads, both tabs.
+    // The factories of the page's keypads, both tabs.
     static void registerType();
     // The registered controller; one is registered and made when none is.
     static CallFoodPickUpNumberSearchLogic *to();
-    // The keypad registered under `type`, registered and made when absent.
-    static CallFoodPickUpNumberSearchLogic *of(const char *type);
 
     QString inputNumber() const { return _inputNumber; }
     bool clearVisible() const { return !_inputNumber.isEmpty(); }
@@ -61,8 +60,8 @@ protected:
     CallFoodPickUpNumberSearchLogic(const CallFoodPickUpListSet &set, bool history, QObject *parent);
 
 private:
-    // The list this keypad narrows: the current list only while it is registered, the history
-    // made when missing.
+    // The list this keypad narrows, its screen's: on the page the current list only while it is
+    // registered, the history made when missing.
     CallFoodPickUpListViewLogic *_list() const;
     void _workerTask();
     void _setInput(const QString &text);
@@ -78,7 +77,7 @@ private:
 class CallFoodPickUpHistoryOrderNumberSearchLogic : public CallFoodPickUpNumberSearchLogic {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the call-number page's binding")
+    QML_UNCREATABLE("made by the call-number page's binding or the pop-up's controller")
 public:
     static constexpr const char *typeName = "CallFoodPickUpHistoryOrderNumberSearchLogic";
     explicit CallFoodPickUpHistoryOrderNumberSearchLogic(const CallFoodPickUpListSet &set = CallFoodPickUpListSet::page(),

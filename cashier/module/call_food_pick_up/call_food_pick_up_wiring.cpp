@@ -3,6 +3,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/call_food_pick_up/call_food_pick_up_alert_dialog_utils.h"
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
+#include "module/call_food_pick_up/call_food_pick_up_dialogs.h"
 #include "module/call_food_pick_up/call_food_pick_up_history_order_list_view_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_main_logic.h"
@@ -19,8 +20,8 @@ void CallFoodPickUpWiring::install()
     SellingShellHooks::current().showCallPickUpAlertDialog = [] { CallFoodPickUpAlertDialogUtils::showCallPickUpAlertDialog(); };
 }
 
-// The page's and the pop-up's five controllers each, the settings panel's, and the TV-screen link
-// (the permanent app controller "LargeScreenSocketLogic").
+// The page's five controllers, the pop-up (whose controllers are its own, made for each opening),
+// the settings panel's, and the TV-screen link (the permanent app controller "LargeScreenSocketLogic").
 void CallFoodPickUpWiring::registerControllers()
 {
     Routers::add(Routes::route(
@@ -36,4 +37,5 @@ void CallFoodPickUpWiring::registerControllers()
     CallFoodPickUpNumberSearchLogic::registerType();
     CallFoodPickUpHistoryOrderListViewLogic::registerType();
     LargeScreenSocketLogic::registerType();
+    CallFoodPickUpDialogs::add();
 }

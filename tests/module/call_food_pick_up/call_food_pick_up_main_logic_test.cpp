@@ -21,6 +21,9 @@
 #include "utils/device_info_util.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <memory>
 #include "shared_process.h"
 
 namespace call_food_pick_up_main_logic_test {
@@ -29,7 +32,9 @@ using Json = nlohmann::ordered_json;
 const QString kList = QStringLiteral("shop/busiConfig/v1/listCallNumber");
 const QString kUpdate = QStringLiteral("shop/busiConfig/v1/updateCallStatus");
 constexpr int kPageOwner = 5151;
-constexpr int kAlertOwner = 5252;
+// The page binding's five controllers.
+const char *const kPageTypes[] = {"CallFoodPickUpMainLogic", "CallFoodPickUpListViewLogic", "CallFoodPickUpNumberSearchLogic",
+                                  "CallFoodPickUpHistoryOrderListViewLogic", "CallFoodPickUpHistoryOrderNumberSearchLogic"};
 
 Json callRow(const std::string &number, const std::string &id, const char *status = "2")
 {
@@ -71,20 +76,15 @@ struct CallFoodPickUpMainTest : PipelineTest {
         server.setReply(kUpdate, FakeReply::envelope(QStringLiteral("00")));
         server.setReply(kList, listReply(Json::array()));
         CallFoodPickUpWiring::registerControllers();
-        putSet(CallFoodPickUpListSet::page(), kPageOwner);
+        // As the page's binding puts them.
+        for (const char *type : kPageTypes)
+            ControllerRegistry::instance().put(QString::fromLatin1(type), QString(), kPageOwner, true);
     }
     void TearDown() override
     {
-        ControllerRegistry::instance().releaseOwner(kAlertOwner);
         ControllerRegistry::instance().releaseOwner(kPageOwner);
         StaffPermissionHelper::setGate(nullptr);
         PipelineTest::TearDown();
-    }
-    // As the page's binding (or the pop-up) puts its five controllers.
-    static void putSet(const CallFoodPickUpListSet &set, int owner)
-    {
-        for (const char *type : {set.mainType, set.listType, set.searchType, set.historyListType, set.historySearchType})
-            ControllerRegistry::instance().put(QString::fromLatin1(type), QString(), owner, true);
     }
     static bool created(const char *type) { return ControllerRegistry::instance().isCreated(QString::fromLatin1(type)); }
     QList<Json> listBodies() const
@@ -228,40 +228,56 @@ TEST_F(CallFoodPickUpMainTest, TheHistoryKeypadFindsTheNumbersHoldingTheTypedDig
 
 TEST_F(CallFoodPickUpMainTest, ThePopUpsControllersAreItsOwn)
 {
-    putSet(CallFoodPickUpListSet::alert(), kAlertOwner);
-    const CallFoodPickUpListSet &alert = CallFoodPickUpListSet::alert();
-    CallFoodPickUpMainLogic *popUp = CallFoodPickUpMainLogic::of(alert.mainType);
     CallFoodPickUpMainLogic *page = CallFoodPickUpMainLogic::to();
-    ASSERT_NE(popUp, nullptr);
-    ASSERT_NE(popUp, page);
-    CallFoodPickUpListViewLogic *popUpList = CallFoodPickUpListViewLogic::find(alert.listType);
     CallFoodPickUpListViewLogic *pageList = CallFoodPickUpListViewLogic::to();
-    ASSERT_NE(popUpList, nullptr);
-    ASSERT_NE(popUpList, pageList);
-    CallFoodPickUpNumberSearchLogic *popUpKeypad = CallFoodPickUpNumberSearchLogic::of(alert.searchType);
-    ASSERT_NE(popUpKeypad, CallFoodPickUpNumberSearchLogic::to());
+    CallFoodPickUpNumberSearchLogic *pageKeypad = CallFoodPickUpNumberSearchLogic::to();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(pageList, nullptr);
+    ASSERT_NE(pageKeypad, nullptr);
+    const int registered = ControllerRegistry::instance().size();
+    auto popUp = std::make_unique<CallFoodPickUpMainLogic>(CallFoodPickUpMainLogic::Screen::popUp);
+    EXPECT_EQ(page->listLogic(), pageList) << "the page's main controller hands out the registered ones";
+
+    // Made on first use, once, as children of the pop-up's controller.
+    const QPointer<CallFoodPickUpListViewLogic> popUpList = popUp->listLogic();
+    const QPointer<CallFoodPickUpNumberSearchLogic> popUpKeypad = popUp->searchLogic();
+    ASSERT_FALSE(popUpList.isNull());
+    ASSERT_FALSE(popUpKeypad.isNull());
+    EXPECT_EQ(popUp->listLogic(), popUpList.data());
+    EXPECT_EQ(popUp->searchLogic(), popUpKeypad.data());
+    EXPECT_NE(popUpList.data(), pageList);
+    EXPECT_NE(popUpKeypad.data(), pageKeypad);
+    EXPECT_EQ(popUpList->parent(), popUp.get());
+    EXPECT_EQ(&popUpList->set(), &popUp->set());
 
     server.setReply(kList, listReply(Json::array({callRow("A81", "1", "0"), callRow("350", "2", "0")})));
     gate.grant = true;
     tapTab(*popUp, 1);
+    const QPointer<CallFoodPickUpHistoryOrderListViewLogic> popUpHistory = popUp->historyListLogic();
+    const QPointer<CallFoodPickUpNumberSearchLogic> popUpHistoryKeypad = popUp->historySearchLogic();
+    ASSERT_FALSE(popUpHistory.isNull());
+    ASSERT_FALSE(popUpHistoryKeypad.isNull());
+    EXPECT_EQ(popUpHistory->shownCount(), 2) << "the tap fetched the pop-up's own history";
     tapTab(*popUp, 0);
     popUpKeypad->numberInput(QStringLiteral("35"));
     clock.advance(CallFoodPickUpNumberSearchLogic::searchDelayMs);
     EXPECT_EQ(shown(*popUpList), QStringList{QStringLiteral("350")});
     EXPECT_EQ(popUp->getTabController()->index(), 0);
 
-    // None of it reached the page's controllers.
+    // None of it reached the page's controllers or the registry.
     EXPECT_EQ(page->getTabController()->index(), 0);
     EXPECT_EQ(pageList->shownCount(), 0);
     EXPECT_FALSE(pageList->isSearch());
-    EXPECT_TRUE(CallFoodPickUpNumberSearchLogic::to()->inputNumber().isEmpty());
+    EXPECT_TRUE(pageKeypad->inputNumber().isEmpty());
     EXPECT_FALSE(created(CallFoodPickUpHistoryOrderListViewLogic::typeName));
-    EXPECT_TRUE(created(alert.historyListType));
+    EXPECT_EQ(ControllerRegistry::instance().size(), registered);
 
-    // Released, the pop-up's refresh sends nothing more.
-    ControllerRegistry::instance().releaseOwner(kAlertOwner);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QString::fromLatin1(alert.listType)));
+    // Gone with the pop-up's controller; its refresh sends nothing more.
+    popUp.reset();
+    EXPECT_TRUE(popUpList.isNull());
+    EXPECT_TRUE(popUpKeypad.isNull());
+    EXPECT_TRUE(popUpHistory.isNull());
+    EXPECT_TRUE(popUpHistoryKeypad.isNull());
     const int before = int(server.requestsTo(kList).size());
     for (int minute = 1; minute <= 2; ++minute) {
         clock.advance(CallFoodPickUpListViewLogic::refreshPeriodMs);

@@ -6,7 +6,6 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "intl/messages.h"
-#include "module/call_food_pick_up/call_food_pick_up_list_set.h"
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
 #include "module/voice_play/voice_play_handle.h"
 #include "net/local/local_repository.h"
@@ -420,9 +419,8 @@ QCoro::Task<> LargeScreenSocketLogic::_makingCallNumberContent(MqttCallNumberCon
     const auto row = CallFoodPickUpCallNumberModel::Detail::fromJson(data.newCall->toJson());
     if (!row)
         co_return;
-    for (const CallFoodPickUpListSet *set : {&CallFoodPickUpListSet::page(), &CallFoodPickUpListSet::alert()})
-        if (CallFoodPickUpListViewLogic *list = CallFoodPickUpListViewLogic::find(set->listType))
-            list->refreshListCallNumber(*row);
+    for (CallFoodPickUpListViewLogic *list : CallFoodPickUpListViewLogic::openCurrentLists())
+        list->refreshListCallNumber(*row);
 }
 
 void LargeScreenSocketLogic::_mqttMsgListen()

@@ -2,7 +2,8 @@
 // works them: the list opened through the call-number route and its binding, a row called from its
 // button, part of another number typed and called from the keypad, a row marked collected with the
 // title's count following; the call-number page itself with its history behind the gate and a call
-// again; the pop-up opened from the fast-food title bar through the program's seam and closed; and
+// again; the pop-up opened from the fast-food title bar through the program's seam and closed, each
+// opening with controllers of its own; and
 // the call-number settings switched on, edited through their dialogs and saved; the login
 // filling both configuration caches; and the TV link of the start-up sending the login's numbers
 // in making to a cached TV screen.
@@ -28,6 +29,9 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <map>
@@ -99,6 +103,12 @@ protected:
             return !RequestLoading::isShown() && AppNavigator::instance().depth() == pageDepth
                 && OverlayManager::instance().count() == 0;
         });
+    }
+    // The controller a view of the screen shows.
+    QObject *logicOf(const char *view) const
+    {
+        QQuickItem *item = harness->find(QString::fromLatin1(view));
+        return item ? item->property("logic").value<QObject *>() : nullptr;
     }
     QQuickItem *rowPart(int row, const char *part) const
     {
@@ -215,19 +225,22 @@ TEST_F(CallFoodPickUpFlowTest, ACashierWorksThePageAndItsHistoryThenThePopUpFrom
     // The fast-food title bar's button opens the pop-up through the installed seam; its list fetches.
     CashierMainTitleBarLogic bar;
     const int beforePopUp = listRequests();
+    const int registered = ControllerRegistry::instance().size();
     bar.tap(QStringLiteral("callNumber"));
     ASSERT_TRUE(shown("callFoodPickUpAlertMain"));
     ASSERT_TRUE(harness->waitFor([&] { return listRequests() == beforePopUp + 1; }));
     ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown(); }));
     ASSERT_TRUE(harness->waitFor([&] { return title() == titleFor(4); }));
-    EXPECT_TRUE(ControllerRegistry::instance().isCreated(QStringLiteral("CallFoodPickUpAlertListViewLogic")));
+    const QPointer<QObject> popUpList = logicOf("callFoodPickUpListView");
+    ASSERT_FALSE(popUpList.isNull());
+    EXPECT_EQ(ControllerRegistry::instance().size(), registered) << "the pop-up's controllers are its own";
     EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("CallFoodPickUpListViewLogic")));
 
     // Closed by its cross: its controllers go, and two minutes later nothing was asked for it.
     tap("callFoodPickUpAlertClose");
     ASSERT_TRUE(gone("callFoodPickUpAlertMain"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(ControllerRegistry::instance().contains(QStringLiteral("CallFoodPickUpAlertListViewLogic")));
+    EXPECT_TRUE(popUpList.isNull());
     const int afterClose = listRequests();
     clock.advance(120 * 1000);
     harness->processEvents();
@@ -243,6 +256,63 @@ TEST_F(CallFoodPickUpFlowTest, ACashierWorksThePageAndItsHistoryThenThePopUpFrom
     EXPECT_EQ(toastTexts().last(), Messages::text("call_food_pick_up_setup_switch_close_tips"));
     EXPECT_EQ(AppNavigator::instance().depth(), depth);
     EXPECT_EQ(harness->find(QStringLiteral("callFoodPickUpAlertMain")), nullptr);
+}
+
+// Each opening of the pop-up from the title bar makes its own five controllers, which go with its
+// dialog: the next opening starts afresh on the first tab with nothing typed, and none of them is
+// ever in the app's registry.
+TEST_F(CallFoodPickUpFlowTest, EachOpeningOfThePopUpHasFreshControllersThatGoWithItsDialog)
+{
+    // Calling switched on for this case only: the cases after it in the process start as they would.
+    CallFoodPickUpConfigManager &config = CallFoodPickUpConfigManager::_manager();
+    const auto restore = qScopeGuard([&config, saved = config.shopConfig] { config.shopConfig = saved; });
+    CallFoodPickUpConfig::Detail on;
+    on.callNumberFlag = QStringLiteral("1");
+    config.shopConfig = on;
+    load("zh", "CN");
+    CashierMainTitleBarLogic bar;
+    ControllerRegistry &registry = ControllerRegistry::instance();
+    const int registered = registry.size();
+    QList<QPointer<QObject>> before;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const int fetched = listRequests();
+        bar.tap(QStringLiteral("callNumber"));
+        ASSERT_TRUE(shown("callFoodPickUpAlertMain"));
+        ASSERT_TRUE(harness->waitFor([&] { return listRequests() == fetched + 1 && title() == titleFor(3); }));
+        ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown(); }));
+        EXPECT_EQ(textOf("callSearchNumberText"), QString()) << "nothing typed at an earlier opening";
+        tap("callSearchKey:7");
+        tap("callFoodPickUpAlertTab_1");
+        ASSERT_TRUE(harness->waitFor([&] {
+            QQuickItem *history = harness->find(QStringLiteral("callFoodPickUpHistoryListView"));
+            return history && history->isVisible() && listRequests() == fetched + 2;
+        }));
+        ASSERT_TRUE(harness->waitFor([&] { return !RequestLoading::isShown(); }));
+
+        const QList<QPointer<QObject>> controllers{
+            harness->find(QStringLiteral("callFoodPickUpAlertMain"))->property("logic").value<QObject *>(),
+            logicOf("callFoodPickUpListView"), logicOf("callFoodPickUpNumberSearch"),
+            logicOf("callFoodPickUpHistoryListView"), logicOf("callFoodPickUpHistoryNumberSearch")};
+        for (const QPointer<QObject> &controller : controllers)
+            ASSERT_FALSE(controller.isNull());
+        for (int i = 1; i < int(controllers.size()); ++i)
+            EXPECT_EQ(controllers[i]->parent(), controllers[0]) << "owned by the opening's controller";
+        for (const QPointer<QObject> &earlier : before)
+            EXPECT_TRUE(earlier.isNull()) << "the earlier opening's controllers are gone";
+        EXPECT_EQ(registry.size(), registered);
+        for (const char *type : {"CallFoodPickUpMainLogic", "CallFoodPickUpListViewLogic", "CallFoodPickUpNumberSearchLogic",
+                                 "CallFoodPickUpHistoryOrderListViewLogic", "CallFoodPickUpHistoryOrderNumberSearchLogic"})
+            EXPECT_FALSE(registry.contains(QString::fromLatin1(type))) << type;
+
+        tap("callFoodPickUpAlertClose");
+        ASSERT_TRUE(gone("callFoodPickUpAlertMain"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QObject> &controller : controllers)
+            EXPECT_TRUE(controller.isNull()) << "gone with the dialog";
+        EXPECT_EQ(registry.size(), registered);
+        before = controllers;
+    }
 }
 
 TEST_F(CallFoodPickUpFlowTest, AManagerSwitchesCallingOnChoosesTwoSourcesSetsTheExpiryAndSaves)
