@@ -19,7 +19,6 @@
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
-#include "module/config/coupon_verify_util.h"
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
 #include "module/member/member_information_logic.h"
@@ -210,8 +209,6 @@ void ShellWiring::installTitleBar()
     SellingShellHooks &shell = SellingShellHooks::current();
     // The data sync's customer-screen configuration goes to the customer screen.
     shell.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
-    // The title bar's verify-first question (vouchers).
-    shell.verifyFirstInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
     // The message centre: the title bar's unread fetch (without pop-ups) and its badge.
     shell.fetchUnReadNoticeList = [] {
         [](QCoro::Task<> fetch) -> QCoro::Task<> { co_await std::move(fetch); }(

@@ -24,7 +24,7 @@ TEST(SellingRoadHooks, TheProgramsWiringAnswersTheScreensSeams)
     OrderMealHooks &order = OrderMealHooks::instance();
     CouponVerifyUtil::instance().isVerificationCouponGoods = true;
     EXPECT_TRUE(order.isVerifyFlowInProgress());
-    EXPECT_TRUE(SellingShellHooks::current().verifyFirstInProgress());
+    EXPECT_TRUE(CashierMainTitleBarLogic::tapInterrupt()) << "the title bar sees the flow in progress";
     order.finishVerificationCouponGoods();
     EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods);
 

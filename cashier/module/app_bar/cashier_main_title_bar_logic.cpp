@@ -4,6 +4,7 @@
 #include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/app_edition.h"
@@ -130,10 +131,10 @@ bool CashierMainTitleBarLogic::canPop() const
 
 bool CashierMainTitleBarLogic::tapInterrupt()
 {
-    SellingShellHooks &hooks = SellingShellHooks::current();
-    if (!hooks.verifyFirstInProgress())
+    // The verify-first voucher state lies in the selling core, below the bar.
+    if (!CouponVerifyUtil::instance().isVerificationCouponGoods)
         return false;
-    hooks.closeAttachedPopups();
+    SellingShellHooks::current().closeAttachedPopups();
     return true;
 }
 

@@ -47,11 +47,6 @@ QCoro::Task<bool> shellDefaultRefreshTables()
     co_return false;
 }
 void shellDefaultFetchUnReadNoticeList() { shellUnset("MessageCenterUnReadNoticeListNotifier"); }
-bool shellDefaultVerifyFirstInProgress()
-{
-    shellUnset("CouponVerifyUtil");
-    return false;
-}
 void shellDefaultCloseAttachedPopups() { shellUnset("CouponVerifyUtil"); }
 std::optional<QString> shellDefaultCallNumberFlag()
 {
@@ -72,7 +67,6 @@ void shellDefaultResetFastFoodGroupPage() { shellUnset("QuickMealGroupBar"); }
     X(tableScreenRegistered, TableScreenRegistered)                                                                  \
     X(refreshTables, RefreshTables)                                                                                  \
     X(fetchUnReadNoticeList, FetchUnReadNoticeList)                                                                  \
-    X(verifyFirstInProgress, VerifyFirstInProgress)                                                                  \
     X(closeAttachedPopups, CloseAttachedPopups)                                                                      \
     X(callNumberFlag, CallNumberFlag)                                                                                \
     X(showCallPickUpAlertDialog, ShowCallPickUpAlertDialog)                                                          \

@@ -43,8 +43,7 @@ struct SellingShellHooks {
     // --- title bar ---
     // Message centre: refetch the unread notices without pop-ups.
     std::function<void()> fetchUnReadNoticeList;
-    // The group-buy verify-first flow is in progress / close its attached pop-ups.
-    std::function<bool()> verifyFirstInProgress;
+    // Close the group-buy verify-first flow's attached pop-ups.
     std::function<void()> closeAttachedPopups;
     // Call number: the configuration's "callNumberFlag" (none when there is no configuration) and
     // the call dialog.

@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/manager/shop_manager.h"
@@ -42,7 +43,6 @@ struct TitleBarLogicTest : ::testing::Test {
     FakeClock clock;
     TitleBarGate gate;
     RecordingToastPresenter toasts;
-    bool verifying = false;
     int popupsClosed = 0;
     int unreadFetches = 0;
     int mustLists = 0;
@@ -55,7 +55,6 @@ struct TitleBarLogicTest : ::testing::Test {
         AppClock::setSource(&clock);
         StaffPermissionHelper::setGate(&gate);
         SellingShellHooks hooks;
-        hooks.verifyFirstInProgress = [this] { return verifying; };
         hooks.closeAttachedPopups = [this] { ++popupsClosed; };
         hooks.fetchUnReadNoticeList = [this] { ++unreadFetches; };
         hooks.initMustList = [this] { ++mustLists; };
@@ -67,6 +66,7 @@ struct TitleBarLogicTest : ::testing::Test {
     }
     void TearDown() override
     {
+        CouponVerifyUtil::instance().finishVerificationCouponGoods();
         SellingShellHooks::reset();
         StaffPermissionHelper::setGate(nullptr);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
@@ -197,7 +197,8 @@ TEST_F(TitleBarLogicTest, OnAPageWithoutADrawerTheButtonsOnlyChangeTheType)
 TEST_F(TitleBarLogicTest, TheVerifyFirstFlowInterruptsEveryTapButTheUnreadRefetch)
 {
     shop("3", ShopBusinessModeType::fastFood);
-    verifying = true;
+    // The verify-first voucher flow is under way.
+    CouponVerifyUtil::instance().isVerificationCouponGoods = true;
     DrawerPage page;
     QObject button(&page);
     CashierMainTitleBarLogic bar;
