@@ -198,7 +198,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.fastFoodActivities", SeamState::installed, "quick_meal", "the fast-food activities of the login"},
     {"SellingShellHooks.tableScreenRegistered", SeamState::installed, "after_payment_home", "the table screen is open"},
     {"SellingShellHooks.refreshTables", SeamState::installed, "after_payment_home", "the table screen's reload"},
-    {"SellingShellHooks.fetchUnReadNoticeList", SeamState::installed, "shell", "the message centre's unread notices"},
     {"SellingShellHooks.closeAttachedPopups", SeamState::installed, "vouches_verify", "the verify-first flow's attached pop-ups"},
     {"SellingShellHooks.callNumberFlag", SeamState::installed, "call_food_pick_up", "the call-number configuration's flag"},
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::installed, "call_food_pick_up", "the title bar's call-number pop-up"},

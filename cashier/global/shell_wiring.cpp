@@ -22,7 +22,6 @@
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
 #include "module/member/member_information_logic.h"
-#include "module/message_center/message_center_notifiers.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -209,20 +208,6 @@ void ShellWiring::installTitleBar()
     SellingShellHooks &shell = SellingShellHooks::current();
     // The data sync's customer-screen configuration goes to the customer screen.
     shell.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
-    // The message centre: the title bar's unread fetch (without pop-ups) and its badge.
-    shell.fetchUnReadNoticeList = [] {
-        [](QCoro::Task<> fetch) -> QCoro::Task<> { co_await std::move(fetch); }(
-            MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
-    };
-    static const bool badgeConnected = [] {
-        QObject::connect(&MessageCenterUnReadNoticeListTotalNotifier::instance(),
-                         &MessageCenterUnReadNoticeListTotalNotifier::changed, &SellingShellState::instance(), [] {
-                             SellingShellState::instance().setUnreadTotal(
-                                 int(MessageCenterUnReadNoticeListTotalNotifier::instance().state()));
-                         });
-        return true;
-    }();
-    Q_UNUSED(badgeConnected)
 }
 
 void ShellWiring::installSplashStart()

@@ -5,6 +5,7 @@
 #include "module/app_bar/end_drawer_notifier.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/message_center/message_center_notifiers.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/app_edition.h"
@@ -151,8 +152,10 @@ QCoro::Task<> CashierMainTitleBarLogic::tapAsync(QString key, QObject *context)
 {
     QPointer<QObject> contextGuard(context);
     if (key == QLatin1String("dataSync")) {
-        // The unread notices are fetched again even while a tap is interrupted.
-        SellingShellHooks::current().fetchUnReadNoticeList();
+        // The unread notices are fetched again even while a tap is interrupted, without their
+        // pop-ups: the sync dialog opens over the bar.
+        [](QCoro::Task<> fetch) -> QCoro::Task<> { co_await std::move(fetch); }(
+            MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
         if (tapInterrupt())
             co_return;
         // Not awaited: the bar stays usable under the dialog's barrier.

@@ -1,5 +1,6 @@
 #include "module/app_bar/selling_shell_hooks.h"
 
+#include "module/message_center/message_center_notifiers.h"
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/local/sp_keys.h"
 #include "net/network_repository.h"
@@ -46,7 +47,6 @@ QCoro::Task<bool> shellDefaultRefreshTables()
     shellUnset("ListCashierTableLogic");
     co_return false;
 }
-void shellDefaultFetchUnReadNoticeList() { shellUnset("MessageCenterUnReadNoticeListNotifier"); }
 void shellDefaultCloseAttachedPopups() { shellUnset("CouponVerifyUtil"); }
 std::optional<QString> shellDefaultCallNumberFlag()
 {
@@ -66,7 +66,6 @@ void shellDefaultResetFastFoodGroupPage() { shellUnset("QuickMealGroupBar"); }
     X(fastFoodActivities, FastFoodActivities)                                                                        \
     X(tableScreenRegistered, TableScreenRegistered)                                                                  \
     X(refreshTables, RefreshTables)                                                                                  \
-    X(fetchUnReadNoticeList, FetchUnReadNoticeList)                                                                  \
     X(closeAttachedPopups, CloseAttachedPopups)                                                                      \
     X(callNumberFlag, CallNumberFlag)                                                                                \
     X(showCallPickUpAlertDialog, ShowCallPickUpAlertDialog)                                                          \
@@ -107,6 +106,10 @@ SellingShellState::SellingShellState()
 {
     connect(&networkHealthProvider(), &NetworkHealthNotifier::changed, this, &SellingShellState::changed);
     connect(&clockSkewNotifierProvider(), &ClockSkewNotifier::changed, this, &SellingShellState::changed);
+    // The badge follows the message centre's count from the first look on, whenever that is.
+    _unreadTotal = int(MessageCenterUnReadNoticeListTotalNotifier::instance().state());
+    connect(&MessageCenterUnReadNoticeListTotalNotifier::instance(), &MessageCenterUnReadNoticeListTotalNotifier::changed,
+            this, [this] { setUnreadTotal(int(MessageCenterUnReadNoticeListTotalNotifier::instance().state())); });
 }
 
 int SellingShellState::networkHealth() const

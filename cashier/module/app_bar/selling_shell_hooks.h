@@ -2,10 +2,10 @@
 
 #include "utils/seam_entry.h"
 
-// What the data-sync dialog and the title bar ask of screens and services that live elsewhere in
-// the program (the fast-food cart, the table screen, the voucher state, the connection monitor,
-// the message centre). Each entry is called through here; an
-// entry nobody installed does its plain default and writes the unset-seam line once.
+// What the data-sync dialog and the title bar ask of screens and services that live above them in
+// the program (the customer screen, the fast-food cart, the table screen, the voucher flow's
+// pop-ups, the call numbers). Each entry is called through here; an entry nobody installed does its
+// plain default and writes the unset-seam line once.
 
 #include "pub/entity/order/cashier_act_list_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -41,8 +41,6 @@ struct SellingShellHooks {
     std::function<QCoro::Task<bool>()> refreshTables;
 
     // --- title bar ---
-    // Message centre: refetch the unread notices without pop-ups.
-    std::function<void()> fetchUnReadNoticeList;
     // Close the group-buy verify-first flow's attached pop-ups.
     std::function<void()> closeAttachedPopups;
     // Call number: the configuration's "callNumberFlag" (none when there is no configuration) and
@@ -63,9 +61,9 @@ struct SellingShellHooks {
     static void reset();
 };
 
-// Shared flags that the title bar watches and other parts of the program write: the connection
-// monitor's verdicts, the message centre's unread total and the dine-in checkout's reverse-settlement
-// flag.
+// Shared flags that the title bar watches: the connection monitor's verdicts, the message centre's
+// unread total (followed from the message centre) and the dine-in checkout's reverse-settlement
+// flag, which the checkout writes.
 class SellingShellState : public QObject {
     Q_OBJECT
     // -1 no verdict yet, 0 abnormal, 1 healthy.

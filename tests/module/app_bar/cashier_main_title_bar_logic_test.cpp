@@ -11,6 +11,7 @@
 #include "module/config/coupon_verify_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/network_repository.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "recording_toast_presenter.h"
@@ -31,6 +32,17 @@ public:
     }
 };
 
+// The message centre's server, counting the unread fetches; each finds nothing unread.
+class UnreadCountingRepository final : public NetworkRepository {
+public:
+    int fetches = 0;
+    QCoro::Task<std::optional<Json>> unReadMessageToastList() override
+    {
+        ++fetches;
+        co_return std::nullopt;
+    }
+};
+
 // A page with an end drawer: records the drawer type each time its drawer opens.
 class DrawerPage : public QObject {
     Q_OBJECT
@@ -44,7 +56,7 @@ struct TitleBarLogicTest : ::testing::Test {
     TitleBarGate gate;
     RecordingToastPresenter toasts;
     int popupsClosed = 0;
-    int unreadFetches = 0;
+    UnreadCountingRepository repository;
     int mustLists = 0;
     int groupPageResets = 0;
     std::optional<QString> callFlag;
@@ -54,9 +66,9 @@ struct TitleBarLogicTest : ::testing::Test {
     {
         AppClock::setSource(&clock);
         StaffPermissionHelper::setGate(&gate);
+        NetworkRepository::install(&repository);
         SellingShellHooks hooks;
         hooks.closeAttachedPopups = [this] { ++popupsClosed; };
-        hooks.fetchUnReadNoticeList = [this] { ++unreadFetches; };
         hooks.initMustList = [this] { ++mustLists; };
         hooks.resetFastFoodGroupPage = [this] { ++groupPageResets; };
         hooks.callNumberFlag = [this] { return callFlag; };
@@ -68,6 +80,7 @@ struct TitleBarLogicTest : ::testing::Test {
     {
         CouponVerifyUtil::instance().finishVerificationCouponGoods();
         SellingShellHooks::reset();
+        NetworkRepository::install(nullptr);
         StaffPermissionHelper::setGate(nullptr);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppClock::setSource(nullptr);
@@ -206,7 +219,7 @@ TEST_F(TitleBarLogicTest, TheVerifyFirstFlowInterruptsEveryTapButTheUnreadRefetc
         bar.tap(key, &button);
     bar.back();
     QCoreApplication::processEvents();
-    EXPECT_EQ(unreadFetches, 1);
+    EXPECT_EQ(repository.fetches, 1);
     EXPECT_TRUE(gate.asked.isEmpty());
     EXPECT_TRUE(page.opened.isEmpty());
     EXPECT_EQ(callDialogs, 0);
@@ -264,7 +277,7 @@ TEST_F(TitleBarLogicTest, TheDataSyncButtonOpensTheDialogWithTheRefresh)
 {
     CashierMainTitleBarLogic bar;
     bar.tap(QStringLiteral("dataSync"));
-    EXPECT_EQ(unreadFetches, 1);
+    EXPECT_EQ(repository.fetches, 1);
     const NavEntry &top = AppNavigator::instance().stack().last();
     EXPECT_TRUE(top.dialog);
     EXPECT_TRUE(top.source.toString().endsWith(QLatin1String("ProgressDialog.qml"))) << top.source.toString().toStdString();

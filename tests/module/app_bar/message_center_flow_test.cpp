@@ -245,9 +245,9 @@ TEST_F(MessageCenterFlowTest, unreadPopUpsStackAndTheBadgeShowsTheServersCount)
     ASSERT_TRUE(harness->waitFor([&] { return dialogsOpen() == 1; }));
     EXPECT_EQ(lastBody(kRead), Json::parse(R"({"messageId":"u2"})"));
 
-    // The data-sync button's fetch opens nothing; a failed fetch clears the count.
+    // The data-sync button's fetch (without pop-ups) opens nothing; a failed fetch clears the count.
     server.setReply(QString::fromLatin1(kToast), FakeReply::envelope("E1", "busy"));
-    SellingShellHooks::current().fetchUnReadNoticeList();
+    QCoro::waitFor(MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(false));
     ASSERT_TRUE(harness->waitFor([&] { return unread() == 0; }));
     EXPECT_EQ(dialogsOpen(), 1);
     EXPECT_EQ(bar.unreadText(), QString());
