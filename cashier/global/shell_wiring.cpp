@@ -203,13 +203,6 @@ void ShellWiring::installSellingRoads()
     QuickPayHost::install(&quickPayHost);
 }
 
-void ShellWiring::installTitleBar()
-{
-    SellingShellHooks &shell = SellingShellHooks::current();
-    // The data sync's customer-screen configuration goes to the customer screen.
-    shell.querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
-}
-
 void ShellWiring::installSplashStart()
 {
     // The splash page waits for the process-wide start-up and runs the late one.
@@ -252,7 +245,8 @@ void ShellWiring::install()
     static ProgramMqttLinkHooks mqttLinkHooks;
     MqttLinkHooks::install(&mqttLinkHooks);
     installSellingRoads();
-    installTitleBar();
+    // ---- the data sync's customer-screen configuration goes to the customer screen ----
+    SellingShellHooks::current().querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
     // ---- members: the attached member's name (or phone) and level on the customer screen ----
     MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &name, const std::optional<QString> &level) {
         sub_screen::sendVipInfo(level, name);

@@ -618,7 +618,6 @@ protected:
         AdvancePaymentHomeWiring::installVoucherRecords();
         AppBarWiring::install();
         ShellWiring::installSellingRoads();
-        ShellWiring::installTitleBar();
         StaffPermissionHelper::setGate(&gate);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/notFound"));
