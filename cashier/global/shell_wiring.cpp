@@ -31,7 +31,6 @@
 #include "net/connect_manager/connect_manager.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "pub/log/log_work.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/usage_report_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
@@ -39,7 +38,6 @@
 #include "pub/printer/usb/usb_printer_manager.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
-#include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
 
@@ -129,11 +127,7 @@ public:
             return;
         // The bill is calculated in the background while the counter shows it.
         bill->orderView();
-        QObject *state = ControllerRegistry::instance().find(QStringLiteral("CashierStateLogic"));
-        if (!state || !QMetaObject::invokeMethod(state, "setDishes", Q_ARG(bool, false))) {
-            UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
-            isDishesProvider().setState(false);
-        }
+        bill->showDishes(false);
     }
 };
 

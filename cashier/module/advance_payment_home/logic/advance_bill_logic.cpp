@@ -21,6 +21,7 @@
 #include "module/advance_payment_home/logic/advance_bill_services.h"
 #include "module/advance_payment_home/logic/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
@@ -79,6 +80,17 @@ AdvanceBillLogic *AdvanceBillLogic::to() { return findPageController<AdvanceBill
 AdvanceBillLogic *AdvanceBillLogic::find()
 {
     return qobject_cast<AdvanceBillLogic *>(ControllerRegistry::instance().find(QString::fromLatin1(typeName)));
+}
+
+void AdvanceBillLogic::showDishes(bool dishes)
+{
+    if (auto *state = qobject_cast<CashierStateLogic *>(
+            ControllerRegistry::instance().find(QString::fromLatin1(CashierStateLogic::typeName)))) {
+        state->setDishes(dishes);
+        return;
+    }
+    UnsetSeamLog::once(QStringLiteral("CashierStateLogic.setDishes"));
+    isDishesProvider().setState(dishes);
 }
 
 void AdvanceBillLogic::onInit()

@@ -64,6 +64,10 @@ public:
 
     // ---- calculation and order-level setters ----
     QCoro::Task<bool> orderView(bool act = false, std::optional<bool> isUpdateInfo = std::nullopt);
+    // Turns the counter to its ordering view (true) or to the paying view of this bill (false)
+    // through the counter's state controller, which redraws the counter's body; with no counter
+    // bound only the shared flag changes.
+    void showDishes(bool dishes);
     void setDiscountList(const std::optional<QList<DiscountInfo>> &list);
     void setActId(std::optional<QString> id, bool act = false, bool isUser = true, bool refresh = true);
     QCoro::Task<> queryActList();

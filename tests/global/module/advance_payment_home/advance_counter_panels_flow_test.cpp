@@ -5,11 +5,14 @@
 
 #include "advance_bill_fixture.h"
 
+#include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "shared_process.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -158,6 +161,24 @@ TEST_F(AdvanceCounterPanelsFlowTest, theLastButtonCalculatesTheBillAndShowsIt)
     panel.tapLast();
     EXPECT_FALSE(isDishesProvider().state()) << "the counter shows its bill";
     EXPECT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(orderViewPath)).size() > calculations; }));
+}
+
+TEST_F(AdvanceCounterPanelsFlowTest, theLastButtonTurnsTheCountersOwnViewToTheBill)
+{
+    twoGoodsPriced(2400);
+    CashierStateLogic *state = CashierStateLogic::to();
+    ASSERT_TRUE(state->dishes());
+    QSignalSpy redrawn(state, &CashierStateLogic::updated);
+    CustomQuickPayState panel;
+    panel.setFollowsQuickPaymentList(true);
+    panel.setEnabled(true);
+
+    priceNext(2400);
+    panel.tapLast();
+    // The counter's body draws from its state controller, not from the shared flag alone.
+    EXPECT_FALSE(state->dishes()) << "the counter's state controller shows the bill";
+    EXPECT_EQ(redrawn.count(), 1) << "the counter's body is redrawn once";
+    EXPECT_FALSE(isDishesProvider().state());
 }
 
 // Its cases reset what they change: they may run one after another in one process.
