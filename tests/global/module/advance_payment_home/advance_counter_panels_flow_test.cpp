@@ -167,6 +167,8 @@ TEST_F(AdvanceCounterPanelsFlowTest, theLastButtonTurnsTheCountersOwnViewToTheBi
 {
     twoGoodsPriced(2400);
     CashierStateLogic *state = CashierStateLogic::to();
+    // An earlier case of this process may have left the counter on its bill.
+    state->setDishes(true);
     ASSERT_TRUE(state->dishes());
     QSignalSpy redrawn(state, &CashierStateLogic::updated);
     CustomQuickPayState panel;
