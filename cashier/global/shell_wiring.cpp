@@ -10,14 +10,10 @@
 #include "global/debug_app_services.h"
 #include "module/debug/debug_services.h"
 #include "global/sub_screen_senders.h"
-#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/advance_payment_home/providers/advance_coupon_provider.h"
-#include "module/after_account/after_account_cashier_logic.h"
-#include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
@@ -157,28 +153,9 @@ void shellShowSubBannerPage() { sub_screen::showSubBannerPage(); }
 
 void ShellWiring::installSellingRoads()
 {
-    // ---- the dine-in tables and the dine-in checkout ----
-    // The table screen shows the checkout's table.
-    ListCashierTableLogic::checkoutTableSource() = []() -> std::shared_ptr<TableInfo> {
-        if (!AfterAccountShoppingTrolleyLogic::isRegistered())
-            return nullptr;
-        return AfterAccountShoppingTrolleyLogic::to()->table();
-    };
+    // The dine-in checkout wires its own joins with the table screen and the dine-in ordering
+    // (AfterAccountWiring::installDineInJoins).
     OrderMealHooks &orderMeal = OrderMealHooks::instance();
-    // A new order empties the split bill's goods (and, when asked, turns the split bill off).
-    orderMeal.resetSplitBillAfterOrder = [](bool resetFlag) {
-        AaPayProviders &split = AaPayProviders::instance();
-        split.setAaPayGoodsList({});
-        if (resetFlag)
-            split.setAaPayBillFlag(false);
-    };
-    // An order cancelled while the checkout is open logs its member out of the checkout, as the
-    // member card's logout does: a points payment is revoked first, then the member leaves the
-    // table, the bill's voucher goes and the bill is read again without member.
-    orderMeal.logoutCheckoutMember = [] {
-        if (AfterAccountCashierLogic::isRegistered())
-            AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
-    };
     // ---- the dine-in ordering and the pay-first counter ----
     // After an order the pay-first cart's verify-first voucher records are dropped.
     orderMeal.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };

@@ -5,7 +5,10 @@
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
+#include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
+#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/on_account/on_account_payment.h"
@@ -93,6 +96,31 @@ void AfterAccountWiring::installOnAccount()
     };
 }
 
+void AfterAccountWiring::installDineInJoins()
+{
+    // The table screen shows the checkout's table.
+    ListCashierTableLogic::checkoutTableSource() = []() -> std::shared_ptr<TableInfo> {
+        if (!AfterAccountShoppingTrolleyLogic::isRegistered())
+            return nullptr;
+        return AfterAccountShoppingTrolleyLogic::to()->table();
+    };
+    OrderMealHooks &orderMeal = OrderMealHooks::instance();
+    // A new order empties the split bill's goods (and, when asked, turns the split bill off).
+    orderMeal.resetSplitBillAfterOrder = [](bool resetFlag) {
+        AaPayProviders &split = AaPayProviders::instance();
+        split.setAaPayGoodsList({});
+        if (resetFlag)
+            split.setAaPayBillFlag(false);
+    };
+    // An order cancelled while the checkout is open logs its member out of the checkout, as the
+    // member card's logout does: a points payment is revoked first, then the member leaves the
+    // table, the bill's voucher goes and the bill is read again without member.
+    orderMeal.logoutCheckoutMember = [] {
+        if (AfterAccountCashierLogic::isRegistered())
+            AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
+    };
+}
+
 void AfterAccountWiring::registerControllers()
 {
     // The dine-in checkout, the split bill and the split bill's checkout share one binding.
@@ -119,6 +147,7 @@ void AfterAccountWiring::install()
     // The checkout finds its credit customer through the on-account dialogs and forgets a finished
     // table's customer.
     installOnAccount();
+    installDineInJoins();
     // The operation panel's open-shift check and the split bill's split-by-count dialog.
     AfterAccountOperationSeams::install();
     // The deposits' entries are the deposit feature's (earnest_money wiring).

@@ -12,4 +12,7 @@ public:
     static void registerControllers();
     // The on-account entries of the checkout (tests use them on their own).
     static void installOnAccount();
+    // What the table screen and the dine-in ordering ask of the checkout: the checkout's table,
+    // and the split bill and the checkout's member after an order (part of install()).
+    static void installDineInJoins();
 };

@@ -17,6 +17,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "global/shell_wiring.h"
+#include "module/after_account/after_account_wiring.h"
 #include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
@@ -618,6 +619,7 @@ protected:
         AdvancePaymentHomeWiring::installVoucherRecords();
         AppBarWiring::install();
         ShellWiring::installSellingRoads();
+        AfterAccountWiring::installDineInJoins();
         StaffPermissionHelper::setGate(&gate);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/notFound"));
