@@ -6,7 +6,7 @@
 #include "global/app_service_hooks.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 
-inline void addProgramFeatures() { AppServiceHooks::registerControllers(); }
+inline void addProgramFeatures() { AppServiceHooks::install(); }
 
 // The cart-line dialogs the selling core's calls open, for a feature's test whose screens reach
 // them through those calls.

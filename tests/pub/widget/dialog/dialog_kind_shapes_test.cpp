@@ -49,11 +49,11 @@ QStringList namesWhere(const std::function<bool(const DialogKindBase &)> &test)
 TEST(DialogKindShapes, theProgramsDialogsAreOfEveryMechanismWaitAndResult)
 {
     const QList<const DialogKindBase *> kinds = programDialogs();
-    EXPECT_EQ(kinds.size(), 133);
+    EXPECT_EQ(kinds.size(), 134);
     QSet<QString> names;
     for (const DialogKindBase *k : kinds)
         names.insert(k->name());
-    EXPECT_EQ(names.size(), 133);
+    EXPECT_EQ(names.size(), 134);
 
     using M = DialogMechanism;
     const auto mechanism = [](const DialogKindBase &k) { return k.options().mechanism; };
