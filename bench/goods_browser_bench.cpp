@@ -47,7 +47,7 @@ void fillBrowserCache()
 ListGoodsSpuController *openBrowser()
 {
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
-    AppServiceHooks::registerControllers();
+    AppServiceHooks::install();
     ControllerRegistry::instance().put(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after"), 5);
     return qobject_cast<ListGoodsSpuController *>(
         ControllerRegistry::instance().find(QStringLiteral("ListGoodsSpuController"), QStringLiteral("after")));

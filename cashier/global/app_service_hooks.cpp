@@ -56,49 +56,46 @@ void AppServiceHooks::install()
     ServicesWiring::install(); // services: session step table, login answers, shop configuration, money rule
     RealtimeWiring::install(); // realtime: MQTT, kitchen displays, connection monitor, network state
     PrinterWiring::install();  // printer: MQTT print pushes, printer steps, USB and Bluetooth transports
-    // ---- screens, bottom to top ----
-    IntlWiring::install(); // intl: request identity's language, shop locale, settings notice
-    KitWiring::install();  // kit: login-expiry clean-up, countries, currency, dialogs
-    // selling_core (config, pay dialogs, permission gate) owns seams and fills none of them.
-    VoicePlayWiring::install();           // voice_play: the voice settings page controller
-    MemberWiring::install();              // member: member controllers, members at logout
-    VoucherDialogsWiring::install();      // voucher_dialogs: its dialogs and their openers
-    OnAccountWiring::install();           // on_account: credit-customer controller, its dialogs
-    CartDialogsWiring::install();         // cart_dialogs: cart-line dialog controllers
-    PeripheralWiring::install();          // peripheral: the scale's providers, device settings controller
-    ScannerWiring::install();             // scanner: blind-scan routing, dialogs' scan pause
-    TempGoodsWiring::install();           // temp_goods: temporary goods controller
-    CashierWiring::install();             // cashier: goods list and label selector controllers
+    // ---- screens, in the order of the feature graph (bottom to top) ----
+    IntlWiring::install();                 // intl: request identity's language, shop locale, settings notice
+    KitWiring::install();                  // kit: login-expiry clean-up, countries, currency, dialogs
+    GetLogicWiring::install();             // selling_core: the app-wide shared controllers, the pay dialogs
+    VoicePlayWiring::install();            // voice_play: the voice settings page controller
+    PrinterPrintWiring::install();         // printer_print: test prints' picture tasks
+    TicketTemplateWiring::install();       // ticket_template: ticket template controller
+    TakeOrderWiring::install();            // take_order: held orders and their delete confirmation
+    PeripheralWiring::install();           // peripheral: the scale's providers, device settings controller
+    CartDialogsWiring::install();          // cart_dialogs: cart-line dialog controllers
+    OnAccountWiring::install();            // on_account: credit-customer controller, its dialogs
+    TempGoodsWiring::install();            // temp_goods: temporary goods controller
+    CashierWiring::install();              // cashier: goods list and label selector controllers
+    ScannerWiring::install();              // scanner: blind-scan routing, dialogs' scan pause
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
-    CheckoutDialogsWiring::install();     // checkout_dialogs: its dialogs, the scan-pay wait dialog
-    AppBarWiring::install();              // app_bar: data-sync controller, quick-pay list, voucher state
-    VouchesVerifyWiring::install();       // vouches_verify: the voucher verification page's controllers
-    TakeOrderWiring::install();           // take_order: held orders and their delete confirmation
-    TicketTemplateWiring::install();      // ticket_template: ticket template controller
-    GetLogicWiring::install();            // get_logic: the app-wide shared controllers
-    PrinterPrintWiring::install();        // printer_print: test prints' picture tasks
-    // ---- roads ----
-    AfterPaymentHomeWiring::install();   // after_payment_home: tables and ordering page hooks
-    AfterAccountWiring::install();       // after_account: dine-in checkout and split bill entries
-    AdvancePaymentHomeWiring::install(); // advance_payment_home: pay-first counter and its dialogs
-    QuickMealWiring::install();          // quick_meal: fast-food cart, payment engine, goods browser
-    LoginWiring::install();              // login: the login page's route and controller
-    // ---- back office ----
-    CommodityManagerWiring::install(); // commodity_manager: the commodity management page's controller
-    ConfigManagerWiring::install(); // config_manager: the print settings page's controllers
-    UserInfoWiring::install(); // user_info: the platform's permission answers, personal-centre controllers
-    AccessWiring::install(); // access: goods-storage page and dialog controllers
-    OrderDetailWiring::install();        // order_detail: the order records and detail controllers
-    EarnestMoneyWiring::install();       // earnest_money: the checkouts' deposit state and deposit seams
-    TakeawayWiring::install(); // takeaway: the takeaway orders' controllers and their push listener
-    MoreWiring::install(); // more: the settings page's controllers
-    CallFoodPickUpWiring::install(); // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
-    ChangeShiftWiring::install(); // change_shift: shift page controllers, the open-shift dialog
-    ManagementWiring::install(); // management: the report tabs' controllers
-    AccountManagerWiring::install(); // account_manager: the credit back office's controllers
-    VipWiring::install(); // vip: the VIP page's member, transaction and activity controllers
-    SellCelarWiring::install(); // sell_celar: the sold-out page's controller
-    DebugWiring::install(); // debug: the toolbox's and the debug pages' controllers
+    CheckoutDialogsWiring::install();      // checkout_dialogs: its dialogs, the scan-pay wait dialog
+    MemberWiring::install();               // member: member controllers, members at logout
+    VoucherDialogsWiring::install();       // voucher_dialogs: its dialogs and their openers
+    AppBarWiring::install();               // app_bar: data-sync controller, quick-pay list, voucher state
+    VouchesVerifyWiring::install();        // vouches_verify: the voucher verification page's controllers
+    AfterPaymentHomeWiring::install();     // after_payment_home: tables and ordering page hooks
+    AfterAccountWiring::install();         // after_account: dine-in checkout and split bill entries
+    AdvancePaymentHomeWiring::install();   // advance_payment_home: pay-first counter and its dialogs
+    QuickMealWiring::install();            // quick_meal: fast-food cart, payment engine, goods browser
+    OrderDetailWiring::install();          // order_detail: the order records and detail controllers
+    EarnestMoneyWiring::install();         // earnest_money: the checkouts' deposit state and deposit seams
+    TakeawayWiring::install();             // takeaway: the takeaway orders' controllers and their push listener
+    LoginWiring::install();                // login: the login page's route and controller
+    CommodityManagerWiring::install();     // commodity_manager: the commodity management page's controller
+    UserInfoWiring::install();             // user_info: the platform's permission answers, personal-centre controllers
+    ConfigManagerWiring::install();        // config_manager: the print settings page's controllers
+    AccessWiring::install();               // access: goods-storage page and dialog controllers
+    CallFoodPickUpWiring::install();       // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
+    MoreWiring::install();                 // more: the settings page's controllers
+    ChangeShiftWiring::install();          // change_shift: shift page controllers, the open-shift dialog
+    ManagementWiring::install();           // management: the report tabs' controllers
+    AccountManagerWiring::install();       // account_manager: the credit back office's controllers
+    VipWiring::install();                  // vip: the VIP page's member, transaction and activity controllers
+    SellCelarWiring::install();            // sell_celar: the sold-out page's controller
+    DebugWiring::install();                // debug: the toolbox's and the debug pages' controllers
     // ---- shell ----
     ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
     // A dialog or route name two features both claim is a fault of the build: the start fails its
@@ -109,45 +106,4 @@ void AppServiceHooks::install()
     // From here on a seam still on its default is a hole in the program's wiring: its line is also
     // raised as a warning.
     UnsetSeamLog::setProgramWired();
-}
-
-void AppServiceHooks::registerControllers()
-{
-    KitWiring::registerControllers();
-    VoicePlayWiring::install();
-    MemberWiring::registerControllers();
-    VoucherDialogsWiring::install();
-    OnAccountWiring::install();
-    CartDialogsWiring::install();
-    PeripheralWiring::registerControllers();
-    TempGoodsWiring::install();
-    CashierWiring::install();
-    OperationPanelWidgetWiring::install();
-    CheckoutDialogsWiring::registerControllers();
-    AppBarWiring::registerControllers();
-    VouchesVerifyWiring::registerControllers();
-    TakeOrderWiring::registerControllers();
-    TicketTemplateWiring::install();
-    GetLogicWiring::install();
-    AfterPaymentHomeWiring::registerControllers();
-    AfterAccountWiring::registerControllers();
-    AdvancePaymentHomeWiring::registerControllers();
-    QuickMealWiring::registerControllers();
-    LoginWiring::install();
-    CommodityManagerWiring::install();
-    ConfigManagerWiring::registerControllers();
-    UserInfoWiring::registerControllers();
-    AccessWiring::install();
-    OrderDetailWiring::registerControllers();
-    EarnestMoneyWiring::registerControllers();
-    TakeawayWiring::registerControllers();
-    MoreWiring::registerControllers();
-    CallFoodPickUpWiring::registerControllers();
-    ChangeShiftWiring::registerControllers();
-    ManagementWiring::registerControllers();
-    AccountManagerWiring::registerControllers();
-    VipWiring::registerControllers();
-    SellCelarWiring::install();
-    DebugWiring::install();
-    ShellWiring::registerControllers();
 }

@@ -9,9 +9,8 @@
 class AppServiceHooks {
 public:
     // Installs every seam. Touches no singleton that reads the settings file, so it may run before
-    // the file is open.
+    // the file is open. The one list for the program and the tests: a second call puts the same
+    // entries in place again, and a test installs its stand-ins after it, through the seams' own
+    // setters.
     static void install();
-    // Only the controller factories of every feature (tests of screens that need the shared
-    // controllers made by the initial binding, without the rest of the program's seams).
-    static void registerControllers();
 };

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(AppControllersTest, theSharedControllersComeFromTheInitialBinding)
 {
-    AppServiceHooks::registerControllers();
+    AppServiceHooks::install();
     GetControllerUtil::initGetController();
     ControllerRegistry &registry = ControllerRegistry::instance();
     for (const char *type : {"CommonLogic", "ServiceAndMustListLogic", "LocalRemarkLogic", "ListCountryCodeLogic"})

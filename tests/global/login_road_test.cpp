@@ -2,8 +2,6 @@
 // key request, the login with its RSA fields, the shop order detail and the home route of the
 // business mode.
 #include "global/app_service_hooks.h"
-#include "global/shell_wiring.h"
-#include "pub/manager/services_wiring.h"
 #include "module/login/login_logic.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -12,6 +10,7 @@
 #include "login_form.h"
 #include "net/net_test_fixture.h"
 #include "net/local/local_repository.h"
+#include "pub/manager/session_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "recording_toast_presenter.h"
@@ -37,12 +36,11 @@ struct LoginRoadTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        // The repository's login answers from the logged-in user manager, as the program's wiring
-        // installs them.
-        ServicesWiring::installRepositoryAnswers();
-        ShellWiring::installLogin();
-        // The routes the login leads through, as their features add them at start.
-        AppServiceHooks::registerControllers();
+        // The program's wiring: the repository's login answers from the logged-in user manager, the
+        // login services and the routes the login leads through.
+        AppServiceHooks::install();
+        // The broker is outside: the MQTT start that follows the device registration stays here.
+        SessionSteps::program().mqttInitAndConnect = []() -> QCoro::Task<> { co_return; };
         Json keyReply = {{"publicKey", key.publicKeyBase64().toStdString()}, {"randomId", "id-1"},
                          {"randomNum", randomNum.toStdString()}};
         server.setReply("shop/userLogin/v1/genKeyAndRandom", FakeReply::envelope("00", "ok", keyReply));

@@ -33,7 +33,7 @@ class MemberLogoutFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppServiceHooks::registerControllers();
+        AppServiceHooks::install();
         members = MemberInformationLogic::to();
         ASSERT_NE(members, nullptr);
         subscription = EventBusUtil::listen<MemberInfoRefreshEvent>(
@@ -56,7 +56,6 @@ protected:
 // The program's logout clean-up empties the current member and every table entry.
 TEST_F(MemberLogoutFlowTest, logoutThroughTheProgramsCleanUpEmptiesEverything)
 {
-    AppServiceHooks::install();
     members->setDetailMemberEntity(inquiryOf("VM1", "Li", "13800000001"), false);
     members->addEntityList(inquiryOf("VM2", "Wang", "13800000002"), QStringLiteral("T1"));
     members->addEntityList(inquiryOf("VM3", "Zhao", "13800000003"), QStringLiteral("T2"));
@@ -71,7 +70,6 @@ TEST_F(MemberLogoutFlowTest, logoutThroughTheProgramsCleanUpEmptiesEverything)
 // last sale's lines left.
 TEST_F(MemberLogoutFlowTest, logoutResetsTheContinuousWeighingAnchor)
 {
-    AppServiceHooks::install();
     ContinuousWeighProvider &weigh = ContinuousWeighProvider::instance();
     weigh.confirmAndAnchor(850);
     ASSERT_EQ(weigh.anchoredWeight, 850);

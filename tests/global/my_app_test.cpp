@@ -247,7 +247,7 @@ TEST(MyApp, notFoundShowsTheLostRoutePageWhoseBackArrowLeavesIt)
 // Every route of the table finds its page: none opens the placeholder page any more.
 TEST(MyApp, everyRouteOfTheTableFindsItsPage)
 {
-    AppServiceHooks::registerControllers();
+    AppServiceHooks::install();
     EXPECT_EQ(Routers::getPages().size(), 39);
     QStringList pending;
     for (const RouteDef &route : Routers::getPages()) {

@@ -31,7 +31,7 @@ QList<TicketContentDetail> goodsTemplate()
 TEST(TicketManagerLogic, theRouteControllerAnswersForTheOpenTemplateAndTrimsThePreviewColumns)
 {
     // The start registers the factory; the print settings route puts the controller by name.
-    AppServiceHooks::registerControllers();
+    AppServiceHooks::install();
     ControllerRegistry &registry = ControllerRegistry::instance();
     ASSERT_TRUE(registry.put(QStringLiteral("TicketManagerLogic"), QString(), 7));
     TicketManagerLogic *logic = TicketManagerLogic::to();

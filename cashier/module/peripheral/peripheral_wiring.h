@@ -8,6 +8,6 @@
 class PeripheralWiring {
 public:
     static void install();
-    // The controllers' factories alone (AppServiceHooks::registerControllers).
+    // The controllers' factories alone (part of install()).
     static void registerControllers();
 };

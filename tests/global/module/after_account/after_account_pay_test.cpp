@@ -24,6 +24,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "post_order_paths.h"
 #include "pub/service/pending_payment_book.h"
+#include "utils/common_utils.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -667,7 +668,11 @@ TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
     checkout->payList = {rowOf("6", "OP-b2", 300)};
     EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
 
-    // The shop hands over shifts and none is open.
+    // The shop hands over shifts and none is open. The open-shift dialog is the shift feature's:
+    // here its opening is only counted.
+    int shiftDialogs = 0;
+    const std::function<void()> programShiftDialog = CommonUtils::openShiftDialog();
+    CommonUtils::openShiftDialog() = [&shiftDialogs] { ++shiftDialogs; };
     ShopBusiConfigDto config;
     config.handoverShiftFlag = QStringLiteral("1");
     UserInfoManager::instance().setShopBusiConfigDto(config);
@@ -676,7 +681,7 @@ TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
     server.clearRequests();
     EXPECT_FALSE(start(checkout->cancelJifenPay()).wait());
     EXPECT_TRUE(sent(revokePath).isEmpty());
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("CommonUtils::openShiftDialog")));
+    EXPECT_EQ(shiftDialogs, 1);
     // And a payment is not started either.
     checkout->payList.clear();
     checkout->paidAmount = 0;
@@ -684,6 +689,7 @@ TEST_F(PayTest, MemberPaymentsAreRevokedLastFirstAndOnlyWithAnOpenShift)
     settle(300);
     EXPECT_TRUE(dialogs(QStringLiteral("PayOrderCrashDialog")).isEmpty());
     UserInfoManager::instance().setShopBusiConfigDto(std::nullopt);
+    CommonUtils::openShiftDialog() = programShiftDialog;
 }
 
 // The card terminal waits on the terminal itself: a pending answer opens no dine-in wait dialog

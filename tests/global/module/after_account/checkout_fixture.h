@@ -71,7 +71,7 @@ struct CheckoutTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        AppServiceHooks::registerControllers();
+        AppServiceHooks::install();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
             LoginResponseEntity login;

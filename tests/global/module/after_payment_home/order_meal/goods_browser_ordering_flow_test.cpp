@@ -12,13 +12,13 @@ using namespace goodsbrowser;
 
 namespace {
 
-// The ordering page's controllers come from the features' factories, as at program start.
+// The ordering page's controllers come from the program's wiring, as at program start.
 class GoodsBrowserOrderingTest : public GoodsBrowserViewTest {
 protected:
     void SetUp() override
     {
         GoodsBrowserViewTest::SetUp();
-        AppServiceHooks::registerControllers();
+        AppServiceHooks::install();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "table_test_fixture.h"
 
+#include "pub/ext/money_unit.h"
+
 #include <cstdio>
 
 TableJson tableRow(const char *id, const char *name, const char *status, const char *areaId, TableJson extra)
@@ -30,8 +32,9 @@ void TableScreenTest::SetUp()
 {
     PipelineTest::SetUp();
     ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-    // The factories as the program registers them at start.
-    AppServiceHooks::registerControllers();
+    // The program's wiring, as at start; the shop shows two decimals.
+    AppServiceHooks::install();
+    MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
 }
 
@@ -42,6 +45,7 @@ void TableScreenTest::TearDown()
             std::fprintf(stderr, "while the tables loaded: %s\n", qPrintable(line));
     AppNavigator::instance().replaceAll(QStringLiteral("/"));
     ShopManager::setConfigSource({});
+    MoneyUnit::setAutoMoneyUnitProvider({});
     PipelineTest::TearDown();
 }
 
