@@ -12,7 +12,7 @@
 #include "global/sub_screen_senders.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_services.h"

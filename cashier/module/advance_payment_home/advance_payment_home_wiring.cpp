@@ -8,7 +8,8 @@
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/advance_payment_home/logic/program_bill_services.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/on_account/search_on_account_logic.h"
@@ -77,6 +78,9 @@ void AdvancePaymentHomeWiring::install()
     // The free-order, activity and order-way dialogs reach the counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();
     installVoucherRecords();
+    // The bill's card terminal is the edition's own terminal object.
+    static ProgramAdvanceBillServices cardTerminal;
+    AdvanceBillServices::install(&cardTerminal);
     // Quick pay and the member balance payment check the pay-first cart's required choices first.
     static PayFirstCheckCart checkCart;
     CheckGoodsUtils::setAdvanceCart(&checkCart);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/config/bill/advance_deposit_services.h"
 
 // The deposits as the pay-first counter and the fast-food checkout see them: the search, pick and
 // confirmation (they bind themselves), the deposit picked in the shared state, its binding, and the

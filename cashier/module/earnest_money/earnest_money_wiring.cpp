@@ -1,7 +1,7 @@
 #include "module/earnest_money/earnest_money_wiring.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/config/bill/advance_deposit_services.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"

@@ -1,7 +1,7 @@
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/checkout_rows/options_discounts_state.h"
 #include "module/config/cart_price_edit.h"

@@ -1,7 +1,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/optional_text.h"

@@ -10,7 +10,7 @@
 // set of one publishes, as a new object would.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/advance_payment_home/logic/cart_calculation_status.h"
+#include "module/config/cart_calculation_status.h"
 #include "module/take_order/take_order_list.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/cart/order_discount.h"

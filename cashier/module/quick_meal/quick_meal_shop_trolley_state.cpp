@@ -7,7 +7,7 @@
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_row_model.h"

@@ -24,7 +24,7 @@
 
 #include <optional>
 
-#include "module/advance_payment_home/logic/cart_calculation_status.h"
+#include "module/config/cart_calculation_status.h"
 
 class AdvanceBillPort;
 

@@ -2,7 +2,8 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
+#include "module/advance_payment_home/providers/is_dishes_provider.h"
 
 CashierStateLogic::CashierStateLogic(QObject *parent) : QObject(parent) {}
 

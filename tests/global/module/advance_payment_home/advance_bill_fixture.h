@@ -9,7 +9,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages_controller.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/advance_payment_home/logic/advance_bill_services.h"
+#include "module/config/bill/advance_bill_services.h"
 #include "module/config/cart_ports.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/user_info_manager.h"

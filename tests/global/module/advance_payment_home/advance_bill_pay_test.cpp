@@ -4,7 +4,7 @@
 
 #include "advance_bill_fixture.h"
 #include "dialog_probe.h"
-#include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/config/bill/advance_deposit_services.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "log_capture.h"

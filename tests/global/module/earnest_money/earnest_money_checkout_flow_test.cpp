@@ -6,7 +6,7 @@
 #include "global/app_start.h"
 #include "global/seam_manifest.h"
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/config/bill/advance_deposit_services.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"

@@ -5,7 +5,7 @@
 // calculation answers, a fake clock that stands still (calculation numbers are then t, t+1, ...),
 // and recorders of toasts, the price display, the customer screen and the in-cart count messages.
 
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"

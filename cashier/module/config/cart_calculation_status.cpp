@@ -1,4 +1,4 @@
-#include "module/advance_payment_home/logic/cart_calculation_status.h"
+#include "module/config/cart_calculation_status.h"
 
 #include "utils/app_clock.h"
 

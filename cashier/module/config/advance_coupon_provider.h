@@ -1,8 +1,8 @@
 #pragma once
 
-// The group-buy vouchers verified first whose goods sit in the pay-first cart, by verification
-// record id, and the counter's dishes-view flag. Both are app-wide states: they outlive the
-// counter screen and every change replaces the whole state, so watchers see each change.
+// The group-buy vouchers verified first whose goods sit in the pay-first cart (the counter's or the
+// fast-food one), by verification record id. It is an app-wide state: it outlives the counter
+// screen and every change replaces the whole state, so watchers see each change.
 
 #include "module/config/coupon_verify_util.h"
 #include "pub/entity/cart/goods_info.h"
@@ -49,23 +49,3 @@ private:
 
 // `advanceCouponProvider` of the global provider container.
 inline AdvanceCouponProvider &advanceCouponProvider() { return AdvanceCouponProvider::instance(); }
-
-// Whether the counter shows the goods browser (true) rather than another panel; the counter's
-// state controller copies its flag here.
-class IsDishesProvider : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool state READ state NOTIFY changed)
-public:
-    static IsDishesProvider &instance();
-    bool state() const { return _state; }
-    void setState(bool value);
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    IsDishesProvider() = default;
-    bool _state = true;
-};
-
-inline IsDishesProvider &isDishesProvider() { return IsDishesProvider::instance(); }

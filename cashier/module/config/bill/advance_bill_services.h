@@ -2,10 +2,10 @@
 
 #include "utils/seam_entry.h"
 
-// What the pay-first bill needs of neighbours that have no home in this program yet: the payment
-// voice, the open-shift dialog and the card terminal (the customer deposits have their own
-// interface, AdvanceDepositServices). The program installs its forms at start (`AppStart::installServices`); until a
-// real owner replaces a call, it logs one line the first time it is used and answers "nothing".
+// What the pay-first bill needs of the card terminal, which the selling core cannot reach: the
+// pay-first counter installs the edition's terminal in its own wiring (the customer deposits have
+// their own interface, AdvanceDepositServices). Until it is installed, a payment call logs one line
+// the first time it is used and does nothing.
 
 #include "module/config/checkout_rules.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
@@ -34,16 +34,8 @@ public:
     virtual void cardTerminalClean() {}
 
     static AdvanceBillServices &current();
-    // nullptr puts the program's form back.
+    // nullptr puts the do-nothing form back.
     static void install(AdvanceBillServices *services);
     // Each entry of this seam with whether it is set (for the seam manifest).
-    // The program form answers the card terminal (the edition's terminal object).
     static SeamEntries seamEntries();
-};
-
-// The program's services: the card terminal is the edition's own terminal object (QuenviUtils).
-class ProgramAdvanceBillServices : public AdvanceBillServices {
-public:
-    void cardTerminalPay(const QString &amount) override;
-    void cardTerminalClean() override;
 };

@@ -1,4 +1,4 @@
-#include "module/advance_payment_home/logic/advance_deposit_services.h"
+#include "module/config/bill/advance_deposit_services.h"
 
 #include "pub/log/unset_seam_log.h"
 

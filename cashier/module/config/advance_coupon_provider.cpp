@@ -1,4 +1,4 @@
-#include "module/advance_payment_home/providers/advance_coupon_provider.h"
+#include "module/config/advance_coupon_provider.h"
 
 #include "intl/messages.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -85,20 +85,6 @@ QCoro::Task<bool> AdvanceCouponProvider::checkAndRevokeMissingCouponGoods(QList<
                                                                             std::nullopt, id);
     }
     co_return true;
-}
-
-IsDishesProvider &IsDishesProvider::instance()
-{
-    static IsDishesProvider provider;
-    return provider;
-}
-
-void IsDishesProvider::setState(bool value)
-{
-    if (_state == value)
-        return;
-    _state = value;
-    Q_EMIT changed();
 }
 
 #include "moc_advance_coupon_provider.cpp"
