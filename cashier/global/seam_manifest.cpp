@@ -8,7 +8,7 @@
 #include "intl/messages_controller.h"
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
-#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/config/order_code/order_code_cart.h"
 #include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
@@ -167,11 +167,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"QuickMealCheckoutPayHooks.removeDepositPay", SeamState::installed, "quick_meal", "drops a deposit row"},
     {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
     {"QuickMealCheckoutPayHooks.isShowSelectCommission", SeamState::installed, "quick_meal", "the commission-staff picker"},
-    {"QuickMealOrderCodeHooks.dishesCode", SeamState::installed, "shell", "the fast-food cart's plate code (for the pay-first table dialogs)"},
-    {"QuickMealOrderCodeHooks.updateDishesCode", SeamState::installed, "shell", "sets the plate code"},
-    {"QuickMealOrderCodeHooks.tableInfo", SeamState::installed, "shell", "the fast-food cart's table"},
-    {"QuickMealOrderCodeHooks.updateTableId", SeamState::installed, "shell", "sets the table"},
-    {"QuickMealOrderCodeHooks.setSkip", SeamState::installed, "shell", "skips the plate and table choice"},
+    {"OrderCodeCart.payFirst", SeamState::installed, "advance_payment_home", "the pay-first cart takes the order-code dialog's plate and table"},
+    {"OrderCodeCart.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes the order-code dialog's plate and table"},
     {"SessionHooks", SeamState::installed, "services", "the session services' hooks (the step table below)"},
     {"SessionHooks.stopConnectionMonitor", SeamState::installed, "realtime", "login clean-up: the connection monitor stops"},
     {"SessionHooks.resetContinuousWeighAnchor", SeamState::installed, "peripheral", "login clean-up: the scale's continuous-weighing anchor back to 0"},
@@ -233,7 +230,8 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"MqttLinkHooks", SeamState::installed, "shell", "print pushes, toasts and log upload of the MQTT link"},
     {"NetUiHooks", SeamState::bound, "kit", "the request pipeline's screens, installed by the root view (UiNetHooks)"},
     {"UiNetHooks.loginOutClear", SeamState::installed, "kit", "the login-expiry clean-up"},
-    {"QuickPayHost", SeamState::installed, "shell", "the quick-pay panel pays through the pay-first bill or fast food"},
+    {"QuickPayHost.payFirst", SeamState::installed, "advance_payment_home", "the quick-pay panel under the counter's cart pays through the open bill"},
+    {"QuickPayHost.fastFood", SeamState::installed, "quick_meal", "the quick-pay panel under the fast-food cart pays through its checkout"},
     {"QuickPayGoodsCheck", SeamState::builtIn, "kit", "unset: the carts' completeness check"},
     {"CartPorts.dineIn", SeamState::bound, "after_payment_home", "the ordering cart, while it is open"},
     {"CartPorts.dineInOrdering", SeamState::bound, "after_payment_home", "the ordering cart for its panel, option dialogs and blind scan, while it is open"},
@@ -398,7 +396,7 @@ SeamEntries SeamManifest::liveEntries()
     add(AfterAccountOperationSeams::instance().entries());
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());
-    add(QuickMealOrderCodeHooks::instance().entries());
+    add(OrderCodeCart::seamEntries());
     add(QuickMealCheckoutPayHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());

@@ -10,17 +10,12 @@
 #include "global/debug_app_services.h"
 #include "module/debug/debug_services.h"
 #include "global/sub_screen_senders.h"
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/config/advance_coupon_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
 #include "module/member/member_information_logic.h"
-#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
-#include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/splash/splash_logic.h"
@@ -32,7 +27,6 @@
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/printer/usb/usb_printer_manager.h"
-#include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/common_utils.h"
@@ -71,63 +65,6 @@ bool shellShowUpdateVersionDialog(const QString &updateDesc, const QString &newU
 
 
 
-void shellQuickPayLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
-
-AdvanceBillLogic *shellQuickPayBill()
-{
-    AdvanceBillLogic *bill = AdvanceBillLogic::find();
-    if (!bill)
-        shellQuickPayLog(QStringLiteral("先付账单未打开, 忽略"));
-    return bill;
-}
-
-class ProgramQuickPayHost final : public QuickPayHost {
-public:
-    QCoro::Task<> selectCommission(bool isQuickMeal) override
-    {
-        if (isQuickMeal) {
-            QuickMealCheckoutState &checkout = QuickMealCheckoutState::instance();
-            co_await QuickMealPersonSelectUtils::isShowSelectCommission(checkout.payList(), checkout.depositPayList());
-            co_return;
-        }
-        AdvanceBillLogic *bill = AdvanceBillLogic::find();
-        if (!bill || !bill->payListIsEmpty() || bill->hasUsedDeposits())
-            co_return;
-        // The bill has no payment and no deposit: the picker's own rule (commission on) decides.
-        co_await QuickMealPersonSelectUtils::isShowSelectCommission({}, {});
-    }
-
-    void addCouponPay() override { QuickMealCheckoutState::instance().addCouponPay(); }
-
-    void toPay(bool isQuickMeal, PayTypeInfo method) override
-    {
-        if (isQuickMeal) {
-            shellQuickPayLog(QStringLiteral("直接点单快捷支付: ") + method.paymentName.value_or(QString()));
-            QuickMealCheckoutPayUtils::toPay(std::move(method));
-            return;
-        }
-        if (AdvanceBillLogic *bill = shellQuickPayBill()) {
-            shellQuickPayLog(QStringLiteral("先付快捷支付: ") + method.paymentName.value_or(QString()));
-            bill->toPay(std::move(method));
-        }
-    }
-
-    void showCheckout(bool isQuickMeal) override
-    {
-        if (isQuickMeal) {
-            InDishes::instance().setState(false);
-            return;
-        }
-        AdvanceBillLogic *bill = shellQuickPayBill();
-        if (!bill)
-            return;
-        // The bill is calculated in the background while the counter shows it.
-        bill->orderView();
-        bill->showDishes(false);
-    }
-};
-
-
 // The MQTT link hands print pushes to the printing engine and shows its toasts; events still go to
 // the event bus (the built-in behaviour).
 class ProgramMqttLinkHooks final : public MqttLinkHooks {
@@ -154,24 +91,10 @@ void shellShowSubBannerPage() { sub_screen::showSubBannerPage(); }
 void ShellWiring::installSellingRoads()
 {
     // The dine-in checkout wires its own joins with the table screen and the dine-in ordering
-    // (AfterAccountWiring::installDineInJoins).
-    OrderMealHooks &orderMeal = OrderMealHooks::instance();
-    // ---- the dine-in ordering and the pay-first counter ----
+    // (AfterAccountWiring::installDineInJoins); the pay-first counter and fast food install their
+    // order-code carts and quick-pay hosts themselves.
     // After an order the pay-first cart's verify-first voucher records are dropped.
-    orderMeal.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
-    // ---- the pay-first counter's table choice and fast food ----
-    // The order-code and table dialogs reach the fast-food cart and checkout.
-    QuickMealOrderCodeHooks &codes = QuickMealOrderCodeHooks::instance();
-    codes.dishesCode = [] { return QuickMealCartState::instance().dishesCode(); };
-    codes.updateDishesCode = [](std::optional<QString> code) { QuickMealCheckoutPayUtils::updateDishesCode(std::move(code)); };
-    codes.tableInfo = [] { return QuickMealCartState::instance().tableInfo(); };
-    codes.updateTableId = [](std::optional<TableInfo> table) -> QCoro::Task<> {
-        co_await QuickMealCheckoutPayUtils::updateTableId(std::move(table));
-    };
-    codes.setSkip = [] { QuickMealCheckoutState::instance().setIsSkip(true); };
-    // ---- the quick-pay panel (kit) pays through the pay-first counter's bill or fast food ----
-    static ProgramQuickPayHost quickPayHost;
-    QuickPayHost::install(&quickPayHost);
+    OrderMealHooks::instance().clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
 }
 
 void ShellWiring::installSplashStart()

@@ -1,6 +1,6 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/config/order_code/order_code_dialogs.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/codes/spu_type.h"
@@ -232,9 +232,9 @@ void QuickMealShopTrolleyState::clearTapped() { QuickMealShopTrolleyUtils::clear
 
 void QuickMealShopTrolleyState::topTapped()
 {
-    AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+    OrderCodeDialogs::OrderShortCodeInputs inputs;
     inputs.isFromQuickMeal = true;
-    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, inputs);
+    DialogUtils::present(OrderCodeDialogs::orderShortCode, inputs);
 }
 
 void QuickMealShopTrolleyState::activityTapped()

@@ -10,11 +10,15 @@
 
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
+#include "module/config/order_code/order_code_cart.h"
+#include "module/config/commission/quick_meal_person_select.h"
+#include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/service/check_goods_utils.h"
+#include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 #include "pub/widget/navigation/routers.h"
 
@@ -66,6 +70,37 @@ public:
     void openOptionPanel() override { QuickMealOperationPanelUtils::openSpecificationMethod(std::nullopt, false); }
 };
 
+// The fast-food cart as the order-code dialog sees it: the plate and the table go through the
+// checkout's updates; skipping marks the checkout.
+class QuickMealOrderCodeCart final : public OrderCodeCart {
+public:
+    std::optional<QString> dishesCode() const override { return QuickMealCartState::instance().dishesCode(); }
+    void updateDishesCode(std::optional<QString> code) override { QuickMealCheckoutPayUtils::updateDishesCode(std::move(code)); }
+    std::optional<TableInfo> tableInfo() const override { return QuickMealCartState::instance().tableInfo(); }
+    QCoro::Task<> updateTableId(std::optional<TableInfo> table) override
+    {
+        co_await QuickMealCheckoutPayUtils::updateTableId(std::move(table));
+    }
+    void setSkip() override { QuickMealCheckoutState::instance().setIsSkip(true); }
+};
+
+// The quick-pay panel under the fast-food cart pays through the checkout's payment engine.
+class QuickMealQuickPayHost final : public QuickPayHost {
+public:
+    QCoro::Task<> selectCommission() override
+    {
+        QuickMealCheckoutState &checkout = QuickMealCheckoutState::instance();
+        co_await QuickMealPersonSelectUtils::isShowSelectCommission(checkout.payList(), checkout.depositPayList());
+    }
+    void addCouponPay() override { QuickMealCheckoutState::instance().addCouponPay(); }
+    void toPay(PayTypeInfo method) override
+    {
+        QuickPayHost::writeLog(QStringLiteral("直接点单快捷支付: ") + method.paymentName.value_or(QString()));
+        QuickMealCheckoutPayUtils::toPay(std::move(method));
+    }
+    void showCheckout() override { InDishes::instance().setState(false); }
+};
+
 } // namespace
 
 void QuickMealWiring::registerControllers() { Routers::add(Routes::route("/quickMealMain", "QuickMealMain")); }
@@ -77,6 +112,12 @@ void QuickMealWiring::install()
     SellingCartPorts::setFastFood(&ports);
     OptionsCarts::setFastFood(&ports);
     CheckGoodsUtils::setQuickMealCart(&ports);
+    // The order-code dialog hands the plate and the table to the fast-food cart.
+    static QuickMealOrderCodeCart orderCodeCart;
+    OrderCodeCart::installFastFood(&orderCodeCart);
+    // The quick-pay panel under the fast-food cart.
+    static QuickMealQuickPayHost quickPayHost;
+    QuickPayHost::installFastFood(&quickPayHost);
     // The title bar's must-order goods and first group page, the data sync's activities.
     SellingShellHooks &shell = SellingShellHooks::current();
     shell.initMustList = [] { QuickMealCartState::instance().initMustList(); };

@@ -4,6 +4,7 @@
 
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/payment_method_source.h"
+#include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/check_goods_utils.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-QuickPayHost *&quickPayHostSlot()
+QuickPayHost *&quickPayHostSlot(bool isQuickMeal)
 {
-    static QuickPayHost *host = nullptr;
-    return host;
+    static QuickPayHost *payFirst = nullptr;
+    static QuickPayHost *fastFood = nullptr;
+    return isQuickMeal ? fastFood : payFirst;
 }
 
 class ProgramGoodsCheck final : public QuickPayGoodsCheck {
@@ -35,18 +37,20 @@ QuickPayGoodsCheck *&goodsCheckSlot()
     return check;
 }
 
-QuickPayHost *quickPayHostOrLog()
+QuickPayHost *quickPayHostOrLog(bool isQuickMeal)
 {
-    QuickPayHost *host = QuickPayHost::installed();
+    QuickPayHost *host = QuickPayHost::installed(isQuickMeal);
     if (!host)
-        UnsetSeamLog::once(QStringLiteral("QuickPayHost"));
+        UnsetSeamLog::once(isQuickMeal ? QStringLiteral("QuickPayHost.fastFood") : QStringLiteral("QuickPayHost.payFirst"));
     return host;
 }
 
 } // namespace
 
-QuickPayHost *QuickPayHost::installed() { return quickPayHostSlot(); }
-void QuickPayHost::install(QuickPayHost *host) { quickPayHostSlot() = host; }
+QuickPayHost *QuickPayHost::installed(bool isQuickMeal) { return quickPayHostSlot(isQuickMeal); }
+void QuickPayHost::installPayFirst(QuickPayHost *host) { quickPayHostSlot(false) = host; }
+void QuickPayHost::installFastFood(QuickPayHost *host) { quickPayHostSlot(true) = host; }
+void QuickPayHost::writeLog(const QString &text) { LogWork::writeLog(QStringLiteral("[快捷支付] ") + text, LogErrorType::payLog); }
 
 QuickPayGoodsCheck &QuickPayGoodsCheck::current()
 {
@@ -160,15 +164,14 @@ QCoro::Task<> CustomQuickPayState::_pay(bool isQuickMeal, PayTypeInfo method)
 {
     if (!QuickPayGoodsCheck::current().check(isQuickMeal))
         co_return;
-    QuickPayHost *host = quickPayHostOrLog();
+    QuickPayHost *host = quickPayHostOrLog(isQuickMeal);
     if (!host)
         co_return;
-    if (isQuickMeal)
-        host->addCouponPay();
-    co_await host->selectCommission(isQuickMeal);
+    host->addCouponPay();
+    co_await host->selectCommission();
     // The panel may be gone by now; the host is looked up again.
-    if (QuickPayHost *still = QuickPayHost::installed())
-        still->toPay(isQuickMeal, std::move(method));
+    if (QuickPayHost *still = QuickPayHost::installed(isQuickMeal))
+        still->toPay(std::move(method));
 }
 
 void CustomQuickPayState::tapLast()
@@ -179,13 +182,14 @@ void CustomQuickPayState::tapLast()
         KeyBoardUtils::closeKeyBoard();
     if (!QuickPayGoodsCheck::current().check(_isQuickMeal))
         return;
-    if (QuickPayHost *host = quickPayHostOrLog())
-        host->showCheckout(_isQuickMeal);
+    if (QuickPayHost *host = quickPayHostOrLog(_isQuickMeal))
+        host->showCheckout();
 }
 
 SeamEntries QuickPayHost::seamEntries()
 {
-    return {{QStringLiteral("QuickPayHost"), quickPayHostSlot() != nullptr},
+    return {{QStringLiteral("QuickPayHost.payFirst"), quickPayHostSlot(false) != nullptr},
+            {QStringLiteral("QuickPayHost.fastFood"), quickPayHostSlot(true) != nullptr},
             {QStringLiteral("QuickPayGoodsCheck"), goodsCheckSlot() != nullptr}};
 }
 

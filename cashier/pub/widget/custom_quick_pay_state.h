@@ -16,21 +16,26 @@
 #include <QVariantList>
 
 // What a tap on the panel starts in the cart that hosts it. The pay-first counter and the fast-food
-// screen install it; unset, taps that get past the goods check are logged once and go no further.
+// screen each install their own; unset, taps that get past the goods check are logged once and go
+// no further.
 class QuickPayHost {
 public:
     virtual ~QuickPayHost() = default;
     // The commission-staff question with the cart's pay list and deposit-payment list.
-    virtual QCoro::Task<> selectCommission(bool isQuickMeal) = 0;
-    // Fast food: the cart's verified vouchers enter the pay list (each once).
-    virtual void addCouponPay() = 0;
-    // AdvanceBillLogic::toPay / QuickMealCheckoutPayUtils::toPay.
-    virtual void toPay(bool isQuickMeal, PayTypeInfo method) = 0;
+    virtual QCoro::Task<> selectCommission() = 0;
+    // Fast food: the cart's verified vouchers enter the pay list (each once); pay-first has none.
+    virtual void addCouponPay() {}
+    // Pays the whole cart with the method.
+    virtual void toPay(PayTypeInfo method) = 0;
     // Pay-first: calculate the bill and show the bill view; fast food: show its checkout.
-    virtual void showCheckout(bool isQuickMeal) = 0;
+    virtual void showCheckout() = 0;
 
-    static QuickPayHost *installed();
-    static void install(QuickPayHost *host);
+    // The host of the fast-food screen (`isQuickMeal`) or of the pay-first counter, or none.
+    static QuickPayHost *installed(bool isQuickMeal);
+    static void installPayFirst(QuickPayHost *host);
+    static void installFastFood(QuickPayHost *host);
+    // A line of the quick-pay log ("[快捷支付] " and the text, in the payment log).
+    static void writeLog(const QString &text);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
 };

@@ -51,16 +51,20 @@ QString qpShape(const CustomQuickPayState &state)
     return rows.join('|');
 }
 
-class RecordingQuickPayHost : public QuickPayHost, public QuickPayGoodsCheck {
+// Both roads' hosts, recording into one list: a tap must reach the host of the road whose panel
+// it is.
+class RecordingQuickPayHost : public QuickPayGoodsCheck {
 public:
     RecordingQuickPayHost()
     {
-        QuickPayHost::install(this);
+        QuickPayHost::installPayFirst(&payFirst);
+        QuickPayHost::installFastFood(&fastFood);
         QuickPayGoodsCheck::install(this);
     }
     ~RecordingQuickPayHost() override
     {
-        QuickPayHost::install(nullptr);
+        QuickPayHost::installPayFirst(nullptr);
+        QuickPayHost::installFastFood(nullptr);
         QuickPayGoodsCheck::install(nullptr);
     }
     bool check(bool isQuickMeal) override
@@ -68,22 +72,42 @@ public:
         calls << QStringLiteral("check %1").arg(isQuickMeal ? "fast" : "first");
         return goodsOk;
     }
-    QCoro::Task<> selectCommission(bool) override
-    {
-        calls << QStringLiteral("commission");
-        co_return;
-    }
-    void addCouponPay() override { calls << QStringLiteral("coupons"); }
-    void toPay(bool, PayTypeInfo method) override
-    {
-        calls << QStringLiteral("pay %1 auto=%2")
-                     .arg(method.id.value_or(QString()),
-                          method.autoFinishOrder.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-    void showCheckout(bool isQuickMeal) override { calls << QStringLiteral("checkout %1").arg(isQuickMeal ? "fast" : "first"); }
 
     QStringList calls;
     bool goodsOk = true;
+
+private:
+    class Road : public QuickPayHost {
+    public:
+        Road(QStringList &calls, bool fast)
+            : _calls(calls)
+            , _fast(fast)
+        {
+        }
+        QCoro::Task<> selectCommission() override
+        {
+            _calls << QStringLiteral("commission");
+            co_return;
+        }
+        void addCouponPay() override
+        {
+            if (_fast)
+                _calls << QStringLiteral("coupons");
+        }
+        void toPay(PayTypeInfo method) override
+        {
+            _calls << QStringLiteral("pay %1 auto=%2")
+                          .arg(method.id.value_or(QString()),
+                               method.autoFinishOrder.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"));
+        }
+        void showCheckout() override { _calls << QStringLiteral("checkout %1").arg(_fast ? "fast" : "first"); }
+
+    private:
+        QStringList &_calls;
+        bool _fast;
+    };
+    Road payFirst{calls, false};
+    Road fastFood{calls, true};
 };
 
 } // namespace

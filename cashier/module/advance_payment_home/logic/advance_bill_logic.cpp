@@ -1,5 +1,6 @@
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/checkout_rules.h"
+#include "module/config/commission/quick_meal_person_select.h"
 #include "module/voice_play/voice_play_handle.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/optional_text.h"
@@ -34,7 +35,6 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
-#include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
@@ -310,8 +310,15 @@ bool AdvanceBillLogic::isExistVipBenefits() const
 QCoro::Task<void> AdvanceBillLogic::beforeMemberPay()
 {
     // The member payment skips the commission question of the pay tiles: it is asked here.
-    if (QuickPayHost *host = QuickPayHost::installed())
-        co_await host->selectCommission(false);
+    co_await selectCommission();
+}
+
+QCoro::Task<> AdvanceBillLogic::selectCommission()
+{
+    AdvanceBillLogic *bill = AdvanceBillLogic::find();
+    if (!bill || !bill->payListIsEmpty() || bill->hasUsedDeposits())
+        co_return;
+    co_await QuickMealPersonSelectUtils::isShowSelectCommission({}, {});
 }
 
 void AdvanceBillLogic::loginOrOutMember()

@@ -3,7 +3,7 @@
 // the member rules, then the road of the method kind.
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/config/order_code/order_code_dialogs.h"
 #include "module/config/optional_text.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "module/member/member_dialogs.h"
@@ -117,8 +117,8 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     if (!self || !open)
         co_return false;
     if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
-        AdvancePaymentHomeDialogs::OrderShortCodeInputs plate;
-        co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(plate));
+        OrderCodeDialogs::OrderShortCodeInputs plate;
+        co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate));
         if (!self)
             co_return false;
     }
@@ -486,8 +486,8 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     if (!self || !open)
         co_return false;
     if (_askPlateCode(payType, honourSkip)) {
-        AdvancePaymentHomeDialogs::OrderShortCodeInputs plate;
-        co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(plate));
+        OrderCodeDialogs::OrderShortCodeInputs plate;
+        co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate));
         if (!self)
             co_return false;
     }

@@ -15,6 +15,7 @@
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/config/cart_line_text.h"
+#include "module/config/order_code/advance_table_list_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/checkout_rules.h"
@@ -522,17 +523,7 @@ void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
     order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(displayAmount()));
 }
 
-QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr()
-{
-    const QString way = UserInfoManager::instance().cashierOrderWay;
-    if (way == OrderWay::numberPlate)
-        return Messages::text("orderNumberHint");
-    if (way == OrderWay::table)
-        return Messages::text("please_select_table_no");
-    if (way == OrderWay::plateOrTable || way == OrderWay::none)
-        return Messages::text("please_select_table_plate");
-    return QString();
-}
+QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr() { return orderWayHint(UserInfoManager::instance().cashierOrderWay); }
 
 QString AdvanceShoppingTrolleyLogic::orderRealAmtText() const
 {

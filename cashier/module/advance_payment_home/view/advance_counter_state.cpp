@@ -1,7 +1,7 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/config/order_code/order_code_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
@@ -32,7 +32,6 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/currency_symbol.h"
-#include "pub/widget/custom_quick_pay_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -366,7 +365,7 @@ QCoro::Task<> AdvanceCounterState::clearTask()
 
 void AdvanceCounterState::titleTapped()
 {
-    DialogUtils::present(AdvancePaymentHomeDialogs::orderShortCode, AdvancePaymentHomeDialogs::OrderShortCodeInputs{});
+    DialogUtils::present(OrderCodeDialogs::orderShortCode, OrderCodeDialogs::OrderShortCodeInputs{});
 }
 
 void AdvanceCounterState::addDishTapped()
@@ -606,8 +605,7 @@ QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
         co_return;
     // Everything but the member payment asks for the commission staff first (when the shop uses it).
     if (method.paymentType != PaymentType::memberBalance) {
-        if (QuickPayHost *host = QuickPayHost::installed())
-            co_await host->selectCommission(false);
+        co_await AdvanceBillLogic::selectCommission();
         if (!bill)
             co_return;
     }

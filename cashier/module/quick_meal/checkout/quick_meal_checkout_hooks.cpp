@@ -3,7 +3,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/config/checkout_rules.h"
 #include "module/quick_meal/quick_meal_providers.h"

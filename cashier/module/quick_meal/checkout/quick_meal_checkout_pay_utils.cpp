@@ -3,7 +3,7 @@
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/config/order_code/order_code_dialogs.h"
 #include "module/member/member_dialogs.h"
 #include "pub/service/pending_payment_book.h"
 
@@ -30,7 +30,7 @@
 #include "module/member/member_discount_rule.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/checkout/quick_meal_pay_support.h"
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_person_select.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "net/local/local_repository.h"
@@ -138,9 +138,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_askOrderShortCode()
 {
     if (!_needsOrderShortCode())
         co_return;
-    AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
+    OrderCodeDialogs::OrderShortCodeInputs inputs;
     inputs.isFromQuickMeal = true;
-    co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(inputs));
+    co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(inputs));
 }
 
 // ---- money ----------------------------------------------------------------------------------------

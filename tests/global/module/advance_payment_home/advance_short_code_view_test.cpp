@@ -4,8 +4,8 @@
 
 #include "advance_bill_fixture.h"
 
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
-#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/config/order_code/order_code_dialogs.h"
+#include "module/config/order_code/advance_table_list_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -38,8 +38,8 @@ protected:
         result.reset();
         closed = false;
         task = [](AdvanceShortCodeTest *self) -> QCoro::Task<> {
-            AdvancePaymentHomeDialogs::OrderShortCodeInputs inputs;
-            self->result = co_await DialogUtils::open(AdvancePaymentHomeDialogs::orderShortCode, std::move(inputs));
+            OrderCodeDialogs::OrderShortCodeInputs inputs;
+            self->result = co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(inputs));
             self->closed = true;
         }(this);
         ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));

@@ -5,8 +5,8 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_dialog_utils.h"
+#include "module/config/commission/quick_meal_person_select.h"
 #include "screenshot.h"
 
 #include <QQuickItem>

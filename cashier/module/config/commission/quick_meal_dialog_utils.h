@@ -1,6 +1,6 @@
 #pragma once
 
-// The fast-food checkout's own dialogs: the commission staff picker. (The scan-pay wait dialog,
+// The counter checkouts' commission staff picker. (The scan-pay wait dialog,
 // which every checkout shares, is ScanPayWaitDialog of the checkout dialogs.)
 
 #include "pub/entity/store/staff_list_entity.h"

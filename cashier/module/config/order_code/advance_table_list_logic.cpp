@@ -1,12 +1,10 @@
-#include "module/advance_payment_home/logic/advance_table_list_logic.h"
+#include "module/config/order_code/advance_table_list_logic.h"
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
+#include "module/config/order_code/order_code_cart.h"
 #include "net/network_repository.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_clock.h"
@@ -20,31 +18,23 @@ void closeDialogOf(QQuickItem *item, const QVariant &result)
         handle.close(result);
 }
 
-bool quickMealHook(bool set, const char *name)
-{
-    if (!set)
-        UnsetSeamLog::once(QStringLiteral("QuickMealOrderCodeHooks.") + QString::fromLatin1(name));
-    return set;
-}
-
 void setSkipFor(bool isFromQuickMeal)
 {
-    if (!isFromQuickMeal) {
-        if (AdvanceBillLogic *bill = AdvanceBillLogic::to())
-            bill->setSkip();
-        return;
-    }
-    QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
-    if (quickMealHook(bool(hooks.setSkip), "setSkip"))
-        hooks.setSkip();
+    if (OrderCodeCart *cart = OrderCodeCart::of(isFromQuickMeal))
+        cart->setSkip();
 }
 
 } // namespace
 
-QuickMealOrderCodeHooks &QuickMealOrderCodeHooks::instance()
+QString orderWayHint(const QString &way)
 {
-    static QuickMealOrderCodeHooks hooks;
-    return hooks;
+    if (way == OrderWay::numberPlate)
+        return Messages::text("orderNumberHint");
+    if (way == OrderWay::table)
+        return Messages::text("please_select_table_no");
+    if (way == OrderWay::plateOrTable || way == OrderWay::none)
+        return Messages::text("please_select_table_plate");
+    return QString();
 }
 
 // ---- the table choice ---------------------------------------------------------------------------
@@ -120,13 +110,8 @@ void AdvanceTableListLogic::start(bool isFromQuickMeal)
     // The load forgets the old choice at once and then waits for the server; the order's table is
     // chosen right away, so a table the cashier taps while the list loads is not undone by the load.
     refreshApi();
-    if (isFromQuickMeal) {
-        QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
-        if (quickMealHook(bool(hooks.tableInfo), "tableInfo"))
-            chosen = hooks.tableInfo();
-    } else if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
-        chosen = cart->tableInfo;
-    }
+    if (const OrderCodeCart *cart = OrderCodeCart::of(isFromQuickMeal))
+        chosen = cart->tableInfo();
     Q_EMIT changed();
 }
 
@@ -161,15 +146,8 @@ QCoro::Task<> AdvanceTableListLogic::determineTask(QPointer<QQuickItem> dialog, 
 {
     QPointer<AdvanceTableListLogic> self(this);
     const std::optional<TableInfo> table = chosen;
-    if (isFromQuickMeal) {
-        QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
-        if (quickMealHook(bool(hooks.updateTableId), "updateTableId")) {
-            const auto update = hooks.updateTableId;
-            co_await update(table);
-        }
-    } else if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
-        co_await cart->setTableId(table);
-    }
+    if (OrderCodeCart *cart = OrderCodeCart::of(isFromQuickMeal))
+        co_await cart->updateTableId(table);
     if (self)
         reset();
     co_await AppClock::sleep(closeDelayMs);
@@ -200,20 +178,16 @@ void OrderShortCodeState::start(QQuickItem *dialog, bool isFromQuickMeal)
     _quickMeal = isFromQuickMeal;
     _way = UserInfoManager::instance().cashierOrderWay;
     std::optional<QString> stored;
-    if (isFromQuickMeal) {
-        QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
-        if (quickMealHook(bool(hooks.dishesCode), "dishesCode"))
-            stored = hooks.dishesCode();
-    } else if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
-        stored = cart->dishCode;
-        connect(cart, &AdvanceShoppingTrolleyLogic::updated, this, &OrderShortCodeState::changed);
+    if (OrderCodeCart *cart = OrderCodeCart::of(isFromQuickMeal)) {
+        stored = cart->dishesCode();
+        cart->watch(this, [this] { Q_EMIT changed(); });
     }
     if (stored && !stored->isEmpty())
         _code = *stored;
     Q_EMIT changed();
 }
 
-QString OrderShortCodeState::headerText() const { return AdvanceShoppingTrolleyLogic::getCashierWayHitStr(); }
+QString OrderShortCodeState::headerText() const { return orderWayHint(UserInfoManager::instance().cashierOrderWay); }
 
 bool OrderShortCodeState::_isNumber() const
 {
@@ -251,13 +225,8 @@ void OrderShortCodeState::selectTab(int tab)
 void OrderShortCodeState::confirm()
 {
     const std::optional<QString> code = !_code.isEmpty() && _code != _hint() ? std::optional<QString>(_code) : std::nullopt;
-    if (_quickMeal) {
-        QuickMealOrderCodeHooks &hooks = QuickMealOrderCodeHooks::instance();
-        if (quickMealHook(bool(hooks.updateDishesCode), "updateDishesCode"))
-            hooks.updateDishesCode(code);
-    } else if (AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find()) {
-        cart->setDishCode(code);
-    }
+    if (OrderCodeCart *cart = OrderCodeCart::of(_quickMeal))
+        cart->updateDishesCode(code);
     _close();
 }
 
@@ -271,15 +240,6 @@ void OrderShortCodeState::_close()
 {
     if (_dialog)
         closeDialogOf(_dialog, true);
-}
-
-SeamEntries QuickMealOrderCodeHooks::entries() const
-{
-    return {{QStringLiteral("QuickMealOrderCodeHooks.dishesCode"), bool(dishesCode)},
-            {QStringLiteral("QuickMealOrderCodeHooks.updateDishesCode"), bool(updateDishesCode)},
-            {QStringLiteral("QuickMealOrderCodeHooks.tableInfo"), bool(tableInfo)},
-            {QStringLiteral("QuickMealOrderCodeHooks.updateTableId"), bool(updateTableId)},
-            {QStringLiteral("QuickMealOrderCodeHooks.setSkip"), bool(setSkip)}};
 }
 
 #include "moc_advance_table_list_logic.cpp"

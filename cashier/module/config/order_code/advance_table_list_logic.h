@@ -1,12 +1,11 @@
 #pragma once
 
 #include "pub/entity/codes/order_way.h"
-#include "utils/seam_entry.h"
 
-// Where a pay-first order goes before it is paid: the order short-code dialog (a number plate on
-// a keypad, the table choice, or both behind two tabs, by the shop's order way) and the table
-// choice inside it. Both hand their answer to the cart that opened the dialog: the pay-first cart,
-// or the fast-food cart when opened for the fast-food screen.
+// Where a pay-first or fast-food order goes before it is paid: the order short-code dialog (a
+// number plate on a keypad, the table choice, or both behind two tabs, by the shop's order way)
+// and the table choice inside it. Both hand their answer to the cart that opened the dialog
+// (OrderCodeCart): the pay-first cart, or the fast-food cart when opened for the fast-food screen.
 
 #include "pub/entity/table/list_cashier_table_entity.h"
 #include "pub/entity/table/table_info.h"
@@ -18,21 +17,11 @@
 #include <QQuickItem>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
-// What the two views hand to the fast-food cart when opened for it (installed by the fast-food
-// screen; unset, each call logs once).
-struct QuickMealOrderCodeHooks {
-    std::function<std::optional<QString>()> dishesCode;
-    std::function<void(std::optional<QString>)> updateDishesCode;
-    std::function<std::optional<TableInfo>()> tableInfo;
-    std::function<QCoro::Task<>(std::optional<TableInfo>)> updateTableId;
-    std::function<void()> setSkip;
-    static QuickMealOrderCodeHooks &instance();
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    SeamEntries entries() const;
-};
+// The order-code dialog's header for the shop's order way (UserInfoManager::cashierOrderWay): the
+// plate hint, the table hint, or the plate-or-table hint; empty for any other way.
+QString orderWayHint(const QString &way);
 
 class AdvanceTableListLogic : public QObject {
     Q_OBJECT

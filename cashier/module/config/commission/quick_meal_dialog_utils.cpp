@@ -1,6 +1,6 @@
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/config/commission/quick_meal_dialog_utils.h"
 
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_person_select.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QVariantMap>

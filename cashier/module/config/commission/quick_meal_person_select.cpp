@@ -1,7 +1,7 @@
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_person_select.h"
 
 #include "module/config/checkout_rules.h"
-#include "module/quick_meal/checkout/quick_meal_dialog_utils.h"
+#include "module/config/commission/quick_meal_dialog_utils.h"
 #include "net/network_repository.h"
 #include "pub/manager/user_info_manager.h"
 

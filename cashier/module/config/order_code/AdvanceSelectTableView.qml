@@ -1,6 +1,6 @@
 import QtQuick
 import Cashier.Kit
-import Cashier.PayFirst
+import Cashier.SellingCore
 
 // The table choice of a pay-first order: area tabs ("all" first), the tables of the chosen area
 // five to a row, and "skip" and "determine" at the foot.

@@ -1,7 +1,7 @@
 import QtQuick
 import Cashier.Intl
 import Cashier.Kit
-import Cashier.PayFirst
+import Cashier.SellingCore
 
 // Where the order goes: a number plate typed on the keypad, a table, or both behind two tabs, by
 // the shop's order way. Confirm and skip close it with true; the close button without a value.

@@ -1,8 +1,8 @@
-#include "module/advance_payment_home/advance_payment_home_dialogs.h"
+#include "module/config/order_code/order_code_dialogs.h"
 
 #include "pub/widget/dialog/dialog_registry.h"
 
-namespace AdvancePaymentHomeDialogs {
+namespace OrderCodeDialogs {
 
 const DialogKind<OrderShortCodeInputs, bool> orderShortCode{
     QStringLiteral("showOrderShortCode"), QStringLiteral("OrderShortCode"),
@@ -10,6 +10,6 @@ const DialogKind<OrderShortCodeInputs, bool> orderShortCode{
 
 void add() { DialogRegistry::add(orderShortCode); }
 
-} // namespace AdvancePaymentHomeDialogs
+} // namespace OrderCodeDialogs
 
-#include "moc_advance_payment_home_dialogs.cpp"
+#include "moc_order_code_dialogs.cpp"

@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier.FastFood
+import Cashier.SellingCore
 import Cashier.Kit
 
 // The commission staff picker: a title bar, a grid of staff tiles (four to a row, the chosen one

@@ -2,8 +2,9 @@
 
 #include "pub/widget/dialog/dialog_kind.h"
 
-// The pay-first counter's dialogs.
-namespace AdvancePaymentHomeDialogs {
+// The order-code dialog the pay-first counter and the fast-food checkout share: where the order
+// goes, a number plate, a table or both.
+namespace OrderCodeDialogs {
 
 struct OrderShortCodeInputs {
     Q_GADGET
@@ -17,4 +18,4 @@ public:
 extern const DialogKind<OrderShortCodeInputs, bool> orderShortCode;
 
 void add();
-} // namespace AdvancePaymentHomeDialogs
+} // namespace OrderCodeDialogs

@@ -1,6 +1,6 @@
 #pragma once
 
-// The commission staff of a fast-food order: the picker shown before the first payment when the
+// The commission staff of a fast-food or pay-first order: the picker shown before the first payment when the
 // shop pays commission, its staff list and the operations that keep the chosen member on
 // UserInfoManager until the order is finished.
 
