@@ -4,6 +4,7 @@
 #include "module/config/optional_text.h"
 #include "module/config/pay_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "module/config/pay_type.h"
@@ -272,4 +273,19 @@ void FinishRequest::putDepositSettlement(RepositoryFinishOptions &options,
     }
     options.printEarnestRefundTicket = printEarnestRefundTicket;
     options.refundMethod = std::move(refundMethod);
+}
+
+std::optional<PayTypeInfo> ScanPayMethod::first()
+{
+    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
+    if (!methods)
+        return std::nullopt;
+    for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
+        if (!method || !OptionalText::is(method->paymentType, PaymentType::scan))
+            continue;
+        PayTypeInfo copy = method->copyWith();
+        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
+        return copy;
+    }
+    return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "module/staff_permission/model/staff_permission_type.h"
 #include "net/network_repository.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "pub/entity/coupon/coupon_record.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
@@ -70,6 +71,12 @@ QString kindName(VoicePlayPayType kind);
 } // namespace PaymentVoice
 
 // ---- the pay list -----------------------------------------------------------------------------------
+
+// The payment method a blind-scanned payment code pays with: a copy of the shop's first scan
+// method, finishing the order by itself when the register's auto-pay is on; none without one.
+namespace ScanPayMethod {
+std::optional<PayTypeInfo> first();
+} // namespace ScanPayMethod
 
 namespace PayListRules {
 // A row of a group-buy voucher verified before the payment (coupon type "0" with its record).

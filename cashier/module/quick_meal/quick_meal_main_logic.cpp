@@ -1,7 +1,7 @@
 #include "module/quick_meal/quick_meal_main_logic.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/config/checkout_rules.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/goods_util.h"
@@ -159,7 +159,7 @@ void QuickMealMainLogic::handleBlindScanResult(const QString &code, const QStrin
 
 void QuickMealMainLogic::_handlePaymentCode(const QString &code)
 {
-    const std::optional<PayTypeInfo> method = AdvanceBillLogic::getFirstScanPayType();
+    const std::optional<PayTypeInfo> method = ScanPayMethod::first();
     if (!method)
         return;
     const qint64 remain = QuickMealCheckoutState::instance().remainAmount();

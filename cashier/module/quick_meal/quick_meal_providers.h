@@ -9,7 +9,7 @@
 // differs: numbers, flags and texts by value. Records and lists have no identity here, so every
 // set of one publishes, as a new object would.
 
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
+#include "module/config/bill/pay_discount_info.h"
 #include "module/config/cart_calculation_status.h"
 #include "module/take_order/take_order_list.h"
 #include "pub/entity/cart/goods_info.h"

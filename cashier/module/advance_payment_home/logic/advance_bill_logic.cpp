@@ -199,20 +199,6 @@ void AdvanceBillLogic::takeCartCalculation(const ReturnGoodsCalculateDetail &det
     Q_EMIT updated();
 }
 
-QList<DiscountInfo> discountRowsOf(const QList<PayDiscountInfo> &entries)
-{
-    QList<DiscountInfo> out;
-    for (const PayDiscountInfo &entry : entries) {
-        DiscountInfo row;
-        row.discountType = entry.discountType;
-        row.discountTypeDesc = entry.typeText;
-        row.discountPrice = entry.amount;
-        row.uniqueId = entry.uniqueId;
-        out << row;
-    }
-    return out;
-}
-
 QList<DiscountInfo> AdvanceBillLogic::payDiscountEntries() const { return discountRowsOf(discountEntries); }
 
 void AdvanceBillLogic::setDiscountList(const std::optional<QList<DiscountInfo>> &list)

@@ -8,6 +8,7 @@
 // the counter for the next one. The cart (lines, member, table, plate code, discount, activity)
 // is AdvanceShoppingTrolleyLogic's; the bill reads it and forwards the order-level setters.
 
+#include "module/config/bill/pay_discount_info.h"
 #include "module/config/pay_type.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/entity/cart/order_discount.h"
@@ -28,16 +29,6 @@
 #include <optional>
 
 class AdvanceShoppingTrolleyLogic;
-
-// One discount entry of the bill.
-struct PayDiscountInfo {
-    QString typeText;
-    QString discountType;
-    qint64 amount = 0;
-    std::optional<QString> uniqueId;
-};
-// The entries as the checkout ports hand them on (kind, text, amount, id).
-QList<DiscountInfo> discountRowsOf(const QList<PayDiscountInfo> &entries);
 
 class AdvanceBillLogic : public QObject, public AdvanceBillPort {
     Q_OBJECT

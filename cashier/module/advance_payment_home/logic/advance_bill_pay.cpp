@@ -341,20 +341,7 @@ void AdvanceBillLogic::unregisterBlindScan()
     order_meal_out::unregisterBlindScan(this);
 }
 
-std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType()
-{
-    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
-    if (!methods)
-        return std::nullopt;
-    for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || !OptionalText::is(method->paymentType, PaymentType::scan))
-            continue;
-        PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
-        return copy;
-    }
-    return std::nullopt;
-}
+std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType() { return ScanPayMethod::first(); }
 
 void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {
