@@ -7,6 +7,7 @@
 
 #include "dialog_probe.h"
 #include "log_capture.h"
+#include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
