@@ -35,7 +35,7 @@
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/scanner/scan_routing_hooks.h"
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -148,7 +148,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
     {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
     {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
-    {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
+    {"QuickMealDepositHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
     {"QuickMealOrderCodeHooks.dishesCode", SeamState::installed, "shell", "the fast-food cart's plate code (for the pay-first table dialogs)"},
     {"QuickMealOrderCodeHooks.updateDishesCode", SeamState::installed, "shell", "sets the plate code"},
     {"QuickMealOrderCodeHooks.tableInfo", SeamState::installed, "shell", "the fast-food cart's table"},
@@ -381,7 +381,7 @@ SeamEntries SeamManifest::liveEntries()
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());
     add(QuickMealOrderCodeHooks::instance().entries());
-    add(QuickMealCheckoutPayHooks::instance().entries());
+    add(QuickMealDepositHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());
     add(CheckoutDepositHooks::instance().entries());

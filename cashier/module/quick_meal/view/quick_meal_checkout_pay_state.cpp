@@ -21,7 +21,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_pay_engine.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -494,10 +494,10 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
         co_return;
     const QString depositId = deposits.at(index).depositId.value_or(QString());
     const QString orderId = checkout().busiOrderId().value_or(QString());
-    auto cancelDeposit = QuickMealCheckoutPayHooks::instance().earnestMoneyConsumptionCancel;
+    auto cancelDeposit = QuickMealDepositHooks::instance().earnestMoneyConsumptionCancel;
     if (!cancelDeposit) {
         // Only without the deposit feature's wiring (a screen test on its own).
-        UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils.earnestMoneyConsumptionCancel"));
+        UnsetSeamLog::once(QStringLiteral("QuickMealDepositHooks.earnestMoneyConsumptionCancel"));
         co_return;
     }
     const bool cancelled = co_await cancelDeposit(orderId, depositId);

@@ -11,11 +11,11 @@
 
 #include <functional>
 
-struct QuickMealCheckoutPayHooks {
+struct QuickMealDepositHooks {
     // Unbinds the deposit from the order on the server; true when it went.
     std::function<QCoro::Task<bool>(QString busiOrderId, QString depositId)> earnestMoneyConsumptionCancel;
 
-    static QuickMealCheckoutPayHooks &instance();
+    static QuickMealDepositHooks &instance();
     // Each entry of this seam with whether it is set (for the seam manifest).
     SeamEntries entries() const;
 };
