@@ -35,7 +35,7 @@
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/scanner/scan_routing_hooks.h"
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -148,25 +148,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
     {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
     {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
-    {"QuickMealCheckoutPayHooks.toPay", SeamState::installed, "quick_meal", "pays with a method"},
-    {"QuickMealCheckoutPayHooks.shouldProcessFinishClick", SeamState::installed, "quick_meal", "the finish button's debounce"},
-    {"QuickMealCheckoutPayHooks.shouldDirectSubmitOrder", SeamState::installed, "quick_meal", "submits without payment"},
-    {"QuickMealCheckoutPayHooks.couponPay", SeamState::installed, "quick_meal", "the voucher payment"},
-    {"QuickMealCheckoutPayHooks.finishOrder", SeamState::installed, "quick_meal", "finishes the order"},
-    {"QuickMealCheckoutPayHooks.zeroYuanPayment", SeamState::installed, "quick_meal", "the zero-amount payment"},
-    {"QuickMealCheckoutPayHooks.getRemainMoney", SeamState::installed, "quick_meal", "the amount still due"},
-    {"QuickMealCheckoutPayHooks.onlyCouponPayInPayList", SeamState::installed, "quick_meal", "only voucher rows are paid"},
-    {"QuickMealCheckoutPayHooks.cancelPayment", SeamState::installed, "quick_meal", "cancels a payment"},
-    {"QuickMealCheckoutPayHooks.cancelScanPayment", SeamState::installed, "quick_meal", "cancels a scanned payment"},
-    {"QuickMealCheckoutPayHooks.cancelJifenPay", SeamState::installed, "quick_meal", "cancels the points payment"},
-    {"QuickMealCheckoutPayHooks.removeFavourableByUniqueId", SeamState::installed, "quick_meal", "removes a discount"},
-    {"QuickMealCheckoutPayHooks.updateOrderDiscount", SeamState::installed, "quick_meal", "the whole-order discount"},
-    {"QuickMealCheckoutPayHooks.updateActId", SeamState::installed, "quick_meal", "the chosen activity"},
-    {"QuickMealCheckoutPayHooks.updateCouponEntity", SeamState::installed, "quick_meal", "the member coupon"},
-    {"QuickMealCheckoutPayHooks.updateTel", SeamState::installed, "quick_meal", "the member's phone"},
-    {"QuickMealCheckoutPayHooks.removeDepositPay", SeamState::installed, "quick_meal", "drops a deposit row"},
-    {"QuickMealCheckoutPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
-    {"QuickMealCheckoutPayHooks.isShowSelectCommission", SeamState::installed, "quick_meal", "the commission-staff picker"},
+    {"QuickMealDepositHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
     {"OrderCodeCart.payFirst", SeamState::installed, "advance_payment_home", "the pay-first cart takes the order-code dialog's plate and table"},
     {"OrderCodeCart.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes the order-code dialog's plate and table"},
     {"SessionHooks", SeamState::installed, "services", "the session services' hooks (the step table below)"},
@@ -397,7 +379,7 @@ SeamEntries SeamManifest::liveEntries()
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());
     add(OrderCodeCart::seamEntries());
-    add(QuickMealCheckoutPayHooks::instance().entries());
+    add(QuickMealDepositHooks::instance().entries());
     add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());
     add(CheckoutDepositHooks::instance().entries());

@@ -11,7 +11,7 @@
 #include "module/earnest_money/earnest_money_dialogs.h"
 #include "module/earnest_money/receive/receive_earnest_money_view_model.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/navigation/routers.h"
 #include "utils/app_toast.h"
@@ -74,7 +74,7 @@ void EarnestMoneyWiring::install()
     dineIn.earnestMoneyConsumptionRefund = &askRefund<AfterAccountPayHooks::DepositRefund>;
     dineIn.showEarnestMoneyOrderRefundAlert = &warnBeforeRevoking;
 
-    QuickMealCheckoutPayHooks::instance().earnestMoneyConsumptionCancel =
+    QuickMealDepositHooks::instance().earnestMoneyConsumptionCancel =
         &EarnestMoneyConsumptionUtils::earnestMoneyConsumptionCancel;
 
     OrderDetailDepositHooks &openOrder = OrderDetailDepositHooks::instance();

@@ -6,7 +6,6 @@
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 #include "pub/manager/session_hooks.h"
 
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"

@@ -1,5 +1,4 @@
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
 #include "module/quick_meal/checkout/quick_meal_pay_on_account_utils.h"
@@ -204,43 +203,4 @@ QuickMealCheckoutPortImpl &QuickMealCheckoutHooks::port()
 void QuickMealCheckoutHooks::install()
 {
     CheckoutPorts::setQuickMealCheckout(&port());
-
-    // The checkout page's calls go straight to the engine.
-    using Pay = QuickMealCheckoutPayUtils;
-    QuickMealCheckoutPayHooks &page = QuickMealCheckoutPayHooks::instance();
-    page.toPay = [](PayTypeInfo method) { return Pay::toPay(std::move(method)); };
-    page.shouldProcessFinishClick = [] { return Pay::shouldProcessFinishClick(); };
-    page.shouldDirectSubmitOrder = [] { return Pay::shouldDirectSubmitOrder(); };
-    page.couponPay = [] { return Pay::couponPay(); };
-    page.finishOrder = [](QuickMealFinishArgs args) {
-        Pay::FinishArgs finish;
-        finish.refundMethod = std::move(args.refundMethod);
-        finish.printEarnestRefundTicket = args.printEarnestRefundTicket;
-        finish.tessaryDepositList = std::move(args.tessaryDepositList);
-        return Pay::finishOrder(std::move(finish));
-    };
-    page.zeroYuanPayment = [] { return Pay::zeroYuanPayment(); };
-    page.getRemainMoney = [] { return Pay::getRemainMoney(); };
-    page.onlyCouponPayInPayList = [] { return Pay::onlyCouponPayInPayList(); };
-    page.cancelPayment = [](PayRowsInfo row, bool isReduce) { return Pay::cancelPayment(std::move(row), isReduce); };
-    page.cancelScanPayment = [](PayRowsInfo row, QString reason) {
-        return Pay::cancelScanPayment(std::move(row), std::move(reason));
-    };
-    page.cancelJifenPay = [] { return Pay::cancelJifenPay(); };
-    page.removeFavourableByUniqueId = [](QString uniqueId, bool isRefresh) {
-        return Pay::removeFavourableByUniqueId(std::move(uniqueId), isRefresh);
-    };
-    page.updateOrderDiscount = [](std::optional<OrderDiscount> discount, bool isRefresh) {
-        const OrderDiscount d = discount.value_or(OrderDiscount{});
-        return Pay::updateOrderDiscount(d.discountType, d.orderReduceAmt, d.orderRate, d.remark, isRefresh);
-    };
-    page.updateActId = [](std::optional<QString> activityId, bool act) { return Pay::updateActId(std::move(activityId), act); };
-    page.updateCouponEntity = [](std::optional<CouponEntity> coupon) { return Pay::updateCouponEntity(std::move(coupon)); };
-    page.updateTel = [](std::optional<QString> dialCode, std::optional<QString> tel, std::optional<QString> name) {
-        return Pay::updateTel(std::move(dialCode), std::move(tel), std::move(name));
-    };
-    page.removeDepositPay = [](QString depositId) { Pay::removeDepositPay(depositId); };
-    page.isShowSelectCommission = [](QList<PayRowsInfo> payList, QList<TessaryDepositList> deposits) {
-        return QuickMealPersonSelectUtils::isShowSelectCommission(std::move(payList), std::move(deposits));
-    };
 }

@@ -20,7 +20,8 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/checkout/quick_meal_pay_engine.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -35,7 +36,8 @@ namespace {
 
 QuickMealCartState &cart() { return QuickMealCartState::instance(); }
 QuickMealCheckoutState &checkout() { return QuickMealCheckoutState::instance(); }
-QuickMealCheckoutPayHooks &pay() { return QuickMealCheckoutPayHooks::instance(); }
+QuickMealPayEngine &engine() { return QuickMealPayEngine::current(); }
+using Pay = QuickMealCheckoutPayUtils;
 
 
 // A text with one argument: in place of its "%s", else after it.
@@ -73,8 +75,7 @@ QCoro::Task<bool> askConflict(QStringList names)
 
 QCoro::Task<> cancelOrderDiscount(bool isRefresh)
 {
-    auto call = pay().updateOrderDiscount;
-    co_await call(std::nullopt, isRefresh);
+    co_await Pay::updateOrderDiscount(std::nullopt, std::nullopt, std::nullopt, std::nullopt, isRefresh);
 }
 
 // The member look-up of the fast-food checkout.
@@ -201,10 +202,9 @@ QCoro::Task<> QuickMealCheckoutPayState::memberLogoutTask()
 {
     QPointer<QuickMealCheckoutPayState> self(this);
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, false);
-    auto updateTel = pay().updateTel;
-    co_await updateTel(std::nullopt, std::nullopt, std::nullopt);
-    // Not waited for: the operation held by the seam outlives this call.
-    pay().cancelJifenPay();
+    co_await Pay::updateTel(std::nullopt, std::nullopt, std::nullopt);
+    // Not waited for: the engine holds the cancelling, which outlives this call.
+    engine().cancelJifenPay();
     // The card and the button redraw.
     MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt, true);
     if (self)
@@ -287,7 +287,7 @@ QCoro::Task<> QuickMealCheckoutPayState::discountEntryTask(QString type)
             co_await cancelOrderDiscount(true);
         }
         PayDialogs::ReductionInputs inputs;
-        inputs.remainAmount = pay().getRemainMoney();
+        inputs.remainAmount = Pay::getRemainMoney();
         inputs.isFromQuickMeal = true;
         DialogUtils::present(PayDialogs::reductionTotal, inputs);
         co_return;
@@ -309,8 +309,7 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
         co_return;
     }
     if (chosen && *chosen == activityId) {
-        auto updateActId = pay().updateActId;
-        co_await updateActId(std::nullopt, false);
+        co_await Pay::updateActId(std::nullopt, false);
         co_return;
     }
     std::optional<CashierActListEntityData> activity;
@@ -343,13 +342,11 @@ QCoro::Task<> QuickMealCheckoutPayState::activityTask(QString activityId)
             // Nothing is recalculated until the activity itself is applied.
             co_await cancelOrderDiscount(false);
             for (const QString &id : std::as_const(uniqueIds)) {
-                auto remove = pay().removeFavourableByUniqueId;
-                co_await remove(id, false);
+                co_await Pay::removeFavourableByUniqueId(id, false);
             }
         }
     }
-    auto updateActId = pay().updateActId;
-    co_await updateActId(activity->activityId, true);
+    co_await Pay::updateActId(activity->activityId, true);
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
@@ -359,15 +356,13 @@ QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
         co_return;
     PayTypeInfo method = *methods->at(index);
     if (method.paymentType != PaymentType::memberBalance) {
-        auto ask = pay().isShowSelectCommission;
-        co_await ask(checkout().payList(), checkout().depositPayList());
+        co_await engine().askCommissionStaff(checkout().payList(), checkout().depositPayList());
     }
     if (autoPayOn()) {
         method = method.copyWith();
         method.autoFinishOrder = true;
     }
-    auto toPay = pay().toPay;
-    co_await toPay(std::move(method));
+    co_await engine().toPay(std::move(method));
 }
 
 // --- bill detail ---------------------------------------------------------------------------------------------
@@ -436,21 +431,18 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDiscountTask(int index)
         co_return;
     switch (*kind) {
     case RevokeType::singleGoodsDiscount: {
-        auto remove = pay().removeFavourableByUniqueId;
-        co_await remove(entry.uniqueId.value_or(QString()), true);
+        co_await Pay::removeFavourableByUniqueId(entry.uniqueId.value_or(QString()), true);
         break;
     }
     case RevokeType::wholeOrderDiscount:
         co_await cancelOrderDiscount(true);
         break;
     case RevokeType::marketActivity: {
-        auto updateActId = pay().updateActId;
-        co_await updateActId(std::nullopt, false);
+        co_await Pay::updateActId(std::nullopt, false);
         break;
     }
     case RevokeType::coupon: {
-        auto updateCoupon = pay().updateCouponEntity;
-        co_await updateCoupon(std::nullopt);
+        co_await Pay::updateCouponEntity(std::nullopt);
         break;
     }
     case RevokeType::handZero:
@@ -486,10 +478,13 @@ QCoro::Task<> QuickMealCheckoutPayState::revokePaymentTask(int index)
     const QList<PayRowsInfo> &rows = checkout().payList();
     if (index < 0 || index >= rows.size())
         co_return;
-    std::function<void(PayRowsInfo, QString)> cancelScan = [](PayRowsInfo row, QString reason) {
-        pay().cancelScanPayment(std::move(row), std::move(reason));
+    std::function<QCoro::Task<>(PayRowsInfo, bool)> cancel = [](PayRowsInfo row, bool isReduce) {
+        return engine().cancelPayment(std::move(row), isReduce);
     };
-    co_await revokeTakenOrPending(rows.at(index), pay().cancelPayment, std::move(cancelScan));
+    std::function<void(PayRowsInfo, QString)> cancelScan = [](PayRowsInfo row, QString reason) {
+        engine().cancelScanPayment(std::move(row), std::move(reason));
+    };
+    co_await revokeTakenOrPending(rows.at(index), std::move(cancel), std::move(cancelScan));
 }
 
 QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
@@ -499,17 +494,17 @@ QCoro::Task<> QuickMealCheckoutPayState::revokeDepositTask(int index)
         co_return;
     const QString depositId = deposits.at(index).depositId.value_or(QString());
     const QString orderId = checkout().busiOrderId().value_or(QString());
-    auto cancelDeposit = pay().earnestMoneyConsumptionCancel;
+    auto cancelDeposit = QuickMealDepositHooks::instance().earnestMoneyConsumptionCancel;
     if (!cancelDeposit) {
         // Only without the deposit feature's wiring (a screen test on its own).
-        UnsetSeamLog::once(QStringLiteral("QuickMealCheckoutPayUtils.earnestMoneyConsumptionCancel"));
+        UnsetSeamLog::once(QStringLiteral("QuickMealDepositHooks.earnestMoneyConsumptionCancel"));
         co_return;
     }
     const bool cancelled = co_await cancelDeposit(orderId, depositId);
     if (!cancelled)
         co_return;
     AppToast::showToastCenter(Messages::text("earnest_money_consumption_cancel_deposit_order_success"));
-    pay().removeDepositPay(depositId);
+    Pay::removeDepositPay(depositId);
 }
 
 void QuickMealCheckoutPayState::queryPayment(int index)
@@ -553,7 +548,7 @@ QCoro::Task<> QuickMealCheckoutPayState::openInvoiceTask()
 
 QCoro::Task<> QuickMealCheckoutPayState::settleTask()
 {
-    if (!pay().shouldProcessFinishClick())
+    if (!Pay::shouldProcessFinishClick())
         co_return;
     const qint64 remain = checkout().remainAmount();
     const SettleRule::Step step = SettleRule::stepFor(remain, paymentsStarted(), hasOnAccountPayment(checkout().payList()));
@@ -567,8 +562,7 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
     if (!shiftOpen)
         co_return;
     if (step == SettleRule::Step::zeroPayment) {
-        auto zero = pay().zeroYuanPayment;
-        co_await zero();
+        co_await engine().zeroYuanPayment();
         co_return;
     }
     const QList<TessaryDepositList> deposits = checkout().depositPayList();
@@ -577,21 +571,17 @@ QCoro::Task<> QuickMealCheckoutPayState::settleTask()
         const bool refunded = co_await services.earnestMoneyConsumptionRefund(deposits);
         if (!refunded)
             co_return;
-        QuickMealFinishArgs args;
+        Pay::FinishArgs args;
         args.refundMethod = services.depositRefundMethod();
         args.printEarnestRefundTicket = services.printEarnestRefundTicket();
         args.tessaryDepositList = deposits;
-        auto finish = pay().finishOrder;
-        co_await finish(std::move(args));
+        co_await engine().finishOrder(std::move(args));
         co_return;
     }
-    if (pay().shouldDirectSubmitOrder()) {
-        auto couponPay = pay().couponPay;
-        co_await couponPay();
-    } else {
-        auto finish = pay().finishOrder;
-        co_await finish(QuickMealFinishArgs{});
-    }
+    if (Pay::shouldDirectSubmitOrder())
+        co_await engine().couponPay();
+    else
+        co_await engine().finishOrder(Pay::FinishArgs{});
 }
 
 #include "moc_quick_meal_checkout_pay_state.cpp"

@@ -10,7 +10,7 @@
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "net/local/sp_manager.h"
@@ -55,7 +55,7 @@ struct EarnestMoneyCheckoutFlowTest : PipelineTest {
 TEST_F(EarnestMoneyCheckoutFlowTest, theStartInstallsTheDepositSeams)
 {
     EXPECT_TRUE(AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel);
-    EXPECT_TRUE(QuickMealCheckoutPayHooks::instance().earnestMoneyConsumptionCancel);
+    EXPECT_TRUE(QuickMealDepositHooks::instance().earnestMoneyConsumptionCancel);
     EXPECT_TRUE(OrderDetailDepositHooks::instance().earnestMoneyConsumptionCancel);
     QStringList installed;
     for (const SeamEntry &entry : AdvanceDepositServices::seamEntries())

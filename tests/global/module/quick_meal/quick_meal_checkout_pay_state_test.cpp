@@ -1,13 +1,15 @@
 // The fast-food checkout's rules as its views read them, against the app-wide cart and checkout
 // state: the bill rows and the totals line, the finish button's text and press, the discount
 // revoke and erase zero, the discount entries and activities with their conflicts, the pay
-// methods, and the member card and button. The payment operations are recorded through their seam.
+// methods, and the member card and button. The order adjustments run for real (the cart and the
+// calculation requests the fake server receives show them); the steps that take or give back money
+// are recorded by a pay engine that takes none.
 
 #include "quick_meal_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/member/member_information_logic.h"
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
+#include "recording_pay_engine.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "net/local/sp_keys.h"
 #include "pub/manager/common_data_manager.h"
@@ -32,54 +34,7 @@ protected:
     {
         QuickMealTest::SetUp();
         AppNavigator::instance().start(QStringLiteral("/login"));
-        saved = QuickMealCheckoutPayHooks::instance();
-        QuickMealCheckoutPayHooks &h = QuickMealCheckoutPayHooks::instance();
-        h.toPay = [this](PayTypeInfo method) -> QCoro::Task<> {
-            calls << QStringLiteral("toPay:%1:%2").arg(method.paymentType.value_or(QString()), method.autoFinishOrder.value_or(false) ? "auto" : "manual");
-            co_return;
-        };
-        h.updateOrderDiscount = [this](std::optional<OrderDiscount> d, bool refresh) -> QCoro::Task<> {
-            calls << QStringLiteral("updateOrderDiscount:%1:%2").arg(d ? "set" : "none", refresh ? "refresh" : "noRefresh");
-            co_return;
-        };
-        h.removeFavourableByUniqueId = [this](QString id, bool refresh) -> QCoro::Task<> {
-            calls << QStringLiteral("removeFavourable:%1:%2").arg(id, refresh ? "refresh" : "noRefresh");
-            co_return;
-        };
-        h.updateActId = [this](std::optional<QString> id, bool act) -> QCoro::Task<> {
-            calls << QStringLiteral("updateActId:%1:%2").arg(id.value_or("none"), act ? "act" : "noAct");
-            co_return;
-        };
-        h.updateCouponEntity = [this](std::optional<CouponEntity>) -> QCoro::Task<> {
-            calls << QStringLiteral("updateCouponEntity");
-            co_return;
-        };
-        h.updateTel = [this](std::optional<QString>, std::optional<QString>, std::optional<QString>) -> QCoro::Task<> {
-            calls << QStringLiteral("updateTel");
-            co_return;
-        };
-        h.cancelJifenPay = [this]() -> QCoro::Task<> {
-            calls << QStringLiteral("cancelJifenPay");
-            co_return;
-        };
-        h.cancelPayment = [this](PayRowsInfo row, bool reduce) -> QCoro::Task<> {
-            calls << QStringLiteral("cancelPayment:%1:%2").arg(row.payType.value_or(QString()), reduce ? "reduce" : "noReduce");
-            co_return;
-        };
-        h.isShowSelectCommission = [this](QList<PayRowsInfo>, QList<TessaryDepositList>) -> QCoro::Task<> {
-            calls << QStringLiteral("commission");
-            co_return;
-        };
-        h.shouldProcessFinishClick = [] { return true; };
-        h.shouldDirectSubmitOrder = [] { return false; };
-        h.finishOrder = [this](QuickMealFinishArgs) -> QCoro::Task<> {
-            calls << QStringLiteral("finishOrder");
-            co_return;
-        };
-        h.zeroYuanPayment = [this]() -> QCoro::Task<> {
-            calls << QStringLiteral("zeroYuanPayment");
-            co_return;
-        };
+        QuickMealCheckoutPayUtils::resetFlags();
         AppToast::setPresenter(&toasts);
     }
     void TearDown() override
@@ -87,7 +42,7 @@ protected:
         for (const NavEntry &e : AppNavigator::instance().stack())
             if (e.dialog)
                 AppNavigator::instance().remove(e.id);
-        QuickMealCheckoutPayHooks::instance() = saved;
+        QuickMealCheckoutPayUtils::resetFlags();
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
         QuickMealTest::TearDown();
     }
@@ -121,9 +76,27 @@ protected:
         settle();
     }
 
-    QuickMealCheckoutPayHooks saved;
+    // A line of the cart with a cashier's line discount that the bill lists under `uniqueId`.
+    static GoodsInfo discountedLine(const char *spuId, const char *uniqueId)
+    {
+        GoodsInfo line = quickMealLine(spuId, spuId);
+        line.uniqueId = QString::fromLatin1(uniqueId);
+        line.cashierGoodsDiscount = CashierGoodsDiscount{.discountType = QStringLiteral("h22"), .goodsRate = 80};
+        return line;
+    }
+    // The uniqueIds of the cart lines that still carry a cashier's line discount.
+    static QStringList discountedLines()
+    {
+        QStringList out;
+        for (const GoodsInfo &line : cart().goodsList())
+            if (line.cashierGoodsDiscount)
+                out << line.uniqueId.value_or(QString());
+        return out;
+    }
+
+    RecordingPayEngine engine;
+    QStringList &calls = engine.calls;
     QuickMealCheckoutPayState state;
-    QStringList calls;
 };
 
 TEST_F(QuickMealCheckoutPayStateTest, feeAndTaxRowsShowFromOneFen)
@@ -211,17 +184,45 @@ TEST_F(QuickMealCheckoutPayStateTest, finishButtonTextAndColour)
 
 TEST_F(QuickMealCheckoutPayStateTest, finishPressByRemainAndPayments)
 {
-    // Nothing due and nothing paid: the zero-amount payment.
+    struct Case {
+        const char *name;
+        qint64 real;
+        std::optional<PayRowsInfo> row;
+        qint64 paid;
+        const char *step;
+    };
+    const PayRowsInfo cash{.amount = 1000, .payId = QStringLiteral("P1"), .payType = QStringLiteral("1"),
+                           .paymentName = QStringLiteral("cash"), .status = QStringLiteral("2")};
+    const PayRowsInfo voucher{.amount = 800, .payId = QStringLiteral("V1"), .payType = QStringLiteral("m"),
+                              .paymentName = QStringLiteral("Meituan"), .status = QStringLiteral("2"),
+                              .couponType = QStringLiteral("0"), .verificationRecordId = QStringLiteral("VR1")};
+    for (const Case &c : {Case{"nothing due, nothing paid", 0, std::nullopt, 0, "zeroYuanPayment"},
+                          Case{"paid in full", 1000, cash, 1000, "finishOrder:0"},
+                          // No order on the server yet: vouchers alone submit it before it is finished.
+                          Case{"vouchers only", 800, voucher, 800, "couponPay"}}) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        checkout().changePayList(c.row ? QList<PayRowsInfo>{*c.row} : QList<PayRowsInfo>{});
+        checkout().changeHasPayAmount(c.paid);
+        calculate(priced(c.real));
+        QCoro::waitFor(state.settleTask());
+        EXPECT_EQ(calls, QStringList{QString::fromLatin1(c.step)});
+        // The next press is past the finish button's debounce.
+        clock.advance(500);
+    }
+}
+
+// Presses closer than 500 ms apart count once.
+TEST_F(QuickMealCheckoutPayStateTest, finishPressesWithinTheDebounceCountOnce)
+{
     calculate(priced(0));
     QCoro::waitFor(state.settleTask());
-    EXPECT_EQ(calls, QStringList{"zeroYuanPayment"});
-    calls.clear();
-    // Paid in full: the order is finished.
-    calculate(priced(1000));
-    paid("1", 1000);
-    checkout().changeHasPayAmount(1000);
+    clock.advance(499);
     QCoro::waitFor(state.settleTask());
-    EXPECT_EQ(calls, QStringList{"finishOrder"});
+    EXPECT_EQ(calls, QStringList{"zeroYuanPayment"});
+    clock.advance(1);
+    QCoro::waitFor(state.settleTask());
+    EXPECT_EQ(calls, (QStringList{"zeroYuanPayment", "zeroYuanPayment"}));
 }
 
 TEST_F(QuickMealCheckoutPayStateTest, eraseZeroWorksOnTheUnwipedAmountBehindTheGate)
@@ -245,23 +246,39 @@ TEST_F(QuickMealCheckoutPayStateTest, eraseZeroWorksOnTheUnwipedAmountBehindTheG
 
 TEST_F(QuickMealCheckoutPayStateTest, discountRevokeGoesByKindAndIsRefusedAfterAPayment)
 {
+    cart().resetShoppingTrolleyGoodsInfoList({discountedLine("noodle", "u1"), discountedLine("rice", "u2")});
+    OrderDiscount rate;
+    rate.discountType = QStringLiteral("8");
+    rate.orderRate = 90;
+    cart().changeOrderDiscount(rate);
     ReturnGoodsCalculateDetail d = priced(1000);
     d.discountList = QList<DiscountInfo>{discount("h2", 10, "u1", "line"), discount("h11", 10, "o", "rate"),
                                          discount("w2", 10, "w", "wipe")};
     calculate(d);
     cart().setManualWipeType(QStringLiteral("2"));
     cart().changeManualWipeAmt(10);
+    const qsizetype before = calculations().size();
+
+    // Each revoke drops its discount from the cart and calculates the bill again without it.
     QCoro::waitFor(state.revokeDiscountTask(0));
+    EXPECT_EQ(discountedLines(), QStringList{"u2"});
+    ASSERT_EQ(calculations().size(), before + 1);
+    EXPECT_TRUE(calculations().last().contains("orderDiscount")) << "the whole-order discount stays";
     QCoro::waitFor(state.revokeDiscountTask(1));
-    EXPECT_EQ(calls, (QStringList{"removeFavourable:u1:refresh", "updateOrderDiscount:none:refresh"}));
+    EXPECT_FALSE(cart().orderDiscount().orderRate.has_value());
+    ASSERT_EQ(calculations().size(), before + 2);
+    EXPECT_FALSE(calculations().last().contains("orderDiscount"));
     QCoro::waitFor(state.revokeDiscountTask(2));
     EXPECT_EQ(cart().manualWipeType(), "0");
     EXPECT_EQ(cart().manualWipeAmt(), 0);
+    EXPECT_EQ(calculations().size(), before + 3);
+    EXPECT_TRUE(calls.isEmpty()) << "no money moves";
 
-    calls.clear();
     paid("1", 100);
+    cart().resetShoppingTrolleyGoodsInfoList({discountedLine("noodle", "u1")});
     QCoro::waitFor(state.revokeDiscountTask(0));
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(discountedLines(), QStringList{"u1"});
+    EXPECT_EQ(calculations().size(), before + 3);
     EXPECT_EQ(toasts.messages(), QStringList{tr("cannotChangeDiscountToast")});
 }
 
@@ -298,9 +315,11 @@ TEST_F(QuickMealCheckoutPayStateTest, activityConflictsListedThenClearedWithoutR
     rate.discountType = QStringLiteral("8");
     rate.orderRate = 90;
     cart().changeOrderDiscount(rate);
+    cart().resetShoppingTrolleyGoodsInfoList({discountedLine("noodle", "u1"), discountedLine("rice", "u2")});
     ReturnGoodsCalculateDetail d = priced(1000);
     d.discountList = QList<DiscountInfo>{discount("h22", 10, "u1", "面 8折"), discount("h22", 10, "u2", "饭 9折")};
     calculate(d);
+    const qsizetype before = calculations().size();
 
     QCoro::Task<> tap = state.activityTask(QStringLiteral("A1"));
     settle();
@@ -308,11 +327,20 @@ TEST_F(QuickMealCheckoutPayStateTest, activityConflictsListedThenClearedWithoutR
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.last().arguments.value(QStringLiteral("names")).toStringList(),
               (QStringList{tr("vipDiscount"), tr("dialog_cashierWholeDiscount"), QString::fromUtf8("面 8折"), QString::fromUtf8("饭 9折")}));
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(cart().actId(), std::nullopt);
     answerTop("DiscountConflictDialog", true);
     QCoro::waitFor(std::move(tap));
-    EXPECT_EQ(calls, (QStringList{"updateOrderDiscount:none:noRefresh", "removeFavourable:u1:noRefresh",
-                                  "removeFavourable:u2:noRefresh", "updateActId:A1:act"}));
+    // The conflicting discounts went and the activity came in one calculation.
+    EXPECT_EQ(cart().actId(), "A1");
+    EXPECT_EQ(cart().isUseAuto(), "0");
+    EXPECT_FALSE(cart().orderDiscount().orderRate.has_value());
+    EXPECT_TRUE(discountedLines().isEmpty());
+    ASSERT_EQ(calculations().size(), before + 1);
+    const nlohmann::ordered_json sent = calculations().last();
+    EXPECT_EQ(sent.value("actId", std::string()), "A1");
+    EXPECT_FALSE(sent.contains("orderDiscount"));
+    EXPECT_EQ(sent.dump().find("cashierGoodsDiscount"), std::string::npos) << sent.dump();
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(QuickMealCheckoutPayStateTest, activitiesFoldAfterThreeAndAnotherChosenOneIsRefused)
@@ -335,10 +363,16 @@ TEST_F(QuickMealCheckoutPayStateTest, activitiesFoldAfterThreeAndAnotherChosenOn
     EXPECT_EQ(state.activityToggleKey(), "shouQi");
 
     cart().setActId(QStringLiteral("A1"));
+    const qsizetype before = calculations().size();
     QCoro::waitFor(state.activityTask(QStringLiteral("A2")));
     EXPECT_EQ(toasts.messages(), QStringList{tr("alreadyParticipatingInMarketingActivitiesToast")});
+    EXPECT_EQ(cart().actId(), "A1");
+    EXPECT_EQ(calculations().size(), before);
+    // Tapping the chosen one again takes it off and calculates the bill without it.
     QCoro::waitFor(state.activityTask(QStringLiteral("A1")));
-    EXPECT_EQ(calls, QStringList{"updateActId:none:noAct"});
+    EXPECT_EQ(cart().actId(), std::nullopt);
+    ASSERT_EQ(calculations().size(), before + 1);
+    EXPECT_FALSE(calculations().last().contains("actId") && calculations().last()["actId"].is_string());
 }
 
 TEST_F(QuickMealCheckoutPayStateTest, memberButtonAllowsVoucherRowsWhileTheCardRefuses)
@@ -411,10 +445,24 @@ TEST_F(QuickMealCheckoutPayStateTest, memberLogoutForgetsTheMemberThenCancelsIts
     inquiry.entity = DetailMemberEntity();
     inquiry.entity->data = info;
     MemberInformationLogic::to()->setDetailMemberEntity(inquiry);
+    cart().setTel(QStringLiteral("13800000000"));
     paid("6", 500);
+    const qsizetype before = calculations().size();
+    std::optional<QString> telWhenCancelled = QStringLiteral("unseen");
+    qsizetype calculationsWhenCancelled = -1;
+    engine.onStep = [&](const QString &) {
+        telWhenCancelled = cart().tel();
+        calculationsWhenCancelled = calculations().size();
+    };
     QCoro::waitFor(state.memberLogoutTask());
     EXPECT_FALSE(state.hasMember());
-    EXPECT_EQ(calls, (QStringList{"updateTel", "cancelJifenPay"}));
+    EXPECT_EQ(cart().tel(), std::nullopt);
+    // The bill is calculated again without the member before the member's payments are cancelled.
+    ASSERT_EQ(calculations().size(), before + 1);
+    EXPECT_FALSE(calculations().last().contains("tel") && calculations().last()["tel"].is_string());
+    EXPECT_EQ(calls, QStringList{"cancelJifenPay"});
+    EXPECT_EQ(telWhenCancelled, std::nullopt);
+    EXPECT_EQ(calculationsWhenCancelled, before + 1);
 }
 
 TEST_F(QuickMealCheckoutPayStateTest, addDishReturnsToOrderModeOnlyBeforePayments)

@@ -6,7 +6,6 @@
 #include "event_wait.h"
 #include "quick_meal_checkout_pay_fixture.h"
 
-#include "module/quick_meal/quick_meal_checkout_pay_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/widget/dialog/request_loading.h"
@@ -27,13 +26,11 @@ protected:
     void SetUp() override
     {
         QuickMealPayTest::SetUp();
-        saved = QuickMealCheckoutPayHooks::instance();
         AppToast::setPresenter(&toasts);
     }
     void TearDown() override
     {
         harness.reset();
-        QuickMealCheckoutPayHooks::instance() = saved;
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
         QuickMealPayTest::TearDown();
     }
@@ -118,7 +115,6 @@ protected:
         MemberInformationLogic::to()->setDetailMemberEntity(inquiry);
     }
 
-    QuickMealCheckoutPayHooks saved;
     std::unique_ptr<QmlHarness> harness;
 };
 
