@@ -1,6 +1,6 @@
 #include "module/quick_meal/checkout/quick_meal_pay_engine.h"
 
-#include "module/quick_meal/checkout/quick_meal_person_select.h"
+#include "module/config/commission/quick_meal_person_select.h"
 
 namespace {
 QuickMealPayEngine *g_engine = nullptr;
