@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier.DineIn
+import Cashier.SellingCore
 import Cashier.DineInCheckout
 
 // The held lines of the dinner-ready alert, each with its set-meal items below it; no prices, no

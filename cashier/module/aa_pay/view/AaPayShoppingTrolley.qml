@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier.DineIn
+import Cashier.SellingCore
 import Cashier.DineInCheckout
 import Cashier.Kit
 

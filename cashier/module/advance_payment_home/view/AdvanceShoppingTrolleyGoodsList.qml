@@ -1,6 +1,6 @@
 import QtQuick
 import Cashier.CheckoutRows
-import Cashier.DineIn
+import Cashier.SellingCore
 import Cashier.Kit
 import Cashier.PayFirst
 

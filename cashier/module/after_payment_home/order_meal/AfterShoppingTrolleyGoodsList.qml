@@ -1,5 +1,6 @@
 import QtQuick
 import Cashier.DineIn
+import Cashier.SellingCore
 import Cashier.Kit
 
 // The scrolling list of the ordering cart: the new lines with their set-meal items, the

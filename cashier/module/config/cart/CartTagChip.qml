@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier.DineIn
+import Cashier.SellingCore
 import Cashier.Kit
 
 // A small labelled chip of a cart row: solid (wait, pack), outlined on a light fill (gift) or
