@@ -10,7 +10,6 @@
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
 #include "module/after_account/after_account_member_hooks.h"
-#include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/config/checkout_dialog_openers.h"
 #include "module/config/voucher_dialog_openers.h"
@@ -146,8 +145,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"AfterAccountPayHooks.loginMember", SeamState::installed, "after_account", "the member card's login"},
     {"AfterAccountPayHooks.discountEntry", SeamState::installed, "after_account", "a discount entry's tap"},
     {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
-    {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
-    {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
     {"QuickMealCheckoutPayHooks.toPay", SeamState::installed, "quick_meal", "pays with a method"},
     {"QuickMealCheckoutPayHooks.shouldProcessFinishClick", SeamState::installed, "quick_meal", "the finish button's debounce"},
     {"QuickMealCheckoutPayHooks.shouldDirectSubmitOrder", SeamState::installed, "quick_meal", "submits without payment"},
@@ -395,7 +392,6 @@ SeamEntries SeamManifest::liveEntries()
     add(ListCashierTableLogic::seamEntries());
     add(AfterAccountMemberHooks::instance().entries());
     add(AfterAccountPayHooks::instance().entries());
-    add(AfterAccountOperationSeams::instance().entries());
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());
     add(QuickMealOrderCodeHooks::instance().entries());

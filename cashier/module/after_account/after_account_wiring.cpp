@@ -148,7 +148,5 @@ void AfterAccountWiring::install()
     // table's customer.
     installOnAccount();
     installDineInJoins();
-    // The operation panel's open-shift check and the split bill's split-by-count dialog.
-    AfterAccountOperationSeams::install();
     // The deposits' entries are the deposit feature's (earnest_money wiring).
 }

@@ -2,9 +2,8 @@
 
 // What the dine-in checkout and the split bill (module/after_account, module/aa_pay) provide: the
 // factories of the checkout's controllers, the checkout's member entries (answered by the members'
-// controllers), the member card's, voucher's, discounts' and activities' taps, the on-account
-// customer choice and the operation panel's open-shift check and split-by-count dialog. Called once
-// by the composition root.
+// controllers), the member card's, voucher's, discounts' and activities' taps and the on-account
+// customer choice. Called once by the composition root.
 class AfterAccountWiring {
 public:
     static void install();
