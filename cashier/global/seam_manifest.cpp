@@ -9,7 +9,6 @@
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
-#include "module/after_account/after_account_member_hooks.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/config/checkout_dialog_openers.h"
 #include "module/config/voucher_dialog_openers.h"
@@ -129,12 +128,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
-    {"AfterAccountMemberHooks.memberUseFlag", SeamState::installed, "after_account", "the table member's use flag"},
-    {"AfterAccountMemberHooks.memberEntity", SeamState::installed, "after_account", "the table's member and coupon"},
-    {"AfterAccountMemberHooks.updateEntityList", SeamState::installed, "after_account", "the table member with a new flag"},
-    {"AfterAccountMemberHooks.deleteMemberEntity", SeamState::installed, "after_account", "the member leaves the table"},
-    {"AfterAccountMemberHooks.refreshMemberInformation", SeamState::installed, "after_account", "the member panel refreshed"},
-    {"AfterAccountMemberHooks.setMemberBenefitsPayAmount", SeamState::installed, "after_account", "the benefits' pay amount"},
     {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "choosing and binding a customer deposit"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the order"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
@@ -390,7 +383,6 @@ SeamEntries SeamManifest::liveEntries()
     add(OrderMealHooks::instance().entries());
     add(AfterPaymentHomeState::seamEntries());
     add(ListCashierTableLogic::seamEntries());
-    add(AfterAccountMemberHooks::instance().entries());
     add(AfterAccountPayHooks::instance().entries());
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());

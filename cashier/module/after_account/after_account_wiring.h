@@ -1,9 +1,8 @@
 #pragma once
 
 // What the dine-in checkout and the split bill (module/after_account, module/aa_pay) provide: the
-// factories of the checkout's controllers, the checkout's member entries (answered by the members'
-// controllers), the member card's, voucher's, discounts' and activities' taps and the on-account
-// customer choice. Called once by the composition root.
+// factories of the checkout's controllers, the member card's, voucher's, discounts' and
+// activities' taps and the on-account customer choice. Called once by the composition root.
 class AfterAccountWiring {
 public:
     static void install();
