@@ -3,63 +3,12 @@
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_dialogs.h"
 #include "module/after_account/after_account_operation_panel_logic.h"
-#include "module/after_account/after_account_pay_hooks.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "module/on_account/on_account_payment.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/widget/navigation/routers.h"
-
-namespace {
-
-// The member card, the voucher payment method and the pay-type column's taps land on the open
-// checkout's own flows.
-void afterAccountCheckoutEntries()
-{
-    AfterAccountPayHooks &pay = AfterAccountPayHooks::instance();
-    pay.loginMember = [] {
-        if (AfterAccountCashierLogic::isRegistered())
-            AfterAccountCashierLogic::to()->loginMember();
-    };
-    pay.voucherVerification = [](PayTypeInfo method, std::optional<QString> code) {
-        if (AfterAccountCashierLogic::isRegistered())
-            AfterAccountCashierLogic::to()->voucherVerification(std::move(method), std::move(code));
-    };
-    pay.discountEntry = [](QString type) {
-        if (AfterAccountCashierLogic::isRegistered())
-            AfterAccountCashierLogic::to()->payDiscountItemTap(std::move(type));
-    };
-    pay.activityTap = [](QString activityId) {
-        if (AfterAccountCashierLogic::isRegistered())
-            AfterAccountCashierLogic::to()->activityTap(std::move(activityId));
-    };
-}
-
-} // namespace
-
-void AfterAccountWiring::installOnAccount()
-{
-    AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
-    hooks.chooseOnAccount = [](PayTypeInfo method, qint64 remain,
-                               QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
-        // Named before the co_await: GCC 12 destroys a temporary made in one arm of a ?: inside a
-        // co_await expression twice, which dropped one reference too many from the table's id.
-        std::optional<QString> table;
-        if (!tableId.isEmpty())
-            table = tableId;
-        const std::optional<on_account::Choice> choice =
-            co_await on_account::choose(on_account::Checkout::dineIn, std::move(method), remain, table);
-        if (!choice)
-            co_return std::nullopt;
-        co_return AfterAccountPayHooks::OnAccountChoice{choice->amount, choice->creditUserId, choice->token};
-    };
-    hooks.deleteCreditDetailEntity = [](QString tableId) {
-        if (SearchOnAccountLogic *logic = SearchOnAccountLogic::find())
-            logic->deleteCreditDetailEntity(tableId);
-    };
-}
 
 void AfterAccountWiring::installDineInJoins()
 {
@@ -107,10 +56,6 @@ void AfterAccountWiring::registerControllers()
 void AfterAccountWiring::install()
 {
     registerControllers();
-    afterAccountCheckoutEntries();
-    // The checkout finds its credit customer through the on-account dialogs and forgets a finished
-    // table's customer.
-    installOnAccount();
     installDineInJoins();
     // The deposits' entries are the deposit feature's (earnest_money wiring).
 }
