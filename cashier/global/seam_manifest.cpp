@@ -9,8 +9,6 @@
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/config/order_code/order_code_cart.h"
-#include "module/after_account/after_account_member_hooks.h"
-#include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/config/checkout_dialog_openers.h"
 #include "module/config/voucher_dialog_openers.h"
@@ -130,24 +128,10 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
     {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
     {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
-    {"AfterAccountMemberHooks.memberUseFlag", SeamState::installed, "after_account", "the table member's use flag"},
-    {"AfterAccountMemberHooks.memberEntity", SeamState::installed, "after_account", "the table's member and coupon"},
-    {"AfterAccountMemberHooks.updateEntityList", SeamState::installed, "after_account", "the table member with a new flag"},
-    {"AfterAccountMemberHooks.deleteMemberEntity", SeamState::installed, "after_account", "the member leaves the table"},
-    {"AfterAccountMemberHooks.refreshMemberInformation", SeamState::installed, "after_account", "the member panel refreshed"},
-    {"AfterAccountMemberHooks.setMemberBenefitsPayAmount", SeamState::installed, "after_account", "the benefits' pay amount"},
     {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "choosing and binding a customer deposit"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the order"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
     {"AfterAccountPayHooks.showEarnestMoneyOrderRefundAlert", SeamState::installed, "earnest_money", "the warning before a deposit payment is revoked"},
-    {"AfterAccountPayHooks.chooseOnAccount", SeamState::installed, "after_account", "the on-account customer and amount (on-account dialogs)"},
-    {"AfterAccountPayHooks.deleteCreditDetailEntity", SeamState::installed, "after_account", "forgets a finished table's credit customer"},
-    {"AfterAccountPayHooks.voucherVerification", SeamState::installed, "after_account", "the voucher method's verification"},
-    {"AfterAccountPayHooks.loginMember", SeamState::installed, "after_account", "the member card's login"},
-    {"AfterAccountPayHooks.discountEntry", SeamState::installed, "after_account", "a discount entry's tap"},
-    {"AfterAccountPayHooks.activityTap", SeamState::installed, "after_account", "an activity's tap"},
-    {"AfterAccountOperationSeams.isOpenShift", SeamState::installed, "after_account", "the open-shift check"},
-    {"AfterAccountOperationSeams.splitNum", SeamState::installed, "after_account", "the split-by-count dialog"},
     {"QuickMealDepositHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the fast-food order"},
     {"OrderCodeCart.payFirst", SeamState::installed, "advance_payment_home", "the pay-first cart takes the order-code dialog's plate and table"},
     {"OrderCodeCart.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes the order-code dialog's plate and table"},
@@ -373,9 +357,7 @@ SeamEntries SeamManifest::liveEntries()
     add(OrderMealHooks::instance().entries());
     add(AfterPaymentHomeState::seamEntries());
     add(ListCashierTableLogic::seamEntries());
-    add(AfterAccountMemberHooks::instance().entries());
     add(AfterAccountPayHooks::instance().entries());
-    add(AfterAccountOperationSeams::instance().entries());
     add(AdvanceBillServices::seamEntries());
     add(AdvanceDepositServices::seamEntries());
     add(OrderCodeCart::seamEntries());

@@ -5,7 +5,7 @@
 
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
-#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_account/after_account_members.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/config/checkout_rules.h"

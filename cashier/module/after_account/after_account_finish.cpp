@@ -12,9 +12,10 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_benefits_logic.h"
+#include "module/on_account/search_on_account_logic.h"
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
-#include "module/after_account/after_account_member_hooks.h"
+#include "module/after_account/after_account_members.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -153,8 +154,8 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
                 ListCashierTableLogic::to()->bindBusiOrderId(state, std::make_shared<TableInfo>(next), QString());
             }
             after_account_members::deleteMemberEntity(finished.tableId.value_or(QString()));
-            if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().deleteCreditDetailEntity), "deleteCreditDetailEntity"))
-                AfterAccountPayHooks::instance().deleteCreditDetailEntity(finished.tableId.value_or(QString()));
+            if (SearchOnAccountLogic *credit = SearchOnAccountLogic::find())
+                credit->deleteCreditDetailEntity(finished.tableId.value_or(QString()));
         });
         _trolley()->setTable(nullptr);
         order_meal_out::showSubPayPage();
@@ -360,8 +361,7 @@ void AfterAccountCashierLogic::memberButtonTapped()
         return;
     }
     if (!memberInfo) {
-        if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
-            AfterAccountPayHooks::instance().loginMember();
+        loginMember();
         return;
     }
     // The member payment opens the dialog with the table's member.
@@ -374,8 +374,7 @@ void AfterAccountCashierLogic::memberLogoutTapped()
         AppToast::showToastCenter(Messages::text("paidOrdersDoNotAllowMemberOperationsToast"));
         return;
     }
-    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
-        AfterAccountPayHooks::instance().loginMember();
+    loginMember();
 }
 
 QVariantList AfterAccountCashierLogic::aaPayMethods() const

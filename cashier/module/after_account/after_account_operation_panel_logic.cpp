@@ -30,7 +30,6 @@
 #include "pub/entity/request/reprint_make_ticket_request_entity.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/log/log_work.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "module/cart_dialogs/cart_dialogs_dialogs.h"
@@ -130,26 +129,6 @@ std::optional<double> catalogueMinWeight(const std::optional<QString> &spuId)
 }
 
 } // namespace
-
-// --- seams ------------------------------------------------------------------------------------------
-
-AfterAccountOperationSeams &AfterAccountOperationSeams::instance()
-{
-    static AfterAccountOperationSeams seams;
-    return seams;
-}
-
-void AfterAccountOperationSeams::install()
-{
-    instance().isOpenShift = [] { return CommonUtils::isOpenShift(); };
-    // split bill: the split-by-count dialog
-    instance().splitNum = []() -> QCoro::Task<std::optional<int>> {
-        const std::optional<QString> count = co_await AAPayDialogUtils::showSplitNumDialog();
-        if (!count)
-            co_return std::nullopt;
-        co_return count->toInt();
-    };
-}
 
 // --- the controller ---------------------------------------------------------------------------------
 
@@ -463,16 +442,6 @@ QCoro::Task<bool> AccountOperationPanelLogic::_permitted(StaffPermissionType typ
 {
     const QString title = Messages::text(titleKey);
     co_return co_await StaffPermissionHelper::staffPermissionQuery(title, type);
-}
-
-QCoro::Task<bool> AccountOperationPanelLogic::_shiftOpen()
-{
-    const std::function<QCoro::Task<bool>()> check = AfterAccountOperationSeams::instance().isOpenShift;
-    if (!check) {
-        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.isOpenShift"));
-        co_return true;
-    }
-    co_return co_await check();
 }
 
 QCoro::Task<bool> AccountOperationPanelLogic::_cancelInsteadOfReturningAll(QString orderId)
@@ -971,7 +940,7 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
     const bool allowed = co_await _permitted(StaffPermissionType::orderCancel, "account_authorization_orderCancel");
     if (!allowed || !self)
         co_return;
-    const bool shiftOpen = co_await _shiftOpen();
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!shiftOpen || !self)
         co_return;
     if (_hasPaymentsOrDeposits()) {
@@ -1026,15 +995,18 @@ QCoro::Task<> AccountOperationPanelLogic::aaPay()
     co_await splitOrder();
 }
 
+QCoro::Task<std::optional<int>> AccountOperationPanelLogic::askSplitCount()
+{
+    const std::optional<QString> count = co_await AAPayDialogUtils::showSplitNumDialog();
+    if (!count)
+        co_return std::nullopt;
+    co_return count->toInt();
+}
+
 QCoro::Task<> AccountOperationPanelLogic::splitOrder()
 {
     QPointer<AccountOperationPanelLogic> self(this);
-    AfterAccountOperationSeams &seams = AfterAccountOperationSeams::instance();
-    if (!seams.splitNum) {
-        UnsetSeamLog::once(QStringLiteral("AccountOperationPanelLogic.splitNum"));
-        co_return;
-    }
-    const std::optional<int> count = co_await seams.splitNum();
+    const std::optional<int> count = co_await askSplitCount();
     if (!self || !count)
         co_return;
     const QString orderId = _billOrderId();
@@ -1177,7 +1149,7 @@ QCoro::Task<> AccountOperationPanelLogic::modifyWeight(QPointer<QQuickItem> butt
     QPointer<AccountOperationPanelLogic> self(this);
     if (!canModifyWeight())
         co_return;
-    const bool shiftOpen = co_await _shiftOpen();
+    const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!shiftOpen || !self)
         co_return;
     const bool may = co_await canOperateDiscounts();
@@ -1221,12 +1193,6 @@ QCoro::Task<> AccountOperationPanelLogic::modifyWeight(QPointer<QQuickItem> butt
         co_return;
     if (AfterAccountCashierLogic *checkout = _checkout())
         co_await checkout->preOrderInfo();
-}
-
-SeamEntries AfterAccountOperationSeams::entries() const
-{
-    return {{QStringLiteral("AfterAccountOperationSeams.isOpenShift"), bool(isOpenShift)},
-            {QStringLiteral("AfterAccountOperationSeams.splitNum"), bool(splitNum)}};
 }
 
 #include "moc_after_account_operation_panel_logic.cpp"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "utils/seam_entry.h"
-
 // The operation column of the dine-in checkout: gift, return, dinner ready, expedite, the line
 // discount, batch mode, table change and combine, cancelling the order, the split entry, the
 // weight change and the two reprints. It keeps no state of the order: every rule reads the
@@ -28,22 +26,6 @@
 class AfterAccountShoppingTrolleyLogic;
 class AfterAccountCashierLogic;
 enum class StaffPermissionType;
-
-// Neighbours the panel needs that are not part of the program yet or belong to the outside
-// world. The program installs what it has at start (AfterAccountOperationSeams::install); an
-// unset one writes one log line the first time it is used and answers as noted.
-struct AfterAccountOperationSeams {
-    // Whether a shift is open (or was opened now); unset: true.
-    std::function<QCoro::Task<bool>()> isOpenShift;
-    // The split-by-count dialog: the number of bills, none when closed; unset: none.
-    std::function<QCoro::Task<std::optional<int>>()> splitNum;
-
-    static AfterAccountOperationSeams &instance();
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    SeamEntries entries() const;
-    // The program's own: the shift check; the split dialog once its screen is present.
-    static void install();
-};
 
 // The operations on a line's discount that the panel hands to the checkout ("opType").
 namespace LineDiscountOp {
@@ -168,6 +150,8 @@ public:
     QCoro::Task<> cancelOrder();
     QCoro::Task<> aaPay();
     QCoro::Task<> splitOrder();
+    // The split-by-count dialog: the number of bills, none when it was closed.
+    static QCoro::Task<std::optional<int>> askSplitCount();
     QCoro::Task<bool> reprintMakeTicket();
     QCoro::Task<bool> reprintGuestTicket();
     QCoro::Task<bool> dinnerReady();
@@ -204,8 +188,6 @@ private:
     QCoro::Task<std::optional<QStringList>> _sendServing(bool heldLines, QString type);
     // The staff right of an operation, asked for with its authorisation title.
     QCoro::Task<bool> _permitted(StaffPermissionType type, const char *titleKey);
-    // Whether a shift is open (or was opened now).
-    QCoro::Task<bool> _shiftOpen();
     // Cancels the order in place of returning its last dishes; refused for a paid order.
     QCoro::Task<bool> _cancelInsteadOfReturningAll(QString orderId);
     void _reload();

@@ -3,12 +3,12 @@
 // revoking payments, the payment voice and the amount due on the price display.
 
 #include "module/after_account/after_account_cashier_logic.h"
+#include "module/after_account/after_account_on_account.h"
 #include "module/member/member_dialogs.h"
 #include "pub/service/pending_payment_book.h"
 
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
-#include "module/after_account/after_account_member_hooks.h"
 #include "module/voice_play/voice_play_handle.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
@@ -262,8 +262,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
     // 7. Member balance.
     if (type == PaymentType::memberBalance) {
         if (!memberInfo) {
-            if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
-                AfterAccountPayHooks::instance().loginMember();
+            loginMember();
             co_return;
         }
         const QString memberId = memberInfo->memberId.value_or(QString());
@@ -454,8 +453,7 @@ QCoro::Task<> AfterAccountCashierLogic::memberPay(PayTypeInfo method)
     if (!detail || !detail->info()) {
         memberInfo.reset();
         Q_EMIT updated();
-        if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().loginMember), "loginMember"))
-            AfterAccountPayHooks::instance().loginMember();
+        loginMember();
         co_return;
     }
     // The dialog gets the table's member with its table.
@@ -530,10 +528,8 @@ QCoro::Task<> AfterAccountCashierLogic::onAccountPay(PayTypeInfo method)
     }
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString tableId = table ? table->tableId.value_or(QString()) : QString();
-    auto &choose = AfterAccountPayHooks::instance().chooseOnAccount;
-    if (!AfterAccountPayHooks::isSet(bool(choose), "chooseOnAccount"))
-        co_return;
-    const std::optional<AfterAccountPayHooks::OnAccountChoice> choice = co_await choose(method, unpaidAmount(), tableId);
+    const std::optional<AfterAccountOnAccount::Choice> choice =
+        co_await AfterAccountOnAccount::current().choose(method, unpaidAmount(), tableId);
     if (!self || !choice)
         co_return;
     PayOptions options;
@@ -549,8 +545,8 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerificationPay(PayTypeInfo metho
     const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
     if (!self)
         co_return;
-    if (AfterAccountPayHooks::isSet(bool(AfterAccountPayHooks::instance().voucherVerification), "voucherVerification"))
-        AfterAccountPayHooks::instance().voucherVerification(method, code);
+    // The check runs on by itself: the tap is over once the code is handed on.
+    voucherVerification(method, code);
 }
 
 // --- sending a payment ---------------------------------------------------------------------------------

@@ -24,11 +24,5 @@ SeamEntries AfterAccountPayHooks::entries() const
     return {{QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumption"), bool(earnestMoneyConsumption)},
             {QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionCancel"), bool(earnestMoneyConsumptionCancel)},
             {QStringLiteral("AfterAccountPayHooks.earnestMoneyConsumptionRefund"), bool(earnestMoneyConsumptionRefund)},
-            {QStringLiteral("AfterAccountPayHooks.showEarnestMoneyOrderRefundAlert"), bool(showEarnestMoneyOrderRefundAlert)},
-            {QStringLiteral("AfterAccountPayHooks.chooseOnAccount"), bool(chooseOnAccount)},
-            {QStringLiteral("AfterAccountPayHooks.deleteCreditDetailEntity"), bool(deleteCreditDetailEntity)},
-            {QStringLiteral("AfterAccountPayHooks.voucherVerification"), bool(voucherVerification)},
-            {QStringLiteral("AfterAccountPayHooks.loginMember"), bool(loginMember)},
-            {QStringLiteral("AfterAccountPayHooks.discountEntry"), bool(discountEntry)},
-            {QStringLiteral("AfterAccountPayHooks.activityTap"), bool(activityTap)}};
+            {QStringLiteral("AfterAccountPayHooks.showEarnestMoneyOrderRefundAlert"), bool(showEarnestMoneyOrderRefundAlert)}};
 }

@@ -1,5 +1,5 @@
-// The split-by-count dialog opened as the program opens it (the split entry's seam, installed at
-// start) and through AAPayDialogUtils, driven by its keys, and drawn at 1920 x 1080.
+// The split-by-count dialog opened as the operation panel's split entry opens it and through
+// AAPayDialogUtils, driven by its keys, and drawn at 1920 x 1080.
 #include "dialog_stage_fixture.h"
 
 #include "module/aa_pay/dialog/aa_pay_dialog_utils.h"
@@ -75,13 +75,12 @@ TEST_F(SplitNumDialogTest, BadCountsToastAndKeepTheDialogOpen)
     EXPECT_FALSE(out->value) << "cancel gives no count";
 }
 
-TEST_F(SplitNumDialogTest, TheInstalledSplitEntryAsksThroughTheDialog)
+TEST_F(SplitNumDialogTest, ThePanelsSplitEntryAsksThroughTheDialog)
 {
     load();
-    // As the program installs it at start: the split entry's count comes from this dialog.
-    ASSERT_TRUE(AfterAccountOperationSeams::instance().splitNum);
+    // The split entry's count comes from this dialog, as a number.
     auto out = std::make_shared<EntryOutcome>();
-    runEntry(AfterAccountOperationSeams::instance().splitNum(), out);
+    runEntry(AccountOperationPanelLogic::askSplitCount(), out);
     ASSERT_TRUE(shown("splitNumDialog"));
     press({"4"});
     tap("splitNumDetermine");
@@ -90,7 +89,7 @@ TEST_F(SplitNumDialogTest, TheInstalledSplitEntryAsksThroughTheDialog)
     EXPECT_EQ(out->value->toInt(), 4);
 
     auto closedByIcon = std::make_shared<EntryOutcome>();
-    runEntry(AfterAccountOperationSeams::instance().splitNum(), closedByIcon);
+    runEntry(AccountOperationPanelLogic::askSplitCount(), closedByIcon);
     ASSERT_TRUE(shown("splitNumDialog"));
     tap("splitNumClose");
     ASSERT_TRUE(closed(closedByIcon));

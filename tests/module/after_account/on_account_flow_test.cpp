@@ -2,11 +2,10 @@
 // search, pick list, amount, password (RSA-encrypted with the server's key), the customer the
 // table remembers, and the alerts of a search that finds nobody and of a refused password.
 
-#include "module/after_account/after_account_wiring.h"
+#include "module/after_account/after_account_on_account.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
 #include "intl/messages.h"
-#include "module/after_account/after_account_pay_hooks.h"
 #include "module/on_account/on_account_dialog_states.h"
 #include "module/on_account/on_account_payment.h"
 #include "module/on_account/search_on_account_logic.h"
@@ -49,7 +48,6 @@ struct OnAccountFlowTest : PayDialogTest {
     {
         PayDialogTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        AfterAccountWiring::installOnAccount();
         server.setReply(keyPath, FakeReply::envelope("00", "ok",
                                                      {{"publicKey", TestRsaKeyPair::shared().publicKeyBase64().toStdString()},
                                                       {"randomId", "RID"},
@@ -90,9 +88,9 @@ TEST_F(OnAccountFlowTest, aDineInCustomerIsFoundChosenCheckedAndRememberedForThe
                                                       credit("CU2", "Wang", "13900005678", 4500, 500, "1")})));
     server.setReply(checkPath, FakeReply::envelope("00", "ok", {{"detail", {{"token", "tok-7"}}}}));
 
-    using Choice = std::optional<AfterAccountPayHooks::OnAccountChoice>;
+    using Choice = std::optional<AfterAccountOnAccount::Choice>;
     Captured<Choice> result;
-    capture(AfterAccountPayHooks::instance().chooseOnAccount(onAccountMethod(), 2000, QStringLiteral("T7")), &result);
+    capture(AfterAccountOnAccount::current().choose(onAccountMethod(), 2000, QStringLiteral("T7")), &result);
 
     // Search: four digits typed on the keypad.
     ASSERT_TRUE(untilTopView("SearchOnAccountDialog"));
@@ -142,7 +140,7 @@ TEST_F(OnAccountFlowTest, aDineInCustomerIsFoundChosenCheckedAndRememberedForThe
         return result.done;
     }));
     ASSERT_TRUE(result.value && *result.value);
-    const AfterAccountPayHooks::OnAccountChoice choice = **result.value;
+    const AfterAccountOnAccount::Choice choice = **result.value;
     EXPECT_EQ(choice.amount, 2000);
     EXPECT_EQ(choice.creditUserId, "CU2");
     EXPECT_EQ(choice.token, std::optional<QString>(QStringLiteral("tok-7")));
@@ -162,7 +160,7 @@ TEST_F(OnAccountFlowTest, aDineInCustomerIsFoundChosenCheckedAndRememberedForThe
 
     // The table remembers the customer: its next on-account payment goes straight to the amount.
     Captured<Choice> again;
-    capture(AfterAccountPayHooks::instance().chooseOnAccount(onAccountMethod(), 1000, QStringLiteral("T7")), &again);
+    capture(AfterAccountOnAccount::current().choose(onAccountMethod(), 1000, QStringLiteral("T7")), &again);
     ASSERT_TRUE(untilTopView("PayOnAccountDialog"));
     EXPECT_EQ(server.requestsTo(searchPath).size(), 1);
     EXPECT_EQ(SearchOnAccountLogic::to()->selectedCreditUserId(), "CU2");
@@ -173,8 +171,8 @@ TEST_F(OnAccountFlowTest, aDineInCustomerIsFoundChosenCheckedAndRememberedForThe
     }));
     EXPECT_FALSE(again.value && *again.value);
 
-    // A finished table forgets its customer.
-    AfterAccountPayHooks::instance().deleteCreditDetailEntity(QStringLiteral("T7"));
+    // A finished table forgets its customer, as the finished checkout has it forgotten.
+    SearchOnAccountLogic::to()->deleteCreditDetailEntity(QStringLiteral("T7"));
     EXPECT_FALSE(SearchOnAccountLogic::to()->getCreditDetailEntityByTableId(QStringLiteral("T7")));
 }
 

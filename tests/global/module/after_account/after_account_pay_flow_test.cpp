@@ -400,8 +400,6 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
 TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
 {
     AfterAccountPayHooks &hooks = AfterAccountPayHooks::instance();
-    EXPECT_TRUE(hooks.chooseOnAccount && hooks.deleteCreditDetailEntity && hooks.voucherVerification
-                && hooks.loginMember && hooks.discountEntry && hooks.activityTap);
     EXPECT_TRUE(hooks.earnestMoneyConsumption && hooks.earnestMoneyConsumptionRefund
                 && hooks.earnestMoneyConsumptionCancel && hooks.showEarnestMoneyOrderRefundAlert);
     FakeAudio &audio = FakeAudio::install();

@@ -10,6 +10,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_account/after_account_dinner_ready_alert_logic.h"
+#include "module/after_account/after_account_on_account.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "net/local/local_repository.h"
@@ -61,7 +62,19 @@ std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char
     return m;
 }
 
+// Stands in for the on-account dialogs: gives the choice set and keeps the tables it was asked for.
+struct FakeOnAccount final : AfterAccountOnAccount {
+    std::optional<Choice> answer;
+    QStringList tables;
+    QCoro::Task<std::optional<Choice>> choose(PayTypeInfo, qint64, QString tableId) override
+    {
+        tables << tableId;
+        co_return answer;
+    }
+};
+
 struct PayTest : CheckoutTest {
+    FakeOnAccount onAccount;
     // The clips of the payment announcements heard so far.
     static QStringList voices() { return FakeAudio::instance().clips(); }
     QList<ScanPayWaitDialog::QueryCallback> queries;
@@ -75,6 +88,7 @@ struct PayTest : CheckoutTest {
         AfterAccountCashierLogic::_isScanPaying = false;
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        AfterAccountOnAccount::set(&onAccount);
         ScanPayWaitDialog::setOpener({});
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
@@ -89,6 +103,7 @@ struct PayTest : CheckoutTest {
         scanSubscription.cancel();
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
+        AfterAccountOnAccount::set(nullptr);
         ScanPayWaitDialog::setOpener({});
         CheckoutTest::TearDown();
     }
@@ -472,13 +487,10 @@ TEST_F(PayTest, MethodsAndAutoPay)
     QCoro::waitFor(checkout->onAccountPay(pm(3)));
     EXPECT_EQ(toasts.messages().last(), Messages::text(QStringLiteral("credit_creditHasPayTips")));
     checkout->hasCreditPay = false;
-    AfterAccountPayHooks::instance().chooseOnAccount =
-        [](PayTypeInfo, qint64, QString tableId) -> QCoro::Task<std::optional<AfterAccountPayHooks::OnAccountChoice>> {
-        EXPECT_EQ(tableId, "T12");
-        co_return AfterAccountPayHooks::OnAccountChoice{300, QStringLiteral("CU1"), QStringLiteral("tok-secret")};
-    };
+    onAccount.answer = AfterAccountOnAccount::Choice{300, QStringLiteral("CU1"), QStringLiteral("tok-secret")};
     server.setReply(payPath, paid(row("2", 300, "D1", "d")));
     QCoro::waitFor(checkout->onAccountPay(pm(3)));
+    EXPECT_EQ(onAccount.tables, QStringList{QStringLiteral("T12")}) << "the table's customer is asked for";
     const CheckoutJson credit = body(payPath);
     EXPECT_EQ(credit["cashierType"], "7");
     EXPECT_EQ(credit["payType"], "d");
@@ -597,12 +609,12 @@ TEST_F(PayTest, ALanguageSwitchRedrawsTheTextsOfThePayTypeColumn)
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
-// The seams whose owners are not built yet are installed at start and answer "no" with one line.
-TEST_F(PayTest, UnbuiltSeamsAnswerNoAndLogOnce)
+// No credit customer chosen (the on-account dialogs closed): nothing is paid.
+TEST_F(PayTest, AnOnAccountPaymentWithoutACustomerPaysNothing)
 {
     openBill(8650);
     QCoro::waitFor(checkout->onAccountPay(pm(3)));
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("AfterAccountPayHooks.chooseOnAccount")));
+    EXPECT_EQ(onAccount.tables, QStringList{QStringLiteral("T12")});
     EXPECT_TRUE(sent(payPath).isEmpty());
 }
 
@@ -760,10 +772,13 @@ TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
 TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
 {
     openBill(8650);
-    int lookUps = 0;
-    AfterAccountPayHooks::instance().loginMember = [&lookUps] { ++lookUps; };
     tapMethod(2).wait();
-    EXPECT_EQ(lookUps, 1);
+    // The member look-up opens for the table.
+    ASSERT_TRUE(waitDialog(QStringLiteral("MemberInquiryDialog")));
+    EXPECT_EQ(argumentsOfOpenDialog(QStringLiteral("MemberInquiryDialog")).value(QStringLiteral("tableId")).toString(),
+              QStringLiteral("T12"));
+    AppNavigator::instance().closeDialog(dialogs(QStringLiteral("MemberInquiryDialog")).last().id);
+    ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("MemberInquiryDialog")).isEmpty(); }));
 
     MemberInfo member;
     member.memberId = QStringLiteral("M8");
@@ -778,7 +793,7 @@ TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
     EXPECT_EQ(checkout->memberInfo->balanceSum, 0);
     AppNavigator::instance().closeDialog(dialogs(QStringLiteral("CustomAlertDialog")).last().id);
     tap.wait();
-    EXPECT_EQ(lookUps, 1);
+    EXPECT_TRUE(dialogs(QStringLiteral("MemberInquiryDialog")).isEmpty()) << "a member on the table is not looked up";
     EXPECT_TRUE(sent(payPath).isEmpty());
     EXPECT_TRUE(dialogs(QStringLiteral("MemberMemberDetailPayDialog")).isEmpty());
 
@@ -797,22 +812,21 @@ TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
 }
 
 // A voucher method asks the group-purchase right, then the voucher code, and hands the method and
-// the code to the voucher check; a closed code dialog hands on nothing.
+// the code to the voucher check, which asks the server to prepare the voucher for the order.
 TEST_F(PayTest, AVoucherMethodHandsItsCodeToTheVoucherCheck)
 {
     openBill(8650);
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{method("v1", "5", "抖音券")});
-    QList<std::pair<QString, std::optional<QString>>> checked;
-    AfterAccountPayHooks::instance().voucherVerification = [&checked](PayTypeInfo m, std::optional<QString> code) {
-        checked << std::pair{m.id.value_or(QString()), code};
-    };
+    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/postPayOrderCouponPrepare");
+    server.setReply(preparePath, FakeReply::envelope("00", "ok"));
     Pending<bool> typed = tapMethod(0);
     ASSERT_TRUE(answer(QStringLiteral("VoucherVerificationScanCodeDialog"), QStringLiteral("VC-123456")));
     typed.wait();
     EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderGroupPurchase);
-    ASSERT_EQ(checked.size(), 1);
-    EXPECT_EQ(checked.first().first, "v1");
-    EXPECT_EQ(checked.first().second, std::optional<QString>(QStringLiteral("VC-123456")));
+    ASSERT_TRUE(until([&] { return sent(preparePath).size() == 1; }));
+    const CheckoutJson prepared = body(preparePath);
+    EXPECT_EQ(prepared["busiOrderId"], "B12");
+    EXPECT_EQ(prepared["couponCode"], "VC-123456");
     EXPECT_TRUE(sent(payPath).isEmpty()) << "the voucher check pays, not the tap";
 }
 
