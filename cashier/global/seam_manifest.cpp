@@ -14,7 +14,7 @@
 #include "module/config/voucher_dialog_openers.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/config/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/cashier/goods_stock_dialog_hooks.h"
@@ -168,9 +168,9 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
     {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},
     {"QuickMealGoodsCartPort.cartLines", SeamState::installed, "quick_meal", "the fast-food cart's lines for the recount"},
-    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "after_payment_home", "a goods push to the goods browser"},
-    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext", SeamState::installed, "after_payment_home", "the goods-list reload"},
-    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "after_payment_home", "the goods badges"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "cashier", "a goods push to the goods browser"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext", SeamState::installed, "cashier", "the goods-list reload"},
+    {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "cashier", "the goods badges"},
     {"ListCashierTableLogic.checkoutTableSource", SeamState::installed, "after_account", "the dine-in checkout's table for the table screen"},
     {"MemberInformationLogic.vipInfoSender", SeamState::installed, "shell", "the member's name and level on the customer screen"},
     {"MemberInformationLogic.tableRecompute", SeamState::installed, "after_payment_home", "a table's amount again after its member changed"},

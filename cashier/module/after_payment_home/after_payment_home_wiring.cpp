@@ -2,13 +2,11 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
-#include "module/cashier/cashier_mqtt_utils.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/member/member_information_logic.h"
 #include "module/peripheral/display/serial_util.h"
@@ -19,26 +17,12 @@
 #include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/mqtt/mqtt_entity.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "pub/widget/navigation/routers.h"
 
 namespace {
-
-void dineInGoodsPushes()
-{
-    AfterPaymentHomeState::GoodsPushSink &sink = AfterPaymentHomeState::goodsPushSink();
-    sink.mqttRefreshGoods = [](const MqttEntity &message) {
-        if (const MqttGoodsContent *goods = message.contentAs<MqttGoodsContent>())
-            CashierMqttUtils::mqttRefreshGoods(*goods);
-    };
-    sink.mqttRefreshGoodsNext = [] { CashierMqttUtils::mqttRefreshGoodsNext(); };
-    sink.mqttRefreshGoodsChangeListener = [](const TabBarBadgeEvent &event) {
-        CashierMqttUtils::mqttRefreshGoodsChangeListener(event);
-    };
-}
 
 bool dineInPriceDisplayOn()
 {
@@ -156,7 +140,6 @@ void AfterPaymentHomeWiring::registerControllers()
 void AfterPaymentHomeWiring::install()
 {
     registerControllers();
-    dineInGoodsPushes();
     installOrderMeal();
     installDevices();
     dineInScans();

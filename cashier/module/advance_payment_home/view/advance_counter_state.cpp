@@ -1,6 +1,7 @@
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "intl/messages.h"
+#include "module/config/cart_line_text.h"
 #include "module/config/order_code/order_code_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/bill/advance_bill_services.h"
@@ -9,7 +10,6 @@
 #include "module/advance_payment_home/logic/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "module/checkout_dialogs/manual_wipe.h"
@@ -178,10 +178,10 @@ bool AdvanceCounterState::_isInDebounceWindow()
 
 QString AdvanceCounterState::getAttach(const GoodsInfo &line)
 {
-    return AfterShoppingTrolleyLogic::getAttach(line.attachList, line.num.value_or(1));
+    return cart_line_text::attach(line.attachList, line.num.value_or(1));
 }
 
-QString AdvanceCounterState::getMethod(const GoodsInfo &line) { return AfterShoppingTrolleyLogic::getMethod(line.methodList); }
+QString AdvanceCounterState::getMethod(const GoodsInfo &line) { return cart_line_text::method(line.methodList); }
 
 // --- cart panel and bill list -------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 // back request in a fast-food shop asks whether to leave the program; when the page ends, every
 // option panel of the operation column closes.
 
-#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/config/after_payment_home_state.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -3,6 +3,7 @@ import Cashier.AppBar
 import Cashier.DineIn
 import Cashier.Kit
 import Cashier.ProductSearch
+import Cashier.SellingCore
 
 // The page of route "/table", the home screen of a dine-in shop: the title bar with the table
 // search box, the state panel, the table list with the search overlay above it, and the end drawer.

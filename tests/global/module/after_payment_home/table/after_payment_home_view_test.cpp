@@ -7,7 +7,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/config/after_payment_home_state.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/after_payment_home/table/table_search_logic.h"

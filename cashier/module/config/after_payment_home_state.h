@@ -12,15 +12,17 @@
 
 struct MqttEntity;
 
-// The state of the table screen's page: the back requests that lead to the exit question, and the
-// goods pushes handed on to the goods refresh while the page is shown.
+// The state of the table screen's page, which the pay-first counter's page holds too: the back
+// requests that lead to the exit question, and the goods pushes handed on to the goods refresh
+// while the page is shown.
 class AfterPaymentHomeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
 public:
     static constexpr qint64 doubleBackMs = 1000;
 
-    // Where the page's goods events go (the goods browser's refresh). Unset: logged once, dropped.
+    // Where the page's goods events go (the goods browser's refresh, installed by its wiring).
+    // Unset: logged once, dropped.
     struct GoodsPushSink {
         std::function<void(const MqttEntity &)> mqttRefreshGoods;
         std::function<void()> mqttRefreshGoodsNext;

@@ -1,4 +1,4 @@
-#include "module/after_payment_home/table/after_payment_home_state.h"
+#include "module/config/after_payment_home_state.h"
 
 #include "intl/messages.h"
 #include "net/mqtt/mqtt_entity.h"
