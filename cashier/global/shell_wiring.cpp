@@ -12,8 +12,6 @@
 #include "global/sub_screen_senders.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
-#include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
@@ -155,10 +153,6 @@ void ShellWiring::installSellingRoads()
 {
     // The dine-in checkout wires its own joins with the table screen and the dine-in ordering
     // (AfterAccountWiring::installDineInJoins).
-    OrderMealHooks &orderMeal = OrderMealHooks::instance();
-    // ---- the dine-in ordering and the pay-first counter ----
-    // After an order the pay-first cart's verify-first voucher records are dropped.
-    orderMeal.clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
     // ---- the pay-first counter's table choice and fast food ----
     // The order-code and table dialogs reach the fast-food cart and checkout.
     QuickMealOrderCodeHooks &codes = QuickMealOrderCodeHooks::instance();

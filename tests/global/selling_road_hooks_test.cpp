@@ -2,7 +2,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
-#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
@@ -27,11 +26,6 @@ TEST(SellingRoadHooks, TheProgramsWiringAnswersTheScreensSeams)
     EXPECT_TRUE(CashierMainTitleBarLogic::tapInterrupt()) << "the title bar sees the flow in progress";
     order.finishVerificationCouponGoods();
     EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods);
-
-    AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
-    EXPECT_TRUE(order.reverseOrderFlag());
-    order.clearReverseOrderFlag();
-    EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder());
 
     order.setSearchQuery(QStringLiteral("niu"));
     EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), QStringLiteral("niu"));

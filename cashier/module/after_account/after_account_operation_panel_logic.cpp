@@ -6,6 +6,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
+#include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
@@ -991,7 +992,7 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
     if (reverseOrder())
         AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
     if (_checkout())
-        order_meal_out::logoutCheckoutMember();
+        dine_in_checkout_out::logoutCheckoutMember();
     order_meal_out::showSubBannerPage();
     AppNavigator::instance().pop();
 }

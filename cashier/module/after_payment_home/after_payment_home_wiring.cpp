@@ -3,7 +3,6 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
-#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
@@ -94,8 +93,6 @@ void AfterPaymentHomeWiring::installOrderMeal()
             CouponRevokeType::record, std::nullopt, std::nullopt, std::move(verificationRecordId));
     };
     hooks.isVerifyFlowInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
-    hooks.reverseOrderFlag = [] { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); };
-    hooks.clearReverseOrderFlag = [] { AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false); };
     hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
     // A product barcode blind scanning left to the ordering page goes into its cart.
     hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {

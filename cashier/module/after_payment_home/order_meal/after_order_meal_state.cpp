@@ -2,6 +2,7 @@
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/goods_util.h"
@@ -72,8 +73,8 @@ void AfterOrderMealState::setSearchQuery(const QString &query)
 
 void AfterOrderMealState::_resetReverseOrderFlag()
 {
-    if (order_meal_out::reverseOrderFlag())
-        order_meal_out::clearReverseOrderFlag();
+    if (AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder())
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false);
 }
 
 void AfterOrderMealState::backAction(QObject *cart)

@@ -141,22 +141,6 @@ void resetContinuousWeigh()
         unset("OrderMealHooks.resetContinuousWeigh");
 }
 
-bool reverseOrderFlag()
-{
-    if (orderMealHooks().reverseOrderFlag)
-        return orderMealHooks().reverseOrderFlag();
-    unset("OrderMealHooks.reverseOrderFlag");
-    return false;
-}
-
-void clearReverseOrderFlag()
-{
-    if (orderMealHooks().clearReverseOrderFlag)
-        orderMealHooks().clearReverseOrderFlag();
-    else
-        unset("OrderMealHooks.clearReverseOrderFlag");
-}
-
 void setSearchQuery(const QString &query)
 {
     if (orderMealHooks().setSearchQuery)
@@ -195,30 +179,6 @@ void unregisterBlindScan(QObject *page)
         orderMealHooks().unregisterBlindScan(page);
 }
 
-void clearAdvanceCouponRecords()
-{
-    if (orderMealHooks().clearAdvanceCouponRecords)
-        orderMealHooks().clearAdvanceCouponRecords();
-    else
-        unset("OrderMealHooks.clearAdvanceCouponRecords");
-}
-
-void resetSplitBillAfterOrder(bool resetFlag)
-{
-    if (orderMealHooks().resetSplitBillAfterOrder)
-        orderMealHooks().resetSplitBillAfterOrder(resetFlag);
-    else
-        unset("OrderMealHooks.resetSplitBillAfterOrder");
-}
-
-void logoutCheckoutMember()
-{
-    if (orderMealHooks().logoutCheckoutMember)
-        orderMealHooks().logoutCheckoutMember();
-    else
-        unset("OrderMealHooks.logoutCheckoutMember");
-}
-
 } // namespace order_meal_out
 
 SeamEntries OrderMealHooks::entries() const
@@ -232,14 +192,9 @@ SeamEntries OrderMealHooks::entries() const
             {QStringLiteral("OrderMealHooks.isVerifyFlowInProgress"), bool(isVerifyFlowInProgress)},
             {QStringLiteral("OrderMealHooks.subtractContinuousWeigh"), bool(subtractContinuousWeigh)},
             {QStringLiteral("OrderMealHooks.resetContinuousWeigh"), bool(resetContinuousWeigh)},
-            {QStringLiteral("OrderMealHooks.reverseOrderFlag"), bool(reverseOrderFlag)},
-            {QStringLiteral("OrderMealHooks.clearReverseOrderFlag"), bool(clearReverseOrderFlag)},
             {QStringLiteral("OrderMealHooks.setSearchQuery"), bool(setSearchQuery)},
             {QStringLiteral("OrderMealHooks.handleProductBarcode"), bool(handleProductBarcode)},
             {QStringLiteral("OrderMealHooks.handleGroupFirstVerify"), bool(handleGroupFirstVerify)},
             {QStringLiteral("OrderMealHooks.registerBlindScan"), bool(registerBlindScan)},
-            {QStringLiteral("OrderMealHooks.unregisterBlindScan"), bool(unregisterBlindScan)},
-            {QStringLiteral("OrderMealHooks.clearAdvanceCouponRecords"), bool(clearAdvanceCouponRecords)},
-            {QStringLiteral("OrderMealHooks.resetSplitBillAfterOrder"), bool(resetSplitBillAfterOrder)},
-            {QStringLiteral("OrderMealHooks.logoutCheckoutMember"), bool(logoutCheckoutMember)}};
+            {QStringLiteral("OrderMealHooks.unregisterBlindScan"), bool(unregisterBlindScan)}};
 }

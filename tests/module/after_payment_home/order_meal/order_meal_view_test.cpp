@@ -4,6 +4,7 @@
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/config/init_goods_detail.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/product_search/search_state_notifier.h"
@@ -89,6 +90,7 @@ protected:
         harness.reset();
         cart.reset();
         OrderMealHooks::instance() = OrderMealHooks();
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
         MoneyUnit::setAutoMoneyUnitProvider({});
         KeyboardProviders::instance().visibility()->hide();
         AppClock::setSource(nullptr);
@@ -379,13 +381,12 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     openCart({{QStringLiteral("tableKey"), QVariant::fromValue(table)}});
     cart->addGoodsList(viewLine("a", "A", 100, 1));
     loadPage();
-    bool flag = true;
-    OrderMealHooks::instance().reverseOrderFlag = [&] { return flag; };
-    OrderMealHooks::instance().clearReverseOrderFlag = [&] { flag = false; };
+    AfterPaymentReverseOrderFlagNotifier &reopened = AfterPaymentReverseOrderFlagNotifier::instance();
+    reopened.changeReverseOrderFlag(true);
     screen.clear();
     display.clear();
     QMetaObject::invokeMethod(harness->find("orderTitleBar"), "backClicked");
-    EXPECT_FALSE(flag);
+    EXPECT_FALSE(reopened.isReverseOrder());
     EXPECT_EQ(display.first(), QStringLiteral("0.00"));
     EXPECT_EQ(screen.last(), QStringLiteral("subDisplayPage"));
     ASSERT_NE(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);

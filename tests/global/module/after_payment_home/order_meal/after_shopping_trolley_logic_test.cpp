@@ -23,6 +23,7 @@
 #include "module/app_bar/app_bar_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/config/cart_ports.h"
 #include "net/local/sp_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
@@ -691,6 +692,11 @@ TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsT
     cart.addGoodsList(trolleyLine("b", 500, 2));
     cart.upDataWholeRemark(QStringLiteral("no onion"));
     cart.changePrintGuestOrder();
+    // A pay-first voucher record left from before: a placed order drops it.
+    CouponRecord leftOver;
+    leftOver.verificationRecordId = QStringLiteral("V-left");
+    advanceCouponProvider().setRecord(leftOver);
+    ASSERT_EQ(advanceCouponProvider().count(), 1);
     for (int i = 0; i < 3; ++i) {
         cart.takeOrder();
         clock.advance(200);
@@ -724,6 +730,7 @@ TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsT
     EXPECT_TRUE(cart.isPrintGuestOrder);
     EXPECT_TRUE(cart.isPrintProductionOrder);
     EXPECT_TRUE(cart.remarkText.isEmpty());
+    EXPECT_EQ(advanceCouponProvider().count(), 0);
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
     const auto pages = screenMessages(QStringLiteral("subDisplayPage"));
     ASSERT_FALSE(pages.isEmpty());
@@ -1121,7 +1128,7 @@ TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfThe
                    return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
                });
     }));
-    EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
+    EXPECT_TRUE(log.matching(QStringLiteral("DineInCheckoutHooks.logoutCheckoutMember")).isEmpty());
 }
 
 // Its cases reset what they change: they may run one after another in one process.
