@@ -22,10 +22,9 @@ TEST(SellingRoadHooks, TheProgramsWiringAnswersTheScreensSeams)
 
     OrderMealHooks &order = OrderMealHooks::instance();
     CouponVerifyUtil::instance().isVerificationCouponGoods = true;
-    EXPECT_TRUE(order.isVerifyFlowInProgress());
     EXPECT_TRUE(CashierMainTitleBarLogic::tapInterrupt()) << "the title bar sees the flow in progress";
-    order.finishVerificationCouponGoods();
-    EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods);
+    CouponVerifyUtil::instance().finishVerificationCouponGoods();
+    EXPECT_FALSE(CashierMainTitleBarLogic::tapInterrupt());
 
     order.setSearchQuery(QStringLiteral("niu"));
     EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), QStringLiteral("niu"));

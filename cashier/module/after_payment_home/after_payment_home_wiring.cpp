@@ -15,7 +15,6 @@
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/global_scan_manager.h"
-#include "module/config/coupon_verify_util.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -84,15 +83,6 @@ void dineInCancelOrder()
 void AfterPaymentHomeWiring::installOrderMeal()
 {
     OrderMealHooks &hooks = OrderMealHooks::instance();
-    hooks.isGroupPurchaseVerificationGoods = [](const GoodsInfo &line) {
-        return CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line);
-    };
-    hooks.finishVerificationCouponGoods = [] { CouponVerifyUtil::instance().finishVerificationCouponGoods(); };
-    hooks.revokeVerificationCouponFirst = [](QString verificationRecordId) -> QCoro::Task<bool> {
-        co_return co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
-            CouponRevokeType::record, std::nullopt, std::nullopt, std::move(verificationRecordId));
-    };
-    hooks.isVerifyFlowInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
     hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
     // A product barcode blind scanning left to the ordering page goes into its cart.
     hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {

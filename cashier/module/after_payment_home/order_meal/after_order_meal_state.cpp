@@ -5,6 +5,7 @@
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/blind_scan_types.h"
@@ -79,7 +80,7 @@ void AfterOrderMealState::_resetReverseOrderFlag()
 
 void AfterOrderMealState::backAction(QObject *cart)
 {
-    if (order_meal_out::isVerifyFlowInProgress()) {
+    if (CouponVerifyUtil::instance().isVerificationCouponGoods) {
         OverlayManager::instance().closeAllAttached();
         return;
     }
@@ -91,7 +92,7 @@ void AfterOrderMealState::backAction(QObject *cart)
 
 bool AfterOrderMealState::popRequested(QObject *cart)
 {
-    if (order_meal_out::isVerifyFlowInProgress()) {
+    if (CouponVerifyUtil::instance().isVerificationCouponGoods) {
         OverlayManager::instance().closeAllAttached();
         return false;
     }

@@ -310,8 +310,8 @@ QString AfterShoppingTrolleyLogic::createItemId()
 
 void AfterShoppingTrolleyLogic::addGoodsList(GoodsInfo line)
 {
-    if (order_meal_out::isGroupPurchaseVerificationGoods(line)) {
-        order_meal_out::finishVerificationCouponGoods();
+    if (CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line)) {
+        CouponVerifyUtil::instance().finishVerificationCouponGoods();
         LogWork::writeLog(
             QStringLiteral("addGoodsList 团购商品：isGroupPurchaseVerificationGoodsgoods.verificationRecordId:") +
                 line.verificationRecordId.value_or(QString()) + QStringLiteral("goods.itemId:") +
@@ -618,7 +618,8 @@ void AfterShoppingTrolleyLogic::clearShopping()
 QCoro::Task<bool> AfterShoppingTrolleyLogic::revokeVerificationCouponFirst(GoodsInfo line)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
-    const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(line.verificationRecordId.value_or(QString()));
+    const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+        CouponRevokeType::record, std::nullopt, std::nullopt, line.verificationRecordId.value_or(QString()));
     if (!self)
         co_return revoked;
     if (revoked) {
@@ -1153,12 +1154,12 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::Er
 
 bool AfterShoppingTrolleyLogic::canPay() const
 {
-    return (!goodsList.isEmpty() || oldGoodsList.has_value()) && !order_meal_out::isVerifyFlowInProgress();
+    return (!goodsList.isEmpty() || oldGoodsList.has_value()) && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 bool AfterShoppingTrolleyLogic::canPlaceOrder() const
 {
-    return !goodsList.isEmpty() && !AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder() && !order_meal_out::isVerifyFlowInProgress();
+    return !goodsList.isEmpty() && !AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder() && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 void AfterShoppingTrolleyLogic::changePrintGuestOrder()
@@ -1295,7 +1296,7 @@ bool AfterShoppingTrolleyLogic::sendOrderFirstVisible() const
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const
 {
-    return !goodsList.isEmpty() && !order_meal_out::isVerifyFlowInProgress();
+    return !goodsList.isEmpty() && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 bool AfterShoppingTrolleyLogic::isPelkan() { return AppEdition::isPelkan; }

@@ -92,39 +92,6 @@ void resetPriceDisplay()
         unset("OrderMealHooks.resetPriceDisplay");
 }
 
-bool isGroupPurchaseVerificationGoods(const GoodsInfo &line)
-{
-    if (orderMealHooks().isGroupPurchaseVerificationGoods)
-        return orderMealHooks().isGroupPurchaseVerificationGoods(line);
-    unset("OrderMealHooks.isGroupPurchaseVerificationGoods");
-    return false;
-}
-
-void finishVerificationCouponGoods()
-{
-    if (orderMealHooks().finishVerificationCouponGoods)
-        orderMealHooks().finishVerificationCouponGoods();
-    else
-        unset("OrderMealHooks.finishVerificationCouponGoods");
-}
-
-QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId)
-{
-    if (!orderMealHooks().revokeVerificationCouponFirst) {
-        unset("OrderMealHooks.revokeVerificationCouponFirst");
-        co_return false;
-    }
-    co_return co_await orderMealHooks().revokeVerificationCouponFirst(std::move(verificationRecordId));
-}
-
-bool isVerifyFlowInProgress()
-{
-    if (orderMealHooks().isVerifyFlowInProgress)
-        return orderMealHooks().isVerifyFlowInProgress();
-    unset("OrderMealHooks.isVerifyFlowInProgress");
-    return false;
-}
-
 void subtractContinuousWeigh(qint64 grams)
 {
     if (orderMealHooks().subtractContinuousWeigh)
@@ -186,10 +153,6 @@ SeamEntries OrderMealHooks::entries() const
     return {{QStringLiteral("OrderMealHooks.sendToCustomerScreen"), bool(sendToCustomerScreen)},
             {QStringLiteral("OrderMealHooks.writePriceDisplay"), bool(writePriceDisplay)},
             {QStringLiteral("OrderMealHooks.resetPriceDisplay"), bool(resetPriceDisplay)},
-            {QStringLiteral("OrderMealHooks.isGroupPurchaseVerificationGoods"), bool(isGroupPurchaseVerificationGoods)},
-            {QStringLiteral("OrderMealHooks.finishVerificationCouponGoods"), bool(finishVerificationCouponGoods)},
-            {QStringLiteral("OrderMealHooks.revokeVerificationCouponFirst"), bool(revokeVerificationCouponFirst)},
-            {QStringLiteral("OrderMealHooks.isVerifyFlowInProgress"), bool(isVerifyFlowInProgress)},
             {QStringLiteral("OrderMealHooks.subtractContinuousWeigh"), bool(subtractContinuousWeigh)},
             {QStringLiteral("OrderMealHooks.resetContinuousWeigh"), bool(resetContinuousWeigh)},
             {QStringLiteral("OrderMealHooks.setSearchQuery"), bool(setSearchQuery)},

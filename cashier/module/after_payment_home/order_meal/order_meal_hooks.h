@@ -3,7 +3,7 @@
 #include "utils/seam_entry.h"
 
 // What the ordering page and its cart reach outside themselves: the customer second screen, the
-// serial price display, the voucher-first flow, continuous weighing, the title-bar goods search
+// serial price display, continuous weighing, the title-bar goods search
 // and the blind-scan handlers. The customer screen goes through the customer-screen window manager
 // by default; every other entry stays empty until its owner installs it, and an empty entry logs
 // the unset seam once and does nothing (answers false).
@@ -25,13 +25,6 @@ struct OrderMealHooks {
     // The serial price display: shows an amount text; back to "0.00".
     std::function<void(const QString &amount)> writePriceDisplay;
     std::function<void()> resetPriceDisplay;
-
-    // The voucher-first group-purchase flow: the line came from an active flow; end that flow;
-    // revoke a verification record; a flow is in progress.
-    std::function<bool(const GoodsInfo &line)> isGroupPurchaseVerificationGoods;
-    std::function<void()> finishVerificationCouponGoods;
-    std::function<QCoro::Task<bool>(QString verificationRecordId)> revokeVerificationCouponFirst;
-    std::function<bool()> isVerifyFlowInProgress;
 
     // The continuous-weighing anchor: lower by grams; back to 0.
     std::function<void(qint64 grams)> subtractContinuousWeigh;
@@ -70,11 +63,6 @@ void showSubPayPage();
 
 void writePriceDisplay(const QString &amount);
 void resetPriceDisplay();
-
-bool isGroupPurchaseVerificationGoods(const GoodsInfo &line);
-void finishVerificationCouponGoods();
-QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId);
-bool isVerifyFlowInProgress();
 
 void subtractContinuousWeigh(qint64 grams);
 void resetContinuousWeigh();

@@ -5,6 +5,7 @@
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/init_goods_detail.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/product_search/search_state_notifier.h"
@@ -91,6 +92,7 @@ protected:
         cart.reset();
         OrderMealHooks::instance() = OrderMealHooks();
         AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
+        CouponVerifyUtil::instance().isVerificationCouponGoods = false;
         MoneyUnit::setAutoMoneyUnitProvider({});
         KeyboardProviders::instance().visibility()->hide();
         AppClock::setSource(nullptr);
@@ -393,7 +395,7 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2"))->goodsList.size(), 1);
 
     // While a voucher-first flow runs, back only closes the attached panels.
-    OrderMealHooks::instance().isVerifyFlowInProgress = [] { return true; };
+    CouponVerifyUtil::instance().isVerificationCouponGoods = true;
     CacheService::instance().updateTableOrder(QStringLiteral("B2"));
     OverlayOptions attached;
     attached.attached = true;
@@ -402,6 +404,7 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     EXPECT_FALSE(OverlayManager::instance().contains(panel));
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);
     EXPECT_FALSE(pageState()->popRequested(cart.get()));
+    CouponVerifyUtil::instance().isVerificationCouponGoods = false;
 }
 
 TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)
