@@ -16,7 +16,7 @@
 #include "module/config/voucher_dialog_openers.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
 #include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -96,7 +96,7 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"RepositoryHooks.businessConfig", SeamState::installed, "services", "the shop's business configuration"},
     {"CartRecordHooks.loginResponse", SeamState::installed, "services", "the login record for the cart requests' shop and merchant"},
     {"CartRecordHooks.goodsDetail", SeamState::installed, "services", "the goods cache for the missing-choice questions"},
-    {"OrderMealHooks.sendToCustomerScreen", SeamState::builtIn, "after_payment_home", "unset: the customer-screen senders (benchmarks and tests capture here)"},
+    {"OrderMealHooks.sendToCustomerScreen", SeamState::builtIn, "selling_core", "unset: the customer-screen senders (benchmarks and tests capture here)"},
     {"OrderMealHooks.writePriceDisplay", SeamState::installed, "after_payment_home", "the serial price display's amount"},
     {"OrderMealHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the serial price display back to 0.00"},
     {"OrderMealHooks.subtractContinuousWeigh", SeamState::installed, "after_payment_home", "lowers the continuous-weighing anchor"},

@@ -1,6 +1,6 @@
 #include "global/app_service_hooks.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"

@@ -7,7 +7,7 @@
 #include "fake_clock.h"
 #include "global/app_service_hooks.h"
 #include "log_capture.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pty_pair.h"

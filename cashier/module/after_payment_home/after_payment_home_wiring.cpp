@@ -1,7 +1,7 @@
 #include "module/after_payment_home/after_payment_home_wiring.h"
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"

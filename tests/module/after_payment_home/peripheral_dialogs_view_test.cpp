@@ -14,7 +14,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pty_pair.h"

@@ -25,7 +25,7 @@
 #include "module/config/advance_coupon_provider.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"

@@ -1,7 +1,7 @@
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"

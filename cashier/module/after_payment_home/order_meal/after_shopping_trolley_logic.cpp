@@ -8,7 +8,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"

@@ -3,7 +3,7 @@
 
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/config/coupon_verify_util.h"
 #include "module/config/init_goods_detail.h"

@@ -3,7 +3,7 @@
 
 #include "event_wait.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"

@@ -1,4 +1,4 @@
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 
 #include "intl/messages_controller.h"
 #include "module/config/customer_screen_port.h"

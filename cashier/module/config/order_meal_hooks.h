@@ -2,21 +2,22 @@
 
 #include "utils/seam_entry.h"
 
-// What the ordering page and its cart reach outside themselves: the customer second screen, the
-// serial price display, continuous weighing, the title-bar goods search
-// and the blind-scan handlers. The customer screen goes through the customer-screen window manager
-// by default; every other entry stays empty until its owner installs it, and an empty entry logs
-// the unset seam once and does nothing (answers false).
+// What the carts of every selling road (dine-in ordering and checkout, pay-first counter, fast
+// food) reach outside the selling core: the customer second screen, the serial price display, the
+// continuous-weighing anchor, the title-bar goods search and the blind-scan handlers. The customer
+// screen goes through the customer-screen window manager by default; every other entry
+// stays empty until its owner installs it, and an empty entry logs the unset seam once and does
+// nothing.
 
 #include "pub/entity/base/record_io.h"
-#include "pub/entity/cart/goods_info.h"
 
-#include <QCoro/QCoroTask>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
 #include <optional>
+
+class QObject;
 
 struct OrderMealHooks {
     // One message to the customer screen; empty: the customer-screen window manager.
