@@ -1,7 +1,6 @@
 // The price display driver against a pseudo-terminal display, mapped by a test configuration; the
 // open retries run on the fake clock.
 #include "module/peripheral/display/serial_util.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 
 #include "fake_clock.h"
@@ -105,7 +104,6 @@ TEST_F(SerialUtilTest, withTheSwitchOffNothingIsOpenedOrWritten)
 {
     saveDisplay(false);
     PeripheralWiring::install();
-    AfterPaymentHomeWiring::installDevices();
     order_meal_out::writePriceDisplay(QStringLiteral("45.60"));
     order_meal_out::resetPriceDisplay();
     QCoro::waitFor(SerialUtil::instance().writeByteLEDByAddress(QStringLiteral("1.00")));

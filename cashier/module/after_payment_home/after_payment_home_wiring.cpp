@@ -1,7 +1,6 @@
 #include "module/after_payment_home/after_payment_home_wiring.h"
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_home_state.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -9,14 +8,8 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/cashier/cashier_mqtt_utils.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/member/member_information_logic.h"
-#include "module/peripheral/display/serial_util.h"
-#include "module/peripheral/scale/electronic_scale_weight_provider.h"
-#include "module/product_search/search_state_notifier.h"
-#include "module/scanner/blind_scan_handler.h"
-#include "module/scanner/global_scan_manager.h"
-#include "net/local/sp_keys.h"
-#include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/cashier/list_goods_spu_controller.h"
@@ -36,27 +29,6 @@ void dineInGoodsPushes()
     sink.mqttRefreshGoodsChangeListener = [](const TabBarBadgeEvent &event) {
         CashierMqttUtils::mqttRefreshGoodsChangeListener(event);
     };
-}
-
-bool dineInPriceDisplayOn()
-{
-    return SpManager::getBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), false).value_or(false);
-}
-
-// The scan manager's page-bound callback of the ordering views.
-void dineInScans()
-{
-    OrderMealHooks &orderMeal = OrderMealHooks::instance();
-    orderMeal.registerBlindScan = [](QObject *page, const QString &pageType, bool orderPage,
-                                     OrderMealHooks::BlindScanCallback callback) {
-        GlobalScanManager::instance().registerCallbackWithContext(
-            page,
-            [callback](const QString &code, const BlindScanResult &result) {
-                callback(code, blindScanTypeName(result.type), result.platform);
-            },
-            BlindScanContext{pageType, orderPage});
-    };
-    orderMeal.unregisterBlindScan = [](QObject *page) { GlobalScanManager::instance().unregisterCallbackWithContext(page); };
 }
 
 // The data-sync dialog sees the table screen exactly while its route holds the controller.
@@ -79,38 +51,6 @@ void dineInCancelOrder()
 }
 
 } // namespace
-
-void AfterPaymentHomeWiring::installOrderMeal()
-{
-    OrderMealHooks &hooks = OrderMealHooks::instance();
-    hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
-    // A product barcode blind scanning left to the ordering page goes into its cart.
-    hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {
-        BlindScanHandler::handleProductBarcode(code, std::move(fallback));
-    };
-    // A voucher blind scanning left to an ordering view is verified before ordering.
-    hooks.handleGroupFirstVerify = [](const QString &code, const QString &platform) {
-        if (const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform))
-            BlindScanHandler::handleGroupFirstVerify(code, *which);
-    };
-}
-
-void AfterPaymentHomeWiring::installDevices()
-{
-    // The ordering cart's price-display amounts and resets go to the serial display (only while
-    // "digitalDisplaySwitch" is on); its continuous-weighing anchor to the scale's provider.
-    OrderMealHooks &hooks = OrderMealHooks::instance();
-    hooks.writePriceDisplay = [](const QString &amount) {
-        if (dineInPriceDisplayOn())
-            SerialUtil::instance().writeByteLEDByAddress(amount);
-    };
-    hooks.resetPriceDisplay = [] {
-        if (dineInPriceDisplayOn())
-            SerialUtil::instance().resetZero();
-    };
-    hooks.subtractContinuousWeigh = [](qint64 grams) { ContinuousWeighProvider::instance().subtract(grams); };
-    hooks.resetContinuousWeigh = [] { ContinuousWeighProvider::instance().reset(); };
-}
 
 void AfterPaymentHomeWiring::registerControllers()
 {
@@ -144,9 +84,6 @@ void AfterPaymentHomeWiring::install()
 {
     registerControllers();
     dineInGoodsPushes();
-    installOrderMeal();
-    installDevices();
-    dineInScans();
     dineInShell();
     dineInCancelOrder();
 }

@@ -5,9 +5,10 @@
 // What the carts of every selling road (dine-in ordering and checkout, pay-first counter, fast
 // food) reach outside the selling core: the customer second screen, the serial price display, the
 // continuous-weighing anchor, the title-bar goods search and the blind-scan handlers. The customer
-// screen goes through the customer-screen window manager by default; every other entry
-// stays empty until its owner installs it, and an empty entry logs the unset seam once and does
-// nothing.
+// screen goes through the customer-screen window manager by default; every other entry is
+// installed by the wiring of the feature that answers it (the peripheral devices: price display
+// and weighing anchor; the goods search: the query; the scanner: the blind-scan entries). An
+// empty entry logs the unset seam once and does nothing.
 
 #include "pub/entity/base/record_io.h"
 

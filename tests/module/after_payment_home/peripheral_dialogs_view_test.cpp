@@ -4,7 +4,6 @@
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/peripheral_device_names.h"
 #include "module/peripheral/peripheral_dialog_utils.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/peripheral/scale/electronic_scale_connect_logic.h"
 #include "module/peripheral/scale/electronic_scale_setup_main_logic.h"
@@ -232,7 +231,6 @@ TEST_F(PeripheralDialogsTest, theDisplayShowsTheTestAmountIsSavedOnCorrectAndSta
 {
     load("zh", "CN");
     PeripheralWiring::install();
-    AfterPaymentHomeWiring::installDevices();
     DigitalDisplayDialogUtils::showDigitalDisplayAlertDialog();
     settle();
     auto *logic = logicOf<DigitalDisplaySetupMainLogic>("digitalDisplaySetupMain");

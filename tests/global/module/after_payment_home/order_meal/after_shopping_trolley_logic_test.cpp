@@ -18,7 +18,6 @@
 #include "global/app_start.h"
 #include "global/shell_wiring.h"
 #include "module/after_account/after_account_wiring.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -613,8 +612,6 @@ protected:
     void SetUp() override
     {
         CartTest::SetUp();
-        // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
-        AfterPaymentHomeWiring::installOrderMeal();
         // The changed-goods list the cart opens, as the cart-line dialogs' wiring installs it.
         CartDialogsWiring::install();
         AdvancePaymentHomeWiring::installVoucherRecords();
