@@ -3,7 +3,7 @@
 // customer screen as JSON and the cart redraws. Target: well within one 16 ms frame.
 #include "bench_targets.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 
 #include <benchmark/benchmark.h>
 

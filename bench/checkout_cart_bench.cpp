@@ -4,7 +4,7 @@
 // (150 lines, offscreen at 1920 x 1080) after select-all flips every drawn row. Target: each well
 // within one 16 ms frame.
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "pub/entity/order/return_preview_order_info_entity.h"
 #include "pub/res/screen_scale.h"
 

@@ -3,7 +3,7 @@
 // handed to a recording customer screen. Target: well within one 16 ms frame.
 #include "bench_targets.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "pub/entity/request/place_order_request_entity.h"
 
 #include <benchmark/benchmark.h>

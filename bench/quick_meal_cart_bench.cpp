@@ -4,7 +4,7 @@
 // price display, customer screen, lines). Targets: the answer within one 16 ms frame; aim: each
 // well under 2 ms.
 #include "bench_targets.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 

@@ -99,7 +99,7 @@ cashier_feature(message_center URI Cashier.MessageCenter
 
 cashier_feature(peripheral URI Cashier.Peripheral
   FOLDERS module/peripheral
-  USES intl kit
+  USES intl kit selling_core
   SUMMARY "the serial devices: scale, price display, and their settings dialogs")
 
 cashier_feature(cart_dialogs URI Cashier.CartDialogs

@@ -28,6 +28,7 @@
 #include "module/earnest_money/earnest_money_wiring.h"
 #include "module/order_detail/order_detail_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
+#include "module/product_search/product_search_wiring.h"
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/scanner/scanner_wiring.h"
 #include "module/sell_celar/sell_celar_wiring.h"
@@ -64,12 +65,13 @@ void AppServiceHooks::install()
     PrinterPrintWiring::install();         // printer_print: test prints' picture tasks
     TicketTemplateWiring::install();       // ticket_template: ticket template controller
     TakeOrderWiring::install();            // take_order: held orders and their delete confirmation
-    PeripheralWiring::install();           // peripheral: the scale's providers, device settings controller
+    PeripheralWiring::install();           // peripheral: the scale's providers, device settings controller, carts' display
     CartDialogsWiring::install();          // cart_dialogs: cart-line dialog controllers
     OnAccountWiring::install();            // on_account: credit-customer controller, its dialogs
     TempGoodsWiring::install();            // temp_goods: temporary goods controller
     CashierWiring::install();              // cashier: goods list and label selector controllers
-    ScannerWiring::install();              // scanner: blind-scan routing, dialogs' scan pause
+    ScannerWiring::install();              // scanner: blind-scan routing, dialogs' scan pause, pages' blind scans
+    ProductSearchWiring::install();        // product_search: the pages' search query
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
     CheckoutDialogsWiring::install();      // checkout_dialogs: its dialogs, the scan-pay wait dialog
     MemberWiring::install();               // member: member controllers, members at logout

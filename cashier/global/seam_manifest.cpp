@@ -13,7 +13,8 @@
 #include "module/config/checkout_dialog_openers.h"
 #include "module/config/voucher_dialog_openers.h"
 #include "module/order_detail/order_detail_deposit_hooks.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/after_payment_home_state.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
@@ -93,25 +94,18 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"RepositoryHooks.businessConfig", SeamState::installed, "services", "the shop's business configuration"},
     {"CartRecordHooks.loginResponse", SeamState::installed, "services", "the login record for the cart requests' shop and merchant"},
     {"CartRecordHooks.goodsDetail", SeamState::installed, "services", "the goods cache for the missing-choice questions"},
-    {"OrderMealHooks.sendToCustomerScreen", SeamState::builtIn, "after_payment_home", "unset: the customer-screen senders (benchmarks and tests capture here)"},
-    {"OrderMealHooks.writePriceDisplay", SeamState::installed, "after_payment_home", "the serial price display's amount"},
-    {"OrderMealHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the serial price display back to 0.00"},
-    {"OrderMealHooks.isGroupPurchaseVerificationGoods", SeamState::installed, "after_payment_home", "a line of the voucher-first flow"},
-    {"OrderMealHooks.finishVerificationCouponGoods", SeamState::installed, "after_payment_home", "ends the voucher-first flow"},
-    {"OrderMealHooks.revokeVerificationCouponFirst", SeamState::installed, "after_payment_home", "revokes a verification record"},
-    {"OrderMealHooks.isVerifyFlowInProgress", SeamState::installed, "after_payment_home", "a voucher-first flow is in progress"},
-    {"OrderMealHooks.subtractContinuousWeigh", SeamState::installed, "after_payment_home", "lowers the continuous-weighing anchor"},
-    {"OrderMealHooks.resetContinuousWeigh", SeamState::installed, "after_payment_home", "the continuous-weighing anchor back to 0"},
-    {"OrderMealHooks.reverseOrderFlag", SeamState::installed, "after_payment_home", "the table screen's re-opened-order flag"},
-    {"OrderMealHooks.clearReverseOrderFlag", SeamState::installed, "after_payment_home", "clears the re-opened-order flag"},
-    {"OrderMealHooks.setSearchQuery", SeamState::installed, "after_payment_home", "the title bar's goods search query"},
-    {"OrderMealHooks.handleProductBarcode", SeamState::installed, "after_payment_home", "a blind-scanned product barcode into the cart"},
-    {"OrderMealHooks.handleGroupFirstVerify", SeamState::installed, "after_payment_home", "a blind-scanned voucher verified before ordering"},
-    {"OrderMealHooks.registerBlindScan", SeamState::installed, "after_payment_home", "the page's callback with the scan manager"},
-    {"OrderMealHooks.unregisterBlindScan", SeamState::installed, "after_payment_home", "its removal"},
-    {"OrderMealHooks.clearAdvanceCouponRecords", SeamState::installed, "shell", "the pay-first cart's voucher records after an order"},
-    {"OrderMealHooks.resetSplitBillAfterOrder", SeamState::installed, "after_account", "the split bill's goods after an order"},
-    {"OrderMealHooks.logoutCheckoutMember", SeamState::installed, "after_account", "the checkout's member after a cancelled order"},
+    {"OrderMealHooks.sendToCustomerScreen", SeamState::builtIn, "selling_core", "unset: the customer-screen senders (benchmarks and tests capture here)"},
+    {"OrderMealHooks.writePriceDisplay", SeamState::installed, "peripheral", "the serial price display's amount"},
+    {"OrderMealHooks.resetPriceDisplay", SeamState::installed, "peripheral", "the serial price display back to 0.00"},
+    {"OrderMealHooks.subtractContinuousWeigh", SeamState::installed, "peripheral", "lowers the continuous-weighing anchor"},
+    {"OrderMealHooks.resetContinuousWeigh", SeamState::installed, "peripheral", "the continuous-weighing anchor back to 0"},
+    {"OrderMealHooks.setSearchQuery", SeamState::installed, "product_search", "the title bar's goods search query"},
+    {"OrderMealHooks.handleProductBarcode", SeamState::installed, "scanner", "a blind-scanned product barcode into the cart"},
+    {"OrderMealHooks.handleGroupFirstVerify", SeamState::installed, "scanner", "a blind-scanned voucher verified before ordering"},
+    {"OrderMealHooks.registerBlindScan", SeamState::installed, "scanner", "the page's callback with the scan manager"},
+    {"OrderMealHooks.unregisterBlindScan", SeamState::installed, "scanner", "its removal"},
+    {"DineInCheckoutHooks.resetSplitBillAfterOrder", SeamState::installed, "after_account", "the split bill's goods after an order"},
+    {"DineInCheckoutHooks.logoutCheckoutMember", SeamState::installed, "after_account", "the checkout's member after a cancelled order"},
     {"GoodsStockDialogHooks.openStockDialog", SeamState::installed, "sell_celar", "the goods browsers' stock dialog of a goods item"},
     {"VoucherScanHooks.scanVoucherCode", SeamState::installed, "vouches_verify", "the checkouts' scan-or-type dialog of a voucher paid with"},
     {"VoucherScanHooks.scanCouponCode", SeamState::installed, "vouches_verify", "the ordering panel's scan-or-type dialog of a voucher verified first"},
@@ -355,6 +349,7 @@ SeamEntries SeamManifest::liveEntries()
     add(TakeOrderLogic::seamEntries());
     // ---- roads ----
     add(OrderMealHooks::instance().entries());
+    add(DineInCheckoutHooks::instance().entries());
     add(AfterPaymentHomeState::seamEntries());
     add(ListCashierTableLogic::seamEntries());
     add(AfterAccountPayHooks::instance().entries());

@@ -10,8 +10,6 @@
 #include "global/debug_app_services.h"
 #include "module/debug/debug_services.h"
 #include "global/sub_screen_senders.h"
-#include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_services.h"
 #include "module/user_info/user_info_services.h"
@@ -88,15 +86,6 @@ void shellShowSubBannerPage() { sub_screen::showSubBannerPage(); }
 
 } // namespace
 
-void ShellWiring::installSellingRoads()
-{
-    // The dine-in checkout wires its own joins with the table screen and the dine-in ordering
-    // (AfterAccountWiring::installDineInJoins); the pay-first counter and fast food install their
-    // order-code carts and quick-pay hosts themselves.
-    // After an order the pay-first cart's verify-first voucher records are dropped.
-    OrderMealHooks::instance().clearAdvanceCouponRecords = [] { advanceCouponProvider().clearRecords(); };
-}
-
 void ShellWiring::installSplashStart()
 {
     // The splash page waits for the process-wide start-up and runs the late one.
@@ -138,7 +127,6 @@ void ShellWiring::install()
     // ---- the MQTT link (realtime) reaches the printing engine (printer), which lies beside it ----
     static ProgramMqttLinkHooks mqttLinkHooks;
     MqttLinkHooks::install(&mqttLinkHooks);
-    installSellingRoads();
     // ---- the data sync's customer-screen configuration goes to the customer screen ----
     SellingShellHooks::current().querySecondaryScreenConfig = [] { return sub_screen::querySecondaryScreenConfig(); };
     // ---- members: the attached member's name (or phone) and level on the customer screen ----

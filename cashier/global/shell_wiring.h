@@ -15,7 +15,6 @@ public:
     // country codes' place in the controllers' order).
     static void registerControllers();
     // Pieces of install() that tests use on their own.
-    static void installSellingRoads(); // between the roads, and the quick-pay host
     static void installSplashStart();  // what the splash page waits for and runs of the start-up
     static void installLogin();        // the program's login services
 };

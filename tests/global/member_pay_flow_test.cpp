@@ -15,7 +15,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/after_account/after_account_cashier_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"

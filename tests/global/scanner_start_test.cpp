@@ -8,7 +8,7 @@
 
 #include "global/app_seam_sources.h"
 #include "global/app_start.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/product_search/is_dishes_logic.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/manager/common_data_manager.h"

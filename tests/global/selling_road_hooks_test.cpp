@@ -1,8 +1,11 @@
 #include "global/app_service_hooks.h"
+#include "global/seam_manifest.h"
+#include "module/peripheral/peripheral_wiring.h"
+#include "module/product_search/product_search_wiring.h"
+#include "module/scanner/scanner_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/after_payment_home_state.h"
-#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/product_search/search_state_notifier.h"
@@ -11,6 +14,8 @@
 #include "pub/widget/navigation/app_navigator.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The program's own wiring joins the selling screens: what one screen asks through its seam is
 // answered by the screen or service that owns it.
@@ -23,15 +28,9 @@ TEST(SellingRoadHooks, TheProgramsWiringAnswersTheScreensSeams)
 
     OrderMealHooks &order = OrderMealHooks::instance();
     CouponVerifyUtil::instance().isVerificationCouponGoods = true;
-    EXPECT_TRUE(order.isVerifyFlowInProgress());
     EXPECT_TRUE(CashierMainTitleBarLogic::tapInterrupt()) << "the title bar sees the flow in progress";
-    order.finishVerificationCouponGoods();
-    EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods);
-
-    AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(true);
-    EXPECT_TRUE(order.reverseOrderFlag());
-    order.clearReverseOrderFlag();
-    EXPECT_FALSE(AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder());
+    CouponVerifyUtil::instance().finishVerificationCouponGoods();
+    EXPECT_FALSE(CashierMainTitleBarLogic::tapInterrupt());
 
     order.setSearchQuery(QStringLiteral("niu"));
     EXPECT_EQ(SearchStateNotifier::searchStateProvider().queryName(), QStringLiteral("niu"));
@@ -43,6 +42,46 @@ TEST(SellingRoadHooks, TheProgramsWiringAnswersTheScreensSeams)
     EXPECT_TRUE(SellingShellHooks::current().tableScreenRegistered());
     ControllerRegistry::instance().releaseOwner(owner);
     EXPECT_FALSE(SellingShellHooks::current().tableScreenRegistered());
+}
+
+// The selling core's shared cart hooks are answered by the features that own what they reach: each
+// feature's wiring installs exactly its own entries, and the seam manifest names that feature.
+TEST(SellingRoadHooks, eachAnsweringFeatureInstallsItsOwnSharedCartEntries)
+{
+    struct Case {
+        const char *feature;
+        void (*install)();
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {"peripheral", &PeripheralWiring::install,
+         {"OrderMealHooks.writePriceDisplay", "OrderMealHooks.resetPriceDisplay", "OrderMealHooks.subtractContinuousWeigh",
+          "OrderMealHooks.resetContinuousWeigh"}},
+        {"product_search", &ProductSearchWiring::install, {"OrderMealHooks.setSearchQuery"}},
+        {"scanner", &ScannerWiring::install,
+         {"OrderMealHooks.handleProductBarcode", "OrderMealHooks.handleGroupFirstVerify", "OrderMealHooks.registerBlindScan",
+          "OrderMealHooks.unregisterBlindScan"}},
+    };
+    const std::vector<SeamRow> &rows = SeamManifest::rows();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.feature);
+        OrderMealHooks::instance() = OrderMealHooks();
+        c.install();
+        QStringList set;
+        for (const SeamEntry &entry : OrderMealHooks::instance().entries())
+            if (entry.set)
+                set << entry.name;
+        EXPECT_EQ(set, c.entries);
+        for (const QString &name : c.entries) {
+            const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const SeamRow &r) { return name == QLatin1String(r.seam); });
+            ASSERT_NE(row, rows.cend()) << name.toStdString();
+            EXPECT_EQ(row->state, SeamState::installed) << name.toStdString();
+            EXPECT_STREQ(row->feature, c.feature) << name.toStdString();
+        }
+    }
+    // The program's whole wiring again, for the cases after this one.
+    OrderMealHooks::instance() = OrderMealHooks();
+    AppServiceHooks::install();
 }
 
 // While a verified voucher's goods are being added, a tap on the title bar only closes the pop-ups

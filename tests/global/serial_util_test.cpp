@@ -1,13 +1,12 @@
 // The price display driver against a pseudo-terminal display, mapped by a test configuration; the
 // open retries run on the fake clock.
 #include "module/peripheral/display/serial_util.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 
 #include "fake_clock.h"
 #include "global/app_service_hooks.h"
 #include "log_capture.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pty_pair.h"
@@ -105,7 +104,6 @@ TEST_F(SerialUtilTest, withTheSwitchOffNothingIsOpenedOrWritten)
 {
     saveDisplay(false);
     PeripheralWiring::install();
-    AfterPaymentHomeWiring::installDevices();
     order_meal_out::writePriceDisplay(QStringLiteral("45.60"));
     order_meal_out::resetPriceDisplay();
     QCoro::waitFor(SerialUtil::instance().writeByteLEDByAddress(QStringLiteral("1.00")));

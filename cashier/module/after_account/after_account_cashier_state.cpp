@@ -1,7 +1,7 @@
 #include "module/after_account/after_account_cashier_state.h"
 
 #include "module/after_account/after_account_cashier_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 
 AfterAccountCashierState::AfterAccountCashierState(QObject *parent)
     : QObject(parent)

@@ -16,7 +16,7 @@
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_members.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/checkout_rows/pay_type_tiles.h"

@@ -6,8 +6,9 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
+#include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
@@ -960,7 +961,7 @@ QCoro::Task<> AccountOperationPanelLogic::cancelOrder()
     if (reverseOrder())
         AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
     if (_checkout())
-        order_meal_out::logoutCheckoutMember();
+        dine_in_checkout_out::logoutCheckoutMember();
     order_meal_out::showSubBannerPage();
     AppNavigator::instance().pop();
 }

@@ -10,7 +10,7 @@
 #include "intl/messages.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/voice_play/voice_play_handle.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"

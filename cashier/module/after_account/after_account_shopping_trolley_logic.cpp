@@ -12,7 +12,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/batch_marks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/checkout_rules.h"

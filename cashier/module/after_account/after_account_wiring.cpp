@@ -5,7 +5,7 @@
 #include "module/after_account/after_account_operation_panel_logic.h"
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "pub/widget/navigation/routers.h"
@@ -18,9 +18,9 @@ void AfterAccountWiring::installDineInJoins()
             return nullptr;
         return AfterAccountShoppingTrolleyLogic::to()->table();
     };
-    OrderMealHooks &orderMeal = OrderMealHooks::instance();
+    DineInCheckoutHooks &dineIn = DineInCheckoutHooks::instance();
     // A new order empties the split bill's goods (and, when asked, turns the split bill off).
-    orderMeal.resetSplitBillAfterOrder = [](bool resetFlag) {
+    dineIn.resetSplitBillAfterOrder = [](bool resetFlag) {
         AaPayProviders &split = AaPayProviders::instance();
         split.setAaPayGoodsList({});
         if (resetFlag)
@@ -29,7 +29,7 @@ void AfterAccountWiring::installDineInJoins()
     // An order cancelled while the checkout is open logs its member out of the checkout, as the
     // member card's logout does: a points payment is revoked first, then the member leaves the
     // table, the bill's voucher goes and the bill is read again without member.
-    orderMeal.logoutCheckoutMember = [] {
+    dineIn.logoutCheckoutMember = [] {
         if (AfterAccountCashierLogic::isRegistered())
             AfterAccountCashierLogic::to()->loginOrOutMemberTask(true);
     };

@@ -1,49 +1,19 @@
 #include "module/after_payment_home/after_payment_home_wiring.h"
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
-#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/after_payment_home/table/table_search_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/member/member_information_logic.h"
-#include "module/peripheral/display/serial_util.h"
-#include "module/peripheral/scale/electronic_scale_weight_provider.h"
-#include "module/product_search/search_state_notifier.h"
-#include "module/scanner/blind_scan_handler.h"
-#include "module/scanner/global_scan_manager.h"
-#include "module/config/coupon_verify_util.h"
-#include "net/local/sp_keys.h"
-#include "net/local/sp_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
 #include "pub/widget/navigation/routers.h"
 
 namespace {
-
-bool dineInPriceDisplayOn()
-{
-    return SpManager::getBool(QString::fromLatin1(SpKeys::digitalDisplaySwitch), false).value_or(false);
-}
-
-// The scan manager's page-bound callback of the ordering views.
-void dineInScans()
-{
-    OrderMealHooks &orderMeal = OrderMealHooks::instance();
-    orderMeal.registerBlindScan = [](QObject *page, const QString &pageType, bool orderPage,
-                                     OrderMealHooks::BlindScanCallback callback) {
-        GlobalScanManager::instance().registerCallbackWithContext(
-            page,
-            [callback](const QString &code, const BlindScanResult &result) {
-                callback(code, blindScanTypeName(result.type), result.platform);
-            },
-            BlindScanContext{pageType, orderPage});
-    };
-    orderMeal.unregisterBlindScan = [](QObject *page) { GlobalScanManager::instance().unregisterCallbackWithContext(page); };
-}
 
 // The data-sync dialog sees the table screen exactly while its route holds the controller.
 void dineInShell()
@@ -65,49 +35,6 @@ void dineInCancelOrder()
 }
 
 } // namespace
-
-void AfterPaymentHomeWiring::installOrderMeal()
-{
-    OrderMealHooks &hooks = OrderMealHooks::instance();
-    hooks.isGroupPurchaseVerificationGoods = [](const GoodsInfo &line) {
-        return CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line);
-    };
-    hooks.finishVerificationCouponGoods = [] { CouponVerifyUtil::instance().finishVerificationCouponGoods(); };
-    hooks.revokeVerificationCouponFirst = [](QString verificationRecordId) -> QCoro::Task<bool> {
-        co_return co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
-            CouponRevokeType::record, std::nullopt, std::nullopt, std::move(verificationRecordId));
-    };
-    hooks.isVerifyFlowInProgress = [] { return CouponVerifyUtil::instance().isVerificationCouponGoods; };
-    hooks.reverseOrderFlag = [] { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); };
-    hooks.clearReverseOrderFlag = [] { AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false); };
-    hooks.setSearchQuery = [](const QString &query) { SearchStateNotifier::searchStateProvider().updateSpuList(query); };
-    // A product barcode blind scanning left to the ordering page goes into its cart.
-    hooks.handleProductBarcode = [](const QString &code, std::function<void(const QString &)> fallback) {
-        BlindScanHandler::handleProductBarcode(code, std::move(fallback));
-    };
-    // A voucher blind scanning left to an ordering view is verified before ordering.
-    hooks.handleGroupFirstVerify = [](const QString &code, const QString &platform) {
-        if (const std::optional<GroupBuyPlatform> which = groupBuyPlatformFrom(platform))
-            BlindScanHandler::handleGroupFirstVerify(code, *which);
-    };
-}
-
-void AfterPaymentHomeWiring::installDevices()
-{
-    // The ordering cart's price-display amounts and resets go to the serial display (only while
-    // "digitalDisplaySwitch" is on); its continuous-weighing anchor to the scale's provider.
-    OrderMealHooks &hooks = OrderMealHooks::instance();
-    hooks.writePriceDisplay = [](const QString &amount) {
-        if (dineInPriceDisplayOn())
-            SerialUtil::instance().writeByteLEDByAddress(amount);
-    };
-    hooks.resetPriceDisplay = [] {
-        if (dineInPriceDisplayOn())
-            SerialUtil::instance().resetZero();
-    };
-    hooks.subtractContinuousWeigh = [](qint64 grams) { ContinuousWeighProvider::instance().subtract(grams); };
-    hooks.resetContinuousWeigh = [] { ContinuousWeighProvider::instance().reset(); };
-}
 
 void AfterPaymentHomeWiring::registerControllers()
 {
@@ -140,9 +67,6 @@ void AfterPaymentHomeWiring::registerControllers()
 void AfterPaymentHomeWiring::install()
 {
     registerControllers();
-    installOrderMeal();
-    installDevices();
-    dineInScans();
     dineInShell();
     dineInCancelOrder();
 }

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config/checkout_rules.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/goods_util.h"
 #include "module/member/member_inquiry_port.h"

@@ -3,7 +3,7 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/goods_util.h"
 #include "module/config/optional_text.h"

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/checkout_rows/options_discounts_state.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/goods_util.h"

@@ -8,7 +8,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_row_model.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"

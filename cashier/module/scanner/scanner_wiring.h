@@ -1,11 +1,13 @@
 #pragma once
 
 // What the scanner provides: the blind-scan routing and the food-ready report behind the scan
-// dispatcher (ScanRoutingHooks), and the voucher dialogs' blind-scan pause and resume. (The
-// screens' scan callbacks and the start step that creates the listener are installed where the
-// screens meet the scanner: the dine-in road's wiring and the shell.) Called once by the
-// composition root.
+// dispatcher (ScanRoutingHooks), the voucher dialogs' blind-scan pause and resume, and the selling
+// pages' blind-scan entries of the selling core's OrderMealHooks (a page's callback with the scan
+// manager, a product barcode into the cart, a voucher verified before ordering). (The start step
+// that creates the listener is installed by the shell.) Called once by the composition root.
 class ScannerWiring {
 public:
     static void install();
+    // The selling pages' blind-scan entries alone (part of install()).
+    static void installSellingScans();
 };

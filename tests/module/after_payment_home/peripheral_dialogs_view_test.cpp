@@ -4,7 +4,6 @@
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/peripheral_device_names.h"
 #include "module/peripheral/peripheral_dialog_utils.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/peripheral/peripheral_wiring.h"
 #include "module/peripheral/scale/electronic_scale_connect_logic.h"
 #include "module/peripheral/scale/electronic_scale_setup_main_logic.h"
@@ -14,7 +13,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pty_pair.h"
@@ -232,7 +231,6 @@ TEST_F(PeripheralDialogsTest, theDisplayShowsTheTestAmountIsSavedOnCorrectAndSta
 {
     load("zh", "CN");
     PeripheralWiring::install();
-    AfterPaymentHomeWiring::installDevices();
     DigitalDisplayDialogUtils::showDigitalDisplayAlertDialog();
     settle();
     auto *logic = logicOf<DigitalDisplaySetupMainLogic>("digitalDisplaySetupMain");

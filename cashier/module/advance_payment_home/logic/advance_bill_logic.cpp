@@ -24,8 +24,9 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/config/advance_coupon_provider.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
@@ -963,7 +964,8 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
     const PaymentRevocation::Road road = PaymentRevocation::roadOf(row);
     if (!scanRefund && road == PaymentRevocation::Road::voucherFirst) {
         const QString record = row.verificationRecordId.value_or(QString());
-        const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(record);
+        const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+            CouponRevokeType::record, std::nullopt, std::nullopt, record);
         if (!self)
             co_return;
         // A voucher the platform still holds as used stays on the bill (and the order open):

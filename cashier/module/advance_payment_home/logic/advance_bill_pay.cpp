@@ -26,7 +26,7 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/config/advance_coupon_provider.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/voucher_scan_hooks.h"

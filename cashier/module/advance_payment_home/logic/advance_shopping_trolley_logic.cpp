@@ -13,7 +13,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/config/advance_coupon_provider.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/order_code/advance_table_list_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"

@@ -1,9 +1,11 @@
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/goods_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/scanner/blind_scan_types.h"
@@ -72,13 +74,13 @@ void AfterOrderMealState::setSearchQuery(const QString &query)
 
 void AfterOrderMealState::_resetReverseOrderFlag()
 {
-    if (order_meal_out::reverseOrderFlag())
-        order_meal_out::clearReverseOrderFlag();
+    if (AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder())
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(false);
 }
 
 void AfterOrderMealState::backAction(QObject *cart)
 {
-    if (order_meal_out::isVerifyFlowInProgress()) {
+    if (CouponVerifyUtil::instance().isVerificationCouponGoods) {
         OverlayManager::instance().closeAllAttached();
         return;
     }
@@ -90,7 +92,7 @@ void AfterOrderMealState::backAction(QObject *cart)
 
 bool AfterOrderMealState::popRequested(QObject *cart)
 {
-    if (order_meal_out::isVerifyFlowInProgress()) {
+    if (CouponVerifyUtil::instance().isVerificationCouponGoods) {
         OverlayManager::instance().closeAllAttached();
         return false;
     }

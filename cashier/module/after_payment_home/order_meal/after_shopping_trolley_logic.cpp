@@ -7,9 +7,12 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/after_payment_home/order_meal/dine_in_checkout_hooks.h"
+#include "module/config/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/config/batch_marks.h"
 #include "module/config/cart_line_text.h"
 #include "module/config/cart_price_edit.h"
@@ -307,8 +310,8 @@ QString AfterShoppingTrolleyLogic::createItemId()
 
 void AfterShoppingTrolleyLogic::addGoodsList(GoodsInfo line)
 {
-    if (order_meal_out::isGroupPurchaseVerificationGoods(line)) {
-        order_meal_out::finishVerificationCouponGoods();
+    if (CouponVerifyUtil::instance().isGroupPurchaseVerificationGoods(line)) {
+        CouponVerifyUtil::instance().finishVerificationCouponGoods();
         LogWork::writeLog(
             QStringLiteral("addGoodsList 团购商品：isGroupPurchaseVerificationGoodsgoods.verificationRecordId:") +
                 line.verificationRecordId.value_or(QString()) + QStringLiteral("goods.itemId:") +
@@ -615,7 +618,8 @@ void AfterShoppingTrolleyLogic::clearShopping()
 QCoro::Task<bool> AfterShoppingTrolleyLogic::revokeVerificationCouponFirst(GoodsInfo line)
 {
     QPointer<AfterShoppingTrolleyLogic> self(this);
-    const bool revoked = co_await order_meal_out::revokeVerificationCouponFirst(line.verificationRecordId.value_or(QString()));
+    const bool revoked = co_await CouponVerifyUtil::instance().revokeVerificationCouponFirst(
+        CouponRevokeType::record, std::nullopt, std::nullopt, line.verificationRecordId.value_or(QString()));
     if (!self)
         co_return revoked;
     if (revoked) {
@@ -649,7 +653,7 @@ QCoro::Task<> cancelTableOrder(std::shared_ptr<TableInfo> table)
             ControllerRegistry::instance().find(QStringLiteral("ListCashierTableLogic"))))
         tables->cleaTable(table);
     if (ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")))
-        order_meal_out::logoutCheckoutMember();
+        dine_in_checkout_out::logoutCheckoutMember();
     if (cart)
         cart->getBack();
 }
@@ -944,7 +948,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_orderAfterDebounce(OrderFinish finish)
     case OrderFinish::pay:
         LogWork::writeLog(QStringLiteral("下单并结账,清楚本地桌台团购券缓存信息"), LogErrorType::scanCode);
         CacheService::instance().removeCouponListByTableId(id);
-        order_meal_out::resetSplitBillAfterOrder(!oldGoodsList.has_value());
+        dine_in_checkout_out::resetSplitBillAfterOrder(!oldGoodsList.has_value());
         AppNavigator::instance().replace(QStringLiteral("/afterAccountCashier"),
                                          {{QStringLiteral("tableKey"), QVariant::fromValue(tableInfo)}});
         break;
@@ -1023,12 +1027,12 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
         order_meal_out::showSubBannerPage();
         if (tables && !id.isEmpty())
             tables->singleTableCalculateSettleAmount(tableInfo->busiOrderId, id);
-        order_meal_out::clearAdvanceCouponRecords();
+        advanceCouponProvider().clearRecords();
         co_return true;
     }
     if (tables && !id.isEmpty())
         tables->singleTableCalculateSettleAmount(tableInfo->busiOrderId, id);
-    order_meal_out::clearAdvanceCouponRecords();
+    advanceCouponProvider().clearRecords();
     clearShopping();
     order_meal_out::showSubBannerPage();
     const std::shared_ptr<TableInfo> table = tableInfo;
@@ -1150,12 +1154,12 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_removeChangedLine(PlaceOrderResult::Er
 
 bool AfterShoppingTrolleyLogic::canPay() const
 {
-    return (!goodsList.isEmpty() || oldGoodsList.has_value()) && !order_meal_out::isVerifyFlowInProgress();
+    return (!goodsList.isEmpty() || oldGoodsList.has_value()) && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 bool AfterShoppingTrolleyLogic::canPlaceOrder() const
 {
-    return !goodsList.isEmpty() && !order_meal_out::reverseOrderFlag() && !order_meal_out::isVerifyFlowInProgress();
+    return !goodsList.isEmpty() && !AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder() && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 void AfterShoppingTrolleyLogic::changePrintGuestOrder()
@@ -1292,12 +1296,12 @@ bool AfterShoppingTrolleyLogic::sendOrderFirstVisible() const
 
 bool AfterShoppingTrolleyLogic::sendOrderFirstEnabled() const
 {
-    return !goodsList.isEmpty() && !order_meal_out::isVerifyFlowInProgress();
+    return !goodsList.isEmpty() && !CouponVerifyUtil::instance().isVerificationCouponGoods;
 }
 
 bool AfterShoppingTrolleyLogic::isPelkan() { return AppEdition::isPelkan; }
 
-bool AfterShoppingTrolleyLogic::reverseOrder() const { return order_meal_out::reverseOrderFlag(); }
+bool AfterShoppingTrolleyLogic::reverseOrder() const { return AfterPaymentReverseOrderFlagNotifier::instance().isReverseOrder(); }
 
 bool AfterShoppingTrolleyLogic::canWaitCall() const
 {

@@ -9,7 +9,7 @@
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
 #include "intl/messages.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"

@@ -22,7 +22,7 @@
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/config/checkout_rules.h"
 #include "pub/entity/codes/voice_play_pay_type.h"
 #include "module/config/optional_text.h"

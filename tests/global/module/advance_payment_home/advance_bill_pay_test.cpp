@@ -494,12 +494,13 @@ TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
     bill().clear();
     server.clearRequests();
     openOrder(3100, 0);
-    bool revokes = false;
-    QStringList revoked;
-    OrderMealHooks::instance().revokeVerificationCouponFirst = [&](QString record) -> QCoro::Task<bool> {
-        revoked << record;
-        co_return revokes;
-    };
+    // The merchant server refuses the first revoke (and its follow-up query finds the voucher
+    // still used), then accepts.
+    const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokeVerificationCouponFirst");
+    server.enqueueReply(revokePath, FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no")));
+    server.setReply(revokePath, FakeReply::envelope(QStringLiteral("00")));
+    server.setReply(QStringLiteral("shop/tessaryBusi/v1/verificationCouponFirstInfoQuery"),
+                    FakeReply::envelope(QStringLiteral("00")));
     GoodsInfo voucherGoods = advanceLine("noodle", "n-s");
     voucherGoods.verificationRecordId = QStringLiteral("V1");
     voucherGoods.isPackageCouponDeduction = QStringLiteral("1");
@@ -512,13 +513,15 @@ TEST_F(AdvanceBillPayTest, eachKindOfRowIsRevokedItsOwnWay)
     voucher.status = QStringLiteral("2");
     bill().payListStore << voucher;
     QCoro::waitFor(bill().cancelPayment(voucher));
-    EXPECT_EQ(revoked, QStringList{"V1"});
+    ASSERT_EQ(server.requestsTo(revokePath).size(), 1);
+    EXPECT_EQ(bodyOf(revokePath, 0)["verificationRecordId"], "V1");
+    EXPECT_EQ(bodyOf(revokePath, 0)["revokeType"], "1");
     EXPECT_EQ(bill().payCount(), 1);
     EXPECT_EQ(bill().busiOrderId(), QStringLiteral("B1"));
     EXPECT_EQ(cart().goodsList.size(), 2);
     EXPECT_FALSE(bill().isCancelling);
-    revokes = true;
     QCoro::waitFor(bill().cancelPayment(voucher));
+    EXPECT_EQ(server.requestsTo(revokePath).size(), 2);
     EXPECT_EQ(bill().payCount(), 0);
     ASSERT_EQ(cart().goodsList.size(), 2) << "the goods stay, now without the voucher";
     EXPECT_FALSE(cart().goodsList.first().verificationRecordId.has_value());

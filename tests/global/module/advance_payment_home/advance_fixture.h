@@ -9,7 +9,7 @@
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"

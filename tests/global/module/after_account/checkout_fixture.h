@@ -7,7 +7,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 
 #include "net/local/sp_manager.h"

@@ -6,7 +6,7 @@
 // and recorders of toasts, the price display, the customer screen and the in-cart count messages.
 
 #include "module/config/advance_coupon_provider.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"

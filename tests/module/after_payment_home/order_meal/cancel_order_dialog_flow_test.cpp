@@ -4,7 +4,7 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "intl/messages.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
 #include "pub/entity/table/table_info.h"
 #include "dialog_stage_fixture.h"

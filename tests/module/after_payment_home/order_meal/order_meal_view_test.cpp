@@ -3,7 +3,9 @@
 
 #include "module/after_payment_home/order_meal/after_order_meal_state.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
+#include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
+#include "module/config/coupon_verify_util.h"
 #include "module/config/init_goods_detail.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/product_search/search_state_notifier.h"
@@ -89,6 +91,8 @@ protected:
         harness.reset();
         cart.reset();
         OrderMealHooks::instance() = OrderMealHooks();
+        AfterPaymentReverseOrderFlagNotifier::instance().changeReverseOrderFlag(std::nullopt);
+        CouponVerifyUtil::instance().isVerificationCouponGoods = false;
         MoneyUnit::setAutoMoneyUnitProvider({});
         KeyboardProviders::instance().visibility()->hide();
         AppClock::setSource(nullptr);
@@ -379,20 +383,19 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     openCart({{QStringLiteral("tableKey"), QVariant::fromValue(table)}});
     cart->addGoodsList(viewLine("a", "A", 100, 1));
     loadPage();
-    bool flag = true;
-    OrderMealHooks::instance().reverseOrderFlag = [&] { return flag; };
-    OrderMealHooks::instance().clearReverseOrderFlag = [&] { flag = false; };
+    AfterPaymentReverseOrderFlagNotifier &reopened = AfterPaymentReverseOrderFlagNotifier::instance();
+    reopened.changeReverseOrderFlag(true);
     screen.clear();
     display.clear();
     QMetaObject::invokeMethod(harness->find("orderTitleBar"), "backClicked");
-    EXPECT_FALSE(flag);
+    EXPECT_FALSE(reopened.isReverseOrder());
     EXPECT_EQ(display.first(), QStringLiteral("0.00"));
     EXPECT_EQ(screen.last(), QStringLiteral("subDisplayPage"));
     ASSERT_NE(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2"))->goodsList.size(), 1);
 
     // While a voucher-first flow runs, back only closes the attached panels.
-    OrderMealHooks::instance().isVerifyFlowInProgress = [] { return true; };
+    CouponVerifyUtil::instance().isVerificationCouponGoods = true;
     CacheService::instance().updateTableOrder(QStringLiteral("B2"));
     OverlayOptions attached;
     attached.attached = true;
@@ -401,6 +404,7 @@ TEST_F(OrderMealViewTest, backFromAReopenedOrderClearsTheFlagZeroesTheDisplayAnd
     EXPECT_FALSE(OverlayManager::instance().contains(panel));
     EXPECT_EQ(CacheService::instance().getTableOrder(QStringLiteral("B2")), nullptr);
     EXPECT_FALSE(pageState()->popRequested(cart.get()));
+    CouponVerifyUtil::instance().isVerificationCouponGoods = false;
 }
 
 TEST_F(OrderMealViewTest, theCounterStepperOnAPaidBillRefusesTheCountDialog)

@@ -3,7 +3,7 @@
 
 #include "event_wait.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -16,13 +16,12 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
-#include "global/shell_wiring.h"
 #include "module/after_account/after_account_wiring.h"
-#include "module/after_payment_home/after_payment_home_wiring.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
+#include "module/config/advance_coupon_provider.h"
 #include "module/config/cart_ports.h"
 #include "net/local/sp_manager.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
@@ -612,13 +611,10 @@ protected:
     void SetUp() override
     {
         CartTest::SetUp();
-        // The voucher flow's revocation, the re-opened-order flag and the rest as at start.
-        AfterPaymentHomeWiring::installOrderMeal();
         // The changed-goods list the cart opens, as the cart-line dialogs' wiring installs it.
         CartDialogsWiring::install();
         AdvancePaymentHomeWiring::installVoucherRecords();
         AppBarWiring::install();
-        ShellWiring::installSellingRoads();
         AfterAccountWiring::installDineInJoins();
         StaffPermissionHelper::setGate(&gate);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
@@ -691,6 +687,11 @@ TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsT
     cart.addGoodsList(trolleyLine("b", 500, 2));
     cart.upDataWholeRemark(QStringLiteral("no onion"));
     cart.changePrintGuestOrder();
+    // A pay-first voucher record left from before: a placed order drops it.
+    CouponRecord leftOver;
+    leftOver.verificationRecordId = QStringLiteral("V-left");
+    advanceCouponProvider().setRecord(leftOver);
+    ASSERT_EQ(advanceCouponProvider().count(), 1);
     for (int i = 0; i < 3; ++i) {
         cart.takeOrder();
         clock.advance(200);
@@ -724,6 +725,7 @@ TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsT
     EXPECT_TRUE(cart.isPrintGuestOrder);
     EXPECT_TRUE(cart.isPrintProductionOrder);
     EXPECT_TRUE(cart.remarkText.isEmpty());
+    EXPECT_EQ(advanceCouponProvider().count(), 0);
     EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/"));
     const auto pages = screenMessages(QStringLiteral("subDisplayPage"));
     ASSERT_FALSE(pages.isEmpty());
@@ -1121,7 +1123,7 @@ TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfThe
                    return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
                });
     }));
-    EXPECT_TRUE(log.matching(QStringLiteral("OrderMealHooks.logoutCheckoutMember")).isEmpty());
+    EXPECT_TRUE(log.matching(QStringLiteral("DineInCheckoutHooks.logoutCheckoutMember")).isEmpty());
 }
 
 // Its cases reset what they change: they may run one after another in one process.

@@ -8,7 +8,7 @@
 
 #include "global/app_start.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 
 class OrderingOptionsTest : public OptionsTest {
 protected:

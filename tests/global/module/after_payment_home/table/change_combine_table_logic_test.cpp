@@ -3,7 +3,7 @@
 // to a free table from the table screen and from the checkout.
 #include "table_test_fixture.h"
 
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 #include "module/after_payment_home/table/change_combine_table_logic.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"

@@ -1,4 +1,4 @@
-#include "module/after_payment_home/order_meal/order_meal_hooks.h"
+#include "module/config/order_meal_hooks.h"
 
 #include "intl/messages_controller.h"
 #include "module/config/customer_screen_port.h"
@@ -92,39 +92,6 @@ void resetPriceDisplay()
         unset("OrderMealHooks.resetPriceDisplay");
 }
 
-bool isGroupPurchaseVerificationGoods(const GoodsInfo &line)
-{
-    if (orderMealHooks().isGroupPurchaseVerificationGoods)
-        return orderMealHooks().isGroupPurchaseVerificationGoods(line);
-    unset("OrderMealHooks.isGroupPurchaseVerificationGoods");
-    return false;
-}
-
-void finishVerificationCouponGoods()
-{
-    if (orderMealHooks().finishVerificationCouponGoods)
-        orderMealHooks().finishVerificationCouponGoods();
-    else
-        unset("OrderMealHooks.finishVerificationCouponGoods");
-}
-
-QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId)
-{
-    if (!orderMealHooks().revokeVerificationCouponFirst) {
-        unset("OrderMealHooks.revokeVerificationCouponFirst");
-        co_return false;
-    }
-    co_return co_await orderMealHooks().revokeVerificationCouponFirst(std::move(verificationRecordId));
-}
-
-bool isVerifyFlowInProgress()
-{
-    if (orderMealHooks().isVerifyFlowInProgress)
-        return orderMealHooks().isVerifyFlowInProgress();
-    unset("OrderMealHooks.isVerifyFlowInProgress");
-    return false;
-}
-
 void subtractContinuousWeigh(qint64 grams)
 {
     if (orderMealHooks().subtractContinuousWeigh)
@@ -139,22 +106,6 @@ void resetContinuousWeigh()
         orderMealHooks().resetContinuousWeigh();
     else
         unset("OrderMealHooks.resetContinuousWeigh");
-}
-
-bool reverseOrderFlag()
-{
-    if (orderMealHooks().reverseOrderFlag)
-        return orderMealHooks().reverseOrderFlag();
-    unset("OrderMealHooks.reverseOrderFlag");
-    return false;
-}
-
-void clearReverseOrderFlag()
-{
-    if (orderMealHooks().clearReverseOrderFlag)
-        orderMealHooks().clearReverseOrderFlag();
-    else
-        unset("OrderMealHooks.clearReverseOrderFlag");
 }
 
 void setSearchQuery(const QString &query)
@@ -195,30 +146,6 @@ void unregisterBlindScan(QObject *page)
         orderMealHooks().unregisterBlindScan(page);
 }
 
-void clearAdvanceCouponRecords()
-{
-    if (orderMealHooks().clearAdvanceCouponRecords)
-        orderMealHooks().clearAdvanceCouponRecords();
-    else
-        unset("OrderMealHooks.clearAdvanceCouponRecords");
-}
-
-void resetSplitBillAfterOrder(bool resetFlag)
-{
-    if (orderMealHooks().resetSplitBillAfterOrder)
-        orderMealHooks().resetSplitBillAfterOrder(resetFlag);
-    else
-        unset("OrderMealHooks.resetSplitBillAfterOrder");
-}
-
-void logoutCheckoutMember()
-{
-    if (orderMealHooks().logoutCheckoutMember)
-        orderMealHooks().logoutCheckoutMember();
-    else
-        unset("OrderMealHooks.logoutCheckoutMember");
-}
-
 } // namespace order_meal_out
 
 SeamEntries OrderMealHooks::entries() const
@@ -226,20 +153,11 @@ SeamEntries OrderMealHooks::entries() const
     return {{QStringLiteral("OrderMealHooks.sendToCustomerScreen"), bool(sendToCustomerScreen)},
             {QStringLiteral("OrderMealHooks.writePriceDisplay"), bool(writePriceDisplay)},
             {QStringLiteral("OrderMealHooks.resetPriceDisplay"), bool(resetPriceDisplay)},
-            {QStringLiteral("OrderMealHooks.isGroupPurchaseVerificationGoods"), bool(isGroupPurchaseVerificationGoods)},
-            {QStringLiteral("OrderMealHooks.finishVerificationCouponGoods"), bool(finishVerificationCouponGoods)},
-            {QStringLiteral("OrderMealHooks.revokeVerificationCouponFirst"), bool(revokeVerificationCouponFirst)},
-            {QStringLiteral("OrderMealHooks.isVerifyFlowInProgress"), bool(isVerifyFlowInProgress)},
             {QStringLiteral("OrderMealHooks.subtractContinuousWeigh"), bool(subtractContinuousWeigh)},
             {QStringLiteral("OrderMealHooks.resetContinuousWeigh"), bool(resetContinuousWeigh)},
-            {QStringLiteral("OrderMealHooks.reverseOrderFlag"), bool(reverseOrderFlag)},
-            {QStringLiteral("OrderMealHooks.clearReverseOrderFlag"), bool(clearReverseOrderFlag)},
             {QStringLiteral("OrderMealHooks.setSearchQuery"), bool(setSearchQuery)},
             {QStringLiteral("OrderMealHooks.handleProductBarcode"), bool(handleProductBarcode)},
             {QStringLiteral("OrderMealHooks.handleGroupFirstVerify"), bool(handleGroupFirstVerify)},
             {QStringLiteral("OrderMealHooks.registerBlindScan"), bool(registerBlindScan)},
-            {QStringLiteral("OrderMealHooks.unregisterBlindScan"), bool(unregisterBlindScan)},
-            {QStringLiteral("OrderMealHooks.clearAdvanceCouponRecords"), bool(clearAdvanceCouponRecords)},
-            {QStringLiteral("OrderMealHooks.resetSplitBillAfterOrder"), bool(resetSplitBillAfterOrder)},
-            {QStringLiteral("OrderMealHooks.logoutCheckoutMember"), bool(logoutCheckoutMember)}};
+            {QStringLiteral("OrderMealHooks.unregisterBlindScan"), bool(unregisterBlindScan)}};
 }

@@ -2,22 +2,23 @@
 
 #include "utils/seam_entry.h"
 
-// What the ordering page and its cart reach outside themselves: the customer second screen, the
-// serial price display, the voucher-first flow, continuous weighing, the re-opened-order flag of
-// the table screen, the title-bar goods search and the blind-scan handlers. The customer screen
-// goes through the customer-screen window manager by default; every other entry stays empty until
-// its owner installs it, and an empty entry logs the unset seam once and does nothing (answers
-// false).
+// What the carts of every selling road (dine-in ordering and checkout, pay-first counter, fast
+// food) reach outside the selling core: the customer second screen, the serial price display, the
+// continuous-weighing anchor, the title-bar goods search and the blind-scan handlers. The customer
+// screen goes through the customer-screen window manager by default; every other entry is
+// installed by the wiring of the feature that answers it (the peripheral devices: price display
+// and weighing anchor; the goods search: the query; the scanner: the blind-scan entries). An
+// empty entry logs the unset seam once and does nothing.
 
 #include "pub/entity/base/record_io.h"
-#include "pub/entity/cart/goods_info.h"
 
-#include <QCoro/QCoroTask>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
 #include <optional>
+
+class QObject;
 
 struct OrderMealHooks {
     // One message to the customer screen; empty: the customer-screen window manager.
@@ -27,20 +28,9 @@ struct OrderMealHooks {
     std::function<void(const QString &amount)> writePriceDisplay;
     std::function<void()> resetPriceDisplay;
 
-    // The voucher-first group-purchase flow: the line came from an active flow; end that flow;
-    // revoke a verification record; a flow is in progress.
-    std::function<bool(const GoodsInfo &line)> isGroupPurchaseVerificationGoods;
-    std::function<void()> finishVerificationCouponGoods;
-    std::function<QCoro::Task<bool>(QString verificationRecordId)> revokeVerificationCouponFirst;
-    std::function<bool()> isVerifyFlowInProgress;
-
     // The continuous-weighing anchor: lower by grams; back to 0.
     std::function<void(qint64 grams)> subtractContinuousWeigh;
     std::function<void()> resetContinuousWeigh;
-
-    // The table screen's flag of a re-opened order, and its reset.
-    std::function<bool()> reverseOrderFlag;
-    std::function<void()> clearReverseOrderFlag;
 
     // The title-bar goods search takes a query.
     std::function<void(const QString &query)> setSearchQuery;
@@ -56,13 +46,6 @@ struct OrderMealHooks {
     std::function<void(QObject *page, const QString &pageType, bool orderPage, BlindScanCallback callback)>
         registerBlindScan;
     std::function<void(QObject *page)> unregisterBlindScan;
-
-    // After an order: the pay-first voucher records are dropped (AdvanceCouponProvider); the
-    // split-bill goods list is emptied and, when `resetFlag`, the split-bill flag is turned off
-    // (the checkout's split-bill state); the checkout logs its member out after a cancelled order.
-    std::function<void()> clearAdvanceCouponRecords;
-    std::function<void(bool resetFlag)> resetSplitBillAfterOrder;
-    std::function<void()> logoutCheckoutMember;
 
     static OrderMealHooks &instance();
     // Each entry of this seam with whether it is set (for the seam manifest).
@@ -83,24 +66,12 @@ void showSubPayPage();
 void writePriceDisplay(const QString &amount);
 void resetPriceDisplay();
 
-bool isGroupPurchaseVerificationGoods(const GoodsInfo &line);
-void finishVerificationCouponGoods();
-QCoro::Task<bool> revokeVerificationCouponFirst(QString verificationRecordId);
-bool isVerifyFlowInProgress();
-
 void subtractContinuousWeigh(qint64 grams);
 void resetContinuousWeigh();
-
-bool reverseOrderFlag();
-void clearReverseOrderFlag();
 
 void setSearchQuery(const QString &query);
 void handleProductBarcode(const QString &code, std::function<void(const QString &)> fallback);
 void handleGroupFirstVerify(const QString &code, const QString &platform);
 void registerBlindScan(QObject *page, const QString &pageType, bool orderPage, OrderMealHooks::BlindScanCallback callback);
 void unregisterBlindScan(QObject *page);
-
-void clearAdvanceCouponRecords();
-void resetSplitBillAfterOrder(bool resetFlag);
-void logoutCheckoutMember();
 } // namespace order_meal_out
