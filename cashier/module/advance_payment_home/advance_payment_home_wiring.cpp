@@ -6,7 +6,7 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/logic/advance_table_list_logic.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/logic/program_bill_services.h"
 #include "module/config/advance_coupon_provider.h"

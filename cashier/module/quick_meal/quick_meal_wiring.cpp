@@ -10,6 +10,7 @@
 
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
+#include "module/config/fast_food_state_port.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -99,6 +100,15 @@ void QuickMealWiring::install()
     });
     // Leaving fast food for the tables shows the first group page on the way back.
     shell.resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
+    // The settings page empties the order when the shop leaves its mixed mode; the personal centre
+    // shows and follows the cart header's order-way hint.
+    FastFoodStatePort &state = FastFoodStatePort::instance();
+    state.clearCart = [] { return QuickMealOperationPanelUtils::clearShoppingTrolley(); };
+    state.orderWayHint = [] { return QuickMealShopTrolleyTopWayHint::instance().text(); };
+    state.onOrderWayHintChanged = [](QObject *context, std::function<void()> changed) {
+        QObject::connect(&QuickMealShopTrolleyTopWayHint::instance(), &QuickMealNotifier::changed, context,
+                         std::move(changed));
+    };
     // The user's own logout clears the fast-food cart.
     SessionSteps::program().clearFastFoodCartForLogout = [] { QuickMealShopTrolleyUtils::clearShoppingTrolley(true); };
     // The payment engine behind the checkout port, the checkout page and the wait dialog.
