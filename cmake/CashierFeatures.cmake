@@ -216,7 +216,7 @@ cashier_feature(quick_meal URI Cashier.FastFood
 
 cashier_feature(order_detail URI Cashier.OrderDetail
   FOLDERS module/order_detail
-  USES intl kit selling_core app_bar checkout_dialogs after_payment_home advance_payment_home quick_meal
+  USES intl kit selling_core app_bar checkout_dialogs
        on_account checkout_rows member voucher_dialogs options
   SUMMARY "the order records: the list of the cashier's orders with its filters, and the selected order's detail")
 

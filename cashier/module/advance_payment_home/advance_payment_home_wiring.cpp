@@ -12,6 +12,7 @@
 #include "module/config/advance_coupon_provider.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "pub/service/check_goods_utils.h"
@@ -84,6 +85,12 @@ void AdvancePaymentHomeWiring::install()
     // Quick pay and the member balance payment check the pay-first cart's required choices first.
     static PayFirstCheckCart checkCart;
     CheckGoodsUtils::setAdvanceCart(&checkCart);
+    // The order records leave alone the order the counter's bill still holds (no bill controller:
+    // none held).
+    OrderListSettlePort::instance().payFirstHeldOrder = [] {
+        const AdvanceBillLogic *bill = AdvanceBillLogic::find();
+        return bill ? bill->busiOrderId() : QString();
+    };
 }
 
 void AdvancePaymentHomeWiring::installVoucherRecords()

@@ -17,6 +17,7 @@
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/order_list_settle_port.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -78,6 +79,22 @@ void dineInCancelOrder()
     CancelOrderHooks &hooks = CancelOrderHooks::instance();
     hooks.showCustomerBanner = [] { order_meal_out::showSubBannerPage(); };
     hooks.resetPriceDisplay = [] { order_meal_out::resetPriceDisplay(); };
+}
+
+// The order records settle a dine-in order on its table, or hand a reopened one to it.
+void dineInOrderList()
+{
+    OrderListSettlePort &port = OrderListSettlePort::instance();
+    port.openTables = [] { ListCashierTableLogic::to(); };
+    port.settleTableOrder = [](const DetailMainEntity &order, bool changeMode) {
+        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
+            table->toSettleAccountsFromOrderList(order, changeMode);
+    };
+    port.reopenTableOrder = [](const ReopenedTableOrder &order, bool changeMode) {
+        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
+            table->reverseCheckout(order.areaId, order.busiOrderId, order.tableName, order.guests, order.tableId,
+                                   changeMode);
+    };
 }
 
 } // namespace
@@ -162,4 +179,5 @@ void AfterPaymentHomeWiring::install()
     dineInScans();
     dineInShell();
     dineInCancelOrder();
+    dineInOrderList();
 }

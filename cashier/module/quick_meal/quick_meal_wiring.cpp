@@ -11,6 +11,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/fast_food_state_port.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -108,6 +109,16 @@ void QuickMealWiring::install()
     state.onOrderWayHintChanged = [](QObject *context, std::function<void()> changed) {
         QObject::connect(&QuickMealShopTrolleyTopWayHint::instance(), &QuickMealNotifier::changed, context,
                          std::move(changed));
+    };
+    // The order records leave alone the order the fast-food checkout still holds, and follow it.
+    OrderListSettlePort &records = OrderListSettlePort::instance();
+    records.fastFoodHeldOrder = [] { return QuickMealCheckoutState::instance().busiOrderId().value_or(QString()); };
+    records.onFastFoodHeldOrderChanged = [](QObject *context, std::function<void()> changed) {
+        QObject::connect(&QuickMealCheckoutState::instance(), &QuickMealNotifier::published, context,
+                         [changed = std::move(changed)](const QString &name) {
+                             if (name == QLatin1String("busiOrderIdProvider"))
+                                 changed();
+                         });
     };
     // The user's own logout clears the fast-food cart.
     SessionSteps::program().clearFastFoodCartForLogout = [] { QuickMealShopTrolleyUtils::clearShoppingTrolley(true); };
