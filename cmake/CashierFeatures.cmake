@@ -216,7 +216,7 @@ cashier_feature(quick_meal URI Cashier.FastFood
 
 cashier_feature(order_detail URI Cashier.OrderDetail
   FOLDERS module/order_detail
-  USES intl kit selling_core app_bar checkout_dialogs after_payment_home advance_payment_home quick_meal
+  USES intl kit selling_core app_bar checkout_dialogs
        on_account checkout_rows member voucher_dialogs options
   SUMMARY "the order records: the list of the cashier's orders with its filters, and the selected order's detail")
 
@@ -249,7 +249,7 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
 # is first made. Linked, they would load with every start, as no C++ of the program calls them.
 cashier_feature(user_info URI Cashier.UserInfo
   FOLDERS module/user_info
-  USES intl kit selling_core app_bar advance_payment_home quick_meal
+  USES intl kit selling_core app_bar
   QT_LIBS Multimedia
   SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
 # The back office: print settings (printers, stalls, print records). The printers tab carries the
@@ -272,7 +272,7 @@ cashier_feature(call_food_pick_up URI Cashier.CallFoodPickUp
 # route name and its panes load their views by name, so those features need no place below it.
 cashier_feature(more URI Cashier.More
   FOLDERS module/more
-  USES intl kit selling_core peripheral cashier scanner product_search member app_bar quick_meal login user_info
+  USES intl kit selling_core peripheral cashier scanner product_search member app_bar login user_info
   SUMMARY "the More page and the settings pages")
 # Shifts: the shift page, opening a shift, the handover's figures and the shift history.
 cashier_feature(change_shift URI Cashier.ChangeShift

@@ -27,6 +27,8 @@
 #include "module/config/coupon_verify_util.h"
 #include "module/config/voucher_scan_hooks.h"
 #include "module/config/customer_screen_port.h"
+#include "module/config/fast_food_state_port.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/config/selling_dialogs.h"
 #include "module/debug/debug_services.h"
 #include "module/login/login_services.h"
@@ -198,6 +200,15 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingCartPorts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart, while it is open"},
     {"SellingCartPorts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart"},
     {"SellingCartPorts.dineInOptions", SeamState::bound, "operation_panel_widget", "the ordering panel's option dialog, while it is open"},
+    {"FastFoodStatePort.clearCart", SeamState::installed, "quick_meal", "the settings page empties the fast-food order when the shop leaves its mixed mode"},
+    {"FastFoodStatePort.orderWayHint", SeamState::installed, "quick_meal", "the personal centre shows the fast-food cart's order-way hint"},
+    {"FastFoodStatePort.onOrderWayHintChanged", SeamState::installed, "quick_meal", "the personal centre follows that hint"},
+    {"OrderListSettlePort.openTables", SeamState::installed, "after_payment_home", "the order records register the table screen's controller"},
+    {"OrderListSettlePort.settleTableOrder", SeamState::installed, "after_payment_home", "the order records settle a dine-in order on its table"},
+    {"OrderListSettlePort.reopenTableOrder", SeamState::installed, "after_payment_home", "the table screen takes over a reverse-settled dine-in order"},
+    {"OrderListSettlePort.payFirstHeldOrder", SeamState::installed, "advance_payment_home", "the order records leave alone the order the counter's bill holds"},
+    {"OrderListSettlePort.fastFoodHeldOrder", SeamState::installed, "quick_meal", "the order records leave alone the order the fast-food checkout holds"},
+    {"OrderListSettlePort.onFastFoodHeldOrderChanged", SeamState::installed, "quick_meal", "the order detail follows that order"},
     {"OptionsCarts.payFirst", SeamState::bound, "advance_payment_home", "the pay-first cart takes option lines, while it is open"},
     {"OptionsCarts.fastFood", SeamState::installed, "quick_meal", "the fast-food cart takes option lines"},
     {"CheckGoodsUtils.advanceCart", SeamState::installed, "advance_payment_home", "the pay-first cart's completeness check before payment"},
@@ -327,6 +338,8 @@ SeamEntries SeamManifest::liveEntries()
     add(CheckoutPorts::seamEntries());
     add(PayOrderCrashDialogState::seamEntries());
     add(SellingCartPorts::seamEntries());
+    add(FastFoodStatePort::instance().entries());
+    add(OrderListSettlePort::instance().entries());
     add(SellingDialogs::seamEntries());
     add(CartDialogCalls::seamEntries());
     add(StaffPermissionHelper::seamEntries());

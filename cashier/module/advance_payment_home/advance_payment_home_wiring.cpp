@@ -5,12 +5,13 @@
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/config/order_code/order_code_cart.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/logic/program_bill_services.h"
 #include "module/config/advance_coupon_provider.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "module/take_order/take_order_logic.h"
 #include "pub/service/check_goods_utils.h"
@@ -155,6 +156,12 @@ void AdvancePaymentHomeWiring::install()
     // The quick-pay panel under the counter's cart.
     static PayFirstQuickPayHost quickPayHost;
     QuickPayHost::installPayFirst(&quickPayHost);
+    // The order records leave alone the order the counter's bill still holds (no bill controller:
+    // none held).
+    OrderListSettlePort::instance().payFirstHeldOrder = [] {
+        const AdvanceBillLogic *bill = AdvanceBillLogic::find();
+        return bill ? bill->busiOrderId() : QString();
+    };
 }
 
 void AdvancePaymentHomeWiring::installVoucherRecords()

@@ -8,6 +8,7 @@
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/config/order_meal_hooks.h"
 #include "module/member/member_information_logic.h"
+#include "module/config/order_list_settle_port.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/operation_panel_widget/order_meal_operation_panel_logic.h"
@@ -32,6 +33,22 @@ void dineInCancelOrder()
     CancelOrderHooks &hooks = CancelOrderHooks::instance();
     hooks.showCustomerBanner = [] { order_meal_out::showSubBannerPage(); };
     hooks.resetPriceDisplay = [] { order_meal_out::resetPriceDisplay(); };
+}
+
+// The order records settle a dine-in order on its table, or hand a reopened one to it.
+void dineInOrderList()
+{
+    OrderListSettlePort &port = OrderListSettlePort::instance();
+    port.openTables = [] { ListCashierTableLogic::to(); };
+    port.settleTableOrder = [](const DetailMainEntity &order, bool changeMode) {
+        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
+            table->toSettleAccountsFromOrderList(order, changeMode);
+    };
+    port.reopenTableOrder = [](const ReopenedTableOrder &order, bool changeMode) {
+        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
+            table->reverseCheckout(order.areaId, order.busiOrderId, order.tableName, order.guests, order.tableId,
+                                   changeMode);
+    };
 }
 
 } // namespace
@@ -69,4 +86,5 @@ void AfterPaymentHomeWiring::install()
     registerControllers();
     dineInShell();
     dineInCancelOrder();
+    dineInOrderList();
 }

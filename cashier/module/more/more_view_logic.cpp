@@ -5,7 +5,7 @@
 #include "module/app_bar/selling_shell_hooks.h"
 #include "module/login/login_logic.h"
 #include "module/more/back_office.h"
-#include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
+#include "module/cashier/goods_browser_layout_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/image/image_utils.h"

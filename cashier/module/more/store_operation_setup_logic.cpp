@@ -3,11 +3,11 @@
 #include "module/more/more_tasks.h"
 #include "intl/messages.h"
 #include "module/login/login_logic.h"
+#include "module/config/fast_food_state_port.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "module/more/back_office.h"
 #include "module/product_search/search_state_notifier.h"
-#include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
@@ -139,7 +139,7 @@ QCoro::Task<> StoreOperationSetupLogic::saveTask()
         if (registry.contains(QString::fromLatin1(MemberBenefitsLogic::typeName)))
             MemberBenefitsLogic::to()->changeSelectCouponEntity(std::nullopt);
     } else if (shop.isMixedPayShop()) {
-        detach(QuickMealOperationPanelUtils::clearShoppingTrolley());
+        detach(fast_food_state::clearCart());
     }
 
     co_await LocalRepository::instance().saveShopType(chosen.value);

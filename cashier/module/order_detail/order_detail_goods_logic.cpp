@@ -3,14 +3,12 @@
 #include "pub/constants/flag_codes.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_dialogs.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_reverse_flow.h"
-#include "module/quick_meal/quick_meal_providers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
 #include "pub/entity/codes/order_checkout_type.h"
@@ -53,10 +51,7 @@ OrderDetailGoodsLogic::OrderDetailGoodsLogic(QObject *parent)
     : QObject(parent)
 {
     // The left button hides for the order the fast-food checkout holds; it follows that order.
-    connect(&QuickMealCheckoutState::instance(), &QuickMealNotifier::published, this, [this](const QString &name) {
-        if (name == QLatin1String("busiOrderIdProvider"))
-            Q_EMIT updated();
-    });
+    order_list_settle::onFastFoodHeldOrderChanged(this, [this] { Q_EMIT updated(); });
 }
 
 void OrderDetailGoodsLogic::registerType()
@@ -154,12 +149,9 @@ bool OrderDetailGoodsLogic::showLeftBtn() const
     const QString busiOrderId = shownBusiOrderId();
     if (shop._shopBusinessModeType == ShopBusinessModeType::fastFood && !busiOrderId.isEmpty()) {
         if (shop.isAdvancePayShop()) {
-            // No bill controller means no order held at the counter.
-            const AdvanceBillLogic *bill = AdvanceBillLogic::find();
-            if (bill && bill->busiOrderId() == busiOrderId)
+            if (order_list_settle::payFirstHeldOrder() == busiOrderId)
                 return false;
-        } else if (shop.isMixedPayShop()
-                   && QuickMealCheckoutState::instance().busiOrderId() == std::optional<QString>(busiOrderId)) {
+        } else if (shop.isMixedPayShop() && order_list_settle::fastFoodHeldOrder() == busiOrderId) {
             return false;
         }
     }
@@ -284,7 +276,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_settleTableOrder()
     } else if (!shop.isAfterPayShop() && !shop.isMixedPayShop()) {
         co_return;
     }
-    ListCashierTableLogic::to();
+    order_list_settle::openTables();
     if (changeMode)
         OrderReverseFlow::switchToDinnerMode();
     AppClock::singleShot(settleDelayMs, this, [changeMode] {
@@ -292,8 +284,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_settleTableOrder()
         if (!records || !records->selectedOrder())
             return;
         const DetailMainEntity row = *records->selectedOrder();
-        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
-            table->toSettleAccountsFromOrderList(row, changeMode);
+        order_list_settle::settleTableOrder(row, changeMode);
     });
 }
 

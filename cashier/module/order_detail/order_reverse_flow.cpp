@@ -1,8 +1,8 @@
 #include "module/order_detail/order_reverse_flow.h"
 
 #include "intl/messages.h"
-#include "module/after_payment_home/table/list_cashier_table_logic.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_dialog_utils.h"
 #include "module/order_detail/order_detail_goods_logic.h"
@@ -32,22 +32,21 @@ QCoro::Task<> reopenTable(ReversePostOrderModel answer)
     const bool fastFoodNow = shop.isMixedPayShop() && shop._shopBusinessModeType == ShopBusinessModeType::fastFood;
     if (!dinnerNow && !fastFoodNow)
         co_return;
-    const QString areaId = answer.areaId.value_or(QString());
-    const QString busiOrderId = answer.busiOrderId.value_or(QString());
-    const QString tableName = answer.codeDesc.value_or(QString());
-    const qint64 guests = answer.guestNum.value_or(1);
-    const QString tableId = answer.tableId.value_or(QString());
+    ReopenedTableOrder reopened;
+    reopened.areaId = answer.areaId.value_or(QString());
+    reopened.busiOrderId = answer.busiOrderId.value_or(QString());
+    reopened.tableName = answer.codeDesc.value_or(QString());
+    reopened.guests = answer.guestNum.value_or(1);
+    reopened.tableId = answer.tableId.value_or(QString());
     // The table controller is registered (made when none is) before anything else changes.
-    ListCashierTableLogic::to();
+    order_list_settle::openTables();
     if (dinnerNow) {
-        if (ListCashierTableLogic *table = ListCashierTableLogic::to())
-            table->reverseCheckout(areaId, busiOrderId, tableName, guests, tableId);
+        order_list_settle::reopenTableOrder(reopened, false);
         co_return;
     }
     switchToDinnerMode();
     co_await AppClock::sleep(OrderDetailGoodsLogic::settleDelayMs);
-    if (ListCashierTableLogic *table = ListCashierTableLogic::to())
-        table->reverseCheckout(areaId, busiOrderId, tableName, guests, tableId, true);
+    order_list_settle::reopenTableOrder(reopened, true);
 }
 
 QCoro::Task<> run(std::optional<OrderDetail> order)

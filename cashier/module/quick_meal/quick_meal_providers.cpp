@@ -52,12 +52,6 @@ InDishes &InDishes::instance()
     return *made;
 }
 
-SearchProviderNotifier &SearchProviderNotifier::instance()
-{
-    static SearchProviderNotifier *made = new SearchProviderNotifier();
-    return *made;
-}
-
 // ---- cart ---------------------------------------------------------------------------------------
 
 QuickMealCartState::QuickMealCartState()

@@ -74,19 +74,6 @@ private:
     bool _state = true;
 };
 
-// `searchShowScanProvider`: the front-camera setting as the settings page last set it.
-class SearchProviderNotifier : public QuickMealNotifier {
-    Q_OBJECT
-public:
-    static SearchProviderNotifier &instance();
-    QString state() const { return _state; }
-    void setState(QString value) { setIfDifferent(_state, std::move(value), "searchShowScanProvider"); }
-
-private:
-    SearchProviderNotifier() = default;
-    QString _state = QStringLiteral("0");
-};
-
 // The order being built: lines, selection, order settings, activity, member, coupon and the last
 // calculation with the values derived from it.
 class QuickMealCartState : public QuickMealNotifier {

@@ -12,6 +12,8 @@
 #include "module/config/order_code/order_code_cart.h"
 #include "module/config/commission/quick_meal_person_select.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_pay_utils.h"
+#include "module/config/fast_food_state_port.h"
+#include "module/config/order_list_settle_port.h"
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
@@ -139,6 +141,25 @@ void QuickMealWiring::install()
     });
     // Leaving fast food for the tables shows the first group page on the way back.
     shell.resetFastFoodGroupPage = [] { QuickMealSingleLinePageIndexNotifier::instance().setValue(0); };
+    // The settings page empties the order when the shop leaves its mixed mode; the personal centre
+    // shows and follows the cart header's order-way hint.
+    FastFoodStatePort &state = FastFoodStatePort::instance();
+    state.clearCart = [] { return QuickMealOperationPanelUtils::clearShoppingTrolley(); };
+    state.orderWayHint = [] { return QuickMealShopTrolleyTopWayHint::instance().text(); };
+    state.onOrderWayHintChanged = [](QObject *context, std::function<void()> changed) {
+        QObject::connect(&QuickMealShopTrolleyTopWayHint::instance(), &QuickMealNotifier::changed, context,
+                         std::move(changed));
+    };
+    // The order records leave alone the order the fast-food checkout still holds, and follow it.
+    OrderListSettlePort &records = OrderListSettlePort::instance();
+    records.fastFoodHeldOrder = [] { return QuickMealCheckoutState::instance().busiOrderId().value_or(QString()); };
+    records.onFastFoodHeldOrderChanged = [](QObject *context, std::function<void()> changed) {
+        QObject::connect(&QuickMealCheckoutState::instance(), &QuickMealNotifier::published, context,
+                         [changed = std::move(changed)](const QString &name) {
+                             if (name == QLatin1String("busiOrderIdProvider"))
+                                 changed();
+                         });
+    };
     // The user's own logout clears the fast-food cart.
     SessionSteps::program().clearFastFoodCartForLogout = [] { QuickMealShopTrolleyUtils::clearShoppingTrolley(true); };
     // The payment engine behind the checkout port, the checkout page and the wait dialog.

@@ -9,7 +9,7 @@
 
 #include "intl/messages.h"
 #include "module/config/customer_screen_port.h"
-#include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
+#include "module/cashier/goods_browser_layout_notifiers.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "pub/manager/shop_manager.h"

@@ -2,7 +2,7 @@
 
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
 

@@ -7,7 +7,7 @@
 #include "module/config/bill/advance_bill_services.h"
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/config/advance_coupon_provider.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"

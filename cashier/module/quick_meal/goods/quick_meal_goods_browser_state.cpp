@@ -2,9 +2,6 @@
 
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/temp_goods/cashier_dialog_utils.h"
-#include "net/local/local_repository.h"
-#include "net/local/sp_keys.h"
-#include "net/local/sp_manager.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/manager/shop_manager.h"
@@ -22,67 +19,6 @@ int g_quickMealBrowsersShown = 0;
 
 constexpr qreal kQuickMealTabHeight = 34;
 } // namespace
-
-// ---- app-wide notifiers ----
-
-QuickMealSingleLabelLineNotifier::QuickMealSingleLabelLineNotifier()
-    : _value(int(LocalRepository::instance().readManuLabelLine()))
-{
-}
-
-QuickMealSingleLabelLineNotifier &QuickMealSingleLabelLineNotifier::instance()
-{
-    static auto *notifier = new QuickMealSingleLabelLineNotifier();
-    return *notifier;
-}
-
-QCoro::Task<> QuickMealSingleLabelLineNotifier::changeLine(int lines)
-{
-    if (lines <= 0)
-        co_return;
-    if (_value != lines) {
-        _value = lines;
-        Q_EMIT changed();
-    }
-    co_await SpManager::putInt(QString::fromLatin1(SpKeys::manuLabelLine), lines);
-}
-
-QuickMealSingleLinePageIndexNotifier &QuickMealSingleLinePageIndexNotifier::instance()
-{
-    static auto *notifier = new QuickMealSingleLinePageIndexNotifier();
-    return *notifier;
-}
-
-void QuickMealSingleLinePageIndexNotifier::setValue(int index)
-{
-    if (_value == index)
-        return;
-    _value = index;
-    Q_EMIT changed();
-}
-
-QuickMealGoodsCardLayoutNotifier::QuickMealGoodsCardLayoutNotifier()
-    : _cardLine(int(LocalRepository::instance().readProductCardLine()))
-    , _isShowImage(LocalRepository::instance().readProductCardShow())
-{
-}
-
-QuickMealGoodsCardLayoutNotifier &QuickMealGoodsCardLayoutNotifier::instance()
-{
-    static auto *notifier = new QuickMealGoodsCardLayoutNotifier();
-    return *notifier;
-}
-
-void QuickMealGoodsCardLayoutNotifier::reload()
-{
-    const int line = int(LocalRepository::instance().readProductCardLine());
-    const bool image = LocalRepository::instance().readProductCardShow();
-    if (line == _cardLine && image == _isShowImage)
-        return;
-    _cardLine = line;
-    _isShowImage = image;
-    Q_EMIT changed();
-}
 
 // ---- the browser ----
 

@@ -3,9 +3,10 @@
 // The fast-food goods browser as its views see it: the group tabs built from the goods-by-group
 // state, the group page shown, the group bar's line count ("ManuLabelLine"), the card layout
 // ("ProductCardLine", "ProductCardShow"), the cards of a page and what a tap, a long press or the
-// add tile does. The page index, the line count and the card layout are app-wide notifiers that
-// outlive the view; the view state itself lives with its view.
+// add tile does. The page index, the line count and the card layout are the goods browser's
+// app-wide notifiers (goods_browser_layout_notifiers.h); the view state itself lives with its view.
 
+#include "module/cashier/goods_browser_layout_notifiers.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 
@@ -16,52 +17,6 @@
 // A group tab: the label, the goods of the group in the cart, whether it is the page shown and its
 // measured size (0 before layout). The goods browser of the other screens has the same record.
 using QuickMealGoodsSortBarModel = TabInfo;
-
-// Lines of the group bar (1 to 5), kept under "ManuLabelLine".
-class QuickMealSingleLabelLineNotifier : public QObject {
-    Q_OBJECT
-public:
-    static QuickMealSingleLabelLineNotifier &instance();
-    int value() const { return _value; }
-    // Lines above 0 are taken and stored; anything else is ignored.
-    QCoro::Task<> changeLine(int lines);
-Q_SIGNALS:
-    void changed();
-private:
-    QuickMealSingleLabelLineNotifier();
-    int _value = 1;
-};
-
-// The group page shown.
-class QuickMealSingleLinePageIndexNotifier : public QObject {
-    Q_OBJECT
-public:
-    static QuickMealSingleLinePageIndexNotifier &instance();
-    int value() const { return _value; }
-    void setValue(int index);
-Q_SIGNALS:
-    void changed();
-private:
-    QuickMealSingleLinePageIndexNotifier() = default;
-    int _value = 0;
-};
-
-// Cards per line ("ProductCardLine", default 4) and picture cards wanted ("ProductCardShow").
-class QuickMealGoodsCardLayoutNotifier : public QObject {
-    Q_OBJECT
-public:
-    static QuickMealGoodsCardLayoutNotifier &instance();
-    int cardLine() const { return _cardLine; }
-    bool isShowImage() const { return _isShowImage; }
-    // The settings page: both values again from the store.
-    void reload();
-Q_SIGNALS:
-    void changed();
-private:
-    QuickMealGoodsCardLayoutNotifier();
-    int _cardLine = 4;
-    bool _isShowImage = false;
-};
 
 class QuickMealGoodsBrowserState : public QObject {
     Q_OBJECT

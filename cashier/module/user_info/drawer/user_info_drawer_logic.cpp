@@ -1,10 +1,10 @@
 #include "module/user_info/drawer/user_info_drawer_logic.h"
 
 #include "intl/messages.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
+#include "module/config/fast_food_state_port.h"
 #include "module/config/checkout_dialog_openers.h"
 #include "module/app_bar/app_bar_dialogs.h"
-#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/user_info/image_manager.h"
 #include "module/user_info/user_info_dialogs.h"
@@ -84,8 +84,7 @@ UserInfoDrawerLogic::UserInfoDrawerLogic(QObject *parent)
     // The fast-food way follows the pay-first counter's order way and the fast-food hint.
     if (CashierOrderWayLogic *way = CashierOrderWayLogic::to())
         connect(way, &CashierOrderWayLogic::updated, this, &UserInfoDrawerLogic::orderWayChanged);
-    connect(&QuickMealShopTrolleyTopWayHint::instance(), &QuickMealNotifier::changed, this,
-            &UserInfoDrawerLogic::orderWayChanged);
+    fast_food_state::onOrderWayHintChanged(this, [this] { Q_EMIT orderWayChanged(); });
     connect(&appVersionUpdateNotifierProvider(), &AppVersionUpdateNotifier::stateChanged, this,
             &UserInfoDrawerLogic::updateMarkChanged);
     connect(&mqttStateNotifierProvider(), &MqttConnectStateNotifier::stateChanged, this, &UserInfoDrawerLogic::mqttChanged);
@@ -180,7 +179,7 @@ QString UserInfoDrawerLogic::getCashierOrderWayStr(const QString &orderWay)
 QString UserInfoDrawerLogic::orderWayText() const
 {
     if (ShopManager::instance().isMixedPayShop())
-        return QuickMealShopTrolleyTopWayHint::instance().text();
+        return fast_food_state::orderWayHint();
     const QString key = getCashierOrderWayStr(UserInfoManager::instance().cashierOrderWay);
     return key.isEmpty() ? QString() : Messages::text(key);
 }

@@ -10,7 +10,7 @@
 #include "intl/messages_controller.h"
 #include "log_capture.h"
 #include "module/advance_payment_home/logic/advance_checkout_dialog_calls.h"
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 #include "module/checkout_dialogs/marketing_campaigns_state.h"
 #include "module/temp_goods/add_temp_product_logic.h"
 #include "module/temp_goods/cashier_dialog_utils.h"

@@ -10,6 +10,8 @@
 
 #include "global/app_start.h"
 #include "global/global.h"
+#include "module/app_bar/selling_shell_hooks.h"
+#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/user_info/image_manager.h"
 #include "net/mqtt/mqtt_connect_state.h"
 #include "module/user_info/drawer/user_info_drawer_logic.h"
@@ -22,6 +24,8 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "net/network_repository.h"
+#include "pub/constants/shop_type.h"
+#include "pub/entity/codes/order_way.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/request_loading.h"
@@ -133,6 +137,26 @@ TEST_F(UserInfoDrawerFlowTest, theCashierSeesTheShopTheLoginAndTheEntries)
         scrollDrawer(true);
         snapshotIn("module/user_info", "drawer_main_fast_food_end", language, country);
         EXPECT_TRUE(harness->takeWarnings().isEmpty());
+    }
+}
+
+// A mixed shop's fast-food way row shows the hint of the fast-food cart's header (its wording, not
+// the counter's) and follows it when the data sync changes the order way.
+TEST_F(UserInfoDrawerFlowTest, aMixedShopShowsAndFollowsTheFastFoodCartsWayHint)
+{
+    const QString hintBefore = QuickMealShopTrolleyTopWayHint::instance().state();
+    ShopManager::instance()._shopType = QString(ShopType::mixed);
+    SellingShellHooks::current().changeDishesTableCodeValue(QString(OrderWay::plateOrTable));
+    openDrawer("zh", "CN");
+    EXPECT_EQ(textOf("plateNoValue"), Messages::text(QStringLiteral("please_select_table_plate")));
+    SellingShellHooks::current().changeDishesTableCodeValue(QString(OrderWay::table));
+    EXPECT_TRUE(harness->waitFor([&] { return textOf("plateNoValue") == Messages::text(QStringLiteral("select_table_way")); }))
+        << textOf("plateNoValue").toStdString();
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
+    // The hint is the program's: the way it showed before goes back.
+    for (const QLatin1StringView way : {OrderWay::numberPlate, OrderWay::table, OrderWay::plateOrTable, QLatin1StringView("9")}) {
+        if (QuickMealShopTrolleyTopWayHint::getCashierOrderWayStr(QString(way)) == hintBefore)
+            SellingShellHooks::current().changeDishesTableCodeValue(QString(way));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "module/advance_payment_home/logic/cashier_order_way_logic.h"
+#include "module/config/cashier_order_way_logic.h"
 
 #include "pub/widget/navigation/controller_registry.h"
 

@@ -9,7 +9,7 @@
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_reverse_flow.h"
-#include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
+#include "module/cashier/goods_browser_layout_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/constants/shop_type.h"
 #include "pub/manager/shop_manager.h"

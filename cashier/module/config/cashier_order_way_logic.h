@@ -2,7 +2,8 @@
 
 // The pay-first counter's order way. It holds no data: the way itself is the shop's, kept by
 // UserInfoManager. Its update tells the views that show the way (the counter's cart title, the
-// personal centre's order-way row) to read it again.
+// personal centre's order-way row) to read it again; it lies with the selling core because the
+// personal centre follows it beside the counter that changes it.
 
 #include <QObject>
 
