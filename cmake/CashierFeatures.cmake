@@ -157,15 +157,15 @@ cashier_feature(checkout_dialogs URI Cashier.CheckoutDialogs
   USES intl kit selling_core cart_dialogs scanner
   SUMMARY "the checkouts' dialogs: free order, wipe, campaigns, voice, order type, cancel the order")
 
-cashier_feature(checkout_rows URI Cashier.CheckoutRows
-  FOLDERS module/checkout_rows
-  USES intl kit selling_core take_order cart_dialogs options checkout_dialogs
-  SUMMARY "the checkouts' bill rows and pay-type items, the discount, give and receipt dialogs")
-
 cashier_feature(member URI Cashier.Member
   FOLDERS module/member
   USES intl kit selling_core scanner
   SUMMARY "members: look-up, details, benefits, member prices and the member's payment")
+
+cashier_feature(checkout_rows URI Cashier.CheckoutRows
+  FOLDERS module/checkout_rows
+  USES intl kit selling_core take_order cart_dialogs options checkout_dialogs member
+  SUMMARY "the checkouts' bill rows and pay-type items, their bill detail and pay-type views, the discount, give and receipt dialogs")
 
 cashier_feature(voucher_dialogs URI Cashier.VoucherDialogs
   FOLDERS module/voucher_dialogs
@@ -185,7 +185,15 @@ cashier_feature(vouches_verify URI Cashier.VouchesVerify
   QT_LIBS Multimedia
   SUMMARY "group-buy vouchers: the code entry, the platforms' verification and the camera scan page")
 
-# The selling roads, bottom to top.
+# The selling roads stand side by side on the selling core: a road uses no other road but the one it
+# stands on (the dine-in checkout stands on dine-in), and above them only the shell, which puts the
+# program together, and the deposits, which fill the roads' deposit seams from above, use a road
+# (checked by IncludeFeatures.NoRoadReachesIntoASiblingAndNoBackOfficeFeatureIntoARoad).
+set(CASHIER_SELLING_ROADS after_payment_home after_account advance_payment_home quick_meal)
+set(CASHIER_ROAD_BASES "after_account=after_payment_home")
+set(CASHIER_ROAD_FILLERS earnest_money shell)
+
+# The selling roads: dine-in with its checkout, the pay-first counter and fast food.
 cashier_feature(after_payment_home URI Cashier.DineIn
   FOLDERS module/after_payment_home
   USES intl kit selling_core peripheral options cashier scanner product_search operation_panel_widget checkout_dialogs
@@ -193,25 +201,24 @@ cashier_feature(after_payment_home URI Cashier.DineIn
   SUMMARY "dine-in: the table screen, opening a table, the ordering page and its cart")
 
 # The split bill lives inside the dine-in checkout (its views are parts of the checkout page and it
-# works on the checkout's own bill), so the two share one library. The checkout views the other
-# checkouts reuse (bill detail, pay types, the operation panel) sit with it.
+# works on the checkout's own bill), so the two share one library. The bill detail and pay types
+# the other checkouts reuse are the checkout rows' views; the checkout puts its own rules on them.
 cashier_feature(after_account URI Cashier.DineInCheckout
   FOLDERS module/after_account module/aa_pay module/after_payment_home/account
   USES intl kit selling_core voice_play cart_dialogs on_account ems_pay peripheral options scanner operation_panel_widget
        checkout_dialogs checkout_rows member app_bar after_payment_home
-  SUMMARY "the dine-in checkout with its split bill, and the checkout views the other checkouts reuse")
+  SUMMARY "the dine-in checkout with its split bill and its operation panel")
 
 cashier_feature(advance_payment_home URI Cashier.PayFirst
   FOLDERS module/advance_payment_home
   USES intl kit selling_core voice_play take_order on_account ems_pay options temp_goods cashier scanner product_search
-       operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home after_account
+       operation_panel_widget checkout_dialogs checkout_rows member app_bar
   SUMMARY "the pay-first counter: the counter page, its cart, the bill and its payment")
 
 cashier_feature(quick_meal URI Cashier.FastFood
   FOLDERS module/quick_meal
   USES intl kit selling_core voice_play take_order on_account peripheral options temp_goods cashier scanner
-       product_search operation_panel_widget checkout_dialogs checkout_rows member app_bar after_payment_home
-       after_account advance_payment_home
+       product_search operation_panel_widget checkout_dialogs checkout_rows member app_bar
   SUMMARY "fast food: the goods page, the cart, the checkout and its payment engine")
 
 cashier_feature(order_detail URI Cashier.OrderDetail

@@ -274,6 +274,108 @@ QStringList undeclaredQmlImports(const QString &root, const Features &features)
     return found;
 }
 
+// The selling roads of cmake/CashierFeatures.cmake: CASHIER_SELLING_ROADS, the road a road may stand
+// on (CASHIER_ROAD_BASES, "road=base") and the features above the roads that may reach into them
+// (CASHIER_ROAD_FILLERS).
+struct Roads {
+    QStringList roads;
+    QHash<QString, QString> bases;
+    QStringList fillers;
+
+    // Whether `own` may use the road `theirs`.
+    bool allows(const QString &own, const QString &theirs) const
+    {
+        if (own == theirs || !roads.contains(theirs))
+            return true;
+        if (roads.contains(own))
+            return bases.value(own) == theirs;
+        return fillers.contains(own);
+    }
+};
+
+std::optional<Roads> readRoads(const QString &cmakeFile, QString *error)
+{
+    QFile file(cmakeFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = cmakeFile + QStringLiteral(": cannot be read");
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    const auto list = [&](const char *name) -> std::optional<QStringList> {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral(R"(set\(%1\s+([^)]*)\))").arg(QString::fromLatin1(name))).match(text);
+        if (!m.hasMatch())
+            return std::nullopt;
+        QStringList words = m.captured(1).simplified().split(u' ', Qt::SkipEmptyParts);
+        for (QString &word : words)
+            word.remove(u'"');
+        return words;
+    };
+    const std::optional<QStringList> roads = list("CASHIER_SELLING_ROADS");
+    const std::optional<QStringList> bases = list("CASHIER_ROAD_BASES");
+    const std::optional<QStringList> fillers = list("CASHIER_ROAD_FILLERS");
+    if (!roads || !bases || !fillers) {
+        *error = cmakeFile + QStringLiteral(": CASHIER_SELLING_ROADS, CASHIER_ROAD_BASES or CASHIER_ROAD_FILLERS not found");
+        return std::nullopt;
+    }
+    Roads out{*roads, {}, *fillers};
+    for (const QString &pair : *bases) {
+        const QStringList sides = pair.split(u'=');
+        if (sides.size() != 2 || !roads->contains(sides.at(0)) || !roads->contains(sides.at(1))) {
+            *error = cmakeFile + QStringLiteral(": road base ") + pair + QStringLiteral(" is not \"road=road\"");
+            return std::nullopt;
+        }
+        out.bases.insert(sides.at(0), sides.at(1));
+    }
+    return out;
+}
+
+// Every include, QML import and USES entry that joins a road to a sibling road, or a feature above
+// the roads (other than the fillers) to a road, as "<file>[:<line>]: …".
+QStringList roadJoins(const QString &root, const Features &features, const Roads &roads)
+{
+    QStringList found;
+    const auto why = [&](const QString &own, const QString &theirs) {
+        return roads.roads.contains(own) ? QStringLiteral(" (road ") + theirs + QStringLiteral(", a sibling of road ") + own + u')'
+                                         : QStringLiteral(" (road ") + theirs + QStringLiteral(", used by ") + own + u')';
+    };
+    forEachProgramInclude(root, [&](const QString &file, int line, const QString &folder, const QString &target) {
+        const Feature *own = features.of(folder);
+        const Feature *theirs = features.of(QFileInfo(target).path());
+        if (own && theirs && !roads.allows(own->name, theirs->name))
+            found << file + u':' + QString::number(line) + QStringLiteral(": includes ") + target + why(own->name, theirs->name);
+    });
+    const QDir base(root + QStringLiteral("/cashier"));
+    const QRegularExpression import(QStringLiteral(R"(^\s*import\s+([A-Za-z_][\w.]*))"));
+    QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        const Feature *own = features.of(QFileInfo(relative).path());
+        QFile file(path);
+        if (!own || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = import.match(lines.at(i));
+            if (!m.hasMatch())
+                continue;
+            const auto theirs = std::find_if(features.list.cbegin(), features.list.cend(),
+                                             [&](const Feature &f) { return f.uri == m.captured(1); });
+            if (theirs != features.list.cend() && !roads.allows(own->name, theirs->name))
+                found << QStringLiteral("cashier/") + relative + u':' + QString::number(i + 1) + QStringLiteral(": imports ")
+                          + theirs->uri + why(own->name, theirs->name);
+        }
+    }
+    for (const Feature &feature : features.list)
+        for (const QString &used : feature.uses)
+            if (!roads.allows(feature.name, used))
+                found << QStringLiteral("cmake/CashierFeatures.cmake: ") + feature.name + QStringLiteral(" uses ") + used
+                          + why(feature.name, used);
+    found.sort();
+    return found;
+}
+
 // docs/feature-graph.md: the declaration as a newcomer reads it.
 QString featureGraphText(const Features &features)
 {
@@ -371,6 +473,73 @@ TEST(IncludeFeatures, NoSourceIncludesAFeatureItDoesNotDeclare)
     const QStringList imports = undeclaredQmlImports(root, *features);
     EXPECT_TRUE(imports.isEmpty()) << "QML imports of features not declared as used:\n" << imports.join(u'\n').toStdString();
     EXPECT_TRUE(GoldenFile::compare(QStringLiteral("../../docs/feature-graph.md"), featureGraphText(*features)));
+}
+
+// The selling roads stand side by side on the selling core: no road reaches into a sibling road
+// (the dine-in checkout stands on dine-in), and nothing above the roads reaches into one but the
+// shell and the deposits, which fill the roads' deposit seams from above.
+TEST(IncludeFeatures, NoRoadReachesIntoASiblingAndNoBackOfficeFeatureIntoARoad)
+{
+    const QString root = projectRoot();
+    QString error;
+    const std::optional<Features> features = readFeatures(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    const std::optional<Roads> roads = readRoads(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
+    ASSERT_TRUE(roads) << error.toStdString();
+    EXPECT_EQ(roads->roads.size(), 4);
+    const QStringList found = roadJoins(root, *features, *roads);
+    EXPECT_TRUE(found.isEmpty()) << "joins between roads, or into a road:\n" << found.join(u'\n').toStdString();
+}
+
+// The check itself, on a small tree of its own: a road's include, QML import and USES entry of a
+// sibling road are named with file and line, and so is a back-office feature's; the road a road
+// stands on, the filler's joins and a road's own files are not.
+TEST(IncludeFeatures, ThePlantedJoinsBetweenRoadsAreNamedWithFileAndLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const QString declaration = root + QStringLiteral("/cmake/CashierFeatures.cmake");
+    write(declaration,
+          "cashier_feature(core URI App.Core FOLDERS core)\n"
+          "cashier_feature(tables URI App.Tables FOLDERS tables USES core)\n"
+          "cashier_feature(checkout URI App.Checkout FOLDERS checkout USES core tables)\n"
+          "cashier_feature(counter URI App.Counter FOLDERS counter USES core tables)\n"
+          "cashier_feature(records URI App.Records FOLDERS records USES core counter)\n"
+          "cashier_feature(deposits URI App.Deposits FOLDERS deposits USES core counter)\n"
+          "set(CASHIER_SELLING_ROADS tables checkout counter)\n"
+          "set(CASHIER_ROAD_BASES \"checkout=tables\")\n"
+          "set(CASHIER_ROAD_FILLERS deposits)\n");
+    write(root + QStringLiteral("/cashier/core/port.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/tables/table.h"), "#pragma once\n#include \"core/port.h\"\n");
+    write(root + QStringLiteral("/cashier/checkout/pay.cpp"), "#include \"tables/table.h\"\n#include \"checkout/pay.h\"\n");
+    write(root + QStringLiteral("/cashier/checkout/pay.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/counter/bill.cpp"), "#include \"core/port.h\"\n\n#include \"tables/table.h\"\n");
+    write(root + QStringLiteral("/cashier/records/list.cpp"), "#include \"counter/bill.h\"\n");
+    write(root + QStringLiteral("/cashier/counter/bill.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/deposits/fill.cpp"), "#include \"counter/bill.h\"\n");
+    write(root + QStringLiteral("/tests/counter/bill_test.cpp"), "#include \"checkout/pay.h\"\n");
+    write(root + QStringLiteral("/cashier/counter/Bill.qml"), "import QtQuick\nimport App.Core\nimport App.Tables\nItem {}\n");
+    write(root + QStringLiteral("/cashier/checkout/Pay.qml"), "import QtQuick\nimport App.Tables\nItem {}\n");
+
+    QString error;
+    const std::optional<Features> features = readFeatures(declaration, &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    const std::optional<Roads> roads = readRoads(declaration, &error);
+    ASSERT_TRUE(roads) << error.toStdString();
+    EXPECT_EQ(roadJoins(root, *features, *roads),
+              (QStringList{
+                  QStringLiteral("cashier/counter/Bill.qml:3: imports App.Tables (road tables, a sibling of road counter)"),
+                  QStringLiteral("cashier/counter/bill.cpp:3: includes tables/table.h (road tables, a sibling of road counter)"),
+                  QStringLiteral("cashier/records/list.cpp:1: includes counter/bill.h (road counter, used by records)"),
+                  QStringLiteral("cmake/CashierFeatures.cmake: counter uses tables (road tables, a sibling of road counter)"),
+                  QStringLiteral("cmake/CashierFeatures.cmake: records uses counter (road counter, used by records)"),
+                  QStringLiteral("tests/counter/bill_test.cpp:1: includes checkout/pay.h (road checkout, a sibling of road counter)")}));
+
+    write(declaration, "cashier_feature(core URI App.Core FOLDERS core)\nset(CASHIER_SELLING_ROADS a b)\n"
+                       "set(CASHIER_ROAD_BASES \"a=c\")\nset(CASHIER_ROAD_FILLERS none)\n");
+    EXPECT_FALSE(readRoads(declaration, &error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("road base a=c is not \"road=road\""))) << error.toStdString();
 }
 
 // The check itself, on a small tree of its own: includes and QML imports of an undeclared feature

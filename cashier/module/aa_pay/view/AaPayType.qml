@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.CheckoutRows
 import Cashier.DineInCheckout
 import Cashier.Kit
 

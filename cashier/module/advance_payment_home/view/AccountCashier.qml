@@ -1,6 +1,5 @@
 import QtQuick
 import Cashier.AppBar
-import Cashier.DineIn
 import Cashier.GoodsBrowser
 import Cashier.Kit
 import Cashier.OperationPanel
@@ -18,7 +17,7 @@ Item {
     property CashierStateLogic stateLogic: Controllers.find("CashierStateLogic")
     readonly property bool dishes: stateLogic ? stateLogic.dishes : true
 
-    AfterOrderMealState { id: search }
+    GoodsSearchState { id: search }
     AdvanceCounterState { id: counterState }
 
     CashierMainScaffold {

@@ -1,6 +1,6 @@
 import QtQuick
 import Cashier.Kit
-import Cashier.DineInCheckout
+import Cashier.CheckoutRows
 import Cashier.PayFirst
 
 // The right panel of the counter's paying view: the pay types on the left, the bill detail on the
@@ -23,7 +23,7 @@ Rectangle {
         height: main.height
         color: Theme.divider
     }
-    AfterBillDetail {
+    CheckoutBillDetail {
         objectName: "advanceBillDetail"
         x: (main.width - 1) / 2 + 1
         width: (main.width - 1) / 2

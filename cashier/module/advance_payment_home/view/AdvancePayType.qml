@@ -1,5 +1,5 @@
 import QtQuick
-import Cashier.DineInCheckout
+import Cashier.CheckoutRows
 import Cashier.Kit
 import Cashier.Member
 import Cashier.PayFirst

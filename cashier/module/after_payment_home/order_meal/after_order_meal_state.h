@@ -4,6 +4,8 @@
 // action and the system back request, the reaction to a window-size change, and the scans that no
 // input field took (blind scans). The page holds no business data: the cart does.
 
+#include "module/product_search/goods_search_state.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -23,10 +25,10 @@ public:
     explicit AfterOrderMealState(QObject *parent = nullptr);
     ~AfterOrderMealState() override;
 
-    QString searchQuery() const { return _searchQuery; }
-    void setSearchQuery(const QString &query);
-    bool searchCovers() const { return !_searchQuery.trimmed().isEmpty(); }
-    QObject *searchResults() const;
+    QString searchQuery() const { return _search.searchQuery(); }
+    void setSearchQuery(const QString &query) { _search.setSearchQuery(query); }
+    bool searchCovers() const { return _search.searchCovers(); }
+    QObject *searchResults() const { return _search.searchResults(); }
     // A tap on the search result at `index`: a goods that is not sold out passes the permission
     // gate and goes to the cart, which empties the search.
     Q_INVOKABLE void addSearchResult(int index);
@@ -48,9 +50,7 @@ Q_SIGNALS:
 
 private:
     void _resetReverseOrderFlag();
-    // The title bar's search changed: its query and its matches.
-    void _followSearch();
-    static QCoro::Task<> _addSearchResult(int index);
-    QString _searchQuery;
+    // The title bar's search and its matches.
+    GoodsSearchState _search;
     bool _registered = false;
 };

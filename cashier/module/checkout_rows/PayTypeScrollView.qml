@@ -1,6 +1,5 @@
 import QtQuick
 import Cashier.CheckoutRows
-import Cashier.DineInCheckout
 import Cashier.Kit
 
 // The scrolling list of the pay-type area: the three whole-order discount entries, the activity
