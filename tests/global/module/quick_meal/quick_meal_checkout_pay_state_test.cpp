@@ -81,7 +81,10 @@ protected:
     {
         GoodsInfo line = quickMealLine(spuId, spuId);
         line.uniqueId = QString::fromLatin1(uniqueId);
-        line.cashierGoodsDiscount = CashierGoodsDiscount{.discountType = QStringLiteral("h22"), .goodsRate = 80};
+        CashierGoodsDiscount discount;
+        discount.discountType = QStringLiteral("h22");
+        discount.goodsRate = 80;
+        line.cashierGoodsDiscount = discount;
         return line;
     }
     // The uniqueIds of the cart lines that still carry a cashier's line discount.
