@@ -498,20 +498,7 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
     // Product barcodes, takeaway reports and unknown codes are not for this page.
 }
 
-std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const
-{
-    const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
-    if (!methods)
-        return std::nullopt;
-    for (const std::shared_ptr<PayTypeInfo> &method : *methods) {
-        if (!method || method->paymentType != PaymentType::scan)
-            continue;
-        PayTypeInfo copy = method->copyWith();
-        copy.autoFinishOrder = LocalRepository::instance().readAutoPay() == Flag::yes;
-        return copy;
-    }
-    return std::nullopt;
-}
+std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const { return ScanPayMethod::first(); }
 
 void AfterAccountCashierLogic::handlePaymentCode(const QString &code)
 {
