@@ -15,8 +15,10 @@
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
+#include "pub/provider/coupon_providers.h"
 #include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "utils/app_clock.h"
 #include "utils/app_toast.h"
 
@@ -182,9 +184,8 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
         co_return false;
     }
 
-    SellingShellHooks &hooks = SellingShellHooks::current();
     const QString couponFlag = config ? progressText(config->consumeCouponBeforeOrderFlag) : QString();
-    hooks.updateCouponEnable(!couponFlag.isEmpty() && couponFlag != Flag::no);
+    CouponEnable::couponEnableProvider().setState(!couponFlag.isEmpty() && couponFlag != Flag::no);
     progressDetach(shop.saveShopType(businessModel));
     shop.decimalPoint = config && config->decimalPoint ? *config->decimalPoint : QStringLiteral("1");
     progressDetach(shop.saveClearTableType(config && config->clearTableType ? *config->clearTableType
@@ -196,7 +197,7 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
     // The temporary-goods flag is read from the business configuration kept above.
     const QString orderWay = config ? progressText(config->cashierOrderWay) : QString();
     user.cashierOrderWay = orderWay;
-    hooks.changeDishesTableCodeValue(orderWay);
+    SellingShellHooks::current().changeDishesTableCodeValue(orderWay);
     _setCountryCode(detail && detail->shopDetail ? progressText(detail->shopDetail->countryCode) : QString());
 
     progressDetach(_loginQuery());
@@ -245,7 +246,7 @@ QCoro::Task<> ProgressDialogLogic::queryPaymentList()
     common.updateShopRechargeList(CommonDataManager::share(lists.memberRecharge));
     common.updateShopOrderPayList(CommonDataManager::share(lists.orderPayments));
     common.updateCouponList(CommonDataManager::share(lists.vouchers));
-    SellingShellHooks::current().updateNewCouponType(lists.vouchers);
+    CouponTypeList::couponTypeListProvider().updateNewCouponType(coupon_providers::voucherMethods(lists.vouchers));
 
     QStringList stored;
     try {
@@ -258,7 +259,7 @@ QCoro::Task<> ProgressDialogLogic::queryPaymentList()
     const QuickPayment quick = QuickPayment::resolve(stored, lists);
     common.updateQuickPaymentList(CommonDataManager::share(quick.methods));
     if (quick.storeAgain)
-        SellingShellHooks::current().saveQuickPaymentList(quick.methods);
+        QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList(quick.methods);
 }
 
 QCoro::Task<> ProgressDialogLogic::_getGoodsSpu()

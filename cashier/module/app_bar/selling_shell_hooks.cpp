@@ -20,16 +20,6 @@ QCoro::Task<> shellDefaultQuerySecondaryScreenConfig()
     co_await NetworkRepository::instance().querySecondaryScreenConfig();
     shellUnset("SecondaryScreenConfigSender");
 }
-void shellDefaultUpdateCouponEnable(bool) { shellUnset("CouponEnable"); }
-void shellDefaultUpdateNewCouponType(QList<PayTypeInfo>) { shellUnset("CouponTypeList"); }
-void shellDefaultSaveQuickPaymentList(QList<PayTypeInfo> list)
-{
-    shellUnset("QuickPayQuickPaymentListNotifier");
-    CommonDataManager::instance().updateQuickPaymentList(CommonDataManager::share(list));
-    [](QStringList texts) -> QCoro::Task<> {
-        co_await SpManager::putStringList(QString::fromLatin1(SpKeys::quickPaymentList), std::move(texts));
-    }(QuickPayment::storedTexts(list));
-}
 void shellDefaultChangeDishesTableCodeValue(QString) { shellUnset("QuickMealShopTrolleyTopWayHint"); }
 QCoro::Task<> shellDefaultFastFoodCashierActList(bool)
 {
@@ -58,9 +48,6 @@ void shellDefaultInitMustList() { shellUnset("QuickMealShopTrolleyGoodsListNotif
 void shellDefaultResetFastFoodGroupPage() { shellUnset("QuickMealGroupBar"); }
 #define SHELL_ENTRIES(X)                                                                                              \
     X(querySecondaryScreenConfig, QuerySecondaryScreenConfig)                                                        \
-    X(updateCouponEnable, UpdateCouponEnable)                                                                        \
-    X(updateNewCouponType, UpdateNewCouponType)                                                                      \
-    X(saveQuickPaymentList, SaveQuickPaymentList)                                                                    \
     X(changeDishesTableCodeValue, ChangeDishesTableCodeValue)                                                        \
     X(fastFoodCashierActList, FastFoodCashierActList)                                                                \
     X(fastFoodActivities, FastFoodActivities)                                                                        \

@@ -23,13 +23,6 @@ struct SellingShellHooks {
     // The customer-screen configuration: fetched, then sent to the customer screen.
     // Default: fetched only.
     std::function<QCoro::Task<>()> querySecondaryScreenConfig;
-    // The coupon-before-order switch (voucher state).
-    std::function<void(bool)> updateCouponEnable;
-    // The coupon pay types, in list order; the first is preselected.
-    std::function<void(QList<PayTypeInfo>)> updateNewCouponType;
-    // Keeps the quick-pay list: state, the common list and the settings key "QuickPaymentList".
-    // Default: the common list and the settings key.
-    std::function<void(QList<PayTypeInfo>)> saveQuickPaymentList;
     // The fast-food cart's order-way hint.
     std::function<void(QString)> changeDishesTableCodeValue;
     // The fast-food activity notifier: fetch again (toast "dialog_synchronizeActivityeFail" on a

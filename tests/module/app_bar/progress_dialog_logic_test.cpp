@@ -9,6 +9,8 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/app_bar/selling_shell_hooks.h"
+#include "pub/provider/coupon_providers.h"
+#include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -90,6 +92,7 @@ struct ProgressDialogTest : PipelineTest {
     CountingRepository repository;
     QStringList percents;
     QList<QList<PayTypeInfo>> saved;
+    QMetaObject::Connection savedWatch;
 
     void SetUp() override
     {
@@ -109,12 +112,17 @@ struct ProgressDialogTest : PipelineTest {
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
         server.setReply("shop/goodsSearch/v1/queryGoodsSpu",
                         FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "x"}, {"spuName", "Noodles"}}}}));
-        SellingShellHooks hooks;
-        hooks.saveQuickPaymentList = [this](QList<PayTypeInfo> list) { saved << list; };
-        SellingShellHooks::install(std::move(hooks));
+        // Each save of the quick-pay list empties it and then sets the saved list.
+        savedWatch = QObject::connect(&QuickPayQuickPaymentListNotifier::instance(), &QuickPayQuickPaymentListNotifier::stateChanged,
+                                      [this] {
+                                          const QList<PayTypeInfo> &list = QuickPayQuickPaymentListNotifier::instance().state();
+                                          if (!list.isEmpty())
+                                              saved << list;
+                                      });
     }
     void TearDown() override
     {
+        QObject::disconnect(savedWatch);
         SellingShellHooks::reset();
         NetworkRepository::install(nullptr);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
@@ -424,10 +432,7 @@ TEST_F(ProgressDialogTest, AShopConfigurationWithoutBusinessSettingsCountsAsAPay
     shopManager().decimalPoint = QStringLiteral("0");
     server.setReply("shop/shopManage/v1/shopOrderDetail",
                     FakeReply::envelope("00", "ok", {{"detail", {{"shopDetail", {{"countryCode", "USA"}}}}}}));
-    bool couponSwitch = true;
-    SellingShellHooks hooks;
-    hooks.updateCouponEnable = [&couponSwitch](bool on) { couponSwitch = on; };
-    SellingShellHooks::install(std::move(hooks));
+    CouponEnable::couponEnableProvider().setState(true);
     ProgressDialogLogic logic;
     logic.onInit(QVariant(true));
     runDialog(logic);
@@ -435,7 +440,7 @@ TEST_F(ProgressDialogTest, AShopConfigurationWithoutBusinessSettingsCountsAsAPay
     EXPECT_EQ(shopManager()._clearTableType, "2");
     EXPECT_EQ(shopManager().decimalPoint, "1");
     EXPECT_TRUE(shopManager().isNotBeiJinZoneTime);
-    EXPECT_FALSE(couponSwitch);
+    EXPECT_FALSE(CouponEnable::couponEnableProvider().state());
     ASSERT_TRUE(UserInfoManager::instance().shopDetail());
     EXPECT_EQ(UserInfoManager::instance().shopDetail()->countryCode, "USA");
     // The order in which the refresh asks the server.
@@ -459,14 +464,12 @@ TEST_F(ProgressDialogTest, PaymentMethodsAreSortedIntoTheSixLists)
                                                                syncPay("v", "3"), syncPay("x", "9"),
                                                                syncPay("h", "4", "0"), syncPay("q13", "13"),
                                                                syncPay("q5", "5"), syncPay("q7", "7", "0")})}}));
-    std::optional<QList<PayTypeInfo>> couponTypes;
-    SellingShellHooks hooks;
-    hooks.updateNewCouponType = [&couponTypes](QList<PayTypeInfo> list) { couponTypes = list; };
-    SellingShellHooks::install(std::move(hooks));
+    CouponTypeList &couponTypes = CouponTypeList::couponTypeListProvider();
+    couponTypes.updateNewCouponType({});
     ProgressDialogLogic logic;
     logic.onInit(QVariant(true));
     runDialog(logic);
-    ASSERT_TRUE(until([&] { return couponTypes.has_value(); }));
+    ASSERT_TRUE(until([&] { return couponTypes.count() > 0; }));
     const auto ids = [](const CommonDataManager::PayTypeListPtr &list) {
         QStringList out;
         for (const auto &p : *list)
@@ -480,8 +483,11 @@ TEST_F(ProgressDialogTest, PaymentMethodsAreSortedIntoTheSixLists)
     EXPECT_EQ(ids(common.rePaymentList()), (QStringList{"c", "s"}));
     EXPECT_EQ(ids(common.aaShopPaymentList()), (QStringList{"c", "s", "x"}));
     EXPECT_EQ(ids(common.couponList()), (QStringList{"q5", "q7", "q13"}));
-    ASSERT_EQ(couponTypes->size(), 3);
-    EXPECT_EQ(couponTypes->first().id, "q5");
+    // The voucher methods in the order of their payment types.
+    QStringList voucherIds;
+    for (const PayTypeInfo &method : couponTypes.state())
+        voucherIds << method.id.value_or(QString());
+    EXPECT_EQ(voucherIds, (QStringList{"q5", "q7", "q13"}));
     // Nothing stored: the system cash and the type "2" methods, not written back.
     EXPECT_EQ(ids(common.quickPaymentList()), (QStringList{"c", "s"}));
     EXPECT_TRUE(saved.isEmpty());
