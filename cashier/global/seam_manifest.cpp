@@ -37,7 +37,6 @@
 #include "module/options/options_line_session.h"
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/quick_meal_deposit_hooks.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
@@ -121,9 +120,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"VoucherDialogOpeners.advanceInformation", SeamState::installed, "voucher_dialogs", "the pay-first and fast-food checkouts' voucher information"},
     {"VoucherDialogOpeners.partPaidNotice", SeamState::installed, "voucher_dialogs", "the notice that an order with payments takes no package voucher"},
     {"VoucherDialogOpeners.afterInformation", SeamState::installed, "voucher_dialogs", "the dine-in checkout's voucher information and the voucher-first count"},
-    {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
-    {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
-    {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
     {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "choosing and binding a customer deposit"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the order"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
@@ -355,7 +351,6 @@ SeamEntries SeamManifest::liveEntries()
     add(ScanPayWaitDialog::seamEntries());
     add(CheckoutDialogOpeners::seamEntries());
     add(VoucherDialogOpeners::seamEntries());
-    add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());
     add(LoginServices::seamEntries());
