@@ -35,7 +35,6 @@
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
-#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/quick_meal_deposit_hooks.h"
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -158,8 +157,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::installed, "call_food_pick_up", "the title bar's call-number pop-up"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
-    {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},
-    {"QuickMealGoodsCartPort.cartLines", SeamState::installed, "quick_meal", "the fast-food cart's lines for the recount"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "cashier", "a goods push to the goods browser"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext", SeamState::installed, "cashier", "the goods-list reload"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "cashier", "the goods badges"},
@@ -365,7 +362,6 @@ SeamEntries SeamManifest::liveEntries()
     add(AdvanceDepositServices::seamEntries());
     add(OrderCodeCart::seamEntries());
     add(QuickMealDepositHooks::instance().entries());
-    add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());
     add(CheckoutDepositHooks::instance().entries());
     // ---- personal centre ----
