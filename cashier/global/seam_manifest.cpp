@@ -21,7 +21,6 @@
 #include "module/cashier/goods_stock_dialog_hooks.h"
 #include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
-#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
@@ -112,7 +111,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"StockEditDialogHooks.openStockEdit", SeamState::installed, "sell_celar", "the goods editor's stock dialog of a goods variant"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
-    {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
     {"CheckoutDialogOpeners.discountConflict", SeamState::installed, "checkout_dialogs", "the pay keypad's question on a discount in conflict"},
     {"CheckoutDialogOpeners.marketingTags", SeamState::installed, "checkout_dialogs", "the goods list's activity tags"},
     {"CheckoutDialogOpeners.orderWay", SeamState::installed, "checkout_dialogs", "the personal centre's order-way choice"},
@@ -345,7 +343,6 @@ SeamEntries SeamManifest::liveEntries()
     add(GoodsStockDialogHooks::instance().entries());
     add(VoucherScanHooks::instance().entries());
     add(StockEditDialogHooks::instance().entries());
-    add(ScanPayWaitDialog::seamEntries());
     add(CheckoutDialogOpeners::seamEntries());
     add(VoucherDialogOpeners::seamEntries());
     add(CounterCartPort::seamEntries());
