@@ -73,7 +73,7 @@ void AppServiceHooks::install()
     ScannerWiring::install();              // scanner: blind-scan routing, dialogs' scan pause, pages' blind scans
     ProductSearchWiring::install();        // product_search: the pages' search query
     OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
-    CheckoutDialogsWiring::install();      // checkout_dialogs: its dialogs, the scan-pay wait dialog
+    CheckoutDialogsWiring::install();      // checkout_dialogs: its dialogs and their openers
     MemberWiring::install();               // member: member controllers, members at logout
     VoucherDialogsWiring::install();       // voucher_dialogs: its dialogs and their openers
     AppBarWiring::install();               // app_bar: data-sync controller, quick-pay list, voucher state

@@ -21,7 +21,6 @@
 #include "module/cashier/goods_stock_dialog_hooks.h"
 #include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
-#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/checkout_rows/checkout_deposit_hooks.h"
 #include "module/config/cart_ports.h"
 #include "module/config/coupon_verify_util.h"
@@ -35,9 +34,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/options/options_line_session.h"
-#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/quick_meal_deposit_hooks.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "module/splash/splash_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
@@ -114,16 +111,12 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"StockEditDialogHooks.openStockEdit", SeamState::installed, "sell_celar", "the goods editor's stock dialog of a goods variant"},
     {"CancelOrderHooks.showCustomerBanner", SeamState::installed, "after_payment_home", "the customer screen's banner after a cancelled table order"},
     {"CancelOrderHooks.resetPriceDisplay", SeamState::installed, "after_payment_home", "the price display back to 0.00 after a cancelled table order"},
-    {"ScanPayWaitDialog.opener", SeamState::installed, "checkout_dialogs", "the checkouts' scan-pay wait dialog"},
     {"CheckoutDialogOpeners.discountConflict", SeamState::installed, "checkout_dialogs", "the pay keypad's question on a discount in conflict"},
     {"CheckoutDialogOpeners.marketingTags", SeamState::installed, "checkout_dialogs", "the goods list's activity tags"},
     {"CheckoutDialogOpeners.orderWay", SeamState::installed, "checkout_dialogs", "the personal centre's order-way choice"},
     {"VoucherDialogOpeners.advanceInformation", SeamState::installed, "voucher_dialogs", "the pay-first and fast-food checkouts' voucher information"},
     {"VoucherDialogOpeners.partPaidNotice", SeamState::installed, "voucher_dialogs", "the notice that an order with payments takes no package voucher"},
     {"VoucherDialogOpeners.afterInformation", SeamState::installed, "voucher_dialogs", "the dine-in checkout's voucher information and the voucher-first count"},
-    {"ScanRoutingHooks.handleBlindScan", SeamState::installed, "scanner", "what a scanned code is, for the page in front"},
-    {"ScanRoutingHooks.isCookingFinishedBarCode", SeamState::installed, "scanner", "a delivery order's food-ready code"},
-    {"ScanRoutingHooks.cookingFinishedBarCode", SeamState::installed, "scanner", "reports a food-ready code"},
     {"AfterAccountPayHooks.earnestMoneyConsumption", SeamState::installed, "earnest_money", "choosing and binding a customer deposit"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionCancel", SeamState::installed, "earnest_money", "unbinding a deposit from the order"},
     {"AfterAccountPayHooks.earnestMoneyConsumptionRefund", SeamState::installed, "earnest_money", "how the rest of the deposits is refunded"},
@@ -159,8 +152,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SellingShellHooks.showCallPickUpAlertDialog", SeamState::installed, "call_food_pick_up", "the title bar's call-number pop-up"},
     {"SellingShellHooks.initMustList", SeamState::installed, "quick_meal", "the must-order goods into an empty fast-food cart"},
     {"SellingShellHooks.resetFastFoodGroupPage", SeamState::installed, "quick_meal", "the fast-food group bar's first page"},
-    {"QuickMealGoodsCartPort.addGoodsToShoppingTrolley", SeamState::installed, "quick_meal", "a goods card's tap into the fast-food cart"},
-    {"QuickMealGoodsCartPort.cartLines", SeamState::installed, "quick_meal", "the fast-food cart's lines for the recount"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoods", SeamState::installed, "cashier", "a goods push to the goods browser"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsNext", SeamState::installed, "cashier", "the goods-list reload"},
     {"AfterPaymentHomeState.goodsPushSink.mqttRefreshGoodsChangeListener", SeamState::installed, "cashier", "the goods badges"},
@@ -349,10 +340,8 @@ SeamEntries SeamManifest::liveEntries()
     add(GoodsStockDialogHooks::instance().entries());
     add(VoucherScanHooks::instance().entries());
     add(StockEditDialogHooks::instance().entries());
-    add(ScanPayWaitDialog::seamEntries());
     add(CheckoutDialogOpeners::seamEntries());
     add(VoucherDialogOpeners::seamEntries());
-    add(ScanRoutingHooks::instance().entries());
     add(CounterCartPort::seamEntries());
     add(SellingShellHooks::current().entries());
     add(LoginServices::seamEntries());
@@ -367,7 +356,6 @@ SeamEntries SeamManifest::liveEntries()
     add(AdvanceDepositServices::seamEntries());
     add(OrderCodeCart::seamEntries());
     add(QuickMealDepositHooks::instance().entries());
-    add(QuickMealGoodsCartPort::seamEntries());
     add(OrderDetailDepositHooks::instance().entries());
     add(CheckoutDepositHooks::instance().entries());
     // ---- personal centre ----

@@ -4,6 +4,7 @@
 // against the fake merchant server. Also the payment dialog and the anonymous card on screen.
 
 #include "net/network_repository_fixture.h"
+#include "fake_scan_routing.h"
 
 #include "module/member/member_dialogs.h"
 #include "module/member/member_sale_fake.h"
@@ -22,7 +23,6 @@
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/manager/common_data_manager.h"
@@ -355,7 +355,7 @@ TEST_F(MemberPayFlowTest, aMemberCodeScannedOnTheCheckoutIsLookedUpWithoutTheDia
 {
     const QString code = QStringLiteral("880000000000000000000001");
     QCoro::waitFor(GlobalScanManager::instance().initialize());
-    ScanRoutingHooks::instance().handleBlindScan = [code](const QString &scanned, const std::optional<BlindScanContext> &context) {
+    const FakeScanRouting scanRouting([code](const QString &scanned, const std::optional<BlindScanContext> &context) {
         BlindScanResult result;
         result.code = scanned;
         if (scanned == code && context && context->pageName == QLatin1String("AfterAccountCashier")) {
@@ -363,7 +363,7 @@ TEST_F(MemberPayFlowTest, aMemberCodeScannedOnTheCheckoutIsLookedUpWithoutTheDia
             result.memberCode = scanned;
         }
         return result;
-    };
+    });
     AfterAccountCashierLogic checkout;
     QObject page;
     order_meal_out::registerBlindScan(&page, QStringLiteral("AfterAccountCashier"), false,
@@ -387,7 +387,6 @@ TEST_F(MemberPayFlowTest, aMemberCodeScannedOnTheCheckoutIsLookedUpWithoutTheDia
     EXPECT_FALSE(MemberInquiryPort::current().searchText().has_value()) << "the scanned text is not kept";
 
     order_meal_out::unregisterBlindScan(&page);
-    ScanRoutingHooks::instance() = {};
 }
 
 TEST_F(MemberPayFlowTest, theAnonymousCardShowsItsRegistrationRowsOnRequest)

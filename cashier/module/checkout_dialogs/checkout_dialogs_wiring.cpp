@@ -1,7 +1,6 @@
 #include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
-#include "module/checkout_dialogs/scan_pay_wait_dialog_opener.h"
 #include "module/config/checkout_dialog_openers.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
@@ -17,7 +16,6 @@ QCoro::Task<std::optional<bool>> askDiscountConflict(QString name)
 void CheckoutDialogsWiring::install()
 {
     registerControllers();
-    ScanPayWaitDialogOpener::install();
 }
 
 void CheckoutDialogsWiring::registerControllers()

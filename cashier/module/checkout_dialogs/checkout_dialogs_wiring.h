@@ -1,8 +1,8 @@
 #pragma once
 
-// What the checkout dialogs provide: their dialogs, the view of the checkouts' scan-pay wait dialog
-// and the openers of the dialogs that screens below the checkouts open. Called once by the
-// composition root.
+// What the checkout dialogs provide: their dialogs and the openers of the dialogs that screens below
+// the checkouts open (the checkouts' scan-pay wait dialog opens its own view without wiring).
+// Called once by the composition root.
 class CheckoutDialogsWiring {
 public:
     static void install();

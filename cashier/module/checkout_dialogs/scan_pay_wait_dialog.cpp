@@ -1,23 +1,24 @@
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 
-#include "pub/log/unset_seam_log.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog_opener.h"
 
 namespace {
-ScanPayWaitDialog::Opener &opener()
+
+ScanPayWaitDialog *g_dialog = nullptr;
+
+ScanPayWaitDialog &viewDialog()
 {
-    static ScanPayWaitDialog::Opener installed;
-    return installed;
+    static ScanPayWaitDialogView dialog;
+    return dialog;
 }
+
 } // namespace
 
-void ScanPayWaitDialog::setOpener(Opener open) { opener() = std::move(open); }
+ScanPayWaitDialog &ScanPayWaitDialog::current() { return g_dialog ? *g_dialog : viewDialog(); }
 
-bool ScanPayWaitDialog::isAvailable()
-{
-    if (!opener())
-        UnsetSeamLog::once(QStringLiteral("ScanPayWaitDialog.opener"));
-    return bool(opener());
-}
+void ScanPayWaitDialog::setCurrent(ScanPayWaitDialog *dialog) { g_dialog = dialog; }
+
+bool ScanPayWaitDialog::isAvailable() { return current().canOpen(); }
 
 QCoro::Task<> ScanPayWaitDialog::show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed)
 {
@@ -27,14 +28,8 @@ QCoro::Task<> ScanPayWaitDialog::show(CancelCallback cancel, QueryCallback query
 QCoro::Task<> ScanPayWaitDialog::show(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed,
                                       OpenedCallback opened)
 {
-    if (!isAvailable())
+    ScanPayWaitDialog &dialog = current();
+    if (!dialog.canOpen())
         co_return;
-    // A copy: the opener may be replaced while its dialog is open.
-    const Opener open = opener();
-    co_await open(std::move(cancel), std::move(query), std::move(orphanClosed), std::move(opened));
-}
-
-SeamEntries ScanPayWaitDialog::seamEntries()
-{
-    return {{QStringLiteral("ScanPayWaitDialog.opener"), bool(opener())}};
+    co_await dialog.open(std::move(cancel), std::move(query), std::move(orphanClosed), std::move(opened));
 }

@@ -1,6 +1,5 @@
 #include "module/checkout_dialogs/scan_pay_wait_dialog_opener.h"
 
-#include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include <QPointer>
@@ -32,22 +31,19 @@ QCoro::Task<> ScanPayWaitDialogOpener::show(ScanPayWaitDialogState::RowCallback 
     }
 }
 
-void ScanPayWaitDialogOpener::install()
+QCoro::Task<> ScanPayWaitDialogView::open(CancelCallback cancel, QueryCallback query, OrphanClosedCallback orphanClosed,
+                                          OpenedCallback opened)
 {
-    ScanPayWaitDialog::setOpener(
-        [](ScanPayWaitDialog::CancelCallback cancel, ScanPayWaitDialog::QueryCallback query,
-           ScanPayWaitDialog::OrphanClosedCallback orphanClosed,
-           ScanPayWaitDialog::OpenedCallback opened) -> QCoro::Task<> {
-            // The dialog hands over the pending row, if it has one; the checkout's steps run
-            // on their own and report back through the wait-dialog events.
-            ScanPayWaitDialogState::RowCallback onCancel = [cancel](std::optional<PayRowsInfo> row) {
-                if (row)
-                    cancel(*row);
-            };
-            ScanPayWaitDialogState::RowCallback onQuery = [query](std::optional<PayRowsInfo> row) {
-                if (row)
-                    query(*row);
-            };
-            co_await show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed), std::move(opened));
-        });
+    // The dialog hands over the pending row, if it has one; the checkout's steps run on their own
+    // and report back through the wait-dialog events.
+    ScanPayWaitDialogState::RowCallback onCancel = [cancel](std::optional<PayRowsInfo> row) {
+        if (row)
+            cancel(*row);
+    };
+    ScanPayWaitDialogState::RowCallback onQuery = [query](std::optional<PayRowsInfo> row) {
+        if (row)
+            query(*row);
+    };
+    co_await ScanPayWaitDialogOpener::show(std::move(onCancel), std::move(onQuery), std::move(orphanClosed),
+                                           std::move(opened));
 }

@@ -1,7 +1,6 @@
 #include "module/quick_meal/quick_meal_wiring.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 #include "module/quick_meal/goods/quick_meal_goods_browser_state.h"
-#include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 #include "module/quick_meal/goods/quick_meal_main_utils.h"
 #include "pub/manager/session_hooks.h"
@@ -166,16 +165,6 @@ void QuickMealWiring::install()
     QuickMealCheckoutHooks::install();
 
     // ---- fast-food goods browser ----
-    // A card's tap goes through the fast-food cart's add operation; the recount reads the cart's
-    // lines.
-    QuickMealGoodsCartPort::Hooks &browser = QuickMealGoodsCartPort::hooks();
-    browser.addGoodsToShoppingTrolley = [](std::optional<qint64> stock, SpuList goods) {
-        return QuickMealOperationPanelUtils::addGoodsFromCard(std::move(goods), stock);
-    };
-    browser.cartLines = [] {
-        const FastFoodCartPort *cart = SellingCartPorts::fastFood();
-        return cart ? cart->cartLines() : QList<GoodsInfo>();
-    };
     static const bool connected = [] {
         // Each count change the cart makes reaches the browser's card and tab badges.
         QObject::connect(&QuickMealCartState::instance(), &QuickMealCartState::badgeChanged,

@@ -1,7 +1,6 @@
 #include "module/scanner/blind_scan_manager.h"
 
 #include "module/scanner/cooking_finished_util.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -183,16 +182,4 @@ QCoro::Task<bool> BlindScanManager::checkGroupBindStatus(GroupBuyPlatform platfo
         if (row.groupPurchaseType == wanted)
             co_return row.isBound();
     co_return false;
-}
-
-void BlindScanManager::install()
-{
-    ScanRoutingHooks &hooks = ScanRoutingHooks::instance();
-    hooks.handleBlindScan = [](const QString &code, const std::optional<BlindScanContext> &context) {
-        return BlindScanManager::instance().handleBlindScan(code, context);
-    };
-    hooks.isCookingFinishedBarCode = [](const QString &code) {
-        return cookingFinishedUtil().isCookingFinishedBarCode(code);
-    };
-    hooks.cookingFinishedBarCode = [](const QString &code) { cookingFinishedUtil().cookingFinishedBarCode(code); };
 }

@@ -58,9 +58,6 @@ public:
     // Whether the shop has bound the platform; no reply, no rows or no entry of the platform: false.
     QCoro::Task<bool> checkGroupBindStatus(GroupBuyPlatform platform);
 
-    // Routes the scan dispatcher's questions here and to the food-ready report.
-    static void install();
-
 private:
     BlindScanManager() = default;
     BlindScanResult _handleGroup(BlindScanType type, const QString &code, const std::optional<BlindScanContext> &context);

@@ -3,7 +3,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/scanner/qr_scanner_listener.h"
 #include "module/scanner/scan_event_bus.h"
-#include "module/scanner/scan_routing_hooks.h"
+#include "module/scanner/scan_routing.h"
 #include "pub/log/log_work.h"
 
 #include <QGuiApplication>
@@ -121,7 +121,7 @@ void GlobalScanManager::_handleScanResult(const QString &code)
     const std::optional<BlindScanContext> context = _getCurrentContext();
     BlindScanResult result;
     try {
-        result = scan_routing::handleBlindScan(code, context);
+        result = ScanRouting::current().handleBlindScan(code, context);
     } catch (...) {
         scanManagerLog(QStringLiteral("执行扫码回调时发生错误: ") + currentError());
         result = BlindScanResult{};
@@ -138,9 +138,9 @@ void GlobalScanManager::_handleScanResult(const QString &code)
             _clearFocusedTextField();
         return;
     }
-    if (scan_routing::isCookingFinishedBarCode(code)) {
+    if (ScanRouting::current().isCookingFinishedBarCode(code)) {
         scanManagerLog(QStringLiteral("当前扫码结果命中扫码上报出餐规则，不进行回调，扫码结果为：") + maskScanCode(code));
-        scan_routing::cookingFinishedBarCode(code);
+        ScanRouting::current().cookingFinishedBarCode(code);
         // The code is dealt with: what the scanner typed into a focused field goes with it.
         _clearFocusedTextField();
         return;

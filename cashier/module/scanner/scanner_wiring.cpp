@@ -44,8 +44,6 @@ void ScannerWiring::installSellingScans()
 
 void ScannerWiring::install()
 {
-    // The dispatcher asks blind scanning what a code is and reports food-ready codes.
-    BlindScanManager::install();
     DialogUtils::setBlindScanHooks(
         {[](const QString &reason) { scannerWithReason(reason, &GlobalScanManager::pauseBlindScan); },
          [](const QString &reason) { scannerWithReason(reason, &GlobalScanManager::resumeBlindScan); }});

@@ -3,15 +3,14 @@
 // line, and blind scanning paused while it is open. The dialog itself is drawn in every content
 // at 1920 x 1080.
 
-#include "module/checkout_dialogs/checkout_dialogs_wiring.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 
 #include "dialog_stage_fixture.h"
-#include "log_capture.h"
+#include "event_wait.h"
+#include "fake_scan_pay_wait_dialog.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/log/log_helper.h"
-#include "pub/log/unset_seam_log.h"
 
 #include <QFile>
 #include "shared_process.h"
@@ -69,7 +68,7 @@ protected:
         ScreenScale::instance().setWindowWidth(1920);
         return stage.load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml")));
     }
-    // Opens the dialog through the opener installed at start; `closed` is set once it has closed.
+    // Opens the dialog as a checkout does; `closed` is set once it has closed.
     static QCoro::Task<> openUntilClosed(bool *closed)
     {
         co_await ScanPayWaitDialog::show([](PayRowsInfo) -> QCoro::Task<> { co_return; },
@@ -246,8 +245,7 @@ TEST_F(ScanPayWaitDialogTest, closingResumesBlindScanningAndLaterEventsReachNobo
     EXPECT_EQ(dialog->content(), "loading");
 }
 
-// Drawn as a checkout opens it, through the opener installed at start: over the navigator, in a
-// card a tap outside does not close.
+// Drawn as a checkout opens it: over the navigator, in a card a tap outside does not close.
 TEST_F(ScanPayWaitDialogTest, screenshotsOfTheFourContents)
 {
     dialog.reset();
@@ -268,37 +266,47 @@ TEST_F(ScanPayWaitDialogTest, screenshotsOfTheFourContents)
     }
 }
 
-// Without an opener (a start that left the checkout dialogs' wiring out) no dialog opens: the call
-// completes at once and the missing seam is logged once, however often it is asked for.
-TEST_F(ScanPayWaitDialogTest, withoutAnOpenerNothingOpensAndTheSeamIsLoggedOnce)
+// A dialog in use that does not open (as a checkout test stands in for it): no dialog opens, the
+// call completes at once and nothing it was handed runs; once it is gone, the dialog's own view is
+// the one in use again and opens.
+TEST_F(ScanPayWaitDialogTest, aDialogThatDoesNotOpenOpensNothingAndTheViewIsTheDefault)
 {
     dialog.reset();
-    LogCapture log;
-    ScanPayWaitDialog::setOpener({});
-    EXPECT_FALSE(ScanPayWaitDialog::isAvailable());
-    int asked = 0;
-    QCoro::Task<> shown = ScanPayWaitDialog::show(
-        [&](PayRowsInfo) -> QCoro::Task<> {
-            ++asked;
-            co_return;
-        },
-        [&](PayRowsInfo) -> QCoro::Task<bool> {
-            ++asked;
-            co_return false;
-        });
-    EXPECT_TRUE(shown.isReady());
-    fire(WaitScanPayDialogEvent::Status::waiting);
-    EXPECT_EQ(asked, 0);
-    for (const NavEntry &e : AppNavigator::instance().stack())
-        EXPECT_FALSE(e.dialog) << e.source.toString().toStdString();
-    EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
-    EXPECT_TRUE(UnsetSeamLog::reported(QStringLiteral("ScanPayWaitDialog.opener")));
-    EXPECT_EQ(log.matching(QStringLiteral("未安装: ScanPayWaitDialog.opener，使用默认实现")).size(), 1);
-    EXPECT_EQ(ScanPayWaitDialog::seamEntries(), (SeamEntries{{QStringLiteral("ScanPayWaitDialog.opener"), false}}));
+    {
+        const FakeScanPayWaitDialog closed;
+        EXPECT_FALSE(ScanPayWaitDialog::isAvailable());
+        int asked = 0;
+        QCoro::Task<> shown = ScanPayWaitDialog::show(
+            [&](PayRowsInfo) -> QCoro::Task<> {
+                ++asked;
+                co_return;
+            },
+            [&](PayRowsInfo) -> QCoro::Task<bool> {
+                ++asked;
+                co_return false;
+            });
+        EXPECT_TRUE(shown.isReady());
+        fire(WaitScanPayDialogEvent::Status::waiting);
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(closed.queries.isEmpty()) << "a dialog that does not open is not handed the steps";
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            EXPECT_FALSE(e.dialog) << e.source.toString().toStdString();
+        EXPECT_EQ(GlobalScanManager::instance().pauseCount(BlindScanPauseReason::scanPayDialog), 0);
+    }
 
-    CheckoutDialogsWiring::install();
     EXPECT_TRUE(ScanPayWaitDialog::isAvailable());
-    EXPECT_EQ(ScanPayWaitDialog::seamEntries(), (SeamEntries{{QStringLiteral("ScanPayWaitDialog.opener"), true}}));
+    bool closed = false;
+    QCoro::Task<> shown = openUntilClosed(&closed);
+    ASSERT_TRUE(waitForEvents([] {
+        const QList<NavEntry> &stack = AppNavigator::instance().stack();
+        return std::any_of(stack.cbegin(), stack.cend(), [](const NavEntry &e) {
+            return e.dialog && e.source.toString().endsWith(QLatin1String("WaitPayDialog2.qml"));
+        });
+    }));
+    for (const NavEntry &e : AppNavigator::instance().stack())
+        if (e.dialog)
+            AppNavigator::instance().remove(e.id);
+    ASSERT_TRUE(waitForEvents([&] { return closed; }));
 }
 
 } // namespace

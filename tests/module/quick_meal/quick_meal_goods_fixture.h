@@ -19,7 +19,7 @@ using goodsbrowser::json;
 
 // The fast-food cart as the browser sees it: every tapped goods becomes a line of quantity 1 (or
 // raises the line of the same goods) and its count change reaches the goods-by-group state.
-struct RecordingQuickMealCart {
+struct RecordingQuickMealCart final : QuickMealGoodsCartPort {
     struct Added {
         std::optional<qint64> stock;
         SpuList goods;
@@ -27,16 +27,15 @@ struct RecordingQuickMealCart {
     QList<Added> added;
     QList<GoodsInfo> lines;
 
-    void install()
+    void install() { QuickMealGoodsCartPort::setCurrent(this); }
+    static void uninstall() { QuickMealGoodsCartPort::setCurrent(nullptr); }
+
+    QCoro::Task<> addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods) override
     {
-        QuickMealGoodsCartPort::hooks().addGoodsToShoppingTrolley = [this](std::optional<qint64> stock,
-                                                                           SpuList goods) -> QCoro::Task<> {
-            add(stock, std::move(goods));
-            return []() -> QCoro::Task<> { co_return; }();
-        };
-        QuickMealGoodsCartPort::hooks().cartLines = [this] { return lines; };
+        add(stock, std::move(goods));
+        co_return;
     }
-    static void uninstall() { QuickMealGoodsCartPort::hooks() = {}; }
+    QList<GoodsInfo> cartLines() const override { return lines; }
 
     void add(std::optional<qint64> stock, SpuList goods)
     {

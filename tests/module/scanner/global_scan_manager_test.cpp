@@ -1,13 +1,13 @@
 // The scan dispatcher: routing, pauses and callbacks, with a scripted blind-scan routing.
 
 #include "fake_clock.h"
+#include "fake_scan_routing.h"
 #include "log_capture.h"
 #include "qml/qml_harness.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
-#include "module/scanner/scan_routing_hooks.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -31,22 +31,17 @@ protected:
         AppClock::setSource(&clock);
         QCoro::waitFor(manager().initialize());
         // The routing's answer by code; unknown codes are "none".
-        ScanRoutingHooks::instance().handleBlindScan = [this](const QString &code,
-                                                              const std::optional<BlindScanContext> &context) {
+        scripted.classify = [this](const QString &code, const std::optional<BlindScanContext> &context) {
             contexts << context;
             BlindScanResult result = routing.value(code);
             result.code = code;
             return result;
         };
-        ScanRoutingHooks::instance().isCookingFinishedBarCode = [](const QString &code) {
-            return code.startsWith(QLatin1String("M")) && code.size() > 7;
-        };
-        ScanRoutingHooks::instance().cookingFinishedBarCode = [this](const QString &code) { reported << code; };
+        scripted.isFoodReady = [](const QString &code) { return code.startsWith(QLatin1String("M")) && code.size() > 7; };
         AppNavigator::instance().start(QStringLiteral("/home"));
     }
     void TearDown() override
     {
-        ScanRoutingHooks::instance() = {};
         AppClock::setSource(nullptr);
     }
 
@@ -78,7 +73,8 @@ protected:
     LogCapture log;
     QMap<QString, BlindScanResult> routing;
     QList<std::optional<BlindScanContext>> contexts;
-    QStringList reported;
+    FakeScanRouting scripted;
+    QStringList &reported = scripted.reported;
     QList<ScanDelivery> deliveries;
     int pageA = 0, pageB = 0, search = 0, other = 0;
 };

@@ -143,7 +143,7 @@ void QuickMealGoodsBrowserState::tapGoods(int page, int goods)
     const auto spu = _goodsAt(page, goods);
     if (!spu || ListGoodsSpuController::isCardSoldOut(*spu))
         return;
-    QuickMealGoodsCartPort::addGoodsToShoppingTrolley(tapStock(*spu), *spu);
+    QuickMealGoodsCartPort::current().addGoodsToShoppingTrolley(tapStock(*spu), *spu);
 }
 
 void QuickMealGoodsBrowserState::longPressGoods(int page, int goods)

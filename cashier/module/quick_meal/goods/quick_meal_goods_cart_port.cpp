@@ -1,35 +1,31 @@
 #include "module/quick_meal/goods/quick_meal_goods_cart_port.h"
 
 #include "module/config/cart_ports.h"
-#include "pub/log/unset_seam_log.h"
+#include "module/quick_meal/quick_meal_operation_panel_utils.h"
 
-QuickMealGoodsCartPort::Hooks &QuickMealGoodsCartPort::hooks()
+namespace {
+
+QuickMealGoodsCartPort *g_cart = nullptr;
+
+QuickMealGoodsCartPort &programCart()
 {
-    static Hooks installed;
-    return installed;
+    static QuickMealProgramGoodsCart cart;
+    return cart;
 }
 
-QCoro::Task<> QuickMealGoodsCartPort::addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods)
+} // namespace
+
+QuickMealGoodsCartPort &QuickMealGoodsCartPort::current() { return g_cart ? *g_cart : programCart(); }
+
+void QuickMealGoodsCartPort::setCurrent(QuickMealGoodsCartPort *cart) { g_cart = cart; }
+
+QCoro::Task<> QuickMealProgramGoodsCart::addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods)
 {
-    const AddGoods add = hooks().addGoodsToShoppingTrolley;
-    if (!add) {
-        UnsetSeamLog::once(QStringLiteral("QuickMealGoodsCartPort.addGoodsToShoppingTrolley"));
-        co_return;
-    }
-    co_await add(stock, std::move(goods));
+    return QuickMealOperationPanelUtils::addGoodsFromCard(std::move(goods), stock);
 }
 
-QList<GoodsInfo> QuickMealGoodsCartPort::cartLines()
+QList<GoodsInfo> QuickMealProgramGoodsCart::cartLines() const
 {
-    if (!hooks().cartLines) {
-        UnsetSeamLog::once(QStringLiteral("QuickMealGoodsCartPort.cartLines"));
-        return {};
-    }
-    return hooks().cartLines();
-}
-
-SeamEntries QuickMealGoodsCartPort::seamEntries()
-{
-    return {{QStringLiteral("QuickMealGoodsCartPort.addGoodsToShoppingTrolley"), bool(hooks().addGoodsToShoppingTrolley)},
-            {QStringLiteral("QuickMealGoodsCartPort.cartLines"), bool(hooks().cartLines)}};
+    const FastFoodCartPort *cart = SellingCartPorts::fastFood();
+    return cart ? cart->cartLines() : QList<GoodsInfo>();
 }

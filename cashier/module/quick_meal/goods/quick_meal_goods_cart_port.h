@@ -1,11 +1,10 @@
 #pragma once
 
-#include "utils/seam_entry.h"
-
 // What the fast-food goods browser needs of the fast-food cart: putting a tapped goods into it
 // (the cart's add operation with its permission, purchase-limit and stock checks) and its lines,
-// from which the in-cart counts are recounted. Installed at start; a hook left unset writes the
-// unset-seam line once and does nothing.
+// from which the in-cart counts are recounted. The browser reaches the cart through this one
+// interface so that a browser test can see a tap land in a cart of its own; the feature's own cart
+// (QuickMealProgramGoodsCart) answers unless another is set.
 
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/goods/list_goods_spu.h"
@@ -13,23 +12,26 @@
 #include <QList>
 #include <QCoro/QCoroTask>
 
-#include <functional>
 #include <optional>
 
 class QuickMealGoodsCartPort {
 public:
+    virtual ~QuickMealGoodsCartPort() = default;
+
     // `stock`: the cached stock of the goods as a whole number; none when the cache has none.
-    using AddGoods = std::function<QCoro::Task<>(std::optional<qint64> stock, SpuList goods)>;
-    using CartLines = std::function<QList<GoodsInfo>()>;
+    virtual QCoro::Task<> addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods) = 0;
+    virtual QList<GoodsInfo> cartLines() const = 0;
 
-    struct Hooks {
-        AddGoods addGoodsToShoppingTrolley;
-        CartLines cartLines;
-    };
-    static Hooks &hooks();
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    static SeamEntries seamEntries();
+    // The cart in use: the one set, else the feature's own.
+    static QuickMealGoodsCartPort &current();
+    // nullptr puts the feature's own cart back.
+    static void setCurrent(QuickMealGoodsCartPort *cart);
+};
 
-    static QCoro::Task<> addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods);
-    static QList<GoodsInfo> cartLines();
+// The feature's own cart: a tap is the card's add operation of the fast-food operation panel; the
+// lines are those of the fast-food cart the selling core holds (none while there is none).
+class QuickMealProgramGoodsCart final : public QuickMealGoodsCartPort {
+public:
+    QCoro::Task<> addGoodsToShoppingTrolley(std::optional<qint64> stock, SpuList goods) override;
+    QList<GoodsInfo> cartLines() const override;
 };

@@ -114,7 +114,7 @@ void QuickMealMainUtils::_deleteGoodsByGroupIdAndTag(const QString &spuId)
 void QuickMealMainUtils::refreshGoodsListNext()
 {
     QuickMealGoodsNotifier::instance().updateListGoodsSpu();
-    UpdateGoodsSpuTotalItemNotifier::instance().updateGoodsSpuTotalItem(QuickMealGoodsCartPort::cartLines());
+    UpdateGoodsSpuTotalItemNotifier::instance().updateGoodsSpuTotalItem(QuickMealGoodsCartPort::current().cartLines());
 }
 
 bool QuickMealMainUtils::isScreenOpen()

@@ -4,6 +4,7 @@
 
 #include "advance_bill_fixture.h"
 #include "dialog_probe.h"
+#include "fake_scan_routing.h"
 #include "module/config/bill/advance_deposit_services.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
@@ -17,7 +18,6 @@
 #include "module/operation_panel_widget/operation_panel_goods_count_state.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "net/local/local_repository.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -373,15 +373,14 @@ TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIs
     const QString code = QStringLiteral("281234567890123456");
     QCoro::waitFor(GlobalScanManager::instance().initialize());
     QList<BlindScanContext> contexts;
-    ScanRoutingHooks::instance().handleBlindScan = [&contexts](const QString &scanned,
-                                                               const std::optional<BlindScanContext> &context) {
+    const FakeScanRouting scanRouting([&contexts](const QString &scanned, const std::optional<BlindScanContext> &context) {
         if (context)
             contexts << *context;
         BlindScanResult result;
         result.code = scanned;
         result.type = BlindScanType::paymentCode;
         return result;
-    };
+    });
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
         std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
     server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
@@ -449,7 +448,6 @@ TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIs
     scanned();
     EXPECT_FALSE(contexts.last().orderPage);
     EXPECT_EQ(contexts.last().pageName, QStringLiteral("AccountCashier"));
-    ScanRoutingHooks::instance() = {};
 }
 
 // The revocations of a row on the bill, one kind of row each.

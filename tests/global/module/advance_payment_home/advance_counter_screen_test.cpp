@@ -9,6 +9,7 @@
 
 #include "deep_json.h"
 #include "fake_clock.h"
+#include "fake_scan_routing.h"
 
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
@@ -20,7 +21,6 @@
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
-#include "module/scanner/scan_routing_hooks.h"
 #include "net/mqtt/mqtt_engine.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -109,8 +109,7 @@ protected:
                         FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", json::array()}}));
         QCoro::waitFor(GlobalScanManager::instance().initialize());
         // What the scan classifier answers for the codes of these tests.
-        ScanRoutingHooks::instance().handleBlindScan = [this](const QString &code,
-                                                              const std::optional<BlindScanContext> &context) {
+        scanRouting.classify = [this](const QString &code, const std::optional<BlindScanContext> &context) {
             contexts << context;
             BlindScanResult result;
             result.code = code;
@@ -129,7 +128,6 @@ protected:
     {
         page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ScanRoutingHooks::instance() = {};
         AdvanceBillTest::TearDown();
     }
 
@@ -226,6 +224,7 @@ protected:
 
     std::unique_ptr<QmlHarness> page;
     QList<std::optional<BlindScanContext>> contexts;
+    FakeScanRouting scanRouting;
 };
 
 TEST_F(AdvanceCounterScreenTest, theRouteArgumentChoosesTheFirstViewAndTheFlagSwapsThePanels)
@@ -272,7 +271,7 @@ TEST_F(AdvanceCounterScreenTest, theRouteArgumentChoosesTheFirstViewAndTheFlagSw
 // routing, with only the merchant server faked.
 TEST_F(AdvanceCounterScreenTest, aFoodReadyCodeScannedIntoTheSearchBoxIsReportedAndLeavesTheBoxEmpty)
 {
-    BlindScanManager::install();
+    ScanRouting::setCurrent(nullptr); // the program's own routing instead of the fixture's classifier
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/cookingFinished"), FakeReply::envelope("00", "ok"));
     state().setDishes(true);
     loadPage();

@@ -438,7 +438,6 @@ TEST_F(PayFlowTest, TheSeamsStillWithoutOwnersAreUnsetAtStartAndAnswerNo)
     ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
     ASSERT_TRUE(until([&] { return int(server.requestsTo(resultPath).size()) > asked; }));
     EXPECT_TRUE(dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty());
-    EXPECT_FALSE(UnsetSeamLog::reported(QStringLiteral("ScanPayWaitDialog.opener")));
     AppNavigator::instance().closeDialog(dialogs(QStringLiteral("WaitPayDialog2")).first().id);
     ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("WaitPayDialog2")).isEmpty(); }));
 

@@ -20,6 +20,7 @@
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_handle.h"
 #include "fake_audio_output.h"
+#include "fake_scan_pay_wait_dialog.h"
 #include "log_capture.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -77,7 +78,9 @@ struct PayTest : CheckoutTest {
     FakeOnAccount onAccount;
     // The clips of the payment announcements heard so far.
     static QStringList voices() { return FakeAudio::instance().clips(); }
-    QList<ScanPayWaitDialog::QueryCallback> queries;
+    // No scan-pay wait dialog opens unless a test stands one in.
+    FakeScanPayWaitDialog scanWaitDialog;
+    QList<ScanPayWaitDialog::QueryCallback> &queries = scanWaitDialog.queries;
     QList<WaitScanPayDialogEvent> scanEvents;
     EventSubscription scanSubscription;
 
@@ -89,7 +92,6 @@ struct PayTest : CheckoutTest {
         AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
         AfterAccountOnAccount::set(&onAccount);
-        ScanPayWaitDialog::setOpener({});
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
             method("c1", "1", "现金", "1"), method("s1", "2", "扫码"), method("m1", "3", "会员"),
@@ -104,7 +106,6 @@ struct PayTest : CheckoutTest {
         AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
         AfterAccountPayHooks::instance() = AfterAccountPayHooks();
         AfterAccountOnAccount::set(nullptr);
-        ScanPayWaitDialog::setOpener({});
         CheckoutTest::TearDown();
     }
     void openBill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
@@ -115,15 +116,7 @@ struct PayTest : CheckoutTest {
         ASSERT_EQ(checkout->totalAmount, total);
     }
     // The checkouts' scan-pay wait dialog stood in for: it opens, keeps its query and stays open.
-    void standInScanWaitDialog()
-    {
-        ScanPayWaitDialog::setOpener([this](ScanPayWaitDialog::CancelCallback, ScanPayWaitDialog::QueryCallback query,
-                                            ScanPayWaitDialog::OrphanClosedCallback,
-                                            ScanPayWaitDialog::OpenedCallback) -> QCoro::Task<> {
-            queries << std::move(query);
-            co_return;
-        });
-    }
+    void standInScanWaitDialog() { scanWaitDialog.opens = true; }
     PayTypeInfo pm(int i) const { return *CommonDataManager::instance().shopPaymentList()->at(i); }
     // A tap on method `i`, followed to the end of its flow: a dialog's answer resumes the flow on
     // a later turn of the event loop, and a tap while a flow runs is dropped.

@@ -2,7 +2,7 @@
 // attempt against the fake merchant server: the request body, each answer of the placing, the
 // status queries and cancellations of both waiting dialogs, and that the outcome arrives once.
 #include "log_capture.h"
-#include "module/checkout_dialogs/scan_pay_wait_dialog_opener.h"
+#include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 #include "module/earnest_money/receive/place_deposit_order_model.h"
 #include "module/earnest_money/receive/receive_earnest_money_main_state.h"
 #include "module/earnest_money/cash_wait_pay_dialog_state.h"
@@ -420,7 +420,6 @@ TEST_F(ReceiveDepositTest, theScanRoadWaitsInTheScanPayDialog)
     nav.closeDialog(dialogs(QStringLiteral("ScanPayByTextFormDialog")).first().id, scanned.toVariant());
     EXPECT_EQ(read.wait(), QStringLiteral("287654321098765432"));
 
-    ScanPayWaitDialogOpener::install();
     server.enqueueReply(placePath, FakeReply::envelope("00", "ok", {{"depositId", "D4"}, {"payId", "P4"}, {"payStatus", "1"}}));
     server.setReply(queryPath, FakeReply::envelope("00", "ok", {{"payStatus", "1"}}));
     Pending<bool> placing = start([](ReceiveEarnestMoneyViewModel *m, ReceiveEarnestMoneyViewModel::DepositOrder o,
