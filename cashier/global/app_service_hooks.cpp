@@ -50,56 +50,68 @@
 #include "pub/widget/kit_wiring.h"
 #include "utils/core_wiring.h"
 
-void AppServiceHooks::install()
+void AppServiceHooks::installLowerLayers()
 {
-    // ---- lower layers ----
-    CoreWiring::install();     // core: the log header's device information
+    CoreWiring::install(); // core: the log header's device information
     ServicesWiring::install(); // services: session step table, login answers, shop configuration, money rule
     RealtimeWiring::install(); // realtime: MQTT, kitchen displays, connection monitor, network state
-    PrinterWiring::install();  // printer: MQTT print pushes, printer steps, USB and Bluetooth transports
-    // ---- screens, in the order of the feature graph (bottom to top) ----
-    IntlWiring::install();                 // intl: request identity's language, shop locale, settings notice
-    KitWiring::install();                  // kit: login-expiry clean-up, countries, currency, dialogs
-    GetLogicWiring::install();             // selling_core: the app-wide shared controllers, the pay dialogs
-    VoicePlayWiring::install();            // voice_play: the voice settings page controller
-    PrinterPrintWiring::install();         // printer_print: test prints' picture tasks
-    TicketTemplateWiring::install();       // ticket_template: ticket template controller
-    TakeOrderWiring::install();            // take_order: held orders and their delete confirmation
-    PeripheralWiring::install();           // peripheral: the scale's providers, device settings controller, carts' display
-    CartDialogsWiring::install();          // cart_dialogs: cart-line dialog controllers
-    OnAccountWiring::install();            // on_account: credit-customer controller, its dialogs
-    TempGoodsWiring::install();            // temp_goods: temporary goods controller
-    CashierWiring::install();              // cashier: goods list and label selector controllers
-    ScannerWiring::install();              // scanner: blind-scan routing, dialogs' scan pause, pages' blind scans
-    ProductSearchWiring::install();        // product_search: the pages' search query
-    OperationPanelWidgetWiring::install(); // operation_panel_widget: ordering panel controller
-    CheckoutDialogsWiring::install();      // checkout_dialogs: its dialogs and their openers
-    MemberWiring::install();               // member: member controllers, members at logout
-    VoucherDialogsWiring::install();       // voucher_dialogs: its dialogs and their openers
-    AppBarWiring::install();               // app_bar: data-sync controller, quick-pay list, voucher state
-    VouchesVerifyWiring::install();        // vouches_verify: the voucher verification page's controllers
-    AfterPaymentHomeWiring::install();     // after_payment_home: tables and ordering page hooks
-    AfterAccountWiring::install();         // after_account: dine-in checkout and split bill entries
-    AdvancePaymentHomeWiring::install();   // advance_payment_home: pay-first counter and its dialogs
-    QuickMealWiring::install();            // quick_meal: fast-food cart, payment engine, goods browser
-    OrderDetailWiring::install();          // order_detail: the order records and detail controllers
-    EarnestMoneyWiring::install();         // earnest_money: the checkouts' deposit state and deposit seams
-    TakeawayWiring::install();             // takeaway: the takeaway orders' controllers and their push listener
-    LoginWiring::install();                // login: the login page's route and controller
-    CommodityManagerWiring::install();     // commodity_manager: the commodity management page's controller
-    UserInfoWiring::install();             // user_info: the platform's permission answers, personal-centre controllers
-    ConfigManagerWiring::install();        // config_manager: the print settings page's controllers
-    AccessWiring::install();               // access: goods-storage page and dialog controllers
-    CallFoodPickUpWiring::install();       // call_food_pick_up: page and pop-up controllers, the title bar's switch and pop-up
-    MoreWiring::install();                 // more: the settings page's controllers
-    ChangeShiftWiring::install();          // change_shift: shift page controllers, the open-shift dialog
-    ManagementWiring::install();           // management: the report tabs' controllers
-    AccountManagerWiring::install();       // account_manager: the credit back office's controllers
-    VipWiring::install();                  // vip: the VIP page's member, transaction and activity controllers
-    SellCelarWiring::install();            // sell_celar: the sold-out page's controller
-    DebugWiring::install();                // debug: the toolbox's and the debug pages' controllers
-    // ---- shell ----
-    ShellWiring::install(); // shell: seams between roads and side features, customer screen, start steps
+    PrinterWiring::install(); // printer: MQTT print pushes, printer steps, USB and Bluetooth transports
+}
+
+std::span<const FeatureWiring> AppServiceHooks::featureWirings()
+{
+    // The screens, in the order of the feature graph (bottom to top), the shell last.
+    static const FeatureWiring wirings[] = {
+        {"intl", &IntlWiring::install}, // request identity's language, shop locale, settings notice
+        {"kit", &KitWiring::install}, // login-expiry clean-up, countries, currency, dialogs
+        {"selling_core", &GetLogicWiring::install}, // the app-wide shared controllers, the pay dialogs
+        {"voice_play", &VoicePlayWiring::install}, // the voice settings page controller
+        {"printer_print", &PrinterPrintWiring::install}, // test prints' picture tasks
+        {"ticket_template", &TicketTemplateWiring::install}, // ticket template controller
+        {"take_order", &TakeOrderWiring::install}, // held orders and their delete confirmation
+        {"peripheral", &PeripheralWiring::install}, // the scale's providers, device settings controller, carts' display
+        {"cart_dialogs", &CartDialogsWiring::install}, // cart-line dialog controllers
+        {"on_account", &OnAccountWiring::install}, // credit-customer controller, its dialogs
+        {"temp_goods", &TempGoodsWiring::install}, // temporary goods controller
+        {"cashier", &CashierWiring::install}, // goods list and label selector controllers
+        {"scanner", &ScannerWiring::install}, // blind-scan routing, dialogs' scan pause, pages' blind scans
+        {"product_search", &ProductSearchWiring::install}, // the pages' search query
+        {"operation_panel_widget", &OperationPanelWidgetWiring::install}, // ordering panel controller
+        {"checkout_dialogs", &CheckoutDialogsWiring::install}, // its dialogs and their openers
+        {"member", &MemberWiring::install}, // member controllers, members at logout
+        {"voucher_dialogs", &VoucherDialogsWiring::install}, // its dialogs and their openers
+        {"app_bar", &AppBarWiring::install}, // data-sync controller, quick-pay list, voucher state
+        {"vouches_verify", &VouchesVerifyWiring::install}, // the voucher verification page's controllers
+        {"after_payment_home", &AfterPaymentHomeWiring::install}, // tables and ordering page hooks
+        {"after_account", &AfterAccountWiring::install}, // dine-in checkout and split bill entries
+        {"advance_payment_home", &AdvancePaymentHomeWiring::install}, // pay-first counter and its dialogs
+        {"quick_meal", &QuickMealWiring::install}, // fast-food cart, payment engine, goods browser
+        {"order_detail", &OrderDetailWiring::install}, // the order records and detail controllers
+        {"earnest_money", &EarnestMoneyWiring::install}, // the checkouts' deposit state and deposit seams
+        {"takeaway", &TakeawayWiring::install}, // the takeaway orders' controllers and their push listener
+        {"login", &LoginWiring::install}, // the login page's route and controller
+        {"commodity_manager", &CommodityManagerWiring::install}, // the commodity management page's controller
+        {"user_info", &UserInfoWiring::install}, // the platform's permission answers, personal-centre controllers
+        {"config_manager", &ConfigManagerWiring::install}, // the print settings page's controllers
+        {"access", &AccessWiring::install}, // goods-storage page and dialog controllers
+        {"call_food_pick_up", &CallFoodPickUpWiring::install}, // page and pop-up controllers, the title bar's switch and pop-up
+        {"more", &MoreWiring::install}, // the settings page's controllers
+        {"change_shift", &ChangeShiftWiring::install}, // shift page controllers, the open-shift dialog
+        {"management", &ManagementWiring::install}, // the report tabs' controllers
+        {"account_manager", &AccountManagerWiring::install}, // the credit back office's controllers
+        {"vip", &VipWiring::install}, // the VIP page's member, transaction and activity controllers
+        {"sell_celar", &SellCelarWiring::install}, // the sold-out page's controller
+        {"debug", &DebugWiring::install}, // the toolbox's and the debug pages' controllers
+        {"shell", &ShellWiring::install}, // seams between roads and side features, customer screen, start steps
+    };
+    return wirings;
+}
+
+void AppServiceHooks::install()
+{
+    installLowerLayers();
+    for (const FeatureWiring &wiring : featureWirings())
+        wiring.install();
     // A dialog or route name two features both claim is a fault of the build: the start fails its
     // step (and the self-test says so).
     for (const QString &problem : DialogRegistry::problems() + Routers::problems())

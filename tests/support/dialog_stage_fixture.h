@@ -1,11 +1,14 @@
 #pragma once
 
 // Dialogs opened through their DialogUtils entries on the dialog stage, against the fake merchant
-// server, with the controllers' factories and seams as the program installs them at start, drawn
-// at 1920 x 1080. A test's fixture derives from this one and adds what its dialogs need.
+// server, drawn at 1920 x 1080. The stage is wired either as the whole program is at start
+// (DialogStageTest, for flows through the program) or as one feature stands alone on what it uses
+// (FeatureStageTest, for a feature's own tests). A test's fixture derives from one of them and adds
+// what its dialogs need.
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_service_hooks.h"
+#include "feature_stage.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/sp_manager.h"
@@ -47,16 +50,19 @@ inline QCoro::Task<> runVoidEntry(QCoro::Task<> task, std::shared_ptr<EntryOutco
     out->done = true;
 }
 
-class DialogStageTest : public PipelineTest {
+class StageTest : public PipelineTest {
 protected:
     using Json = nlohmann::ordered_json;
+
+    // What the stage's seams, factories, dialogs and routes are.
+    virtual void installWiring() = 0;
 
     void SetUp() override
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
-        AppServiceHooks::install();
+        installWiring();
         server.setDefaultReply(FakeReply::envelope("00", "ok"));
     }
     void TearDown() override
@@ -153,4 +159,20 @@ protected:
     TempHome home;
     RecordingToastPresenter toasts;
     std::unique_ptr<QmlHarness> harness;
+};
+
+// The whole program's wiring.
+class DialogStageTest : public StageTest {
+protected:
+    void installWiring() override { AppServiceHooks::install(); }
+};
+
+// One feature's own wiring and what it uses (feature_stage.h); a fixture names its feature:
+// `MyDialogsTest() : FeatureStageTest("order_detail") {}`.
+class FeatureStageTest : public StageTest {
+protected:
+    explicit FeatureStageTest(const char *feature) : stagedFeature(feature) {}
+    void installWiring() override { FeatureStage::install(stagedFeature); }
+
+    const char *stagedFeature;
 };

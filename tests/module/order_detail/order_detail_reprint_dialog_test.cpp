@@ -13,8 +13,9 @@ namespace reprint_dialog_test {
 
 const QString kPrint = QStringLiteral("shop/tessaryBusi/v1/printH5");
 
-class ReprintDialogTest : public DialogStageTest {
+class ReprintDialogTest : public FeatureStageTest {
 protected:
+    ReprintDialogTest() : FeatureStageTest("order_detail") {}
     void open()
     {
         const Json flow = {{"rows", Json::array({{{"ticketName", "结账单"}, {"ticketType", "5"}},
