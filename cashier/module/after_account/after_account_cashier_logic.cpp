@@ -498,11 +498,9 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
     // Product barcodes, takeaway reports and unknown codes are not for this page.
 }
 
-std::optional<PayTypeInfo> AfterAccountCashierLogic::getFirstScanPayType() const { return ScanPayMethod::first(); }
-
 void AfterAccountCashierLogic::handlePaymentCode(const QString &code)
 {
-    const std::optional<PayTypeInfo> method = getFirstScanPayType();
+    const std::optional<PayTypeInfo> method = ScanPayMethod::first();
     if (!method)
         return;
     _blindScanPay(code, *method);

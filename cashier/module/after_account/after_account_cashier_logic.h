@@ -121,7 +121,6 @@ public:
     // ...) and platform.
     Q_INVOKABLE void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
     void handlePaymentCode(const QString &code);
-    std::optional<PayTypeInfo> getFirstScanPayType() const;
     // Pays `amount` with the scanned code (a second scan while one is being sent is dropped).
     virtual void scanCodePay(const QString &code, qint64 amount, const PayTypeInfo &method);
 

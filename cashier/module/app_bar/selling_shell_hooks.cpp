@@ -2,12 +2,9 @@
 
 #include "module/message_center/message_center_notifiers.h"
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
-#include "net/local/sp_keys.h"
 #include "net/network_repository.h"
-#include "net/local/sp_manager.h"
-#include "pub/log/unset_seam_log.h"
-#include "pub/manager/common_data_manager.h"
 #include "pub/entity/device/query_secondary_screen_config.h"
+#include "pub/log/unset_seam_log.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 // plain default and writes the unset-seam line once.
 
 #include "pub/entity/order/cashier_act_list_entity.h"
-#include "pub/entity/shop_config/shop_payment_list.h"
 
 #include <QList>
 #include <QObject>

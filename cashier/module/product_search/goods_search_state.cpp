@@ -4,6 +4,7 @@
 #include "module/config/goods_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+#include "utils/key_board_utils.h"
 
 GoodsSearchState::GoodsSearchState(QObject *parent)
     : QObject(parent)
@@ -28,9 +29,9 @@ void GoodsSearchState::setSearchQuery(const QString &query)
     Q_EMIT searchQueryChanged();
 }
 
-void GoodsSearchState::addSearchResult(int index) { _addSearchResult(index); }
+void GoodsSearchState::addSearchResult(int index) { addResult(index, false); }
 
-QCoro::Task<> GoodsSearchState::_addSearchResult(int index)
+QCoro::Task<> GoodsSearchState::addResult(int index, bool closeKeyboard)
 {
     SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
     if (index < 0 || index >= search.state().spuList.size())
@@ -43,6 +44,8 @@ QCoro::Task<> GoodsSearchState::_addSearchResult(int index)
     const bool allowed = co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods);
     if (!allowed)
         co_return;
+    if (closeKeyboard)
+        KeyBoardUtils::closeKeyBoard();
     co_await SearchStateNotifier::searchStateProvider().addGood(goods);
 }
 

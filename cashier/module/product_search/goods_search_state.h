@@ -27,12 +27,14 @@ public:
     // A tap on the search result at `index`: a goods that is not sold out passes the permission
     // gate and goes to the cart, which empties the search.
     Q_INVOKABLE void addSearchResult(int index);
+    // The same tap for a page that keeps its own search view: with `closeKeyboard`, the on-screen
+    // keyboard closes once the gate lets the goods through, before the cart takes it.
+    static QCoro::Task<> addResult(int index, bool closeKeyboard);
 
 Q_SIGNALS:
     void searchQueryChanged();
 
 private:
     void _followSearch();
-    static QCoro::Task<> _addSearchResult(int index);
     QString _searchQuery;
 };

@@ -1,21 +1,20 @@
 #include "module/quick_meal/quick_meal_main_logic.h"
 
+#include "module/product_search/goods_search_state.h"
+
 #include "intl/messages.h"
 #include "module/config/checkout_rules.h"
 #include "module/config/order_meal_hooks.h"
 #include "module/cashier/list_goods_spu_controller.h"
-#include "module/config/goods_util.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/blind_scan_types.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/service/check_goods_utils.h"
 #include "utils/app_toast.h"
-#include "utils/key_board_utils.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -115,22 +114,8 @@ void QuickMealMainLogic::_registerBlindScan()
                                       });
 }
 
-void QuickMealMainLogic::addSearchResult(int index) { _addSearchResult(index); }
-
-QCoro::Task<> QuickMealMainLogic::_addSearchResult(int index)
-{
-    SearchStateNotifier &search = SearchStateNotifier::searchStateProvider();
-    if (index < 0 || index >= search.state().spuList.size())
-        co_return;
-    const SpuList goods = *search.state().spuList.at(index);
-    if (GoodsUtil::isSellOut(goods.latestStockNum))
-        co_return;
-    const QString title = Messages::text(QStringLiteral("account_authorization_orderAddGoods"));
-    if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::orderAddGoods))
-        co_return;
-    KeyBoardUtils::closeKeyBoard();
-    co_await SearchStateNotifier::searchStateProvider().addGood(goods);
-}
+// Fast food keeps its own search view, whose input leaves the on-screen keyboard open.
+void QuickMealMainLogic::addSearchResult(int index) { GoodsSearchState::addResult(index, true); }
 
 void QuickMealMainLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {

@@ -76,7 +76,6 @@ private:
     void _modeSeen();
     void _registerBlindScan();
     void _handlePaymentCode(const QString &code);
-    static QCoro::Task<> _addSearchResult(int index);
     static QCoro::Task<> _takeBack(int index);
 
     QString _searchQuery;

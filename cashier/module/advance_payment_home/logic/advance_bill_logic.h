@@ -172,8 +172,6 @@ public:
     void registerBlindScan();
     void unregisterBlindScan();
     void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
-    // The shop's first scan method, finishing the order on its own when the auto-pay setting is on.
-    static std::optional<PayTypeInfo> getFirstScanPayType();
     // The commission-staff question before the bill's first payment: asked only while the open bill
     // has no payment and no deposit, and then by the picker's own rule (commission on).
     static QCoro::Task<> selectCommission();

@@ -341,12 +341,10 @@ void AdvanceBillLogic::unregisterBlindScan()
     order_meal_out::unregisterBlindScan(this);
 }
 
-std::optional<PayTypeInfo> AdvanceBillLogic::getFirstScanPayType() { return ScanPayMethod::first(); }
-
 void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {
     if (kind == QLatin1String("paymentCode")) {
-        const std::optional<PayTypeInfo> method = getFirstScanPayType();
+        const std::optional<PayTypeInfo> method = ScanPayMethod::first();
         const qint64 remain = _remain();
         if (!method || remain <= 0)
             return;
