@@ -91,10 +91,10 @@ Item {
             OptionsQuery {
                 objectName: "searchResults"
                 anchors.fill: parent
-                visible: state.searchCovers
-                query: state.searchQuery
-                goods: state.searchResults
-                onGoodsTapped: function(index) { state.addSearchResult(index) }
+                visible: state.search.searchCovers
+                query: state.search.searchQuery
+                goods: state.search.searchResults
+                onGoodsTapped: function(index) { state.search.addSearchResult(index) }
             }
         }
     }

@@ -22,7 +22,6 @@ AfterShoppingTrolleyLogic *pageCart(QObject *cart)
 AfterOrderMealState::AfterOrderMealState(QObject *parent)
     : QObject(parent)
 {
-    connect(&_search, &GoodsSearchState::searchQueryChanged, this, &AfterOrderMealState::searchQueryChanged);
 }
 
 AfterOrderMealState::~AfterOrderMealState()
@@ -30,8 +29,6 @@ AfterOrderMealState::~AfterOrderMealState()
     if (_registered)
         order_meal_out::unregisterBlindScan(this);
 }
-
-void AfterOrderMealState::addSearchResult(int index) { _search.addSearchResult(index); }
 
 void AfterOrderMealState::_resetReverseOrderFlag()
 {
@@ -90,7 +87,7 @@ void AfterOrderMealState::handleBlindScanResult(const QString &code, const QStri
         // The code stands as the goods search's query, so the results show what matches it.
         order_meal_out::setSearchQuery(unmatched);
         if (self)
-            self->setSearchQuery(unmatched);
+            self->_search.setSearchQuery(unmatched);
     });
 }
 

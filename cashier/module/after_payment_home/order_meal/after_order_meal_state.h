@@ -14,24 +14,15 @@
 class AfterOrderMealState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
-    // The query with blanks cut from both ends is not empty.
-    Q_PROPERTY(bool searchCovers READ searchCovers NOTIFY searchQueryChanged)
-    // The goods that match the title bar's search, as goods cards show them.
-    Q_PROPERTY(QObject *searchResults READ searchResults CONSTANT)
+    // The title bar's goods search, which covers the goods browser while it has a query.
+    Q_PROPERTY(GoodsSearchState *search READ search CONSTANT)
 public:
     static constexpr const char *pageType = "AfterOrderMeal";
 
     explicit AfterOrderMealState(QObject *parent = nullptr);
     ~AfterOrderMealState() override;
 
-    QString searchQuery() const { return _search.searchQuery(); }
-    void setSearchQuery(const QString &query) { _search.setSearchQuery(query); }
-    bool searchCovers() const { return _search.searchCovers(); }
-    QObject *searchResults() const { return _search.searchResults(); }
-    // A tap on the search result at `index`: a goods that is not sold out passes the permission
-    // gate and goes to the cart, which empties the search.
-    Q_INVOKABLE void addSearchResult(int index);
+    GoodsSearchState *search() { return &_search; }
 
     // The title bar's back button, on the page's cart (none: the registered one).
     Q_INVOKABLE void backAction(QObject *cart = nullptr);
@@ -45,12 +36,8 @@ public:
     // "groupTaobao", "productBarcode"; any other kind does nothing).
     Q_INVOKABLE void handleBlindScanResult(const QString &code, const QString &kind, const QString &platform);
 
-Q_SIGNALS:
-    void searchQueryChanged();
-
 private:
     void _resetReverseOrderFlag();
-    // The title bar's search and its matches.
     GoodsSearchState _search;
     bool _registered = false;
 };

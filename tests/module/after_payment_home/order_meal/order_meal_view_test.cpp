@@ -241,10 +241,10 @@ TEST_F(OrderMealViewTest, aBlankQueryLeavesTheBrowserUncoveredAndAnUnmatchedOneS
     QQuickItem *results = harness->find("searchResults");
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(results->isVisible());
-    state->setSearchQuery(QStringLiteral("   "));
+    state->search()->setSearchQuery(QStringLiteral("   "));
     harness->processEvents();
     EXPECT_FALSE(results->isVisible());
-    state->setSearchQuery(QStringLiteral(" x "));
+    state->search()->setSearchQuery(QStringLiteral(" x "));
     harness->processEvents();
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(textsOf("notFoundProduct"), QStringList{Messages::text("notFoundProduct")});
@@ -315,7 +315,7 @@ TEST_F(OrderMealViewTest, theTitleBarSearchCoversTheBrowserAndATapAddsThroughThe
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         gate.answer = c.allowed;
-        pageState()->addSearchResult(c.card);
+        pageState()->search()->addSearchResult(c.card);
         harness->processEvents();
         EXPECT_EQ(handed, c.handed);
         EXPECT_EQ(gate.asked.size(), c.asked);
@@ -361,7 +361,7 @@ TEST_F(OrderMealViewTest, anUnknownBarcodeToastsAndBecomesTheQuery)
     harness->processEvents();
     EXPECT_EQ(toasts.messages(), QStringList{Messages::text("goods_not_found_by_barcode")});
     EXPECT_EQ(queries, QStringList{"6901234567890"});
-    EXPECT_EQ(state->searchQuery(), QStringLiteral("6901234567890"));
+    EXPECT_EQ(state->search()->searchQuery(), QStringLiteral("6901234567890"));
     EXPECT_TRUE(harness->find("searchResults")->isVisible());
 
     // Member and payment codes do nothing on this page; a voucher goes to the voucher-first flow.
@@ -487,7 +487,7 @@ TEST_F(OrderMealViewTest, screenshotsOfTheCartBatchModeAndTheSearchKeyboard)
         TextEditingController field;
         KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), &field);
         KeyboardProviders::instance().visibility()->show();
-        pageState()->setSearchQuery(QStringLiteral("xyz"));
+        pageState()->search()->setSearchQuery(QStringLiteral("xyz"));
         ASSERT_TRUE(harness->settleScene());
         QQuickItem *keyboard = harness->find("searchVirtualKeyboard");
         ASSERT_NE(keyboard, nullptr);
