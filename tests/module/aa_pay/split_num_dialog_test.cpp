@@ -8,8 +8,9 @@
 
 namespace {
 
-class SplitNumDialogTest : public DialogStageTest {
+class SplitNumDialogTest : public FeatureStageTest {
 protected:
+    SplitNumDialogTest() : FeatureStageTest("after_account") {}
     std::shared_ptr<EntryOutcome> open()
     {
         auto out = std::make_shared<EntryOutcome>();

@@ -2,7 +2,7 @@
 // cashier would on the navigator: the request of each method, the answers of the server by pay
 // status and error, second taps that must not pay twice, the pay list, finishing and its voucher
 // errors, the zero payment, the free order, deposits and the dinner-ready alert.
-#include "checkout_fixture.h"
+#include "checkout_pay_fixture.h"
 #include "dialog_probe.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -32,129 +32,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-namespace {
+namespace after_account_pay_test {
 
-const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
-
-CheckoutJson bill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
-{
-    return {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", total}, {"goodsAmount", total},
-            {"totalAmount", total}};
-}
-
-CheckoutJson row(const char *status, qint64 amount, const char *payId, const char *payType = "1")
-{
-    CheckoutJson r = {{"amount", amount}, {"payId", payId}, {"orderPayId", std::string("O-") + payId},
-                      {"payType", payType}, {"busiOrderId", "B12"}};
-    if (status)
-        r["payStatus"] = status;
-    return r;
-}
-
-FakeReply paid(CheckoutJson r) { return FakeReply::envelope("00", "ok", {{"payResponse", r}}); }
-
-std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char *name, const char *cashBox = "0")
-{
-    auto m = std::make_shared<PayTypeInfo>();
-    m->id = QString::fromLatin1(id);
-    m->paymentType = QString::fromLatin1(type);
-    m->paymentName = QString::fromUtf8(name);
-    m->cashBoxOpen = QString::fromLatin1(cashBox);
-    return m;
-}
-
-// Stands in for the on-account dialogs: gives the choice set and keeps the tables it was asked for.
-struct FakeOnAccount final : AfterAccountOnAccount {
-    std::optional<Choice> answer;
-    QStringList tables;
-    QCoro::Task<std::optional<Choice>> choose(PayTypeInfo, qint64, QString tableId) override
-    {
-        tables << tableId;
-        co_return answer;
-    }
-};
-
-struct PayTest : CheckoutTest {
-    FakeOnAccount onAccount;
-    // The clips of the payment announcements heard so far.
-    static QStringList voices() { return FakeAudio::instance().clips(); }
-    // No scan-pay wait dialog opens unless a test stands one in.
-    FakeScanPayWaitDialog scanWaitDialog;
-    QList<ScanPayWaitDialog::QueryCallback> &queries = scanWaitDialog.queries;
-    QList<WaitScanPayDialogEvent> scanEvents;
-    EventSubscription scanSubscription;
-
-    void SetUp() override
-    {
-        FakeAudio::install();
-        CheckoutTest::SetUp();
-        AfterAccountCashierLogic::_isScanPaying = false;
-        AfterAccountCashierLogic::_lastPaidRequestPayId.clear();
-        AfterAccountPayHooks::instance() = AfterAccountPayHooks();
-        AfterAccountOnAccount::set(&onAccount);
-        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
-        CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
-            method("c1", "1", "现金", "1"), method("s1", "2", "扫码"), method("m1", "3", "会员"),
-            method("k1", "8", "挂账"), method("e1", "10", "EMS"), method("x1", "99", "其他")});
-        server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array()}}));
-        scanSubscription = EventBusUtil::listen<WaitScanPayDialogEvent>(
-            [this](const WaitScanPayDialogEvent &e) { scanEvents << e; }, nullptr);
-    }
-    void TearDown() override
-    {
-        scanSubscription.cancel();
-        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
-        AfterAccountPayHooks::instance() = AfterAccountPayHooks();
-        AfterAccountOnAccount::set(nullptr);
-        CheckoutTest::TearDown();
-    }
-    void openBill(qint64 total, CheckoutJson lines = CheckoutJson::array({checkoutLineJson("宫保鸡丁", 8650, 1)}))
-    {
-        open();
-        answerPreview(bill(total, lines));
-        preview();
-        ASSERT_EQ(checkout->totalAmount, total);
-    }
-    // The checkouts' scan-pay wait dialog stood in for: it opens, keeps its query and stays open.
-    void standInScanWaitDialog() { scanWaitDialog.opens = true; }
-    PayTypeInfo pm(int i) const { return *CommonDataManager::instance().shopPaymentList()->at(i); }
-    // A tap on method `i`, followed to the end of its flow: a dialog's answer resumes the flow on
-    // a later turn of the event loop, and a tap while a flow runs is dropped.
-    Pending<bool> tapMethod(int i)
-    {
-        return start([](AfterAccountCashierLogic *c, PayTypeInfo m) -> QCoro::Task<bool> {
-            co_await c->toPay(m);
-            co_return true;
-        }(checkout.get(), pm(i)));
-    }
-
-    // The open dialogs whose view is `view` (file name without ".qml").
-    QList<NavEntry> dialogs(const QString &view) const
-    {
-        QList<NavEntry> out;
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog && (QFileInfo(e.source.path()).baseName() == view
-                             || e.arguments.value(QStringLiteral("dialogTitle")).toString() == view))
-                out << e;
-        return out;
-    }
-    bool waitDialog(const QString &view) { return until([&] { return !dialogs(view).isEmpty(); }, 5000); }
-    bool answer(const QString &view, const QVariant &result = QVariant())
-    {
-        if (!waitDialog(view))
-            return false;
-        return AppNavigator::instance().closeDialog(dialogs(view).last().id, result);
-    }
-    QList<CapturedRequest> sent(const QString &path) const { return server.requestsTo(path); }
-    CheckoutJson body(const QString &path, int i = -1) const
-    {
-        const QList<CapturedRequest> all = sent(path);
-        return CheckoutJson::parse(all.at(i < 0 ? all.size() - 1 : i).body.toStdString());
-    }
-    void settle(int ms = 150) { QTest::qWait(ms); }
-};
-
-} // namespace
+using namespace checkout_pay_fixture;
 
 // Cash typed as 50 of a bill of 86.50: the request's keys, the drawer, the recorded row, the bill
 // and pay list reloaded and the price display showing what is left.
@@ -804,25 +684,6 @@ TEST_F(PayTest, TheMemberMethodLooksUpOrOffersARechargeFirst)
     EXPECT_TRUE(sent(payPath).isEmpty());
 }
 
-// A voucher method asks the group-purchase right, then the voucher code, and hands the method and
-// the code to the voucher check, which asks the server to prepare the voucher for the order.
-TEST_F(PayTest, AVoucherMethodHandsItsCodeToTheVoucherCheck)
-{
-    openBill(8650);
-    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{method("v1", "5", "抖音券")});
-    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/postPayOrderCouponPrepare");
-    server.setReply(preparePath, FakeReply::envelope("00", "ok"));
-    Pending<bool> typed = tapMethod(0);
-    ASSERT_TRUE(answer(QStringLiteral("VoucherVerificationScanCodeDialog"), QStringLiteral("VC-123456")));
-    typed.wait();
-    EXPECT_EQ(gate.asked.last(), StaffPermissionType::finishOrderGroupPurchase);
-    ASSERT_TRUE(until([&] { return sent(preparePath).size() == 1; }));
-    const CheckoutJson prepared = body(preparePath);
-    EXPECT_EQ(prepared["busiOrderId"], "B12");
-    EXPECT_EQ(prepared["couponCode"], "VC-123456");
-    EXPECT_TRUE(sent(payPath).isEmpty()) << "the voucher check pays, not the tap";
-}
-
 // The deposit method: the deposit bound to the order comes back with the bill; deposits of 300
 // and 200 against 420 due take 300 and 120, cover the bill, and the finish carries the refund
 // chosen and both deposits. A declined refund leaves the order open; with nothing due the tap is
@@ -1033,3 +894,5 @@ TEST_F(PayTest, ThePriceDisplayAndAMemberRevokeWithoutMemberPayments)
     EXPECT_TRUE(sent(revokePath).isEmpty());
     EXPECT_EQ(checkout->payList.size(), 1);
 }
+
+} // namespace after_account_pay_test

@@ -1,6 +1,7 @@
 #pragma once
 
-// Shared set-up of the dine-in checkout's tests: the fake merchant server and clock, recorded
+// Shared set-up of the dine-in checkout's tests, on the checkout's own stage (the checkout with
+// dine-in and what they use, nothing above them): the fake merchant server and clock, recorded
 // toasts, the customer screen and price display as seen through the ordering page's seams, a
 // signed-in shop and a gate that answers the staff permission questions.
 
@@ -14,8 +15,8 @@
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
 #include "pub/ext/money_unit.h"
-#include "global/app_service_hooks.h"
 #include "pub/entity/login/login_response_entity.h"
+#include "feature_stage.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 
@@ -71,7 +72,7 @@ struct CheckoutTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        AppServiceHooks::install();
+        installWiring();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
             LoginResponseEntity login;
@@ -98,6 +99,9 @@ struct CheckoutTest : PipelineTest {
         MoneyUnit::setAutoMoneyUnitProvider({});
         PipelineTest::TearDown();
     }
+
+    // The checkout on its own stage; a flow through the program installs the program's wiring.
+    virtual void installWiring() { FeatureStage::install("after_account"); }
 
     // A cart and checkout made by hand, not registered.
     void open(const TableInfo &table = checkoutTable())

@@ -2,7 +2,7 @@
 // settle bar of the split bill detail (zero payments for the bills without payments, one finish,
 // the guard), refunds behind the refund right, the per-bill panel's refusals, and the print
 // split bills dialog's choices.
-#include "global/module/after_account/checkout_fixture.h"
+#include "module/after_account/checkout_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
