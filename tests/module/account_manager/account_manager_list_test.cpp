@@ -14,19 +14,20 @@
 
 using namespace credit_replies;
 
-struct AccountManagerListTest : DialogStageTest {
+struct AccountManagerListTest : FeatureStageTest {
+    AccountManagerListTest() : FeatureStageTest("account_manager") {}
     RecordingPermissionGate gate;
     AccountManagerUserListProvider &list = accountManagerUserListProvider();
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
     }
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     Json listBody(int index) const
     {

@@ -27,14 +27,15 @@ FakeReply ordersPage(int first, int count, int total)
 }
 } // namespace
 
-struct AccountOrdersListTest : DialogStageTest {
+struct AccountOrdersListTest : FeatureStageTest {
+    AccountOrdersListTest() : FeatureStageTest("account_manager") {}
     RecordingPermissionGate gate;
     std::shared_ptr<FakeFileDialogService> dialog = std::make_shared<FakeFileDialogService>();
     AccountManagerDetailListProvider &list = accountManagerDetailListProvider();
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         FileDialogService::setService(dialog);
         server.setReply(billPath, ordersPage(0, 2, 2));
@@ -43,7 +44,7 @@ struct AccountOrdersListTest : DialogStageTest {
     {
         FileDialogService::setService(nullptr);
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // Waits for every list request sent so far to be answered and taken.
     bool settled() { return until([&] { return merchantRepliesPending() == 0 && !list.pager()->busy(); }); }

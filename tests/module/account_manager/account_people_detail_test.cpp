@@ -35,20 +35,21 @@ CreditUserList row(const char *id)
 }
 } // namespace
 
-struct AccountPeopleDetailTest : DialogStageTest {
+struct AccountPeopleDetailTest : FeatureStageTest {
+    AccountPeopleDetailTest() : FeatureStageTest("account_manager") {}
     RecordingPermissionGate gate;
     AccountPeopleDetailProvider &customer = accountPeopleDetailProvider();
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
     }
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     QString shownName() const { return customer.state() ? customer.state()->userName.value_or(QString()) : QString(); }
 };

@@ -1,94 +1,11 @@
 // The repayment dialog against the fake merchant server: what an opening loads, the ticks and the
 // amounts (exact decimals), the checks of "queRen" in order, ticks kept across reloads, the
-// server's pay status deciding whether the dialog closes, one request a confirmation, and scan pay.
-#include "credit_bill_replies.h"
-#include "dialog_stage_fixture.h"
-#include "log_capture.h"
-#include "merchant_replies.h"
+// server's pay status deciding whether the dialog closes, one request a confirmation. Scan pay
+// pauses the scanner's blind scan while its dialog is open: a flow through the program
+// (tests/global/module/account_manager).
+#include "account_repayment_fixture.h"
 
-#include "module/account_manager/account_manager_dialog_utils.h"
-#include "module/account_manager/account_repayment_logic.h"
-#include "module/account_manager/repayment_providers.h"
-#include "pub/manager/common_data_manager.h"
-
-using namespace credit_replies;
-
-namespace {
-PayTypeInfo method(const char *id, const char *name, const char *type)
-{
-    PayTypeInfo info;
-    info.id = QString::fromLatin1(id);
-    info.paymentName = QString::fromUtf8(name);
-    info.paymentType = QString::fromLatin1(type);
-    return info;
-}
-} // namespace
-
-struct AccountRepaymentTest : DialogStageTest {
-    int repaid = 0;
-    std::shared_ptr<EntryOutcome> outcome = std::make_shared<EntryOutcome>();
-    AccountRepaymentLogic *logic = nullptr;
-    PayStyleSelectProvider &pay = payStyleSelectProvider();
-
-    void SetUp() override
-    {
-        DialogStageTest::SetUp();
-        CommonDataManager::instance().updateRePaymentList(std::make_shared<CommonDataManager::PayTypeList>(
-            CommonDataManager::share({method("PM1", "现金", "1"), method("PM2", "扫码", "2")})));
-        server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
-        server.setReply(repayPath, FakeReply::envelope("00", "ok", {{"detail", {{"creditOrderId", "B1"}, {"payStatus", "2"}}}}));
-    }
-    void TearDown() override
-    {
-        CommonDataManager::instance().updateRePaymentList(nullptr);
-        DialogStageTest::TearDown();
-    }
-    static CreditUserList customer()
-    {
-        CreditUserList user;
-        user.creditUserId = QStringLiteral("U0");
-        user.userName = QStringLiteral("客户0");
-        user.creditLimitUsed = QStringLiteral("12345");
-        return user;
-    }
-    // The dialog opened for the customer, its first page of bills in.
-    void open()
-    {
-        outcome = std::make_shared<EntryOutcome>();
-        const qsizetype before = bills();
-        runVoidEntry(AccountManagerDialogUtils::showRepaymentDialog(customer(), [this] { ++repaid; }), outcome);
-        ASSERT_TRUE(shown("accountRepaymentDialog"));
-        logic = qobject_cast<AccountRepaymentLogic *>(
-            harness->find(QStringLiteral("accountRepaymentDialog"))->property("logic").value<QObject *>());
-        ASSERT_NE(logic, nullptr);
-        ASSERT_TRUE(loaded(before + 1));
-    }
-    qsizetype bills() const { return server.requestsTo(billPath).size(); }
-    qsizetype repayments() const { return server.requestsTo(repayPath).size(); }
-    bool loaded(qsizetype requests)
-    {
-        return harness->waitFor([&] {
-            return bills() >= requests && merchantRepliesPending() == 0 && OverlayManager::instance().count() == 0;
-        }) && harness->settleScene();
-    }
-    void confirmed(qsizetype requests)
-    {
-        tap("repayConfirm");
-        ASSERT_TRUE(harness->waitFor([&] { return repayments() == requests && !logic->busy(); }));
-        harness->processEvents();
-    }
-    void typeReduction(const QString &text)
-    {
-        QQuickItem *input = harness->find(QStringLiteral("repayReductionInput"));
-        ASSERT_NE(input, nullptr);
-        input->forceActiveFocus();
-        QTest::keySequence(harness->window(), QKeySequence::SelectAll);
-        QTest::keyClick(harness->window(), Qt::Key_Backspace);
-        for (const QChar c : text)
-            QTest::keyClick(harness->window(), c.toLatin1());
-        harness->processEvents();
-    }
-};
+namespace account_repayment {
 
 TEST_F(AccountRepaymentTest, anOpeningListsOnlyTheCustomersOpenBillsOverAllTimesWithNothingTicked)
 {
@@ -304,38 +221,6 @@ TEST_F(AccountRepaymentTest, aSecondTapWhileTheRepaymentIsOnItsWayPostsNothing)
     EXPECT_EQ(repayments(), 1);
 }
 
-TEST_F(AccountRepaymentTest, scanPaySendsTheHalfWidthCodeAndAClosedScanSendsNothing)
-{
-    LogCapture log;
-    load();
-    open();
-    tap("repayBill_0");
-    logic->choosePayType(1);
-    tap("repayConfirm");
-    ASSERT_TRUE(shown("scanPayByTextFormDialog"));
-    EXPECT_FALSE(harness->find(QStringLiteral("scanPayEdit"))->isVisible()) << "the amount is not editable";
-    tap("scanPayClose");
-    ASSERT_TRUE(gone("scanPayByTextFormDialog"));
-    ASSERT_TRUE(harness->waitFor([&] { return !logic->busy(); }));
-    EXPECT_EQ(repayments(), 0);
-    EXPECT_FALSE(outcome->done);
-
-    tap("repayConfirm");
-    QQuickItem *field = nullptr;
-    ASSERT_TRUE(harness->waitFor([&] { return (field = harness->find(QStringLiteral("scanPayCodeField"))) != nullptr; }));
-    field->forceActiveFocus();
-    field->setProperty("text", QStringLiteral("１３４５６７８９０１２３４５６７８９"));
-    harness->pressKey(Qt::Key_Return);
-    ASSERT_TRUE(closed(outcome));
-    const Json sent = lastBody("order/orderSale/v1/creditRepayment");
-    EXPECT_EQ(sent["authCode"], "134567890123456789");
-    EXPECT_EQ(sent["cashierType"], "2");
-    EXPECT_EQ(sent["repaymentId"], "PM2");
-    EXPECT_EQ(sent["repayAmount"], "1230");
-    EXPECT_EQ(repaid, 1);
-    EXPECT_TRUE(log.matching(QStringLiteral("134567890123456789")).isEmpty());
-}
-
 TEST_F(AccountRepaymentTest, withoutRepaymentMethodsTheSelectorOpensNoMenu)
 {
     CommonDataManager::instance().updateRePaymentList(nullptr);
@@ -405,3 +290,5 @@ TEST_F(AccountRepaymentTest, theTimeBoxPicksARangeAndReloadsTheBillsKeepingTheTi
     EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["creditUserId"], "U0");
     EXPECT_EQ(pay.state().creditOrderIdList, QStringList{"B1"});
 }
+
+} // namespace account_repayment

@@ -18,13 +18,14 @@ const QString addPath = QStringLiteral("order/orderSale/v1/addCreditUser");
 const QString modifyPath = QStringLiteral("order/orderSale/v1/modifyCreditUser");
 } // namespace
 
-struct AddAccounterFormTest : DialogStageTest {
+struct AddAccounterFormTest : FeatureStageTest {
+    AddAccounterFormTest() : FeatureStageTest("account_manager") {}
     int successes = 0;
     std::shared_ptr<EntryOutcome> outcome = std::make_shared<EntryOutcome>();
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         server.setReply(keyPath, FakeReply::envelope("00", "ok",
                                                      {{"publicKey", TestRsaKeyPair::shared().publicKeyBase64().toStdString()},
                                                       {"randomId", "RID"},

@@ -1,4 +1,4 @@
-// A shift's detail page through the program's wiring, against the fake merchant server: the nine
+// A shift's detail page on the shift feature's own stage, against the fake merchant server: the nine
 // queries and the blocks they fill, a missing collection record, the handover with and without
 // the ticket (and a refused one), the reprint of a handed-over shift and the drawer behind its
 // right.

@@ -1,4 +1,4 @@
-// The shift history through the program's wiring, against the fake merchant server: what each tab
+// The shift history on the shift feature's own stage, against the fake merchant server: what each tab
 // asks for, the staff filter, paging with a failed page, an overtaken first page, the reprint and
 // detail behind their rights, and the way back to one's own open shift.
 #include "shift_stage_fixture.h"

@@ -1,4 +1,4 @@
-// The shift page through the program's wiring, against the fake merchant server: the card to
+// The shift page on the shift feature's own stage, against the fake merchant server: the card to
 // open a shift and what follows the dialog, the open shift's figures and handover card, the ways
 // to the history, and starting the handover with and without unsettled orders.
 #include "shift_stage_fixture.h"

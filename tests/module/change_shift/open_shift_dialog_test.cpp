@@ -1,4 +1,4 @@
-// The open-shift dialog as a payment road opens it, through the program's wiring, against the
+// The open-shift dialog as a payment road opens it, on the shift feature's own stage, against the
 // fake merchant server: which shift is preselected at which time, what the opening sends, the
 // drawer, the gate, a shift not chosen, a double tap, a failed opening and the close icon.
 #include "shift_stage_fixture.h"

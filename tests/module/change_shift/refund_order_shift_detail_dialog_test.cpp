@@ -1,4 +1,4 @@
-// The refunded orders of a shift on the dialog stage, through the program's wiring, against the
+// The refunded orders of a shift on the shift feature's own stage, against the
 // fake merchant server: the kind's title, the texts of a row, paging to the end with a failed page
 // between, a reopening that starts again, and the way in from the detail page's warning row.
 #include "shift_stage_fixture.h"

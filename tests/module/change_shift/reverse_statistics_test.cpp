@@ -1,5 +1,5 @@
-// The reverse settlements of a shift's board against the fake merchant server, through the
-// program's wiring: the two reply records, the card's groups, the detail table's paging, its
+// The reverse settlements of a shift's board against the fake merchant server, on the shift
+// feature's own stage: the two reply records, the card's groups, the detail table's paging, its
 // differences and its closing, and a later board for another shift.
 #include "shift_stage_fixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The shift screens on the dialog stage through the program's wiring, against the fake merchant
-// server: a signed-in cashier, a permission gate whose answer a case sets, and the shift page put
-// under the stage's dialogs when a case opens it.
+// The shift screens on the shift feature's own stage, against the fake merchant server: a
+// signed-in cashier, a permission gate whose answer a case sets, and the shift page put under the
+// stage's dialogs when a case opens it.
 
 #include "dialog_stage_fixture.h"
 
@@ -40,11 +40,12 @@ inline nlohmann::ordered_json shopShift(const char *id, const char *name, const 
     return {{"shiftId", id}, {"shiftName", name}, {"startTime", start}, {"endTime", end}};
 }
 
-struct ShiftStageTest : DialogStageTest {
+struct ShiftStageTest : FeatureStageTest {
+    ShiftStageTest() : FeatureStageTest("change_shift") {}
     ShiftGate gate;
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         LoginResponseEntity login;
         login.userId = QStringLiteral("staff-7");
@@ -54,7 +55,7 @@ struct ShiftStageTest : DialogStageTest {
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // The clock at that local time of 2026-12-28.
     void at(int hour, int minute) { clock.setNow(QDateTime(QDate(2026, 12, 28), QTime(hour, minute))); }
@@ -65,8 +66,8 @@ struct ShiftStageTest : DialogStageTest {
             list.push_back(row);
         server.setReply(QString::fromLatin1(kShopShiftPath), FakeReply::envelope("00", "ok", {{"rows", list}}));
     }
-    // Opens the dialog as a payment road does, through the program's installed entry; waits until
-    // the shop's shifts have been answered and drawn (`buttons` of them).
+    // Opens the dialog as a payment road does, through the entry the shift feature installs; waits
+    // until the shop's shifts have been answered and drawn (`buttons` of them).
     void openDialog(int buttons)
     {
         ASSERT_TRUE(bool(CommonUtils::openShiftDialog()));

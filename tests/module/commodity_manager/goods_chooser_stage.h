@@ -18,7 +18,8 @@ inline void signInGoodsManager()
     };
 }
 
-struct GoodsChooserStageTest : DialogStageTest {
+struct GoodsChooserStageTest : FeatureStageTest {
+    GoodsChooserStageTest() : FeatureStageTest("commodity_manager") {}
     bool closed(const DialogHandle &handle) { return harness->waitFor([&] { return !handle.isOpen(); }); }
     static FakeReply listOf(Json rows) { return FakeReply::envelope("00", "ok", {{"rows", std::move(rows)}}); }
     // The rows as shown, once the chooser's list has arrived.

@@ -7,7 +7,8 @@
 
 namespace {
 
-struct TypeSelectionDialogTest : DialogStageTest {
+struct TypeSelectionDialogTest : FeatureStageTest {
+    TypeSelectionDialogTest() : FeatureStageTest("commodity_manager") {}
     void open(const QString &groupId, const QString &groupName)
     {
         CommodityManagerDialogs::CategoryInputs inputs;

@@ -12,11 +12,12 @@
 
 namespace {
 
-class BuiltInPrinterPageTest : public DialogStageTest {
+class BuiltInPrinterPageTest : public FeatureStageTest {
 protected:
+    BuiltInPrinterPageTest() : FeatureStageTest("config_manager") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String("shop/busiConfig/v1/listStall")))
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void open(const char *language = "zh", const char *country = "CN")
     {

@@ -11,8 +11,9 @@
 
 namespace {
 
-class StockEditDialogTest : public DialogStageTest {
+class StockEditDialogTest : public FeatureStageTest {
 protected:
+    StockEditDialogTest() : FeatureStageTest("sell_celar") {}
     // The editor of "奶茶" with one specification in its list, as the list opens the dialog.
     AddSpecificationsLogic *editorWith(const RequestSaleProperty &spec)
     {
@@ -25,7 +26,7 @@ protected:
     AddSpecificationsLogic specs{&editor};
     void open(const RequestSaleProperty &spec, bool showPropertyName = false)
     {
-        // As the variants list opens it, through the program's wiring.
+        // As the variants list opens it, through the entry the sold-out feature installs.
         StockEditSpecification specification;
         specification.showPropertyName = showPropertyName;
         specification.property = QString::fromStdString(spec.toJson().dump());

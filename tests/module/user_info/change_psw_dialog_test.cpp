@@ -65,11 +65,12 @@ TEST(ChangePswDialogLogicTest, theFirstFailingCheckIsTheOnlyToast)
     }
 }
 
-class ChangePswDialogTest : public DialogStageTest {
+class ChangePswDialogTest : public FeatureStageTest {
 protected:
+    ChangePswDialogTest() : FeatureStageTest("user_info") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         LoginResponseEntity login;
         login.userId = QStringLiteral("staff-7");
         UserInfoManager::instance().saveLoginInfo(login);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The VIP member list's controller on the dialog stage through the program's wiring, against the
+// The VIP member list's controller on the VIP feature's own stage, against the
 // fake merchant server: a shop logged in, the member page answered from `members` (in that
 // order), the permission gate recording and answering `gate.grant`.
 
@@ -12,13 +12,14 @@
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/manager/user_info_manager.h"
 
-class VipMemberListTest : public DialogStageTest {
+class VipMemberListTest : public FeatureStageTest {
 protected:
+    VipMemberListTest() : FeatureStageTest("vip") {}
     static constexpr const char *kSearch = "vip/memberMgt/v1/searchMemberPage";
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         LoginResponseEntity record;
         record.userId = QStringLiteral("u-1");
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     static Json member(const char *id, const char *tel, const char *name, int status)
     {

@@ -1,6 +1,7 @@
 // The VIP member list's controller against the fake merchant server: what each search kind, the
-// card state and the range send, when they take effect, how a row reads, and the row and add
-// actions behind their rights and the open shift.
+// card state and the range send, when they take effect, how a row reads, and the tabs behind their
+// rights. The row and add actions ask for an open shift, whose dialog the shift feature offers:
+// they are a flow through the program (tests/global/module/vip).
 #include "vip_member_list_fixture.h"
 
 #include "dialog_probe.h"
@@ -145,52 +146,6 @@ TEST_F(VipMemberListTest, aRowReadsItsCellsAndOnlyANormalCardOffersLinks)
     harness->processEvents();
     EXPECT_TRUE(gate.asked.isEmpty());
     EXPECT_EQ(openDialogs(), 0);
-}
-
-TEST_F(VipMemberListTest, theActionsOpenTheirDialogsOnlyWithTheRightAndAnOpenShift)
-{
-    auto logic = opened();
-    // Refused: nothing opens.
-    gate.grant = false;
-    QCoro::waitFor(logic->runAddMember());
-    QCoro::waitFor(logic->runRecharge(QStringLiteral("M1")));
-    QCoro::waitFor(logic->runView(0, QStringLiteral("M1")));
-    EXPECT_EQ(gate.asked, (QList<StaffPermissionType>{StaffPermissionType::vipSave, StaffPermissionType::vipRecharge,
-                                                       StaffPermissionType::vipDetailQuery}));
-    EXPECT_EQ(openDialogs(), 0);
-
-    // Granted, but the shop hands over shifts and none is open: the add and the recharge open
-    // nothing of their own.
-    gate.grant = true;
-    ShopBusiConfigDto config;
-    config.handoverShiftFlag = QStringLiteral("1");
-    UserInfoManager::instance().setShopBusiConfigDto(config);
-    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
-                    FakeReply::envelope("00", "ok", {{"detail", false}}));
-    QCoro::waitFor(logic->runAddMember());
-    QCoro::waitFor(logic->runRecharge(QStringLiteral("M1")));
-    EXPECT_EQ(dialogsNamed("AddMemberDialog") + dialogsNamed("MemberRechargeDialog"), 0);
-    EXPECT_GE(dialogsNamed("OpenShiftDialog"), 1) << "the open-shift dialog is offered instead";
-    closeDialogs();
-
-    // With a shift open each opens its dialog with the values its view takes.
-    server.setReply(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus"),
-                    FakeReply::envelope("00", "ok", {{"detail", true}}));
-    QCoro::waitFor(logic->runAddMember());
-    const QVariantMap add = argumentsOfOpenDialog(QStringLiteral("AddMemberDialog"));
-    ASSERT_TRUE(add.contains("tel"));
-    EXPECT_EQ(add.value("tel").toString(), QString());
-    closeDialogs();
-    QCoro::waitFor(logic->runRecharge(QStringLiteral("M2")));
-    const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
-    EXPECT_EQ(recharge.value("memberId").toString(), QStringLiteral("M2"));
-    EXPECT_EQ(recharge.value("tableId").toString(), QString());
-    EXPECT_EQ(recharge.value("isBackOffice").toBool(), true);
-    closeDialogs();
-    QCoro::waitFor(logic->runView(1, QStringLiteral("M2")));
-    const QVariantMap view = argumentsOfOpenDialog(QStringLiteral("MemberDetailsDialog"));
-    EXPECT_EQ(view.value("memberId").toString(), QStringLiteral("M2"));
-    EXPECT_EQ(view.value("rowIndex").toInt(), 1);
 }
 
 TEST_F(VipMemberListTest, aReloadBetweenViewAndItsRechargeStillRechargesTheViewedMember)

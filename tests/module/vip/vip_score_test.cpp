@@ -10,15 +10,16 @@
 
 namespace vip_score {
 
-class VipScoreTest : public DialogStageTest {
+class VipScoreTest : public FeatureStageTest {
 protected:
+    VipScoreTest() : FeatureStageTest("vip") {}
     // The operation's path has a doubled slash; the request pipeline sends it with one.
     static constexpr const char *kPath = "vip/memberMgt/v1/pageMemberScore";
 
     void SetUp() override
     {
         clock.setNow(QDateTime(QDate(2026, 12, 28), QTime(15, 0, 0)));
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         LoginResponseEntity record;
         record.shopId = QStringLiteral("S1");
         record.merchId = QStringLiteral("M1");

@@ -15,8 +15,9 @@
 
 namespace vip_transactions {
 
-class VipTransactionsTest : public DialogStageTest {
+class VipTransactionsTest : public FeatureStageTest {
 protected:
+    VipTransactionsTest() : FeatureStageTest("vip") {}
     static constexpr const char *kPage = "vip/memberMgt/v1/pageAllOrder";
     static constexpr const char *kTotals = "vip/memberMgt/v1/orderStatistic";
     static constexpr const char *kOrder = "vip/memberMgt/v1/getMemberOrder";
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         clock.setNow(QDateTime(QDate(2026, 12, 28), QTime(15, 0, 0)));
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         LoginResponseEntity record;
         record.shopId = QStringLiteral("S1");
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     static Json trade(const char *id, const char *type)
     {

@@ -11,6 +11,8 @@ using namespace shift_stage;
 namespace {
 
 struct OpenShiftRoadFlowTest : ShiftStageTest {
+    // The road and the login ask through the program's wiring, so the whole program is installed.
+    void installWiring() override { AppServiceHooks::install(); }
     void SetUp() override
     {
         ShiftStageTest::SetUp();

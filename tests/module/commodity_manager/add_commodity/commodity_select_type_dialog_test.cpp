@@ -19,14 +19,14 @@ struct CommoditySelectTypeDialogTest : GoodsChooserStageTest {
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        GoodsChooserStageTest::SetUp();
         signInGoodsManager();
         ownedEditor = std::make_unique<AddCommodityLogic>();
         editor = ownedEditor.get();
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        GoodsChooserStageTest::TearDown();
         ownedEditor.reset();
         CartRecordHooks::reset();
     }

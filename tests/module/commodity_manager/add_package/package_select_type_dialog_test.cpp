@@ -21,7 +21,7 @@ struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        GoodsChooserStageTest::SetUp();
         signInGoodsManager();
         setMeal = std::make_unique<AddCommodityPackageLogic>();
         editor = setMeal.get();
@@ -35,7 +35,7 @@ struct PackageSelectTypeDialogTest : GoodsChooserStageTest {
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        GoodsChooserStageTest::TearDown();
         setMeal.reset();
         CartRecordHooks::reset();
     }

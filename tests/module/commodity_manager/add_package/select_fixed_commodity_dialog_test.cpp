@@ -39,7 +39,8 @@ SkuList sku(const char *id, const char *name, qint64 addPrice, const char *isDef
     return s;
 }
 
-struct SelectFixedCommodityDialogTest : DialogStageTest {
+struct SelectFixedCommodityDialogTest : FeatureStageTest {
+    SelectFixedCommodityDialogTest() : FeatureStageTest("commodity_manager") {}
     using Json = nlohmann::ordered_json;
     // The set-meal editor, which holds the picker's controller while it is open.
     std::unique_ptr<AddCommodityPackageLogic> setMeal;
@@ -47,13 +48,13 @@ struct SelectFixedCommodityDialogTest : DialogStageTest {
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         signInGoodsManager();
         server.setReply(QString::fromLatin1(selectionPath), catalogue());
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         setMeal.reset();
         CartRecordHooks::reset();
     }

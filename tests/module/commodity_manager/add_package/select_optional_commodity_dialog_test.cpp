@@ -27,7 +27,8 @@ QCoro::Task<> runGroupsPick(SelectOptionalCommodityLogic *logic, std::shared_ptr
     out->done = true;
 }
 
-struct SelectOptionalCommodityDialogTest : DialogStageTest {
+struct SelectOptionalCommodityDialogTest : FeatureStageTest {
+    SelectOptionalCommodityDialogTest() : FeatureStageTest("commodity_manager") {}
     using Json = nlohmann::ordered_json;
     // The set-meal editor, which holds the picker's controller while it is open.
     std::unique_ptr<AddCommodityPackageLogic> setMeal;
@@ -35,13 +36,13 @@ struct SelectOptionalCommodityDialogTest : DialogStageTest {
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         signInGoodsManager();
         server.setReply(QString::fromLatin1(packageSetPath), stored());
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         setMeal.reset();
         CartRecordHooks::reset();
     }

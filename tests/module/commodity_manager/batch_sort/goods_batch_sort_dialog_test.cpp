@@ -16,10 +16,11 @@ namespace {
 
 const char *const sortPath = "shop/goodsManage/v1/goodsBatchSort";
 
-struct GoodsBatchSortDialogTest : DialogStageTest {
+struct GoodsBatchSortDialogTest : FeatureStageTest {
+    GoodsBatchSortDialogTest() : FeatureStageTest("commodity_manager") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         signInAs();
     }
     static QVariantList entries(int count, const char *prefix = "P")

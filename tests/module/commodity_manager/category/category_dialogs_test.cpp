@@ -16,12 +16,13 @@ const QString categoryDeleteGoodsPath = QStringLiteral("shop/goodsManage/v1/dele
 // The goods page, which holds its controller while the dialogs are open.
 constexpr int goodsPageOwner = 91;
 
-struct CategoryDialogsTest : DialogStageTest {
+struct CategoryDialogsTest : FeatureStageTest {
+    CategoryDialogsTest() : FeatureStageTest("commodity_manager") {}
     CommodityManagerMainLogic *page = nullptr;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         signInAs();
         const Json goods = {{"spuId", "S1"}, {"spuName", "宫保鸡丁"}, {"saleStatus", "1"}};
         server.setReply(categoryListPath, FakeReply::envelope("00", "ok",
@@ -30,7 +31,7 @@ struct CategoryDialogsTest : DialogStageTest {
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         ControllerRegistry::instance().releaseOwner(goodsPageOwner);
     }
     // The goods page is open with its classification loaded.

@@ -18,13 +18,14 @@ namespace {
 const QString importUploadPath = QStringLiteral("shop/cloudFile/v1/upload");
 const QString importCreatePath = QStringLiteral("shop/goodsManage/v1/excelCreateGoodsV2");
 
-struct ExcelImportDialogTest : DialogStageTest {
+struct ExcelImportDialogTest : FeatureStageTest {
+    ExcelImportDialogTest() : FeatureStageTest("commodity_manager") {}
     std::shared_ptr<FakeFileDialogService> files = std::make_shared<FakeFileDialogService>();
     QString workbook;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         FileDialogService::setService(files);
         DeploymentConfig::instance().set(QString::fromLatin1(ImageUtils::hostPrefixKey), server.baseUrl());
         workbook = QDir(home.path()).filePath(QStringLiteral("新商品.xlsx"));
@@ -34,7 +35,7 @@ struct ExcelImportDialogTest : DialogStageTest {
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         FileDialogService::setService(nullptr);
         for (const char *key : {ImageUtils::hostPrefixKey, ExcelCreateGoodsDialogState::templateZhKey})
             DeploymentConfig::instance().set(QString::fromLatin1(key), QString());

@@ -19,11 +19,12 @@ AreaInfos boothDialogArea(const char *id, const char *name)
     return a;
 }
 
-class BoothCashierEditDialogsTest : public DialogStageTest {
+class BoothCashierEditDialogsTest : public FeatureStageTest {
 protected:
+    BoothCashierEditDialogsTest() : FeatureStageTest("config_manager") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         load();
         logic = std::make_unique<BoothCashierEditLogic>();
         logic->setBoothTicketType(QStringLiteral("1"));
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         logic.reset();
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // Waits for the dialog the task opened, keeps its arguments, closes it with `result` (none:
     // without one) and lets the task end.

@@ -1,4 +1,4 @@
-// The stall tab of the print settings page through the program's wiring, with only the merchant
+// The stall tab of the print settings page on the print settings' own stage, with only the merchant
 // server and the permission answers faked: the lists' tile texts, the kind selectors, the rights
 // asked before an editor opens, deleting a stall; and the stall option dialog with its controller.
 
@@ -27,6 +27,8 @@ using Json = nlohmann::ordered_json;
 // stall of the sent id.
 class BoothListsTest : public PrintSettingsStageTest {
 protected:
+    // The page on the print settings' own stage, not the whole program's.
+    void installWiring() override { FeatureStage::install("config_manager"); }
     void SetUp() override
     {
         PrintSettingsStageTest::SetUp();
@@ -424,8 +426,9 @@ TEST(BoothTitleSelectedDialogLogicTest, ItemChangesFollowTheAllRule)
 
 namespace {
 
-class BoothTitleSelectedDialogTest : public DialogStageTest {
+class BoothTitleSelectedDialogTest : public FeatureStageTest {
 protected:
+    BoothTitleSelectedDialogTest() : FeatureStageTest("config_manager") {}
     QList<SelectedItemInfo> areas()
     {
         return {boothOption(Messages::text("quanBu"), false, QStringLiteral("0")), boothOption(QStringLiteral("大厅"), true, QStringLiteral("a1")),

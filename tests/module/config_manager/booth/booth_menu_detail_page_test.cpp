@@ -44,11 +44,12 @@ QStringList spuIdsOf(const QList<GoodsLists> &goods)
     return out;
 }
 
-class BoothMenuDetailPageTest : public DialogStageTest {
+class BoothMenuDetailPageTest : public FeatureStageTest {
 protected:
+    BoothMenuDetailPageTest() : FeatureStageTest("config_manager") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         ShopStaff::signIn();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String(kGoodsPath)))
