@@ -9,7 +9,7 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/member/member_information_logic.h"
-#include "recording_pay_engine.h"
+#include "module/quick_meal/recording_pay_engine.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "net/local/sp_keys.h"
 #include "pub/manager/common_data_manager.h"
