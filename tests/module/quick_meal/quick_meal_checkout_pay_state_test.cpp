@@ -9,7 +9,7 @@
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "module/member/member_information_logic.h"
-#include "module/quick_meal/recording_pay_engine.h"
+#include "recording_pay_engine.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
 #include "net/local/sp_keys.h"
 #include "pub/manager/common_data_manager.h"
@@ -28,11 +28,11 @@ DiscountInfo discount(const char *type, qint64 fen, const char *uniqueId, const 
     return d;
 }
 
-class QuickMealCheckoutPayStateTest : public QuickMealTest {
+class QuickMealCheckoutPayStateTest : public QuickMealStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
+        QuickMealStageTest::SetUp();
         AppNavigator::instance().start(QStringLiteral("/login"));
         QuickMealCheckoutPayUtils::resetFlags();
         AppToast::setPresenter(&toasts);
@@ -44,7 +44,7 @@ protected:
                 AppNavigator::instance().remove(e.id);
         QuickMealCheckoutPayUtils::resetFlags();
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     static void calculate(ReturnGoodsCalculateDetail detail) { cart().setGoodsCalculate(std::move(detail)); }
     static ReturnGoodsCalculateDetail priced(qint64 real, qint64 amt = -1)
