@@ -15,11 +15,11 @@ namespace {
 
 const QString staffPath = QStringLiteral("/shop/userManage/v1/staffList");
 
-class QuickMealPersonSelectTest : public QuickMealPayTest {
+class QuickMealPersonSelectTest : public QuickMealPayStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealPayTest::SetUp();
+        QuickMealPayStageTest::SetUp();
         LoginResponseEntity login;
         login.userId = QStringLiteral("U2");
         UserInfoManager::instance().saveLoginInfo(login);

@@ -1,5 +1,5 @@
-// The activity and order-way dialogs opened from the fast-food screen, through the program's wiring
-// and the real screen and dialogs, against the fake merchant server: the activities of the shop
+// The activity and order-way dialogs opened from the fast-food screen, on the fast-food stage
+// with the real screen and dialogs, against the fake merchant server: the activities of the shop
 // listed and one chosen, a conflicting activity clearing the whole-order and line discounts it
 // does not combine with, and a stored order way setting the cart's way hint (way "4" also drops
 // the number plate).
@@ -29,11 +29,11 @@ CashierActListEntityData fastFoodActivity(const char *id, const char *name, cons
     return activity;
 }
 
-class QuickMealCheckoutDialogsTest : public QuickMealPayTest {
+class QuickMealCheckoutDialogsTest : public QuickMealPayStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealPayTest::SetUp();
+        QuickMealPayStageTest::SetUp();
         stage.rootObject()->setProperty("pageSource", fastFoodScreenUrl);
         ASSERT_TRUE(until([&] { return shown(QStringLiteral("quickMealTopText")) != nullptr; }));
     }
@@ -42,7 +42,7 @@ protected:
         closeDialogs();
         stage.rootObject()->setProperty("pageSource", QUrl());
         stage.processEvents();
-        QuickMealPayTest::TearDown();
+        QuickMealPayStageTest::TearDown();
     }
     QQuickItem *shown(const QString &name)
     {

@@ -1,8 +1,8 @@
 #include "quick_meal_checkout_pay_fixture.h"
 
-void QuickMealPayTest::SetUp()
+void QuickMealPayStageTest::SetUp()
 {
-    QuickMealTest::SetUp();
+    QuickMealStageTest::SetUp();
     QuickMealCheckoutPayUtils::resetFlags();
     UserInfoManager::instance().cashierOrderWay = QStringLiteral("1");
     AppNavigator::instance().start(QStringLiteral("/login"));
@@ -24,30 +24,30 @@ void QuickMealPayTest::SetUp()
     checkout().setIsSkip(true);
 }
 
-void QuickMealPayTest::TearDown()
+void QuickMealPayStageTest::TearDown()
 {
     QuickMealCheckoutPayUtils::resetFlags();
     UserInfoManager::instance().commissionStaff.reset();
-    QuickMealTest::TearDown();
+    QuickMealStageTest::TearDown();
 }
 
-QUrl QuickMealPayTest::stageUrl() const
+QUrl QuickMealPayStageTest::stageUrl() const
 {
     return QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"));
 }
 
-void QuickMealPayTest::cartOf(qint64 total)
+void QuickMealPayStageTest::cartOf(qint64 total)
 {
     cart().resetShoppingTrolleyGoodsInfoList({quickMealLine("noodle", "n-s", 1)});
     cart().setOrderRealAmt(total);
 }
 
-FakeReply QuickMealPayTest::submitted(const char *orderId)
+FakeReply QuickMealPayStageTest::submitted(const char *orderId)
 {
     return FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", orderId}});
 }
 
-FakeReply QuickMealPayTest::paid(const char *status, qint64 amount, const char *payId, const char *payType)
+FakeReply QuickMealPayStageTest::paid(const char *status, qint64 amount, const char *payId, const char *payType)
 {
     return FakeReply::envelope(QStringLiteral("00"), QString(),
                                {{"detail", {{"amount", amount}, {"busiOrderId", "B1"}, {"payAmount", amount},
@@ -55,7 +55,7 @@ FakeReply QuickMealPayTest::paid(const char *status, qint64 amount, const char *
                                             {"paymentNameId", "C1"}}}});
 }
 
-PayTypeInfo QuickMealPayTest::method(const char *kind, const char *id, const char *name, bool autoFinish)
+PayTypeInfo QuickMealPayStageTest::method(const char *kind, const char *id, const char *name, bool autoFinish)
 {
     PayTypeInfo m;
     m.paymentType = QString::fromLatin1(kind);
@@ -65,14 +65,14 @@ PayTypeInfo QuickMealPayTest::method(const char *kind, const char *id, const cha
     return m;
 }
 
-PayTypeInfo QuickMealPayTest::builtInCash(bool autoFinish)
+PayTypeInfo QuickMealPayStageTest::builtInCash(bool autoFinish)
 {
     PayTypeInfo m = CommonDataManager::instance().cashPayType();
     m.autoFinishOrder = autoFinish;
     return m;
 }
 
-PayRowsInfo QuickMealPayTest::paidRow(const char *payId, const char *payType, qint64 amount)
+PayRowsInfo QuickMealPayStageTest::paidRow(const char *payId, const char *payType, qint64 amount)
 {
     PayRowsInfo row;
     row.amount = amount;
@@ -83,7 +83,7 @@ PayRowsInfo QuickMealPayTest::paidRow(const char *payId, const char *payType, qi
     return row;
 }
 
-void QuickMealPayTest::openOrder(qint64 total, qint64 paidAmount, const char *payType)
+void QuickMealPayStageTest::openOrder(qint64 total, qint64 paidAmount, const char *payType)
 {
     cartOf(total);
     checkout().setBusiOrderId(QStringLiteral("B1"));
@@ -91,7 +91,7 @@ void QuickMealPayTest::openOrder(qint64 total, qint64 paidAmount, const char *pa
         QCoro::waitFor(QuickMealCheckoutPayUtils::addPayList(paidRow("P0", payType, paidAmount), false));
 }
 
-void QuickMealPayTest::attachMember(const char *memberId, qint64 balance, const char *isSetPwd)
+void QuickMealPayStageTest::attachMember(const char *memberId, qint64 balance, const char *isSetPwd)
 {
     MemberInfo info;
     info.memberId = QString::fromLatin1(memberId);
@@ -106,9 +106,9 @@ void QuickMealPayTest::attachMember(const char *memberId, qint64 balance, const 
     MemberInformationLogic::to()->setDetailMemberEntity(inquiry, false);
 }
 
-AppNavigator &QuickMealPayTest::nav() { return AppNavigator::instance(); }
+AppNavigator &QuickMealPayStageTest::nav() { return AppNavigator::instance(); }
 
-QString QuickMealPayTest::topView()
+QString QuickMealPayStageTest::topView()
 {
     const NavEntry &top = nav().stack().last();
     if (!top.dialog)
@@ -117,7 +117,7 @@ QString QuickMealPayTest::topView()
     return title.isEmpty() ? top.source.fileName().section(u'.', 0, 0) : title;
 }
 
-bool QuickMealPayTest::untilTopView(const QString &view)
+bool QuickMealPayStageTest::untilTopView(const QString &view)
 {
     return until([&] {
         stage.processEvents();
@@ -125,7 +125,7 @@ bool QuickMealPayTest::untilTopView(const QString &view)
     });
 }
 
-void QuickMealPayTest::pump()
+void QuickMealPayStageTest::pump()
 {
     for (int i = 0; i < 10; ++i) {
         QTest::qWait(5);
@@ -133,14 +133,14 @@ void QuickMealPayTest::pump()
     }
 }
 
-void QuickMealPayTest::closeDialogs()
+void QuickMealPayStageTest::closeDialogs()
 {
     while (nav().stack().size() > 1 && nav().stack().last().dialog)
         nav().pop();
     pump();
 }
 
-QList<nlohmann::ordered_json> QuickMealPayTest::bodies(const QString &path) const
+QList<nlohmann::ordered_json> QuickMealPayStageTest::bodies(const QString &path) const
 {
     QList<nlohmann::ordered_json> out;
     for (const CapturedRequest &r : server.requestsTo(path))
@@ -148,7 +148,7 @@ QList<nlohmann::ordered_json> QuickMealPayTest::bodies(const QString &path) cons
     return out;
 }
 
-QList<int> QuickMealPayTest::markedStaffTiles(int count)
+QList<int> QuickMealPayStageTest::markedStaffTiles(int count)
 {
     stage.processEvents();
     QList<int> out;
@@ -160,7 +160,7 @@ QList<int> QuickMealPayTest::markedStaffTiles(int count)
     return out;
 }
 
-QStringList QuickMealPayTest::toastTexts() const
+QStringList QuickMealPayStageTest::toastTexts() const
 {
     QStringList out;
     for (const auto &t : toasts.toasts)

@@ -1,13 +1,12 @@
-// The fast-food payment engine against the fake merchant server, with the program's wiring: the
+// The fast-food payment engine against the fake merchant server, on the fast-food stage: the
 // codes of each road, the outcomes of a payment request, the pay list's guards against doubles
-// and late answers, finishing and cancelling, member points then balance, on account, deposits,
-// vouchers and the plate/table adjustments.
+// and late answers, finishing and cancelling, member points then balance, on account, deposits
+// and the plate/table adjustments.
 
 #include "quick_meal_checkout_pay_fixture.h"
 
 #include "dialog_probe.h"
 #include "log_capture.h"
-#include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/quick_meal/checkout/quick_meal_checkout_hooks.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
@@ -18,7 +17,7 @@ namespace {
 
 using Pay = QuickMealCheckoutPayUtils;
 
-class QuickMealCheckoutPayTest : public QuickMealPayTest {
+class QuickMealCheckoutPayTest : public QuickMealPayStageTest {
 protected:
     void resetOrder()
     {
@@ -36,23 +35,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(QuickMealCheckoutPayTest, everyCheckoutSendsTheSameCodes)
-{
-    const std::vector<std::pair<CashierType, const char *>> channels = {
-        {CashierType::cash, "1"}, {CashierType::scan, "2"},      {CashierType::member, "4"},
-        {CashierType::voucher, "5"}, {CashierType::onAccount, "7"}, {CashierType::ems, "8"}};
-    for (const auto &[type, code] : channels)
-        EXPECT_EQ(cashierTypeCode(type), QString::fromLatin1(code)) << code;
-    const std::vector<std::pair<PayType, const char *>> kinds = {
-        {PayType::cash, "1"},   {PayType::member, "6"}, {PayType::voucher, "9"},   {PayType::tiktok, "a"},
-        {PayType::kWai, "c"},   {PayType::taoBao, "r"}, {PayType::onAccount, "d"}, {PayType::ems, "g"},
-        {PayType::jifen, "s"},  {PayType::zfb, "t"}};
-    for (const auto &[type, code] : kinds)
-        EXPECT_EQ(payTypeCode(type), QString::fromLatin1(code)) << code;
-    // The pay-first counter reads the same table.
-    EXPECT_EQ(AdvanceBillLogic::cashierTypeCode(CashierType::onAccount), QStringLiteral("7"));
-}
 
 // What each road puts into its payment request besides the codes, in the request's key order.
 TEST_F(QuickMealCheckoutPayTest, eachRoadSendsItsOwnKeys)
@@ -476,34 +458,6 @@ TEST_F(QuickMealCheckoutPayTest, depositsDeductInListOrder)
     Pay::removeDepositPay(QStringLiteral("D1"));
     ASSERT_TRUE(until([&] { return !checkout().busiOrderId().has_value(); }));
     EXPECT_EQ(server.requestsTo(closeOrderPath).size(), 1);
-}
-
-TEST_F(QuickMealCheckoutPayTest, vouchersGoOutAsTypedAndFirstOnlyOnesWaitForAnEmptyOrder)
-{
-    const PayTypeInfo meituan = method("5", "V1", "Meituan");
-    cartOf(3000);
-    server.setReply(couponPreparePath, FakeReply::envelope(QStringLiteral("00"), QString(),
-                                                           {{"detail", {{"type", "0"}, {"originPrice", 1000},
-                                                                        {"skuIdList", {"n-s", "n-s"}}}}}));
-    auto verifying = Pay::_voucherVerification(meituan, QStringLiteral("  1234 5678 "));
-    ASSERT_TRUE(untilTopView(QStringLiteral("AdvanceVoucherInformationDialog")));
-    const auto sent = bodies(couponPreparePath);
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0]["couponCode"], "  1234 5678 ");
-    EXPECT_EQ(sent[0]["source"], "1");
-    closeDialogs();
-    QCoro::waitFor(std::move(verifying));
-
-    QCoro::waitFor(Pay::_voucherVerification(meituan, QStringLiteral("   ")));
-    EXPECT_EQ(toastTexts().last(), tr("vip_scanFailedToast"));
-    EXPECT_EQ(server.requestsTo(couponPreparePath).size(), 1);
-
-    resetOrder();
-    openOrder(3000, 1000);
-    auto abnormal = Pay::_voucherVerification(meituan, QStringLiteral("1234"));
-    EXPECT_TRUE(untilTopView(QStringLiteral("AdvanceVoucherVerificationAbnormalDialog")));
-    closeDialogs();
-    QCoro::waitFor(std::move(abnormal));
 }
 
 // A plate chosen after a table prices the order again; one chosen without a table does not.

@@ -20,14 +20,14 @@ namespace {
 
 const QUrl quickMealUrl(QStringLiteral("qrc:/Cashier/FastFood/module/quick_meal/view/QuickMealMain.qml"));
 
-class QuickMealMainViewTest : public QuickMealTest {
+class QuickMealMainViewTest : public QuickMealStageTest {
 protected:
     void TearDown() override
     {
         KeyboardProviders::instance().visibility()->hide();
         KeyboardProviders::instance().searchBinding()->bind(nullptr, std::function<void()>(), nullptr);
         harness.reset();
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     QmlHarness &loadPage()
     {

@@ -13,11 +13,11 @@
 
 namespace {
 
-class QuickMealCalculationTest : public QuickMealTest {
+class QuickMealCalculationTest : public QuickMealStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
+        QuickMealStageTest::SetUp();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("shop-9");
         login.merchId = QStringLiteral("merch-3");

@@ -9,7 +9,7 @@
 #include "net/local/sp_keys.h"
 
 namespace {
-class QuickMealOperationsTest : public QuickMealTest {};
+class QuickMealOperationsTest : public QuickMealStageTest {};
 } // namespace
 
 TEST_F(QuickMealOperationsTest, plusAtThePurchaseLimitToastsTheNameTheLimitAndTheUnit)

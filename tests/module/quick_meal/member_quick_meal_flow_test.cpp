@@ -26,11 +26,11 @@ const QString counterQueryPath = QStringLiteral("vip/memberMgt/v1/queryMember");
 const QString counterCouponsPath = QStringLiteral("marketing/market-coupon/v1/listCouponEntityByMember");
 const QString counterScoreAmtPath = QStringLiteral("vip/memberMgt/v1/calculateMemberScoreAmt");
 
-class MemberQuickMealFlowTest : public QuickMealPayTest {
+class MemberQuickMealFlowTest : public QuickMealPayStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealPayTest::SetUp();
+        QuickMealPayStageTest::SetUp();
         // The program's gate, answering from the login's rights.
         StaffPermissionHelper::setGate(nullptr);
         ResourceList right;
@@ -59,7 +59,7 @@ protected:
         ShopManager::setPaymentsSource({});
         StaffPermissionManager::instance().clearData();
         MemberInformationLogic::to()->setDetailMemberEntity();
-        QuickMealPayTest::TearDown();
+        QuickMealPayStageTest::TearDown();
     }
     // A submitted order B1 of one tea (no options to choose) costing `total`, `paidAmount` of it paid.
     void teaOrder(qint64 total, qint64 paidAmount)

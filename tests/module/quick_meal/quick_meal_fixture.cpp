@@ -1,5 +1,8 @@
 #include "quick_meal_fixture.h"
 
+#include "log_capture.h"
+#include "module/member/member_information_logic.h"
+
 QCoro::Task<bool> QuickMealGate::staffPermissionQuery(QString, StaffPermissionType)
 {
     ++asked;
@@ -27,11 +30,22 @@ GoodsInfo quickMealLine(const char *spuId, const char *skuId, qint64 num, const 
     return line;
 }
 
-void QuickMealTest::SetUp()
+void QuickMealStageTest::installWiring()
+{
+    FeatureStage::install("quick_meal");
+    // The customer screen is a window of its own that the shell drives; the stage opens none, so
+    // the attached member's card has nowhere to go.
+    MemberInformationLogic::vipInfoSender() = [](const std::optional<QString> &, const std::optional<QString> &) {};
+    // From here on a seam still on its default is one that a feature above fills: a case that
+    // reaches it is a flow through the whole program, and fails here (TearDown).
+    unsetSeams = std::make_unique<LogCapture>();
+}
+
+void QuickMealStageTest::SetUp()
 {
     PipelineTest::SetUp();
     Messages::install();
-    AppStart::installServices();
+    installWiring();
     ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
     MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
@@ -73,8 +87,14 @@ void QuickMealTest::SetUp()
     server.setReply(QString::fromLatin1(orderViewPath), FakeReply::envelope(QStringLiteral("00")));
 }
 
-void QuickMealTest::TearDown()
+void QuickMealStageTest::TearDown()
 {
+    if (unsetSeams) {
+        for (const QString &line : unsetSeams->matching(QStringLiteral("未安装: ")))
+            ADD_FAILURE() << "a seam the stage leaves unset: " << line.toStdString();
+        unsetSeams.reset();
+        MemberInformationLogic::vipInfoSender() = {};
+    }
     OverlayManager::instance().closeAll();
     StaffPermissionHelper::setGate(nullptr);
     QObject::disconnect(&cart(), nullptr, &cart(), nullptr);
@@ -84,16 +104,16 @@ void QuickMealTest::TearDown()
     PipelineTest::TearDown();
 }
 
-QuickMealCartState &QuickMealTest::cart() { return QuickMealCartState::instance(); }
+QuickMealCartState &QuickMealStageTest::cart() { return QuickMealCartState::instance(); }
 
-QuickMealCheckoutState &QuickMealTest::checkout() { return QuickMealCheckoutState::instance(); }
+QuickMealCheckoutState &QuickMealStageTest::checkout() { return QuickMealCheckoutState::instance(); }
 
-qint64 QuickMealTest::nextSeq() const
+qint64 QuickMealStageTest::nextSeq() const
 {
     return std::max(clock.now().toMSecsSinceEpoch(), UserInfoManager::instance().calculateSeqId + 1);
 }
 
-void QuickMealTest::answerCalculation(qint64 seqId, const nlohmann::ordered_json &detail, FakeReply::Action action,
+void QuickMealStageTest::answerCalculation(qint64 seqId, const nlohmann::ordered_json &detail, FakeReply::Action action,
                                       int delayMs)
 {
     nlohmann::ordered_json body = detail;
@@ -103,14 +123,14 @@ void QuickMealTest::answerCalculation(qint64 seqId, const nlohmann::ordered_json
     server.enqueueReply(QString::fromLatin1(orderViewPath), action == FakeReply::Action::Hold ? FakeReply::held(reply) : reply);
 }
 
-nlohmann::ordered_json QuickMealTest::serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real)
+nlohmann::ordered_json QuickMealStageTest::serverLine(const char *spuId, const char *skuId, qint64 num, qint64 real)
 {
     return {{"skuId", skuId}, {"spuId", spuId}, {"groupId", "g1"}, {"num", num}, {"price", 1200},
             {"skuName", spuId}, {"uniqueId", std::string("u-") + skuId},
             {"statisticGoods", {{"allRealPriceSum", real}, {"allGoodsNum", num}}}};
 }
 
-nlohmann::ordered_json QuickMealTest::pricedCart(std::initializer_list<nlohmann::ordered_json> lines, qint64 total)
+nlohmann::ordered_json QuickMealStageTest::pricedCart(std::initializer_list<nlohmann::ordered_json> lines, qint64 total)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto &l : lines)
@@ -118,7 +138,7 @@ nlohmann::ordered_json QuickMealTest::pricedCart(std::initializer_list<nlohmann:
     return {{"goodsList", list}, {"orderRealAmt", total}, {"orderAmt", total}};
 }
 
-QList<nlohmann::ordered_json> QuickMealTest::calculations() const
+QList<nlohmann::ordered_json> QuickMealStageTest::calculations() const
 {
     QList<nlohmann::ordered_json> out;
     for (const CapturedRequest &r : server.requestsTo(QString::fromLatin1(orderViewPath)))
@@ -126,10 +146,10 @@ QList<nlohmann::ordered_json> QuickMealTest::calculations() const
     return out;
 }
 
-void QuickMealTest::settle()
+void QuickMealStageTest::settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
 
-QString QuickMealTest::tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }
+QString QuickMealStageTest::tr(const char *key) { return Messages::text(QString::fromLatin1(key)); }

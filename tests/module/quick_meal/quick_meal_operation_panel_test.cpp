@@ -1,6 +1,6 @@
 // The operation column of the fast-food screen: which buttons are enabled and what they read for a
 // table of carts and payments, what each refusal toasts, and the taps that change lines (discount
-// removal, quantity box, delete in pay mode) through the program's wiring.
+// removal, quantity box, delete in pay mode) on the fast-food stage.
 
 #include "quick_meal_fixture.h"
 #include "dialog_probe.h"
@@ -62,18 +62,18 @@ GoodsInfo comboLine()
     return line;
 }
 
-class QuickMealOperationPanelTest : public QuickMealTest {
+class QuickMealOperationPanelTest : public QuickMealStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
+        QuickMealStageTest::SetUp();
         panel = std::make_unique<QuickMealOperationPanelMainLogic>();
     }
     void TearDown() override
     {
         panel.reset();
         QuickMealOperationPanelMainLogic::setDialogsForTest({});
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     static void lines(QList<GoodsInfo> list, int select = 0)
     {

@@ -7,7 +7,7 @@
 
 namespace {
 
-class QuickMealStateTest : public QuickMealTest {
+class QuickMealStateTest : public QuickMealStageTest {
 protected:
     // Every value a reset touches set away from its start value.
     void fillEverything()

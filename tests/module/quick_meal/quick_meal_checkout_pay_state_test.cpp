@@ -28,11 +28,11 @@ DiscountInfo discount(const char *type, qint64 fen, const char *uniqueId, const 
     return d;
 }
 
-class QuickMealCheckoutPayStateTest : public QuickMealTest {
+class QuickMealCheckoutPayStateTest : public QuickMealStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealTest::SetUp();
+        QuickMealStageTest::SetUp();
         AppNavigator::instance().start(QStringLiteral("/login"));
         QuickMealCheckoutPayUtils::resetFlags();
         AppToast::setPresenter(&toasts);
@@ -44,7 +44,7 @@ protected:
                 AppNavigator::instance().remove(e.id);
         QuickMealCheckoutPayUtils::resetFlags();
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     static void calculate(ReturnGoodsCalculateDetail detail) { cart().setGoodsCalculate(std::move(detail)); }
     static ReturnGoodsCalculateDetail priced(qint64 real, qint64 amt = -1)

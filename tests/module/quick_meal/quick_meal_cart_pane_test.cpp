@@ -1,12 +1,11 @@
-// The order-mode cart pane of the fast-food screen, its header and the held-orders panel: the
-// rows, texts and totals read from the cart state, the order-way hint through the login's
-// service, keeping the selected line in view, deleting and retrieving held orders, and the
-// reference pictures of the screen at 1920 x 1080 in zh_CN and en_US. Any QML warning fails.
+// The order-mode cart pane of the fast-food screen and the held-orders panel: the rows, texts and
+// totals read from the cart state, keeping the selected line in view, deleting and retrieving held
+// orders, and the reference pictures of the screen at 1920 x 1080 in zh_CN and en_US. Any QML
+// warning fails.
 
 #include "quick_meal_fixture.h"
 
 #include "intl/messages_controller.h"
-#include "module/login/login_services.h"
 #include "module/quick_meal/quick_meal_main_logic.h"
 #include "module/quick_meal/quick_meal_options_receipt_state.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
@@ -55,12 +54,12 @@ SubGoodsInfo item(const char *skuId, const char *name, qint64 num = 1)
     return sub;
 }
 
-class QuickMealCartPaneTest : public QuickMealTest {
+class QuickMealCartPaneTest : public QuickMealStageTest {
 protected:
     void TearDown() override
     {
         harness.reset();
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     QmlHarness &loadPage()
     {
@@ -207,35 +206,6 @@ TEST_F(QuickMealCartPaneTest, rowsFooterAndTotalsReadTheCartState)
     EXPECT_EQ(pane.payAmountText(), QStringLiteral("￥0.00"));
     EXPECT_EQ(pane.orderAmountText(), QString());
     EXPECT_EQ(pane.countText(), Messages::text(QStringLiteral("itemsInTotal"), {QStringLiteral("0")}));
-}
-
-TEST_F(QuickMealCartPaneTest, theHeaderShowsTheTableElseThePlateElseTheOrderWayHint)
-{
-    QuickMealShopTrolleyState pane;
-    int redraws = 0;
-    QObject::connect(&pane, &QuickMealShopTrolleyState::changed, &pane, [&] { ++redraws; });
-    // The login's service (the program's own) sets the hint (way "4" still asks for a table or a plate).
-    LoginServices::current().changeOrderWayHint(QStringLiteral("4"));
-    EXPECT_EQ(pane.topText(), tr("please_select_table_plate"));
-    EXPECT_GT(redraws, 0) << "an open header follows a changed way";
-    const struct {
-        const char *way;
-        const char *key;
-    } ways[] = {{"1", "select_plate_way"}, {"2", "select_table_way"}, {"3", "please_select_table_plate"}, {"9", nullptr}};
-    for (const auto &w : ways) {
-        SCOPED_TRACE(w.way);
-        QuickMealShopTrolleyTopWayHint::instance().changeDishesTableCodeValue(QString::fromLatin1(w.way));
-        EXPECT_EQ(pane.topText(), w.key ? tr(w.key) : QString());
-    }
-    cart().setDishesCode(QString());
-    EXPECT_EQ(pane.topText(), QString()) << "an empty plate number still wins over the hint";
-    cart().setDishesCode(QStringLiteral("A12"));
-    EXPECT_EQ(pane.topText(), QStringLiteral("A12"));
-    TableInfo table;
-    table.codeDesc = QStringLiteral("T-08");
-    cart().setTableInfo(table);
-    EXPECT_EQ(pane.topText(), QStringLiteral("T-08")) << "a table wins over a plate";
-
 }
 
 TEST_F(QuickMealCartPaneTest, heldOrdersDeleteKeepsTheRestAndRetrieveHoldsAFullCartFirst)

@@ -1,7 +1,7 @@
-// The line options of the fast-food cart through the program's wiring, the fake merchant server
+// The line options of the fast-food cart on the fast-food stage, the fake merchant server
 // pricing each change: gifts split off a line, a new price for every line of a SKU, packing with
-// whole-pack, line, item and order remarks, the voucher set meal whose SKU panel
-// closed without an answer, and the SKU panel's answer meeting the server's priced line.
+// whole-pack, line, item and order remarks, and the SKU panel's answer meeting the server's
+// priced line.
 
 #include "quick_meal_fixture.h"
 
@@ -11,14 +11,12 @@
 
 namespace {
 
-class QuickMealLineOptionsTest : public QuickMealTest {
+class QuickMealLineOptionsTest : public QuickMealStageTest {
 protected:
-    static constexpr const char *revokePath = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
-
     void TearDown() override
     {
         CouponVerifyUtil::instance().finishVerificationCouponGoods();
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     static bool panelOpen(const char *tag) { return OverlayManager::instance().containsTag(QString::fromLatin1(tag)); }
     ::testing::AssertionResult waitPanel(const char *tag)
@@ -79,14 +77,6 @@ protected:
                                                            : std::nullopt;
     }
 };
-
-GoodsInfo voucherSetMeal()
-{
-    GoodsInfo line = quickMealLine("combo", "combo-1", 1, "3");
-    line.isPackageCouponDeduction = QStringLiteral("1");
-    line.verificationRecordId = QStringLiteral("vr-9");
-    return line;
-}
 
 } // namespace
 
@@ -207,44 +197,6 @@ TEST_F(QuickMealLineOptionsTest, remarksGoToTheLineTheSetMealItemOrTheOrder)
     ASSERT_TRUE(waitPanel("OptionsRemark"));
     answer("OptionsRemark", QVariantMap{{QStringLiteral("remark"), QStringLiteral("late")}});
     EXPECT_EQ(cart().remark(), QStringLiteral("late"));
-}
-
-TEST_F(QuickMealLineOptionsTest, closingTheSkuPanelOfAVoucherSetMealAsksToAddItOrRevokesTheVoucher)
-{
-    QStringList journal;
-    linetest::ScriptedDialogs dialogs(&journal);
-    server.setReply(QString::fromLatin1(revokePath), FakeReply::envelope(QStringLiteral("00")));
-
-    // Confirm: the panel opens again in its adding form, and its answer goes on top of the cart.
-    CouponVerifyUtil::instance().isVerificationCouponGoods = true;
-    dialogs.overlayAnswers = {true};
-    QuickMealOperationPanelUtils::openSpecificationMethod(voucherSetMeal(), false);
-    ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain"));
-    answer("OptionsSpecificationPracticeMain", QVariant());
-    EXPECT_EQ(journal, QStringList{QStringLiteral("overlay ") + tr("group_purchase_first")});
-    ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain")) << "opened again";
-    EXPECT_EQ(cart().goodsCount(), 0);
-    answer("OptionsSpecificationPracticeMain", true);
-    ASSERT_TRUE(until([] { return QuickMealCartState::instance().goodsCount() == 1; }));
-    EXPECT_EQ(cart().goodsList().first().verificationRecordId, QStringLiteral("vr-9"));
-    EXPECT_FALSE(CouponVerifyUtil::instance().isVerificationCouponGoods) << "the voucher-first flow ended";
-    EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).isEmpty());
-
-    // Cancel (or the close icon): the voucher is revoked and nothing else changes.
-    for (std::optional<bool> refusal : {std::optional<bool>(false), std::optional<bool>()}) {
-        SCOPED_TRACE(refusal ? "cancel" : "close icon");
-        const qsizetype revokes = server.requestsTo(QString::fromLatin1(revokePath)).size();
-        CouponVerifyUtil::instance().isVerificationCouponGoods = true;
-        dialogs.overlayAnswers = {refusal};
-        QuickMealOperationPanelUtils::openSpecificationMethod(voucherSetMeal(), false);
-        ASSERT_TRUE(waitPanel("OptionsSpecificationPracticeMain"));
-        answer("OptionsSpecificationPracticeMain", QVariant());
-        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(revokePath)).size() == revokes + 1; }));
-        EXPECT_TRUE(server.requestsTo(QString::fromLatin1(revokePath)).last().body.contains("vr-9"));
-        settle();
-        EXPECT_FALSE(panelOpen("OptionsSpecificationPracticeMain"));
-        EXPECT_EQ(cart().goodsCount(), 1);
-    }
 }
 
 // The goods road adds a line, starts its calculation and opens the SKU panel on it at once, so

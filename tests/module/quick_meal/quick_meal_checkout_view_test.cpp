@@ -21,18 +21,18 @@ namespace {
 const QUrl quickMealMainUrl(QStringLiteral("qrc:/Cashier/FastFood/module/quick_meal/view/QuickMealMain.qml"));
 const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
 
-class QuickMealCheckoutViewTest : public QuickMealPayTest {
+class QuickMealCheckoutViewTest : public QuickMealPayStageTest {
 protected:
     void SetUp() override
     {
-        QuickMealPayTest::SetUp();
+        QuickMealPayStageTest::SetUp();
         AppToast::setPresenter(&toasts);
     }
     void TearDown() override
     {
         harness.reset();
         MemberInformationLogic::to()->setDetailMemberEntity(std::nullopt);
-        QuickMealPayTest::TearDown();
+        QuickMealPayStageTest::TearDown();
     }
     void loadPayMode()
     {
@@ -233,7 +233,7 @@ TEST_F(QuickMealCheckoutViewTest, rowsFollowTheAmountsAndTheDiscountCount)
     EXPECT_TRUE(harness->takeWarnings().isEmpty()) << harness->takeWarnings().join('\n').toStdString();
 }
 
-// A whole sale in pay mode through the program's wiring and the real views against the fake
+// A whole sale in pay mode on the fast-food stage and the real views against the fake
 // merchant server, with the dialogs drawn over the screen: unfold the discounts, pick an activity,
 // erase zero, untick the receipt, pay by scan (wait dialog, "checkPaymentResult", paid), then the
 // finish press sends finishOrder with "isPrintAccountTicket" "0" and the screen is in order mode
