@@ -203,7 +203,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"CheckGoodsUtils.quickMealCart", SeamState::installed, "quick_meal", "the fast-food cart's completeness check"},
     {"CounterCartPort", SeamState::bound, "advance_payment_home", "the pay-first cart's goods counts, while it is open"},
     {"TakeOrderLogic.counter", SeamState::bound, "advance_payment_home", "the pay-first cart's held orders, while it is open"},
-    {"CouponVerifyUtil.recordStore", SeamState::installed, "advance_payment_home", "the pay-first cart's voucher-first records"},
     {"BluPrinterManager.enableDialog", SeamState::installed, "kit", "the \"switch Bluetooth on\" dialog"},
     {"BluetoothPrinterPort", SeamState::installed, "printer", "the Bluetooth printer port"},
     {"QuarnelChannel", SeamState::installed, "printer", "the USB printer channel (usblp)"},
@@ -334,7 +333,6 @@ SeamEntries SeamManifest::liveEntries()
     // ---- side features ----
     add(PrinterTestPrint::seamEntries());
     add(MemberInformationLogic::seamEntries());
-    add(CouponVerifyUtil::seamEntries());
     add(OptionsCarts::seamEntries());
     add(CancelOrderHooks::instance().entries());
     add(GoodsStockDialogHooks::instance().entries());

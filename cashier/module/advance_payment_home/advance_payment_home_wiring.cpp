@@ -8,9 +8,7 @@
 #include "module/config/cashier_order_way_logic.h"
 #include "module/advance_payment_home/logic/cashier_state_logic.h"
 #include "module/advance_payment_home/logic/program_bill_services.h"
-#include "module/config/advance_coupon_provider.h"
 #include "module/cashier/list_goods_spu_controller.h"
-#include "module/config/coupon_verify_util.h"
 #include "module/config/order_list_settle_port.h"
 #include "module/on_account/search_on_account_logic.h"
 #include "module/take_order/take_order_logic.h"
@@ -143,7 +141,6 @@ void AdvancePaymentHomeWiring::install()
     registerControllers();
     // The free-order, activity and order-way dialogs reach the counter's cart and bill.
     AdvanceCheckoutDialogCalls::install();
-    installVoucherRecords();
     // The bill's card terminal is the edition's own terminal object.
     static ProgramAdvanceBillServices cardTerminal;
     AdvanceBillServices::install(&cardTerminal);
@@ -162,10 +159,4 @@ void AdvancePaymentHomeWiring::install()
         const AdvanceBillLogic *bill = AdvanceBillLogic::find();
         return bill ? bill->busiOrderId() : QString();
     };
-}
-
-void AdvancePaymentHomeWiring::installVoucherRecords()
-{
-    // The verify-first vouchers of the pay-first cart are kept by its coupon-record state.
-    CouponVerifyUtil::setRecordStore(&advanceCouponProvider());
 }

@@ -1,5 +1,7 @@
 #include "module/config/coupon_verify_util.h"
 
+#include "module/config/advance_coupon_provider.h"
+
 #include "intl/messages.h"
 #include "module/config/goods_util.h"
 #include "module/config/init_goods_detail.h"
@@ -10,7 +12,6 @@
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/codes/voucher_consume_status.h"
 #include "pub/log/log_work.h"
-#include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "utils/app_clock.h"
@@ -28,7 +29,7 @@ void cvLog(const QString &text) { LogWork::writeLog(QStringLiteral("[先核销] 
 
 CouponRecordStore *&cvStore()
 {
-    static CouponRecordStore *store = nullptr;
+    static CouponRecordStore *store = &advanceCouponProvider();
     return store;
 }
 
@@ -67,7 +68,7 @@ CouponVerifyUtil &CouponVerifyUtil::instance()
 
 CouponVerifyUtil &couponVerifyUtil() { return CouponVerifyUtil::instance(); }
 
-void CouponVerifyUtil::setRecordStore(CouponRecordStore *store) { cvStore() = store; }
+void CouponVerifyUtil::setRecordStore(CouponRecordStore *store) { cvStore() = store ? store : &advanceCouponProvider(); }
 CouponRecordStore *CouponVerifyUtil::recordStore() { return cvStore(); }
 
 QString CouponVerifyUtil::maskCode(const QString &code)
@@ -77,23 +78,12 @@ QString CouponVerifyUtil::maskCode(const QString &code)
     return code.left(4) + QString(code.size() - 8, QLatin1Char('*')) + code.right(4);
 }
 
-void CouponVerifyUtil::_setRecord(const CouponRecord &record)
-{
-    if (!cvStore()) {
-        UnsetSeamLog::once(QStringLiteral("AdvanceCouponProvider"));
-        return;
-    }
-    cvStore()->setRecord(record);
-}
+void CouponVerifyUtil::_setRecord(const CouponRecord &record) { cvStore()->setRecord(record); }
 
 void CouponVerifyUtil::_removeRecord(const QString &verificationRecordId)
 {
     if (verificationRecordId.isEmpty())
         return;
-    if (!cvStore()) {
-        UnsetSeamLog::once(QStringLiteral("AdvanceCouponProvider"));
-        return;
-    }
     cvStore()->removeRecord(verificationRecordId);
 }
 
@@ -495,7 +485,3 @@ QCoro::Task<bool> CouponVerifyUtil::clearCouponGoods(QMap<QString, CouponRecord>
     co_return true;
 }
 
-SeamEntries CouponVerifyUtil::seamEntries()
-{
-    return {{QStringLiteral("CouponVerifyUtil.recordStore"), cvStore() != nullptr}};
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "utils/seam_entry.h"
-
 // The verify-first flow of group-buy vouchers: the voucher is prepared and redeemed on the server
 // before the order exists, and its goods enter the cart as voucher-paid lines that carry the
 // verification record id. Deleting such a line, clearing the cart or abandoning the options dialog
@@ -96,10 +94,9 @@ public:
                                                     std::optional<QString> requestId = std::nullopt,
                                                     std::optional<QString> verificationRecordId = std::nullopt);
 
-    // The store of verified records; unset, records are dropped (logged once).
+    // The store of verified records: the pay-first cart's coupon records (AdvanceCouponProvider),
+    // which every road reads; a test may put its own in (none: back to the cart's).
     static void setRecordStore(CouponRecordStore *store);
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    static SeamEntries seamEntries();
     static CouponRecordStore *recordStore();
 
     // A voucher code as logs may show it: the first and last four characters.

@@ -17,7 +17,6 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "module/after_account/after_account_wiring.h"
-#include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/app_bar/app_bar_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
@@ -613,7 +612,6 @@ protected:
         CartTest::SetUp();
         // The changed-goods list the cart opens, as the cart-line dialogs' wiring installs it.
         CartDialogsWiring::install();
-        AdvancePaymentHomeWiring::installVoucherRecords();
         AppBarWiring::install();
         AfterAccountWiring::installDineInJoins();
         StaffPermissionHelper::setGate(&gate);

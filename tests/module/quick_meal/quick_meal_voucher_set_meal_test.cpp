@@ -1,6 +1,5 @@
-// A voucher set meal on the fast-food cart through the program's wiring: the voucher-first records
-// are kept in the store the program's wiring gives the voucher check, and closing the set meal's
-// SKU panel asks to add it (confirm) or revokes the voucher (cancel, close icon).
+// A voucher set meal on the fast-food cart on its own stage: the voucher-first records are kept in
+// the selling core's store, and closing the set meal's SKU panel asks to add it (confirm) or revokes the voucher (cancel, close icon).
 
 #include "quick_meal_fixture.h"
 
@@ -9,14 +8,14 @@
 
 namespace {
 
-class QuickMealVoucherSetMealTest : public QuickMealTest {
+class QuickMealVoucherSetMealTest : public QuickMealStageTest {
 protected:
     static constexpr const char *revokePath = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
 
     void TearDown() override
     {
         CouponVerifyUtil::instance().finishVerificationCouponGoods();
-        QuickMealTest::TearDown();
+        QuickMealStageTest::TearDown();
     }
     static bool panelOpen(const char *tag) { return OverlayManager::instance().containsTag(QString::fromLatin1(tag)); }
     ::testing::AssertionResult waitPanel(const char *tag)
