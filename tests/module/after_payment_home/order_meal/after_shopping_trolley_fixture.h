@@ -10,11 +10,13 @@
 #include "module/config/order_meal_hooks.h"
 #include "module/operation_panel_widget/consumer_order_actions.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
+
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "module/member/member_information_logic.h"
 #include "log_capture.h"
 #include "temp_home.h"
+
 #include "pub/widget/navigation/app_navigator.h"
 #include "feature_stage.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -26,6 +28,7 @@
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
+
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -33,7 +36,6 @@
 namespace dine_in_cart {
 
 using TrolleyJson = nlohmann::ordered_json;
-
 
 struct ScreenMessage {
     QString method;
@@ -190,9 +192,7 @@ inline void trolleyCacheSku(const QString &spuId, const char *name)
     CacheService::instance().addGoodsDetailByMap(spuId, *detail);
 }
 
-
 // ---- order placement ----------------------------------------------------------------------------
-
 
 // Answers every permission question with `allow` and keeps the titles asked.
 class PlacementGate final : public StaffPermissionGate {

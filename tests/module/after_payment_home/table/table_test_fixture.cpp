@@ -33,8 +33,8 @@ void TableScreenTest::SetUp()
 {
     PipelineTest::SetUp();
     ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-    // The shop shows two decimals.
     installWiring();
+    // The shop shows two decimals.
     MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
 }
