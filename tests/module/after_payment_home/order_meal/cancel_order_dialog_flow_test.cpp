@@ -1,5 +1,5 @@
 // The cancel-the-order dialog over the dine-in road, opened through its DialogUtils entry on the
-// dialog stage with the program's wiring: the reason posted to the fake merchant server, and the
+// dialog stage with dine-in stood up on what it uses: the reason posted to the fake merchant server, and the
 // customer screen and the price display the road's hooks leave after a cancelled order.
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -23,11 +23,12 @@ std::shared_ptr<TableInfo> checkoutTable(const char *status, const char *order)
     return table;
 }
 
-class CancelOrderDialogFlowTest : public DialogStageTest {
+class CancelOrderDialogFlowTest : public FeatureStageTest {
 protected:
+    CancelOrderDialogFlowTest() : FeatureStageTest("after_payment_home") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         // The customer screen and the price display, as installed, seen from outside.
         OrderMealHooks &hooks = OrderMealHooks::instance();
         ASSERT_TRUE(hooks.resetPriceDisplay);

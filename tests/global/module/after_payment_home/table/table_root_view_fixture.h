@@ -5,9 +5,10 @@
 // language, letting the fake clock and the frames settle, and finding and tapping the items that
 // lie on screen (the pages beside the current one hold items of the same names).
 
-#include "table_test_fixture.h"
+#include "module/after_payment_home/table/table_test_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
+#include "global/app_service_hooks.h"
 #include "global/app_start.h"
 #include "intl/messages_controller.h"
 #include "module/app_bar/progress_dialog_logic.h"
@@ -63,6 +64,8 @@ struct TableRootViewTest : TableScreenTest {
     void queueGoodsDetails(const TableJson &rows);
     void SetUp() override;
     void TearDown() override;
+    // The root view stands on the whole program's wiring.
+    void installWiring() override { AppServiceHooks::install(); }
     // The pages leave before the root view goes (to a route without a splash that would wait).
     void closeRoot();
     void language(const char *lang, const char *country);

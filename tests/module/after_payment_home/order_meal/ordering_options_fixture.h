@@ -1,12 +1,12 @@
 #pragma once
 
-// The option dialog tests on the ordering page: the program's wiring (the voucher revocation, the
-// ordering page's hooks), the customer screen and the price display left silent, and the page's
-// own cart put in the controller registry as its route binding would.
+// The option dialog tests on the ordering page: dine-in stood up on what it uses (the voucher
+// revocation, the ordering page's hooks), the customer screen and the price display left silent,
+// and the page's own cart put in the controller registry as its route binding would.
 
 #include "module/options/options_fixture.h"
 
-#include "global/app_start.h"
+#include "feature_stage.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "module/config/order_meal_hooks.h"
 
@@ -14,7 +14,7 @@ class OrderingOptionsTest : public OptionsTest {
 protected:
     void installWiring() override
     {
-        AppStart::installServices();
+        FeatureStage::install("after_payment_home");
         OrderMealHooks &hooks = OrderMealHooks::instance();
         hooks.sendToCustomerScreen = [](const QString &, const QVariantMap &) {};
         hooks.writePriceDisplay = [](const QString &) {};

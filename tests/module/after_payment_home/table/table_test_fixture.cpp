@@ -1,5 +1,6 @@
 #include "table_test_fixture.h"
 
+#include "feature_stage.h"
 #include "pub/ext/money_unit.h"
 
 #include <cstdio>
@@ -32,11 +33,13 @@ void TableScreenTest::SetUp()
 {
     PipelineTest::SetUp();
     ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-    // The program's wiring, as at start; the shop shows two decimals.
-    AppServiceHooks::install();
+    installWiring();
+    // The shop shows two decimals.
     MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
 }
+
+void TableScreenTest::installWiring() { FeatureStage::install("after_payment_home"); }
 
 void TableScreenTest::TearDown()
 {

@@ -1,9 +1,11 @@
 // The goods browser on a table's ordering page: the route loads the goods once and follows a
-// stock push, and a tapped card enters that table's cart through the program's line builder.
+// stock push, and a tapped card enters that table's cart through the line builder, with dine-in
+// stood up on what it uses.
 #include "module/cashier/goods_browser_view_fixture.h"
 
-#include "global/app_service_hooks.h"
+#include "feature_stage.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
+#include "recording_customer_screen.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,14 +14,23 @@ using namespace goodsbrowser;
 
 namespace {
 
-// The ordering page's controllers come from the program's wiring, as at program start.
+// The ordering page's controllers come from dine-in's own wiring; the customer window on the
+// second display is a recorder.
 class GoodsBrowserOrderingTest : public GoodsBrowserViewTest {
 protected:
     void SetUp() override
     {
         GoodsBrowserViewTest::SetUp();
-        AppServiceHooks::install();
+        FeatureStage::install("after_payment_home");
+        CustomerScreenPort::install(&customerWindow);
     }
+    void TearDown() override
+    {
+        CustomerScreenPort::install(nullptr);
+        GoodsBrowserViewTest::TearDown();
+    }
+
+    RecordingCustomerScreen customerWindow;
 };
 
 } // namespace

@@ -232,7 +232,6 @@ TEST_F(PanelTest, thePriceDialogIsTitledWithTheLinesName)
 
 TEST_F(PanelTest, deletingAVoucherLineAsksThenRevokesItsVoucherFirst)
 {
-    AppStart::installServices();
     AfterShoppingTrolleyLogic &cart = openCart({voucherLine(), optionsFixtureLine("noodle", "n-l")});
     bool answer = false;
     int asked = 0;
@@ -326,13 +325,13 @@ TEST_F(PanelTest, aSetMealConfirmedInTheOptionDialogReplacesOrAddsItsLine)
     EXPECT_EQ(cart.goodsList[0].optionalSkuList->at(1).skuId, QStringLiteral("d-tea"));
 }
 
-// Start-up registers the panel's factory; the ordering page's route binding makes it, and it is
-// the line builder's way to the option dialog while the page is open.
+// Dine-in's wiring registers the panel's factory; the ordering page's route binding makes it, and
+// it is the line builder's way to the option dialog while the page is open.
 TEST_F(PanelTest, theRouteBindingMakesThePanelThatTheLineBuilderReaches)
 {
     ControllerRegistry::instance().releaseOwner(routeOwner);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AppStart::installServices();
+    FeatureStage::install("after_payment_home");
     ASSERT_TRUE(ControllerRegistry::hasFactory(QStringLiteral("OrderMealOperationPanelLogic")));
     AppNavigator &navigator = AppNavigator::instance();
     navigator.start(QStringLiteral("/debugPage"));

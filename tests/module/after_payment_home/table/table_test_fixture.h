@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the table screen's tests: the fake merchant server answering the table list,
-// the fake clock, recorded toasts, the settings file and the factories registered as at start.
+// the fake clock, recorded toasts, the settings file, and dine-in stood up on what it uses.
 
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
 
@@ -9,7 +9,6 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
-#include "global/app_service_hooks.h"
 #include "pub/manager/shop_manager.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -37,6 +36,9 @@ struct TableScreenTest : PipelineTest {
 
     void SetUp() override;
     void TearDown() override;
+    // The wiring the screen stands on: dine-in's own stage; a flow through the program installs the
+    // program's.
+    virtual void installWiring();
     void floorPlanShop(bool on);
     void remainAmountSwitch(bool on);
     void answerTables(const TableJson &areas);

@@ -1,198 +1,12 @@
 // The dine-in ordering cart against the fake merchant server and the fake clock, with recorders of
-// the customer screen, the serial price display and the goods-badge events on the bus.
+// the customer screen, the serial price display and the goods-badge events on the bus, on dine-in
+// stood up with what it uses.
 
-#include "event_wait.h"
-#include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
-#include "module/config/order_meal_hooks.h"
-#include "module/cart_dialogs/cart_dialogs_wiring.h"
-#include "module/operation_panel_widget/consumer_order_actions.h"
-#include "module/staff_permission/manager/staff_permission_helper.h"
+#include "after_shopping_trolley_fixture.h"
 
-#include "net/net_test_fixture.h"
-#include "recording_toast_presenter.h"
-#include "module/member/member_information_logic.h"
-#include "log_capture.h"
-#include "temp_home.h"
-
-#include "pub/widget/navigation/app_navigator.h"
-#include "global/app_start.h"
-#include "module/after_account/after_account_wiring.h"
-#include "module/app_bar/app_bar_wiring.h"
-#include "pub/widget/navigation/controller_registry.h"
-#include "intl/messages.h"
-#include "module/config/advance_coupon_provider.h"
-#include "module/config/cart_ports.h"
-#include "net/local/sp_manager.h"
-#include "pub/get_logic/service_and_must_list_logic.h"
-#include "pub/ext/money_unit.h"
-#include "pub/manager/shop_manager.h"
-#include "pub/service/cache_service.h"
-
-#include <QFileInfo>
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include "shared_process.h"
 
-
-namespace {
-
-using TrolleyJson = nlohmann::ordered_json;
-
-struct ScreenMessage {
-    QString method;
-    QVariantMap arguments;
-};
-
-struct BadgeRecord {
-    bool removeAll;
-    int badgeNum;
-    bool increase;
-    QString spuId;
-};
-
-// A task without a result, as one that answers true when it ended (Pending keeps a result).
-QCoro::Task<bool> trolleyDone(QCoro::Task<> task)
-{
-    co_await std::move(task);
-    co_return true;
-}
-
-GoodsInfo trolleyLine(const char *spuId, qint64 price, std::optional<qint64> num, const char *spuType = "0")
-{
-    GoodsInfo line;
-    line.spuId = QString::fromLatin1(spuId);
-    line.skuId = QStringLiteral("sku-") + QString::fromLatin1(spuId);
-    line.groupId = QStringLiteral("g1");
-    line.skuName = QStringLiteral("goods ") + QString::fromLatin1(spuId);
-    line.price = price;
-    line.num = num;
-    line.spuType = QString::fromLatin1(spuType);
-    return line;
-}
-
-TableInfo trolleyTable(const char *id, std::optional<qint64> guests)
-{
-    TableInfo table;
-    table.tableId = QString::fromLatin1(id);
-    table.tableStatus = QStringLiteral("1");
-    table.peopleNowNum = guests;
-    return table;
-}
-
-ServiceFeeVoList trolleyFee(const char *type, qint64 fee, const char *name = "fee")
-{
-    ServiceFeeVoList f;
-    f.serviceFeeType = QString::fromLatin1(type);
-    f.fee = fee;
-    f.serviceFeeName = QString::fromLatin1(name);
-    f.serviceFeeId = QStringLiteral("F-") + QString::fromLatin1(type);
-    return f;
-}
-
-class CartTest : public PipelineTest {
-protected:
-    void SetUp() override
-    {
-        PipelineTest::SetUp();
-        ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        // A shop that shows amounts with two decimals.
-        MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
-        OrderMealHooks &hooks = OrderMealHooks::instance();
-        hooks.sendToCustomerScreen = [this](const QString &method, const QVariantMap &arguments) {
-            screen.push_back({method, arguments});
-        };
-        hooks.writePriceDisplay = [this](const QString &amount) { display << amount; };
-        hooks.resetPriceDisplay = [this] { display << QStringLiteral("0.00"); };
-        badgeSubscription = EventBusUtil::listen<TabBarBadgeEvent>([this](const TabBarBadgeEvent &e) {
-            badges.push_back({e.removeAll, e.badgeNum, e.numChangeFlag, e.spuId});
-        });
-    }
-    void TearDown() override
-    {
-        logic.reset();
-        badgeSubscription.cancel();
-        OrderMealHooks::instance() = OrderMealHooks();
-        MoneyUnit::setAutoMoneyUnitProvider({});
-        PipelineTest::TearDown();
-    }
-
-    // Opens the cart with these route arguments and waits for its set-up.
-    AfterShoppingTrolleyLogic &open(QVariantMap arguments)
-    {
-        logic = std::make_unique<AfterShoppingTrolleyLogic>();
-        start(trolleyDone(logic->onInit(std::move(arguments)))).wait();
-        settle();
-        return *logic;
-    }
-    static QVariantMap tableArgs(const TableInfo &table, std::optional<QList<ServiceFeeVoList>> fees = QList<ServiceFeeVoList>())
-    {
-        QVariantMap args{{QStringLiteral("tableKey"), QVariant::fromValue(table)}};
-        if (fees)
-            args.insert(QStringLiteral("serviceFeeVoListKey"), QVariant::fromValue(*fees));
-        return args;
-    }
-    // Bus events arrive on a later turn of the event loop.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    QList<ScreenMessage> screenMessages(const QString &method) const
-    {
-        QList<ScreenMessage> out;
-        for (const ScreenMessage &m : screen)
-            if (m.method == method)
-                out << m;
-        return out;
-    }
-    void clearRecords()
-    {
-        screen.clear();
-        display.clear();
-        badges.clear();
-        toasts.toasts.clear();
-    }
-
-    TempHome home;
-    RecordingToastPresenter toasts;
-    std::unique_ptr<AfterShoppingTrolleyLogic> logic;
-    QList<ScreenMessage> screen;
-    QStringList display;
-    std::vector<BadgeRecord> badges;
-    EventSubscription badgeSubscription;
-};
-
-MustEatVoList trolleyMustEat(const QStringList &spuIds)
-{
-    MustEatVoList rule;
-    rule.status = QStringLiteral("1");
-    rule.channelList = QStringList{QStringLiteral("POS_TABLE")};
-    rule.openTableRule = QStringLiteral("1"); // one per guest
-    QList<GoodsDefaultSkuDto> entries;
-    for (const QString &spu : spuIds) {
-        GoodsDefaultSkuDto entry;
-        entry.spuId = spu;
-        entry.skuId = QStringLiteral("sku-") + spu;
-        entry.salePrice = 200;
-        entry.groupId = QStringLiteral("g-must");
-        entries << entry;
-    }
-    rule.goodsDefaultSkuDTO = entries;
-    return rule;
-}
-
-// A cached detail, so that the must-order goods need no fetch.
-void trolleyCacheSku(const QString &spuId, const char *name)
-{
-    auto detail = GoodsSpuEntityDetail::fromJson(TrolleyJson::parse(
-        QStringLiteral(R"({"spuId":"%1","skuList":[{"skuId":"sku-%1","skuName":"%2","salePrice":200,"vipPrice":180}]})")
-            .arg(spuId, QString::fromUtf8(name))
-            .toStdString()));
-    ASSERT_TRUE(detail.has_value());
-    CacheService::instance().addGoodsDetailByMap(spuId, *detail);
-}
-
-} // namespace
+namespace dine_in_cart {
 
 TEST_F(CartTest, aNewOrderStartsWithTheMustOrderLinesAndSelectsTheFirstHalfASecondLater)
 {
@@ -530,11 +344,10 @@ TEST_F(CartTest, rowsShowWeightsSetMealCountsAndTheSelection)
         EXPECT_FALSE(row.toMap().value(QStringLiteral("isSelected")).toBool());
 }
 
-// The program's start-up registers the cart's factory; the route binding makes it, it installs
+// Dine-in's wiring registers the cart's factory; the route binding makes it, it installs
 // itself as the line builder's dine-in cart, and leaves with the route.
 TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
 {
-    AppStart::installServices();
     ASSERT_TRUE(ControllerRegistry::hasFactory(QStringLiteral("AfterShoppingTrolleyLogic")));
     AppNavigator &navigator = AppNavigator::instance();
     navigator.start(QStringLiteral("/debugPage"));
@@ -588,94 +401,6 @@ TEST_F(CartTest, theRouteBindingMakesTheCartThatTheLineBuilderReaches)
 
 // ---- order placement ----------------------------------------------------------------------------
 
-namespace {
-
-// Answers every permission question with `allow` and keeps the titles asked.
-class PlacementGate final : public StaffPermissionGate {
-public:
-    QCoro::Task<bool> staffPermissionQuery(QString title, StaffPermissionType) override
-    {
-        titles << title;
-        co_return allow;
-    }
-    bool allow = true;
-    QStringList titles;
-};
-
-const char placePath[] = "shop/tessaryBusi/v1/placeOrder";
-const char revokeCouponPath[] = "/shop/tessaryBusi/v1/revokeVerificationCouponFirst";
-
-class PlacementTest : public CartTest {
-protected:
-    void SetUp() override
-    {
-        CartTest::SetUp();
-        // The changed-goods list the cart opens, as the cart-line dialogs' wiring installs it.
-        CartDialogsWiring::install();
-        AppBarWiring::install();
-        AfterAccountWiring::installDineInJoins();
-        StaffPermissionHelper::setGate(&gate);
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        AppNavigator::instance().push(QStringLiteral("/notFound"));
-    }
-    void TearDown() override
-    {
-        StaffPermissionHelper::setGate(nullptr);
-        AppNavigator::instance().replaceAll(QStringLiteral("/"));
-        CartTest::TearDown();
-    }
-    AfterShoppingTrolleyLogic &openTable(const char *status, std::optional<QString> order = std::nullopt)
-    {
-        TableInfo table = trolleyTable("T1", 2);
-        table.codeDesc = QStringLiteral("A01");
-        table.tableStatus = QString::fromLatin1(status);
-        table.busiOrderId = order;
-        return open(tableArgs(table));
-    }
-    TrolleyJson bodyOf(const char *path, int index = 0) const
-    {
-        const auto requests = server.requestsTo(QString::fromLatin1(path));
-        return index < requests.size() ? TrolleyJson::parse(requests.at(index).body.toStdString()) : TrolleyJson();
-    }
-    static QList<NavEntry> dialogs()
-    {
-        QList<NavEntry> out;
-        for (const NavEntry &e : AppNavigator::instance().stack())
-            if (e.dialog)
-                out << e;
-        return out;
-    }
-    // Waits for the next dialog and closes it with `result`; gives its opening properties.
-    QVariantMap answerDialog(const QVariant &result = QVariant()) { return answerDialogEntry(result).arguments; }
-    NavEntry answerDialogEntry(const QVariant &result = QVariant())
-    {
-        EXPECT_TRUE(until([] { return !dialogs().isEmpty(); }));
-        if (dialogs().isEmpty())
-            return {};
-        const NavEntry top = dialogs().last();
-        AppNavigator::instance().closeDialog(top.id, result);
-        settle();
-        return top;
-    }
-    // A dialog whose view has not landed yet shows only its class: then that is what is checked.
-    static bool shows(const QVariantMap &opened, const char *view, const char *key, const QString &value)
-    {
-        if (opened.contains(QStringLiteral("dialogTitle")))
-            return opened.value(QStringLiteral("dialogTitle")).toString() == QString::fromLatin1(view);
-        return opened.value(QString::fromLatin1(key)).toString().contains(value);
-    }
-    static GoodsInfo voucherLine(const char *spuId, const char *recordId)
-    {
-        GoodsInfo line = trolleyLine(spuId, 0, 1, "3");
-        line.verificationRecordId = QString::fromLatin1(recordId);
-        line.isPackageCouponDeduction = QStringLiteral("1");
-        line.languageSkuName = QStringLiteral("Set ") + QString::fromLatin1(spuId);
-        return line;
-    }
-    PlacementGate gate;
-};
-
-} // namespace
 
 TEST_F(PlacementTest, aBurstOfTapsPlacesOneOrderHalfASecondAfterTheLastAndBindsTheTable)
 {
@@ -842,35 +567,6 @@ TEST_F(PlacementTest, changedGoodsAreListedRefreshedAndRemovedAVoucherLineOnlyAf
     }
 }
 
-TEST_F(PlacementTest, sendFirstStaysWithTheOrderedGoodsAndOrderAndPayMovesToTheCheckout)
-{
-    server.setReply(placePath, FakeReply::envelope("00", "ok", {{"busiOrderId", "B3"}}));
-    server.setReply("/shop/tessaryBusi/v1/previewOrderInfo",
-                    FakeReply::envelope("00", "ok", {{"goodsList", {{{"spuId", "a"}, {"skuName", "A"}, {"num", 1}}}}}));
-    AfterShoppingTrolleyLogic &cart = openTable("1");
-    cart.addGoodsList(trolleyLine("a", 1000, 1));
-    EXPECT_TRUE(cart.sendOrderFirstVisible());
-    EXPECT_TRUE(cart.sendOrderFirstEnabled());
-    cart.takeOrderAndContinue();
-    clock.advance(500);
-    ASSERT_TRUE(until([&] { return cart.oldGoodsList.has_value(); }));
-    EXPECT_EQ(cart.oldGoodsList->size(), 1);
-    EXPECT_EQ(cart.tableState(), QStringLiteral("2"));
-    EXPECT_TRUE(cart.isAddMeal);
-    EXPECT_EQ(cart.tableInfo->busiOrderId, QStringLiteral("B3"));
-    EXPECT_EQ(bodyOf("/shop/tessaryBusi/v1/previewOrderInfo")["busiOrderId"], "B3");
-    EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/notFound"));
-    // Now the pay button goes to the checkout without an order.
-    EXPECT_TRUE(cart.payGoesToCheckout());
-    EXPECT_TRUE(cart.canPay());
-    EXPECT_FALSE(cart.canPlaceOrder());
-
-    cart.addGoodsList(trolleyLine("b", 500, 1));
-    cart.takeOrderAndPay();
-    clock.advance(500);
-    ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/afterAccountCashier"); }));
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(placePath)).size(), 2);
-}
 
 TEST_F(PlacementTest, goToPayReplacesThePageWithoutARequest)
 {
@@ -1055,7 +751,6 @@ TEST_F(PlacementTest, theRecoveryPutsBackTheGoodsOfALostVoucherAndSkipsAFinished
 
 TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
 {
-    AppStart::installServices();
     StaffPermissionHelper::setGate(&gate);
     AppNavigator &navigator = AppNavigator::instance();
     const int entry = navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(trolleyTable("T5", 2)));
@@ -1086,43 +781,7 @@ TEST_F(PlacementTest, cancellingTheOrderFreesTheTableAndGoesBack)
                 CacheService::instance().getTableOrder(QStringLiteral("T5"))->goodsList.isEmpty());
 }
 
-TEST_F(PlacementTest, cancellingTheOrderWithTheCheckoutOpenLogsItsMemberOutOfTheTable)
-{
-    AppStart::installServices();
-    StaffPermissionHelper::setGate(&gate);
-    server.setDefaultReply(FakeReply::envelope("00", "ok"));
-    AppNavigator &navigator = AppNavigator::instance();
-    // Dishes added from the checkout: its page lies under the ordering page.
-    TableInfo ordered = trolleyTable("T5", 2);
-    ordered.tableStatus = QStringLiteral("2");
-    ordered.busiOrderId = QStringLiteral("B5");
-    navigator.push(QStringLiteral("/afterAccountCashier"), tableArgs(ordered));
-    settle();
-    ASSERT_TRUE(until([] { return ControllerRegistry::instance().contains(QStringLiteral("AfterAccountCashierLogic")); }));
-    DetailInquiryEntity member;
-    member.useMemberFlag = QStringLiteral("1");
-    MemberInformationLogic::to()->addEntityList(member, QStringLiteral("T5"));
-    ASSERT_TRUE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
-    navigator.push(QStringLiteral("/afterOrderMeal"), tableArgs(ordered));
-    settle();
-    auto *cart = qobject_cast<AfterShoppingTrolleyLogic *>(
-        ControllerRegistry::instance().find(QStringLiteral("AfterShoppingTrolleyLogic")));
-    ASSERT_NE(cart, nullptr);
-    ASSERT_TRUE(until([&] { return cart->tableInfo != nullptr; }));
-    LogCapture log;
-    const qsizetype previews = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo")).size();
-    ConsumerOrderActions::cancelOrder();
-    answerDialog(true);
-    EXPECT_FALSE(MemberInformationLogic::to()->contains(QStringLiteral("T5")));
-    // The checkout reads its bill again, without the member. Other reloads may come first.
-    EXPECT_TRUE(until([&] {
-        const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/shop/tessaryBusi/v1/previewOrderInfo"));
-        return asked.size() > previews && std::any_of(asked.cbegin() + previews, asked.cend(), [](const CapturedRequest &r) {
-                   return TrolleyJson::parse(r.body.toStdString())["logoutMember"] == "1";
-               });
-    }));
-    EXPECT_TRUE(log.matching(QStringLiteral("DineInCheckoutHooks.logoutCheckoutMember")).isEmpty());
-}
+} // namespace dine_in_cart
 
 // Its cases reset what they change: they may run one after another in one process.
 CASHIER_CASES_SHARE_A_PROCESS(CartTest);

@@ -5,7 +5,6 @@
 
 TEST_F(OrderingOptionsTest, aVoucherLineAsksAndRevokesItsVoucherThroughTheDineInCartBeforeClosing)
 {
-    AppStart::installServices();
     AfterShoppingTrolleyLogic &cart = openCart({voucherLine(), optionsFixtureLine("noodle", "n-l")});
     ASSERT_EQ(cart.goodsList.size(), 2);
     QStringList asked;
