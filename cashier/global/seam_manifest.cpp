@@ -162,7 +162,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"ShopManager.paymentsSource", SeamState::installed, "services", "the shop's payment methods"},
     {"ShopManager.localeSource", SeamState::installed, "intl", "the interface language"},
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
-    {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
     {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
     {"CustomerScreenPort", SeamState::installed, "shell", "the selling screens' customer-screen pages, cart line and remark; the settings page opens and closes its window"},
     {"SplashStart.whenInitFinished", SeamState::installed, "shell", "the splash page waits for the process-wide start-up"},

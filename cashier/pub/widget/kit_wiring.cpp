@@ -2,12 +2,10 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
-#include "pub/ext/int_formating.h"
 #include "pub/manager/session_hooks.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/provider/country_code_notifier.h"
-#include "pub/provider/currency_symbol.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -65,7 +63,6 @@ void KitWiring::install()
     // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
     UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
     CountryCodeNotifier::setDefaultSource(std::make_shared<RepositoryCountryList>());
-    CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
     BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
     CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
     registerControllers();
