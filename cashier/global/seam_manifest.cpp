@@ -60,7 +60,6 @@
 #include "pub/printer/printer_task.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 #include "pub/printer/usb/usb_printer_manager.h"
-#include "pub/provider/country_code_notifier.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/check_goods_utils.h"
@@ -168,7 +167,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"SplashStart.lazyAuthorInit", SeamState::installed, "shell", "the late start-up the splash page runs"},
     {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},
     {"MessagesController.subScreenSink", SeamState::installed, "shell", "the interface language on the customer screen"},
-    {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
     {"FileDialogService.service", SeamState::installed, "kit", "the file dialogs of exports and imports"},
     {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
     {"DeviceInfoUtil.loggedInShopIdProvider", SeamState::installed, "services", "the logged-in shop for the device identity"},
@@ -317,7 +315,6 @@ SeamEntries SeamManifest::liveEntries()
     add(CurrencySymbol::seamEntries());
     add(SplashStart::seamEntries());
     add(CustomerScreenPort::seamEntries());
-    add(CountryCodeNotifier::seamEntries());
     add(FileDialogService::seamEntries());
     add(QuickPayHost::seamEntries());
     add(DialogUtils::seamEntries());
