@@ -69,7 +69,6 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
-#include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/common_utils.h"
 #include "utils/device_info_util.h"
 
@@ -176,7 +175,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"RequestIdentity", SeamState::installed, "intl", "the request headers' language and system version"},
     {"MqttLinkHooks", SeamState::installed, "shell", "print pushes, toasts and log upload of the MQTT link"},
     {"NetUiHooks", SeamState::bound, "kit", "the request pipeline's screens, installed by the root view (UiNetHooks)"},
-    {"UiNetHooks.loginOutClear", SeamState::installed, "kit", "the login-expiry clean-up"},
     {"QuickPayHost.payFirst", SeamState::installed, "advance_payment_home", "the quick-pay panel under the counter's cart pays through the open bill"},
     {"QuickPayHost.fastFood", SeamState::installed, "quick_meal", "the quick-pay panel under the fast-food cart pays through its checkout"},
     {"QuickPayGoodsCheck", SeamState::builtIn, "kit", "unset: the carts' completeness check"},
@@ -311,7 +309,6 @@ SeamEntries SeamManifest::liveEntries()
     add(BluPrinterManager::seamEntries());
     // ---- translations, kit and selling core ----
     add(MessagesController::instance().seamEntries());
-    add(UiNetHooks::seamEntries());
     add(CurrencySymbol::seamEntries());
     add(SplashStart::seamEntries());
     add(CustomerScreenPort::seamEntries());

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "pub/manager/session_hooks.h"
-#include "pub/manager/user_info_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/date_select_logic.h"
@@ -10,7 +9,6 @@
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/overlay_manager.h"
-#include "pub/widget/dialog/ui_net_hooks.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "utils/common_utils.h"
 
@@ -48,9 +46,6 @@ void KitWiring::install()
 {
     SessionSteps &session = SessionSteps::program();
     session.resetMemberConfig = [] { MemberConfigNotifier::memberConfigProvider().reset(); };
-    // A login-expiry reply ends the local login. The pipeline reaches the screens through
-    // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
-    UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
     BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
     CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
     registerControllers();
