@@ -60,7 +60,6 @@
 #include "pub/printer/printer_task.h"
 #include "pub/printer/usb/usb_printer_channel.h"
 #include "pub/printer/usb/usb_printer_manager.h"
-#include "pub/provider/country_code_notifier.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/check_goods_utils.h"
@@ -70,7 +69,6 @@
 #include "pub/widget/dialog/pay/checkout_ports.h"
 #include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/submit_order_abnormal_tip_logic.h"
-#include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/common_utils.h"
 #include "utils/device_info_util.h"
 
@@ -162,14 +160,12 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"ShopManager.paymentsSource", SeamState::installed, "services", "the shop's payment methods"},
     {"ShopManager.localeSource", SeamState::installed, "intl", "the interface language"},
     {"MoneyUnit.autoMoneyUnitProvider", SeamState::installed, "services", "the shop's decimal display"},
-    {"CurrencySymbol.formatter", SeamState::installed, "kit", "the amount text"},
     {"CurrencySymbol.subScreenSink", SeamState::installed, "shell", "the currency symbol on the customer screen"},
     {"CustomerScreenPort", SeamState::installed, "shell", "the selling screens' customer-screen pages, cart line and remark; the settings page opens and closes its window"},
     {"SplashStart.whenInitFinished", SeamState::installed, "shell", "the splash page waits for the process-wide start-up"},
     {"SplashStart.lazyAuthorInit", SeamState::installed, "shell", "the late start-up the splash page runs"},
     {"SplashStart.noteStartFailure", SeamState::installed, "shell", "a failed late start-up fails the self-test"},
     {"MessagesController.subScreenSink", SeamState::installed, "shell", "the interface language on the customer screen"},
-    {"CountryCodeNotifier.defaultSource", SeamState::installed, "kit", "the repository's country list"},
     {"FileDialogService.service", SeamState::installed, "kit", "the file dialogs of exports and imports"},
     {"NetworkHealthInterceptor.monitor", SeamState::installed, "realtime", "network faults to the connection monitor"},
     {"DeviceInfoUtil.loggedInShopIdProvider", SeamState::installed, "services", "the logged-in shop for the device identity"},
@@ -179,7 +175,6 @@ const std::vector<SeamRow> &SeamManifest::rows()
     {"RequestIdentity", SeamState::installed, "intl", "the request headers' language and system version"},
     {"MqttLinkHooks", SeamState::installed, "shell", "print pushes, toasts and log upload of the MQTT link"},
     {"NetUiHooks", SeamState::bound, "kit", "the request pipeline's screens, installed by the root view (UiNetHooks)"},
-    {"UiNetHooks.loginOutClear", SeamState::installed, "kit", "the login-expiry clean-up"},
     {"QuickPayHost.payFirst", SeamState::installed, "advance_payment_home", "the quick-pay panel under the counter's cart pays through the open bill"},
     {"QuickPayHost.fastFood", SeamState::installed, "quick_meal", "the quick-pay panel under the fast-food cart pays through its checkout"},
     {"QuickPayGoodsCheck", SeamState::builtIn, "kit", "unset: the carts' completeness check"},
@@ -313,11 +308,9 @@ SeamEntries SeamManifest::liveEntries()
     add(BluPrinterManager::seamEntries());
     // ---- translations, kit and selling core ----
     add(MessagesController::instance().seamEntries());
-    add(UiNetHooks::seamEntries());
     add(CurrencySymbol::seamEntries());
     add(SplashStart::seamEntries());
     add(CustomerScreenPort::seamEntries());
-    add(CountryCodeNotifier::seamEntries());
     add(FileDialogService::seamEntries());
     add(QuickPayHost::seamEntries());
     add(DialogUtils::seamEntries());

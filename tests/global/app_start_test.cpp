@@ -11,6 +11,7 @@
 #include "global/sub_window_manager.h"
 #include "module/login/login_services.h"
 #include "net/local/sp_manager.h"
+#include "pub/ext/money_unit.h"
 #include "pub/log/log_helper.h"
 #include "pub/provider/currency_symbol.h"
 #include "qml/qml_harness.h"
@@ -404,17 +405,30 @@ TEST_F(StartFixture, theLoginPageLeavesAndUnbindsThroughTheShell)
     LoginServices::setDefault(nullptr);
 }
 
+// The amount after the symbol is the shop's decimal display: trimmed when the shop shows the
+// decimals it needs, two decimals otherwise.
 TEST(CurrencySymbol, amountsShowTheShopSymbolOrTheYuanSign)
 {
     CurrencySymbol &symbol = CurrencySymbol::instance();
-    EXPECT_EQ(symbol.getMoneyStr(1234), QStringLiteral("￥12.34"));
-    EXPECT_EQ(symbol.getMoneyStr(std::nullopt), QStringLiteral("￥0"));
-    EXPECT_EQ(symbol.getMoneyStr(-5), QStringLiteral("￥-0.05"));
-    EXPECT_EQ(symbol.moneyText(QVariant()), QStringLiteral("￥0"));
-    symbol.setCodeEntity(QStringLiteral("$"));
-    EXPECT_EQ(symbol.getMoneyStr(100000), QStringLiteral("$1000.00"));
-    symbol.setCodeEntity(std::nullopt);
-    EXPECT_EQ(symbol.symbol(), QStringLiteral("￥"));
+    struct Case {
+        bool trimmed;
+        const char *yuan;
+        const char *dollars;
+    };
+    for (const Case &c : {Case{false, "￥12.50", "$1000.00"}, Case{true, "￥12.5", "$1000"}}) {
+        SCOPED_TRACE(c.trimmed);
+        MoneyUnit::setAutoMoneyUnitProvider([&c] { return c.trimmed; });
+        EXPECT_EQ(symbol.getMoneyStr(1250), QString::fromUtf8(c.yuan));
+        EXPECT_EQ(symbol.getMoneyStr(1234), QStringLiteral("￥12.34"));
+        EXPECT_EQ(symbol.getMoneyStr(std::nullopt), QStringLiteral("￥0"));
+        EXPECT_EQ(symbol.getMoneyStr(-5), QStringLiteral("￥-0.05"));
+        EXPECT_EQ(symbol.moneyText(QVariant()), QStringLiteral("￥0"));
+        symbol.setCodeEntity(QStringLiteral("$"));
+        EXPECT_EQ(symbol.getMoneyStr(100000), QString::fromUtf8(c.dollars));
+        symbol.setCodeEntity(std::nullopt);
+        EXPECT_EQ(symbol.symbol(), QStringLiteral("￥"));
+    }
+    MoneyUnit::setAutoMoneyUnitProvider({});
 }
 
 TEST(SubWindowChannel, theCustomerScreenTakesTheSymbolAndTheCloseRequest)

@@ -20,9 +20,16 @@
 #include "utils/app_clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +70,163 @@ protected:
 };
 
 QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
+
+// Who owns a folder of cashier/: the feature of its longest listed folder in
+// cmake/CashierFeatures.cmake, or else the lower layer of its longest prefix in
+// cmake/CashierLayers.cmake, the way the build puts sources into libraries.
+struct FolderOwners {
+    QSet<QString> features;
+    QList<std::pair<QString, QString>> featureFolders; // folder, feature
+    QList<std::pair<QString, QString>> layerFolders;   // prefix, layer
+
+    static QString longest(const QList<std::pair<QString, QString>> &table, const QString &folder)
+    {
+        QString best;
+        qsizetype bestLength = -1;
+        for (const auto &[prefix, owner] : table)
+            if ((folder + u'/').startsWith(prefix + u'/') && prefix.size() > bestLength) {
+                best = owner;
+                bestLength = prefix.size();
+            }
+        return best;
+    }
+    QString of(const QString &folder) const
+    {
+        const QString feature = longest(featureFolders, folder);
+        return feature.isEmpty() ? longest(layerFolders, folder) : feature;
+    }
+};
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+FolderOwners readFolderOwners(const QString &root)
+{
+    FolderOwners owners;
+    QString features;
+    // Comments out, so that examples in them are not read as declarations.
+    for (const QString &line : readText(root + QStringLiteral("/cmake/CashierFeatures.cmake")).split(u'\n'))
+        features += line.section(u'#', 0, 0) + u'\n';
+    const QRegularExpression word(QStringLiteral(R"re("(?:[^"\\]|\\.)*"|[^\s"]+)re"));
+    QRegularExpressionMatchIterator calls =
+        QRegularExpression(QStringLiteral(R"(^\s*cashier_feature\(([^)]*)\))"), QRegularExpression::MultilineOption)
+            .globalMatch(features);
+    while (calls.hasNext()) {
+        QStringList words;
+        QRegularExpressionMatchIterator it = word.globalMatch(calls.next().captured(1));
+        while (it.hasNext())
+            words << it.next().captured(0);
+        if (words.isEmpty())
+            continue;
+        owners.features.insert(words.first());
+        bool inFolders = false;
+        for (const QString &w : words.mid(1)) {
+            if (QRegularExpression(QStringLiteral("^[A-Z_]+$")).match(w).hasMatch())
+                inFolders = w == QLatin1String("FOLDERS");
+            else if (inFolders)
+                owners.featureFolders.push_back({w, words.first()});
+        }
+    }
+    const QRegularExpressionMatch map = QRegularExpression(QStringLiteral(R"(set\(CASHIER_LAYER_MAP\s+([^)]*)\))"))
+                                            .match(readText(root + QStringLiteral("/cmake/CashierLayers.cmake")));
+    QRegularExpressionMatchIterator entries = QRegularExpression(QStringLiteral(R"re("([^"=]+)=([^"]+)")re")).globalMatch(map.captured(1));
+    while (entries.hasNext()) {
+        const QRegularExpressionMatch entry = entries.next();
+        owners.layerFolders.push_back({entry.captured(1), entry.captured(2)});
+    }
+    return owners;
+}
+
+// The folder (relative to cashier/) of the header that declares each seam struct: the first
+// header, by path, with a class or struct of that name (or, failing that, such a namespace).
+class SeamHeaders {
+public:
+    explicit SeamHeaders(const QString &root)
+    {
+        const QDir base(root + QStringLiteral("/cashier"));
+        QDirIterator it(base.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            _headers.push_back({base.relativeFilePath(path), readText(path)});
+        }
+        std::sort(_headers.begin(), _headers.end());
+    }
+    std::optional<QString> folderOf(const QString &name) const
+    {
+        const QString quoted = QRegularExpression::escape(name);
+        for (const QString &pattern : {QStringLiteral(R"(^(struct|class) (\w+ )?%1\b[^;\n]*$)"), QStringLiteral(R"(namespace %1\b)")}) {
+            const QRegularExpression declaration(pattern.arg(quoted), QRegularExpression::MultilineOption);
+            for (const auto &[path, text] : _headers)
+                if (declaration.match(text).hasMatch())
+                    return QFileInfo(path).path();
+        }
+        return std::nullopt;
+    }
+
+private:
+    QList<std::pair<QString, QString>> _headers; // path relative to cashier/, text
+};
+
+QString structOf(const char *seam) { return QString::fromUtf8(seam).section(u'.', 0, 0); }
+
+// The installed rows whose installing feature is the very feature whose header declares the seam:
+// a hop inside one feature, where the caller could call the implementation itself. Rows installed
+// by a lower layer into itself are that layer's own start, not a feature module's hop.
+QStringList ownFeatureRows(const std::vector<SeamRow> &table, const FolderOwners &owners, const SeamHeaders &headers,
+                           QStringList *undeclared)
+{
+    QStringList found;
+    for (const SeamRow &row : table) {
+        if (row.state != SeamState::installed)
+            continue;
+        const std::optional<QString> folder = headers.folderOf(structOf(row.seam));
+        if (!folder) {
+            *undeclared << QString::fromUtf8(row.seam);
+            continue;
+        }
+        const QString feature = QString::fromUtf8(row.feature);
+        if (owners.features.contains(feature) && owners.of(*folder) == feature)
+            found << QString::fromUtf8(row.seam);
+    }
+    return found;
+}
+
+QString projectRoot() { return QDir::cleanPath(QStringLiteral(CASHIER_TEST_DATA_DIR "/../..")); }
+
+// The only seams a feature may install into itself.
+// The shell's own start steps: the composition root's step table, which the start tests replace
+// with their own steps.
+const QSet<QString> shellStartSteps{QStringLiteral("Global"), QStringLiteral("AppStart"), QStringLiteral("MobileMonitor"),
+                                    QStringLiteral("UpdateInstaller")};
+// The ports to the outside world that tests stand in for: the OS file dialog, the OS permissions,
+// the camera, the screen orientation and the printer's test picture.
+const QSet<QString> outsideWorldPorts{QStringLiteral("FileDialogService"), QStringLiteral("PermissionPlatform"),
+                                      QStringLiteral("MobileScanCamera"), QStringLiteral("OrientationService"),
+                                      QStringLiteral("PrinterTestPrint")};
+
+// What the own-feature rows break of the two lists: a row outside both, and a listed struct none
+// of whose installed rows is any longer installed by its own feature.
+QStringList hopProblems(const QStringList &ownRows)
+{
+    QStringList problems;
+    QSet<QString> listedSeen;
+    for (const QString &row : ownRows) {
+        const QString name = row.section(u'.', 0, 0);
+        if (shellStartSteps.contains(name) || outsideWorldPorts.contains(name))
+            listedSeen.insert(name);
+        else
+            problems << QStringLiteral("installed by its own feature: ") + row;
+    }
+    QStringList listed = (shellStartSteps + outsideWorldPorts).values();
+    listed.sort();
+    for (const QString &name : listed)
+        if (!listedSeen.contains(name))
+            problems << QStringLiteral("allowed, but no longer installed by its own feature: ") + name;
+    return problems;
+}
 
 } // namespace
 
@@ -156,6 +320,41 @@ TEST(SeamManifest, theCheckNamesEveryDifference)
                                     "A.absent is set, listed as absent on this platform (printer_print)",
                                     "not in the seam manifest: A.unlisted",
                                     "listed, but no seam struct reports it: A.gone"}));
+}
+
+// A seam a feature installs into itself is a hop inside the feature: its caller should call the
+// implementation directly. The manifest has none outside the shell's start steps and the ports to
+// the outside world, and those two lists are exact.
+TEST(SeamManifest, noFeatureInstallsASeamOfItsOwnOutsideTheTwoLists)
+{
+    const QString root = projectRoot();
+    const FolderOwners owners = readFolderOwners(root);
+    ASSERT_TRUE(owners.features.contains(QStringLiteral("kit")) && owners.features.contains(QStringLiteral("shell")));
+    ASSERT_FALSE(owners.layerFolders.isEmpty());
+    const SeamHeaders headers(root);
+    QStringList undeclared;
+    const QStringList own = ownFeatureRows(SeamManifest::rows(), owners, headers, &undeclared);
+    EXPECT_TRUE(undeclared.isEmpty()) << "no header declares: " << joined(undeclared).toStdString();
+    const QStringList problems = hopProblems(own);
+    EXPECT_TRUE(problems.isEmpty()) << joined(problems).toStdString();
+    const qsizetype outsideTheLists = std::count_if(own.cbegin(), own.cend(), [](const QString &row) {
+        const QString name = row.section(u'.', 0, 0);
+        return !shellStartSteps.contains(name) && !outsideWorldPorts.contains(name);
+    });
+    EXPECT_EQ(outsideTheLists, 0);
+
+    // A planted row of the kit into its own currency symbol, and the shell's start steps installed
+    // by another feature: both are named.
+    std::vector<SeamRow> planted;
+    for (const SeamRow &row : SeamManifest::rows())
+        if (structOf(row.seam) != QLatin1String("UpdateInstaller"))
+            planted.push_back(row);
+    planted.push_back({"CurrencySymbol.planted", SeamState::installed, "kit", "a planted hop"});
+    planted.push_back({"UpdateInstaller", SeamState::installed, "kit", "the update installer moved to the kit"});
+    planted.push_back({"CurrencySymbol.plantedLater", SeamState::bound, "kit", "bound rows are not hops"});
+    EXPECT_EQ(hopProblems(ownFeatureRows(planted, owners, headers, &undeclared)),
+              (QStringList{"installed by its own feature: CurrencySymbol.planted",
+                           "allowed, but no longer installed by its own feature: UpdateInstaller"}));
 }
 
 // The self-test's verdict (AppStart::selfTestProblems, which `cashier --self-test` calls once the

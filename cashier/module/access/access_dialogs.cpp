@@ -9,12 +9,6 @@ namespace AccessDialogs {
 namespace {
 const DialogOptions tapOutside{.tapOutsideCloses = true};
 const DialogOptions tapOutsideNoWait{.tapOutsideCloses = true, .waits = false};
-
-// The page's controller when the opener handed one over; else one of the dialog's own.
-template <class Inputs> QObject *pageOrOwnLogic(const Inputs &inputs)
-{
-    return inputs.logic ? nullptr : new SelectStaffLocationLogic();
-}
 } // namespace
 
 const DialogKind<NoDialogInputs, void> accessSet{
@@ -27,19 +21,19 @@ const DialogKind<NoDialogInputs, void> accessSet{
 
 const DialogKind<StaffLocationInputs, void> locationManager{
     QStringLiteral("showAccessLocationManagerDialog"), QStringLiteral("AccessLocationManagerDialog"),
-    tapOutsideNoWait, &pageOrOwnLogic<StaffLocationInputs>};
+    tapOutsideNoWait, DialogKind<StaffLocationInputs, void>::givenOrOwn<SelectStaffLocationLogic>()};
 
 const DialogKind<StaffLocationInputs, void> locationDetail{
     QStringLiteral("showAccessLocationDetailDialog"), QStringLiteral("AccessLocationDetailDialog"), tapOutsideNoWait,
-    &pageOrOwnLogic<StaffLocationInputs>};
+    DialogKind<StaffLocationInputs, void>::givenOrOwn<SelectStaffLocationLogic>()};
 
-const DialogKind<AddLocationInputs, void> addLocation{QStringLiteral("showAddLocationDialog"),
-                                                      QStringLiteral("AddLocationDialog"), tapOutsideNoWait,
-                                                      &pageOrOwnLogic<AddLocationInputs>};
+const DialogKind<AddLocationInputs, void> addLocation{
+    QStringLiteral("showAddLocationDialog"), QStringLiteral("AddLocationDialog"), tapOutsideNoWait,
+    DialogKind<AddLocationInputs, void>::givenOrOwn<SelectStaffLocationLogic>()};
 
 const DialogKind<SelectStaffLocationInputs, void> selectStaffLocation{
     QStringLiteral("showSelectStaffLocationDialog"), QStringLiteral("SelectStaffLocationDialog"), tapOutsideNoWait,
-    &pageOrOwnLogic<SelectStaffLocationInputs>};
+    DialogKind<SelectStaffLocationInputs, void>::givenOrOwn<SelectStaffLocationLogic>()};
 
 const DialogKind<SelectAccessDayInputs, qint64> selectAccessDay{
     QStringLiteral("showSelectAccessDayDialog"), QStringLiteral("SelectAccessDayDialog"), tapOutside,

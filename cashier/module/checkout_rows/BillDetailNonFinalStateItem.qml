@@ -4,7 +4,8 @@ import Cashier.Kit
 
 // A payment still in progress: its name, the amount with "payment in progress" in brackets, the
 // result query, and the revoke action at the right, in 254 : 58. Where the state leaves the name
-// too little room (long translations) it moves to a second line under the name.
+// too little room (long translations) it moves to a second line under the name, and where it is
+// wider than its column even there the query goes to a third line.
 Item {
     id: row
     objectName: "billDetailNonFinalStateItem"
@@ -16,16 +17,21 @@ Item {
     signal query()
     readonly property real _unit: width / (254 + 58)
 
-    readonly property bool _stacked: state.implicitWidth + ScreenScale.w(60) > row._unit * 254
+    // The state on one line: the amount, then the query.
+    readonly property real _stateLine: amount.implicitWidth + ScreenScale.w(6) + queryText.implicitWidth
+    readonly property bool _stacked: _stateLine + ScreenScale.w(60) > row._unit * 254
+    readonly property bool _wrapped: _stacked && _stateLine > row._unit * 254
 
     implicitWidth: ScreenScale.w(352)
-    implicitHeight: _stacked ? ScreenScale.w(46) : ScreenScale.w(28)
+    implicitHeight: _wrapped ? titleText.height + state.height + ScreenScale.w(6)
+                   : _stacked ? ScreenScale.w(46) : ScreenScale.w(28)
 
     Item {
         id: left
         width: row._unit * 254
         height: parent.height
         Text {
+            id: titleText
             objectName: "billNonFinalTitle"
             width: row._stacked ? left.width : Math.max(0, left.width - state.width - ScreenScale.w(6))
             y: row._stacked ? ScreenScale.w(2) : (left.height - height) / 2
@@ -35,12 +41,15 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(13)
         }
-        Row {
+        Grid {
             id: state
             x: row._stacked ? 0 : left.width - width
             y: row._stacked ? left.height - height - ScreenScale.w(2) : (left.height - height) / 2
-            spacing: ScreenScale.w(6)
+            columns: row._wrapped ? 1 : 2
+            columnSpacing: ScreenScale.w(6)
+            rowSpacing: ScreenScale.w(2)
             Text {
+                id: amount
                 objectName: "billNonFinalAmount"
                 textFormat: Text.StyledText
                 text: CurrencySymbol.symbol + row.amountText + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
@@ -49,6 +58,7 @@ Item {
                 font.pixelSize: ScreenScale.w(13)
             }
             Text {
+                id: queryText
                 objectName: "billNonFinalQuery"
                 text: qsTrId("checkPaymentResult")
                 color: Theme.accentBlue

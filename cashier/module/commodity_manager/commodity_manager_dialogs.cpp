@@ -93,15 +93,11 @@ const DialogKind<SetMealEditorInputs, void> addPackageCommodity{
 
 const DialogKind<SetMealGoodsPickerInputs, QVariant> selectFixedCommodity{
     QStringLiteral("showSelectFixedCommodityDialog"), QStringLiteral("SelectFixedCommodityDialog"), {},
-    [](const SetMealGoodsPickerInputs &inputs) -> QObject * {
-        return inputs.logic ? nullptr : new SelectFixedCommodityLogic();
-    }};
+    DialogKind<SetMealGoodsPickerInputs, QVariant>::givenOrOwn<SelectFixedCommodityLogic>()};
 
 const DialogKind<SetMealGroupPickerInputs, QVariant> selectOptionalCommodity{
     QStringLiteral("showSelectOptionalCommodityDialog"), QStringLiteral("SelectOptionalCommodityDialog"), {},
-    [](const SetMealGroupPickerInputs &inputs) -> QObject * {
-        return inputs.logic ? nullptr : new SelectOptionalCommodityLogic();
-    }};
+    DialogKind<SetMealGroupPickerInputs, QVariant>::givenOrOwn<SelectOptionalCommodityLogic>()};
 
 void add()
 {

@@ -1,5 +1,6 @@
 #include "pub/provider/country_code_notifier.h"
 
+#include "net/network_repository.h"
 #include "pub/log/log_work.h"
 
 #include <QPointer>
@@ -12,10 +13,27 @@ std::weak_ptr<CountryCodeNotifier> &shared()
     return notifier;
 }
 
-std::shared_ptr<CountryListSource> &defaultSource()
+// The repository's country list: the program's source.
+class RepositoryCountryList final : public CountryListSource {
+public:
+    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override
+    {
+        co_return co_await NetworkRepository::instance().listAvailableCountries();
+    }
+};
+
+std::shared_ptr<CountryListSource> &substitute()
 {
     static std::shared_ptr<CountryListSource> source;
     return source;
+}
+
+std::shared_ptr<CountryListSource> defaultSource()
+{
+    if (substitute())
+        return substitute();
+    static const std::shared_ptr<CountryListSource> repository = std::make_shared<RepositoryCountryList>();
+    return repository;
 }
 
 } // namespace
@@ -61,12 +79,7 @@ std::optional<ListAvailableCountriesEntity> CountryCodeNotifier::countryCodeProv
 
 void CountryCodeNotifier::setDefaultSource(std::shared_ptr<CountryListSource> source)
 {
-    defaultSource() = std::move(source);
-}
-
-SeamEntries CountryCodeNotifier::seamEntries()
-{
-    return {{QStringLiteral("CountryCodeNotifier.defaultSource"), bool(defaultSource())}};
+    substitute() = std::move(source);
 }
 
 #include "moc_country_code_notifier.cpp"

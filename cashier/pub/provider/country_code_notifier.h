@@ -1,7 +1,5 @@
 #pragma once
 
-#include "utils/seam_entry.h"
-
 #include "pub/entity/store/list_available_countries_entity.h"
 
 #include <QObject>
@@ -35,10 +33,9 @@ public:
     static std::shared_ptr<CountryCodeNotifier> countryCodeNotifierProvider();
     // The current state of the shared notifier (none when no one holds it).
     static std::optional<ListAvailableCountriesEntity> countryCodeProvider();
-    // The source given to notifiers made from now on.
+    // The source given to notifiers made from now on in place of the repository's list (tests
+    // stand in for the server's list with it); none puts the repository's list back.
     static void setDefaultSource(std::shared_ptr<CountryListSource> source);
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    static SeamEntries seamEntries();
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,14 +1,9 @@
 #include "pub/provider/currency_symbol.h"
 
+#include "pub/ext/int_formating.h"
 #include "pub/log/unset_seam_log.h"
 
 namespace {
-CurrencySymbol::Formatter &formatter()
-{
-    static CurrencySymbol::Formatter f;
-    return f;
-}
-
 CurrencySymbol::SubScreenSink &subScreenSink()
 {
     static CurrencySymbol::SubScreenSink sink;
@@ -29,17 +24,7 @@ CurrencySymbol *CurrencySymbol::create(QQmlEngine *, QJSEngine *)
     return s;
 }
 
-void CurrencySymbol::setFormatter(Formatter f) { formatter() = std::move(f); }
-
 void CurrencySymbol::setSubScreenSink(SubScreenSink sink) { subScreenSink() = std::move(sink); }
-
-QString CurrencySymbol::formatTwoDecimals(qint64 amount)
-{
-    const bool negative = amount < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(amount) : quint64(amount);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
 
 void CurrencySymbol::setCodeEntity(std::optional<QString> symbol)
 {
@@ -57,9 +42,7 @@ QString CurrencySymbol::getMoneyStr(std::optional<qint64> amount) const
 {
     if (!amount)
         return symbol() + QStringLiteral("0");
-    if (!formatter())
-        UnsetSeamLog::once(QStringLiteral("CurrencySymbol.formatter"));
-    return symbol() + (formatter() ? formatter()(*amount) : formatTwoDecimals(*amount));
+    return symbol() + IntFormating::currencyFormatWithDef(*amount);
 }
 
 QString CurrencySymbol::moneyText(const QVariant &amount) const
@@ -73,8 +56,7 @@ QString CurrencySymbol::moneyText(const QVariant &amount) const
 
 SeamEntries CurrencySymbol::seamEntries()
 {
-    return {{QStringLiteral("CurrencySymbol.formatter"), bool(formatter())},
-            {QStringLiteral("CurrencySymbol.subScreenSink"), bool(subScreenSink())}};
+    return {{QStringLiteral("CurrencySymbol.subScreenSink"), bool(subScreenSink())}};
 }
 
 #include "moc_currency_symbol.cpp"

@@ -26,18 +26,14 @@ public:
     std::optional<QString> codeEntity() const { return _symbol; }
     QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
 
-    // The symbol followed by the amount (an integer count of the minor unit); no amount gives the
-    // symbol and "0".
+    // The symbol followed by the amount (an integer count of the minor unit) in the shop's decimal
+    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0".
     QString getMoneyStr(std::optional<qint64> amount) const;
     // For views: an undefined or null amount is no amount.
     Q_INVOKABLE QString moneyText(const QVariant &amount) const;
 
-    // The amount formatter of the shop (two decimals until the shop's own is installed).
-    using Formatter = std::function<QString(qint64)>;
-    static void setFormatter(Formatter formatter);
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();
-    static QString formatTwoDecimals(qint64 amount);
 
     // Where each symbol set goes besides the screens: the customer screen, installed by the shell.
     using SubScreenSink = std::function<void(const QString &symbol)>;

@@ -1,33 +1,18 @@
 #include "pub/widget/kit_wiring.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
-#include "pub/ext/int_formating.h"
 #include "pub/manager/session_hooks.h"
-#include "pub/manager/user_info_manager.h"
 #include "pub/printer/blu/blu_printer_manager.h"
-#include "pub/provider/country_code_notifier.h"
-#include "pub/provider/currency_symbol.h"
 #include "pub/provider/member_config_notifier.h"
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/kit_dialogs.h"
 #include "pub/widget/dialog/overlay_manager.h"
-#include "pub/widget/dialog/ui_net_hooks.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "utils/common_utils.h"
 
 namespace {
-
-// The repository's country list behind the dial-code selector.
-class RepositoryCountryList final : public CountryListSource {
-public:
-    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override
-    {
-        co_return co_await NetworkRepository::instance().listAvailableCountries();
-    }
-};
 
 QCoro::Task<bool> kitShowEnableBluetoothDialog()
 {
@@ -61,11 +46,6 @@ void KitWiring::install()
 {
     SessionSteps &session = SessionSteps::program();
     session.resetMemberConfig = [] { MemberConfigNotifier::memberConfigProvider().reset(); };
-    // A login-expiry reply ends the local login. The pipeline reaches the screens through
-    // UiNetHooks once the root view is up; the clean-up is set now so it is there by then.
-    UiNetHooks::setLoginOutClear([] { UserInfoManager::instance().loginOutClear(); });
-    CountryCodeNotifier::setDefaultSource(std::make_shared<RepositoryCountryList>());
-    CurrencySymbol::setFormatter([](qint64 fen) { return IntFormating::currencyFormatWithDef(fen); });
     BluPrinterManager::setEnableDialog(&kitShowEnableBluetoothDialog);
     CommonUtils::clearSteps().dismissAllDialogs = &kitDismissAllDialogs;
     registerControllers();

@@ -1,10 +1,15 @@
-// The bill rows, pay-method tiles, discount and give panels and the held-order panel drawn
+// The bill rows, pay-method tiles, discount and give panels, the held-order panel and the two
+// halves every checkout's paying view shares (the bill detail and the pay-type column) drawn
 // offscreen at 1920 x 1080, driven by taps; any QML warning fails a test. References in zh_CN and
-// en_US under tests/data/module/checkout_rows/.
+// en_US under tests/data/module/checkout_rows/; the shared halves fit their texts in every language.
 
 #include "checkout_rows_fixture.h"
 
+#include "module/checkout_rows/bill_detail_state.h"
 #include "module/checkout_rows/options_receipt_state.h"
+#include "module/checkout_rows/pay_type_tiles.h"
+#include "pub/entity/codes/member_card_type.h"
+#include "pub/res/theme.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/order/pay_rows_info.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
@@ -14,10 +19,101 @@
 #include "qml/qml_harness.h"
 #include "screenshot.h"
 #include "temp_home.h"
+#include "text_fit.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include "shared_process.h"
+
+namespace checkout_rows_view_test {
+
+// A checkout's bill as the bill detail reads it: the figures, the payments and the deposits it
+// reports, and the taps it is handed (counted).
+class StandInBill final : public BillDetailState {
+    Q_OBJECT
+    Q_PROPERTY(bool invoiceShown READ invoiceShown NOTIFY changed)
+    Q_PROPERTY(bool invoiceChecked READ invoiceChecked NOTIFY changed)
+    Q_PROPERTY(QVariantList payRows READ payRows NOTIFY changed)
+    Q_PROPERTY(QVariantList depositRows READ depositRows NOTIFY changed)
+public:
+    Figures figures;
+    QList<PayRowsInfo> payments;
+    QList<TessaryDepositList> deposits;
+    int taps = 0;
+
+    bool invoiceShown() const { return true; }
+    bool invoiceChecked() const { return false; }
+    QVariantList payRows() const { return payRowsOf(payments, &PayRowsInfo::payStatus); }
+    QVariantList depositRows() const { return depositRowsOf(deposits); }
+    Q_INVOKABLE QVariant payRowAt(int index) { return payRowPointer(payments, index); }
+    Q_INVOKABLE void invoiceTapped() { ++taps; }
+    Q_INVOKABLE void wipeTapped(QObject *, QPointF) { ++taps; }
+    Q_INVOKABLE void revokePayment(int) { ++taps; }
+    Q_INVOKABLE void queryPayment(int) { ++taps; }
+    Q_INVOKABLE void revokeDeposit(int) { ++taps; }
+    QCoro::Task<> revokeDiscountTask(int) override
+    {
+        ++taps;
+        co_return;
+    }
+    QCoro::Task<> settleTask() override
+    {
+        ++taps;
+        co_return;
+    }
+
+protected:
+    Figures billFigures() const override { return figures; }
+    void setBillDiscountsOpen(bool open) override
+    {
+        figures.discountsOpen = open;
+        Q_EMIT changed();
+    }
+    void setBillPrint(bool on) override { figures.printOn = on; }
+};
+
+// A checkout's pay-type column as the view reads it: a member, the whole-order entries with the
+// rate discount chosen, four activities (folded to three) with one chosen, and the shop's methods.
+// The texts are read again in the language in force (refresh()), as a checkout does on a change.
+class StandInPayTypes final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool hasMember READ hasMember NOTIFY changed)
+    Q_PROPERTY(QString memberLevelName READ memberLevelName NOTIFY changed)
+    Q_PROPERTY(QString memberLineText READ memberLineText NOTIFY changed)
+    Q_PROPERTY(QString memberBalanceText READ memberBalanceText NOTIFY changed)
+    Q_PROPERTY(QString memberCouponText READ memberCouponText NOTIFY changed)
+    Q_PROPERTY(QVariantList discountEntries READ discountEntries NOTIFY changed)
+    Q_PROPERTY(QVariantList activityTiles READ activityTiles NOTIFY changed)
+    Q_PROPERTY(QString activityToggleKey READ activityToggleKey NOTIFY changed)
+    Q_PROPERTY(QVariantList payMethods MEMBER payMethods NOTIFY changed)
+public:
+    MemberInfo member;
+    OrderDiscount discount;
+    QList<CashierActListEntityData> activities;
+    QString chosenActivity;
+    QVariantList payMethods;
+    QStringList tapped;
+
+    bool hasMember() const { return true; }
+    QString memberLevelName() const { return pay_type_tiles::memberLevelName(&member); }
+    QString memberLineText() const { return pay_type_tiles::memberLineText(&member); }
+    QString memberBalanceText() const { return pay_type_tiles::memberBalanceText(&member); }
+    QString memberCouponText() const { return pay_type_tiles::memberCouponText(&member, 3); }
+    QVariantList discountEntries() const { return pay_type_tiles::discountEntries(&discount); }
+    QVariantList activityTiles() const { return pay_type_tiles::activityTiles(activities, false, chosenActivity); }
+    QString activityToggleKey() const { return pay_type_tiles::activityToggleKey(activities, false); }
+    void refresh() { Q_EMIT changed(); }
+
+    Q_INVOKABLE void memberLogoutTapped() { tapped << QStringLiteral("logout"); }
+    Q_INVOKABLE void memberButtonTapped() { tapped << QStringLiteral("member"); }
+    Q_INVOKABLE void discountEntryTapped(const QString &type) { tapped << QStringLiteral("discount ") + type; }
+    Q_INVOKABLE void activityTapped(const QString &id) { tapped << QStringLiteral("activity ") + id; }
+    Q_INVOKABLE void toggleExpand() { tapped << QStringLiteral("toggle"); }
+    Q_INVOKABLE void payMethodTapped(int index) { tapped << QStringLiteral("method %1").arg(index); }
+
+Q_SIGNALS:
+    void changed();
+};
 
 namespace {
 
@@ -120,6 +216,52 @@ PayTypeInfo tileMethod(const char *type, const char *name, std::optional<QString
     if (source)
         info.source = QString::fromLatin1(source);
     return info;
+}
+
+// One half of the counter's paying view in its place on the screen: the right panel below the
+// title bar, 362 wide as the counter halves its 724, the cart's side left to the page colour.
+const QByteArray halvesQml = R"(
+import QtQuick
+import Cashier
+import Cashier.Kit
+import Cashier.CheckoutRows
+Item {
+    id: root
+    width: 1920
+    height: 1080
+    property QtObject bill: null
+    property QtObject checkout: null
+    property bool billShown: true
+    Rectangle { anchors.fill: parent; color: "#F5F6F7" }
+    Rectangle {
+        objectName: "checkoutHalf"
+        x: root.width - width
+        y: ScreenScale.w(56)
+        width: ScreenScale.w(362)
+        height: root.height - y
+        color: Theme.white
+        CheckoutBillDetail {
+            visible: root.billShown
+            anchors.fill: parent
+            bill: root.bill
+        }
+        CheckoutPayType {
+            visible: !root.billShown
+            anchors.fill: parent
+            checkout: root.checkout
+        }
+    }
+}
+)";
+
+PayRowsInfo payment(const char *name, const char *type, qint64 amount, const char *status)
+{
+    PayRowsInfo row;
+    row.paymentName = QString::fromUtf8(name);
+    row.payType = QString::fromLatin1(type);
+    row.amount = amount;
+    row.payStatus = QString::fromLatin1(status);
+    return row;
 }
 
 class CheckoutRowsViewTest : public CheckoutRowsTest {
@@ -233,6 +375,9 @@ protected:
 };
 
 } // namespace
+} // namespace checkout_rows_view_test
+
+using namespace checkout_rows_view_test;
 
 TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
 {
@@ -442,5 +587,116 @@ TEST_F(CheckoutRowsViewTest, theHeldOrderPanelRetrievesTheSelectedOrder)
     EXPECT_FALSE(OverlayManager::instance().containsTag(QStringLiteral("OptionsReceipt")));
 }
 
+// The two halves every checkout's paying view shares, with the rows they draw: the bill with a
+// packing fee, a service fee, its discounts unfolded, a deposit, a cash payment taken and a scan
+// payment still waiting; the pay-type column with a member, the rate discount chosen, four
+// activities folded to three with one chosen, and the shop's methods. Pictured in zh_CN and en_US;
+// every text fits in every language.
+TEST_F(CheckoutRowsViewTest, theSharedBillDetailAndPayTypeHalves)
+{
+    StandInBill bill;
+    bill.figures.goodsAmount = 12800;
+    bill.figures.packingFee = 200;
+    bill.figures.fees = {{QStringLiteral("服务费 Service fee 10%"), QString(), 1280}};
+    bill.figures.discounts = {{QStringLiteral("会员价 Member price"), QStringLiteral("a11"), 600},
+                              {QStringLiteral("满100减10 10 off 100"), QStringLiteral("h11"), 1000}};
+    bill.figures.preferential = 1600;
+    bill.figures.receivable = 12680;
+    bill.figures.discountsOpen = true;
+    bill.figures.printOn = true;
+    bill.figures.remain = 5680;
+    TessaryDepositList deposit;
+    deposit.depositNo = QStringLiteral("DJ202612160012");
+    deposit.deductedAmount = 2000;
+    bill.deposits = {deposit};
+    bill.payments = {payment("现金 Cash", "1", 5000, "2"), payment("微信支付", "2", 4450, "1")};
+
+    StandInPayTypes payTypes;
+    payTypes.member.levelName = QStringLiteral("黄金会员");
+    payTypes.member.cardType = QString(MemberCardType::realName);
+    payTypes.member.tel = QStringLiteral("13912345678");
+    payTypes.member.balanceSum = 52800;
+    payTypes.discount.discountType = QStringLiteral("8");
+    payTypes.discount.orderRate = 90;
+    for (const auto &[id, name] : {std::pair{"A1", "午市套餐9折"}, std::pair{"A2", "第二杯半价 2nd cup half price"},
+                                   std::pair{"A3", "满50减5"}, std::pair{"A4", "新客立减"}}) {
+        CashierActListEntityData act;
+        act.activityId = QString::fromLatin1(id);
+        act.activityName = QString::fromUtf8(name);
+        payTypes.activities << act;
+    }
+    payTypes.chosenActivity = QStringLiteral("A2");
+    for (const PayTypeInfo &info : {tileMethod("1", "现金"), tileMethod("2", "扫码支付"), tileMethod("3", "会员支付"),
+                                    tileMethod("4", "银行卡"), tileMethod("8", "挂账"),
+                                    tileMethod("1", "员工餐", std::nullopt, "1")})
+        payTypes.payMethods << QVariant::fromValue(info);
+
+    harness = std::make_unique<QmlHarness>();
+    MessagesController::instance().addEngine(&harness->engine());
+    harness->setWindowSize({1920, 1080});
+    harness->setInitialProperties({{QStringLiteral("bill"), QVariant::fromValue<QObject *>(&bill)},
+                                   {QStringLiteral("checkout"), QVariant::fromValue<QObject *>(&payTypes)}});
+    ASSERT_TRUE(harness->loadData(halvesQml, QUrl(QStringLiteral("qrc:/Cashier/checkout_halves_test.qml"))))
+        << harness->lastErrors().join('\n').toStdString();
+    AppToast::setPresenter(&toasts);
+    ASSERT_TRUE(harness->settleScene());
+    QObject *root = harness->rootObject();
+
+    // The rows the bill draws, from its figures.
+    EXPECT_EQ(textOf("billSettleText"), tr("owe") + QStringLiteral("￥56.80"));
+    EXPECT_EQ(harness->findAll(QStringLiteral("billDiscountRow")).size(), 2);
+    EXPECT_EQ(visible("billPaidRow") != nullptr && visible("billPendingRow") != nullptr, true);
+    EXPECT_NE(visible("billDepositRow"), nullptr);
+    EXPECT_NE(visible("billFeeRow"), nullptr);
+    EXPECT_EQ(visible("billTax"), nullptr) << "no tax on this bill";
+    // The pay-type column: the chosen entries are marked, the fourth activity waits behind "more".
+    root->setProperty("billShown", false);
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_TRUE(visible("discountEntry8")->property("marked").toBool());
+    EXPECT_FALSE(visible("discountEntry9")->property("marked").toBool());
+    QStringList marked;
+    for (QQuickItem *tile : harness->findAll(QStringLiteral("activityTile")))
+        if (tile->isVisible())
+            marked << (tile->property("marked").toBool() ? tile->property("label").toString() : QStringLiteral("-"));
+    EXPECT_EQ(marked, (QStringList{QStringLiteral("-"), QStringLiteral("第二杯半价 2nd cup half price"), QStringLiteral("-")}));
+    EXPECT_EQ(textOf("activityToggle"), tr("more") + QStringLiteral("﹀"));
+    EXPECT_EQ(harness->findAll(QStringLiteral("payTypeItem")).size(), 6);
+    tap("activityToggle");
+    tap("memberCardButton");
+    EXPECT_EQ(payTypes.tapped, (QStringList{QStringLiteral("toggle"), QStringLiteral("member")}));
+
+    TextFitCheck fit;
+    for (const Messages::Language &language : Messages::languages()) {
+        MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+        payTypes.refresh();
+        Q_EMIT bill.changed();
+        for (const bool billShown : {true, false}) {
+            root->setProperty("billShown", billShown);
+            ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+            fit.look(billShown ? QStringLiteral("CheckoutBillDetail") : QStringLiteral("CheckoutPayType"), language.table,
+                     harness->window()->contentItem(), Theme::smallestTextSize());
+            const QString &locale = language.table;
+            if (locale != QLatin1String("zh_CN") && locale != QLatin1String("en_US"))
+                continue;
+            EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                            QStringLiteral("module/checkout_rows/%1_%2.png")
+                                                .arg(billShown ? QStringLiteral("checkout_bill_detail")
+                                                               : QStringLiteral("checkout_pay_type"),
+                                                     locale),
+                                            0.02))
+                << locale.toStdString();
+        }
+    }
+    EXPECT_TRUE(fit.findings().empty()) << "texts that do not fit:\n" << fit.findings();
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    ASSERT_TRUE(harness->settleScene());
+    // The views go before the bill and the column they read.
+    for (const QString &w : harness->takeWarnings())
+        ADD_FAILURE() << w.toStdString();
+    harness.reset();
+}
+
 // Its cases reset what they change: they may run one after another in one process.
 CASHIER_CASES_SHARE_A_PROCESS(CheckoutRowsViewTest);
+
+#include "checkout_rows_view_test.moc"

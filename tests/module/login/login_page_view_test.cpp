@@ -48,6 +48,12 @@ bool fontCovers(const QFont &font, QChar c)
 
 const QUrl loginPage(QStringLiteral("qrc:/Cashier/Login/module/login/LoginPage.qml"));
 
+// The dial-code menu's country list when no server answers: none comes, and the menu stays empty.
+class NoCountryList final : public CountryListSource {
+public:
+    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override { co_return std::nullopt; }
+};
+
 struct LoginPageViewTest : ::testing::Test {
     TempHome home;
     FakeClock clock;
@@ -58,8 +64,15 @@ struct LoginPageViewTest : ::testing::Test {
     {
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         LoginServices::setDefault(&services);
+        // The page is looked at without the merchant server: the login form's dial-code menu gets
+        // no list, as when the server does not answer.
+        CountryCodeNotifier::setDefaultSource(std::make_shared<NoCountryList>());
     }
-    void TearDown() override { LoginServices::setDefault(nullptr); }
+    void TearDown() override
+    {
+        CountryCodeNotifier::setDefaultSource(nullptr);
+        LoginServices::setDefault(nullptr);
+    }
 
     std::unique_ptr<QmlHarness> load(LoginLogic &logic, QSize size = {1920, 1080})
     {

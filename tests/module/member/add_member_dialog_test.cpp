@@ -16,6 +16,7 @@
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "pub/manager/shop_manager.h"
+#include "pub/provider/country_code_notifier.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -63,11 +64,19 @@ std::vector<std::string> keysOf(const json &body)
     return keys;
 }
 
+// The phone field's dial-code menu gets no country list, as when its call does not answer: these
+// cases are about the member's own fields.
+class NoCountryList final : public CountryListSource {
+public:
+    QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override { co_return std::nullopt; }
+};
+
 class AddMemberDialogTest : public repotest::NetworkRepositoryTest {
 protected:
     void SetUp() override
     {
         NetworkRepositoryTest::SetUp();
+        CountryCodeNotifier::setDefaultSource(std::make_shared<NoCountryList>());
         MemberWiring::registerControllers();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
@@ -93,6 +102,7 @@ protected:
     {
         OverlayManager::instance().closeAll();
         harness.reset();
+        CountryCodeNotifier::setDefaultSource(nullptr);
         NetworkRepositoryTest::TearDown();
     }
     void levels(std::initializer_list<std::pair<const char *, const char *>> rows)

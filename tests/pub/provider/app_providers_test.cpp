@@ -1,6 +1,12 @@
 #include "pub/provider/country_code_notifier.h"
 #include "pub/provider/member_config_notifier.h"
 
+#include "fake_merchant_server.h"
+#include "net/api_client_manager.h"
+#include "net/apis.h"
+#include "net/real_ip_collector.h"
+#include "test_certificates.h"
+
 #include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
@@ -72,6 +78,34 @@ TEST(CountryCodeNotifier, SharedWhileReadAndFreshAfterTheLastReaderLeft)
     QCoro::waitFor(c->getCountries());
     EXPECT_EQ(source->calls, 2);
     EXPECT_EQ(c->state()->countryVoList->size(), 4);
+}
+
+// With no stand-in the notifiers read the repository's list: one call to the merchant server.
+TEST(CountryCodeNotifier, WithoutAStandInTheListComesFromTheMerchantServer)
+{
+    TestCertificates::trustTestCa();
+    FakeMerchantServer server;
+    ASSERT_TRUE(server.listen());
+    Apis::setBaseUrl(server.baseUrl());
+    RealIpCollector::instance()._systemLookup =
+        [](const QString &host) -> QCoro::Task<std::expected<QStringList, QString>> { co_return QStringList{host}; };
+    using Json = nlohmann::ordered_json;
+    const QString path = QStringLiteral("shop/basedataManage/v1/listAvailableCountries");
+    server.setReply(path, FakeReply::envelope(QStringLiteral("00"), QString(),
+                                              Json{{"countryVoList",
+                                                    Json::array({{{"countryCode", "CN"}, {"countryDialCode", "86"}},
+                                                                 {{"countryCode", "HK"}, {"countryDialCode", "852"}}})}}));
+    CountryCodeNotifier::setDefaultSource(nullptr);
+    {
+        auto notifier = CountryCodeNotifier::countryCodeNotifierProvider();
+        QCoro::waitFor(notifier->getCountries());
+        ASSERT_TRUE(notifier->state().has_value());
+        ASSERT_EQ(notifier->state()->countryVoList->size(), 2);
+        EXPECT_EQ(notifier->state()->countryVoList->at(1).countryDialCode, QStringLiteral("852"));
+    }
+    EXPECT_EQ(server.requestsTo(path).size(), 1);
+    ApiClientManager::_resetForTests();
+    RealIpCollector::instance().reset();
 }
 
 struct FakeMemberConfig {

@@ -127,6 +127,14 @@ public:
         };
     }
 
+    // A kind whose view works on the controller the opener hands over in its inputs' `logic` (a
+    // page sharing its own controller with the dialog), or on a T of the dialog's own when the
+    // opener gave none: nothing is made for a given one, whose owner keeps it.
+    template <class T> static Controller givenOrOwn()
+    {
+        return [](const Inputs &inputs) -> QObject * { return inputs.logic ? nullptr : new T(); };
+    }
+
     QVariantMap properties(const Inputs &inputs) const
     {
         return DialogInputs::toProperties(Inputs::staticMetaObject, &inputs);

@@ -1,5 +1,6 @@
 #include "pub/widget/dialog/ui_net_hooks.h"
 
+#include "pub/manager/user_info_manager.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/request_loading.h"
@@ -18,8 +19,6 @@ void UiNetHooks::uninstall()
     if (&NetUiHooks::instance() == &instance())
         NetUiHooks::install(nullptr);
 }
-
-void UiNetHooks::setLoginOutClear(std::function<void()> clear) { instance()._loginOutClear = std::move(clear); }
 
 void UiNetHooks::showToastCenter(const QString &text) { AppToast::showToastCenter(text); }
 
@@ -59,13 +58,4 @@ QCoro::Task<> UiNetHooks::showAlertDialog(const QString &message, const QString 
     co_await DialogUtils::showAlertDialog(message, [](const DialogHandle &h) { h.close(); }, options);
 }
 
-void UiNetHooks::loginOutClear()
-{
-    if (_loginOutClear)
-        _loginOutClear();
-}
-
-SeamEntries UiNetHooks::seamEntries()
-{
-    return {{QStringLiteral("UiNetHooks.loginOutClear"), bool(instance()._loginOutClear)}};
-}
+void UiNetHooks::loginOutClear() { UserInfoManager::instance().loginOutClear(); }

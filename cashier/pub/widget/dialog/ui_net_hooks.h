@@ -1,27 +1,20 @@
 #pragma once
 
-#include "utils/seam_entry.h"
-
 #include "net/net_ui_hooks.h"
 #include "pub/widget/dialog/dialog_handle.h"
 
 #include <QHash>
 
-#include <functional>
-
 // What the request pipeline gets of the screens: toasts through AppToast, the one loading spinner
 // (RequestLoading, shared by the requests that run at the same time and closed when the last of
-// them has ended), the navigator, and a one-button alert.
+// them has ended), the navigator, a one-button alert, and the logged-in user's local clean-up
+// (UserInfoManager::loginOutClear) when the server ends the login.
 class UiNetHooks : public NetUiHooks {
 public:
     static UiNetHooks &instance();
     // Installs this implementation into the pipeline (the root view does it when it is up).
     static void install();
     static void uninstall();
-    // The logged-in user's local clean-up, installed by the session code.
-    static void setLoginOutClear(std::function<void()> clear);
-    // Each entry of this seam with whether it is set (for the seam manifest).
-    static SeamEntries seamEntries();
 
     void showToastCenter(const QString &text) override;
     int showLoading(bool barrierDismissible) override;
@@ -34,7 +27,6 @@ public:
 
 private:
     UiNetHooks() = default;
-    std::function<void()> _loginOutClear;
     // The requests still running under each spinner shown, by the spinner's handle.
     QHash<int, int> _loadingHolders;
 };

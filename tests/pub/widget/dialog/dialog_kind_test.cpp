@@ -43,6 +43,17 @@ public:
     DialogActions *actions = nullptr;
 };
 
+class PageLogic : public QObject {
+    Q_OBJECT
+};
+
+struct PageLogicInputs {
+    Q_GADGET
+    Q_PROPERTY(PageLogic *logic MEMBER logic)
+public:
+    PageLogic *logic = nullptr;
+};
+
 // An opener can hand a kind only its own Inputs.
 template <class Kind, class Inputs>
 concept OpensWith = requires(const Kind &kind, Inputs inputs) { DialogUtils::open(kind, std::move(inputs)); };
@@ -161,6 +172,35 @@ TEST_F(DialogKindTest, aKindsControllerLivesExactlyAsLongAsItsDialog)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return made.isNull();
     }));
+}
+
+// A kind that shares its page's controller: the one the opener gives is the view's and nothing is
+// made; with none given, each opening makes one of the dialog's own.
+TEST(DialogKind, aKindWorksOnTheGivenControllerOrMakesItsOwn)
+{
+    const DialogKind<PageLogicInputs, void> kind{QStringLiteral("showPageDialog"), QStringLiteral("PageDialog"), {},
+                                                 DialogKind<PageLogicInputs, void>::givenOrOwn<PageLogic>()};
+    EXPECT_TRUE(kind.hasController());
+    PageLogic page;
+    struct Case {
+        const char *name;
+        PageLogic *given;
+        bool makesOwn;
+    };
+    for (const Case &c : {Case{"given", &page, false}, Case{"none given", nullptr, true}}) {
+        SCOPED_TRACE(c.name);
+        PageLogicInputs inputs;
+        inputs.logic = c.given;
+        std::unique_ptr<QObject> made(kind.makeController(inputs));
+        EXPECT_EQ(made != nullptr, c.makesOwn);
+        if (made) {
+            EXPECT_NE(qobject_cast<PageLogic *>(made.get()), nullptr);
+            EXPECT_NE(made.get(), &page);
+        }
+    }
+    // The registry's default opening gives none.
+    const std::unique_ptr<QObject> byDefault(kind.makeDefaultController());
+    EXPECT_NE(qobject_cast<PageLogic *>(byDefault.get()), nullptr);
 }
 
 // A dialog that reads the scanner keeps the blind scan paused while it is open, once per opening.

@@ -1,5 +1,6 @@
 #include "dialog_test_support.h"
 
+#include "pub/service/cache_service.h"
 #include "pub/widget/dialog/dialog_controller.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/request_loading.h"
@@ -442,6 +443,21 @@ TEST_F(DialogFixture, thePipelineHooksShowOneSpinnerPerBurstAndCloseItWhenItsLas
     hooks.hideLoading(newer);
     EXPECT_FALSE(RequestLoading::isShown());
     EXPECT_EQ(nav().currentRoute(), QStringLiteral("/debugPage"));
+    UiNetHooks::uninstall();
+}
+
+// The server ending the login reaches the logged-in user's own clean-up through the screens'
+// hooks: the goods cache forgets what the session kept.
+TEST_F(DialogFixture, theServersEndOfTheLoginRunsTheLoggedInUsersCleanUp)
+{
+    UiNetHooks::install();
+    CouponInfoWithTable voucher;
+    voucher.tableId = QStringLiteral("T1");
+    voucher.verificationRecordId = QStringLiteral("VR1");
+    CacheService::instance().setCouponListWithTable({voucher});
+    ASSERT_EQ(CacheService::instance().couponListWithTable().size(), 1);
+    NetUiHooks::instance().loginOutClear();
+    EXPECT_TRUE(CacheService::instance().couponListWithTable().isEmpty());
     UiNetHooks::uninstall();
 }
 
