@@ -1,7 +1,8 @@
 #pragma once
 
-// The camera scan page opened by its route on the dialog stage, through the program's wiring, its
-// result awaited as a caller of the route awaits it.
+// The camera scan page opened by its route on the dialog stage, its result awaited as a caller of
+// the route awaits it: on the verification feature's own stage (MobileScanFeatureTest) or through
+// the program's wiring (MobileScanStageTest, for flows through the program).
 
 #include "dialog_stage_fixture.h"
 #include "module/vouches_verify/mobile_scan_state.h"
@@ -9,11 +10,12 @@
 #include "net/local/sp_keys.h"
 #include "pub/widget/navigation/routers.h"
 
-class MobileScanStageTest : public DialogStageTest {
+// What the page's tests share; the stage's wiring is the fixture's below.
+class MobileScanPage : public StageTest {
 protected:
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        StageTest::SetUp();
         // The first opening: nothing stored yet.
         QCoro::waitFor(SpManager::remove(QString::fromLatin1(SpKeys::mobileScanOrientation)));
     }
@@ -52,4 +54,16 @@ protected:
     {
         return SpManager::getBool(QString::fromLatin1(SpKeys::mobileScanOrientation), std::nullopt);
     }
+};
+
+// The verification feature alone on what it uses.
+class MobileScanFeatureTest : public MobileScanPage {
+protected:
+    void installWiring() override { FeatureStage::install("vouches_verify"); }
+};
+
+// The whole program's wiring.
+class MobileScanStageTest : public MobileScanPage {
+protected:
+    void installWiring() override { AppServiceHooks::install(); }
 };

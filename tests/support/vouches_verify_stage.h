@@ -1,7 +1,8 @@
 #pragma once
 
-// The voucher verification page opened by its route on the dialog stage, through the program's
-// wiring, against the fake merchant server.
+// The voucher verification page opened by its route on the dialog stage, against the fake merchant
+// server: on the verification feature's own stage (VouchesVerifyFeatureTest) or through the
+// program's wiring (VouchesVerifyStageTest, for flows through the program).
 
 #include "dialog_stage_fixture.h"
 #include "pub/manager/user_info_manager.h"
@@ -9,14 +10,15 @@
 
 #include <QInputMethodEvent>
 
-class VouchesVerifyStageTest : public DialogStageTest {
+// What the page's tests share; the stage's wiring is the fixture's below.
+class VouchesVerifyPage : public StageTest {
 protected:
     static constexpr const char *statusPath = "/shop/shopManage/v1/queryGroupPurchaseStatus";
     static constexpr const char *preparePath = "/marketing/coupon-verify/v1/appPrepare";
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        StageTest::SetUp();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("S100");
         UserInfoManager::instance().saveLoginInfo(login);
@@ -61,4 +63,16 @@ protected:
         QQuickItem *item = harness->find(QString::fromLatin1(name));
         return item && item->hasActiveFocus();
     }
+};
+
+// The verification feature alone on what it uses.
+class VouchesVerifyFeatureTest : public VouchesVerifyPage {
+protected:
+    void installWiring() override { FeatureStage::install("vouches_verify"); }
+};
+
+// The whole program's wiring.
+class VouchesVerifyStageTest : public VouchesVerifyPage {
+protected:
+    void installWiring() override { AppServiceHooks::install(); }
 };

@@ -1,5 +1,5 @@
-// The message centre through the program's wiring: the panel the end drawer shows,
-// the notice dialog, the unread pop-ups and the badge, against the fake merchant server.
+// The message centre on the title bar's own stage: the panel the end drawer shows, the notice
+// dialog, the unread pop-ups and the badge, against the fake merchant server.
 
 #include "dialog_stage_fixture.h"
 
@@ -18,8 +18,9 @@ constexpr const char *kToast = "/shop/userManage/v1/messageToastList";
 constexpr const char *kDetail = "/shop/userManage/v1/messageDetail";
 constexpr const char *kRead = "/shop/userManage/v1/messageRead";
 
-class MessageCenterFlowTest : public DialogStageTest {
+class MessageCenterFlowTest : public FeatureStageTest {
 protected:
+    MessageCenterFlowTest() : FeatureStageTest("app_bar") {}
     // Rows "n<from>".."n<to-1>"; every third one unread.
     static Json rows(int from, int to)
     {
@@ -225,7 +226,7 @@ TEST_F(MessageCenterFlowTest, unreadPopUpsStackAndTheBadgeShowsTheServersCount)
                            {"messageContent", {{"title", "通知 " + std::to_string(i)}, {"content", "内容"}, {"time", ""}}}});
     server.setReply(QString::fromLatin1(kToast),
                     FakeReply::envelope("00", "ok", {{"detail", {{"toastMessageList", notices}, {"unReadNum", 150}}}}));
-    // The login's fetch, as the program installs it.
+    // The fetch the login makes.
     QCoro::waitFor(MessageCenterUnReadNoticeListNotifier::instance().fetchUnReadNoticeList(true));
     ASSERT_TRUE(harness->waitFor([&] { return dialogsOpen() == 3; }));
     EXPECT_EQ(unread(), 150);

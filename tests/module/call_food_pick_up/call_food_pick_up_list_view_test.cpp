@@ -15,8 +15,9 @@ namespace call_food_pick_up_list_view_test {
 const QString kList = QStringLiteral("shop/busiConfig/v1/listCallNumber");
 const QUrl kPanels = QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/CallNumberPanels.qml"));
 
-class CallFoodPickUpListViewTest : public DialogStageTest {
+class CallFoodPickUpListViewTest : public FeatureStageTest {
 protected:
+    CallFoodPickUpListViewTest() : FeatureStageTest("call_food_pick_up") {}
     int pageDepth = 0;
     static Json row(const char *number, const char *id, const char *serviceType, Json callDetail)
     {

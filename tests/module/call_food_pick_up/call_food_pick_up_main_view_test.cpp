@@ -21,13 +21,14 @@ public:
     QCoro::Task<bool> staffPermissionQuery(QString, StaffPermissionType) override { co_return true; }
 };
 
-class CallFoodPickUpMainViewTest : public DialogStageTest {
+class CallFoodPickUpMainViewTest : public FeatureStageTest {
 protected:
+    CallFoodPickUpMainViewTest() : FeatureStageTest("call_food_pick_up") {}
     GrantingGate granting;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&granting);
         server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (!r.path.endsWith(kList))
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     static std::string goods(int i)
     {

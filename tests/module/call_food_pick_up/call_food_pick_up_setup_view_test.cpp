@@ -11,8 +11,9 @@ namespace call_food_pick_up_setup_view_test {
 
 const QUrl kPanel(QStringLiteral("qrc:/Cashier/CallFoodPickUp/module/call_food_pick_up/CallFoodPickUpSetupMain.qml"));
 
-class CallFoodPickUpSetupViewTest : public DialogStageTest {
+class CallFoodPickUpSetupViewTest : public FeatureStageTest {
 protected:
+    CallFoodPickUpSetupViewTest() : FeatureStageTest("call_food_pick_up") {}
     void openPanel(const char *language, const char *country)
     {
         CallFoodPickUpConfigManager::_manager().shopConfig = CallFoodPickUpConfig::Detail::fromJson(

@@ -31,8 +31,9 @@ GoodsInfo viewDialogLine()
     return line;
 }
 
-class CartDialogsViewTest : public DialogStageTest {
+class CartDialogsViewTest : public FeatureStageTest {
 protected:
+    CartDialogsViewTest() : FeatureStageTest("cart_dialogs") {}
     void snapshot(const char *dialog, const char *language, const char *country)
     {
         snapshotIn("module/cart_dialogs", dialog, language, country);

@@ -59,12 +59,13 @@ QList<CashierActListEntityData> viewActivities()
     return list;
 }
 
-class CheckoutDialogsViewTest : public DialogStageTest {
+class CheckoutDialogsViewTest : public FeatureStageTest {
 protected:
+    CheckoutDialogsViewTest() : FeatureStageTest("checkout_dialogs") {}
     static constexpr int dineInOwner = 9049;
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         // A shop that shows money with two decimals.
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         CheckoutPorts::setQuickMealCheckout(&quickMeal);
@@ -75,7 +76,7 @@ protected:
         CheckoutPorts::clearQuickMealCheckout(&quickMeal);
         MoneyUnit::setAutoMoneyUnitProvider({});
         ControllerRegistry::instance().releaseOwner(dineInOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     bool selected(const char *name) const
     {
@@ -338,7 +339,7 @@ TEST_F(CheckoutDialogsViewTest, TheOrderWayChosenOnTheFastFoodScreenIsPostedAndA
     EXPECT_EQ(UserInfoManager::instance().cashierOrderWay, QStringLiteral("4"));
 }
 
-// The pay keypad asks about one activity by its name through the opener the program installed:
+// The pay keypad asks about one activity by its name through the opener its wiring installs:
 // the answer comes back as the button said.
 TEST_F(CheckoutDialogsViewTest, TheKeypadsQuestionOnAConflictingActivityShowsItsNameAndGivesTheAnswer)
 {

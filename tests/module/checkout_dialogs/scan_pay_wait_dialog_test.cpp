@@ -28,11 +28,12 @@ PayRowsInfo pendingRow()
     return row;
 }
 
-class ScanPayWaitDialogTest : public DialogStageTest {
+class ScanPayWaitDialogTest : public FeatureStageTest {
 protected:
+    ScanPayWaitDialogTest() : FeatureStageTest("checkout_dialogs") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         dialog = std::make_unique<ScanPayWaitDialogState>(
             [this](std::optional<PayRowsInfo> row) { cancels << row.value_or(PayRowsInfo()).requestPayId.value_or(QString()); },
             [this](std::optional<PayRowsInfo> row) {
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     static void settle()
     {

@@ -80,13 +80,15 @@ TEST(BlindScanRecognizerTest, ean13NeedsThirteenDigitsAndItsCheckDigit)
         EXPECT_EQ(isValidEan13(QString::fromLatin1(c.code)), c.valid) << c.code;
 }
 
-// Settings, the login's business configuration and the fake server, as the program has them.
-class BlindScanTest : public DialogStageTest {
+// Settings, the login's business configuration and the fake server, as the scanner's own stage has
+// them.
+class BlindScanTest : public FeatureStageTest {
 protected:
+    BlindScanTest() : FeatureStageTest("scanner") {}
     void SetUp() override
     {
         FakeAudio::install();
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
     }
     struct Switches {
         bool master = true, takeout = true, barcode = true, payment = false, member = false, group = false;

@@ -1,7 +1,8 @@
-// The voice settings page and its explanation dialog on a 1920 x 1080 stage, with the program's
-// wiring and its own permission gate: a fresh store shows on, on, off, off; a refusing gate keeps
-// row 1 and the store as they were; the unguarded rows are stored at once; the explanation closes
-// only through its icon or its button. References in zh_CN and en_US.
+// The voice settings page and its explanation dialog on a 1920 x 1080 stage, with the voice
+// feature's own wiring and the permission gate the selling core brings: a fresh store shows on,
+// on, off, off; a refusing gate keeps row 1 and the store as they were; the unguarded rows are
+// stored at once; the explanation closes only through its icon or its button. References in zh_CN
+// and en_US.
 
 #include "module/voice_play/voice_play_setup_main_logic.h"
 
@@ -22,11 +23,12 @@ namespace {
 
 const QUrl voicePageUrl(QStringLiteral("qrc:/Cashier/VoicePlay/module/voice_play/VoicePlaySetupMain.qml"));
 
-class VoicePlaySetupViewTest : public DialogStageTest {
+class VoicePlaySetupViewTest : public FeatureStageTest {
 protected:
+    VoicePlaySetupViewTest() : FeatureStageTest("voice_play") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         DeviceInfoUtil::instance().osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     }
     // The signed-in staff member holds only `codes`.

@@ -87,12 +87,13 @@ PayTypeInfo voucherMethod(const char *paymentType)
     return m;
 }
 
-class VoucherDialogsTest : public DialogStageTest {
+class VoucherDialogsTest : public FeatureStageTest {
 protected:
+    VoucherDialogsTest() : FeatureStageTest("voucher_dialogs") {}
     static constexpr int portOwner = 9060;
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         VoucherCallLog *calls = &log;
         ControllerRegistry::registerFactory(QStringLiteral("AdvanceBillLogic"), [calls] {
             auto *port = new VoucherPayFirstPort;
@@ -114,7 +115,7 @@ protected:
     {
         CheckoutPorts::clearQuickMealCheckout(&quickMeal);
         ControllerRegistry::instance().releaseOwner(portOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     VoucherPayFirstPort &payFirst()
     {

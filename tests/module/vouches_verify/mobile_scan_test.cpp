@@ -1,6 +1,8 @@
 // The camera scan page: what the bar-code reader finds in a camera picture, and the page as its
 // caller sees it with a camera that hands pictures written by zxing: the result, the orientation
-// it asks for and gives back, the stored rotation, the camera's errors and their pictures.
+// it asks for and gives back, the stored rotation, and the pictures with a camera error.
+// (What a camera that cannot run shows is a flow through the program: its seam's default line is
+// a warning only once the whole program is wired.)
 #include "barcode_pictures.h"
 #include "fake_camera_frame_source.h"
 #include "mobile_scan_stage.h"
@@ -41,11 +43,11 @@ TEST(BarcodeReader, readsTheFirstCodeOfEveryFormatInTheScanWindow)
     EXPECT_EQ(BarcodeReader::readFirst(BarcodeReader::scanWindow(corner)), std::nullopt);
 }
 
-class MobileScanTest : public MobileScanStageTest {
+class MobileScanTest : public MobileScanFeatureTest {
 protected:
     void SetUp() override
     {
-        MobileScanStageTest::SetUp();
+        MobileScanFeatureTest::SetUp();
         camera = FakeCameraFrameSource::install();
     }
     FakeCameraFrameSource &source() const { return *camera->current; }
@@ -142,48 +144,6 @@ TEST_F(MobileScanTest, backReturnsTheEmptyTextAndTheRotationStaysForTheNextOpeni
     openScan();
     EXPECT_FALSE(state()->landscape());
     EXPECT_EQ(OrientationService::preferred(), OrientationService::portrait);
-}
-
-TEST_F(MobileScanTest, aCameraThatCannotRunShowsWhyAndBackStillLeaves)
-{
-    load();
-    struct Case {
-        const char *name;
-        std::optional<ScannerErrorKind> kind; // none: no camera installed at all
-        QString detail;
-        QString message;
-    };
-    const Case cases[] = {
-        {"no controller", std::nullopt, QString(), QStringLiteral("Controller not ready.")},
-        {"permission", ScannerErrorKind::permissionDenied, QStringLiteral("camera access refused"), QStringLiteral("Permission denied")},
-        {"unsupported", ScannerErrorKind::unsupported, QString(), QStringLiteral("Scanning is unsupported on this device")},
-        {"other", ScannerErrorKind::generic, QStringLiteral("device busy"), QStringLiteral("Generic Error")},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!c.kind)
-            MobileScanCamera::setFrameSource({});
-        else
-            camera = FakeCameraFrameSource::install();
-        const auto outcome = openScan();
-        if (c.kind) {
-            source().reportRunning();
-            source().reportFailure(*c.kind, c.detail);
-        }
-        ASSERT_TRUE(harness->waitFor([&] { return visibleItem("mobileScanError"); }));
-        EXPECT_EQ(textOf("scannerErrorMessage"), c.message);
-        EXPECT_EQ(textOf("scannerErrorDetail"), c.detail);
-        EXPECT_FALSE(visibleItem("mobileScanLineBox"));
-        EXPECT_FALSE(visibleItem("mobileScanPreview"));
-        tap("mobileScanBack");
-        ASSERT_TRUE(closed(outcome));
-        EXPECT_EQ(outcome->value, QVariant(QString()));
-        // The camera taken out on purpose: its seam says once that it is on its default.
-        if (!c.kind) {
-            EXPECT_EQ(harness->takeWarnings(), QStringList{QStringLiteral("未安装: MobileScanCamera.frameSource，使用默认实现")});
-        }
-        dropPage();
-    }
 }
 
 TEST_F(MobileScanTest, pictures)

@@ -16,7 +16,7 @@ namespace {
 constexpr const char *consumePath = "/marketing/coupon-verify/v1/appConsume";
 constexpr const char *recordsPath = "/marketing/coupon-verify/v1/h5ListVerify";
 
-class VouchesVerifyConfirmViewTest : public VouchesVerifyStageTest {
+class VouchesVerifyConfirmViewTest : public VouchesVerifyFeatureTest {
 protected:
     // The confirm view open on `code` after a prepare that returned `data` for platform `merch`.
     void openConfirm(const char *data, int merch = 0, const char *code = "1234567890")

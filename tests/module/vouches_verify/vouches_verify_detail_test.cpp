@@ -13,11 +13,11 @@ namespace {
 
 constexpr const char *listPath = "/marketing/coupon-verify/v1/h5ListVerify";
 
-class VouchesVerifyDetailTest : public VouchesVerifyStageTest {
+class VouchesVerifyDetailTest : public VouchesVerifyFeatureTest {
 protected:
     void SetUp() override
     {
-        VouchesVerifyStageTest::SetUp();
+        VouchesVerifyFeatureTest::SetUp();
         clock.setNow(QDateTime(QDate(2024, 5, 1), QTime(15, 30)));
         server.setReply(QString::fromLatin1(statusPath), statusReply(meituanBound));
         answerList(R"([])", 0);

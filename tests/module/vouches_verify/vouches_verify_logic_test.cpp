@@ -18,11 +18,12 @@ namespace {
 constexpr const char *statusPath = "/shop/shopManage/v1/queryGroupPurchaseStatus";
 constexpr const char *preparePath = "/marketing/coupon-verify/v1/appPrepare";
 
-class VouchesVerifyLogicTest : public DialogStageTest {
+class VouchesVerifyLogicTest : public FeatureStageTest {
 protected:
+    VouchesVerifyLogicTest() : FeatureStageTest("vouches_verify") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("S100");
         UserInfoManager::instance().saveLoginInfo(login);
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         logic.reset();
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void answerStatus(const char *rows)
     {

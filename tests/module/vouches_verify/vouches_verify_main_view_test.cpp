@@ -7,7 +7,7 @@
 
 namespace {
 
-class VouchesVerifyMainViewTest : public VouchesVerifyStageTest {
+class VouchesVerifyMainViewTest : public VouchesVerifyFeatureTest {
 protected:
     void pictures(const char *language, const char *country)
     {

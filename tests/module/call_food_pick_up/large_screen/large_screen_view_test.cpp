@@ -17,11 +17,12 @@ namespace large_screen_view_test {
 
 const QUrl kMain(QStringLiteral("qrc:/Cashier/CallFoodPickUp/module/call_food_pick_up/LargeScreenMain.qml"));
 
-class LargeScreenViewTest : public DialogStageTest {
+class LargeScreenViewTest : public FeatureStageTest {
 protected:
+    LargeScreenViewTest() : FeatureStageTest("call_food_pick_up") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         port = freeTvPort();
         ASSERT_NE(port, 0);
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         LargeScreenAddDeviceLogic::setOwnAddressSource(nullptr);
         StaffPermissionHelper::setGate(nullptr);
     }
