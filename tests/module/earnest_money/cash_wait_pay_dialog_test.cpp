@@ -26,8 +26,9 @@ PayRowsInfo pendingRow()
     return row;
 }
 
-class CashWaitPayDialogTest : public DialogStageTest {
+class CashWaitPayDialogTest : public FeatureStageTest {
 protected:
+    CashWaitPayDialogTest() : FeatureStageTest("earnest_money") {}
     // Opens the dialog as the receive-deposit flow does: waiting, the pending row, no start time.
     // The query answers after `answerMs` of program time (0: at once).
     void open(qint64 answerMs = 0, DialogState start = DialogState(DialogStatus::waiting, QDateTime(), pendingRow()))

@@ -1,5 +1,5 @@
 // The deposit dialogs of the checkouts, opened by the deposit entry points on the dialog stage with
-// the program's wiring and the fake merchant server: the search, the list, the confirmation with
+// the deposits' own wiring and the fake merchant server: the search, the list, the confirmation with
 // its binding, the rest refund with its methods, the revoke warning; and their pictures.
 #include "dialog_stage_fixture.h"
 
@@ -49,11 +49,12 @@ TessaryDepositList entry(std::optional<qint64> remain, std::optional<qint64> ded
     return d;
 }
 
-class EarnestMoneyDialogsTest : public DialogStageTest {
+class EarnestMoneyDialogsTest : public FeatureStageTest {
 protected:
+    EarnestMoneyDialogsTest() : FeatureStageTest("earnest_money") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         // Money shows with its two decimals.
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         EarnestMoneyConsumptionViewModel::instance().resetForTest();
@@ -62,7 +63,7 @@ protected:
     {
         EarnestMoneyConsumptionViewModel::instance().resetForTest();
         MoneyUnit::setAutoMoneyUnitProvider({});
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     static const EarnestMoneyConsumptionState &state() { return EarnestMoneyConsumptionViewModel::instance().state(); }
     void typeOnKeypad(const QString &digits)
@@ -269,7 +270,7 @@ TEST_F(EarnestMoneyDialogsTest, theRevokeWarning)
     }
 }
 
-// A tap on a deposit of a bill shows its card, built from the bill's entry through the program's
+// A tap on a deposit of a bill shows its card, built from the bill's entry through the deposits'
 // wiring: its own balance, and "Empty", "+-" and "--" where the customer data is missing. The
 // close mark ends it.
 TEST_F(EarnestMoneyDialogsTest, theInformationDialogShowsTheBillsEntry)
@@ -318,7 +319,7 @@ TEST_F(EarnestMoneyDialogsTest, theInformationDialogShowsTheBillsEntry)
     }
 }
 
-// The program's wiring adds every deposit dialog under its entry name, with its view, how it is
+// The deposits' wiring adds every deposit dialog under its entry name, with its view, how it is
 // shown and what it hands back: the revoke warning brings its own card, the cash wait returns its
 // handle at once and stays until its flow closes it.
 TEST_F(EarnestMoneyDialogsTest, everyDepositDialogIsAddedWithItsViewAndSettings)

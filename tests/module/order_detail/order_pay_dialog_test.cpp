@@ -1,11 +1,11 @@
-// The pay dialog of an open order, opened through its entry on the dialog stage with the program's
-// wiring and the fake merchant server: the settle button's caption, colour and tap, the change
-// refused on account, the close-or-cancel button, the invoice row, the pay roads' guards and the
-// pictures with a member card, a deposit and a pending payment.
+// The pay dialog of an open order, opened through its entry on the order records' own stage with
+// the fake merchant server: the settle button's caption, colour and tap, the change refused on
+// account, the close-or-cancel button, the invoice row, the member roads and the pictures with a
+// member card, a deposit and a pending payment. The pay roads' guards open the deposits' search
+// from above and run through the program's wiring (tests/global/module/order_detail).
 #include "dialog_probe.h"
 #include "dialog_stage_fixture.h"
 #include "module/order_detail/order_detail_dialogs.h"
-#include "log_capture.h"
 
 #include "module/checkout_rows/bill_detail_state.h"
 #include "module/member/member_information_logic.h"
@@ -55,11 +55,12 @@ std::shared_ptr<PayTypeInfo> method(const char *id, const char *type, const char
     return m;
 }
 
-class OrderPayDialogTest : public DialogStageTest {
+class OrderPayDialogTest : public FeatureStageTest {
 protected:
+    OrderPayDialogTest() : FeatureStageTest("order_detail") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         CommonDataManager::PayTypeList methods{method("M1", "1", "现金"), method("M2", "2", "扫码支付"),
                                               method("M3", "3", "会员支付"), method("M8", "8", "挂账"),
@@ -71,7 +72,7 @@ protected:
     {
         CommonDataManager::instance().updateShopOrderPayList(CommonDataManager::PayTypeList());
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // Opens the dialog for an order of that receivable; waits until its pay list is loaded.
     void open(qint64 totalAmount, std::optional<QString> phone = std::nullopt)
@@ -173,27 +174,6 @@ TEST_F(OrderPayDialogTest, WithoutPaymentsTheButtonCancelsTheOrderOnTheServer)
     EXPECT_EQ(Json::parse(server.requestsTo(kCloseOrder).first().bodyText().toStdString())["busiOrderId"], "BO7");
     ASSERT_TRUE(closed(outcome));
     EXPECT_EQ(OrderPayLogic::to(), nullptr) << "the controller goes with its dialog";
-}
-
-TEST_F(OrderPayDialogTest, PayRoadGuards)
-{
-    load();
-    server.setReply(kList, listReply(Json::array({payRow("credit", "d", 300, "2")})));
-    open(1000);
-    LogCapture log;
-    // A second on-account payment is refused before anything is asked.
-    tap("orderPayMethod3");
-    ASSERT_TRUE(harness->waitFor([&] { return toastTexts().contains(Messages::text("credit_creditHasPayTips")); }));
-    // The deposit tile opens the deposits' search; closed, it binds nothing.
-    tap("orderPayMethod4");
-    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyOrderSearch")) != nullptr; }));
-    tap("earnestMoneyOrderSearchClose");
-    ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("earnestMoneyOrderSearch")) == nullptr; }));
-    harness->processEvents();
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/queryDepositListInPay")).isEmpty());
-    EXPECT_TRUE(log.matching(QStringLiteral("OrderDetailDepositHooks.earnestMoneyConsumption")).isEmpty());
-    EXPECT_TRUE(logic()->depositList.isEmpty());
-    EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
 }
 
 // The member roads: a pay password is asked before every member request, points that leave

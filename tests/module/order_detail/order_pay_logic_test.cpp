@@ -1,4 +1,4 @@
-// The open-order payment controller through the program's wiring on the fake merchant server and
+// The open-order payment controller on the order records' own wiring, the fake merchant server and
 // the fake clock: the deposit deductions, the on-account flag after a reload, the payment bodies of
 // each cashier kind, how long a pending payment is polled, and a payment whose reply was lost.
 #include "dialog_probe.h"
@@ -44,11 +44,12 @@ PayTypeInfo method(const char *id, const char *type, const char *name)
     return m;
 }
 
-class OrderPayLogicTest : public DialogStageTest {
+class OrderPayLogicTest : public FeatureStageTest {
 protected:
+    OrderPayLogicTest() : FeatureStageTest("order_detail") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         ASSERT_TRUE(ControllerRegistry::hasFactory(QStringLiteral("OrderPayLogic")));
         ControllerRegistry::instance().put(QStringLiteral("OrderPayLogic"), QString(), kOwner);
         logic = OrderPayLogic::to();
@@ -59,7 +60,7 @@ protected:
     void TearDown() override
     {
         ControllerRegistry::instance().releaseOwner(kOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void reload()
     {

@@ -38,12 +38,13 @@ QCoro::Task<> awaitFastFood(QString id, std::shared_ptr<Answer<FastFoodReverseOr
     out->done = true;
 }
 
-class ReverseDialogTest : public DialogStageTest {
+class ReverseDialogTest : public FeatureStageTest {
 protected:
+    ReverseDialogTest() : FeatureStageTest("order_detail") {}
     void TearDown() override
     {
         ControllerRegistry::instance().releaseOwner(kRecordsOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // The shop's reverse reasons, one of which repeats a built-in text.
     void shopReasons()

@@ -13,11 +13,12 @@ namespace {
 
 const QString kScreenListPath = QStringLiteral("shop/tessaryBusi/v1/listCashierOrder");
 
-struct OrderScreenDialogTest : DialogStageTest {
+struct OrderScreenDialogTest : FeatureStageTest {
+    OrderScreenDialogTest() : FeatureStageTest("order_detail") {}
     OrderDetailMainLogic *logic = nullptr;
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         auto payments = CommonDataManager::instance().shopPaymentList();
         payments->clear();
         for (const auto &[id, name] : {std::pair{"P1", "现金"}, std::pair{"P2", "微信"}, std::pair{"P3", "支付宝"},

@@ -13,11 +13,12 @@
 
 namespace {
 
-struct OrderSelectDateDialogTest : DialogStageTest {
+struct OrderSelectDateDialogTest : FeatureStageTest {
+    OrderSelectDateDialogTest() : FeatureStageTest("order_detail") {}
     OrderDetailMainLogic *logic = nullptr;
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         logic = OrderDetailMainLogic::to();
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/listCashierOrder"),
                         FakeReply::envelope("00", "ok", {{"rows", Json::array()}, {"total", 0}}));

@@ -29,11 +29,12 @@ FakeReply status(const char *code)
     return FakeReply::envelope("00", QString(), Json{{"detail", {{"payId", "PAY1"}, {"payStatus", code}}}});
 }
 
-class QueryStatusDialogTest : public DialogStageTest {
+class QueryStatusDialogTest : public FeatureStageTest {
 protected:
+    QueryStatusDialogTest() : FeatureStageTest("order_detail") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         ControllerRegistry::instance().put(QStringLiteral("OrderPayLogic"), QString(), kOwner);
         OrderPayLogic::to()->busiOrderId = QStringLiteral("BO7");
         server.setReply(kList, FakeReply::envelope("00", QString(), Json{{"rows", Json::array()}}));
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         ControllerRegistry::instance().releaseOwner(kOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     DialogHandle open(std::optional<QString> payId = QStringLiteral("PAY1"))
     {

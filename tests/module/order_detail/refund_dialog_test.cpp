@@ -44,8 +44,9 @@ struct Opening {
     const char *payType = "a";
 };
 
-class RefundDialogTest : public DialogStageTest {
+class RefundDialogTest : public FeatureStageTest {
 protected:
+    RefundDialogTest() : FeatureStageTest("order_detail") {}
     RefusingGate gate;
     std::shared_ptr<EntryOutcome> outcome;
     // What the deposit alert was asked, and what it answers.
@@ -54,7 +55,7 @@ protected:
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         OrderDetailDepositHooks::instance().showOrderRefundAlert = [this](QString title, QString text,
                                                                          QString heading) -> QCoro::Task<bool> {
@@ -72,7 +73,7 @@ protected:
     {
         OrderDetailDepositHooks::instance().showOrderRefundAlert = nullptr;
         StaffPermissionHelper::setGate(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void presets()
     {

@@ -33,13 +33,14 @@ Rectangle {
 })";
 }
 
-class RefundPagesTest : public DialogStageTest {
+class RefundPagesTest : public FeatureStageTest {
 protected:
+    RefundPagesTest() : FeatureStageTest("order_detail") {}
     void TearDown() override
     {
         harness.reset();
         logic.reset();
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void answer(const Json &goods, const Json &fees)
     {

@@ -20,18 +20,19 @@ QVariantMap jdStore(const char *id, const char *name, std::optional<const char *
     return store;
 }
 
-struct ShopListDialogTest : DialogStageTest {
+struct ShopListDialogTest : FeatureStageTest {
+    ShopListDialogTest() : FeatureStageTest("takeaway") {}
     FakeClock clock{QDateTime(QDate(2024, 6, 3), QTime(10, 0))};
     std::shared_ptr<EntryOutcome> outcome = std::make_shared<EntryOutcome>();
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         AppClock::setSource(&clock);
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         AppClock::setSource(nullptr);
     }
     void open(const QVariantList &stores, const char *language = "zh", const char *country = "CN")

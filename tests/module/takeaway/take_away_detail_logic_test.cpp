@@ -41,13 +41,14 @@ struct Order {
     bool own;
 };
 
-class TakeAwayDetailLogicTest : public DialogStageTest {
+class TakeAwayDetailLogicTest : public FeatureStageTest {
 protected:
+    TakeAwayDetailLogicTest() : FeatureStageTest("takeaway") {}
     RecordingGate gate;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         server.setReply(kCounts, FakeReply::envelope("00", QString(), Json{{"rows", Json::array()}}));
         listRows({{"A1", "1"}});
@@ -57,7 +58,7 @@ protected:
     {
         StaffPermissionHelper::setGate(nullptr);
         ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void listRows(const std::vector<std::pair<const char *, const char *>> &rows)
     {

@@ -1,6 +1,6 @@
 // The go-bind views of the takeaway settings and goods tabs: "Go bind" asks the staff member's
-// right first and then starts the binding of the platform its host has selected, as the program
-// installs its dialogs, on the fake merchant server.
+// right first and then starts the binding of the platform its host has selected, as the takeaway
+// feature's own wiring installs its dialogs, on the fake merchant server.
 #include "dialog_stage_fixture.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -36,19 +36,20 @@ struct GoBindCase {
     const char *platform = "";    // the hand-over dialog's platform, where it opens that one
 };
 
-struct TakeAwayGoBindViewsTest : DialogStageTest {
+struct TakeAwayGoBindViewsTest : FeatureStageTest {
+    TakeAwayGoBindViewsTest() : FeatureStageTest("takeaway") {}
     RecordingBindGate gate;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         // The JD binding reads its state from the takeaway page's controller.
         ControllerRegistry::instance().put(QString::fromLatin1(TakeAwayPageMainLogic::typeName), QString(), kOwner);
     }
     void TearDown() override
     {
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         ControllerRegistry::instance().releaseOwner(kOwner);
         StaffPermissionHelper::setGate(nullptr);
     }

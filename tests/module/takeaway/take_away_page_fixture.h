@@ -26,19 +26,20 @@ Rectangle {
     TakeAwayDetailMain { anchors.fill: parent }
 })";
 
-class TakeAwayPageTest : public DialogStageTest {
+class TakeAwayPageTest : public FeatureStageTest {
 protected:
     FakeClock clock{kNow};
 
     // The counts by status ({status, num}) and the owner the list controller is put for.
     TakeAwayPageTest(std::vector<std::pair<const char *, int>> counts, int owner)
-        : _counts(std::move(counts))
+        : FeatureStageTest("takeaway")
+        , _counts(std::move(counts))
         , _owner(owner)
     {
     }
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         AppClock::setSource(&clock);
         setCounts(_counts);
         putList();
@@ -49,7 +50,7 @@ protected:
         ControllerRegistry::instance().releaseOwner(_owner);
         ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
         AppClock::setSource(nullptr);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void setCounts(const std::vector<std::pair<const char *, int>> &counts)
     {

@@ -1,4 +1,4 @@
-// The takeaway settings tab on the takeaway page as the program wires it, with only the merchant
+// The takeaway settings tab on the takeaway page as the takeaway feature wires it, with only the merchant
 // server, the staff permission gate and the browser faked: each platform's store read once, the
 // store state, the accept mode and the device switch, the unbindings and the Meituan web page.
 // The Meituan and JD settings drawn in zh_CN and en_US.
@@ -65,13 +65,14 @@ Json jdWith(const char *closeStatus)
     return store;
 }
 
-struct TakeAwaySettingsTest : DialogStageTest {
+struct TakeAwaySettingsTest : FeatureStageTest {
+    TakeAwaySettingsTest() : FeatureStageTest("takeaway") {}
     RecordingPermissionGate gate;
     SettingsBrowser browser;
 
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         StaffPermissionHelper::setGate(&gate);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
         for (const QString &path : {kMeituan, kEleme, kDouyin, kJd})
@@ -93,7 +94,7 @@ struct TakeAwaySettingsTest : DialogStageTest {
         StaffPermissionHelper::setGate(nullptr);
         TokenManager::instance().accessToken.clear();
         UserInfoManager::instance().setShopDetail(std::nullopt);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
         // A controller looked up after its route was gone is the app's: none outlives the case.
         ControllerRegistry::instance().releaseOwner(ControllerRegistry::appOwner);
     }

@@ -1,5 +1,5 @@
 // The stored-quantity keypad opened through its kind on the dialog stage, with its controller's
-// factory as the program installs it at start: the keys, the kind switch, the confirm checks, and
+// factory as the goods storage's own wiring installs it: the keys, the kind switch, the confirm checks, and
 // its pictures at 1920 x 1080.
 #include "module/access/access_dialogs.h"
 
@@ -11,8 +11,9 @@
 
 namespace {
 
-class AccessNumDialogTest : public DialogStageTest {
+class AccessNumDialogTest : public FeatureStageTest {
 protected:
+    AccessNumDialogTest() : FeatureStageTest("access") {}
     std::shared_ptr<EntryOutcome> open(QVariantMap values)
     {
         AccessDialogs::AccessNumInputs inputs;

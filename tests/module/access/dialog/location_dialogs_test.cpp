@@ -1,6 +1,6 @@
 // The staff and location choice and the location dialogs opened through their entries on the
-// dialog stage against the fake merchant server, with the controllers' factories as the program
-// installs them: what they list and tick, what they send, when they close, and their pictures at
+// dialog stage against the fake merchant server, with the controllers' factories as the goods
+// storage's own wiring installs them: what they list and tick, what they send, when they close, and their pictures at
 // 1920 x 1080 in both languages.
 #include "dialog_stage_fixture.h"
 #include "fake_storage_replies.h"
@@ -16,11 +16,12 @@
 
 namespace {
 
-class LocationDialogsTest : public DialogStageTest {
+class LocationDialogsTest : public FeatureStageTest {
 protected:
+    LocationDialogsTest() : FeatureStageTest("access") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         LoginResponseEntity record;
         record.shopId = QStringLiteral("S1");
         record.merchId = QStringLiteral("M1");

@@ -1,5 +1,5 @@
 // The storage period dialogs opened through their entries on the dialog stage, with their
-// controllers' factories as the program installs them at start: the tiles, the custom period,
+// controllers' factories as the goods storage's own wiring installs them: the tiles, the custom period,
 // the two uses, the custom-days entry and the pictures at 1920 x 1080.
 #include "module/access/access_dialogs.h"
 
@@ -25,12 +25,13 @@ const QString kManager = QStringLiteral("AccessManagerMainLogic");
 // The owner of the stand-in storage page, released alone.
 constexpr int kPageOwner = 0x5107;
 
-class SelectAccessDayDialogTest : public DialogStageTest {
+class SelectAccessDayDialogTest : public FeatureStageTest {
 protected:
+    SelectAccessDayDialogTest() : FeatureStageTest("access") {}
     void TearDown() override
     {
         ControllerRegistry::instance().releaseOwner(kPageOwner);
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     std::shared_ptr<EntryOutcome> open(QVariantMap values)
     {

@@ -18,12 +18,13 @@
 
 #include <QQuickItem>
 
-class DepositRecordsTabTest : public DialogStageTest {
+class DepositRecordsTabTest : public FeatureStageTest {
 protected:
+    DepositRecordsTabTest() : FeatureStageTest("earnest_money") {}
     void SetUp() override
     {
         clock.setNow(QDateTime(QDate(2025, 3, 10), QTime(10, 0, 0)));
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         ShopStaff::signIn();
         server.setResponder([this](const CapturedRequest &r) { return records.respond(r); });
     }
@@ -31,7 +32,7 @@ protected:
     {
         closeTab();
         StaffPermissionMenuManager::instance().updateStaffPermissionMenu({});
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     void grant(std::initializer_list<const char *> codes) { ShopStaff::grant(codes); }
     // The tab as the deposits page shows it: built, then asked for its first page.

@@ -1,5 +1,5 @@
 // The refund and transfer dialogs of the deposit records, opened through their openers on the
-// dialog stage with the program's wiring and the fake merchant server: the refund request for each
+// dialog stage with the deposits' own wiring and the fake merchant server: the refund request for each
 // extent and route, the keypad's cap at the balance, the checks before sending, the routes a
 // deposit offers, the reload after a success, and the pictures of both dialogs.
 #include "dialog_stage_fixture.h"
@@ -39,18 +39,19 @@ FakeReply detailOf(const char *depositNo, const char *type, std::optional<const 
                                 {"depositDetailList", Json::array({payment})}});
 }
 
-class DepositAlertsTest : public DialogStageTest {
+class DepositAlertsTest : public FeatureStageTest {
 protected:
+    DepositAlertsTest() : FeatureStageTest("earnest_money") {}
     void SetUp() override
     {
-        DialogStageTest::SetUp();
+        FeatureStageTest::SetUp();
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
     }
     void TearDown() override
     {
         ControllerRegistry::instance().releaseOwner(kPageOwner);
         MoneyUnit::setAutoMoneyUnitProvider({});
-        DialogStageTest::TearDown();
+        FeatureStageTest::TearDown();
     }
     // The records as the page shows them: the list loaded and its first deposit's detail.
     void openRecords(const char *type = "1", std::optional<const char *> methodCode = "3", const char *language = "zh",
