@@ -1,8 +1,9 @@
 #pragma once
 
 // The counter's fixtures standing on the whole program's wiring (AppStart::installServices), for
-// the flows that reach past the counter's own feature: the roads' shared tables of cases, the
-// deposits filled from above, the shell.
+// the flows that reach past the counter's own feature: the deposits and the shell, which fill the
+// counter's seams from above, the voucher dialogs and fast food beside it, and the tables of cases
+// both pay-first roads share.
 
 #include "module/advance_payment_home/advance_bill_fixture.h"
 
@@ -15,5 +16,4 @@ protected:
     QString baseRoute() const override { return QStringLiteral("/login"); }
 };
 
-using AdvanceProgramTest = OnTheWholeProgram<AdvanceTest>;
 using AdvanceBillProgramTest = OnTheWholeProgram<AdvanceBillTest>;
