@@ -2,10 +2,10 @@
 // the "/home" binding and the real dialogs, against the fake merchant server, a printer sink and
 // the fake clock: two goods priced 31.00, a plate code asked before the first payment, 20.00 in
 // cash with the drawer opened, the 11.00 left by the customer's payment code (pending, then paid),
-// the order finished on its own, the receipt printed as the cloud pushes it, and the counter back
-// to ordering.
+// the order finished on its own, the receipt printed as the cloud pushes it (through the MQTT link's
+// print hand-over, which the shell installs), and the counter back to ordering.
 
-#include "advance_bill_fixture.h"
+#include "advance_program_fixture.h"
 
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class AdvanceBillFlowTest : public AdvanceBillTest {};
+class AdvanceBillFlowTest : public AdvanceBillProgramTest {};
 
 QByteArray receiptPush(const QString &deviceId)
 {

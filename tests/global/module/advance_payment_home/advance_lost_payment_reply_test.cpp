@@ -1,17 +1,17 @@
 // A payment of the pay-first counter whose reply never comes, for every pay kind that sends one
 // (the table and its body are shared with fast food: pay_first_lost_reply_cases.h).
 
-#include "advance_bill_fixture.h"
+#include "advance_program_fixture.h"
 #include "pay_first_lost_reply_cases.h"
 
 namespace {
 
 // What the table asks of the counter.
-class CounterRoad : public AdvanceBillTest {
+class CounterRoad : public AdvanceBillProgramTest {
 protected:
     using FirstPayArgs = AdvanceBillLogic::FirstPayArgs;
     static inline const QString &statusPath = queryPayStatusPath;
-    static inline const QString &firstPayPath = ::firstPayPath;
+    static inline const QString &firstPayPath = AdvanceBillTest::firstPayPath;
 
     void firstPay(CashierType type, qint64 amount, PayTypeInfo method, QString request, FirstPayArgs args)
     {

@@ -2,7 +2,7 @@
 
 #include "module/options/options_fixture.h"
 
-#include "global/app_start.h"
+#include "feature_stage.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/options/options_specification_practice_body_state.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class CounterOptionsTest : public OptionsTest {
 protected:
-    void installWiring() override { AppStart::installServices(); }
+    void installWiring() override { FeatureStage::install("advance_payment_home"); }
 };
 
 } // namespace

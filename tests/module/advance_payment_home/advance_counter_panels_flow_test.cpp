@@ -1,5 +1,5 @@
-// The pay-first counter's goods browser and quick-pay panel through the program's wiring
-// (AppStart::installServices) and the "/home" binding, against the fake merchant server: a tapped
+// The pay-first counter's goods browser and quick-pay panel on the counter's own feature stage,
+// through the "/home" binding, against the fake merchant server: a tapped
 // goods card enters the counter's cart through the line builder, and a quick method pays the whole
 // cart and finishes the order by itself.
 

@@ -1,5 +1,5 @@
-// A cashier at the pay-first counter, through the program's wiring (AppStart::installServices),
-// the "/home" binding and the real operation panel view, against the fake merchant server: picking
+// A cashier at the pay-first counter, on the counter's own feature stage, through the "/home"
+// binding and the real operation panel view, against the fake merchant server: picking
 // goods, stepping, a gift, holding and retrieving the order. Every change posts the cart and the
 // server's answer replaces the lines and the totals. Paying is the bill's and is not part of this.
 
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(AdvanceCounterFlowTest, aCashierPicksStepsGivesHoldsAndRetrievesAnOrder)
 {
-    AppNavigator::instance().start(QStringLiteral("/login"));
+    AppNavigator::instance().start(baseRoute());
     AppNavigator::instance().push(QStringLiteral("/home"));
     settle();
     ASSERT_NE(AdvanceShoppingTrolleyLogic::find(), nullptr);

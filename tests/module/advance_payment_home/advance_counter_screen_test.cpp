@@ -1,11 +1,11 @@
 // The pay-first counter's own screen ("/home": AdvancePaymentHome, AccountCashier and its panels)
-// through the program's wiring (AppStart::installServices), the route binding and the real views,
-// against the fake merchant server, a printer sink and the fake clock: the view flag, the settle
-// button's text and press filter, the scans by kind and view, a cashier's whole sale on the screen,
-// and reference pictures of the ordering, search and paying views.
+// on the counter's own feature stage, the route binding and the real views, against the fake
+// merchant server and the fake clock: the view flag, the settle button's text and press filter,
+// the scans by kind and view, the bill's calculation on the screen, and reference pictures of the
+// ordering, search and paying views.
 
 #include "module/product_search/is_dishes_logic.h"
-#include "advance_bill_fixture.h"
+#include "advance_counter_screen_fixture.h"
 
 #include "deep_json.h"
 #include "fake_clock.h"
@@ -21,15 +21,8 @@
 #include "module/scanner/blind_scan_manager.h"
 #include "module/scanner/global_scan_manager.h"
 #include "module/scanner/scan_event_bus.h"
-#include "net/mqtt/mqtt_engine.h"
-#include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/mqtt/topic_apis.h"
-#include "print_job_builder.h"
-#include "idle_clock.h"
-#include "printer_sink.h"
 #include "pub/manager/common_data_manager.h"
-#include "pub/printer/printer_manager.h"
 #include "pub/widget/provider/quick_pay_quick_payment_list_notifier.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/virtual_keyboard/keyboard_providers.h"
@@ -91,141 +84,6 @@ TEST_F(AdvanceSettleRulesTest, aPressWithin500MsOfTheLastAcceptedOneIsIgnored)
 }
 
 // ---- the screen ------------------------------------------------------------------------------------
-
-// The counter's screen on the program's wiring, with the dialogs in the fixture's stage window.
-class AdvanceCounterScreenTest : public AdvanceBillTest {
-protected:
-    void SetUp() override
-    {
-        AdvanceBillTest::SetUp();
-        UserInfoManager::instance().cashierOrderWay = QStringLiteral("4");
-        AdvanceCounterState::lastSettlePressMs() = 0;
-        PayTypeInfo cash = method("1", "C1", "现金", false);
-        cash.cashBoxOpen = QStringLiteral("1");
-        CommonDataManager::instance().updateShopPaymentList(
-            CommonDataManager::share({cash, method("2", "S1", "扫码支付", false), method("3", "M1", "会员支付", false)}));
-        QuickPayQuickPaymentListNotifier::instance().saveQuickPaymentList({cash});
-        server.setReply(QStringLiteral("marketing/market/v1/cashierActList"),
-                        FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", json::array()}}));
-        QCoro::waitFor(GlobalScanManager::instance().initialize());
-        // What the scan classifier answers for the codes of these tests.
-        scanRouting.classify = [this](const QString &code, const std::optional<BlindScanContext> &context) {
-            contexts << context;
-            BlindScanResult result;
-            result.code = code;
-            result.type = code.startsWith(QLatin1String("28")) ? BlindScanType::paymentCode
-                          : code.startsWith(QLatin1String("69")) ? BlindScanType::productBarcode
-                          : code.startsWith(QLatin1String("GV")) ? BlindScanType::groupDouyin
-                                                                 : BlindScanType::none;
-            if (result.type == BlindScanType::groupDouyin) {
-                result.couponCode = code;
-                result.platform = QStringLiteral("douyin");
-            }
-            return result;
-        };
-    }
-    void TearDown() override
-    {
-        page.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AdvanceBillTest::TearDown();
-    }
-
-    void language(const char *lang, const char *country)
-    {
-        MessagesController::instance().applyLocale(QString::fromLatin1(lang), QString::fromLatin1(country));
-    }
-    void loadPage()
-    {
-        page = std::make_unique<QmlHarness>();
-        MessagesController::instance().addEngine(&page->engine());
-        page->setWindowSize({1920, 1080});
-        ScreenScale::instance().setWindowWidth(1920);
-        ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/Cashier/PayFirst/module/advance_payment_home/view/AdvancePaymentHome.qml"))))
-            << page->lastErrors().join('\n').toStdString();
-        frames();
-    }
-    void frames()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(10);
-            page->processEvents();
-            stage.processEvents();
-        }
-    }
-    // The item of that name drawn on screen.
-    QQuickItem *shown(const QString &name) const
-    {
-        for (QQuickItem *item : page->findAll(name))
-            if (item->isVisible() && item->width() > 0 && item->window())
-                return item;
-        return nullptr;
-    }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *item = shown(name);
-        return item ? item->property("text").toString() : QStringLiteral("<hidden>");
-    }
-    bool tapOnPage(const QString &name)
-    {
-        frames();
-        QQuickItem *item = shown(name);
-        return item && page->click(item);
-    }
-    QString title() const
-    {
-        QQuickItem *bar = shown(QStringLiteral("advanceTitleBar"));
-        return bar ? bar->property("title").toString() : QString();
-    }
-    void scan(const QString &code)
-    {
-        ScanEventBus::instance().emitScanResult(code);
-        QCoreApplication::processEvents();
-    }
-    CashierStateLogic &state() { return *CashierStateLogic::to(); }
-
-    // The calculation of a cart with a set meal, a packed line with a remark, fees and tax.
-    void pricedOrder(qint64 total, bool setMeal = true)
-    {
-        json noodle = serverLine("noodle", "n-s", 2, 2400);
-        noodle["isPackage"] = "1";
-        noodle["remark"] = "少辣 less spicy";
-        json combo = serverLine("rice", "r-1", 1, total - 2400);
-        if (setMeal) {
-            combo = serverLine("combo", "combo-1", 1, total - 2400);
-            combo["spuType"] = "3";
-            combo["fixedSkuList"] = json::array({{{"skuId", "fries-1"}, {"spuId", "fries"}, {"skuName", "薯条 Fries"}, {"num", 1}},
-                                                 {{"skuId", "cola-1"}, {"spuId", "cola"}, {"skuName", "可乐 Cola"}, {"num", 1}}});
-        }
-        const qint64 seq = std::max(nowMs(), cart().seqId + 1);
-        answerCalculation(seq, {{"goodsList", json::array({combo, noodle})},
-                                {"allStatisticGoods", {{"allGoodsNum", 3}, {"allRealPriceSum", total},
-                                                       {"allOriginalPriceSum", total + 300},
-                                                       {"allDiscountPriceTotalSum", 300}}},
-                                {"orderRealAmt", total},
-                                {"orderAmt", total + 300},
-                                {"packageFee", 200},
-                                {"taxAmount", 150},
-                                {"discountList", json::array({{{"discountType", "h2"}, {"discountTypeDesc", "单品折扣 Line discount"},
-                                                               {"discountPrice", 200}, {"uniqueId", "u-n-s"}},
-                                                              {{"discountType", "w2"}, {"discountTypeDesc", "抹零 Round off"},
-                                                               {"discountPrice", 100}}})},
-                                {"serviceFeeList", json::array({{{"name", "服务费 Service"}, {"amt", 100}, {"num", 1}}})}});
-    }
-
-    // The open dialog, the payments and every request so far, for a failing step.
-    std::string whatHappened() const
-    {
-        std::string out = topView().toStdString() + " payments=" + std::to_string(AdvanceBillLogic::find()->payCount());
-        for (const CapturedRequest &r : server.requests())
-            out += "\n" + r.path.toStdString() + " " + r.body.left(200).toStdString();
-        return out;
-    }
-
-    std::unique_ptr<QmlHarness> page;
-    QList<std::optional<BlindScanContext>> contexts;
-    FakeScanRouting scanRouting;
-};
 
 TEST_F(AdvanceCounterScreenTest, theRouteArgumentChoosesTheFirstViewAndTheFlagSwapsThePanels)
 {
@@ -358,129 +216,6 @@ TEST_F(AdvanceCounterScreenTest, quickPayStopsAtALineWhoseRequiredMethodIsUnchos
     EXPECT_TRUE(server.requestsTo(submitPath).isEmpty()) << whatHappened();
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
     EXPECT_NE(topView(), QStringLiteral("PayOrderCrashDialog"));
-}
-
-// The cashier settles by hand here: the shop's automatic finishing is off.
-TEST_F(AdvanceCounterScreenTest, aCashierSellsPaysByCashAndScanAndFinishesOnTheScreen)
-{
-    const QString autoPayKey = QString::fromLatin1(SpKeys::spAutoPayType);
-    QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("0")));
-    const auto autoPayBack = qScopeGuard([&] { QCoro::waitFor(SpManager::putString(autoPayKey, QStringLiteral("1"))); });
-    const QString updateFlowPath = QStringLiteral("shop/busiConfig/v1/updatePrintFlow");
-    server.setReply(updateFlowPath, FakeReply::envelope(QStringLiteral("00")));
-    PrinterSink printer;
-    ASSERT_TRUE(printer.listenOnFreeLoopback());
-    printer.answerStatus(QByteArray(1, '\x00')); // answers the status request after a job
-    printer.capture();
-    PrintInfo receiptPrinter;
-    receiptPrinter.deviceId = QStringLiteral("counter-printer");
-    receiptPrinter.deviceIp = printer.address().toString();
-    receiptPrinter.connectType = QStringLiteral("1");
-    receiptPrinter.printType = QStringLiteral("0");
-    receiptPrinter.status = QStringLiteral("1");
-    receiptPrinter.paperWidth = QStringLiteral("2");
-    PrinterManager::instance().resetPrinterList({receiptPrinter});
-
-    loadPage();
-    EXPECT_EQ(title(), QStringLiteral("order"));
-    QQuickItem *quickCash = shown(QStringLiteral("quickPayItem0"));
-    ASSERT_NE(quickCash, nullptr);
-    EXPECT_FALSE(quickCash->property("active").toBool()) << "an empty cart's quick-pay strip is off";
-
-    // Goods enter the cart; the server's pricing shows in the lines and the totals.
-    twoGoodsPriced(3100);
-    pricedOrder(3100, false);
-    cart().setWholePack(false);
-    ASSERT_TRUE(until([&] { return bill().packageFee == 200; }));
-    frames();
-    EXPECT_EQ(textOf(QStringLiteral("cartAmount")), QStringLiteral("￥31.00"));
-    EXPECT_EQ(textOf(QStringLiteral("cartOrderAmount")), QStringLiteral("￥34.00"));
-    QStringList fees;
-    for (QQuickItem *row : page->findAll(QStringLiteral("footerFeeRow")))
-        fees << row->property("title").toString() + QLatin1Char('=') + row->property("amountText").toString();
-    EXPECT_EQ(fees, (QStringList{tr("packingFee") + QStringLiteral("=￥2.00"), QStringLiteral("服务费 Service=￥1.00")}));
-    QQuickItem *tax = shown(QStringLiteral("advanceShoppingTrolleyTax"));
-    ASSERT_NE(tax, nullptr);
-    EXPECT_EQ(tax->property("amountText").toString(), QStringLiteral("￥1.50"));
-    quickCash = shown(QStringLiteral("quickPayItem0"));
-    ASSERT_NE(quickCash, nullptr);
-    EXPECT_TRUE(quickCash->property("active").toBool());
-
-    // 20.00 in cash from the quick-pay strip: the drawer opens.
-    server.enqueueReply(submitPath, submitted("B1"));
-    server.enqueueReply(firstPayPath, paid("2", 2000, "P1"));
-    pricedOrder(3100, false);
-    ASSERT_TRUE(page->click(quickCash));
-    ASSERT_TRUE(untilTopView(QStringLiteral("PayOrderCrashDialog")));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_2")));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_0")));
-    ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
-    ASSERT_TRUE(until([&] { return bill().payCount() == 1; }));
-    EXPECT_EQ(bodyOf(firstPayPath, 0)["amount"], 2000);
-    ASSERT_TRUE(IdleClock::run(clock, 10000, [&] { return printer.connectionCount() >= 1 && printer.closedCount() >= 1; }));
-    EXPECT_EQ(printer.connectionBytes(0), QByteArray("\x1b\x70\x30\x33\x30", 5));
-    ASSERT_TRUE(untilNoDialog()) << topView().toStdString();
-
-    // The counter shows its bill: the paid row, and the 11.00 still owed on the settle button.
-    ASSERT_TRUE(page->waitFor([&] { return !state().dishes(); }));
-    frames();
-    EXPECT_EQ(title(), QStringLiteral("pay"));
-    EXPECT_EQ(textOf(QStringLiteral("billSettleText")), tr("owe") + QStringLiteral("￥11.00"));
-    EXPECT_NE(shown(QStringLiteral("billPaidRow")), nullptr);
-
-    // The rest by the customer's payment code, from the scan tile of the pay panel.
-    server.enqueueReply(firstPayPath, paid("2", 1100, "P2", "3"));
-    // The tiles follow the shop's list: cash, scan, member.
-    QList<QQuickItem *> tiles;
-    for (QQuickItem *tile : page->findAll(QStringLiteral("payTypeItem")))
-        if (tile->isVisible() && tile->width() > 0)
-            tiles << tile;
-    ASSERT_EQ(tiles.size(), 3);
-    QQuickItem *scanTile = tiles.at(1);
-    ASSERT_TRUE(page->click(scanTile));
-    ASSERT_TRUE(untilTopView(QStringLiteral("ScanPayByTextFormDialog")));
-    QQuickItem *field = stage.find(QStringLiteral("scanPayCodeField"));
-    ASSERT_NE(field, nullptr);
-    // The dialogs live in their own window, behind the page's: the typing goes to that window.
-    stage.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(stage.window()));
-    field->forceActiveFocus();
-    ASSERT_TRUE(field->hasActiveFocus());
-    for (const char ch : std::string("281234567890123456"))
-        QTest::keyClick(stage.window(), ch);
-    EXPECT_EQ(field->property("text").toString(), QStringLiteral("281234567890123456"));
-    stage.pressKey(Qt::Key_Return);
-    ASSERT_TRUE(until([&] { return bill().payCount() == 2; })) << whatHappened();
-    ASSERT_TRUE(untilNoDialog()) << whatHappened();
-    frames();
-    EXPECT_EQ(textOf(QStringLiteral("billSettleText")), tr("paymentCompletedConfirmSettlement"));
-
-    // Settle: a second press straight after is filtered, the order finishes once.
-    // The server holds its answer, so the button is still there for the second press.
-    server.setReply(finishPath, FakeReply::held(FakeReply::envelope(QStringLiteral("00"))));
-    ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
-    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
-    ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
-    pump();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
-    server.releaseHeld(finishPath);
-    EXPECT_EQ(bodyOf(finishPath, 0)["busiOrderId"], "B1");
-    EXPECT_EQ(bodyOf(finishPath, 0)["isPrintAccountTicket"], "1");
-    ASSERT_TRUE(page->waitFor([&] { return state().dishes() && title() == QStringLiteral("order"); }));
-    pump();
-    EXPECT_EQ(server.requestsTo(finishPath).size(), 1);
-
-    // The server pushes the receipt; the broker's topic carries one extra character.
-    PrintContent job = PrintJobBuilder::job({{PrintJobBuilder::text(QStringLiteral("Noodle x2  24.00"))}});
-    job.printId = QStringLiteral("p-receipt");
-    job.flowId = QStringLiteral("f-receipt");
-    job.deviceId = receiptPrinter.deviceId;
-    job.printTime = AppClock::currentMSecsSinceEpoch();
-    json wire = job.toJson();
-    wire["msgType"] = "1";
-    MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), QByteArray::fromStdString(wire.dump()));
-    ASSERT_TRUE(IdleClock::run(clock, 60000, [&] { return printer.connectionCount() >= 2 && printer.closedCount() >= 2; }));
-    EXPECT_GT(printer.connectionBytes(1).size(), 20);
 }
 
 // The bill's calculation keeps the loading overlay on the screen from the tap on the quick-pay

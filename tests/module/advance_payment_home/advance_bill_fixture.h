@@ -1,8 +1,8 @@
 #pragma once
 
-// The pay-first counter with its real bill: the program's wiring (AppStart::installServices), the
-// "/home" binding, a stage that draws the navigator's dialogs, the fake merchant server and clock,
-// and helpers that play the server's side of a sale (calculation, submission, payment answers).
+// The pay-first counter with its real bill: the counter's own feature stage, the "/home" binding, a
+// stage that draws the navigator's dialogs, the fake merchant server and clock, and helpers that
+// play the server's side of a sale (calculation, submission, payment answers).
 
 #include "advance_fixture.h"
 
@@ -19,23 +19,25 @@
 
 #include <QTest>
 
-inline const QString submitPath = QStringLiteral("shop/tessaryBusi/v1/submitOrder");
-inline const QString firstPayPath = QStringLiteral("shop/tessaryBusi/v1/firstPayPay");
-inline const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishOrder");
-inline const QString closeOrderPath = QStringLiteral("shop/tessaryBusi/v1/closeOrder");
-inline const QString refundPath = QStringLiteral("shop/tessaryBusi/v1/refundV2");
-inline const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
-inline const QString tablePath = QStringLiteral("shop/tessaryBusi/v1/listCashierTable");
-
 class AdvanceBillTest : public AdvanceTest {
 protected:
+    // The merchant server's paths of a sale, as members: a neighbour's file-local path of the same
+    // name in one unity batch does not make them ambiguous.
+    static inline const QString submitPath = QStringLiteral("shop/tessaryBusi/v1/submitOrder");
+    static inline const QString firstPayPath = QStringLiteral("shop/tessaryBusi/v1/firstPayPay");
+    static inline const QString finishPath = QStringLiteral("shop/tessaryBusi/v1/finishOrder");
+    static inline const QString closeOrderPath = QStringLiteral("shop/tessaryBusi/v1/closeOrder");
+    static inline const QString refundPath = QStringLiteral("shop/tessaryBusi/v1/refundV2");
+    static inline const QString queryPayStatusPath = QStringLiteral("shop/tessaryBusi/v1/queryPayStatus");
+    static inline const QString tablePath = QStringLiteral("shop/tessaryBusi/v1/listCashierTable");
+
     AdvanceBillTest() { manualBinding = false; }
 
     void SetUp() override
     {
         AdvanceTest::SetUp();
         UserInfoManager::instance().cashierOrderWay = QStringLiteral("1");
-        AppNavigator::instance().start(QStringLiteral("/login"));
+        AppNavigator::instance().start(baseRoute());
         AppNavigator::instance().push(QStringLiteral("/home"));
         settle();
         ASSERT_NE(AdvanceBillLogic::find(), nullptr);

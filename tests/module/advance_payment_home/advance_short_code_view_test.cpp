@@ -7,7 +7,6 @@
 #include "module/config/order_code/order_code_dialogs.h"
 #include "module/config/order_code/advance_table_list_logic.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
-#include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "screenshot.h"
 #include "shared_process.h"
@@ -69,29 +68,6 @@ protected:
 };
 
 } // namespace
-
-// The pay-first counter's title and the fast-food cart's top open the dialog, each for its own cart.
-TEST_F(AdvanceShortCodeTest, eachCounterOpensTheDialogForItsOwnCart)
-{
-    UserInfoManager::instance().cashierOrderWay = QStringLiteral("1");
-    const struct {
-        const char *opener;
-        std::function<void()> open;
-        bool fastFood;
-    } cases[] = {
-        {"the pay-first title", [] { AdvanceCounterState().titleTapped(); }, false},
-        {"the fast-food cart's top", [] { QuickMealShopTrolleyState().topTapped(); }, true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.opener);
-        c.open();
-        ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
-        pump();
-        EXPECT_EQ(stage.find(QStringLiteral("orderShortCode"))->property("isFromQuickMeal").toBool(), c.fastFood);
-        ASSERT_TRUE(tap(QStringLiteral("orderShortCodeClose")));
-        ASSERT_TRUE(untilNoDialog());
-    }
-}
 
 TEST_F(AdvanceShortCodeTest, thePlateCodeIsTypedEditedAndHandedToTheCart)
 {

@@ -1,14 +1,16 @@
 #pragma once
 
-// What the pay-first cart and panel tests share: the program's wiring, the goods details of
-// tests/data/module/options in the goods cache, the cart, the panel and the held orders put in the
-// controller registry as the "/home" binding puts them, a recording stand-in of the bill, the fake
-// merchant server and recorders of toasts, customer-screen messages, price-display texts and badges.
+// What the pay-first cart and panel tests share: the counter's own feature stage, the goods details
+// of tests/data/module/options in the goods cache, the cart, the panel and the held orders put in
+// the controller registry as the "/home" binding puts them, a recording stand-in of the bill, the
+// fake merchant server and recorders of toasts, customer-screen messages, price-display texts and
+// badges.
 
 #include "module/advance_payment_home/logic/advance_operation_panel_main_logic.h"
 #include "module/advance_payment_home/logic/advance_shopping_trolley_logic.h"
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
 #include "module/config/advance_coupon_provider.h"
+#include "module/member/member_information_logic.h"
 #include "module/config/order_meal_hooks.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/take_order/take_order_logic.h"
@@ -18,7 +20,8 @@
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 
-#include "global/app_start.h"
+#include "feature_stage.h"
+
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
@@ -112,7 +115,7 @@ protected:
     {
         PipelineTest::SetUp();
         Messages::install();
-        AppStart::installServices();
+        installWiring();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::fastFood;
@@ -163,9 +166,29 @@ protected:
         ControllerRegistry::instance().releaseOwner(routeOwner);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OrderMealHooks::instance() = OrderMealHooks();
+        if (vipSenderRecorded)
+            MemberInformationLogic::vipInfoSender() = previousVipSender;
         MoneyUnit::setAutoMoneyUnitProvider({});
         PipelineTest::TearDown();
     }
+
+    // What the counter stands on: its own feature and the features it uses, nothing above or beside
+    // it. A flow through the whole program stands on the program's wiring instead.
+    virtual void installWiring()
+    {
+        FeatureStage::install("advance_payment_home");
+        // The customer screen is the shell's second window: on the counter's own stage the member's
+        // name and level meant for it are recorded instead.
+        previousVipSender = MemberInformationLogic::vipInfoSender();
+        MemberInformationLogic::vipInfoSender() = [this](const std::optional<QString> &name,
+                                                         const std::optional<QString> &level) {
+            vipOnScreen << qMakePair(name, level);
+        };
+        vipSenderRecorded = true;
+    }
+    // The page the counter is entered over: the navigator's root on the counter's own stage, which
+    // has no login page.
+    virtual QString baseRoute() const { return QStringLiteral("/"); }
 
     AdvanceShoppingTrolleyLogic &cart() { return *AdvanceShoppingTrolleyLogic::find(); }
     AdvanceOperationPanelMainLogic &panel() { return *AdvanceOperationPanelMainLogic::find(); }
@@ -214,6 +237,9 @@ protected:
 
     // Off: the test enters "/home" itself and the program's factories make the controllers.
     bool manualBinding = true;
+    QList<QPair<std::optional<QString>, std::optional<QString>>> vipOnScreen;
+    MemberInformationLogic::VipInfoSender previousVipSender;
+    bool vipSenderRecorded = false;
     TempHome home;
     RecordingToastPresenter toasts;
     AdvanceGate gate;

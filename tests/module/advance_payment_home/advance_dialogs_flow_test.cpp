@@ -1,5 +1,5 @@
-// The checkout dialogs and the temporary goods dialog at the pay-first counter, through the
-// program's wiring (AppStart::installServices), the "/home" binding and the dialogs' real entries,
+// The checkout dialogs and the temporary goods dialog at the pay-first counter, on the counter's
+// own feature stage, through the "/home" binding and the dialogs' real entries,
 // against the fake merchant server. Where only the bill's side matters, a stand-in put by the same
 // binding lists its discount entries and counts the zero-amount finishes asked of it.
 
@@ -81,7 +81,7 @@ protected:
         harness.reset();
         AdvanceTest::TearDown();
     }
-    // The dialog stage, then the counter entered as the program enters it; `withBill` puts the
+    // The dialog stage, then the counter entered as its route enters it; `withBill` puts the
     // bill's stand-in in the counter's binding.
     void enterCounter(bool withBill)
     {
@@ -99,7 +99,7 @@ protected:
         DialogUtils::setScreenSize(QSizeF(1920, 1080));
         ASSERT_TRUE(harness->load(advanceStageUrl)) << harness->lastErrors().join('\n').toStdString();
         AppToast::setPresenter(&toasts);
-        AppNavigator::instance().start(QStringLiteral("/login"));
+        AppNavigator::instance().start(baseRoute());
         AppNavigator::instance().push(QStringLiteral("/home"));
         settle();
         harness->processEvents();
