@@ -8,6 +8,7 @@
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "utils/common_utils.h"
 #include "module/config/coupon_verify_util.h"
+#include "module/config/order_code/advance_table_list_logic.h"
 #include "pub/manager/user_info_manager.h"
 
 namespace {
@@ -405,7 +406,7 @@ TEST_F(AdvanceCartTest, theOrderWayHintFollowsTheCashierOrderWay)
                  {"9", QString()}};
     for (const auto &c : cases) {
         UserInfoManager::instance().cashierOrderWay = QString::fromLatin1(c.way);
-        EXPECT_EQ(AdvanceShoppingTrolleyLogic::getCashierWayHitStr(), c.hint) << c.way;
+        EXPECT_EQ(orderWayHint(UserInfoManager::instance().cashierOrderWay), c.hint) << c.way;
     }
 }
 

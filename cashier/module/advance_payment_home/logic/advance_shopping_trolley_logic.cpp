@@ -15,7 +15,6 @@
 #include "module/advance_payment_home/providers/is_dishes_provider.h"
 #include "module/config/order_meal_hooks.h"
 #include "module/config/cart_line_text.h"
-#include "module/config/order_code/advance_table_list_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/cart_price_edit.h"
 #include "module/config/checkout_rules.h"
@@ -523,7 +522,6 @@ void AdvanceShoppingTrolleyLogic::digitalDisplayOpenRefreshShowAmount()
     order_meal_out::writePriceDisplay(IntFormating::currencyFormatWithDef(displayAmount()));
 }
 
-QString AdvanceShoppingTrolleyLogic::getCashierWayHitStr() { return orderWayHint(UserInfoManager::instance().cashierOrderWay); }
 
 QString AdvanceShoppingTrolleyLogic::orderRealAmtText() const
 {

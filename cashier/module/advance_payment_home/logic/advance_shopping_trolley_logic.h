@@ -117,7 +117,6 @@ public:
     // --- must-order lines, displays, hints ---
     QCoro::Task<> initMustList();
     void digitalDisplayOpenRefreshShowAmount();
-    static QString getCashierWayHitStr();
 
     // --- calculation and order-level setters ---
     // The cart's and the bill's calculations share this sequence: each request takes the next

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config/cart_line_text.h"
+#include "module/config/order_code/advance_table_list_logic.h"
 #include "module/config/order_code/order_code_dialogs.h"
 #include "module/advance_payment_home/logic/advance_bill_logic.h"
 #include "module/config/bill/advance_bill_services.h"
@@ -220,7 +221,7 @@ QString AdvanceCounterState::titleText() const
         return *cart->tableInfo->codeDesc;
     if (cart && cart->dishCode && !cart->dishCode->isEmpty())
         return *cart->dishCode;
-    return AdvanceShoppingTrolleyLogic::getCashierWayHitStr();
+    return orderWayHint(UserInfoManager::instance().cashierOrderWay);
 }
 
 QString AdvanceCounterState::countText() const
