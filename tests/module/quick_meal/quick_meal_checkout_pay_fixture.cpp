@@ -1,5 +1,7 @@
 #include "quick_meal_checkout_pay_fixture.h"
 
+#include "pub/service/pending_payment_book.h"
+
 void QuickMealPayStageTest::SetUp()
 {
     QuickMealStageTest::SetUp();
@@ -138,6 +140,19 @@ void QuickMealPayStageTest::closeDialogs()
     while (nav().stack().size() > 1 && nav().stack().last().dialog)
         nav().pop();
     pump();
+}
+
+void QuickMealPayStageTest::resetOrder()
+{
+    closeDialogs();
+    QCoro::waitFor(QuickMealOperationPanelUtils::clearShoppingTrolley(true));
+    checkout().setBusiOrderId(std::nullopt);
+    // The next order reuses the id: no payment of the one before is left unresolved on it.
+    QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B1")));
+    checkout().setIsSkip(true);
+    QuickMealCheckoutPayUtils::resetFlags();
+    server.clearRequests();
+    toasts.toasts.clear();
 }
 
 QList<nlohmann::ordered_json> QuickMealPayStageTest::bodies(const QString &path) const

@@ -52,6 +52,9 @@ protected:
     bool untilTopView(const QString &view);
     void pump();
     void closeDialogs();
+    // Back to an empty cart with no order, for the next order of a case: the dialogs closed, the
+    // pay flags, requests and toasts cleared.
+    void resetOrder();
     QList<nlohmann::ordered_json> bodies(const QString &path) const;
     // The commission picker's tiles (of the first `count`) drawn with the chosen one's thick border.
     QList<int> markedStaffTiles(int count);

@@ -11,28 +11,12 @@
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
-#include "pub/service/pending_payment_book.h"
 
 namespace {
 
 using Pay = QuickMealCheckoutPayUtils;
 
-class QuickMealCheckoutPayTest : public QuickMealPayStageTest {
-protected:
-    void resetOrder()
-    {
-        closeDialogs();
-        QCoro::waitFor(QuickMealOperationPanelUtils::clearShoppingTrolley(true));
-        checkout().setBusiOrderId(std::nullopt);
-        // The next case is an order of its own, though it reuses the id: no payment of an
-        // earlier case is left unresolved on it.
-        QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B1")));
-        checkout().setIsSkip(true);
-        Pay::resetFlags();
-        server.clearRequests();
-        toasts.toasts.clear();
-    }
-};
+class QuickMealCheckoutPayTest : public QuickMealPayStageTest {};
 
 } // namespace
 

@@ -5,27 +5,12 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
-#include "pub/service/pending_payment_book.h"
 
 namespace {
 
 using Pay = QuickMealCheckoutPayUtils;
 
-class QuickMealCheckoutVoucherTest : public QuickMealPayTest {
-protected:
-    void resetOrder()
-    {
-        closeDialogs();
-        QCoro::waitFor(QuickMealOperationPanelUtils::clearShoppingTrolley(true));
-        checkout().setBusiOrderId(std::nullopt);
-        // The next order reuses the id: no payment of the one before is left unresolved on it.
-        QCoro::waitFor(PendingPaymentBook::forgetOrder(QStringLiteral("B1")));
-        checkout().setIsSkip(true);
-        Pay::resetFlags();
-        server.clearRequests();
-        toasts.toasts.clear();
-    }
-};
+class QuickMealCheckoutVoucherTest : public QuickMealPayTest {};
 
 } // namespace
 
