@@ -18,11 +18,11 @@ namespace {
 constexpr const char *kBluAdd = "/shop/busiConfig/v1/addPrintDevice";
 constexpr const char *kBluUpdate = "/shop/busiConfig/v1/updatePrintDevice";
 
-class BluetoothPrinterFlowTest : public PrinterListServerStageTest {
+class BluetoothPrinterFlowTest : public PrinterListServerFlowTest {
 protected:
     void SetUp() override
     {
-        PrinterListServerStageTest::SetUp();
+        PrinterListServerFlowTest::SetUp();
         port.paired = {{QStringLiteral("BT-A"), QStringLiteral("AA:BB:CC:00:11:22")}};
         port.discovered = {{QStringLiteral("BT-B"), QStringLiteral("AA:BB:CC:00:11:33")},
                            {QStringLiteral("  "), QStringLiteral("AA:BB:CC:00:11:44")},
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         port.endScan();
-        PrinterListServerStageTest::TearDown();
+        PrinterListServerFlowTest::TearDown();
         BluetoothPrinterPort::install(nullptr);
     }
     int step() const

@@ -19,7 +19,7 @@ constexpr const char *kCloudUpdate = "/shop/busiConfig/v1/updatePrintDevice";
 constexpr const char *kCloudTest = "/shop/busiConfig/v1/printTestTicket";
 const QString kCloudSecret = QStringLiteral("K3y-s3cr3t");
 
-class CloudPrinterFlowTest : public PrinterListServerStageTest {
+class CloudPrinterFlowTest : public PrinterListServerFlowTest {
 protected:
     AddCloudPrinterLogic *logic() const
     {

@@ -24,11 +24,11 @@ constexpr const char *kList = "shop/busiConfig/v1/listPrintDevice";
 constexpr const char *kUpdate = "shop/busiConfig/v1/updatePrintDevice";
 constexpr const char *kTestTicket = "shop/busiConfig/v1/printTestTicket";
 
-class ConfigManagerFlowTest : public PrintSettingsStageTest {
+class ConfigManagerFlowTest : public PrintSettingsFlowTest {
 protected:
     void SetUp() override
     {
-        PrintSettingsStageTest::SetUp();
+        PrintSettingsFlowTest::SetUp();
         // The server's printers: the list answers what it holds, an update changes the status.
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String(kList)))

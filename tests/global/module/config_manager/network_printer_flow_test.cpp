@@ -22,11 +22,11 @@ constexpr const char *kNetUpdate = "shop/busiConfig/v1/updatePrintDevice";
 constexpr const char *kNetDelete = "shop/busiConfig/v1/deletePrintDevice";
 constexpr const char *kNetStalls = "shop/busiConfig/v1/listStall";
 
-class NetworkPrinterFlowTest : public PrintSettingsStageTest {
+class NetworkPrinterFlowTest : public PrintSettingsFlowTest {
 protected:
     void SetUp() override
     {
-        PrintSettingsStageTest::SetUp();
+        PrintSettingsFlowTest::SetUp();
         // A small merchant server of printers and stalls.
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             const Json body = r.body.isEmpty() ? Json::object() : Json::parse(r.bodyText().toStdString());

@@ -20,11 +20,11 @@ constexpr const char *kReprintPrinters = "shop/busiConfig/v1/listPrintDevice";
 constexpr const char *kReprintTickets = "shop/busiConfig/v1/listTicket";
 constexpr const char *kReprintFlows = "shop/busiConfig/v1/listPrintFlow";
 
-class PrintRecordFlowTest : public PrintSettingsStageTest {
+class PrintRecordFlowTest : public PrintSettingsFlowTest {
 protected:
     void SetUp() override
     {
-        PrintSettingsStageTest::SetUp();
+        PrintSettingsFlowTest::SetUp();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String(kReprintPrinters)))
                 return FakeReply::envelope("00", "ok", {{"total", printers.size()}, {"rows", printers}});

@@ -21,11 +21,11 @@ constexpr const char *kTicketTemplate = "shop/busiConfig/v1/ticketTemplateMap";
 constexpr const char *kTicketPreview = "shop/busiConfig/v1/templatePreview";
 constexpr const char *kTicketUpdate = "shop/busiConfig/v1/updateTicketTemplate";
 
-class TicketTemplateFlowTest : public PrintSettingsStageTest {
+class TicketTemplateFlowTest : public PrintSettingsFlowTest {
 protected:
     void SetUp() override
     {
-        PrintSettingsStageTest::SetUp();
+        PrintSettingsFlowTest::SetUp();
         server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String(kTicketKinds)))
                 return FakeReply::envelope("00", "ok", fixture("kinds.json"));

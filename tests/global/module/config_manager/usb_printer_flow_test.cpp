@@ -21,11 +21,11 @@ constexpr const char *kUsbList = "shop/busiConfig/v1/listPrintDevice";
 constexpr const char *kUsbAdd = "/shop/busiConfig/v1/addPrintDevice";
 constexpr const char *kUsbUpdate = "/shop/busiConfig/v1/updatePrintDevice";
 
-class UsbPrinterFlowTest : public PrinterListServerStageTest {
+class UsbPrinterFlowTest : public PrinterListServerFlowTest {
 protected:
     void SetUp() override
     {
-        PrinterListServerStageTest::SetUp();
+        PrinterListServerFlowTest::SetUp();
         // Ids as sysfs holds them, in hexadecimal: 0x519 is 1305, 0x2013 is 8211, 0xfe6 is 4070.
         ASSERT_TRUE(tree.add(0, printer("0519", "0014", "SN-OWN", "1-1.1")));
         ASSERT_TRUE(tree.add(1, printer("0002", "2013", "SN-SCALE", "1-1.2")));
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         PrinterWiring::usbChannel().setRoots(QStringLiteral("/sys"), QStringLiteral("/dev"));
-        PrinterListServerStageTest::TearDown();
+        PrinterListServerFlowTest::TearDown();
     }
     static FakeUsbPrinterTree::Printer printer(const char *vid, const char *pid, const char *serial, const char *port)
     {

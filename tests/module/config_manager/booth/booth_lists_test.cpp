@@ -2,7 +2,7 @@
 // server and the permission answers faked: the lists' tile texts, the kind selectors, the rights
 // asked before an editor opens, deleting a stall; and the stall option dialog with its controller.
 
-#include "global/module/config_manager/print_settings_fixture.h"
+#include "module/config_manager/print_settings_fixture.h"
 
 #include "module/config_manager/booth/booth_cashier_edit_logic.h"
 #include "module/config_manager/booth/booth_cashier_logic.h"
@@ -27,8 +27,6 @@ using Json = nlohmann::ordered_json;
 // stall of the sent id.
 class BoothListsTest : public PrintSettingsStageTest {
 protected:
-    // The page on the print settings' own stage, not the whole program's.
-    void installWiring() override { FeatureStage::install("config_manager"); }
     void SetUp() override
     {
         PrintSettingsStageTest::SetUp();
