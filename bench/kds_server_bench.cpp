@@ -13,6 +13,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kDisplays = 20;
 constexpr int kItems = 200;
 
-class CardRepository final : public NetworkRepository {
+class CardRepository final : public KitchenDisplayApi {
 public:
     QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList deviceIdList) override
     {
@@ -73,7 +74,7 @@ struct Rig {
             return;
         QCoro::waitFor(LocalRepository::instance().saveShopId(QStringLiteral("S7")));
         AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
-        NetworkRepository::install(&cloud);
+        KitchenDisplayApi::install(&cloud);
         QCoro::waitFor(WebSocketServerHandle::instance().start(QStringLiteral("192.168.1.20")));
         for (int i = 0; i < kDisplays; ++i) {
             auto relay = std::make_unique<LoopbackRelay>();

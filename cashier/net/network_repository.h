@@ -22,10 +22,8 @@ struct BeginHandoverShiftEntity;
 struct BusinessCompositionEntity;
 struct BusinessOverviewEntity;
 struct CalculateMemberScoreAmt;
-struct CallFoodPickUpCallNumberModel;
 struct CallFoodPickUpConfig;
 struct CallFoodPickUpDefaultConfig;
-struct CallFoodPickUpMakingNumberModel;
 struct CashierActListEntity;
 struct CheckPasswordResult;
 struct CollectionStatisticsEntity;
@@ -47,7 +45,6 @@ struct GetShopConfigEntity;
 struct GoodsSpuEntity;
 struct JdShopInfo;
 struct JdshopAuthinfo;
-struct KdsCardItemList;
 struct KeyAndRandom;
 struct ListAreas;
 struct ListAttachGroupEntity;
@@ -638,24 +635,6 @@ public:
     verificationCouponFirstInfoQuery(Text verificationRecordId, Text requestId = std::nullopt);
     virtual QCoro::Task<bool> revokeVerificationCouponFirst(Text busiOrderId, Text revokeType,
                                                             Text verificationRecordId);
-
-    // ---- kitchen display relay and call numbers ------------------------------------------------
-    // The kitchen-display server relays its devices' requests through these two: the ids, the
-    // operator and the item operations go as the device sent them. Neither toasts nor covers the
-    // screen; failures reach the device.
-    virtual QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList deviceIdList);
-    // optKdsItemDTOList: the device's item operations (a JSON array), sent as they came.
-    virtual QCoro::Task<NetResult<PlainBaseResult>> optKdsItem(Text optKdsDeviceId, Text optType,
-                                                               Json optKdsItemDTOList, Text optKdsUser);
-    // sortType: "0" the current lists, "2" the history. Reply: CallFoodPickUpCallNumberModel.
-    virtual QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> listCallNumber(Text shopId, Text merchId,
-                                                                                     QStringList callStatusList,
-                                                                                     Text sortType, bool showLoading);
-    // Reply: CallFoodPickUpMakingNumberModel.
-    virtual QCoro::Task<std::optional<CallFoodPickUpMakingNumberModel>> listMakingCallNumber(Text shopId,
-                                                                                             Text merchId);
-    virtual QCoro::Task<NetResult<PlainBaseResult>> updateCallStatus(Text callNumberId, Text callStatus,
-                                                                     bool showLoading);
 
     // ---- goods editing, stock settings and delivery-platform goods -----------------------------
     // requestJson: the JSON text of a CreateGoodsRequestEntity; data: the map the temporary goods

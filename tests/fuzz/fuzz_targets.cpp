@@ -7,6 +7,7 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "net/socket/web_socket_server.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
@@ -197,7 +198,7 @@ void kdsFrame(std::string_view input)
 }
 
 // The cloud side of the kitchen-display relay: every call fails at once, without a network.
-class OfflineKdsRepository final : public NetworkRepository {
+class OfflineKdsRepository final : public KitchenDisplayApi {
 public:
     QCoro::Task<NetResult<KdsCardItemList>> pullKDSItemList(QStringList) override { co_return std::unexpected(offline()); }
     QCoro::Task<NetResult<PlainBaseResult>> optKdsItem(Text, Text, Json, Text) override { co_return std::unexpected(offline()); }
@@ -218,7 +219,7 @@ void kdsServerFrame(std::string_view input)
 {
     static const bool ready = [] {
         static OfflineKdsRepository repository;
-        NetworkRepository::install(&repository);
+        KitchenDisplayApi::install(&repository);
         AddDeviceManager::instance().bindPrintType = QStringLiteral("1");
         (void)WebSocketServerHandle::instance();
         return true;

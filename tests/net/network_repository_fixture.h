@@ -145,6 +145,15 @@ using Call = std::function<QCoro::Task<QString>(Args &)>;
         }                                                                                                              \
     }
 
+// The same for an operation of one server area's own interface (`area::instance()`).
+#define AREA_OP(area, name, call)                                                                                      \
+    {                                                                                                                  \
+        #name, [](Args &a) -> QCoro::Task<QString> {                                                                   \
+            (void)a;                                                                                                   \
+            co_return describe(co_await area::instance().call);                                                        \
+        }                                                                                                              \
+    }
+
 // An operation table of the golden test: its operations by name, and the stem of its two files
 // under tests/data: "<stem>_cases.json" (the calls) and "<stem>_operations.txt" (what they sent and
 // got). Each table's test file adds itself at start-up; the golden test runs them all.

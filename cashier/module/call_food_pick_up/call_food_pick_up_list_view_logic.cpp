@@ -5,7 +5,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_number_search_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_voice_play_manager.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "pub/entity/codes/call_number_codes.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_clock.h"
@@ -102,7 +102,7 @@ QCoro::Task<> CallFoodPickUpListViewLogic::fetchListCallNumber(bool showLoading)
                  : QStringList{QString(CallNumberCodes::statusWaiting), QString(CallNumberCodes::statusCalled)};
     const QString sortType(_history ? CallNumberCodes::sortHistory : CallNumberCodes::sortCurrent);
     const std::optional<CallFoodPickUpCallNumberModel> reply =
-        co_await NetworkRepository::instance().listCallNumber(ids.shopId, ids.merchId, statuses, sortType, showLoading);
+        co_await KitchenDisplayApi::instance().listCallNumber(ids.shopId, ids.merchId, statuses, sortType, showLoading);
     if (!self || seq != _fetchSeq)
         co_return;
     if (reply && reply->detail) {
@@ -160,7 +160,7 @@ QCoro::Task<> CallFoodPickUpListViewLogic::updateCallStatus(QString callNumberId
     const std::optional<QString> id = callNumberId;
     const std::optional<QString> status = callStatus;
     const bool loading = !_history;
-    const auto result = co_await NetworkRepository::instance().updateCallStatus(id, status, loading);
+    const auto result = co_await KitchenDisplayApi::instance().updateCallStatus(id, status, loading);
     if (!self || !result)
         co_return;
     if (_history) {

@@ -1,4 +1,5 @@
-#include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
+
 #include "net/repository/repository_support.h"
 #include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
 
@@ -15,14 +16,26 @@ const Operation listMakingCallNumber{"shop/busiConfig/v1/listMakingCallNumber", 
 const Operation updateCallStatus{"shop/busiConfig/v1/updateCallStatus", F(true, true)};
 } // namespace op
 
+KitchenDisplayApi *g_kitchenDisplayReplacement = nullptr;
+
 } // namespace
 
-QCoro::Task<NetResult<KdsCardItemList>> NetworkRepository::pullKDSItemList(QStringList deviceIdList)
+KitchenDisplayApi &KitchenDisplayApi::instance()
+{
+    if (g_kitchenDisplayReplacement)
+        return *g_kitchenDisplayReplacement;
+    static KitchenDisplayApi *ins = new KitchenDisplayApi(); // alive until the process ends
+    return *ins;
+}
+
+void KitchenDisplayApi::install(KitchenDisplayApi *replacement) { g_kitchenDisplayReplacement = replacement; }
+
+QCoro::Task<NetResult<KdsCardItemList>> KitchenDisplayApi::pullKDSItemList(QStringList deviceIdList)
 {
     return post<KdsCardItemList>(op::pullKDSItemList, Body().texts("deviceIdList", deviceIdList));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::optKdsItem(Text optKdsDeviceId, Text optType,
+QCoro::Task<NetResult<PlainBaseResult>> KitchenDisplayApi::optKdsItem(Text optKdsDeviceId, Text optType,
                                                                       Json optKdsItemDTOList, Text optKdsUser)
 {
     return post<PlainBaseResult>(op::optKdsItem, Body()
@@ -32,7 +45,7 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::optKdsItem(Text optKd
                                                      .text("optKdsUser", optKdsUser));
 }
 
-QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> NetworkRepository::listCallNumber(Text shopId, Text merchId,
+QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> KitchenDisplayApi::listCallNumber(Text shopId, Text merchId,
                                                                    QStringList callStatusList, Text sortType,
                                                                    bool showLoading)
 {
@@ -48,13 +61,13 @@ QCoro::Task<std::optional<CallFoodPickUpCallNumberModel>> NetworkRepository::lis
                               withLoading(op::listCallNumber, showLoading));
 }
 
-QCoro::Task<std::optional<CallFoodPickUpMakingNumberModel>> NetworkRepository::listMakingCallNumber(Text shopId,
+QCoro::Task<std::optional<CallFoodPickUpMakingNumberModel>> KitchenDisplayApi::listMakingCallNumber(Text shopId,
                                                                                                   Text merchId)
 {
     return recordOrNull<CallFoodPickUpMakingNumberModel>(op::listMakingCallNumber, Body().text("shopId", shopId).text("merchId", merchId));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::updateCallStatus(Text callNumberId, Text callStatus,
+QCoro::Task<NetResult<PlainBaseResult>> KitchenDisplayApi::updateCallStatus(Text callNumberId, Text callStatus,
                                                                             bool showLoading)
 {
     return post<PlainBaseResult>(op::updateCallStatus,

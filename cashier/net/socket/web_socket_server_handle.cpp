@@ -2,7 +2,7 @@
 
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
@@ -207,7 +207,7 @@ void WebSocketServerHandle::_relayEnded(const std::optional<QString> &requester)
 QCoro::Task<> WebSocketServerHandle::_pullKDSItemList(QStringList deviceIds, std::optional<QString> requester)
 {
     _relayStarted(requester);
-    NetResult<KdsCardItemList> result = co_await NetworkRepository::instance().pullKDSItemList(deviceIds);
+    NetResult<KdsCardItemList> result = co_await KitchenDisplayApi::instance().pullKDSItemList(deviceIds);
     _relayEnded(requester);
     if (result) {
         kdsLog(QStringLiteral("拉取kds卡片数据成功, 推送给客户端"));
@@ -256,7 +256,7 @@ QCoro::Task<> WebSocketServerHandle::_optKdsItem(QString clientId, Json list, QS
     const QString deviceId = WebSocketServer::deviceIdOf(clientId);
     const std::optional<QString> requester = clientId;
     _relayStarted(requester);
-    NetResult<PlainBaseResult> result = co_await NetworkRepository::instance().optKdsItem(deviceId, type, list, user);
+    NetResult<PlainBaseResult> result = co_await KitchenDisplayApi::instance().optKdsItem(deviceId, type, list, user);
     _relayEnded(requester);
     const std::optional<QString> display = displayOf(deviceId);
     if (!result) {

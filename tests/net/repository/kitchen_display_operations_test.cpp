@@ -1,5 +1,6 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
+#include "net/repository/kitchen_display_api.h"
 
 using namespace repotest;
 
@@ -8,13 +9,16 @@ namespace {
 const OperationTable &kitchenDisplayOperations()
 {
     static const OperationTable table = {
-        OP(pullKDSItemList, pullKDSItemList(a.l("deviceIdList"))),
-        OP(optKdsItem, optKdsItem(a.t("optKdsDeviceId"), a.t("optType"), a.j("optKdsItemDTOList").value_or(json()),
-                                  a.t("optKdsUser"))),
-        OP(listCallNumber, listCallNumber(a.t("shopId"), a.t("merchId"), a.l("callStatusList"), a.t("sortType"),
-                                          a.b("showLoading"))),
-        OP(listMakingCallNumber, listMakingCallNumber(a.t("shopId"), a.t("merchId"))),
-        OP(updateCallStatus, updateCallStatus(a.t("callNumberId"), a.t("callStatus"), a.b("showLoading"))),
+        AREA_OP(KitchenDisplayApi, pullKDSItemList, pullKDSItemList(a.l("deviceIdList"))),
+        AREA_OP(KitchenDisplayApi, optKdsItem,
+                optKdsItem(a.t("optKdsDeviceId"), a.t("optType"), a.j("optKdsItemDTOList").value_or(json()),
+                           a.t("optKdsUser"))),
+        AREA_OP(KitchenDisplayApi, listCallNumber,
+                listCallNumber(a.t("shopId"), a.t("merchId"), a.l("callStatusList"), a.t("sortType"),
+                               a.b("showLoading"))),
+        AREA_OP(KitchenDisplayApi, listMakingCallNumber, listMakingCallNumber(a.t("shopId"), a.t("merchId"))),
+        AREA_OP(KitchenDisplayApi, updateCallStatus,
+                updateCallStatus(a.t("callNumberId"), a.t("callStatus"), a.b("showLoading"))),
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/entity/kds/kds_card_item_list.h"
@@ -31,7 +32,7 @@ using Json = nlohmann::ordered_json;
 
 // The cloud side of the relay: records every call and answers after `delayMs` on the fake clock,
 // with the next scripted result (a success without items when none is scripted).
-class RelayRepository : public NetworkRepository {
+class RelayRepository : public KitchenDisplayApi {
 public:
     int delayMs = 0;
     std::vector<QStringList> pulls;
@@ -108,9 +109,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(prepareKdsRegister());
-        NetworkRepository::install(&cloud);
+        KitchenDisplayApi::install(&cloud);
     }
-    void TearDown() override { NetworkRepository::install(nullptr); }
+    void TearDown() override { KitchenDisplayApi::install(nullptr); }
 
     static WebSocketServerHandle &handle() { return WebSocketServerHandle::instance(); }
     void startHandle() { QCoro::waitFor(handle().start(QStringLiteral("192.168.1.20"))); }

@@ -13,7 +13,7 @@
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
+#include "net/repository/kitchen_display_api.h"
 #include "net/socket/web_socket_client.h"
 #include "net/token_invalid_manager.h"
 #include "pub/constants/app_edition.h"
@@ -367,7 +367,7 @@ QCoro::Task<> LargeScreenSocketLogic::fetchMakingNumber()
     const QString merchId = *shop->merchId;
     QPointer<LargeScreenSocketLogic> self(this);
     const std::optional<CallFoodPickUpMakingNumberModel> answer
-        = co_await NetworkRepository::instance().listMakingCallNumber(shopId, merchId);
+        = co_await KitchenDisplayApi::instance().listMakingCallNumber(shopId, merchId);
     if (!self)
         co_return;
     MqttCallNumberContent content;
