@@ -6,7 +6,7 @@
 #include "pub/constants/flag_codes.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/shift/query_open_shift_status.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/manager/shop_manager.h"
@@ -50,7 +50,7 @@ QCoro::Task<bool> CommonUtils::isOpenShift()
     const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
     if (!config || config->handoverShiftFlag != Flag::yes)
         co_return true;
-    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
+    const std::optional<QueryOpenShiftStatus> status = co_await ShiftApi::instance().queryOpenShiftStatus();
     if (!status)
         co_return false;
     if (status->detail == true)

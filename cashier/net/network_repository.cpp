@@ -70,8 +70,6 @@ const Operation finishOrder{"shop/tessaryBusi/v1/finishOrder", F(true, true)};
 const Operation listPayList{"/shop/tessaryBusi/v1/listPayList", F(true, true)};
 const Operation orderDetail{"shop/tessaryBusi/v1/orderDetail", F(true, false)};
 const Operation vipRecharge{"shop/tessaryBusi/v1/vipRecharge", F(true, true)};
-// voucher verification
-const Operation verificationCouponFirstList{"/shop/tessaryBusi/v1/verificationCouponFirstList", F(true, true)};
 // printers, print jobs and print flows
 const Operation listPrintDevice{"shop/busiConfig/v1/listPrintDevice", F(true, false)};
 const Operation addPrinter{"shop/busiConfig/v1/addPrintDevice", F(true, true)};
@@ -121,8 +119,6 @@ const Operation messageList{"/shop/userManage/v1/messageList", F(true, true)};
 const Operation unReadMessageToastList{"/shop/userManage/v1/messageToastList", F(true, false)};
 const Operation messageRead{"/shop/userManage/v1/messageRead", F(true, true)};
 const Operation messageDetail{"/shop/userManage/v1/messageDetail", F(true, true)};
-// members
-const Operation getMemberConfig{"vip/memberMgt/v1/getMemberConfig", F(false, false)};
 // shop configuration
 const Operation shopOrderDetailNet{"shop/shopManage/v1/shopOrderDetail", F(false, false)};
 const Operation shopDetailByTableIdNet{"shop/shopManage/v1/shopDetailByTableId", F(false, true)};
@@ -148,16 +144,6 @@ QString refundOrderIdOf(const QString &jsonTextBody)
     return request ? request->busiOrderId.value_or(QString()) : QString();
 }
 
-void appendFinishDeposits(Body &body, const RepositoryFinishOptions &options)
-{
-    body.text("depositRefundType", options.refundMethod);
-    if (options.printEarnestRefundTicket)
-        body.flag("isPrintDepositRefundTicket", *options.printEarnestRefundTicket);
-    else
-        body.null("isPrintDepositRefundTicket");
-    body.maps("depositList", options.tessaryDepositList);
-}
-
 NetworkRepository *g_replacement = nullptr;
 
 } // namespace
@@ -175,17 +161,6 @@ NetworkRepository &NetworkRepository::instance()
 void NetworkRepository::install(NetworkRepository *replacement) { g_replacement = replacement; }
 
 NetworkRepository &networkRepository() { return NetworkRepository::instance(); }
-
-void NetworkRepository::_refreshSettleAmount(const QString &busiOrderId)
-{
-    const RepositoryHooks &hooks = RepositoryHooks::instance();
-    if (!hooks.isDinnerMode || !hooks.isDinnerMode())
-        return;
-    if (!hooks.tableScreenRegistered || !hooks.tableScreenRegistered() || busiOrderId.isEmpty())
-        return;
-    if (hooks.singleTableCalculateSettleAmount)
-        hooks.singleTableCalculateSettleAmount(busiOrderId);
-}
 
 // ---- tables and dine-in orders -------------------------------------------------------------------
 
@@ -317,7 +292,7 @@ QCoro::Task<bool> NetworkRepository::goodsRefund(QString requestJson)
 {
     const bool ok = co_await succeeded(op::goodsRefund, requestJson);
     if (ok)
-        _refreshSettleAmount(refundOrderIdOf(requestJson));
+        refreshSettleAmount(refundOrderIdOf(requestJson));
     co_return ok;
 }
 
@@ -355,7 +330,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::queryPayList(Text busiOrderId)
 {
     RequestBody body = Body().text("busiOrderId", busiOrderId).merchId().shopId();
     NetResult<Json> result = co_await post<Json>(op::queryPayList, std::move(body));
-    _refreshSettleAmount(busiOrderId.value_or(QString()));
+    refreshSettleAmount(busiOrderId.value_or(QString()));
     co_return result;
 }
 
@@ -364,7 +339,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::operateCashierDiscount(Json requ
     const QString orderId = ApiClientManager::_jsonText(request, "busiOrderId");
     const QString text = QString::fromStdString(request.dump());
     NetResult<Json> result = co_await post<Json>(op::operateCashierDiscount, text);
-    _refreshSettleAmount(orderId);
+    refreshSettleAmount(orderId);
     co_return result;
 }
 
@@ -541,14 +516,6 @@ QCoro::Task<NetResult<Json>> NetworkRepository::vipRecharge(qint64 cashierType, 
                                               .text("countryDialCode", countryDialCode)
                                               .cashierId()
                                               .maps("couponList", couponList));
-}
-
-// ---- voucher verification ------------------------------------------------------------------------
-
-QCoro::Task<std::optional<VerificationCouponFirstList>> NetworkRepository::verificationCouponFirstList(Text tableId)
-{
-    return recordOrNull<VerificationCouponFirstList>(op::verificationCouponFirstList,
-                                                     Body().text("tableId", tableId).cashierId());
 }
 
 // ---- printers, print jobs and print flows --------------------------------------------------------
@@ -1077,15 +1044,6 @@ QCoro::Task<bool> NetworkRepository::messageRead(Text messageId)
 QCoro::Task<std::optional<Json>> NetworkRepository::messageDetail(Text messageId)
 {
     return recordOrNull<Json>(op::messageDetail, Body().text("messageId", messageId));
-}
-
-// ---- members -------------------------------------------------------------------------------------
-
-QCoro::Task<std::optional<MemberConfigEntity>> NetworkRepository::getMemberConfig()
-{
-    // The member service files member configurations under the one organisation "1001", whatever
-    // the login record's own org number.
-    return recordOrNull<MemberConfigEntity>(op::getMemberConfig, Body().fixed("orgNo", "1001").merchId().shopId());
 }
 
 // ---- shop configuration --------------------------------------------------------------------------

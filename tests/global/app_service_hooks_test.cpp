@@ -14,7 +14,7 @@
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/net_ui_hooks.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "net/repository_hooks.h"
 #include "net/token_invalid_manager.h"
 #include "pub/entity/cart/request_goods_calculate.h"
@@ -59,8 +59,8 @@ void pushOnPrintTopic(const QByteArray &payload)
     MqttEngine::routeMessage(TopicApis::printTopic() + QLatin1Char('/'), payload);
 }
 
-// A repository whose member configuration has the full-payment rule.
-class RuleTwoRepository : public NetworkRepository {
+// Members whose configuration has the full-payment rule.
+class RuleTwoMembers : public MemberApi {
 public:
     QCoro::Task<std::optional<MemberConfigEntity>> getMemberConfig() override
     {
@@ -154,10 +154,10 @@ TEST_F(AppServiceHooksTest, aTokenExpiryClearsTheSession)
     CacheService::instance().setCouponListWithTable({voucher});
     ASSERT_EQ(CacheService::instance().couponListWithTable().size(), 1);
     MemberConfigNotifier &memberConfig = MemberConfigNotifier::memberConfigProvider();
-    RuleTwoRepository repository;
-    NetworkRepository::install(&repository);
+    RuleTwoMembers members;
+    MemberApi::install(&members);
     QCoro::waitFor(memberConfig.fetchMemberConfig());
-    NetworkRepository::install(nullptr);
+    MemberApi::install(nullptr);
     ASSERT_EQ(memberConfig.memberDiscountRule(), "2");
 
     TokenInvalidManager::instance().tokenInvalid(QStringLiteral("JWT_TO"));

@@ -9,7 +9,7 @@
 #include "module/member/member_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_detail_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
@@ -211,7 +211,7 @@ TEST_P(SingleFlightActionsFlowTest, AnActionPressedAgainWhileItRunsReachesTheSer
     ASSERT_NO_FATAL_FAILURE(press(c, false));
 
     // A request sent after all of these reaches the server after any second one would have.
-    const auto sentinel = QCoro::waitFor(NetworkRepository::instance().queryHandoverShiftList(QStringLiteral("after")));
+    const auto sentinel = QCoro::waitFor(ShiftApi::instance().queryHandoverShiftList(QStringLiteral("after")));
     Q_UNUSED(sentinel)
     EXPECT_EQ(sent(c), 1);
     server.releaseHeld();

@@ -16,6 +16,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "net/repository_hooks.h"
 #include "net/request_identity.h"
 #include "pub/entity/request/request_first_pay.h"

@@ -2,6 +2,8 @@
 #include "net/network_repository_records.h"
 
 #include "net/local/local_repository.h"
+#include "net/repository/member_api.h"
+#include "net/repository/voucher_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -110,7 +112,7 @@ const OperationTable &coreOperations()
                                     a.t("paymentName"), a.t("paymentNameId"), a.t("presentAmount"),
                                     a.t("rechargeType"), a.t("ruleId"), a.t("score"), a.t("tel"), a.t("authCode"))),
         // voucher verification
-        OP(verificationCouponFirstList, verificationCouponFirstList(a.t("tableId"))),
+        AREA_OP(VoucherApi, verificationCouponFirstList, verificationCouponFirstList(a.t("tableId"))),
         // printers, print jobs and print flows
         OP(listPrintDevice, listPrintDevice(a.n("offset"), a.n("limit"), a.t("deviceId"))),
         OP(addPrinter, addPrinter(a.q("deviceName"), a.q("connectType"), a.q("printType"), a.q("brandType"),
@@ -202,7 +204,7 @@ const OperationTable &coreOperations()
         OP(messageRead, messageRead(a.t("messageId"))),
         OP(messageDetail, messageDetail(a.t("messageId"))),
         // members
-        OP(getMemberConfig, getMemberConfig()),
+        AREA_OP(MemberApi, getMemberConfig, getMemberConfig()),
         // shop configuration
         OP(shopOrderDetailNet, shopOrderDetailNet()),
         OP(shopDetailByTableIdNet, shopDetailByTableIdNet(a.t("tableId"))),
@@ -615,7 +617,7 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         {"verificationCouponFirstList", "shop/tessaryBusi/v1/verificationCouponFirstList",
          json{{"rows", json::array({json{{"verificationRecordId", "VR1"}, {"tableId", "T1"}, {"num", 2}}})}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().verificationCouponFirstList(QStringLiteral("T1"));
+             auto r = co_await VoucherApi::instance().verificationCouponFirstList(QStringLiteral("T1"));
              co_return r && r->rows && !r->rows->isEmpty()
                  ? text(r->rows->first().verificationRecordId) + QLatin1Char(' ')
                        + QString::number(r->rows->first().num.value_or(-1))

@@ -3,6 +3,7 @@
 #include "module/account_manager/credit_bill_list_provider.h"
 #include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
@@ -106,7 +107,7 @@ QCoro::Task<> AccountManagerUserListProvider::getUserList(bool refresh, std::opt
         co_return;
     const qint64 limit = _pager->pageSize();
     const qint64 offset = _pager->offset();
-    auto reply = co_await NetworkRepository::instance().creditUserList(limit, filter, offset);
+    auto reply = co_await CreditApi::instance().creditUserList(limit, filter, offset);
     if (!self)
         co_return;
     if (sequence != _sequence) {
@@ -128,7 +129,7 @@ AccountManagerDeleteProvider &AccountManagerDeleteProvider::instance()
 QCoro::Task<bool> AccountManagerDeleteProvider::deleteUser(QString creditUserId)
 {
     const NetworkRepository::Text id = creditUserId;
-    const bool deleted = co_await NetworkRepository::instance().deletedCreditUser(id);
+    const bool deleted = co_await CreditApi::instance().deletedCreditUser(id);
     if (deleted)
         co_await _list->getUserList(true);
     co_return deleted;

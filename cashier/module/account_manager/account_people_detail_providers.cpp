@@ -2,6 +2,7 @@
 
 #include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ QCoro::Task<> AccountPeopleDetailProvider::setCreditUserId(CreditUserList row)
         Q_EMIT stateChanged();
     }
     const NetworkRepository::Text userId = id;
-    const std::optional<QueryCreditUserInfoEntity> reply = co_await NetworkRepository::instance().queryCreditUserInfo(userId);
+    const std::optional<QueryCreditUserInfoEntity> reply = co_await CreditApi::instance().queryCreditUserInfo(userId);
     if (!self || sequence != _sequence)
         co_return;
     _state = reply ? reply->detail : std::nullopt;

@@ -1,7 +1,7 @@
 #include "module/account_manager/add_accounter_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/constants/flag_codes.h"
 #include "utils/app_toast.h"
 
@@ -135,7 +135,7 @@ QCoro::Task<bool> AddAccounterLogic::confirmTask()
     const QString dialCode = _countryDialCode;
     const QString mobileText = mobile;
     const QString nameText = name;
-    const bool ok = co_await NetworkRepository::instance().addOrModefyCreditUser(
+    const bool ok = co_await CreditApi::instance().addOrModefyCreditUser(
         dialCode, fen, creditUserId, editing, mobileText, needPasswordCode, passwordText, nameText);
     if (!self)
         co_return ok;

@@ -1,4 +1,5 @@
 #include "module/account_manager/credit_bill_list_provider.h"
+#include "net/repository/credit_api.h"
 
 #include <QPointer>
 
@@ -28,8 +29,8 @@ QCoro::Task<> CreditBillListProvider::getList(bool refresh)
     const Query next = query();
     const qint64 limit = _pager->pageSize();
     const qint64 offset = _pager->offset();
-    auto reply = co_await NetworkRepository::instance().creditListList(next.filter.endTime, limit, offset,
-                                                                       next.filter.startTime, next.options);
+    auto reply = co_await CreditApi::instance().creditListList(next.filter.endTime, limit, offset,
+                                                               next.filter.startTime, next.options);
     if (!self)
         co_return;
     if (sequence != _sequence) {

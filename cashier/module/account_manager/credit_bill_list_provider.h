@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/account_manager/account_state.h"
-#include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/entity/credit/credit_list_list_entity.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
 #include "pub/widget/refresher/page_total.h"
@@ -48,7 +48,7 @@ Q_SIGNALS:
 protected:
     struct Query {
         AccountState filter;
-        NetworkRepository::CreditListListOptions options;
+        CreditApi::CreditListListOptions options;
     };
     CreditBillListProvider();
     // The filter and the keys of the next request, read when it is made.

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/ext/string_ext.h"
@@ -167,8 +168,8 @@ QCoro::Task<RepaymentOutcome> PayStyleSelectProvider::creditRepayment(std::optio
         MoneyActionBook::action(MoneyAction::Kind::repayment, sent.creditUserId, fenOf(sent.repayAmount));
     co_await MoneyActionBook::keep(kept);
     const CreditRepaymentAnswer answer =
-        co_await NetworkRepository::instance().creditRepayment(code, cashierType, sent.creditOrderIdList, userId,
-                                                               discount, repay, method.id, method.paymentName, total);
+        co_await CreditApi::instance().creditRepayment(code, cashierType, sent.creditOrderIdList, userId,
+                                                       discount, repay, method.id, method.paymentName, total);
     const RepaymentOutcome outcome = outcomeOf(answer);
     // A repayment the server still waits for has no outcome yet: it stays kept, and the next login
     // shows what the server has of the customer then.

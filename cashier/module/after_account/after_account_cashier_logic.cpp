@@ -23,6 +23,8 @@
 #include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/ext/int_formating.h"
@@ -157,7 +159,7 @@ QCoro::Task<> AfterAccountCashierLogic::queryActList()
 {
     QPointer<AfterAccountCashierLogic> self(this);
     actList.reset();
-    NetResult<CashierActListEntity> reply = co_await NetworkRepository::instance().cashierActList();
+    NetResult<CashierActListEntity> reply = co_await MarketingApi::instance().cashierActList();
     if (!self || !reply || !reply->has_value())
         co_return;
     actList = (*reply)->data.value_or(QList<CashierActListEntityData>());
@@ -167,7 +169,7 @@ QCoro::Task<> AfterAccountCashierLogic::queryActList()
 QCoro::Task<> AfterAccountCashierLogic::_getMemberInfo(QString memberId)
 {
     QPointer<AfterAccountCashierLogic> self(this);
-    NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!self || !reply || !reply->has_value() || !(*reply)->data)
         co_return;
     memberInfo = *(*reply)->data;

@@ -15,6 +15,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/discount_type.h"
 #include "pub/entity/codes/member_benefit_type.h"
@@ -491,7 +492,7 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerification(PayTypeInfo method, 
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString orderId = table ? table->busiOrderId.value_or(QString()) : QString();
     const NetResult<AfterCouponPrepareEntity> reply =
-        co_await NetworkRepository::instance().postPayOrderCouponPrepare(orderId, *code, source);
+        co_await VoucherApi::instance().postPayOrderCouponPrepare(orderId, *code, source);
     if (!self)
         co_return;
     if (!reply) {

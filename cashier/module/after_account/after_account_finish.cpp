@@ -24,6 +24,7 @@
 #include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/ext/int_formating.h"
@@ -176,7 +177,7 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
     if (!ebo301 && error.retCode != ReplyCode::vouchersBlockCancelling)
         co_return;
     const std::optional<VerificationCouponFirstList> vouchers =
-        co_await NetworkRepository::instance().verificationCouponFirstList(table.tableId);
+        co_await VoucherApi::instance().verificationCouponFirstList(table.tableId);
     if (!self)
         co_return;
     if (vouchers && vouchers->rows && !vouchers->rows->isEmpty())

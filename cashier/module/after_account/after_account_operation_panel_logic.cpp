@@ -21,6 +21,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/discount_type.h"
@@ -1057,7 +1058,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintGuestTicket()
     if (orderId.isEmpty())
         co_return false;
     const QStringList guestTicket{QStringLiteral("1")};
-    const NetResult<PrintH5Entity> reply = co_await NetworkRepository::instance().printH5(orderId, guestTicket);
+    const NetResult<PrintH5Entity> reply = co_await OrderRecordApi::instance().printH5(orderId, guestTicket);
     if (!reply)
         co_return false;
     AppToast::showToast(Messages::text("dinner_account_reprint_customer_success"));

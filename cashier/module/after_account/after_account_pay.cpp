@@ -23,6 +23,7 @@
 #include "module/member/member_information_logic.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
@@ -266,7 +267,7 @@ QCoro::Task<> AfterAccountCashierLogic::toPay(PayTypeInfo method)
             co_return;
         }
         const QString memberId = memberInfo->memberId.value_or(QString());
-        NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+        NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
         if (!self)
             co_return;
         if (reply && reply->has_value() && (*reply)->data) {

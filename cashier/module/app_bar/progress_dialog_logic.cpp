@@ -8,6 +8,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/log/log_work.h"
@@ -222,7 +223,7 @@ QCoro::Task<> ProgressDialogLogic::_loginQuery()
 
 QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
 {
-    const NetResult<CashierActListEntity> reply = co_await NetworkRepository::instance().cashierActList(false);
+    const NetResult<CashierActListEntity> reply = co_await MarketingApi::instance().cashierActList(false);
     // A reply with a payload: its activities (none listed counts as none).
     if (!reply || !reply->has_value())
         co_return;

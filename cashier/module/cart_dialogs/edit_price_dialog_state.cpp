@@ -1,7 +1,7 @@
 #include "module/cart_dialogs/edit_price_dialog_state.h"
 
 #include "module/cart_dialogs/cart_dialog_support.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/widget/keypad_keys.h"
 
@@ -80,7 +80,7 @@ QCoro::Task<std::optional<QString>> EditPriceDialogState::submit()
     const QString spuId = _spuId;
     const QString price = *fen;
     _sending = true;
-    const bool accepted = co_await NetworkRepository::instance().skuVariablePrice(spuId, skuId, price);
+    const bool accepted = co_await GoodsEditApi::instance().skuVariablePrice(spuId, skuId, price);
     if (self)
         self->_sending = false;
     co_return accepted ? std::optional<QString>(price) : std::nullopt;

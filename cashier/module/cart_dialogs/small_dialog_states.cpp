@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "utils/app_toast.h"
 #include "utils/key_board_utils.h"
 
@@ -46,7 +46,7 @@ QCoro::Task<std::optional<qint64>> WeightUnitRulesDialogState::submit(QString in
     const QString unitName = _unitName;
     _sending = true;
     // A refusal has shown the request's own toast; the weighing goes on with the typed rule.
-    co_await NetworkRepository::instance().modifyGoodsUnit(unitId, rule, unitName);
+    co_await GoodsEditApi::instance().modifyGoodsUnit(unitId, rule, unitName);
     if (self)
         self->_sending = false;
     co_return value;

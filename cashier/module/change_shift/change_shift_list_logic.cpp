@@ -5,6 +5,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/change_shift/shift_page_rows.h"
 #include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/currency_symbol.h"
@@ -91,7 +92,7 @@ QCoro::Task<> ChangeShiftListLogic::runFetch(bool isRefresh)
     const qint64 limit = pageSize;
     const qint64 offset = _controlHelp->offset();
     std::optional<PageHandoverShiftList> page =
-        co_await NetworkRepository::instance().pageHandoverShiftList(begin, end, user, limit, offset, status);
+        co_await ShiftApi::instance().pageHandoverShiftList(begin, end, user, limit, offset, status);
     if (!self)
         co_return;
     // A first page asked later decides the rows: this older reply is dropped.
@@ -200,7 +201,7 @@ QCoro::Task<> ChangeShiftListLogic::runReprint(ShiftList row)
     if (!co_await StaffPermissionHelper::staffPermissionQuery(title, StaffPermissionType::shiftRecordReprint))
         co_return;
     const std::optional<QString> id = row.shiftListId;
-    if (co_await NetworkRepository::instance().printHandoverShift(id))
+    if (co_await ShiftApi::instance().printHandoverShift(id))
         AppToast::showToast(Messages::text("reprintSuccessful"));
 }
 

@@ -12,6 +12,7 @@
 #include "module/change_shift/shift_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/service/money_action_book.h"
@@ -102,7 +103,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::queryHandoverShiftList()
 {
     QPointer<ChangeShiftMingDetailLogic> self(this);
     const std::optional<QString> id = _shiftList.shiftListId;
-    std::optional<QueryHandoverShiftList> reply = co_await NetworkRepository::instance().queryHandoverShiftList(id);
+    std::optional<QueryHandoverShiftList> reply = co_await ShiftApi::instance().queryHandoverShiftList(id);
     if (!self)
         co_return;
     // A failed header keeps what an earlier answer brought, but is announced as failed so that
@@ -164,7 +165,7 @@ void ChangeShiftMingDetailLogic::setBusy(bool busy)
         const std::optional<qint64> end = _endTime;                                                                   \
         const std::optional<qint64> start = _shiftList.handoverStartTime;                                             \
         const std::optional<QString> id = _shiftList.shiftListId;                                                     \
-        auto reply = co_await NetworkRepository::instance().method(end, start, id);                                   \
+        auto reply = co_await ShiftApi::instance().method(end, start, id);                                           \
         if (!self)                                                                                                    \
             co_return;                                                                                                \
         store(std::move(reply));                                                                                      \
@@ -190,7 +191,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::vipStatistics()
     const std::optional<qint64> end = _endTime;
     const std::optional<qint64> start = _shiftList.handoverStartTime;
     const std::optional<QString> id = _shiftList.shiftListId;
-    const std::optional<VipStatisticsEntity> reply = co_await NetworkRepository::instance().vipStatistics(end, start, id);
+    const std::optional<VipStatisticsEntity> reply = co_await ShiftApi::instance().vipStatistics(end, start, id);
     if (!self)
         co_return;
     store(reply);
@@ -256,7 +257,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::runHandover()
     // login whether the server has the shift handed over.
     const NetResult<entity::Json> reply =
         co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0),
-                                     [&] { return NetworkRepository::instance().handoverShift(end, flag, id); });
+                                     [&] { return ShiftApi::instance().handoverShift(end, flag, id); });
     const bool done = reply.has_value();
     if (!self)
         co_return;
@@ -277,7 +278,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::runReprint()
     setBusy(true);
     QPointer<ChangeShiftMingDetailLogic> self(this);
     const std::optional<QString> id = _shiftList.shiftListId;
-    const bool printed = co_await NetworkRepository::instance().printHandoverShift(id);
+    const bool printed = co_await ShiftApi::instance().printHandoverShift(id);
     if (self)
         setBusy(false);
     if (printed)

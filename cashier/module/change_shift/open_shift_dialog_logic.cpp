@@ -3,7 +3,7 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/shift/query_shop_shift.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
@@ -106,7 +106,7 @@ qint64 OpenShiftDialogLogic::pettyCashFen(const QString &text)
 QCoro::Task<> OpenShiftDialogLogic::runQueryShifts()
 {
     QPointer<OpenShiftDialogLogic> self(this);
-    const std::optional<QueryShopShift> reply = co_await NetworkRepository::instance().queryShopShift();
+    const std::optional<QueryShopShift> reply = co_await ShiftApi::instance().queryShopShift();
     if (!self)
         co_return;
     _shiftsAnswered = true;
@@ -153,7 +153,7 @@ QCoro::Task<> OpenShiftDialogLogic::runSubmit()
     const QString typed = _pettyCash;
     const qint64 fen = pettyCashFen(typed);
     const std::optional<ShopShifts> shift = _shifts->at(_selectedShiftIndex);
-    const bool opened = co_await NetworkRepository::instance().openShift(fen, shift);
+    const bool opened = co_await ShiftApi::instance().openShift(fen, shift);
     if (!self)
         co_return;
     if (!opened) {

@@ -5,7 +5,7 @@
 #include "module/change_shift/open_shift_data_view.h"
 #include "module/change_shift/open_shift_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/shift/begin_handover_shift_entity.h"
 #include "pub/entity/shift/page_handover_shift_list.h"
 #include "pub/entity/shift/query_open_shift_status.h"
@@ -92,7 +92,7 @@ void OpenShiftLogic::queryOpenShiftStatus() { runQueryStatus(); }
 QCoro::Task<> OpenShiftLogic::runQueryStatus()
 {
     QPointer<OpenShiftLogic> self(this);
-    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
+    const std::optional<QueryOpenShiftStatus> status = co_await ShiftApi::instance().queryOpenShiftStatus();
     if (!self || !status)
         co_return;
     _openShiftStatus = status->detail;
@@ -108,7 +108,7 @@ void OpenShiftLogic::queryOpenShiftList() { runQueryList(); }
 QCoro::Task<> OpenShiftLogic::runQueryList()
 {
     QPointer<OpenShiftLogic> self(this);
-    std::optional<QueryOpenShiftList> list = co_await NetworkRepository::instance().queryOpenShiftList();
+    std::optional<QueryOpenShiftList> list = co_await ShiftApi::instance().queryOpenShiftList();
     if (!self || !list)
         co_return;
     _openShiftList = std::move(list);
@@ -144,7 +144,7 @@ QCoro::Task<> OpenShiftLogic::runBeginHandover()
     const std::optional<qint64> start = d ? d->handoverStartTime : std::nullopt;
     const std::optional<QString> id = d ? d->shiftListId : std::nullopt;
     const std::optional<BeginHandoverShiftEntity> reply =
-        co_await NetworkRepository::instance().beginHandoverShift(end, start, id);
+        co_await ShiftApi::instance().beginHandoverShift(end, start, id);
     if (!self)
         co_return;
     // Without an answer nothing is known about unsettled orders: the page stays (the request has

@@ -3,7 +3,7 @@
 #include "module/change_shift/change_shift_list_logic.h"
 #include "module/change_shift/shift_util.h"
 #include "module/change_shift/shift_page_rows.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/provider/currency_symbol.h"
 
 #include <QPointer>
@@ -39,7 +39,7 @@ QCoro::Task<> RefundOrderShiftDetailDialogLogic::runFetch(bool isRefresh)
     const std::optional<QString> id = _shiftListId;
     const std::optional<QString> type = _shiftRefundOrderType;
     std::optional<PageShiftRefundOrderEntity> page =
-        co_await NetworkRepository::instance().pageShiftRefundOrder(limit, offset, id, type);
+        co_await ShiftApi::instance().pageShiftRefundOrder(limit, offset, id, type);
     if (!self)
         co_return;
     if (takeShiftPage(_dataList, page, isRefresh, sequence < _lastRefresh, *_controlHelp))

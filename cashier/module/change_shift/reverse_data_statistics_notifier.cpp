@@ -2,7 +2,7 @@
 #include "pub/entity/codes/shift_statistics_codes.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -61,7 +61,7 @@ QCoro::Task<> ReverseDataStatisticsNotifier::fetchReverseDataStatisticsList(qint
     const quint64 generation = ++_generation;
     const std::optional<QString> id = std::move(shiftListId);
     const std::optional<ReverseDataStatisticsListModel> reply =
-        co_await NetworkRepository::instance().reverseOrderStatistics(handoverEndTime, handoverStartTime, id);
+        co_await ShiftApi::instance().reverseOrderStatistics(handoverEndTime, handoverStartTime, id);
     if (!self || generation != _generation || !reply || !reply->detail)
         co_return;
     _state = *reply->detail;
@@ -143,7 +143,7 @@ QCoro::Task<> ReverseDataStatisticsDetailNotifier::fetchReverseDataStatisticsDet
     const qint64 offset = pager->offset();
     const std::optional<QString> id = std::move(shiftListId);
     const std::optional<ReverseDataStatisticsDetailModel> page =
-        co_await NetworkRepository::instance().pageReverseOrder(handoverEndTime, handoverStartTime, limit, offset, id);
+        co_await ShiftApi::instance().pageReverseOrder(handoverEndTime, handoverStartTime, limit, offset, id);
     if (!self || !pager)
         co_return;
     if (sequence < _lastRefresh) {

@@ -8,6 +8,7 @@
 #include "module/config/pay_utils.h"
 #include "module/config/selling_dialogs.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/codes/voucher_consume_status.h"
@@ -122,7 +123,7 @@ CouponVerifyUtil::prepareCouponFirst(QString couponCode, QString logTag, QString
         co_return std::nullopt;
     }
     NetResult<AfterCouponPrepareEntity> reply =
-        co_await NetworkRepository::instance().verificationCouponFirstPrepare(code, couponSource);
+        co_await VoucherApi::instance().verificationCouponFirstPrepare(code, couponSource);
     if (!reply) {
         cvLog(logTag + QStringLiteral(" 验券准备失败 ") + maskCode(code) + QStringLiteral(": ") + reply.error().retMsg);
         co_return reply;
@@ -228,7 +229,7 @@ QCoro::Task<> CouponVerifyUtil::verifyCouponFirst(QString busiOrderId, QString c
     isVerificationCouponGoods = false;
     const QString requestId = CommonUtils::requestPayId();
     const QString title = cvOr(prepared.title);
-    NetResult<VerificationCouponFirst> reply = co_await NetworkRepository::instance().verificationCouponFirst(
+    NetResult<VerificationCouponFirst> reply = co_await VoucherApi::instance().verificationCouponFirst(
         busiOrderId, checkOutType, cvOr(prepared.couponCode), prepared.couponCodeList.value_or(QStringList()),
         cvOr(prepared.couponInfo), QString::number(goods.couponNum), QString::number(goods.skuInfo.salePrice.value_or(0)),
         PayUtils::instance().getCouponPayType(couponSource), cvOr(payType.paymentName), cvOr(payType.paymentType),
@@ -310,7 +311,7 @@ QCoro::Task<> CouponVerifyUtil::queryVerificationCouponResult(QString title, qin
         for (int attempt = 1; attempt <= 3; ++attempt) {
             co_await AppClock::sleep(2000);
             std::optional<VerificationCouponFirstInfoQuery> query =
-                co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
+                co_await VoucherApi::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
             const QString replyStatus = query ? cvOr(query->status) : QString();
             if (replyStatus != PayStatus::waitingPay && replyStatus != PayStatus::waitingConfirm) {
                 finalStatus = replyStatus;
@@ -383,7 +384,7 @@ QCoro::Task<bool> CouponVerifyUtil::revokeVerificationCouponFirst(CouponRevokeTy
     }
     const QString recordId = cvOr(verificationRecordId);
     cvLog(QStringLiteral("撤销核销: ") + recordId + QStringLiteral(" / ") + cvOr(busiOrderId));
-    const bool ok = co_await NetworkRepository::instance().revokeVerificationCouponFirst(
+    const bool ok = co_await VoucherApi::instance().revokeVerificationCouponFirst(
         cvOr(busiOrderId), couponRevokeTypeValue(type), verificationRecordId);
     if (ok) {
         _removeRecord(recordId);
@@ -391,7 +392,7 @@ QCoro::Task<bool> CouponVerifyUtil::revokeVerificationCouponFirst(CouponRevokeTy
         co_return true;
     }
     std::optional<VerificationCouponFirstInfoQuery> query =
-        co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
+        co_await VoucherApi::instance().verificationCouponFirstInfoQuery(verificationRecordId, requestId);
     const QString status = query ? cvOr(query->status) : QString();
     if (status == VoucherConsumeStatus::succeeded) {
         _removeRecord(recordId);

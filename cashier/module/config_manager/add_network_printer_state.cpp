@@ -6,6 +6,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/printer_utils.h"
 #include "module/config_manager/config_manager_dialogs.h"
@@ -47,7 +48,7 @@ void AddNetworkPrinterState::initState() { fetchListStall(); }
 QCoro::Task<> AddNetworkPrinterState::fetchListStall()
 {
     QPointer<AddNetworkPrinterState> self(this);
-    const auto reply = co_await NetworkRepository::instance().listStall(QString());
+    const auto reply = co_await StallApi::instance().listStall(QString());
     if (!self)
         co_return; // the dialog closed meanwhile
     netForm().printerStallListProviders.setState(reply ? reply->rows.value_or(QList<StallInfo>{}) : QList<StallInfo>{});

@@ -3,6 +3,8 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
+#include "net/repository/stall_api.h"
 #include "pub/entity/codes/print_flow_status.h"
 #include "pub/entity/print/ticket_content.h"
 #include "pub/entity/stall/edit_booth_entity.h"
@@ -176,7 +178,7 @@ QVariantList PrintRecordController::rows() const
 QCoro::Task<> PrintRecordController::init()
 {
     QPointer<PrintRecordController> self(this);
-    auto reply = co_await NetworkRepository::instance().getListTicket();
+    auto reply = co_await StallApi::instance().getListTicket();
     if (!self)
         co_return;
     QStringList options{recordText("quanBu")};
@@ -328,7 +330,7 @@ QCoro::Task<> PrintRecordController::printContent(ListPrintFlow::Rows row)
         co_return;
     }
     const QStringList typeList{code};
-    auto reply = co_await NetworkRepository::instance().printH5(row.orderId, typeList);
+    auto reply = co_await OrderRecordApi::instance().printH5(row.orderId, typeList);
     if (reply && reply->has_value())
         AppToast::showToast(recordText("form_requestSuccess"));
 }

@@ -6,6 +6,7 @@
 #include "module/config_manager/printer_form_views.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/entity/codes/printer_device_status.h"
 #include "pub/entity/codes/stall_type.h"
 #include "pub/printer/printer_utils.h"
@@ -209,7 +210,7 @@ void PrinterPageLogic::initWith(std::optional<PrintInfo> info)
 QCoro::Task<> PrinterPageLogic::fetchListStall()
 {
     QPointer<PrinterPageLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().listStall(QString());
+    const auto reply = co_await StallApi::instance().listStall(QString());
     if (!self || !reply)
         co_return; // the dialog closed meanwhile, or nothing came: the lists stay
     const QList<StallInfo> rows = reply->rows.value_or(QList<StallInfo>{});

@@ -1,6 +1,7 @@
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 
 #include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 
 EarnestMoneyConsumptionViewModel &EarnestMoneyConsumptionViewModel::instance()
 {
@@ -17,7 +18,7 @@ void EarnestMoneyConsumptionViewModel::apply(const EarnestMoneyConsumptionState:
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::queryDepositListInPay(QString searchText)
 {
     const NetworkRepository::Text searchParam = std::move(searchText);
-    const std::optional<entity::Json> answer = co_await NetworkRepository::instance().queryDepositListInPay(searchParam);
+    const std::optional<entity::Json> answer = co_await DepositApi::instance().queryDepositListInPay(searchParam);
     std::optional<QList<DepositInPayModel>> rows;
     if (answer) {
         if (auto read = QueryDepositListInPayModel::fromJson(*answer); read && read->rows)
@@ -48,7 +49,7 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString bus
 {
     const NetworkRepository::Text order = std::move(busiOrderId);
     const NetworkRepository::Text deposit = std::move(depositId);
-    co_return co_await NetworkRepository::instance().orderBindDeposit(order, deposit);
+    co_return co_await DepositApi::instance().orderBindDeposit(order, deposit);
 }
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString busiOrderId, QString depositId)
@@ -58,7 +59,7 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString b
     _unbinding.insert(depositId);
     const NetworkRepository::Text order = std::move(busiOrderId);
     const NetworkRepository::Text deposit = depositId;
-    const bool released = co_await NetworkRepository::instance().orderUnBindDeposit(order, deposit);
+    const bool released = co_await DepositApi::instance().orderUnBindDeposit(order, deposit);
     // The model lives for the whole run, so it is still there when the answer comes.
     _unbinding.remove(depositId);
     co_return released;

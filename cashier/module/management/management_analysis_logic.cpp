@@ -3,6 +3,8 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/member_api.h"
+#include "net/repository/statistics_api.h"
 #include "pub/entity/codes/statistics_pay_type.h"
 #include "pub/ext/string_ext.h"
 #include "pub/image/image_utils.h"
@@ -84,7 +86,7 @@ QCoro::Task<> ManagementAnalysisLogic::fetchOverview()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    std::optional<BusinessOverviewEntity> reply = co_await NetworkRepository::instance().businessOverview(start, end, type);
+    std::optional<BusinessOverviewEntity> reply = co_await StatisticsApi::instance().businessOverview(start, end, type);
     if (self && isLatest(overview, sequence))
         setBusinessOverview(std::move(reply));
 }
@@ -97,7 +99,7 @@ QCoro::Task<> ManagementAnalysisLogic::fetchComposition()
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
     std::optional<BusinessCompositionEntity> reply =
-        co_await NetworkRepository::instance().businessComposition(start, end, type);
+        co_await StatisticsApi::instance().businessComposition(start, end, type);
     if (!self || !isLatest(composition, sequence))
         co_return;
     _businessComposition = std::move(reply);
@@ -112,7 +114,7 @@ QCoro::Task<> ManagementAnalysisLogic::fetchPayNames()
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
     std::optional<PayNameStatisticsEntity> reply =
-        co_await NetworkRepository::instance().payNameStatistics(start, end, type);
+        co_await StatisticsApi::instance().payNameStatistics(start, end, type);
     if (self && isLatest(payNames, sequence))
         setPayNameStatistics(std::move(reply));
 }
@@ -126,7 +128,7 @@ QCoro::Task<> ManagementAnalysisLogic::fetchPayTypes()
     const NetworkRepository::Text type = _queryTimeType;
     const NetworkRepository::Text orderType = QStringLiteral("2");
     std::optional<PayTypeStatisticsEntity> reply =
-        co_await NetworkRepository::instance().payTypeStatistics(start, end, type, orderType);
+        co_await StatisticsApi::instance().payTypeStatistics(start, end, type, orderType);
     if (!self || !isLatest(payTypes, sequence))
         co_return;
     if (reply)
@@ -142,7 +144,7 @@ QCoro::Task<> ManagementAnalysisLogic::fetchMembers()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    std::optional<OrderStatisticEntity> reply = co_await NetworkRepository::instance().orderStatistic(end, type, start);
+    std::optional<OrderStatisticEntity> reply = co_await MemberApi::instance().orderStatistic(end, type, start);
     if (!self || !isLatest(members, sequence))
         co_return;
     _orderStatistic = std::move(reply);
@@ -195,7 +197,7 @@ QCoro::Task<> ManagementAnalysisLogic::statisticsPrint()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    const bool printed = co_await NetworkRepository::instance().statisticsPrint(start, end, type);
+    const bool printed = co_await StatisticsApi::instance().statisticsPrint(start, end, type);
     if (printed)
         AppToast::showToastCenter(Messages::text("form_requestSuccess"));
 }

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/statistics_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/string_ext.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -37,7 +38,7 @@ QCoro::Task<> ManagementDishesLogic::initData()
     QPointer<ManagementDishesLogic> self(this);
     const quint64 sequence = beginRequest(areas);
     const std::optional<ManagementListAreaForStatisticsEntity> reply =
-        co_await NetworkRepository::instance().listAreaForStatistics();
+        co_await StatisticsApi::instance().listAreaForStatistics();
     Q_UNUSED(reply)
     if (self && isLatest(areas, sequence))
         Q_EMIT updated();
@@ -52,7 +53,7 @@ QCoro::Task<> ManagementDishesLogic::fetchApi()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    std::optional<ManagementDishesEntity> reply = co_await NetworkRepository::instance().spuStatistics(start, end, type);
+    std::optional<ManagementDishesEntity> reply = co_await StatisticsApi::instance().spuStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));
 }
@@ -96,7 +97,7 @@ QCoro::Task<> ManagementDishesLogic::spuStatisticsPrint()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    const bool printed = co_await NetworkRepository::instance().spuStatisticsPrint(start, end, type);
+    const bool printed = co_await StatisticsApi::instance().spuStatisticsPrint(start, end, type);
     Q_UNUSED(printed)
 }
 

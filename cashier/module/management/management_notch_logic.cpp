@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
+#include "net/repository/statistics_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/text_editing_controller.h"
@@ -59,7 +60,7 @@ QCoro::Task<> ManagementNotchLogic::fetchApi()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    std::optional<ManagementNotchEntity> reply = co_await NetworkRepository::instance().stallStatistics(start, end, type);
+    std::optional<ManagementNotchEntity> reply = co_await StatisticsApi::instance().stallStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));
 }

@@ -2,6 +2,7 @@
 
 #include "module/management/management_list_cells.h"
 #include "net/network_repository.h"
+#include "net/repository/statistics_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -31,7 +32,7 @@ QCoro::Task<> ManagementRegionLogic::fetchApi()
     const NetworkRepository::Text start = requestStartTime();
     const NetworkRepository::Text end = requestEndTime();
     const NetworkRepository::Text type = _queryTimeType;
-    std::optional<ManagementRegionEntity> reply = co_await NetworkRepository::instance().areaStatistics(start, end, type);
+    std::optional<ManagementRegionEntity> reply = co_await StatisticsApi::instance().areaStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));
 }

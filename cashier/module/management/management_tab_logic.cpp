@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/codes/order_query_time_type.h"
 #include "pub/entity/login/login_response_entity.h"
@@ -105,7 +106,7 @@ QCoro::Task<> ManagementTabLogic::queryBusinessTimeRange()
     const NetworkRepository::Text end = _endTimeStr.left(10);
     const NetworkRepository::Text start = _starTimeStr.left(10);
     std::optional<QueryBusinessTimeRangeEntity> reply =
-        co_await NetworkRepository::instance().queryBusinessTimeRange(end, start);
+        co_await ShiftApi::instance().queryBusinessTimeRange(end, start);
     if (!self || !isLatest(businessTimeRangeRequest, sequence))
         co_return;
     _businessTimeRange = std::move(reply);

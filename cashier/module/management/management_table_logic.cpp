@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/management/management_list_cells.h"
 #include "net/network_repository.h"
+#include "net/repository/statistics_api.h"
 #include "pub/ext/double_formating.h"
 #include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
@@ -46,7 +47,7 @@ QCoro::Task<> ManagementTableLogic::initData()
     QPointer<ManagementTableLogic> self(this);
     const quint64 sequence = beginRequest(areas);
     std::optional<ManagementListAreaForStatisticsEntity> reply =
-        co_await NetworkRepository::instance().listAreaForStatistics();
+        co_await StatisticsApi::instance().listAreaForStatistics();
     if (self && isLatest(areas, sequence))
         setAreaList(std::move(reply));
 }
@@ -89,7 +90,7 @@ QCoro::Task<> ManagementTableLogic::fetchApi()
     const NetworkRepository::Text type = _queryTimeType;
     const QStringList areaIds = _areaIdList;
     std::optional<ManagementTableEntity> reply =
-        co_await NetworkRepository::instance().tableStatistics(start, end, type, areaIds);
+        co_await StatisticsApi::instance().tableStatistics(start, end, type, areaIds);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));
 }

@@ -5,6 +5,7 @@
 #include "module/member/member_list_reload.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/codes/member_password_set.h"
 #include "pub/entity/member/detail_member_entity.h"
 #include "pub/manager/user_info_manager.h"
@@ -114,7 +115,7 @@ QCoro::Task<> AddMemberLogic::getListMemberLevel()
 {
     QPointer<AddMemberLogic> self(this);
     _levelNameList.clear();
-    std::optional<ListMemberLevelEntity> reply = co_await NetworkRepository::instance().listMemberLevel();
+    std::optional<ListMemberLevelEntity> reply = co_await MemberApi::instance().listMemberLevel();
     if (!self || !reply)
         co_return;
     _memberLevelEntity = std::move(reply);
@@ -256,7 +257,7 @@ QCoro::Task<> AddMemberLogic::sendAdd()
     const QString sentAddress = address, sentCard = cardNo, sentRemark = remark;
     const std::optional<QString> level = _levelId;
     const bool attach = _isLogin;
-    const std::optional<AddMemberEntity> reply = co_await NetworkRepository::instance().addMember(
+    const std::optional<AddMemberEntity> reply = co_await MemberApi::instance().addMember(
         actual, sentAddress, sentBirthday, sentCard, qint64(anonymous ? anonymousCard : realNameCard), dial, grown, level,
         sentName, password, present, sentRemark, points, sentSex, sentTel);
     if (password)
@@ -281,7 +282,7 @@ QCoro::Task<> AddMemberLogic::sendUpdate()
     const qint64 sentSex = _sex;
     std::optional<QString> password = addMemberText(payPwd);
     const QString isSetPwd = _usePassword ? QStringLiteral("1") : QStringLiteral("0");
-    const NetResult<NetworkRepository::Json> reply = co_await NetworkRepository::instance().updateMember(
+    const NetResult<NetworkRepository::Json> reply = co_await MemberApi::instance().updateMember(
         sentAddress, sentBirthday, sentCard, isSetPwd, level, member, sentName, password, sentRemark, sentSex, sentTel);
     if (password)
         wipeAddMemberPassword(*password);
@@ -292,7 +293,7 @@ QCoro::Task<> AddMemberLogic::sendUpdate()
 
 QCoro::Task<> loginMember(QString memberId)
 {
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!reply || !reply->has_value() || !(*reply)->data)
         co_return;
     MemberInquiryDialogLogic::QueryArgs args;

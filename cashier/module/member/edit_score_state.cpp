@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -153,7 +153,7 @@ QCoro::Task<> EditScoreState::submit()
     QPointer<EditScoreState> self(this);
     _sending = true;
     Q_EMIT changed();
-    const bool ok = co_await NetworkRepository::instance().updateMemberScore(
+    const bool ok = co_await MemberApi::instance().updateMemberScore(
         _member.memberId.value_or(QString()), _adding ? QStringLiteral("1") : QStringLiteral("2"), _points, reason());
     if (!self)
         co_return;

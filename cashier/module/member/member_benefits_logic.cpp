@@ -13,7 +13,9 @@
 #include "intl/messages_controller.h"
 #include "module/member/member_details_state.h"
 #include "module/member/member_information_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
+#include "net/repository/member_api.h"
+#include "net/repository/voucher_api.h"
 #include "pub/entity/member/request_coupon_pre_check.h"
 #include "pub/manager/shop_manager.h"
 #include "net/repository_hooks.h"
@@ -384,7 +386,7 @@ QCoro::Task<> MemberBenefitsLogic::calculateMemberScoreAmt(std::optional<bool> i
     const QString memberId = *info->memberId;
     const qint64 due = getRemainMoney(isFromQuickMeal, orderFastFoodPay);
     QPointer<MemberBenefitsLogic> self(this);
-    const NetResult<CalculateMemberScoreAmt> reply = co_await NetworkRepository::instance().calculateMemberScoreAmt(
+    const NetResult<CalculateMemberScoreAmt> reply = co_await MemberApi::instance().calculateMemberScoreAmt(
         memberId, QString::number(due), curUseScore);
     if (!self || !reply)
         co_return;
@@ -464,7 +466,7 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
     const std::optional<QString> dialCode = info ? info->countryDialCode : std::nullopt;
     QPointer<MemberBenefitsLogic> self(this);
     const std::optional<ListCouponEntityMember> page =
-        co_await NetworkRepository::instance().listCouponEntityByMember(offset, _memberPhone(), dialCode);
+        co_await MarketingApi::instance().listCouponEntityByMember(offset, _memberPhone(), dialCode);
     if (!self || !page)
         co_return;
     const std::optional<ListCouponEntityMember::Data> &data = page->data;
@@ -488,7 +490,7 @@ QCoro::Task<> MemberBenefitsLogic::featApi(std::optional<bool> detail, std::opti
         request.merchId = login ? login->merchId : std::nullopt;
         request.shopId = login ? login->shopId : std::nullopt;
         const std::optional<CouponPreCheckEntity> checked =
-            co_await NetworkRepository::instance().couponPreCheck(requestGoodsCalculateToJson(request));
+            co_await VoucherApi::instance().couponPreCheck(requestGoodsCalculateToJson(request));
         if (!self)
             co_return;
         // A failed pre-check keeps the unchecked page.

@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/member/member_list_reload.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/codes/member_sex.h"
 #include "pub/ext/int_formating.h"
 #include "utils/app_toast.h"
@@ -73,7 +73,7 @@ void MemberCancelState::load() { loadMember(); }
 QCoro::Task<> MemberCancelState::loadMember()
 {
     QPointer<MemberCancelState> self(this);
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(_memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(_memberId);
     // The dialog may have closed meanwhile; a reply without a member leaves the values empty.
     if (!self || !reply || !reply->has_value() || !(*reply)->data)
         co_return;
@@ -99,7 +99,7 @@ QCoro::Task<> MemberCancelState::cancel()
         co_return;
     setBusy(true);
     QPointer<MemberCancelState> self(this);
-    const bool cancelled = co_await NetworkRepository::instance().cancelMember(_memberId);
+    const bool cancelled = co_await MemberApi::instance().cancelMember(_memberId);
     if (self)
         setBusy(false);
     // A refusal keeps the dialog open; the request has shown the error.

@@ -13,7 +13,8 @@
 #include "intl/messages_controller.h"
 #include "module/member/member_inquiry_dialog_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/shift/query_open_shift_status.h"
 #include "pub/ext/int_formating.h"
 #include "pub/manager/shop_manager.h"
@@ -292,7 +293,7 @@ void MemberDetailsState::load() { loadMember(); }
 QCoro::Task<> MemberDetailsState::loadMember()
 {
     QPointer<MemberDetailsState> self(this);
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(_memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(_memberId);
     // The dialog may have closed meanwhile; a reply without a member leaves it empty.
     if (!self || !reply || !reply->has_value() || !(*reply)->data)
         co_return;
@@ -395,7 +396,7 @@ QCoro::Task<bool> memberShiftOpen()
 {
     if (!ShopManager::instance().isHandoverShift())
         co_return true;
-    const std::optional<QueryOpenShiftStatus> status = co_await NetworkRepository::instance().queryOpenShiftStatus();
+    const std::optional<QueryOpenShiftStatus> status = co_await ShiftApi::instance().queryOpenShiftStatus();
     if (!status)
         co_return false;
     if (status->detail.value_or(false))

@@ -2,7 +2,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/log/unset_seam_log.h"
 
 void MemberInformationLogic::registerType()
@@ -208,7 +208,7 @@ SeamEntries MemberInformationLogic::seamEntries()
 
 QCoro::Task<std::optional<qint64>> MemberInformationLogic::reloadCurrentMember(QString memberId)
 {
-    const auto reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const auto reply = co_await MemberApi::instance().queryMember(memberId);
     if (!reply || !*reply || !(*reply)->data)
         co_return std::nullopt;
     MemberInformationLogic *members = to();

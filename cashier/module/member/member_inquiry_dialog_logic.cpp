@@ -8,7 +8,7 @@
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -96,7 +96,7 @@ QCoro::Task<bool> MemberInquiryDialogLogic::listSimpleMember(SearchArgs args)
         co_return false;
     }
     QPointer<MemberInquiryDialogLogic> self(this);
-    const NetResult<ListSimpleMemberEntity> reply = co_await NetworkRepository::instance().listSimpleMember(text);
+    const NetResult<ListSimpleMemberEntity> reply = co_await MemberApi::instance().listSimpleMember(text);
     if (!self)
         co_return false;
     setMemberId(std::nullopt);
@@ -155,7 +155,7 @@ QCoro::Task<> MemberInquiryDialogLogic::queryMember(QueryArgs args)
         _selected >= 0 && _selected < _matches.size() ? std::optional<QString>(_matches.at(_selected).memberId)
                                                       : std::nullopt;
     QPointer<MemberInquiryDialogLogic> self(this);
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!self)
         co_return;
     if (!reply) {

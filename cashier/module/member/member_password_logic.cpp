@@ -1,6 +1,6 @@
 #include "module/member/member_password_logic.h"
 
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "utils/common_utils.h"
 
 #include <QCoro/QCoroTask>
@@ -68,7 +68,7 @@ void MemberPasswordLogic::verify(const QString &memberId)
     Q_EMIT changed();
     QPointer<MemberPasswordLogic> self(this);
     [](QPointer<MemberPasswordLogic> self, QString memberId, QString password) -> QCoro::Task<> {
-        const bool accepted = co_await NetworkRepository::instance().checkMemberPayPwd(memberId, password);
+        const bool accepted = co_await MemberApi::instance().checkMemberPayPwd(memberId, password);
         password.fill(QLatin1Char('0'));
         if (!self)
             co_return;

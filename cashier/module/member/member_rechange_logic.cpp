@@ -1,6 +1,6 @@
 #include "module/member/member_rechange_logic.h"
 
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 
@@ -31,7 +31,7 @@ QCoro::Task<> MemberRechangeLogic::featApi()
     _selectCouponList.clear();
     _selectIdList.clear();
     Q_EMIT changed();
-    std::optional<ListCouponTemplateEntity> reply = co_await NetworkRepository::instance().listCouponTemplate();
+    std::optional<ListCouponTemplateEntity> reply = co_await MarketingApi::instance().listCouponTemplate();
     if (!self)
         co_return;
     if (reply)

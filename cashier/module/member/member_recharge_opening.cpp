@@ -1,6 +1,6 @@
 #include "module/member/member_recharge_opening.h"
 
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/manager/common_data_manager.h"
 
@@ -38,7 +38,7 @@ void MemberRechargeOpening::selectDefaultPayment()
 QCoro::Task<> MemberRechargeOpening::queryMember(QString memberId)
 {
     QPointer<MemberRechargeOpening> self(this);
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!self || !reply || !reply->has_value() || !(*reply)->data)
         co_return;
     memberEntity = **reply;
@@ -50,7 +50,7 @@ QCoro::Task<> MemberRechargeOpening::queryMember(QString memberId)
 QCoro::Task<> MemberRechargeOpening::getMemberRecharge()
 {
     QPointer<MemberRechargeOpening> self(this);
-    const NetResult<MemberRechargeRuleEntity> reply = co_await NetworkRepository::instance().getMemberRecharge();
+    const NetResult<MemberRechargeRuleEntity> reply = co_await MemberApi::instance().getMemberRecharge();
     if (!self || !reply || !reply->has_value() || !(*reply)->data)
         co_return;
     const QList<RechargeRule> rules = (*reply)->data->rechargeRuleDTOList.value_or(QList<RechargeRule>());

@@ -7,6 +7,7 @@
 #include "module/member/member_list_reload.h"
 #include "module/member/member_rechange_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/member_card_type.h"
 #include "pub/entity/codes/member_recharge_type.h"
@@ -472,7 +473,7 @@ QCoro::Task<> MemberRechargeState::updateMember(QString tableId)
     const std::optional<QString> memberId = source.info() ? source.info()->memberId : std::nullopt;
     if (!memberId || memberId->isEmpty())
         co_return;
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(*memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(*memberId);
     if (!reply || !reply->has_value() || !(*reply)->data)
         co_return;
     members = MemberInformationLogic::to();

@@ -5,6 +5,7 @@
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -113,7 +114,7 @@ QCoro::Task<bool> SearchOnAccountLogic::searchShopCreditUser(QString telTail)
     QPointer<SearchOnAccountLogic> self(this);
     _selectCreditDetail.reset();
     Q_EMIT changed();
-    std::optional<SearchShopCreditUserEntity> reply = co_await NetworkRepository::instance().searchShopCreditUser(telTail);
+    std::optional<SearchShopCreditUserEntity> reply = co_await CreditApi::instance().searchShopCreditUser(telTail);
     if (!self)
         co_return false;
     _searchShopCreditUserEntity = std::move(reply);
@@ -183,7 +184,7 @@ QCoro::Task<std::optional<QString>> SearchOnAccountLogic::checkPassword(bool isF
         co_return std::nullopt;
     }
     const NetResult<CheckPasswordResult> reply =
-        co_await NetworkRepository::instance().checkPassword(creditUserId, *encrypted);
+        co_await CreditApi::instance().checkPassword(creditUserId, *encrypted);
     if (reply) {
         const NetValue<CheckPasswordResult> &value = *reply;
         if (value && value->detail && value->detail->token)

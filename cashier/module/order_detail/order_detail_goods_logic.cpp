@@ -11,6 +11,7 @@
 #include "module/order_detail/order_reverse_flow.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_checkout_type.h"
 #include "pub/entity/codes/order_status_code.h"
 #include "pub/entity/codes/service_type.h"
@@ -81,7 +82,7 @@ QCoro::Task<> OrderDetailGoodsLogic::fetch(QString orderNo)
     _shownOrderNo = orderNo;
     const quint64 sequence = ++_loadSequence;
     QPointer<OrderDetailGoodsLogic> self(this);
-    std::optional<OrderDetail> reply = co_await NetworkRepository::instance().orderDetailH5(orderNo);
+    std::optional<OrderDetail> reply = co_await OrderRecordApi::instance().orderDetailH5(orderNo);
     if (!self || sequence != _loadSequence)
         co_return;
     _orderDetail = std::move(reply);
@@ -108,7 +109,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_fetchOperationLogs()
         co_return;
     const quint64 sequence = _loadSequence;
     QPointer<OrderDetailGoodsLogic> self(this);
-    std::optional<OperationLogEntity> reply = co_await NetworkRepository::instance().listOperationLog(busiOrderId);
+    std::optional<OperationLogEntity> reply = co_await OrderRecordApi::instance().listOperationLog(busiOrderId);
     if (!self || sequence != _loadSequence)
         co_return;
     _operationLogs = reply && reply->rows ? *reply->rows : QList<OperationLogItem>();
@@ -379,7 +380,7 @@ QCoro::Task<> OrderDetailGoodsLogic::openInvoice()
         handle.close();
         // The reply is awaited after the dialog has gone.
         [](QPointer<OrderDetailGoodsLogic> logic, QString id) -> QCoro::Task<> {
-            const bool created = co_await NetworkRepository::instance().createElectronicInvoice(id);
+            const bool created = co_await OrderRecordApi::instance().createElectronicInvoice(id);
             if (!created || !logic)
                 co_return;
             logic->reload();

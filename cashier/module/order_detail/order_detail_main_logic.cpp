@@ -8,6 +8,7 @@
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_eat_type.h"
 #include "pub/entity/codes/order_query_time_type.h"
 #include "pub/entity/codes/order_source_type.h"
@@ -200,7 +201,7 @@ QCoro::Task<> OrderDetailMainLogic::fetchApi(bool isRefresh, bool showLoading)
         sources = _orderSourceIds.contains(QString(OrderSourceTypes::value(OrderSourceType::all)))
                       ? QStringList{QString(OrderSourceTypes::value(OrderSourceType::all))}
                       : _orderSourceIds;
-    std::optional<OrderDetailMainEntity> reply = co_await NetworkRepository::instance().listCashierOrder(
+    std::optional<OrderDetailMainEntity> reply = co_await OrderRecordApi::instance().listCashierOrder(
         _starTimeStr, *eatType, _endTimeStr, help->pageSize(), help->offset(), orderStatus, _paymentNames,
         _phone.trimmed(), queryTimeType, queryType, _shortCode.trimmed(), showLoading, sources);
     if (!self)

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
-#include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/print/list_print_flow.h"
 #include "pub/entity/print/ticket_content.h"
 #include "pub/widget/dialog/dialogs_qml.h"
@@ -63,7 +63,7 @@ QCoro::Task<> OrderDetailReprintDialogState::determine()
     QPointer<OrderDetailReprintDialogState> self(this);
     const SingleFlight<OrderDetailReprintDialogState> flight(this, &_sending);
     const QString busiOrderId = _busiOrderId;
-    const NetResult<PrintH5Entity> reply = co_await NetworkRepository::instance().printH5(busiOrderId, types);
+    const NetResult<PrintH5Entity> reply = co_await OrderRecordApi::instance().printH5(busiOrderId, types);
     if (!self)
         co_return;
     if (reply) {

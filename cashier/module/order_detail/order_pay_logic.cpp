@@ -8,6 +8,8 @@
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/codes/member_card_type.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/deposit_pay_type.h"
@@ -125,7 +127,7 @@ void OrderPayLogic::_resetExistDepositPayList()
 QCoro::Task<> OrderPayLogic::fetchVipMemberInfo(QString phone)
 {
     QPointer<OrderPayLogic> self(this);
-    const NetResult<ListSimpleMemberEntity> found = co_await NetworkRepository::instance().listSimpleMember(phone);
+    const NetResult<ListSimpleMemberEntity> found = co_await MemberApi::instance().listSimpleMember(phone);
     if (!self || !found)
         co_return;
     if (!*found || !(*found)->data || (*found)->data->isEmpty()) {
@@ -133,7 +135,7 @@ QCoro::Task<> OrderPayLogic::fetchVipMemberInfo(QString phone)
         co_return;
     }
     const std::optional<QString> memberId = (*found)->data->first().memberId;
-    const NetResult<DetailMemberEntity> member = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> member = co_await MemberApi::instance().queryMember(memberId);
     if (!self || !member)
         co_return;
     if (!*member || !(*member)->data) {
@@ -147,7 +149,7 @@ QCoro::Task<> OrderPayLogic::fetchVipMemberInfo(QString phone)
     if (info.cardType != MemberCardType::anonymous) {
         const std::optional<QString> mobile = info.tel && !info.tel->isEmpty() ? info.tel : info.memberId;
         const std::optional<ListCouponEntityMember> coupons =
-            co_await NetworkRepository::instance().listCouponEntityByMember(10000, mobile, info.countryDialCode);
+            co_await MarketingApi::instance().listCouponEntityByMember(10000, mobile, info.countryDialCode);
         if (!self)
             co_return;
         memberCouponCount = coupons && coupons->data ? coupons->data->total : std::nullopt;

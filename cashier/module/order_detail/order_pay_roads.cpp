@@ -15,7 +15,8 @@
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/voucher_dialogs/voucher_dialogs_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
+#include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/voucher_type.h"
@@ -173,7 +174,7 @@ QCoro::Task<> OrderPayLogic::memberPay()
     }
     qint64 balance = member.info()->balanceSum.value_or(0);
     const std::optional<QString> memberId = member.info()->memberId;
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!self)
         co_return;
     if (reply && *reply && (*reply)->data) {
@@ -277,7 +278,7 @@ QCoro::Task<> OrderPayLogic::voucherVerification(PayTypeInfo method, std::option
     }
     // The code goes out as the cashier typed it: the platform decides what blanks mean.
     const QString body = requestCouponPrepareEntityToJson(RequestCouponPrepareEntity(*code, std::nullopt, source));
-    const NetResult<CouponPrepareEntity> reply = co_await NetworkRepository::instance().couponPrepare(body);
+    const NetResult<CouponPrepareEntity> reply = co_await VoucherApi::instance().couponPrepare(body);
     if (!self)
         co_return;
     if (!reply) {

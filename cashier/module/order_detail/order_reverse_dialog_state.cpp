@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_checkout_type.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/order/fast_food_reverse_order_model.h"
@@ -90,14 +90,14 @@ QCoro::Task<> OrderReverseDialogState::confirm()
     const QString busiOrderId = _busiOrderId;
     std::optional<entity::Json> answer;
     if (_checkoutType == OrderCheckoutType::counter) {
-        answer = co_await NetworkRepository::instance().reverseFastFoodPostOrder(busiOrderId, reason);
+        answer = co_await OrderRecordApi::instance().reverseFastFoodPostOrder(busiOrderId, reason);
         if (!answer || !FastFoodReverseOrderModel::fromJson(*answer))
             co_return;
         // The list shows the order as reopened until it is loaded again.
         if (OrderDetailMainLogic *records = listedRecords())
             records->showSelectedAsReopened();
     } else if (_checkoutType == OrderCheckoutType::table) {
-        answer = co_await NetworkRepository::instance().reversePostOrder(busiOrderId, reason);
+        answer = co_await OrderRecordApi::instance().reversePostOrder(busiOrderId, reason);
         if (!answer || !ReversePostOrderModel::fromJson(*answer))
             co_return;
     } else {

@@ -8,7 +8,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/base/clamped_math.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/ext/int_formating.h"
@@ -90,7 +90,7 @@ QCoro::Task<> RefundDialogLogic::_loadGoods()
 {
     QPointer<RefundDialogLogic> self(this);
     const QString orderNo = _orderNo;
-    std::optional<OrderDetailGoods> reply = co_await NetworkRepository::instance().goodDetailsH5(orderNo);
+    std::optional<OrderDetailGoods> reply = co_await OrderRecordApi::instance().goodDetailsH5(orderNo);
     if (!self)
         co_return;
     _refundGoods.clear();
@@ -112,7 +112,7 @@ QCoro::Task<> RefundDialogLogic::_loadFees()
         co_return;
     QPointer<RefundDialogLogic> self(this);
     const QString orderNo = _orderNo;
-    std::optional<OrderFeeEntity> reply = co_await NetworkRepository::instance().orderFee(orderNo);
+    std::optional<OrderFeeEntity> reply = co_await OrderRecordApi::instance().orderFee(orderNo);
     if (!self || !reply)
         co_return;
     _orderFeeList.clear();
@@ -283,17 +283,17 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
     std::optional<ErrorEntity> error;
     bool succeeded = false;
     if (delivery) {
-        const auto result = co_await NetworkRepository::instance().jdPartRefundOrder(allSelected, amount, orderNo,
-                                                                                    std::move(goods), remark);
+        const auto result = co_await OrderRecordApi::instance().jdPartRefundOrder(allSelected, amount, orderNo,
+                                                                                 std::move(goods), remark);
         succeeded = result.has_value();
         error = moneyActionError(result);
     } else if (part) {
-        const auto result = co_await NetworkRepository::instance().partRefund(
+        const auto result = co_await OrderRecordApi::instance().partRefund(
             allSelected, amount, orderNo, printGoods, printOrder, std::move(fees), std::move(goods), remark);
         succeeded = result.has_value();
         error = moneyActionError(result);
     } else {
-        const auto result = co_await NetworkRepository::instance().orderRefund(orderNo, printGoods, printOrder, remark);
+        const auto result = co_await OrderRecordApi::instance().orderRefund(orderNo, printGoods, printOrder, remark);
         succeeded = result.has_value();
         error = moneyActionError(result);
     }

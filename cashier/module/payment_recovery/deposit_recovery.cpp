@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
 #include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/deposit_record_codes.h"
 #include "pub/entity/codes/pay_status.h"
@@ -25,7 +26,7 @@ QString depositReplyText(const DepositReply &json, const char *key)
 QCoro::Task<std::optional<EarnestMoneyDepositDetailModel::BaseInfo>> depositAsShown(QString depositId)
 {
     const NetworkRepository::Text id = std::move(depositId);
-    const std::optional<DepositReply> reply = co_await NetworkRepository::instance().queryDepositDetail(id);
+    const std::optional<DepositReply> reply = co_await DepositApi::instance().queryDepositDetail(id);
     if (!reply)
         co_return std::nullopt;
     auto read = EarnestMoneyDepositDetailModel::fromJson(*reply);
@@ -53,7 +54,7 @@ QCoro::Task<QString> settleReceive(const MoneyAction &settled)
     const NetworkRepository::Text noId = QString();
     const NetworkRepository::Text requestPayId = action.target;
     const NetResult<DepositReply> reply =
-        co_await NetworkRepository::instance().queryDepositOrderPayStatus(noId, noId, requestPayId);
+        co_await DepositApi::instance().queryDepositOrderPayStatus(noId, noId, requestPayId);
     QString status;
     QString depositId;
     if (reply && reply->has_value()) {

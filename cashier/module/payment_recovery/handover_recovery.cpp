@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
 
@@ -12,7 +12,7 @@ QCoro::Task<QString> settleHandover(const MoneyAction &settled)
     const MoneyAction action = settled;
     const std::optional<QString> shiftListId = action.target;
     const std::optional<QueryHandoverShiftList> reply =
-        co_await NetworkRepository::instance().queryHandoverShiftList(shiftListId);
+        co_await ShiftApi::instance().queryHandoverShiftList(shiftListId);
     const auto *shift = reply && reply->detail && reply->detail->handoverShiftList ? &*reply->detail->handoverShiftList
                                                                                    : nullptr;
     if (!shift) {

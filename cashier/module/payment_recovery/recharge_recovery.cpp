@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/member/detail_member_entity.h"
 #include "pub/provider/currency_symbol.h"
 
@@ -13,7 +13,7 @@ QCoro::Task<QString> settleRecharge(const MoneyAction &settled)
     const CurrencySymbol &currency = CurrencySymbol::instance();
     // The member as the server has them: their balance now says whether the recharge went in.
     const std::optional<QString> memberId = action.target;
-    const NetResult<DetailMemberEntity> reply = co_await NetworkRepository::instance().queryMember(memberId);
+    const NetResult<DetailMemberEntity> reply = co_await MemberApi::instance().queryMember(memberId);
     if (!reply || !reply->has_value() || !(*reply)->data) {
         MoneyActionRecovery::logNotAskable(QStringLiteral("充值"), action.target);
         co_return Messages::text("interrupted_recharge_unknown", {currency.getMoneyStr(action.amount)});

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
-#include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/order/order_detail.h"
 #include "pub/provider/currency_symbol.h"
 
@@ -13,7 +13,7 @@ QCoro::Task<QString> settleRefund(const MoneyAction &settled)
     const CurrencySymbol &currency = CurrencySymbol::instance();
     // The order's detail says how much of it the server has refunded.
     const std::optional<QString> orderId = action.target;
-    const std::optional<OrderDetail> order = co_await NetworkRepository::instance().orderDetailH5(orderId, false);
+    const std::optional<OrderDetail> order = co_await OrderRecordApi::instance().orderDetailH5(orderId, false);
     if (!order || !order->detail) {
         MoneyActionRecovery::logNotAskable(QStringLiteral("退款"), action.target);
         co_return Messages::text("interrupted_refund_unknown", {action.target, currency.getMoneyStr(action.amount)});

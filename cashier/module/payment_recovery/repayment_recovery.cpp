@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
-#include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
 #include "pub/provider/currency_symbol.h"
 
@@ -14,7 +14,7 @@ QCoro::Task<QString> settleRepayment(const MoneyAction &settled)
     // The customer as the server has them: what they owe now says whether the repayment went in.
     const std::optional<QString> creditUserId = action.target;
     const std::optional<QueryCreditUserInfoEntity> reply =
-        co_await NetworkRepository::instance().queryCreditUserInfo(creditUserId);
+        co_await CreditApi::instance().queryCreditUserInfo(creditUserId);
     if (!reply || !reply->detail) {
         MoneyActionRecovery::logNotAskable(QStringLiteral("还款"), action.target);
         co_return Messages::text("interrupted_repayment_unknown", {currency.getMoneyStr(action.amount)});

@@ -6,7 +6,8 @@
 #include "module/config/checkout_rules.h"
 #include "module/config/optional_text.h"
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
-#include "net/network_repository.h"
+#include "net/repository/credit_api.h"
+#include "net/repository/marketing_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
@@ -185,7 +186,7 @@ void QuickMealCartState::setCashierActList(std::optional<QList<CashierActListEnt
 QCoro::Task<std::optional<QList<CashierActListEntityData>>> QuickMealCartState::loadCashierActList(bool showError)
 {
     QPointer<QuickMealCartState> self(this);
-    const auto reply = co_await NetworkRepository::instance().cashierActList(true);
+    const auto reply = co_await MarketingApi::instance().cashierActList(true);
     if (!self)
         co_return std::nullopt;
     if (!reply || !*reply) {

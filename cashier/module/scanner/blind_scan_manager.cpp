@@ -4,7 +4,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
@@ -175,7 +175,7 @@ QCoro::Task<bool> BlindScanManager::checkGroupBindStatus(GroupBuyPlatform platfo
     const QString shopId = login ? login->shopId.value_or(QString()) : QString();
     QStringList types{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")};
     const std::optional<VouchesVerifyMerchStatusList> reply =
-        co_await NetworkRepository::instance().queryGroupPurchaseStatus(std::move(types), shopId);
+        co_await MarketingApi::instance().queryGroupPurchaseStatus(std::move(types), shopId);
     if (!reply || !reply->rows)
         co_return false;
     for (const VouchesVerifyMerchStatusSingleModel &row : *reply->rows)

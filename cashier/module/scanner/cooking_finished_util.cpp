@@ -2,7 +2,7 @@
 #include "module/scanner/scan_event_bus.h"
 #include "module/voice_play/voice_play_handle.h"
 
-#include "net/network_repository.h"
+#include "net/repository/delivery_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/delivery_platform.h"
 #include "pub/log/log_work.h"
@@ -58,7 +58,7 @@ QCoro::Task<> CookingFinishedUtil::cookingFinishedBarCode(QString code)
     const QString barCode = CommonUtils::fullToHalf(code);
     cookingLog(QStringLiteral("出餐码:") + maskScanCode(barCode) + QStringLiteral(" deliveryType:") + deliveryType);
     const NetResult<PlainBaseResult> reply =
-        co_await NetworkRepository::instance().businessTrendCookingFinished(barCode, deliveryType);
+        co_await DeliveryApi::instance().businessTrendCookingFinished(barCode, deliveryType);
     if (!reply) {
         const ErrorEntity error = reply.error();
         // The dialog closes itself or by tap; the voice does not wait for it.

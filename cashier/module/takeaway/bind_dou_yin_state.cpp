@@ -4,7 +4,7 @@
 #include "module/takeaway/take_away_administration_settings_logic.h"
 #include "module/takeaway/takeaway_dialogs.h"
 #include "module/takeaway/take_away_page_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/url_utils.h"
@@ -51,7 +51,7 @@ QCoro::Task<> BindDouYinState::authorise(QString thirdShopId)
     }
     QPointer<BindDouYinState> self(this);
     const bool refresh = _refresh;
-    NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().douYinTakeoutAuthBind(thirdShopId);
+    NetResult<PlainBaseResult> reply = co_await TakeawayStoreApi::instance().douYinTakeoutAuthBind(thirdShopId);
     if (!reply)
         co_return;
     AppToast::showToastCenter(Messages::text(QStringLiteral("tips_bind_success")));

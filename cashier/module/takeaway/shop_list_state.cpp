@@ -1,7 +1,7 @@
 #include "module/takeaway/shop_list_state.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "pub/entity/store/jd_shop_list.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
@@ -108,7 +108,7 @@ QCoro::Task<> ShopListState::runSearch(QString text)
     if (value.isEmpty())
         co_return;
     const QPointer<ShopListState> self(this);
-    NetResult<JdShopInfo> reply = co_await NetworkRepository::instance().queryJDShopById(value);
+    NetResult<JdShopInfo> reply = co_await TakeawayStoreApi::instance().queryJDShopById(value);
     if (!self || !reply || !reply->has_value())
         co_return;
     QVariantList found;

@@ -5,7 +5,7 @@
 #include "module/takeaway/takeaway_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_page_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "net/token_manager.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
 #include "pub/entity/codes/takeout_type.h"
@@ -293,7 +293,7 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::fetchApi(bool refresh)
     QPointer<TakeAwayAdministrationSettingsLogic> self(this);
     const int requested = _thirdShopType;
     std::optional<QueryTakeoutShopDetailEntity> reply =
-        co_await NetworkRepository::instance().queryTakeoutShopDetail(requested);
+        co_await TakeawayStoreApi::instance().queryTakeoutShopDetail(requested);
     // A reply that comes after the user chose another platform belongs to none shown now.
     if (!self || !reply || _thirdShopType != requested)
         co_return;
@@ -316,7 +316,7 @@ void TakeAwayAdministrationSettingsLogic::changeSelectPos(int position)
 QCoro::Task<> TakeAwayAdministrationSettingsLogic::modifyAcceptOrderType(int acceptOrderType)
 {
     QPointer<TakeAwayAdministrationSettingsLogic> self(this);
-    const bool done = co_await NetworkRepository::instance().modifyAcceptOrderType(acceptOrderType, _thirdShopType);
+    const bool done = co_await TakeawayStoreApi::instance().modifyAcceptOrderType(acceptOrderType, _thirdShopType);
     if (self && done)
         co_await fetchApi(true);
 }
@@ -324,7 +324,7 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::modifyAcceptOrderType(int acc
 QCoro::Task<> TakeAwayAdministrationSettingsLogic::modifyTakeoutShopStatus(int shopStatus)
 {
     QPointer<TakeAwayAdministrationSettingsLogic> self(this);
-    const bool done = co_await NetworkRepository::instance().modifyTakeoutShopStatus(shopStatus, _thirdShopType);
+    const bool done = co_await TakeawayStoreApi::instance().modifyTakeoutShopStatus(shopStatus, _thirdShopType);
     if (self && done)
         co_await fetchApi(true);
 }
@@ -332,7 +332,7 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::modifyTakeoutShopStatus(int s
 QCoro::Task<> TakeAwayAdministrationSettingsLogic::updateDouYinAcceptStatus(QString status)
 {
     QPointer<TakeAwayAdministrationSettingsLogic> self(this);
-    const bool done = co_await NetworkRepository::instance().updateDouYinAcceptStatus(status);
+    const bool done = co_await TakeawayStoreApi::instance().updateDouYinAcceptStatus(status);
     if (self && done)
         co_await fetchApi(true);
 }
@@ -382,7 +382,7 @@ QCoro::Task<> TakeAwayAdministrationSettingsLogic::unbind(int position, QString 
     const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(content, confirm, options);
     if (!self || !answer || !answer->toBool())
         co_return;
-    NetworkRepository &net = NetworkRepository::instance();
+    TakeawayStoreApi &net = TakeawayStoreApi::instance();
     bool done = false;
     if (position == eleme)
         done = co_await net.elmShopUnbind();

@@ -5,7 +5,8 @@
 #include "module/takeaway/takeaway_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_page_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
+#include "net/repository/takeaway_store_api.h"
 #include "pub/entity/store/jd_shop_list.h"
 #include "pub/entity/store/jdshop_authinfo.h"
 #include "net/token_manager.h"
@@ -130,7 +131,7 @@ QCoro::Task<> TakeAwayBindingUtil::bindJd()
         state = page->jdStatus().value_or(QString(TakeawayBindStatus::unbound));
     } else {
         // Started away from the takeaway page: the JD state comes from the server.
-        NetResult<TakeoutInfo> jd = co_await NetworkRepository::instance().queryJDTakeOut();
+        NetResult<TakeoutInfo> jd = co_await TakeawayStoreApi::instance().queryJDTakeOut();
         if (!jd)
             co_return;
         info = jd->optional();
@@ -153,7 +154,7 @@ QCoro::Task<> TakeAwayBindingUtil::bindJd()
     const QString merchId = typed.value_or(QString()).trimmed();
     if (merchId.isEmpty())
         co_return;
-    NetResult<JdshopAuthinfo> reply = co_await NetworkRepository::instance().queryAuthInfoByJDMerchId(merchId);
+    NetResult<JdshopAuthinfo> reply = co_await TakeawayStoreApi::instance().queryAuthInfoByJDMerchId(merchId);
     if (!reply || !reply->has_value()) {
         const QString error = reply ? QStringLiteral("null") : reply.error().toString();
         exceptionLog(QStringLiteral("查询授权信息失败: ") + error + QStringLiteral(" jdMerchId:") + merchId);
@@ -181,7 +182,7 @@ QCoro::Task<> TakeAwayBindingUtil::bindJd()
         const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(question, confirm, options);
         if (!answer || !answer->toBool())
             co_return;
-        co_await NetworkRepository::instance().replaceJDShop(merchId);
+        co_await GoodsEditApi::instance().replaceJDShop(merchId);
         refreshBindings();
     } else if (status == JdAuthStatus::chooseStore) {
         co_await queryJdShopList(after);
@@ -193,7 +194,7 @@ QCoro::Task<> TakeAwayBindingUtil::bindJd()
 QCoro::Task<> TakeAwayBindingUtil::queryJdShopList(std::function<void()> after)
 {
     const QPointer<QQuickItem> context = _context;
-    NetResult<JdShopInfo> reply = co_await NetworkRepository::instance().queryJDShopList();
+    NetResult<JdShopInfo> reply = co_await TakeawayStoreApi::instance().queryJDShopList();
     if (!reply || !reply->has_value())
         co_return;
     const QList<JdShopList> rows = (*reply)->rows.value_or(QList<JdShopList>());
@@ -211,7 +212,7 @@ QCoro::Task<> TakeAwayBindingUtil::queryJdShopList(std::function<void()> after)
     if (!chosen)
         co_return;
     const QString thirdShopId = chosen->value(QStringLiteral("thirdShopId")).toString();
-    co_await NetworkRepository::instance().bindJDShop(thirdShopId);
+    co_await TakeawayStoreApi::instance().bindJDShop(thirdShopId);
     if (after)
         after();
 }

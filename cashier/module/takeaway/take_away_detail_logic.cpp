@@ -8,6 +8,8 @@
 #include "module/order_detail/order_detail_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/delivery_api.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/codes/delivery_platform.h"
 #include "pub/entity/codes/takeaway_order_status.h"
 #include "pub/entity/print/list_print_flow.h"
@@ -127,7 +129,7 @@ QCoro::Task<> TakeAwayDetailLogic::fetchTask()
     QPointer<TakeAwayDetailLogic> self(this);
     const quint64 generation = ++_generation;
     const NetworkRepository::Text id(orEmpty(list->selectedOrder()->busiOrderId));
-    std::optional<OrderDetail> reply = co_await NetworkRepository::instance().orderDetailH5(id, false);
+    std::optional<OrderDetail> reply = co_await OrderRecordApi::instance().orderDetailH5(id, false);
     if (!self || generation != _generation)
         co_return;
     _orderDetail = std::move(reply);
@@ -335,7 +337,7 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
         if (!allowed || !self)
             co_return;
     }
-    NetworkRepository &net = NetworkRepository::instance();
+    DeliveryApi &net = DeliveryApi::instance();
     const NetworkRepository::Text rowId(target.rowId);
     const NetworkRepository::Text rowPlatform(target.rowPlatform);
     const NetworkRepository::Text detailId(target.detailId);
@@ -473,7 +475,7 @@ QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrin
         if (self)
             self->_setBusyFlag(&TakeAwayDetailLogic::_committing, false);
     });
-    NetworkRepository &net = NetworkRepository::instance();
+    DeliveryApi &net = DeliveryApi::instance();
     const NetworkRepository::Text rowId(target.rowId);
     const NetworkRepository::Text rowPlatform(target.rowPlatform);
     const NetworkRepository::Text reason(_reason.value_or(QString()));

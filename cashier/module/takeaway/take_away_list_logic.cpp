@@ -9,6 +9,7 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "net/repository/delivery_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/takeaway_order_status.h"
 #include "pub/entity/codes/takeaway_push_code.h"
@@ -158,7 +159,7 @@ QCoro::Task<> TakeAwayListLogic::fetchApi(bool isRefresh, bool showLoading)
     const NetworkRepository::Text search(_searchText);
     const qint64 limit = help->pageSize();
     const qint64 offset = help->offset();
-    std::optional<TakeAwayDetailList> reply = co_await NetworkRepository::instance().listDeliveryOrder(
+    std::optional<TakeAwayDetailList> reply = co_await DeliveryApi::instance().listDeliveryOrder(
         end, limit, offset, search, showLoading, start, status, type);
     if (!self || !help)
         co_return;
@@ -199,7 +200,7 @@ QCoro::Task<> TakeAwayListLogic::fetchSumDeliveryStatus()
 {
     QPointer<TakeAwayListLogic> self(this);
     const quint64 generation = ++_countGeneration;
-    const std::optional<SumDeliveryStatus> reply = co_await NetworkRepository::instance().sumDeliveryStatus();
+    const std::optional<SumDeliveryStatus> reply = co_await DeliveryApi::instance().sumDeliveryStatus();
     if (!self || !reply || generation != _countGeneration)
         co_return;
     applyCounts(*reply);

@@ -3,6 +3,7 @@
 #include "module/config/goods_util.h"
 #include "module/takeaway/take_away_administration_settings_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
 #include "pub/manager/add_device_manager.h"
@@ -49,7 +50,7 @@ QCoro::Task<> TakeAwayPageMainLogic::queryTakeAwayInfo(Callback success)
 {
     QPointer<TakeAwayPageMainLogic> self(this);
     const QString urlType = TakeAwayConfig::getTakeAwayType(TakeAwayType::bindShop);
-    NetResult<TakeoutInfo> reply = co_await NetworkRepository::instance().queryThirdTakeOut(urlType);
+    NetResult<TakeoutInfo> reply = co_await TakeawayStoreApi::instance().queryThirdTakeOut(urlType);
     if (!self)
         co_return;
     if (!reply) {
@@ -72,7 +73,7 @@ QCoro::Task<> TakeAwayPageMainLogic::queryTakeAwayInfo(Callback success)
 QCoro::Task<> TakeAwayPageMainLogic::queryElemeTakeOut(Callback success)
 {
     QPointer<TakeAwayPageMainLogic> self(this);
-    NetResult<TakeoutInfo> reply = co_await NetworkRepository::instance().queryElemeTakeOut();
+    NetResult<TakeoutInfo> reply = co_await TakeawayStoreApi::instance().queryElemeTakeOut();
     if (!self)
         co_return;
     if (reply) {
@@ -89,7 +90,7 @@ QCoro::Task<> TakeAwayPageMainLogic::queryElemeTakeOut(Callback success)
 QCoro::Task<> TakeAwayPageMainLogic::queryDouYinShopDetail()
 {
     QPointer<TakeAwayPageMainLogic> self(this);
-    NetResult<TakeoutInfo> reply = co_await NetworkRepository::instance().queryDouYinTakeOut();
+    NetResult<TakeoutInfo> reply = co_await TakeawayStoreApi::instance().queryDouYinTakeOut();
     if (!self)
         co_return;
     if (reply)
@@ -101,7 +102,7 @@ QCoro::Task<> TakeAwayPageMainLogic::queryDouYinShopDetail()
 QCoro::Task<> TakeAwayPageMainLogic::queryJDShopDetail(Callback success)
 {
     QPointer<TakeAwayPageMainLogic> self(this);
-    NetResult<TakeoutInfo> reply = co_await NetworkRepository::instance().queryJDTakeOut();
+    NetResult<TakeoutInfo> reply = co_await TakeawayStoreApi::instance().queryJDTakeOut();
     if (!self)
         co_return;
     if (reply) {

@@ -6,6 +6,8 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
+#include "net/repository/stall_api.h"
 #include "pub/entity/codes/stall_type.h"
 #include "pub/entity/codes/takeaway_goods_codes.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
@@ -283,7 +285,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::synchronous(int position)
     const QString title = Messages::text(platform.syncTitleKey);
     // The notice stays while the request runs; it is not waited for.
     DialogUtils::showSynchronousElemAlertDialog(Messages::text("tips_synchronized_data"), title);
-    NetworkRepository &net = NetworkRepository::instance();
+    GoodsEditApi &net = GoodsEditApi::instance();
     NetResult<UniversalStringReturnEntity> reply;
     if (position == 0)
         reply = co_await net.batchCreateMtGoods();
@@ -330,7 +332,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::getListStall()
     const NetworkRepository::Text everyStallType;
     const std::optional<QStringList> kitchenAndLabel(QStringList{QString(StallType::kitchen), QString(StallType::label)});
     std::optional<ListStallEntity> reply =
-        co_await NetworkRepository::instance().listStall(everyStallType, kitchenAndLabel, true);
+        co_await StallApi::instance().listStall(everyStallType, kitchenAndLabel, true);
     if (!self)
         co_return;
     _stallList.clear();
@@ -376,7 +378,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::goodBindStall()
     const QStringList stallIds = _isPrinter ? _stallIdSelectList : QStringList();
     const NetworkRepository::Text bindType(QString(_isPrinter ? GoodsStallBindType::print : GoodsStallBindType::noKitchenPrint));
     QPointer<TakeAwayProductManagerLogic> self(this);
-    NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().goodBindStall(stallIds, bindType, spuIds);
+    NetResult<PlainBaseResult> reply = co_await StallApi::instance().goodBindStall(stallIds, bindType, spuIds);
     if (!self || !reply || !reply->has_value())
         co_return;
     _selectedGoodsList.clear();

@@ -9,6 +9,8 @@
 #include "module/options/options_weight_specification_practice_body_state.h"
 #include "module/temp_goods/cashier_dialog_utils.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
+#include "net/repository/stall_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "pub/log/log_work.h"
@@ -109,7 +111,7 @@ QCoro::Task<> AddTempProductLogic::listStall()
     // Kitchen and label stalls.
     const std::optional<QStringList> types = QStringList{QStringLiteral("1"), QStringLiteral("2")};
     const std::optional<QString> anyType;
-    const std::optional<ListStallEntity> reply = co_await NetworkRepository::instance().listStall(anyType, types, true);
+    const std::optional<ListStallEntity> reply = co_await StallApi::instance().listStall(anyType, types, true);
     if (!self)
         co_return;
     _stallList = reply && reply->rows ? *reply->rows : QList<StallInfo>();
@@ -368,7 +370,7 @@ QCoro::Task<> AddTempProductLogic::createGoods(bool isFromQuickMeal)
         body["status"] = "1";
         body["isPrint"] = "1";
         const std::optional<CreateGoodsEntity> created =
-            co_await NetworkRepository::instance().createGoods(std::move(body), true);
+            co_await GoodsEditApi::instance().createGoods(std::move(body), true);
         if (!self)
             co_return;
         if (!created || !created->detail || created->detail->isEmpty()) {

@@ -5,6 +5,7 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/entity/codes/ticket_config_status.h"
 #include "pub/entity/codes/ticket_content_type.h"
 #include "pub/printer/printer_codes.h"
@@ -253,7 +254,7 @@ QCoro::Task<> TicketManagerLogic::refreshTicketInfo(bool showLoading) { return _
 QCoro::Task<> TicketManagerLogic::_refreshTicketInfo(bool showLoading)
 {
     QPointer<TicketManagerLogic> self(this);
-    auto reply = co_await NetworkRepository::instance().ticketMapV2(showLoading);
+    auto reply = co_await StallApi::instance().ticketMapV2(showLoading);
     if (!self)
         co_return;
     if (reply && reply->has_value() && (*reply)->detail) {
@@ -290,7 +291,7 @@ QCoro::Task<> TicketManagerLogic::_queryTicketInfoByTicketId(bool showLoading)
     _selectedColumn = kTicketName;
     const QString ticketId = _curTicketId;
     // Both requests are under way before either is awaited.
-    NetworkRepository &repository = NetworkRepository::instance();
+    StallApi &repository = StallApi::instance();
     const NetworkRepository::Text requestedId = ticketId;
     QCoro::Task<NetResult<TicketContent>> templateTask = repository.ticketTemplateMap(requestedId, showLoading);
     QCoro::Task<NetResult<TicketPreview>> previewTask = repository.templatePreview(requestedId, showLoading);
@@ -780,7 +781,7 @@ QCoro::Task<> TicketManagerLogic::updateTicketTemplate()
     for (const ConfigList &element : std::as_const(_templateList))
         body.push_back(element.toJson());
     const NetworkRepository::Text ticketId = _curTicketId;
-    auto reply = co_await NetworkRepository::instance().updateTicketTemplate(ticketId, std::move(body));
+    auto reply = co_await StallApi::instance().updateTicketTemplate(ticketId, std::move(body));
     if (!self)
         co_return;
     if (reply) {
@@ -807,7 +808,7 @@ QCoro::Task<> TicketManagerLogic::resetTicket()
 {
     QPointer<TicketManagerLogic> self(this);
     const NetworkRepository::Text ticketId = _curTicketId;
-    auto reply = co_await NetworkRepository::instance().resetTicketTemplate(ticketId);
+    auto reply = co_await StallApi::instance().resetTicketTemplate(ticketId);
     if (!self || !reply)
         co_return;
     co_await _refreshTicketInfo(false);

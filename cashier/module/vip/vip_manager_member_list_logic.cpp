@@ -5,6 +5,7 @@
 #include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/codes/member_card_status.h"
 #include "pub/entity/device/get_shop_config_entity.h"
 #include "pub/ext/int_formating.h"
@@ -48,7 +49,7 @@ QCoro::Task<> VipManagerMemberListLogic::runGetShop()
 {
     QPointer<VipManagerMemberListLogic> self(this);
     // The shop's record is not kept: its arrival only redraws the tab.
-    const std::optional<GetShopConfigEntity> shop = co_await NetworkRepository::instance().getShop();
+    const std::optional<GetShopConfigEntity> shop = co_await MemberApi::instance().getShop();
     if (self && shop)
         Q_EMIT updated();
 }
@@ -85,7 +86,7 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
     const NetworkRepository::Text end = _endTimeStr;
     const qint64 pageNum = _controlHelp->pageNum();
     const qint64 size = _controlHelp->pageSize();
-    NetResult<SearchMemberPageEntity> reply = co_await NetworkRepository::instance().searchMemberPage(
+    NetResult<SearchMemberPageEntity> reply = co_await MemberApi::instance().searchMemberPage(
         cardNo, deleteStatus, end, name, pageNum, size, searchParam, start, tel);
     if (!self)
         co_return;

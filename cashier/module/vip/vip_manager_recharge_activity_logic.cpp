@@ -1,6 +1,6 @@
 #include "module/vip/vip_manager_recharge_activity_logic.h"
 
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/entity/codes/recharge_activity_status.h"
 #include "pub/widget/navigation/controller_registry.h"
 
@@ -21,7 +21,7 @@ void VipManagerRechargeActivityLogic::onInit()
 QCoro::Task<> VipManagerRechargeActivityLogic::fetchApi()
 {
     QPointer<VipManagerRechargeActivityLogic> self(this);
-    const std::optional<ManagerListRechargeEntity> reply = co_await NetworkRepository::instance().listRecharge();
+    const std::optional<ManagerListRechargeEntity> reply = co_await MemberApi::instance().listRecharge();
     if (self)
         takeReply(reply);
 }

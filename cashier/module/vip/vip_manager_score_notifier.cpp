@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/vip/vip_rows.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -144,7 +144,7 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
                 request.cardNo = text;
         }
         request.eventType = eventTypeCode(filters.eventType);
-        reply = co_await NetworkRepository::instance().pageMemberScore(request);
+        reply = co_await MemberApi::instance().pageMemberScore(request);
         if (!self)
             co_return;
     }

@@ -5,7 +5,8 @@
 #include "intl/messages.h"
 #include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
+#include "net/repository/order_record_api.h"
 #include "pub/entity/codes/member_order_status.h"
 #include "pub/entity/codes/member_transaction_type.h"
 #include "pub/ext/int_formating.h"
@@ -68,7 +69,7 @@ QCoro::Task<bool> VipManagerTransactionsLogic::getMemberOrder(QString orderId, Q
     QPointer<VipManagerTransactionsLogic> self(this);
     const std::optional<QString> id = orderId;
     const std::optional<QString> kind = type;
-    NetResult<MemberOrderEntity> reply = co_await NetworkRepository::instance().getMemberOrder(id, kind);
+    NetResult<MemberOrderEntity> reply = co_await MemberApi::instance().getMemberOrder(id, kind);
     if (!self || !reply || !reply->has_value() || !(**reply).data)
         co_return false;
     _memberOrder = *(**reply).data;
@@ -126,10 +127,10 @@ QCoro::Task<bool> VipManagerTransactionsLogic::cancelRecharge()
     bool done = false;
     if (order.type.value_or(QString()) == MemberTransactionType::memberImport) {
         const std::optional<QString> orderId = order.orderId.value_or(QString());
-        done = co_await NetworkRepository::instance().cancelImportMemberOrder(orderId);
+        done = co_await MemberApi::instance().cancelImportMemberOrder(orderId);
     } else {
         const std::optional<QString> busiOrderId = order.someoneOrderId.value_or(QString());
-        done = co_await NetworkRepository::instance().vipOrderRefund(busiOrderId);
+        done = co_await OrderRecordApi::instance().vipOrderRefund(busiOrderId);
     }
     if (!self)
         co_return true;

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/vip/vip_rows.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/member_transaction_type.h"
 #include "pub/entity/codes/order_query_time_type.h"
@@ -134,7 +134,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runFetch(bool isRefresh)
     const qint64 pageNum = _controlHelp->pageNum();
     const qint64 size = _controlHelp->pageSize();
     const std::optional<qint64> type = f.type;
-    NetResult<PageAllOrderEntity> reply = co_await NetworkRepository::instance().pageAllOrder(
+    NetResult<PageAllOrderEntity> reply = co_await MemberApi::instance().pageAllOrder(
         f.cardNo, f.end, f.memberName, f.memberTel, f.orderId, pageNum, size, f.paymentName, f.queryTimeType, f.start,
         type);
     if (!self)
@@ -161,7 +161,7 @@ QCoro::Task<> VipManagerTransactionsLogic::runOrderStatistic()
     const quint64 sequence = ++_statisticSequence;
     const Filters f = _filters();
     const std::optional<QString> type = QString::number(f.type);
-    const std::optional<OrderStatisticEntity> reply = co_await NetworkRepository::instance().orderStatistic(
+    const std::optional<OrderStatisticEntity> reply = co_await MemberApi::instance().orderStatistic(
         f.end, f.queryTimeType, f.start, f.cardNo, f.memberName, f.memberTel, f.orderId, f.paymentName, type);
     // Totals of older filters never overwrite those of newer ones.
     if (!self || sequence != _statisticSequence || !reply || !reply->data)

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/vouches_verify/vouches_verify_dialog_utils.h"
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/entity/codes/group_purchase_type.h"
 #include "pub/entity/codes/voucher_operation_type.h"
 #include "pub/entity/codes/voucher_type.h"
@@ -132,7 +132,7 @@ QCoro::Task<> VouchesVerifyDetailLogic::fetchVouchesVerifyRecordList(bool refres
     if (_operationType)
         optionTypes = QStringList{QString(*_operationType == VouchersOperationType::consume ? VoucherOperationType::consume
                                                                                             : VoucherOperationType::cancel)};
-    const std::optional<VouchesVerifyRecordList> reply = co_await NetworkRepository::instance().appVouchesVerifyList(
+    const std::optional<VouchesVerifyRecordList> reply = co_await MarketingApi::instance().appVouchesVerifyList(
         couponTypes, _endTimeStr, optionTypes, refreshHelp()->pageNum(), refreshHelp()->pageSize(), _searchText, showLoading,
         source, _startTimeStr);
     if (!self)

@@ -4,7 +4,7 @@
 #include "module/config/coupon_verify_util.h"
 #include "module/vouches_verify/vouches_verify_detail_logic.h"
 #include "module/vouches_verify/vouches_verify_dialog_utils.h"
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/entity/codes/group_purchase_type.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
@@ -124,7 +124,7 @@ QCoro::Task<> VouchesVerifyLogic::queryGroupPurchaseStatus()
     const std::optional<LoginResponseEntity> &login = UserInfoManager::instance().loginResponse();
     const QString shopId = login ? login->shopId.value_or(QString()) : QString();
     const std::optional<VouchesVerifyMerchStatusList> reply =
-        co_await NetworkRepository::instance().queryGroupPurchaseStatus(std::move(types), shopId);
+        co_await MarketingApi::instance().queryGroupPurchaseStatus(std::move(types), shopId);
     if (!self || !reply || !reply->rows)
         co_return;
     _merchStatusList = *reply->rows;
@@ -171,7 +171,7 @@ QCoro::Task<bool> VouchesVerifyLogic::fetchAppVouchesVerifyPrepare(QString code)
     // Voucher codes are spendable: the log keeps only their ends.
     LogWork::writeLog(QStringLiteral("团购券核销vouchesCode:") + CouponVerifyUtil::maskCode(code), LogErrorType::scanCode);
     const QString source = VouchesVerifyMerch::value(VouchesVerifyMerch::fromIndex(_selectedMerchIndex));
-    NetResult<VouchesVerifyPrepare> reply = co_await NetworkRepository::instance().appVouchesVerifyPrepare(code, source);
+    NetResult<VouchesVerifyPrepare> reply = co_await MarketingApi::instance().appVouchesVerifyPrepare(code, source);
     if (!self || !reply || !reply->has_value())
         co_return false;
     _vouchesVerifyPrepare = reply->take();
@@ -264,7 +264,7 @@ QCoro::Task<std::optional<bool>> VouchesVerifyLogic::fetchAppVouchesVerifyConsum
         co_return std::nullopt;
     }
     _consuming = true;
-    const NetResult<VouchesVerifyConsume> reply = co_await NetworkRepository::instance().appVouchesVerifyConsume(
+    const NetResult<VouchesVerifyConsume> reply = co_await MarketingApi::instance().appVouchesVerifyConsume(
         data.chnOpenId, code, data.couponCodeList, couponId, _verifyCount, LocalRepository::instance().getCashierId(),
         data.ksOrderId, VouchesVerifyMerch::value(merch));
     if (!self)

@@ -1,7 +1,7 @@
 // Credit (on-account) customers: listing, finding, reading, adding, changing and deleting them,
 // checking their payment password, their open bills and repayments.
 
-#include "net/network_repository.h"
+#include "net/repository/credit_api.h"
 #include "net/repository/repository_support.h"
 
 #include "pub/constants/flag_codes.h"
@@ -30,7 +30,7 @@ const Operation creditRepayment{"order/orderSale/v1/creditRepayment", F(true, tr
 } // namespace op
 
 // Writes `key` only when the value is given.
-void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &value)
+void textWhenGiven(Body &body, const char *key, const CreditApi::Text &value)
 {
     if (value)
         body.text(key, value);
@@ -38,8 +38,8 @@ void textWhenGiven(Body &body, const char *key, const NetworkRepository::Text &v
 
 } // namespace
 
-QCoro::Task<std::optional<CreditUserListEntity>> NetworkRepository::creditUserList(qint64 limit, Text nameOrMobile,
-                                                                                   qint64 offset)
+QCoro::Task<std::optional<CreditUserListEntity>> CreditApi::creditUserList(qint64 limit, Text nameOrMobile,
+                                                                           qint64 offset)
 {
     Body body;
     body.number("limit", limit).number("offset", offset).fixed("userType", "1");
@@ -47,9 +47,9 @@ QCoro::Task<std::optional<CreditUserListEntity>> NetworkRepository::creditUserLi
     return recordOrNull<CreditUserListEntity>(op::creditUserList, body);
 }
 
-QCoro::Task<std::optional<CreditListListEntity>> NetworkRepository::creditListList(Text endTime, qint64 limit,
-                                                                                   qint64 offset, Text startTime,
-                                                                                   CreditListListOptions options)
+QCoro::Task<std::optional<CreditListListEntity>> CreditApi::creditListList(Text endTime, qint64 limit,
+                                                                           qint64 offset, Text startTime,
+                                                                           CreditListListOptions options)
 {
     Body body;
     body.number("limit", limit)
@@ -65,29 +65,29 @@ QCoro::Task<std::optional<CreditListListEntity>> NetworkRepository::creditListLi
     return recordOrNull<CreditListListEntity>(op::creditListList, body);
 }
 
-QCoro::Task<std::optional<QueryCreditUserInfoEntity>> NetworkRepository::queryCreditUserInfo(Text creditUserId)
+QCoro::Task<std::optional<QueryCreditUserInfoEntity>> CreditApi::queryCreditUserInfo(Text creditUserId)
 {
     return recordOrNull<QueryCreditUserInfoEntity>(op::queryCreditUserInfo, Body().text("creditUserId", creditUserId));
 }
 
-QCoro::Task<std::optional<SearchShopCreditUserEntity>> NetworkRepository::searchShopCreditUser(Text telTail)
+QCoro::Task<std::optional<SearchShopCreditUserEntity>> CreditApi::searchShopCreditUser(Text telTail)
 {
     return recordOrNull<SearchShopCreditUserEntity>(op::searchShopCreditUser, Body().text("telTail", telTail));
 }
 
-QCoro::Task<NetResult<CheckPasswordResult>> NetworkRepository::checkPassword(Text creditUserId, Text password)
+QCoro::Task<NetResult<CheckPasswordResult>> CreditApi::checkPassword(Text creditUserId, Text password)
 {
     return post<CheckPasswordResult>(op::checkPassword,
                                      Body().text("password", password).text("creditUserId", creditUserId));
 }
 
-QCoro::Task<bool> NetworkRepository::addOrModefyCreditUser(Text countryDialCode, qint64 creditLimit,
-                                                           Text creditUserId, bool isModify, Text mobile,
-                                                           Text needPassword, Text password, Text userName)
+QCoro::Task<bool> CreditApi::addOrModefyCreditUser(Text countryDialCode, qint64 creditLimit,
+                                                   Text creditUserId, bool isModify, Text mobile,
+                                                   Text needPassword, Text password, Text userName)
 {
     const bool withPassword = needPassword == Flag::yes;
     if (withPassword) {
-        const std::optional<KeyAndRandom> key = co_await genKeyAndRandom(); // shows its own failure
+        const std::optional<KeyAndRandom> key = co_await NetworkRepository::instance().genKeyAndRandom(); // shows its own failure
         if (!key)
             co_return false;
         if (!key->publicKey || key->publicKey->isEmpty() || !key->randomNum) {
@@ -115,16 +115,16 @@ QCoro::Task<bool> NetworkRepository::addOrModefyCreditUser(Text countryDialCode,
     co_return co_await succeeded(isModify ? op::modifyCreditUser : op::addCreditUser, body);
 }
 
-QCoro::Task<bool> NetworkRepository::deletedCreditUser(Text creditUserId)
+QCoro::Task<bool> CreditApi::deletedCreditUser(Text creditUserId)
 {
     return succeeded(op::deletedCreditUser, Body().text("creditUserId", creditUserId));
 }
 
-QCoro::Task<CreditRepaymentAnswer> NetworkRepository::creditRepayment(Text authCode, Text cashierType,
-                                                                      QStringList creditOrderIdList, Text creditUserId,
-                                                                      Text discountAmount, Text repayAmount,
-                                                                      Text repaymentId, Text repaymentName,
-                                                                      Text totalAmount)
+QCoro::Task<CreditRepaymentAnswer> CreditApi::creditRepayment(Text authCode, Text cashierType,
+                                                              QStringList creditOrderIdList, Text creditUserId,
+                                                              Text discountAmount, Text repayAmount,
+                                                              Text repaymentId, Text repaymentName,
+                                                              Text totalAmount)
 {
     RequestBody body = Body()
                            .text("creditUserId", creditUserId)

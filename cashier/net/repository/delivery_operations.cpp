@@ -2,7 +2,7 @@
 // the actions the server forwards to the order's platform. Several actions have one path per
 // platform; the order's platform code picks it.
 
-#include "net/network_repository.h"
+#include "net/repository/delivery_api.h"
 #include "net/repository/repository_support.h"
 
 #include "pub/entity/codes/delivery_platform.h"
@@ -75,15 +75,15 @@ const Operation &forPlatform(const PlatformOperation &action, const Text &delive
 
 } // namespace
 
-QCoro::Task<std::optional<SumDeliveryStatus>> NetworkRepository::sumDeliveryStatus()
+QCoro::Task<std::optional<SumDeliveryStatus>> DeliveryApi::sumDeliveryStatus()
 {
     return recordOrNull<SumDeliveryStatus>(op::sumDeliveryStatus, RequestBody());
 }
 
-QCoro::Task<std::optional<TakeAwayDetailList>> NetworkRepository::listDeliveryOrder(Text endTime, qint64 limit,
-                                                                                    qint64 offset, Text orderOrPhone,
-                                                                                    bool showLoading, Text startTime,
-                                                                                    Text status, Text type)
+QCoro::Task<std::optional<TakeAwayDetailList>> DeliveryApi::listDeliveryOrder(Text endTime, qint64 limit,
+                                                                              qint64 offset, Text orderOrPhone,
+                                                                              bool showLoading, Text startTime,
+                                                                              Text status, Text type)
 {
     if (type && type->isEmpty())
         type.reset(); // every type
@@ -100,36 +100,36 @@ QCoro::Task<std::optional<TakeAwayDetailList>> NetworkRepository::listDeliveryOr
                                             withLoading(op::listDeliveryOrder, showLoading));
 }
 
-QCoro::Task<bool> NetworkRepository::acceptOrder(Text busiOrderId, Text deliveryType)
+QCoro::Task<bool> DeliveryApi::acceptOrder(Text busiOrderId, Text deliveryType)
 {
     return succeeded(forPlatform(platform::acceptOrder, deliveryType), Body().text("busiOrderId", busiOrderId));
 }
 
-QCoro::Task<bool> NetworkRepository::cookingFinished(Text busiOrderId, Text deliveryType)
+QCoro::Task<bool> DeliveryApi::cookingFinished(Text busiOrderId, Text deliveryType)
 {
     return succeeded(forPlatform(platform::cookingFinished, deliveryType),
                      Body().text("busiOrderId", busiOrderId).null("barCode"));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::businessTrendCookingFinished(Text barCode,
-                                                                                        Text deliveryType)
+QCoro::Task<NetResult<PlainBaseResult>> DeliveryApi::businessTrendCookingFinished(Text barCode,
+                                                                                  Text deliveryType)
 {
     return post<PlainBaseResult>(forPlatform(platform::businessTrendCookingFinished, deliveryType),
                                  Body().text("barCode", barCode));
 }
 
-QCoro::Task<bool> NetworkRepository::jdSelfFinishedOrder(Text busiOrderId)
+QCoro::Task<bool> DeliveryApi::jdSelfFinishedOrder(Text busiOrderId)
 {
     return succeeded(op::jdSelfFinishedOrder, Body().text("busiOrderId", busiOrderId));
 }
 
-QCoro::Task<bool> NetworkRepository::syncDeliveryStatus(Text behavior, Text busiOrderId)
+QCoro::Task<bool> DeliveryApi::syncDeliveryStatus(Text behavior, Text busiOrderId)
 {
     return succeeded(op::syncDeliveryStatus, Body().text("behavior", behavior).text("busiOrderId", busiOrderId));
 }
 
-QCoro::Task<bool> NetworkRepository::cancelMeituanOrder(Text busiOrderId, Text deliveryType, Text reason,
-                                                        std::optional<QStringList> typeList)
+QCoro::Task<bool> DeliveryApi::cancelMeituanOrder(Text busiOrderId, Text deliveryType, Text reason,
+                                                  std::optional<QStringList> typeList)
 {
     return succeeded(forPlatform(platform::cancelMeituanOrder, deliveryType), Body()
                                                                                   .text("busiOrderId", busiOrderId)
@@ -139,18 +139,18 @@ QCoro::Task<bool> NetworkRepository::cancelMeituanOrder(Text busiOrderId, Text d
                                                                                   .cashierId());
 }
 
-QCoro::Task<bool> NetworkRepository::jDDisAcceptOrder(Text busiOrderId, Text reason)
+QCoro::Task<bool> DeliveryApi::jDDisAcceptOrder(Text busiOrderId, Text reason)
 {
     return succeeded(op::jDDisAcceptOrder, Body().text("busiOrderId", busiOrderId).text("reason", reason));
 }
 
-QCoro::Task<bool> NetworkRepository::douyinDisagreeAcceptOrder(Text busiOrderId, Text reason)
+QCoro::Task<bool> DeliveryApi::douyinDisagreeAcceptOrder(Text busiOrderId, Text reason)
 {
     return succeeded(op::douyinDisagreeAcceptOrder, Body().text("busiOrderId", busiOrderId).text("reason", reason));
 }
 
-QCoro::Task<bool> NetworkRepository::acceptRefundOrder(Text busiOrderId, Text deliveryType, Text reason,
-                                                       QStringList typeList)
+QCoro::Task<bool> DeliveryApi::acceptRefundOrder(Text busiOrderId, Text deliveryType, Text reason,
+                                                 QStringList typeList)
 {
     const Text agreed = reason ? reason : Text(QStringLiteral("同意"));
     return succeeded(forPlatform(platform::acceptRefundOrder, deliveryType), Body()
@@ -161,7 +161,7 @@ QCoro::Task<bool> NetworkRepository::acceptRefundOrder(Text busiOrderId, Text de
                                                                                  .cashierId());
 }
 
-QCoro::Task<bool> NetworkRepository::cancelMeituanRefundOrder(Text busiOrderId, Text deliveryType, Text reason)
+QCoro::Task<bool> DeliveryApi::cancelMeituanRefundOrder(Text busiOrderId, Text deliveryType, Text reason)
 {
     const Operation &operation = forPlatform(platform::cancelMeituanRefundOrder, deliveryType);
     if (!operation.path) {

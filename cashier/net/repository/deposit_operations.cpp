@@ -1,7 +1,7 @@
 // Deposits: earnest money taken from a customer in advance, its payment, the deposit list and
 // detail, refunds and transfers, and the deposits used at a dine-in checkout.
 
-#include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -24,8 +24,8 @@ const Operation orderUnBindDeposit{"shop/tessaryBusi/v1/orderUnBindDeposit", F(t
 
 // Binds a deposit to an order or unbinds it; a success changes what is left to pay on the order,
 // so the table holding it is asked to recompute that before the call completes.
-QCoro::Task<bool> depositBindingChanged(const Operation &operation, NetworkRepository::Text busiOrderId,
-                                        NetworkRepository::Text depositId, void (*refresh)(const QString &))
+QCoro::Task<bool> depositBindingChanged(const Operation &operation, DepositApi::Text busiOrderId,
+                                        DepositApi::Text depositId, void (*refresh)(const QString &))
 {
     RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
     const bool ok = co_await succeeded(operation, std::move(body));
@@ -36,12 +36,12 @@ QCoro::Task<bool> depositBindingChanged(const Operation &operation, NetworkRepos
 
 } // namespace
 
-QCoro::Task<NetResult<Json>> NetworkRepository::placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
-                                                                  Text cashierType, Text customerName,
-                                                                  Text customerPhoneCountryDialCode,
-                                                                  Text customerPhoneNo, Text paperVoucherNo,
-                                                                  Text payType, Text paymentName, Text paymentNameId,
-                                                                  Text remark, Text requestPayId, Text type)
+QCoro::Task<NetResult<Json>> DepositApi::placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
+                                                           Text cashierType, Text customerName,
+                                                           Text customerPhoneCountryDialCode,
+                                                           Text customerPhoneNo, Text paperVoucherNo,
+                                                           Text payType, Text paymentName, Text paymentNameId,
+                                                           Text remark, Text requestPayId, Text type)
 {
     // Reply: PlaceDepositOrderModel.
     return post<Json>(op::placeDepositOrder, Body()
@@ -61,22 +61,22 @@ QCoro::Task<NetResult<Json>> NetworkRepository::placeDepositOrder(qint64 amount,
                                                  .text("paymentNameId", paymentNameId));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::queryDepositOrderPayStatus(Text depositId, Text payId,
-                                                                           Text requestPayId)
+QCoro::Task<NetResult<Json>> DepositApi::queryDepositOrderPayStatus(Text depositId, Text payId,
+                                                                    Text requestPayId)
 {
     // Reply: PlaceDepositOrderModel.
     return post<Json>(op::queryDepositOrderPayStatus,
                       Body().text("depositId", depositId).text("payId", payId).text("requestPayId", requestPayId));
 }
 
-QCoro::Task<bool> NetworkRepository::closeDepositOrder(Text depositId, Text payId)
+QCoro::Task<bool> DepositApi::closeDepositOrder(Text depositId, Text payId)
 {
     return succeeded(op::closeDepositOrder, Body().text("depositId", depositId).text("payId", payId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::listDeposit(Text createUser, Text endTime, qint64 limit,
-                                                                qint64 offset, Text queryParam, Text startTime,
-                                                                Text status)
+QCoro::Task<std::optional<Json>> DepositApi::listDeposit(Text createUser, Text endTime, qint64 limit,
+                                                         qint64 offset, Text queryParam, Text startTime,
+                                                         Text status)
 {
     // Reply: EarnestMoneyListDepositModel.
     return recordOrNull<Json>(op::listDeposit, Body()
@@ -89,16 +89,16 @@ QCoro::Task<std::optional<Json>> NetworkRepository::listDeposit(Text createUser,
                                                    .text("createUser", createUser));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositDetail(Text depositId)
+QCoro::Task<std::optional<Json>> DepositApi::queryDepositDetail(Text depositId)
 {
     // Reply: EarnestMoneyDepositDetailModel.
     return recordOrNull<Json>(op::queryDepositDetail, Body().text("depositId", depositId));
 }
 
 // A full refund sends no amount (null): the server takes the whole balance.
-QCoro::Task<NetResult<Json>> NetworkRepository::refundDeposit(Text depositId, Text refundAll,
-                                                              std::optional<qint64> refundAmount, Text refundReason,
-                                                              Text refundType)
+QCoro::Task<NetResult<Json>> DepositApi::refundDeposit(Text depositId, Text refundAll,
+                                                       std::optional<qint64> refundAmount, Text refundReason,
+                                                       Text refundType)
 {
     return post<Json>(op::refundDeposit, Body()
                                              .text("depositId", depositId)
@@ -108,25 +108,25 @@ QCoro::Task<NetResult<Json>> NetworkRepository::refundDeposit(Text depositId, Te
                                              .text("refundReason", refundReason));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::transferDeposit(Text depositId)
+QCoro::Task<NetResult<Json>> DepositApi::transferDeposit(Text depositId)
 {
     return post<Json>(op::transferDeposit, Body().text("depositId", depositId));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::queryDepositListInPay(Text searchParam)
+QCoro::Task<std::optional<Json>> DepositApi::queryDepositListInPay(Text searchParam)
 {
     // Reply: QueryDepositListInPayModel.
     return recordOrNull<Json>(op::queryDepositListInPay, Body().text("searchParam", searchParam));
 }
 
-QCoro::Task<bool> NetworkRepository::orderBindDeposit(Text busiOrderId, Text depositId)
+QCoro::Task<bool> DepositApi::orderBindDeposit(Text busiOrderId, Text depositId)
 {
     return depositBindingChanged(op::orderBindDeposit, busiOrderId, depositId,
-                                 &NetworkRepository::_refreshSettleAmount);
+                                 &refreshSettleAmount);
 }
 
-QCoro::Task<bool> NetworkRepository::orderUnBindDeposit(Text busiOrderId, Text depositId)
+QCoro::Task<bool> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
 {
     return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId,
-                                 &NetworkRepository::_refreshSettleAmount);
+                                 &refreshSettleAmount);
 }

@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -42,78 +42,78 @@ Body goodsEditLoginBody() { return std::move(Body().merchId().shopId()); }
 
 // ---- goods and set meals -------------------------------------------------------------------------
 
-QCoro::Task<std::optional<CreateGoodsEntity>> NetworkRepository::createGoods(QString requestJson, bool showLoading)
+QCoro::Task<std::optional<CreateGoodsEntity>> GoodsEditApi::createGoods(QString requestJson, bool showLoading)
 {
     return recordOrNull<CreateGoodsEntity>(op::createGoods, requestJson, withLoading(op::createGoods, showLoading));
 }
 
-QCoro::Task<std::optional<CreateGoodsEntity>> NetworkRepository::createGoods(Json data, bool showLoading)
+QCoro::Task<std::optional<CreateGoodsEntity>> GoodsEditApi::createGoods(Json data, bool showLoading)
 {
     return recordOrNull<CreateGoodsEntity>(op::createGoods, RequestBody(std::move(data)),
                                            withLoading(op::createGoods, showLoading));
 }
 
-QCoro::Task<bool> NetworkRepository::modifyGoods(QString requestJson)
+QCoro::Task<bool> GoodsEditApi::modifyGoods(QString requestJson)
 {
     return succeeded<PlainBaseResult>(op::modifyGoods, requestJson);
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::deleteGoods(Text spuId)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::deleteGoods(Text spuId)
 {
     return post<PlainBaseResult>(op::deleteGoods, goodsEditLoginBody().text("spuId", spuId));
 }
 
-QCoro::Task<bool> NetworkRepository::shelfGoods(Text spuId, Text shelfType)
+QCoro::Task<bool> GoodsEditApi::shelfGoods(Text spuId, Text shelfType)
 {
     return succeeded<PlainBaseResult>(op::shelfGoods,
                                       goodsEditLoginBody().text("spuId", spuId).text("shelfType", shelfType));
 }
 
-QCoro::Task<bool> NetworkRepository::goodsBatchSort(QString requestJson)
+QCoro::Task<bool> GoodsEditApi::goodsBatchSort(QString requestJson)
 {
     return succeeded<PlainBaseResult>(op::goodsBatchSort, requestJson);
 }
 
-QCoro::Task<bool> NetworkRepository::skuVariablePrice(Text spuId, Text skuId, Text salePrice)
+QCoro::Task<bool> GoodsEditApi::skuVariablePrice(Text spuId, Text skuId, Text salePrice)
 {
     return succeeded<PlainBaseResult>(
         op::skuVariablePrice, Body().text("spuId", spuId).text("skuId", skuId).text("salePrice", salePrice));
 }
 
-QCoro::Task<std::optional<CreatGoodsPackageData>> NetworkRepository::createGoodsPackage(Json data)
+QCoro::Task<std::optional<CreatGoodsPackageData>> GoodsEditApi::createGoodsPackage(Json data)
 {
     return recordOrNull<CreatGoodsPackageData>(op::createGoodsPackage, RequestBody(std::move(data)));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::modifyGoodsPackage(Json data)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::modifyGoodsPackage(Json data)
 {
     return post<PlainBaseResult>(op::modifyGoodsPackage, RequestBody(std::move(data)));
 }
 
-QCoro::Task<std::optional<ExcelCreateGoodsEntity>> NetworkRepository::excelCreateGoods(Text excelUrl)
+QCoro::Task<std::optional<ExcelCreateGoodsEntity>> GoodsEditApi::excelCreateGoods(Text excelUrl)
 {
     return recordOrNull<ExcelCreateGoodsEntity>(op::excelCreateGoods, goodsEditLoginBody().text("excelUrl", excelUrl));
 }
 
 // ---- groups, units, add-ons and practices ----------------------------------------------------------
 
-QCoro::Task<bool> NetworkRepository::createGoodsGroup(Text groupName)
+QCoro::Task<bool> GoodsEditApi::createGoodsGroup(Text groupName)
 {
     return succeeded<PlainBaseResult>(op::createGoodsGroup, Body().merchId().text("groupName", groupName));
 }
 
-QCoro::Task<bool> NetworkRepository::modifyGoodsGroup(Text groupId, Text groupName)
+QCoro::Task<bool> GoodsEditApi::modifyGoodsGroup(Text groupId, Text groupName)
 {
     return succeeded<PlainBaseResult>(op::modifyGoodsGroup,
                                       Body().merchId().text("groupId", groupId).text("groupName", groupName));
 }
 
-QCoro::Task<bool> NetworkRepository::deleteGoodsGroup(Text groupId)
+QCoro::Task<bool> GoodsEditApi::deleteGoodsGroup(Text groupId)
 {
     return succeeded<PlainBaseResult>(op::deleteGoodsGroup, Body().merchId().text("groupId", groupId));
 }
 
-QCoro::Task<bool> NetworkRepository::modifyGoodsUnit(Text unitId, Text unitRules, Text unitName)
+QCoro::Task<bool> GoodsEditApi::modifyGoodsUnit(Text unitId, Text unitRules, Text unitName)
 {
     return succeeded<PlainBaseResult>(op::modifyGoodsUnit, Body()
                                                                .fixed("unitType", "2")
@@ -123,13 +123,13 @@ QCoro::Task<bool> NetworkRepository::modifyGoodsUnit(Text unitId, Text unitRules
                                                                .fixed("source", "1"));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createAttachGroup(Text attachGroupName)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::createAttachGroup(Text attachGroupName)
 {
     return post<PlainBaseResult>(op::createAttachGroup, goodsEditLoginBody().text("attachGroupName", attachGroupName));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createAttachOption(Text attachGroupId, Text attachName,
-                                                                              Text attachPrice)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::createAttachOption(Text attachGroupId, Text attachName,
+                                                                         Text attachPrice)
 {
     return post<PlainBaseResult>(op::createAttachOption, goodsEditLoginBody()
                                                              .text("attachGroupId", attachGroupId)
@@ -137,13 +137,13 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createAttachOption(Te
                                                              .text("attachPrice", attachPrice));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createGoodsMethod(Text methodGroupName)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::createGoodsMethod(Text methodGroupName)
 {
     return post<PlainBaseResult>(op::createGoodsMethod, goodsEditLoginBody().text("methodGroupName", methodGroupName));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createMethodOption(Text methodGroupId, Text methodName,
-                                                                              Text methodPrice)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::createMethodOption(Text methodGroupId, Text methodName,
+                                                                         Text methodPrice)
 {
     return post<PlainBaseResult>(op::createMethodOption, goodsEditLoginBody()
                                                              .text("methodGroupId", methodGroupId)
@@ -153,40 +153,40 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createMethodOption(Te
 
 // ---- stock settings ----------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<ListSkuStockNotNullEntity>> NetworkRepository::listSkuStockNotNull()
+QCoro::Task<std::optional<ListSkuStockNotNullEntity>> GoodsEditApi::listSkuStockNotNull()
 {
     return recordOrNull<ListSkuStockNotNullEntity>(op::listSkuStockNotNull, goodsEditLoginBody().null("spuType"));
 }
 
-QCoro::Task<std::optional<QuerySkuStockInfoEntity>> NetworkRepository::querySkuStockInfo(Text skuId, Text spuId)
+QCoro::Task<std::optional<QuerySkuStockInfoEntity>> GoodsEditApi::querySkuStockInfo(Text skuId, Text spuId)
 {
     return recordOrNull<QuerySkuStockInfoEntity>(op::querySkuStockInfo,
                                                  goodsEditLoginBody().text("skuId", skuId).text("spuId", spuId));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::setStockInfo(QString requestJson)
+QCoro::Task<NetResult<PlainBaseResult>> GoodsEditApi::setStockInfo(QString requestJson)
 {
     return post<PlainBaseResult>(op::setStockInfo, requestJson);
 }
 
 // ---- delivery-platform goods -------------------------------------------------------------------------
 
-QCoro::Task<bool> NetworkRepository::replaceJDShop(Text jdMerchId)
+QCoro::Task<bool> GoodsEditApi::replaceJDShop(Text jdMerchId)
 {
     return succeeded<PlainBaseResult>(op::replaceJDShop, Body().shopId().text("jdMerchId", jdMerchId));
 }
 
-QCoro::Task<NetResult<UniversalStringReturnEntity>> NetworkRepository::batchCreateMtGoods()
+QCoro::Task<NetResult<UniversalStringReturnEntity>> GoodsEditApi::batchCreateMtGoods()
 {
     return post<UniversalStringReturnEntity>(op::batchCreateMtGoods, goodsEditLoginBody());
 }
 
-QCoro::Task<NetResult<UniversalStringReturnEntity>> NetworkRepository::batchCreateElemGoods()
+QCoro::Task<NetResult<UniversalStringReturnEntity>> GoodsEditApi::batchCreateElemGoods()
 {
     return post<UniversalStringReturnEntity>(op::batchCreateElemGoods, goodsEditLoginBody());
 }
 
-QCoro::Task<NetResult<UniversalStringReturnEntity>> NetworkRepository::batchCreateJdGoods()
+QCoro::Task<NetResult<UniversalStringReturnEntity>> GoodsEditApi::batchCreateJdGoods()
 {
     return post<UniversalStringReturnEntity>(op::batchCreateJdGoods, goodsEditLoginBody());
 }

@@ -1,30 +1,14 @@
 #pragma once
 
-#include "net/api_client_manager.h"
-
-#include <QCoro/QCoroTask>
-#include <QString>
-#include <QStringList>
-
-#include <optional>
+#include "net/repository/server_area.h"
 
 struct CallFoodPickUpCallNumberModel;
 struct CallFoodPickUpMakingNumberModel;
 struct KdsCardItemList;
 
-// The merchant server's kitchen-display relay and call numbers. Each operation posts its request
-// through the pipeline and hands back the reply as the forms of network_repository.h describe; the
-// instance holds no state, and a test installs a fake of this area alone in place of it.
-class KitchenDisplayApi {
+// The merchant server's kitchen-display relay and call numbers.
+class KitchenDisplayApi : public ServerAreaOf<KitchenDisplayApi> {
 public:
-    using Json = entity::Json;
-    using Text = std::optional<QString>;
-
-    static KitchenDisplayApi &instance();
-    // Puts `replacement` in place of the shared instance (nullptr restores it). Tests only; the
-    // caller keeps ownership.
-    static void install(KitchenDisplayApi *replacement);
-
     virtual ~KitchenDisplayApi() = default;
 
     // The kitchen-display server relays its devices' requests through these two: the ids, the

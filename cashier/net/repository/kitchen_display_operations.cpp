@@ -16,19 +16,7 @@ const Operation listMakingCallNumber{"shop/busiConfig/v1/listMakingCallNumber", 
 const Operation updateCallStatus{"shop/busiConfig/v1/updateCallStatus", F(true, true)};
 } // namespace op
 
-KitchenDisplayApi *g_kitchenDisplayReplacement = nullptr;
-
 } // namespace
-
-KitchenDisplayApi &KitchenDisplayApi::instance()
-{
-    if (g_kitchenDisplayReplacement)
-        return *g_kitchenDisplayReplacement;
-    static KitchenDisplayApi *ins = new KitchenDisplayApi(); // alive until the process ends
-    return *ins;
-}
-
-void KitchenDisplayApi::install(KitchenDisplayApi *replacement) { g_kitchenDisplayReplacement = replacement; }
 
 QCoro::Task<NetResult<KdsCardItemList>> KitchenDisplayApi::pullKDSItemList(QStringList deviceIdList)
 {

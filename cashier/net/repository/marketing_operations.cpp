@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "net/repository/repository_support.h"
 #include "net/repository/shop_context.h"
 
@@ -19,30 +19,30 @@ const Operation appVouchesVerifyList{"marketing/coupon-verify/v1/h5ListVerify", 
 } // namespace op
 
 // The shop detail's name; null when no detail is held.
-NetworkRepository::Text marketingShopName()
+MarketingApi::Text marketingShopName()
 {
     const auto detail = heldShopDetail();
-    return detail ? detail->shopName : NetworkRepository::Text();
+    return detail ? detail->shopName : MarketingApi::Text();
 }
 
 } // namespace
 
 // ---- marketing activities, coupons and group-buy vouchers ----------------------------------------
 
-QCoro::Task<NetResult<CashierActListEntity>> NetworkRepository::cashierActList(bool showLoading)
+QCoro::Task<NetResult<CashierActListEntity>> MarketingApi::cashierActList(bool showLoading)
 {
     return post<CashierActListEntity>(op::cashierActList, RequestBody(Json::object()),
                                       withLoading(op::cashierActList, showLoading));
 }
 
-QCoro::Task<std::optional<ListCouponTemplateEntity>> NetworkRepository::listCouponTemplate()
+QCoro::Task<std::optional<ListCouponTemplateEntity>> MarketingApi::listCouponTemplate()
 {
     return recordOrNull<ListCouponTemplateEntity>(
         op::listCouponTemplate, Body().fixed("status", "1").fixed("limit", "100").fixed("offset", "0"));
 }
 
 QCoro::Task<std::optional<ListCouponEntityMember>>
-NetworkRepository::listCouponEntityByMember(qint64 offset, Text memberMobile, Text memberMobileCountryDialCode)
+MarketingApi::listCouponEntityByMember(qint64 offset, Text memberMobile, Text memberMobileCountryDialCode)
 {
     return recordOrNull<ListCouponEntityMember>(op::listCouponEntityByMember,
                                                 Body()
@@ -57,22 +57,22 @@ NetworkRepository::listCouponEntityByMember(qint64 offset, Text memberMobile, Te
 }
 
 QCoro::Task<std::optional<VouchesVerifyMerchStatusList>>
-NetworkRepository::queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId)
+MarketingApi::queryGroupPurchaseStatus(QStringList groupPurchaseTypeList, Text shopId)
 {
     return recordOrNull<VouchesVerifyMerchStatusList>(
         op::queryGroupPurchaseStatus,
         Body().text("shopId", shopId).texts("groupPurchaseTypeList", groupPurchaseTypeList));
 }
 
-QCoro::Task<NetResult<VouchesVerifyPrepare>> NetworkRepository::appVouchesVerifyPrepare(Text couponCode, Text source)
+QCoro::Task<NetResult<VouchesVerifyPrepare>> MarketingApi::appVouchesVerifyPrepare(Text couponCode, Text source)
 {
     return post<VouchesVerifyPrepare>(op::appVouchesVerifyPrepare,
                                       Body().text("couponCode", couponCode).text("source", source));
 }
 
 QCoro::Task<NetResult<VouchesVerifyConsume>>
-NetworkRepository::appVouchesVerifyConsume(Text chnOpenId, Text couponCode, std::optional<QStringList> couponCodeList,
-                                           Text couponId, qint64 couponNum, Text deviceId, Text ksOrderId, Text source)
+MarketingApi::appVouchesVerifyConsume(Text chnOpenId, Text couponCode, std::optional<QStringList> couponCodeList,
+                                      Text couponId, qint64 couponNum, Text deviceId, Text ksOrderId, Text source)
 {
     return post<VouchesVerifyConsume>(op::appVouchesVerifyConsume,
                                       Body()
@@ -87,9 +87,9 @@ NetworkRepository::appVouchesVerifyConsume(Text chnOpenId, Text couponCode, std:
 }
 
 QCoro::Task<std::optional<VouchesVerifyRecordList>>
-NetworkRepository::appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime,
-                                        std::optional<QStringList> optionTypes, qint64 pageNum, qint64 pageSize,
-                                        Text param, bool showLoading, Text source, Text startTime)
+MarketingApi::appVouchesVerifyList(std::optional<QStringList> couponTypes, Text endTime,
+                                   std::optional<QStringList> optionTypes, qint64 pageNum, qint64 pageSize,
+                                   Text param, bool showLoading, Text source, Text startTime)
 {
     return recordOrNull<VouchesVerifyRecordList>(op::appVouchesVerifyList,
                                                  Body()

@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "net/repository/repository_support.h"
 
 #include "pub/ext/string_ext.h"
@@ -38,6 +38,7 @@ const Operation pageAllOrder{"vip/memberMgt/v1/pageAllOrder", F(true, true)};
 const Operation orderStatistic{"vip/memberMgt/v1/orderStatistic", F(true, true)};
 const Operation getMemberOrder{"vip/memberMgt/v1/getMemberOrder", F(true, true)};
 const Operation cancelImportMemberOrder{"vip/memberMgt/v1/cancelImportMemberOrder", F(true, true)};
+const Operation getMemberConfig{"vip/memberMgt/v1/getMemberConfig", F(false, false)};
 } // namespace op
 
 // The member service's organisation: the login record's, else the default one.
@@ -53,9 +54,9 @@ Body memberBody() { return std::move(Body().text("orgNo", memberOrgNo()).merchId
 // The member's pay password encrypted under a fresh one-time key, as the login encrypts its
 // password; none when the key request failed (it has shown its toast) or the encryption failed.
 // A failure text never stands in for the password: the caller then posts nothing.
-QCoro::Task<std::optional<QString>> encryptedMemberPayPassword(NetworkRepository &repository, QString password)
+QCoro::Task<std::optional<QString>> encryptedMemberPayPassword(QString password)
 {
-    const std::optional<KeyAndRandom> key = co_await repository.genKeyAndRandom();
+    const std::optional<KeyAndRandom> key = co_await NetworkRepository::instance().genKeyAndRandom();
     if (!key)
         co_return std::nullopt;
     if (!key->publicKey || key->publicKey->isEmpty() || !key->randomNum) {
@@ -77,38 +78,38 @@ QCoro::Task<std::optional<QString>> encryptedMemberPayPassword(NetworkRepository
 
 // ---- members, points and recharge ----------------------------------------------------------------
 
-QCoro::Task<NetResult<DetailMemberEntity>> NetworkRepository::queryMember(Text memberId)
+QCoro::Task<NetResult<DetailMemberEntity>> MemberApi::queryMember(Text memberId)
 {
     return post<DetailMemberEntity>(op::queryMember, Body().text("memberId", memberId));
 }
 
-QCoro::Task<NetResult<ListSimpleMemberEntity>> NetworkRepository::listSimpleMember(Text searchParam)
+QCoro::Task<NetResult<ListSimpleMemberEntity>> MemberApi::listSimpleMember(Text searchParam)
 {
     return post<ListSimpleMemberEntity>(op::listSimpleMember, memberBody().text("searchParam", searchParam));
 }
 
-QCoro::Task<std::optional<ListMemberLevelEntity>> NetworkRepository::listMemberLevel()
+QCoro::Task<std::optional<ListMemberLevelEntity>> MemberApi::listMemberLevel()
 {
     return recordOrNull<ListMemberLevelEntity>(op::listMemberLevel,
                                                Body().merchId().shopId().text("orgNo", memberOrgNo()));
 }
 
-QCoro::Task<std::optional<GetShopConfigEntity>> NetworkRepository::getShop()
+QCoro::Task<std::optional<GetShopConfigEntity>> MemberApi::getShop()
 {
     return recordOrNull<GetShopConfigEntity>(op::getShop, memberBody());
 }
 
-QCoro::Task<std::optional<AddMemberEntity>> NetworkRepository::addMember(Text actualAmount, Text address, Text birthday,
-                                                                         Text cardNo, std::optional<qint64> cardType,
-                                                                         Text countryDialCode, Text growth,
-                                                                         Text levelId, Text name, Text payPwd,
-                                                                         Text presentAmount, Text remark, Text score,
-                                                                         std::optional<qint64> sex, Text tel)
+QCoro::Task<std::optional<AddMemberEntity>> MemberApi::addMember(Text actualAmount, Text address, Text birthday,
+                                                                 Text cardNo, std::optional<qint64> cardType,
+                                                                 Text countryDialCode, Text growth,
+                                                                 Text levelId, Text name, Text payPwd,
+                                                                 Text presentAmount, Text remark, Text score,
+                                                                 std::optional<qint64> sex, Text tel)
 {
     // Absent: no "payPwd" at all; empty: sent empty without a key; otherwise encrypted.
     Text sentPassword = payPwd;
     if (payPwd && !payPwd->isEmpty()) {
-        sentPassword = co_await encryptedMemberPayPassword(*this, *payPwd);
+        sentPassword = co_await encryptedMemberPayPassword(*payPwd);
         if (!sentPassword)
             co_return std::nullopt;
     }
@@ -135,13 +136,13 @@ QCoro::Task<std::optional<AddMemberEntity>> NetworkRepository::addMember(Text ac
     co_return answer;
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::updateMember(Text address, Text birthday, Text cardNo, Text isSetPwd,
-                                                             Text levelId, Text memberId, Text name, Text payPwd,
-                                                             Text remark, std::optional<qint64> sex, Text tel)
+QCoro::Task<NetResult<Json>> MemberApi::updateMember(Text address, Text birthday, Text cardNo, Text isSetPwd,
+                                                     Text levelId, Text memberId, Text name, Text payPwd,
+                                                     Text remark, std::optional<qint64> sex, Text tel)
 {
     Text sentPassword;
     if (payPwd && !payPwd->isEmpty()) {
-        sentPassword = co_await encryptedMemberPayPassword(*this, *payPwd);
+        sentPassword = co_await encryptedMemberPayPassword(*payPwd);
         // Sending an empty "payPwd" beside "isSetPwd" "1" could blank the member's password: the
         // update stops here instead.
         if (!sentPassword)
@@ -166,15 +167,15 @@ QCoro::Task<NetResult<Json>> NetworkRepository::updateMember(Text address, Text 
     co_return result;
 }
 
-QCoro::Task<bool> NetworkRepository::cancelMember(Text memberId)
+QCoro::Task<bool> MemberApi::cancelMember(Text memberId)
 {
     return succeeded(op::cancelMember,
                      Body().merchId().shopId().text("orgNo", memberOrgNo()).text("memberId", memberId));
 }
 
-QCoro::Task<bool> NetworkRepository::checkMemberPayPwd(Text memberId, Text payPwd)
+QCoro::Task<bool> MemberApi::checkMemberPayPwd(Text memberId, Text payPwd)
 {
-    const std::optional<QString> encrypted = co_await encryptedMemberPayPassword(*this, payPwd.value_or(QString()));
+    const std::optional<QString> encrypted = co_await encryptedMemberPayPassword(payPwd.value_or(QString()));
     if (!encrypted)
         co_return false;
     const bool accepted =
@@ -182,38 +183,38 @@ QCoro::Task<bool> NetworkRepository::checkMemberPayPwd(Text memberId, Text payPw
     co_return accepted;
 }
 
-QCoro::Task<bool> NetworkRepository::updateMemberScore(Text memberId, Text optType, Text score, Text remark)
+QCoro::Task<bool> MemberApi::updateMemberScore(Text memberId, Text optType, Text score, Text remark)
 {
     return succeeded(op::updateMemberScore,
                      Body().text("memberId", memberId).text("optType", optType).text("score", score).text("remark", remark));
 }
 
 QCoro::Task<NetResult<CalculateMemberScoreAmt>>
-NetworkRepository::calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score)
+MemberApi::calculateMemberScoreAmt(Text memberId, Text remainPayAmt, Text score)
 {
     return post<CalculateMemberScoreAmt>(
         op::calculateMemberScoreAmt,
         Body().text("memberId", memberId).text("remainPayAmt", remainPayAmt).text("score", score));
 }
 
-QCoro::Task<NetResult<MemberScore>> NetworkRepository::pageMemberScore(MemberScoreRequestEntity scoreRequest)
+QCoro::Task<NetResult<MemberScore>> MemberApi::pageMemberScore(MemberScoreRequestEntity scoreRequest)
 {
     return post<MemberScore>(op::pageMemberScore, RequestBody(scoreRequest.toJson()));
 }
 
-QCoro::Task<NetResult<MemberRechargeRuleEntity>> NetworkRepository::getMemberRecharge()
+QCoro::Task<NetResult<MemberRechargeRuleEntity>> MemberApi::getMemberRecharge()
 {
     return post<MemberRechargeRuleEntity>(op::getMemberRecharge, memberBody().null("rechargeId"));
 }
 
-QCoro::Task<std::optional<ManagerListRechargeEntity>> NetworkRepository::listRecharge()
+QCoro::Task<std::optional<ManagerListRechargeEntity>> MemberApi::listRecharge()
 {
     return recordOrNull<ManagerListRechargeEntity>(op::listRecharge, memberBody());
 }
 
 QCoro::Task<NetResult<SearchMemberPageEntity>>
-NetworkRepository::searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus, Text end, Text name,
-                                    qint64 pageNum, qint64 pageSize, Text searchParam, Text start, Text tel)
+MemberApi::searchMemberPage(Text cardNo, std::optional<qint64> deleteStatus, Text end, Text name,
+                            qint64 pageNum, qint64 pageSize, Text searchParam, Text start, Text tel)
 {
     return post<SearchMemberPageEntity>(op::searchMemberPage,
                                         memberBody()
@@ -228,11 +229,11 @@ NetworkRepository::searchMemberPage(Text cardNo, std::optional<qint64> deleteSta
                                             .text("cardNo", cardNo));
 }
 
-QCoro::Task<NetResult<PageAllOrderEntity>> NetworkRepository::pageAllOrder(Text cardNo, Text end, Text memberName,
-                                                                           Text memberTel, Text orderId,
-                                                                           qint64 pageNum, qint64 pageSize,
-                                                                           Text paymentName, Text queryTimeType,
-                                                                           Text start, std::optional<qint64> type)
+QCoro::Task<NetResult<PageAllOrderEntity>> MemberApi::pageAllOrder(Text cardNo, Text end, Text memberName,
+                                                                   Text memberTel, Text orderId,
+                                                                   qint64 pageNum, qint64 pageSize,
+                                                                   Text paymentName, Text queryTimeType,
+                                                                   Text start, std::optional<qint64> type)
 {
     return post<PageAllOrderEntity>(op::pageAllOrder, memberBody()
                                                           .number("type", type)
@@ -249,8 +250,8 @@ QCoro::Task<NetResult<PageAllOrderEntity>> NetworkRepository::pageAllOrder(Text 
 }
 
 QCoro::Task<std::optional<OrderStatisticEntity>>
-NetworkRepository::orderStatistic(Text end, Text queryTimeType, Text start, Text cardNo, Text memberName,
-                                  Text memberTel, Text orderId, Text paymentName, Text type)
+MemberApi::orderStatistic(Text end, Text queryTimeType, Text start, Text cardNo, Text memberName,
+                          Text memberTel, Text orderId, Text paymentName, Text type)
 {
     return recordOrNull<OrderStatisticEntity>(op::orderStatistic,
                                               memberBody()
@@ -265,12 +266,19 @@ NetworkRepository::orderStatistic(Text end, Text queryTimeType, Text start, Text
                                                   .text("queryTimeType", queryTimeType));
 }
 
-QCoro::Task<NetResult<MemberOrderEntity>> NetworkRepository::getMemberOrder(Text orderId, Text type)
+QCoro::Task<NetResult<MemberOrderEntity>> MemberApi::getMemberOrder(Text orderId, Text type)
 {
     return post<MemberOrderEntity>(op::getMemberOrder, Body().text("orderId", orderId).text("type", type));
 }
 
-QCoro::Task<bool> NetworkRepository::cancelImportMemberOrder(Text orderId)
+QCoro::Task<bool> MemberApi::cancelImportMemberOrder(Text orderId)
 {
     return succeeded(op::cancelImportMemberOrder, Body().text("orderId", orderId));
+}
+
+QCoro::Task<std::optional<MemberConfigEntity>> MemberApi::getMemberConfig()
+{
+    // The member service files member configurations under the one organisation "1001", whatever
+    // the login record's own org number.
+    return recordOrNull<MemberConfigEntity>(op::getMemberConfig, Body().fixed("orgNo", "1001").merchId().shopId());
 }

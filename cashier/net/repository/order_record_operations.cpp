@@ -1,7 +1,7 @@
 // Order records: the order list, an order's detail, goods, fees and operation log, reprints,
 // invoices, refunds and reversals.
 
-#include "net/network_repository.h"
+#include "net/repository/order_record_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -27,10 +27,10 @@ const Operation vipOrderRefund{"shop/tessaryBusi/v1/vipOrderRefund", F(true, tru
 } // namespace
 
 QCoro::Task<std::optional<OrderDetailMainEntity>>
-NetworkRepository::listCashierOrder(Text beginTime, QStringList eatType, Text endTime, qint64 limit, qint64 offset,
-                                    QStringList orderStatus, QStringList paymentList, Text tel, Text queryTimeType,
-                                    Text queryType, Text shortCode, bool showLoading,
-                                    std::optional<QStringList> showOrderSourceList)
+OrderRecordApi::listCashierOrder(Text beginTime, QStringList eatType, Text endTime, qint64 limit, qint64 offset,
+                                 QStringList orderStatus, QStringList paymentList, Text tel, Text queryTimeType,
+                                 Text queryType, Text shortCode, bool showLoading,
+                                 std::optional<QStringList> showOrderSourceList)
 {
     return recordOrNull<OrderDetailMainEntity>(op::listCashierOrder,
                                                Body()
@@ -53,40 +53,40 @@ NetworkRepository::listCashierOrder(Text beginTime, QStringList eatType, Text en
                                                withLoading(op::listCashierOrder, showLoading));
 }
 
-QCoro::Task<std::optional<OrderDetail>> NetworkRepository::orderDetailH5(Text goodOrderNo, bool showLoading)
+QCoro::Task<std::optional<OrderDetail>> OrderRecordApi::orderDetailH5(Text goodOrderNo, bool showLoading)
 {
     return recordOrNull<OrderDetail>(op::orderDetailH5, Body().text("goodOrderNo", goodOrderNo),
                                      withLoading(op::orderDetailH5, showLoading));
 }
 
-QCoro::Task<std::optional<OrderDetailGoods>> NetworkRepository::goodDetailsH5(Text goodOrderNo)
+QCoro::Task<std::optional<OrderDetailGoods>> OrderRecordApi::goodDetailsH5(Text goodOrderNo)
 {
     return recordOrNull<OrderDetailGoods>(op::goodDetailsH5, Body().text("goodOrderNo", goodOrderNo));
 }
 
-QCoro::Task<std::optional<OrderFeeEntity>> NetworkRepository::orderFee(Text goodOrderNo)
+QCoro::Task<std::optional<OrderFeeEntity>> OrderRecordApi::orderFee(Text goodOrderNo)
 {
     return recordOrNull<OrderFeeEntity>(op::orderFee, Body().text("goodOrderNo", goodOrderNo));
 }
 
-QCoro::Task<std::optional<OperationLogEntity>> NetworkRepository::listOperationLog(Text busiOrderId)
+QCoro::Task<std::optional<OperationLogEntity>> OrderRecordApi::listOperationLog(Text busiOrderId)
 {
     return recordOrNull<OperationLogEntity>(op::listOperationLog, Body().text("busiOrderId", busiOrderId));
 }
 
-QCoro::Task<NetResult<PrintH5Entity>> NetworkRepository::printH5(Text busiOrderId, QStringList typeList)
+QCoro::Task<NetResult<PrintH5Entity>> OrderRecordApi::printH5(Text busiOrderId, QStringList typeList)
 {
     return post<PrintH5Entity>(
         op::printH5, Body().text("busiOrderId", busiOrderId).null("type").texts("typeList", typeList).cashierId());
 }
 
-QCoro::Task<bool> NetworkRepository::createElectronicInvoice(Text busiOrderId)
+QCoro::Task<bool> OrderRecordApi::createElectronicInvoice(Text busiOrderId)
 {
     return succeeded(op::createElectronicInvoice, Body().text("busiOrderId", busiOrderId).cashierId());
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::orderRefund(Text busiOrderId, Text isPrintRefundGoods,
-                                                                       Text isPrintRefundOrder, Text remark)
+QCoro::Task<NetResult<PlainBaseResult>> OrderRecordApi::orderRefund(Text busiOrderId, Text isPrintRefundGoods,
+                                                                    Text isPrintRefundOrder, Text remark)
 {
     return post<PlainBaseResult>(op::orderRefund, Body()
                                                       .text("busiOrderId", busiOrderId)
@@ -95,11 +95,11 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::orderRefund(Text busi
                                                       .text("isPrintRefundOrder", isPrintRefundOrder));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::partRefund(Text allSelected, qint64 amount,
-                                                                      Text busiOrderId, Text isPrintRefundGoods,
-                                                                      Text isPrintRefundOrder,
-                                                                      std::vector<Json> refundFees,
-                                                                      std::vector<Json> refundGoods, Text remark)
+QCoro::Task<NetResult<PlainBaseResult>> OrderRecordApi::partRefund(Text allSelected, qint64 amount,
+                                                                   Text busiOrderId, Text isPrintRefundGoods,
+                                                                   Text isPrintRefundOrder,
+                                                                   std::vector<Json> refundFees,
+                                                                   std::vector<Json> refundGoods, Text remark)
 {
     return post<PlainBaseResult>(op::partRefund, Body()
                                                      .text("busiOrderId", busiOrderId)
@@ -112,9 +112,9 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::partRefund(Text allSe
                                                      .text("isPrintRefundOrder", isPrintRefundOrder));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::jdPartRefundOrder(Text allSelected, qint64 amount,
-                                                                             Text busiOrderId,
-                                                                             std::vector<Json> goodsList, Text remark)
+QCoro::Task<NetResult<PlainBaseResult>> OrderRecordApi::jdPartRefundOrder(Text allSelected, qint64 amount,
+                                                                          Text busiOrderId,
+                                                                          std::vector<Json> goodsList, Text remark)
 {
     return post<PlainBaseResult>(op::jdPartRefundOrder, Body()
                                                             .text("busiOrderId", busiOrderId)
@@ -124,20 +124,20 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::jdPartRefundOrder(Tex
                                                             .text("allSelected", allSelected));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::reversePostOrder(Text busiOrderId, Text remark)
+QCoro::Task<std::optional<Json>> OrderRecordApi::reversePostOrder(Text busiOrderId, Text remark)
 {
     // Reply: ReversePostOrderModel.
     return recordOrNull<Json>(op::reversePostOrder, Body().text("busiOrderId", busiOrderId).text("remark", remark));
 }
 
-QCoro::Task<std::optional<Json>> NetworkRepository::reverseFastFoodPostOrder(Text busiOrderId, Text remark)
+QCoro::Task<std::optional<Json>> OrderRecordApi::reverseFastFoodPostOrder(Text busiOrderId, Text remark)
 {
     // Reply: FastFoodReverseOrderModel.
     return recordOrNull<Json>(op::reverseFastFoodPostOrder,
                               Body().text("busiOrderId", busiOrderId).text("remark", remark));
 }
 
-QCoro::Task<bool> NetworkRepository::vipOrderRefund(Text busiOrderId)
+QCoro::Task<bool> OrderRecordApi::vipOrderRefund(Text busiOrderId)
 {
     return succeeded(op::vipOrderRefund,
                      Body().text("busiOrderId", busiOrderId).null("isPart").null("remark").null("payIp"));

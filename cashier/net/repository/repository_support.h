@@ -12,6 +12,8 @@
 
 #include <QCoro/QCoroTask>
 
+struct RepositoryFinishOptions;
+
 namespace netrepo {
 
 using Json = entity::Json;
@@ -205,5 +207,12 @@ inline RequestNetOptions withLoading(const Operation &operation, bool showLoadin
     flags.showLoading = showLoading;
     return flags;
 }
+
+// After an operation that changes what is left to pay on a dine-in order: recompute the amount left
+// to settle of the table holding it, without waiting.
+void refreshSettleAmount(const QString &busiOrderId);
+
+// The deposit keys of a finish (dine-in or pay-first) in their order.
+void appendFinishDeposits(Body &body, const RepositoryFinishOptions &options);
 
 } // namespace netrepo

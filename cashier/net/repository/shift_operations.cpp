@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "net/repository/repository_support.h"
 #include "net/repository/shop_context.h"
 
@@ -42,7 +42,7 @@ qint64 shiftNowMs() { return AppClock::currentMSecsSinceEpoch(); }
 
 // The body of every handover statistics call; no end time means up to now.
 RequestBody shiftStatisticsBody(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                const NetworkRepository::Text &shiftListId)
+                                const ShiftApi::Text &shiftListId)
 {
     return Body()
         .text("shiftListId", shiftListId)
@@ -57,27 +57,27 @@ RequestBody cashierOnlyBody() { return Body().cashierId("cashierId"); }
 
 // ---- shift handover and reports ------------------------------------------------------------------
 
-QCoro::Task<std::optional<QueryShopShift>> NetworkRepository::queryShopShift()
+QCoro::Task<std::optional<QueryShopShift>> ShiftApi::queryShopShift()
 {
     return recordOrNull<QueryShopShift>(op::queryShopShift, cashierOnlyBody());
 }
 
-QCoro::Task<std::optional<QueryOpenShiftStatus>> NetworkRepository::queryOpenShiftStatus()
+QCoro::Task<std::optional<QueryOpenShiftStatus>> ShiftApi::queryOpenShiftStatus()
 {
     return recordOrNull<QueryOpenShiftStatus>(op::queryOpenShiftStatus, cashierOnlyBody());
 }
 
-QCoro::Task<std::optional<QueryOpenShiftList>> NetworkRepository::queryOpenShiftList()
+QCoro::Task<std::optional<QueryOpenShiftList>> ShiftApi::queryOpenShiftList()
 {
     return recordOrNull<QueryOpenShiftList>(op::queryOpenShiftList, cashierOnlyBody());
 }
 
-QCoro::Task<std::optional<QueryShiftDataStatus>> NetworkRepository::queryShiftDataStatus()
+QCoro::Task<std::optional<QueryShiftDataStatus>> ShiftApi::queryShiftDataStatus()
 {
     return recordOrNull<QueryShiftDataStatus>(op::queryShiftDataStatus, cashierOnlyBody());
 }
 
-QCoro::Task<bool> NetworkRepository::openShift(qint64 pettyCash, std::optional<ShopShifts> shopShift)
+QCoro::Task<bool> ShiftApi::openShift(qint64 pettyCash, std::optional<ShopShifts> shopShift)
 {
     const ShopShifts shift = shopShift.value_or(ShopShifts());
     const std::optional<ShopBusiConfigDto> config = heldBusinessConfig();
@@ -97,85 +97,85 @@ QCoro::Task<bool> NetworkRepository::openShift(qint64 pettyCash, std::optional<S
 }
 
 QCoro::Task<std::optional<BeginHandoverShiftEntity>>
-NetworkRepository::beginHandoverShift(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                      Text shiftListId)
+ShiftApi::beginHandoverShift(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                             Text shiftListId)
 {
     return recordOrNull<BeginHandoverShiftEntity>(
         op::beginHandoverShift, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<ShiftOrderStatisticsEntity>>
-NetworkRepository::shiftOrderStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                        Text shiftListId)
+ShiftApi::shiftOrderStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                               Text shiftListId)
 {
     return recordOrNull<ShiftOrderStatisticsEntity>(
         op::shiftOrderStatistics, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<PayStatisticsEntity>>
-NetworkRepository::payStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                 Text shiftListId)
+ShiftApi::payStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                        Text shiftListId)
 {
     return recordOrNull<PayStatisticsEntity>(op::payStatistics,
                                              shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<CollectionStatisticsEntity>>
-NetworkRepository::collectionStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                        Text shiftListId)
+ShiftApi::collectionStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                               Text shiftListId)
 {
     return recordOrNull<CollectionStatisticsEntity>(
         op::collectionStatistics, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<ShiftRefundOrderStatisticsEntity>>
-NetworkRepository::shiftRefundOrderStatistics(std::optional<qint64> handoverEndTime,
-                                              std::optional<qint64> handoverStartTime, Text shiftListId)
+ShiftApi::shiftRefundOrderStatistics(std::optional<qint64> handoverEndTime,
+                                     std::optional<qint64> handoverStartTime, Text shiftListId)
 {
     return recordOrNull<ShiftRefundOrderStatisticsEntity>(
         op::shiftRefundOrderStatistics, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<DiscountStatisticsEntity>>
-NetworkRepository::discountStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                      Text shiftListId)
+ShiftApi::discountStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                             Text shiftListId)
 {
     return recordOrNull<DiscountStatisticsEntity>(
         op::discountStatistics, shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<CouponStatisticsEntity>>
-NetworkRepository::couponStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                    Text shiftListId)
+ShiftApi::couponStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                           Text shiftListId)
 {
     return recordOrNull<CouponStatisticsEntity>(op::couponStatistics,
                                                 shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<VipStatisticsEntity>>
-NetworkRepository::vipStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                 Text shiftListId)
+ShiftApi::vipStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                        Text shiftListId)
 {
     return recordOrNull<VipStatisticsEntity>(op::vipStatistics,
                                              shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
 QCoro::Task<std::optional<CreditStatisticsEntity>>
-NetworkRepository::creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
-                                    Text shiftListId)
+ShiftApi::creditStatistics(std::optional<qint64> handoverEndTime, std::optional<qint64> handoverStartTime,
+                           Text shiftListId)
 {
     return recordOrNull<CreditStatisticsEntity>(op::creditStatistics,
                                                 shiftStatisticsBody(handoverEndTime, handoverStartTime, shiftListId));
 }
 
-QCoro::Task<std::optional<QueryHandoverShiftList>> NetworkRepository::queryHandoverShiftList(Text shiftListId)
+QCoro::Task<std::optional<QueryHandoverShiftList>> ShiftApi::queryHandoverShiftList(Text shiftListId)
 {
     return recordOrNull<QueryHandoverShiftList>(op::queryHandoverShiftList,
                                                 Body().text("shiftListId", shiftListId).cashierId("cashierId"));
 }
 
 QCoro::Task<std::optional<ReverseDataStatisticsListModel>>
-NetworkRepository::reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime, Text shiftListId)
+ShiftApi::reverseOrderStatistics(qint64 handoverEndTime, qint64 handoverStartTime, Text shiftListId)
 {
     return recordOrNull<ReverseDataStatisticsListModel>(op::reverseOrderStatistics, Body()
                                                               .number("handoverStartTime", handoverStartTime)
@@ -185,8 +185,8 @@ NetworkRepository::reverseOrderStatistics(qint64 handoverEndTime, qint64 handove
 }
 
 QCoro::Task<std::optional<ReverseDataStatisticsDetailModel>>
-NetworkRepository::pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime, qint64 limit, qint64 offset,
-                                    Text shiftListId)
+ShiftApi::pageReverseOrder(qint64 handoverEndTime, qint64 handoverStartTime, qint64 limit, qint64 offset,
+                           Text shiftListId)
 {
     return recordOrNull<ReverseDataStatisticsDetailModel>(op::pageReverseOrder, Body()
                                                         .number("handoverStartTime", handoverStartTime)
@@ -198,7 +198,7 @@ NetworkRepository::pageReverseOrder(qint64 handoverEndTime, qint64 handoverStart
 }
 
 QCoro::Task<std::optional<PageShiftRefundOrderEntity>>
-NetworkRepository::pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftListId, Text shiftRefundOrderType)
+ShiftApi::pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftListId, Text shiftRefundOrderType)
 {
     return recordOrNull<PageShiftRefundOrderEntity>(op::pageShiftRefundOrder,
                                                     Body()
@@ -209,8 +209,8 @@ NetworkRepository::pageShiftRefundOrder(qint64 limit, qint64 offset, Text shiftL
                                                         .cashierId("cashierId"));
 }
 
-QCoro::Task<NetResult<Json>> NetworkRepository::handoverShift(Text handoverEndTime, Text handoverPrintFlag,
-                                                              Text shiftListId)
+QCoro::Task<NetResult<Json>> ShiftApi::handoverShift(Text handoverEndTime, Text handoverPrintFlag,
+                                                     Text shiftListId)
 {
     return post<Json>(op::handoverShift, Body()
                                                 .text("shiftListId", shiftListId)
@@ -219,7 +219,7 @@ QCoro::Task<NetResult<Json>> NetworkRepository::handoverShift(Text handoverEndTi
                                                 .cashierId("cashierId"));
 }
 
-QCoro::Task<bool> NetworkRepository::printHandoverShift(Text shiftListId)
+QCoro::Task<bool> ShiftApi::printHandoverShift(Text shiftListId)
 {
     return succeeded(op::printHandoverShift, Body()
                                                  .text("shiftListId", shiftListId)
@@ -230,8 +230,8 @@ QCoro::Task<bool> NetworkRepository::printHandoverShift(Text shiftListId)
 }
 
 QCoro::Task<std::optional<PageHandoverShiftList>>
-NetworkRepository::pageHandoverShiftList(Text beginTime, Text endTime, Text handoverUserId, qint64 limit,
-                                         qint64 offset, Text shiftStatus)
+ShiftApi::pageHandoverShiftList(Text beginTime, Text endTime, Text handoverUserId, qint64 limit,
+                                qint64 offset, Text shiftStatus)
 {
     return recordOrNull<PageHandoverShiftList>(op::pageHandoverShiftList, Body()
                                                                               .number("limit", limit)
@@ -244,7 +244,7 @@ NetworkRepository::pageHandoverShiftList(Text beginTime, Text endTime, Text hand
 }
 
 QCoro::Task<std::optional<QueryBusinessTimeRangeEntity>>
-NetworkRepository::queryBusinessTimeRange(Text businessEndDate, Text businessStartDate)
+ShiftApi::queryBusinessTimeRange(Text businessEndDate, Text businessStartDate)
 {
     return recordOrNull<QueryBusinessTimeRangeEntity>(op::queryBusinessTimeRange,
                                                       Body()

@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -25,7 +25,7 @@ const Operation resetTicketTemplate{"shop/busiConfig/v1/resetTicketTemplate", F(
 } // namespace op
 
 // The ticket kind query; getListTicket sends every key null.
-Body stallTicketQuery(const NetworkRepository::Text &ticketType)
+Body stallTicketQuery(const StallApi::Text &ticketType)
 {
     return std::move(Body()
                          .null("ticketId")
@@ -36,7 +36,7 @@ Body stallTicketQuery(const NetworkRepository::Text &ticketType)
 }
 
 // A template's owner and ticket, with or without the language.
-Body stallTemplateBody(const NetworkRepository::Text &ticketId)
+Body stallTemplateBody(const StallApi::Text &ticketId)
 {
     return std::move(Body().merchId().shopId().text("ticketId", ticketId));
 }
@@ -46,7 +46,7 @@ Body stallTemplateBody(const NetworkRepository::Text &ticketId)
 // ---- stalls ------------------------------------------------------------------------------------------
 
 QCoro::Task<std::optional<ListStallEntity>>
-NetworkRepository::listStall(Text stallType, std::optional<QStringList> stallTypeList, bool showLoading)
+StallApi::listStall(Text stallType, std::optional<QStringList> stallTypeList, bool showLoading)
 {
     return recordOrNull<ListStallEntity>(
         op::listStall,
@@ -54,16 +54,16 @@ NetworkRepository::listStall(Text stallType, std::optional<QStringList> stallTyp
         withLoading(op::listStall, showLoading));
 }
 
-QCoro::Task<std::optional<DetailStallEntity>> NetworkRepository::detailStall(Text stallId)
+QCoro::Task<std::optional<DetailStallEntity>> StallApi::detailStall(Text stallId)
 {
     return recordOrNull<DetailStallEntity>(op::detailStall,
                                            Body().text("stallId", stallId).fixed("isShowDiffStallGoods", "1"));
 }
 
-QCoro::Task<bool> NetworkRepository::editStall(Text stallName, Text stallType, Text printType,
-                                               QStringList orderOrigin, QStringList areaIds, Text areaIdsAll,
-                                               QStringList spuIds, Json ticketMaps, Text stallId, Text orderSort,
-                                               Text mergeSameGoods, Text showGoodsGroup, Text stallPrintLanguage)
+QCoro::Task<bool> StallApi::editStall(Text stallName, Text stallType, Text printType,
+                                      QStringList orderOrigin, QStringList areaIds, Text areaIdsAll,
+                                      QStringList spuIds, Json ticketMaps, Text stallId, Text orderSort,
+                                      Text mergeSameGoods, Text showGoodsGroup, Text stallPrintLanguage)
 {
     const bool adding = !stallId || stallId->isEmpty();
     return succeeded<PlainBaseResult>(adding ? op::addStall : op::updateStall,
@@ -85,13 +85,13 @@ QCoro::Task<bool> NetworkRepository::editStall(Text stallName, Text stallType, T
                                           .text("stallPrintLanguage", stallPrintLanguage));
 }
 
-QCoro::Task<bool> NetworkRepository::deleteStall(Text stallId)
+QCoro::Task<bool> StallApi::deleteStall(Text stallId)
 {
     return succeeded(op::deleteStall, Body().text("stallId", stallId));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::goodBindStall(QStringList stallIdList, Text bindType,
-                                                                         QStringList spuIdList)
+QCoro::Task<NetResult<PlainBaseResult>> StallApi::goodBindStall(QStringList stallIdList, Text bindType,
+                                                                QStringList spuIdList)
 {
     return post<PlainBaseResult>(op::goodBindStall, Body()
                                                         .texts("stallIdList", stallIdList)
@@ -99,51 +99,51 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::goodBindStall(QString
                                                         .texts("spuIdList", spuIdList));
 }
 
-QCoro::Task<std::optional<ListAreas>> NetworkRepository::listArea(qint64 offset)
+QCoro::Task<std::optional<ListAreas>> StallApi::listArea(qint64 offset)
 {
     return recordOrNull<ListAreas>(op::listArea, Body().number("offset", offset).number("limit", 30));
 }
 
 // ---- ticket kinds and templates ------------------------------------------------------------------------
 
-QCoro::Task<std::optional<EditBoothEntity>> NetworkRepository::listTicket(Text ticketType)
+QCoro::Task<std::optional<EditBoothEntity>> StallApi::listTicket(Text ticketType)
 {
     return recordOrNull<EditBoothEntity>(op::listTicket, stallTicketQuery(ticketType));
 }
 
-QCoro::Task<NetResult<EditBoothEntity>> NetworkRepository::getListTicket()
+QCoro::Task<NetResult<EditBoothEntity>> StallApi::getListTicket()
 {
     return post<EditBoothEntity>(op::getListTicket, stallTicketQuery(std::nullopt));
 }
 
-QCoro::Task<NetResult<TicketMapV2>> NetworkRepository::ticketMapV2(bool showLoading)
+QCoro::Task<NetResult<TicketMapV2>> StallApi::ticketMapV2(bool showLoading)
 {
     return post<TicketMapV2>(op::ticketMapV2, Body().text("printLanguage", interfaceLanguage()),
                              withLoading(op::ticketMapV2, showLoading));
 }
 
-QCoro::Task<NetResult<TicketContent>> NetworkRepository::ticketTemplateMap(Text ticketId, bool showLoading)
+QCoro::Task<NetResult<TicketContent>> StallApi::ticketTemplateMap(Text ticketId, bool showLoading)
 {
     return post<TicketContent>(op::ticketTemplateMap,
                                stallTemplateBody(ticketId).text("printLanguage", interfaceLanguage()),
                                withLoading(op::ticketTemplateMap, showLoading));
 }
 
-QCoro::Task<NetResult<TicketPreview>> NetworkRepository::templatePreview(Text ticketId, bool showLoading)
+QCoro::Task<NetResult<TicketPreview>> StallApi::templatePreview(Text ticketId, bool showLoading)
 {
     return post<TicketPreview>(op::templatePreview,
                                stallTemplateBody(ticketId).text("printLanguage", interfaceLanguage()),
                                withLoading(op::templatePreview, showLoading));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::updateTicketTemplate(Text ticketId,
-                                                                                std::vector<Json> templateList)
+QCoro::Task<NetResult<PlainBaseResult>> StallApi::updateTicketTemplate(Text ticketId,
+                                                                       std::vector<Json> templateList)
 {
     return post<PlainBaseResult>(op::updateTicketTemplate,
                                  stallTemplateBody(ticketId).maps("templateList", templateList));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::resetTicketTemplate(Text ticketId)
+QCoro::Task<NetResult<PlainBaseResult>> StallApi::resetTicketTemplate(Text ticketId)
 {
     return post<PlainBaseResult>(op::resetTicketTemplate, stallTemplateBody(ticketId));
 }

@@ -1,7 +1,7 @@
 // Business statistics: the report pages' overview, composition, takings and sales reports, the
 // area filter, and the two reports the server prints on this cash register's printers.
 
-#include "net/network_repository.h"
+#include "net/repository/statistics_api.h"
 #include "net/repository/repository_support.h"
 
 #include <functional>
@@ -50,30 +50,30 @@ RequestBody reportBody(const Text &startTime, const Text &endTime, const Text &q
 
 } // namespace
 
-QCoro::Task<std::optional<BusinessOverviewEntity>> NetworkRepository::businessOverview(Text startTime, Text endTime,
-                                                                                       Text queryTimeType)
+QCoro::Task<std::optional<BusinessOverviewEntity>> StatisticsApi::businessOverview(Text startTime, Text endTime,
+                                                                                   Text queryTimeType)
 {
     return recordOrNull<BusinessOverviewEntity>(op::businessOverview, reportBody(startTime, endTime, queryTimeType));
 }
 
 QCoro::Task<std::optional<BusinessCompositionEntity>>
-NetworkRepository::businessComposition(Text startTime, Text endTime, Text queryTimeType)
+StatisticsApi::businessComposition(Text startTime, Text endTime, Text queryTimeType)
 {
     return recordOrNull<BusinessCompositionEntity>(op::businessComposition,
                                                    reportBody(startTime, endTime, queryTimeType));
 }
 
 QCoro::Task<std::optional<PayTypeStatisticsEntity>>
-NetworkRepository::payTypeStatistics(Text startTime, Text endTime, Text queryTimeType, Text orderType)
+StatisticsApi::payTypeStatistics(Text startTime, Text endTime, Text queryTimeType, Text orderType)
 {
     const ReportKeys keys{.between = [&orderType](Body &body) { body.text("orderType", orderType); }};
     return recordOrNull<PayTypeStatisticsEntity>(op::payTypeStatistics,
                                                  reportBody(startTime, endTime, queryTimeType, keys));
 }
 
-QCoro::Task<std::optional<PayNameStatisticsEntity>> NetworkRepository::payNameStatistics(Text startTime,
-                                                                                         Text endTime,
-                                                                                         Text queryTimeType)
+QCoro::Task<std::optional<PayNameStatisticsEntity>> StatisticsApi::payNameStatistics(Text startTime,
+                                                                                     Text endTime,
+                                                                                     Text queryTimeType)
 {
     // Takings by payment name are asked for the one order type "1" and without the login values.
     const ReportKeys keys{.between = [](Body &body) { body.fixed("orderType", "1"); }, .login = false};
@@ -81,44 +81,44 @@ QCoro::Task<std::optional<PayNameStatisticsEntity>> NetworkRepository::payNameSt
                                                  reportBody(startTime, endTime, queryTimeType, keys));
 }
 
-QCoro::Task<std::optional<ManagementRegionEntity>> NetworkRepository::areaStatistics(Text startTime, Text endTime,
-                                                                                     Text queryTimeType)
+QCoro::Task<std::optional<ManagementRegionEntity>> StatisticsApi::areaStatistics(Text startTime, Text endTime,
+                                                                                 Text queryTimeType)
 {
     return recordOrNull<ManagementRegionEntity>(op::areaStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
 QCoro::Task<std::optional<ManagementTableEntity>>
-NetworkRepository::tableStatistics(Text startTime, Text endTime, Text queryTimeType, QStringList areaIdList)
+StatisticsApi::tableStatistics(Text startTime, Text endTime, Text queryTimeType, QStringList areaIdList)
 {
     const ReportKeys keys{.between = [&areaIdList](Body &body) { body.texts("areaIdList", areaIdList); }};
     return recordOrNull<ManagementTableEntity>(op::tableStatistics,
                                                reportBody(startTime, endTime, queryTimeType, keys));
 }
 
-QCoro::Task<std::optional<ManagementNotchEntity>> NetworkRepository::stallStatistics(Text startTime, Text endTime,
-                                                                                     Text queryTimeType)
+QCoro::Task<std::optional<ManagementNotchEntity>> StatisticsApi::stallStatistics(Text startTime, Text endTime,
+                                                                                 Text queryTimeType)
 {
     return recordOrNull<ManagementNotchEntity>(op::stallStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
-QCoro::Task<std::optional<ManagementDishesEntity>> NetworkRepository::spuStatistics(Text startTime, Text endTime,
-                                                                                    Text queryTimeType)
+QCoro::Task<std::optional<ManagementDishesEntity>> StatisticsApi::spuStatistics(Text startTime, Text endTime,
+                                                                                Text queryTimeType)
 {
     return recordOrNull<ManagementDishesEntity>(op::spuStatistics, reportBody(startTime, endTime, queryTimeType));
 }
 
-QCoro::Task<std::optional<ManagementListAreaForStatisticsEntity>> NetworkRepository::listAreaForStatistics()
+QCoro::Task<std::optional<ManagementListAreaForStatisticsEntity>> StatisticsApi::listAreaForStatistics()
 {
     return recordOrNull<ManagementListAreaForStatisticsEntity>(op::listAreaForStatistics,
                                                                Body().fixed("status", "1").merchId().shopId());
 }
 
-QCoro::Task<bool> NetworkRepository::statisticsPrint(Text startTime, Text endTime, Text queryTimeType)
+QCoro::Task<bool> StatisticsApi::statisticsPrint(Text startTime, Text endTime, Text queryTimeType)
 {
     return succeeded(op::statisticsPrint, reportBody(startTime, endTime, queryTimeType, {.cashier = true}));
 }
 
-QCoro::Task<bool> NetworkRepository::spuStatisticsPrint(Text startTime, Text endTime, Text queryTimeType)
+QCoro::Task<bool> StatisticsApi::spuStatisticsPrint(Text startTime, Text endTime, Text queryTimeType)
 {
     return succeeded(op::spuStatisticsPrint, reportBody(startTime, endTime, queryTimeType, {.cashier = true}));
 }

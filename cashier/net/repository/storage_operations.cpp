@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/storage_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -26,8 +26,8 @@ const Operation modifyStoreSmsConfig{"/shop/goodsManage/v1/modifyStoreSmsConfig"
 } // namespace op
 
 // The order operations' leading keys, from the caller's ids.
-Body storageOrderBody(const NetworkRepository::Text &shopId, const NetworkRepository::Text &merchId,
-                      const NetworkRepository::Text &storeOrderId)
+Body storageOrderBody(const StorageApi::Text &shopId, const StorageApi::Text &merchId,
+                      const StorageApi::Text &storeOrderId)
 {
     return std::move(Body().text("shopId", shopId).text("merchId", merchId).text("storeOrderId", storeOrderId));
 }
@@ -36,28 +36,28 @@ Body storageOrderBody(const NetworkRepository::Text &shopId, const NetworkReposi
 
 // ---- storage places ----------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QueryStoreEntity>> NetworkRepository::queryStoreList()
+QCoro::Task<std::optional<QueryStoreEntity>> StorageApi::queryStoreList()
 {
     return recordOrNull<QueryStoreEntity>(op::queryStoreList, Body());
 }
 
-QCoro::Task<std::optional<QueryStoreDetailEntity>> NetworkRepository::queryStoreDetail(Text storeId)
+QCoro::Task<std::optional<QueryStoreDetailEntity>> StorageApi::queryStoreDetail(Text storeId)
 {
     return recordOrNull<QueryStoreDetailEntity>(op::queryStoreDetail, Body().text("storeId", storeId));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createStore(Text storeName)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::createStore(Text storeName)
 {
     return post<PlainBaseResult>(op::createStore, Body().text("storeName", storeName).merchId().shopId());
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::modifyStore(Text storeId, Text storeName)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::modifyStore(Text storeId, Text storeName)
 {
     return post<PlainBaseResult>(op::modifyStore,
                                  Body().text("storeId", storeId).text("storeName", storeName).merchId().shopId());
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::deleteStore(Text storeId)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::deleteStore(Text storeId)
 {
     return post<PlainBaseResult>(op::deleteStore, Body().text("storeId", storeId).merchId().shopId());
 }
@@ -65,9 +65,9 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::deleteStore(Text stor
 // ---- storage orders ----------------------------------------------------------------------------------
 
 QCoro::Task<std::optional<AccessManagerListStoreOrder>>
-NetworkRepository::listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType, Text searchKey,
-                                  Text timeType, Text startTime, Text endTime, Text orderStatus, qint64 offset,
-                                  qint64 limit, bool showLoading)
+StorageApi::listStoreOrder(Text shopId, Text merchId, Text storeId, Text searchType, Text searchKey,
+                           Text timeType, Text startTime, Text endTime, Text orderStatus, qint64 offset,
+                           qint64 limit, bool showLoading)
 {
     return recordOrNull<AccessManagerListStoreOrder>(op::listStoreOrder,
                                                      Body()
@@ -86,7 +86,7 @@ NetworkRepository::listStoreOrder(Text shopId, Text merchId, Text storeId, Text 
 }
 
 QCoro::Task<std::optional<AccessManagerListStoreSku>>
-NetworkRepository::accessListStoreSku(Text shopId, Text merchId, Text storeOrderId, qint64 offset)
+StorageApi::accessListStoreSku(Text shopId, Text merchId, Text storeOrderId, qint64 offset)
 {
     return recordOrNull<AccessManagerListStoreSku>(
         op::accessListStoreSku,
@@ -94,23 +94,23 @@ NetworkRepository::accessListStoreSku(Text shopId, Text merchId, Text storeOrder
 }
 
 QCoro::Task<std::optional<AccessManagerOperateRecord>>
-NetworkRepository::accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId, qint64 offset, qint64 limit)
+StorageApi::accessListOperateRecord(Text shopId, Text merchId, Text storeOrderId, qint64 offset, qint64 limit)
 {
     return recordOrNull<AccessManagerOperateRecord>(
         op::accessListOperateRecord,
         storageOrderBody(shopId, merchId, storeOrderId).number("offset", offset).number("limit", limit));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::createStoreOrder(QString requestJson)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::createStoreOrder(QString requestJson)
 {
     return post<PlainBaseResult>(op::createStoreOrder, requestJson);
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::takeOutStoreSku(Text shopId, Text merchId,
-                                                                           Text storeOrderId, Text deviceId,
-                                                                           Text isPrintTakeoutTicket, Text staffId,
-                                                                           std::vector<Json> storeSkuList,
-                                                                           Text remark)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::takeOutStoreSku(Text shopId, Text merchId,
+                                                                    Text storeOrderId, Text deviceId,
+                                                                    Text isPrintTakeoutTicket, Text staffId,
+                                                                    std::vector<Json> storeSkuList,
+                                                                    Text remark)
 {
     return post<PlainBaseResult>(op::takeOutStoreSku, storageOrderBody(shopId, merchId, storeOrderId)
                                                           .text("deviceId", deviceId)
@@ -120,11 +120,11 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::takeOutStoreSku(Text 
                                                           .text("remark", remark));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::fullRenewalStoreOrder(Text shopId, Text merchId,
-                                                                                 Text storeOrderId, Text deviceId,
-                                                                                 Text isPrintStoreTicket,
-                                                                                 Text isPrintTagStoreTicket,
-                                                                                 Text isPerValidity, Text expireTime)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::fullRenewalStoreOrder(Text shopId, Text merchId,
+                                                                          Text storeOrderId, Text deviceId,
+                                                                          Text isPrintStoreTicket,
+                                                                          Text isPrintTagStoreTicket,
+                                                                          Text isPerValidity, Text expireTime)
 {
     return post<PlainBaseResult>(op::fullRenewalStoreOrder, storageOrderBody(shopId, merchId, storeOrderId)
                                                                 .text("deviceId", deviceId)
@@ -134,10 +134,10 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::fullRenewalStoreOrder
                                                                 .text("expireTime", expireTime));
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::cleanupStoreSku(Text shopId, Text merchId,
-                                                                           Text storeOrderId,
-                                                                           std::vector<Json> storeSkuList,
-                                                                           Text remark)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::cleanupStoreSku(Text shopId, Text merchId,
+                                                                    Text storeOrderId,
+                                                                    std::vector<Json> storeSkuList,
+                                                                    Text remark)
 {
     return post<PlainBaseResult>(op::cleanupStoreSku, storageOrderBody(shopId, merchId, storeOrderId)
                                                           .maps("storeSkuList", storeSkuList)
@@ -146,13 +146,13 @@ QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::cleanupStoreSku(Text 
 
 // ---- SMS notice settings -------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QueryStoreSmsConfigEntity>> NetworkRepository::queryStoreSmsConfig()
+QCoro::Task<std::optional<QueryStoreSmsConfigEntity>> StorageApi::queryStoreSmsConfig()
 {
     return recordOrNull<QueryStoreSmsConfigEntity>(op::queryStoreSmsConfig, Body().merchId().shopId());
 }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::modifyStoreSmsConfig(Text smsConfigType,
-                                                                                Text smsConfigValue)
+QCoro::Task<NetResult<PlainBaseResult>> StorageApi::modifyStoreSmsConfig(Text smsConfigType,
+                                                                         Text smsConfigValue)
 {
     return post<PlainBaseResult>(
         op::modifyStoreSmsConfig,

@@ -1,4 +1,4 @@
-#include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "net/repository/repository_support.h"
 #include "net/repository/shop_context.h"
 
@@ -36,79 +36,79 @@ RequestBody takeawayProfileBody() { return Body().text("shopId", shopProfileId()
 
 // ---- takeaway platform stores --------------------------------------------------------------------
 
-QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryThirdTakeOut(Text urlType)
+QCoro::Task<NetResult<TakeoutInfo>> TakeawayStoreApi::queryThirdTakeOut(Text urlType)
 {
     return post<TakeoutInfo>(op::queryThirdTakeOut, Body().text("shopId", shopProfileId()).text("urlType", urlType));
 }
 
-QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryElemeTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> TakeawayStoreApi::queryElemeTakeOut()
 {
     return post<TakeoutInfo>(op::queryElemeTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryDouYinTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> TakeawayStoreApi::queryDouYinTakeOut()
 {
     return post<TakeoutInfo>(op::queryDouYinTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<TakeoutInfo>> NetworkRepository::queryJDTakeOut()
+QCoro::Task<NetResult<TakeoutInfo>> TakeawayStoreApi::queryJDTakeOut()
 {
     return post<TakeoutInfo>(op::queryJDTakeOut, takeawayProfileBody());
 }
 
-QCoro::Task<std::optional<QueryTakeoutShopDetailEntity>> NetworkRepository::queryTakeoutShopDetail(qint64 thirdShopType)
+QCoro::Task<std::optional<QueryTakeoutShopDetailEntity>> TakeawayStoreApi::queryTakeoutShopDetail(qint64 thirdShopType)
 {
     return recordOrNull<QueryTakeoutShopDetailEntity>(op::queryTakeoutShopDetail,
                                                       Body().shopId().number("thirdShopType", thirdShopType));
 }
 
-QCoro::Task<bool> NetworkRepository::modifyAcceptOrderType(qint64 acceptOrderType, qint64 thirdShopType)
+QCoro::Task<bool> TakeawayStoreApi::modifyAcceptOrderType(qint64 acceptOrderType, qint64 thirdShopType)
 {
     return succeeded(op::modifyAcceptOrderType,
                      Body().shopId().number("thirdShopType", thirdShopType).number("acceptOrderType", acceptOrderType));
 }
 
-QCoro::Task<bool> NetworkRepository::modifyTakeoutShopStatus(qint64 shopStatus, qint64 thirdShopType)
+QCoro::Task<bool> TakeawayStoreApi::modifyTakeoutShopStatus(qint64 shopStatus, qint64 thirdShopType)
 {
     return succeeded(op::modifyTakeoutShopStatus,
                      Body().shopId().number("thirdShopType", thirdShopType).number("shopStatus", shopStatus));
 }
 
-QCoro::Task<bool> NetworkRepository::updateDouYinAcceptStatus(Text status)
+QCoro::Task<bool> TakeawayStoreApi::updateDouYinAcceptStatus(Text status)
 {
     return succeeded(op::updateDouYinAcceptStatus, Body().shopId().text("status", status));
 }
 
-QCoro::Task<bool> NetworkRepository::elmShopUnbind() { return succeeded(op::elmShopUnbind, Body().shopId()); }
+QCoro::Task<bool> TakeawayStoreApi::elmShopUnbind() { return succeeded(op::elmShopUnbind, Body().shopId()); }
 
-QCoro::Task<bool> NetworkRepository::douYinTakeoutUnBind()
+QCoro::Task<bool> TakeawayStoreApi::douYinTakeoutUnBind()
 {
     return succeeded(op::douYinTakeoutUnBind, Body().shopId());
 }
 
-QCoro::Task<bool> NetworkRepository::jdShopUnbind() { return succeeded(op::jdShopUnbind, Body().shopId()); }
+QCoro::Task<bool> TakeawayStoreApi::jdShopUnbind() { return succeeded(op::jdShopUnbind, Body().shopId()); }
 
-QCoro::Task<NetResult<PlainBaseResult>> NetworkRepository::douYinTakeoutAuthBind(Text thirdShopId)
+QCoro::Task<NetResult<PlainBaseResult>> TakeawayStoreApi::douYinTakeoutAuthBind(Text thirdShopId)
 {
     return post<PlainBaseResult>(op::douYinTakeoutAuthBind, Body().text("thirdShopId", thirdShopId).shopId());
 }
 
-QCoro::Task<NetResult<JdshopAuthinfo>> NetworkRepository::queryAuthInfoByJDMerchId(Text jdMerchId)
+QCoro::Task<NetResult<JdshopAuthinfo>> TakeawayStoreApi::queryAuthInfoByJDMerchId(Text jdMerchId)
 {
     return post<JdshopAuthinfo>(op::queryAuthInfoByJDMerchId, Body().text("jdMerchId", jdMerchId));
 }
 
-QCoro::Task<NetResult<JdShopInfo>> NetworkRepository::queryJDShopList()
+QCoro::Task<NetResult<JdShopInfo>> TakeawayStoreApi::queryJDShopList()
 {
     return post<JdShopInfo>(op::queryJDShopList, takeawayProfileBody());
 }
 
-QCoro::Task<NetResult<JdShopInfo>> NetworkRepository::queryJDShopById(Text jdShopId)
+QCoro::Task<NetResult<JdShopInfo>> TakeawayStoreApi::queryJDShopById(Text jdShopId)
 {
     return post<JdShopInfo>(op::queryJDShopById, Body().text("jdShopId", jdShopId));
 }
 
-QCoro::Task<bool> NetworkRepository::bindJDShop(Text thirdShopId)
+QCoro::Task<bool> TakeawayStoreApi::bindJDShop(Text thirdShopId)
 {
     return succeeded(op::bindJDShop, Body().text("thirdShopId", thirdShopId).text("shopId", shopProfileId()));
 }

@@ -1,7 +1,7 @@
 // Vouchers checked and redeemed by their codes: prepared against an order at payment, or
 // prepared, verified, queried and revoked before ordering ("verify first").
 
-#include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "net/repository/repository_support.h"
 
 using namespace netrepo;
@@ -20,39 +20,40 @@ const Operation verificationCouponFirstInfoQuery{"/shop/tessaryBusi/v1/verificat
                                                  F(true, true, false)};
 const Operation revokeVerificationCouponFirst{"/shop/tessaryBusi/v1/revokeVerificationCouponFirst",
                                               F(true, true, false)};
+const Operation verificationCouponFirstList{"/shop/tessaryBusi/v1/verificationCouponFirstList", F(true, true)};
 } // namespace op
 
 } // namespace
 
-QCoro::Task<NetResult<CouponPrepareEntity>> NetworkRepository::couponPrepare(QString requestJson)
+QCoro::Task<NetResult<CouponPrepareEntity>> VoucherApi::couponPrepare(QString requestJson)
 {
     return post<CouponPrepareEntity>(op::couponPrepare, requestJson);
 }
 
-QCoro::Task<NetResult<AfterCouponPrepareEntity>> NetworkRepository::postPayOrderCouponPrepare(Text busiOrderId,
-                                                                                             Text couponCode,
-                                                                                             Text source)
+QCoro::Task<NetResult<AfterCouponPrepareEntity>> VoucherApi::postPayOrderCouponPrepare(Text busiOrderId,
+                                                                                      Text couponCode,
+                                                                                      Text source)
 {
     return post<AfterCouponPrepareEntity>(op::postPayOrderCouponPrepare,
                       Body().text("busiOrderId", busiOrderId).text("couponCode", couponCode).text("source", source));
 }
 
-QCoro::Task<std::optional<CouponPreCheckEntity>> NetworkRepository::couponPreCheck(QString requestJson)
+QCoro::Task<std::optional<CouponPreCheckEntity>> VoucherApi::couponPreCheck(QString requestJson)
 {
     return recordOrNull<CouponPreCheckEntity>(op::couponPreCheck, requestJson);
 }
 
-QCoro::Task<NetResult<AfterCouponPrepareEntity>> NetworkRepository::verificationCouponFirstPrepare(Text couponCode,
-                                                                                                  Text source)
+QCoro::Task<NetResult<AfterCouponPrepareEntity>> VoucherApi::verificationCouponFirstPrepare(Text couponCode,
+                                                                                           Text source)
 {
     return post<AfterCouponPrepareEntity>(op::verificationCouponFirstPrepare, Body().text("couponCode", couponCode).text("source", source));
 }
 
 QCoro::Task<NetResult<VerificationCouponFirst>>
-NetworkRepository::verificationCouponFirst(Text busiOrderId, Text checkOutType, Text couponCode,
-                                           QStringList couponCodeList, Text couponInfo, Text num, Text oriPrice,
-                                           Text payType, Text paymentName, Text paymentNameId, Text requestId,
-                                           Text skuId, Text source, Text tableId)
+VoucherApi::verificationCouponFirst(Text busiOrderId, Text checkOutType, Text couponCode,
+                                    QStringList couponCodeList, Text couponInfo, Text num, Text oriPrice,
+                                    Text payType, Text paymentName, Text paymentNameId, Text requestId,
+                                    Text skuId, Text source, Text tableId)
 {
     return post<VerificationCouponFirst>(op::verificationCouponFirst, Body()
                                                                           .text("requestId", requestId)
@@ -73,18 +74,24 @@ NetworkRepository::verificationCouponFirst(Text busiOrderId, Text checkOutType, 
 }
 
 QCoro::Task<std::optional<VerificationCouponFirstInfoQuery>>
-NetworkRepository::verificationCouponFirstInfoQuery(Text verificationRecordId, Text requestId)
+VoucherApi::verificationCouponFirstInfoQuery(Text verificationRecordId, Text requestId)
 {
     return recordOrNull<VerificationCouponFirstInfoQuery>(
         op::verificationCouponFirstInfoQuery,
         Body().text("verificationRecordId", verificationRecordId).text("requestId", requestId));
 }
 
-QCoro::Task<bool> NetworkRepository::revokeVerificationCouponFirst(Text busiOrderId, Text revokeType,
-                                                                   Text verificationRecordId)
+QCoro::Task<bool> VoucherApi::revokeVerificationCouponFirst(Text busiOrderId, Text revokeType,
+                                                            Text verificationRecordId)
 {
     return succeeded(op::revokeVerificationCouponFirst, Body()
                                                             .text("verificationRecordId", verificationRecordId)
                                                             .text("busiOrderId", busiOrderId)
                                                             .text("revokeType", revokeType));
+}
+
+QCoro::Task<std::optional<VerificationCouponFirstList>> VoucherApi::verificationCouponFirstList(Text tableId)
+{
+    return recordOrNull<VerificationCouponFirstList>(op::verificationCouponFirstList,
+                                                     Body().text("tableId", tableId).cashierId());
 }

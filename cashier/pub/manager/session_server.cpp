@@ -1,6 +1,7 @@
 #include "pub/manager/session_server.h"
 
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 
 namespace {
 SessionServer *g_server = nullptr;
@@ -27,7 +28,7 @@ QCoro::Task<NetResult<DevicesInfo>> SessionServer::queryDeviceInfo()
 QCoro::Task<std::optional<VerificationCouponFirstList>> SessionServer::verificationCouponFirstList(
     std::optional<QString> tableId)
 {
-    co_return co_await NetworkRepository::instance().verificationCouponFirstList(tableId);
+    co_return co_await VoucherApi::instance().verificationCouponFirstList(tableId);
 }
 
 QCoro::Task<std::optional<UpdateVersionData>> SessionServer::versionUpdate(bool showLoading)

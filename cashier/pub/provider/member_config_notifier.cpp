@@ -1,6 +1,6 @@
 #include "pub/provider/member_config_notifier.h"
 
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/log/log_work.h"
 
 void MemberConfigNotifierBase::logNoConfig()
@@ -14,7 +14,7 @@ void MemberConfigNotifierBase::logNoConfig()
 MemberConfigNotifier::MemberConfigNotifier(QObject *parent)
     : MemberConfigNotifierT<MemberConfigEntity>(
           []() -> QCoro::Task<std::optional<MemberConfigEntity>> {
-              co_return co_await NetworkRepository::instance().getMemberConfig();
+              co_return co_await MemberApi::instance().getMemberConfig();
           },
           parent)
 {

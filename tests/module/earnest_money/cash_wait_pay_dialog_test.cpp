@@ -6,6 +6,7 @@
 
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 #include "pub/entity/codes/pay_status.h"
 
 #include <QCoro/QCoroSignal>
@@ -243,7 +244,7 @@ TEST_F(CashWaitPayDialogTest, theFlowClosesItOnTheServersFinalAnswer)
         auto flowHandle = std::make_shared<DialogHandle>();
         CashWaitPayDialogState::QueryHandler flowQuery = [answered, flowHandle](std::optional<PayRowsInfo> row) -> QCoro::Task<> {
             const PayRowsInfo pending = row.value_or(PayRowsInfo());
-            NetResult<NetworkRepository::Json> reply = co_await networkRepository().queryDepositOrderPayStatus(
+            NetResult<NetworkRepository::Json> reply = co_await DepositApi::instance().queryDepositOrderPayStatus(
                 pending.busiOrderId, pending.orderPayId, pending.requestPayId);
             ++*answered;
             const QString status = reply && reply->has_value()

@@ -1,6 +1,7 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
 #include "pub/constants/reply_codes.h"
+#include "net/repository/credit_api.h"
 
 using namespace repotest;
 
@@ -8,29 +9,28 @@ namespace {
 
 const OperationTable &creditOperations()
 {
-    using R = NetworkRepository;
     static const OperationTable table = {
-        OP(creditUserList, creditUserList(a.n("limit"), a.t("nameOrMobile"), a.n("offset"))),
+        AREA_OP(CreditApi, creditUserList, creditUserList(a.n("limit"), a.t("nameOrMobile"), a.n("offset"))),
         {"creditListList",
          [](Args &a) -> QCoro::Task<QString> {
-             R::CreditListListOptions options{.creditUserId = a.t("creditUserId"),
+             CreditApi::CreditListListOptions options{.creditUserId = a.t("creditUserId"),
                                               .nameOrMobile = a.t("nameOrMobile"),
                                               .status = a.t("status"),
                                               .type = a.t("type")};
-             auto answer = co_await repo().creditListList(a.t("endTime"), a.n("limit"), a.n("offset"),
-                                                          a.t("startTime"), options);
+             auto answer = co_await CreditApi::instance().creditListList(a.t("endTime"), a.n("limit"), a.n("offset"),
+                                                                         a.t("startTime"), options);
              co_return describe(answer);
          }},
-        OP(queryCreditUserInfo, queryCreditUserInfo(a.t("creditUserId"))),
-        OP(searchShopCreditUser, searchShopCreditUser(a.t("telTail"))),
-        OP(checkPassword, checkPassword(a.t("creditUserId"), a.t("password"))),
-        OP(addOrModefyCreditUser,
-           addOrModefyCreditUser(a.t("countryDialCode"), a.n("creditLimit"), a.t("creditUserId"), a.b("isModify"),
-                                 a.t("mobile"), a.t("needPassword"), a.t("password"), a.t("userName"))),
-        OP(deletedCreditUser, deletedCreditUser(a.t("creditUserId"))),
-        OP(creditRepayment, creditRepayment(a.t("authCode"), a.t("cashierType"), a.l("creditOrderIdList"),
-                                            a.t("creditUserId"), a.t("discountAmount"), a.t("repayAmount"),
-                                            a.t("repaymentId"), a.t("repaymentName"), a.t("totalAmount"))),
+        AREA_OP(CreditApi, queryCreditUserInfo, queryCreditUserInfo(a.t("creditUserId"))),
+        AREA_OP(CreditApi, searchShopCreditUser, searchShopCreditUser(a.t("telTail"))),
+        AREA_OP(CreditApi, checkPassword, checkPassword(a.t("creditUserId"), a.t("password"))),
+        AREA_OP(CreditApi, addOrModefyCreditUser,
+                addOrModefyCreditUser(a.t("countryDialCode"), a.n("creditLimit"), a.t("creditUserId"), a.b("isModify"),
+                                      a.t("mobile"), a.t("needPassword"), a.t("password"), a.t("userName"))),
+        AREA_OP(CreditApi, deletedCreditUser, deletedCreditUser(a.t("creditUserId"))),
+        AREA_OP(CreditApi, creditRepayment, creditRepayment(a.t("authCode"), a.t("cashierType"), a.l("creditOrderIdList"),
+                                                 a.t("creditUserId"), a.t("discountAmount"), a.t("repayAmount"),
+                                                 a.t("repaymentId"), a.t("repaymentName"), a.t("totalAmount"))),
     };
     return table;
 }
@@ -39,9 +39,9 @@ const bool kCreditCasesAdded = addCaseTable({"net/repository/credit", &creditOpe
 
 QCoro::Task<CreditRepaymentAnswer> creditRepayOnce()
 {
-    return repo().creditRepayment(QStringLiteral("134567890123456789"), QStringLiteral("2"), {QStringLiteral("CO1")},
-                                  QStringLiteral("CU1"), QStringLiteral("0"), QStringLiteral("1000"),
-                                  QStringLiteral("PM2"), QStringLiteral("scan"), QStringLiteral("1000"));
+    return CreditApi::instance().creditRepayment(QStringLiteral("134567890123456789"), QStringLiteral("2"), {QStringLiteral("CO1")},
+                                                 QStringLiteral("CU1"), QStringLiteral("0"), QStringLiteral("1000"),
+                                                 QStringLiteral("PM2"), QStringLiteral("scan"), QStringLiteral("1000"));
 }
 
 } // namespace
@@ -114,9 +114,9 @@ TEST_F(NetworkRepositoryTest, CreditUserWithoutAUsableKeyIsNotSaved)
         server.clearRequests();
         server.setReply(QStringLiteral("shop/userLogin/v1/genKeyAndRandom"), c.key);
         for (const bool modify : {false, true}) {
-            EXPECT_FALSE(start(repo().addOrModefyCreditUser(QStringLiteral("86"), 50000, QStringLiteral("CU1"), modify,
-                                                            QStringLiteral("13800000000"), QStringLiteral("1"),
-                                                            QStringLiteral("246810"), QStringLiteral("Li")))
+            EXPECT_FALSE(start(CreditApi::instance().addOrModefyCreditUser(QStringLiteral("86"), 50000, QStringLiteral("CU1"), modify,
+                                                                           QStringLiteral("13800000000"), QStringLiteral("1"),
+                                                                           QStringLiteral("246810"), QStringLiteral("Li")))
                              .wait());
         }
         EXPECT_EQ(server.requestCount(), 2) << "only the two key requests";
@@ -127,9 +127,9 @@ TEST_F(NetworkRepositoryTest, CreditUserWithoutAUsableKeyIsNotSaved)
     // With a usable key the password travels as the code followed by the server's random text.
     keyReply(QStringLiteral("R9"));
     server.clearRequests();
-    EXPECT_TRUE(start(repo().addOrModefyCreditUser(QStringLiteral("86"), 50000, std::nullopt, false,
-                                                   QStringLiteral("13800000000"), QStringLiteral("1"),
-                                                   QStringLiteral("246810"), QStringLiteral("Li")))
+    EXPECT_TRUE(start(CreditApi::instance().addOrModefyCreditUser(QStringLiteral("86"), 50000, std::nullopt, false,
+                                                                  QStringLiteral("13800000000"), QStringLiteral("1"),
+                                                                  QStringLiteral("246810"), QStringLiteral("Li")))
                     .wait());
     const auto sent = server.requestsTo(QStringLiteral("order/orderSale/v1/addCreditUser"));
     ASSERT_EQ(sent.size(), 1);

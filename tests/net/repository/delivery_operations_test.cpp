@@ -1,5 +1,6 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
+#include "net/repository/delivery_api.h"
 
 #include <algorithm>
 
@@ -10,21 +11,21 @@ namespace {
 const OperationTable &deliveryOperations()
 {
     static const OperationTable table = {
-        OP(sumDeliveryStatus, sumDeliveryStatus()),
-        OP(listDeliveryOrder, listDeliveryOrder(a.t("endTime"), a.n("limit"), a.n("offset"), a.t("orderOrPhone"),
-                                                a.b("showLoading"), a.t("startTime"), a.t("status"), a.t("type"))),
-        OP(acceptOrder, acceptOrder(a.t("busiOrderId"), a.t("deliveryType"))),
-        OP(cookingFinished, cookingFinished(a.t("busiOrderId"), a.t("deliveryType"))),
-        OP(businessTrendCookingFinished, businessTrendCookingFinished(a.t("barCode"), a.t("deliveryType"))),
-        OP(jdSelfFinishedOrder, jdSelfFinishedOrder(a.t("busiOrderId"))),
-        OP(syncDeliveryStatus, syncDeliveryStatus(a.t("behavior"), a.t("busiOrderId"))),
-        OP(cancelMeituanOrder,
-           cancelMeituanOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"), a.list("typeList"))),
-        OP(jDDisAcceptOrder, jDDisAcceptOrder(a.t("busiOrderId"), a.t("reason"))),
-        OP(douyinDisagreeAcceptOrder, douyinDisagreeAcceptOrder(a.t("busiOrderId"), a.t("reason"))),
-        OP(acceptRefundOrder,
-           acceptRefundOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"), a.l("typeList"))),
-        OP(cancelMeituanRefundOrder, cancelMeituanRefundOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"))),
+        AREA_OP(DeliveryApi, sumDeliveryStatus, sumDeliveryStatus()),
+        AREA_OP(DeliveryApi, listDeliveryOrder, listDeliveryOrder(a.t("endTime"), a.n("limit"), a.n("offset"), a.t("orderOrPhone"),
+                                                     a.b("showLoading"), a.t("startTime"), a.t("status"), a.t("type"))),
+        AREA_OP(DeliveryApi, acceptOrder, acceptOrder(a.t("busiOrderId"), a.t("deliveryType"))),
+        AREA_OP(DeliveryApi, cookingFinished, cookingFinished(a.t("busiOrderId"), a.t("deliveryType"))),
+        AREA_OP(DeliveryApi, businessTrendCookingFinished, businessTrendCookingFinished(a.t("barCode"), a.t("deliveryType"))),
+        AREA_OP(DeliveryApi, jdSelfFinishedOrder, jdSelfFinishedOrder(a.t("busiOrderId"))),
+        AREA_OP(DeliveryApi, syncDeliveryStatus, syncDeliveryStatus(a.t("behavior"), a.t("busiOrderId"))),
+        AREA_OP(DeliveryApi, cancelMeituanOrder,
+                cancelMeituanOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"), a.list("typeList"))),
+        AREA_OP(DeliveryApi, jDDisAcceptOrder, jDDisAcceptOrder(a.t("busiOrderId"), a.t("reason"))),
+        AREA_OP(DeliveryApi, douyinDisagreeAcceptOrder, douyinDisagreeAcceptOrder(a.t("busiOrderId"), a.t("reason"))),
+        AREA_OP(DeliveryApi, acceptRefundOrder,
+                acceptRefundOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"), a.l("typeList"))),
+        AREA_OP(DeliveryApi, cancelMeituanRefundOrder, cancelMeituanRefundOrder(a.t("busiOrderId"), a.t("deliveryType"), a.t("reason"))),
     };
     return table;
 }
@@ -42,8 +43,8 @@ TEST_F(NetworkRepositoryTest, RefusingARefundOfAnotherPlatformPostsNothing)
         SCOPED_TRACE(code);
         LogCapture capture;
         server.clearRequests();
-        EXPECT_FALSE(start(repo().cancelMeituanRefundOrder(QStringLiteral("B7"), QString::fromLatin1(code),
-                                                           QStringLiteral("no")))
+        EXPECT_FALSE(start(DeliveryApi::instance().cancelMeituanRefundOrder(QStringLiteral("B7"), QString::fromLatin1(code),
+                                                                            QStringLiteral("no")))
                          .wait());
         EXPECT_EQ(server.requestCount(), 0);
         const QStringList lines = capture.lines();
@@ -53,6 +54,6 @@ TEST_F(NetworkRepositoryTest, RefusingARefundOfAnotherPlatformPostsNothing)
     }
     // A null code is no platform either.
     server.clearRequests();
-    EXPECT_FALSE(start(repo().cancelMeituanRefundOrder(QStringLiteral("B7"), std::nullopt, std::nullopt)).wait());
+    EXPECT_FALSE(start(DeliveryApi::instance().cancelMeituanRefundOrder(QStringLiteral("B7"), std::nullopt, std::nullopt)).wait());
     EXPECT_EQ(server.requestCount(), 0);
 }

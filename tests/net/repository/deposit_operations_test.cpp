@@ -1,5 +1,6 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
+#include "net/repository/deposit_api.h"
 
 using namespace repotest;
 
@@ -44,27 +45,27 @@ QCoro::Task<QString> depositBinding(QCoro::Task<bool> call)
 const OperationTable &depositOperations()
 {
     static const OperationTable table = {
-        OP(placeDepositOrder,
-           placeDepositOrder(a.n("amount"), a.t("authCode"), a.t("busiOrderId"), a.t("cashierType"),
-                             a.t("customerName"), a.t("customerPhoneCountryDialCode"), a.t("customerPhoneNo"),
-                             a.t("paperVoucherNo"), a.t("payType"), a.t("paymentName"), a.t("paymentNameId"),
-                             a.t("remark"), a.t("requestPayId"), a.t("type"))),
-        OP(queryDepositOrderPayStatus, queryDepositOrderPayStatus(a.t("depositId"), a.t("payId"), a.t("requestPayId"))),
-        OP(closeDepositOrder, closeDepositOrder(a.t("depositId"), a.t("payId"))),
-        OP(listDeposit, listDeposit(a.t("createUser"), a.t("endTime"), a.n("limit"), a.n("offset"), a.t("queryParam"),
-                                    a.t("startTime"), a.t("status"))),
-        OP(queryDepositDetail, queryDepositDetail(a.t("depositId"))),
-        OP(refundDeposit, refundDeposit(a.t("depositId"), a.t("refundAll"), a.on("refundAmount"), a.t("refundReason"),
-                                        a.t("refundType"))),
-        OP(transferDeposit, transferDeposit(a.t("depositId"))),
-        OP(queryDepositListInPay, queryDepositListInPay(a.t("searchParam"))),
+        AREA_OP(DepositApi, placeDepositOrder,
+                placeDepositOrder(a.n("amount"), a.t("authCode"), a.t("busiOrderId"), a.t("cashierType"),
+                                  a.t("customerName"), a.t("customerPhoneCountryDialCode"), a.t("customerPhoneNo"),
+                                  a.t("paperVoucherNo"), a.t("payType"), a.t("paymentName"), a.t("paymentNameId"),
+                                  a.t("remark"), a.t("requestPayId"), a.t("type"))),
+        AREA_OP(DepositApi, queryDepositOrderPayStatus, queryDepositOrderPayStatus(a.t("depositId"), a.t("payId"), a.t("requestPayId"))),
+        AREA_OP(DepositApi, closeDepositOrder, closeDepositOrder(a.t("depositId"), a.t("payId"))),
+        AREA_OP(DepositApi, listDeposit, listDeposit(a.t("createUser"), a.t("endTime"), a.n("limit"), a.n("offset"), a.t("queryParam"),
+                                         a.t("startTime"), a.t("status"))),
+        AREA_OP(DepositApi, queryDepositDetail, queryDepositDetail(a.t("depositId"))),
+        AREA_OP(DepositApi, refundDeposit, refundDeposit(a.t("depositId"), a.t("refundAll"), a.on("refundAmount"), a.t("refundReason"),
+                                             a.t("refundType"))),
+        AREA_OP(DepositApi, transferDeposit, transferDeposit(a.t("depositId"))),
+        AREA_OP(DepositApi, queryDepositListInPay, queryDepositListInPay(a.t("searchParam"))),
         {"orderBindDeposit",
          [](Args &a) -> QCoro::Task<QString> {
-             co_return co_await depositBinding(repo().orderBindDeposit(a.t("busiOrderId"), a.t("depositId")));
+             co_return co_await depositBinding(DepositApi::instance().orderBindDeposit(a.t("busiOrderId"), a.t("depositId")));
          }},
         {"orderUnBindDeposit",
          [](Args &a) -> QCoro::Task<QString> {
-             co_return co_await depositBinding(repo().orderUnBindDeposit(a.t("busiOrderId"), a.t("depositId")));
+             co_return co_await depositBinding(DepositApi::instance().orderUnBindDeposit(a.t("busiOrderId"), a.t("depositId")));
          }},
     };
     return table;

@@ -1,4 +1,5 @@
 #include "shop_case_flags.h"
+#include "net/repository/member_api.h"
 
 using namespace repotest;
 
@@ -7,34 +8,34 @@ namespace {
 const OperationTable &memberOperations()
 {
     static const OperationTable table = {
-        OP(queryMember, queryMember(a.t("memberId"))),
-        OP(listSimpleMember, listSimpleMember(a.t("searchParam"))),
-        OP(listMemberLevel, listMemberLevel()),
-        OP(getShop, getShop()),
-        OP(addMember, addMember(a.t("actualAmount"), a.t("address"), a.t("birthday"), a.t("cardNo"), a.on("cardType"),
-                                a.t("countryDialCode"), a.t("growth"), a.t("levelId"), a.t("name"), a.t("payPwd"),
-                                a.t("presentAmount"), a.t("remark"), a.t("score"), a.on("sex"), a.t("tel"))),
-        OP(updateMember, updateMember(a.t("address"), a.t("birthday"), a.t("cardNo"), a.t("isSetPwd"), a.t("levelId"),
-                                      a.t("memberId"), a.t("name"), a.t("payPwd"), a.t("remark"), a.on("sex"),
-                                      a.t("tel"))),
-        OP(cancelMember, cancelMember(a.t("memberId"))),
-        OP(checkMemberPayPwd, checkMemberPayPwd(a.t("memberId"), a.t("payPwd"))),
-        OP(updateMemberScore, updateMemberScore(a.t("memberId"), a.t("optType"), a.t("score"))),
-        OP(calculateMemberScoreAmt, calculateMemberScoreAmt(a.t("memberId"), a.t("remainPayAmt"), a.t("score"))),
-        OP(pageMemberScore, pageMemberScore(MemberScoreRequestEntity::fromJson(*a.j("scoreRequest")).value())),
-        OP(getMemberRecharge, getMemberRecharge()),
-        OP(listRecharge, listRecharge()),
-        OP(searchMemberPage, searchMemberPage(a.t("cardNo"), a.on("deleteStatus"), a.t("end"), a.t("name"),
-                                              a.n("pageNum"), a.n("pageSize"), a.t("searchParam"), a.t("start"),
-                                              a.t("tel"))),
-        OP(pageAllOrder, pageAllOrder(a.t("cardNo"), a.t("end"), a.t("memberName"), a.t("memberTel"), a.t("orderId"),
-                                      a.n("pageNum"), a.n("pageSize"), a.t("paymentName"), a.t("queryTimeType"),
-                                      a.t("start"), a.on("type"))),
-        OP(orderStatistic, orderStatistic(a.t("end"), a.t("queryTimeType"), a.t("start"), a.t("cardNo"),
-                                          a.t("memberName"), a.t("memberTel"), a.t("orderId"), a.t("paymentName"),
-                                          a.t("type"))),
-        OP(getMemberOrder, getMemberOrder(a.t("orderId"), a.t("type"))),
-        OP(cancelImportMemberOrder, cancelImportMemberOrder(a.t("orderId"))),
+        AREA_OP(MemberApi, queryMember, queryMember(a.t("memberId"))),
+        AREA_OP(MemberApi, listSimpleMember, listSimpleMember(a.t("searchParam"))),
+        AREA_OP(MemberApi, listMemberLevel, listMemberLevel()),
+        AREA_OP(MemberApi, getShop, getShop()),
+        AREA_OP(MemberApi, addMember, addMember(a.t("actualAmount"), a.t("address"), a.t("birthday"), a.t("cardNo"), a.on("cardType"),
+                                     a.t("countryDialCode"), a.t("growth"), a.t("levelId"), a.t("name"), a.t("payPwd"),
+                                     a.t("presentAmount"), a.t("remark"), a.t("score"), a.on("sex"), a.t("tel"))),
+        AREA_OP(MemberApi, updateMember, updateMember(a.t("address"), a.t("birthday"), a.t("cardNo"), a.t("isSetPwd"), a.t("levelId"),
+                                           a.t("memberId"), a.t("name"), a.t("payPwd"), a.t("remark"), a.on("sex"),
+                                           a.t("tel"))),
+        AREA_OP(MemberApi, cancelMember, cancelMember(a.t("memberId"))),
+        AREA_OP(MemberApi, checkMemberPayPwd, checkMemberPayPwd(a.t("memberId"), a.t("payPwd"))),
+        AREA_OP(MemberApi, updateMemberScore, updateMemberScore(a.t("memberId"), a.t("optType"), a.t("score"))),
+        AREA_OP(MemberApi, calculateMemberScoreAmt, calculateMemberScoreAmt(a.t("memberId"), a.t("remainPayAmt"), a.t("score"))),
+        AREA_OP(MemberApi, pageMemberScore, pageMemberScore(MemberScoreRequestEntity::fromJson(*a.j("scoreRequest")).value())),
+        AREA_OP(MemberApi, getMemberRecharge, getMemberRecharge()),
+        AREA_OP(MemberApi, listRecharge, listRecharge()),
+        AREA_OP(MemberApi, searchMemberPage, searchMemberPage(a.t("cardNo"), a.on("deleteStatus"), a.t("end"), a.t("name"),
+                                                   a.n("pageNum"), a.n("pageSize"), a.t("searchParam"), a.t("start"),
+                                                   a.t("tel"))),
+        AREA_OP(MemberApi, pageAllOrder, pageAllOrder(a.t("cardNo"), a.t("end"), a.t("memberName"), a.t("memberTel"), a.t("orderId"),
+                                           a.n("pageNum"), a.n("pageSize"), a.t("paymentName"), a.t("queryTimeType"),
+                                           a.t("start"), a.on("type"))),
+        AREA_OP(MemberApi, orderStatistic, orderStatistic(a.t("end"), a.t("queryTimeType"), a.t("start"), a.t("cardNo"),
+                                               a.t("memberName"), a.t("memberTel"), a.t("orderId"), a.t("paymentName"),
+                                               a.t("type"))),
+        AREA_OP(MemberApi, getMemberOrder, getMemberOrder(a.t("orderId"), a.t("type"))),
+        AREA_OP(MemberApi, cancelImportMemberOrder, cancelImportMemberOrder(a.t("orderId"))),
     };
     return table;
 }
@@ -68,27 +69,27 @@ TEST_F(NetworkRepositoryTest, MemberPayPasswordThatCannotBeEncryptedPostsNothing
 
         server.clearRequests();
         ownToasts.toasts.clear();
-        const auto added = start(repo().addMember(QStringLiteral("100"), std::nullopt, std::nullopt, std::nullopt, 1,
-                                                  QStringLiteral("86"), QStringLiteral("0"), std::nullopt,
-                                                  QStringLiteral("Li"), QStringLiteral("123456"), QStringLiteral("0"),
-                                                  std::nullopt, QStringLiteral("0"), 1, QStringLiteral("13800000000")))
+        const auto added = start(MemberApi::instance().addMember(QStringLiteral("100"), std::nullopt, std::nullopt, std::nullopt, 1,
+                                                                 QStringLiteral("86"), QStringLiteral("0"), std::nullopt,
+                                                                 QStringLiteral("Li"), QStringLiteral("123456"), QStringLiteral("0"),
+                                                                 std::nullopt, QStringLiteral("0"), 1, QStringLiteral("13800000000")))
                                .wait();
         EXPECT_FALSE(added.has_value());
         EXPECT_EQ(server.requestCount(), 1) << "only the key request";
         EXPECT_FALSE(ownToasts.toasts.empty()) << "the cashier is told";
 
         server.clearRequests();
-        const auto updated = start(repo().updateMember(std::nullopt, std::nullopt, std::nullopt, QStringLiteral("1"),
-                                                       QStringLiteral("L1"), QStringLiteral("VM1"),
-                                                       QStringLiteral("Li"), QStringLiteral("123456"), std::nullopt,
-                                                       1, QStringLiteral("13800000000")))
+        const auto updated = start(MemberApi::instance().updateMember(std::nullopt, std::nullopt, std::nullopt, QStringLiteral("1"),
+                                                                      QStringLiteral("L1"), QStringLiteral("VM1"),
+                                                                      QStringLiteral("Li"), QStringLiteral("123456"), std::nullopt,
+                                                                      1, QStringLiteral("13800000000")))
                                  .wait();
         EXPECT_FALSE(updated.has_value());
         EXPECT_EQ(server.requestCount(), 1) << "no update that could blank the password";
 
         server.clearRequests();
         const bool checked =
-            start(repo().checkMemberPayPwd(QStringLiteral("VM1"), QStringLiteral("123456"))).wait();
+            start(MemberApi::instance().checkMemberPayPwd(QStringLiteral("VM1"), QStringLiteral("123456"))).wait();
         EXPECT_FALSE(checked);
         EXPECT_EQ(server.requestCount(), 1);
     }
@@ -100,7 +101,7 @@ TEST_F(NetworkRepositoryTest, MemberPayPasswordIsEncryptedUnderTheFetchedKey)
 {
     keyReply(QStringLiteral("R5"));
     server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
-    const bool checked = start(repo().checkMemberPayPwd(QStringLiteral("VM1"), QStringLiteral("123456"))).wait();
+    const bool checked = start(MemberApi::instance().checkMemberPayPwd(QStringLiteral("VM1"), QStringLiteral("123456"))).wait();
     EXPECT_TRUE(checked);
     const auto sent = server.requestsTo(QStringLiteral("vip/memberMgt/v1/checkMemberPayPwd"));
     ASSERT_EQ(sent.size(), 1);

@@ -6,6 +6,16 @@
 #include "net/network_repository_records.h"
 
 #include "pub/entity/goods/creat_goods_package_data.h"
+#include "net/repository/credit_api.h"
+#include "net/repository/delivery_api.h"
+#include "net/repository/goods_edit_api.h"
+#include "net/repository/marketing_api.h"
+#include "net/repository/member_api.h"
+#include "net/repository/shift_api.h"
+#include "net/repository/stall_api.h"
+#include "net/repository/statistics_api.h"
+#include "net/repository/storage_api.h"
+#include "net/repository/takeaway_store_api.h"
 
 using namespace repotest;
 
@@ -38,6 +48,15 @@ struct RecordReplyCase {
         }                                                                                                              \
     }
 
+// The same for an operation of one server area's own interface (`area::instance()`).
+#define AREA_RECORD_REPLY(area, family, Record, call)                                                                  \
+    RecordReplyCase                                                                                                    \
+    {                                                                                                                  \
+        #call, family, #Record, []() -> QCoro::Task<std::optional<json>> {                                             \
+            co_return recordRepliesWritten(co_await area::instance().call);                                            \
+        }                                                                                                              \
+    }
+
 const QString kRecordRepliesFrom = QStringLiteral("2026-12-01 00:00:00");
 const QString kRecordRepliesTo = QStringLiteral("2026-12-15 23:59:59");
 const QString kRecordRepliesId = QStringLiteral("X1");
@@ -52,78 +71,78 @@ std::vector<RecordReplyCase> recordReplyCases()
 {
     return {
         // business statistics
-        RECORD_REPLY("management", ManagementRegionEntity, areaStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
-        RECORD_REPLY("management", ManagementTableEntity,
-                     tableStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1", kRecordRepliesIds)),
-        RECORD_REPLY("management", ManagementNotchEntity, stallStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
-        RECORD_REPLY("management", ManagementDishesEntity, spuStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
-        RECORD_REPLY("management", ManagementListAreaForStatisticsEntity, listAreaForStatistics()),
+        AREA_RECORD_REPLY(StatisticsApi, "management", ManagementRegionEntity, areaStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        AREA_RECORD_REPLY(StatisticsApi, "management", ManagementTableEntity,
+                          tableStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1", kRecordRepliesIds)),
+        AREA_RECORD_REPLY(StatisticsApi, "management", ManagementNotchEntity, stallStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        AREA_RECORD_REPLY(StatisticsApi, "management", ManagementDishesEntity, spuStatistics(kRecordRepliesFrom, kRecordRepliesTo, "1")),
+        AREA_RECORD_REPLY(StatisticsApi, "management", ManagementListAreaForStatisticsEntity, listAreaForStatistics()),
         // delivery-platform orders
-        RECORD_REPLY("takeaway", TakeAwayDetailList,
-                     listDeliveryOrder(kRecordRepliesTo, 20, 0, std::nullopt, false, kRecordRepliesFrom, "0", "")),
+        AREA_RECORD_REPLY(DeliveryApi, "takeaway", TakeAwayDetailList,
+                          listDeliveryOrder(kRecordRepliesTo, 20, 0, std::nullopt, false, kRecordRepliesFrom, "0", "")),
         // credit accounts
-        RECORD_REPLY("credit", CreditUserListEntity, creditUserList(20, std::nullopt, 0)),
-        RECORD_REPLY("credit", CreditListListEntity, creditListList(kRecordRepliesTo, 10, 0, kRecordRepliesFrom)),
-        RECORD_REPLY("credit", QueryCreditUserInfoEntity, queryCreditUserInfo(kRecordRepliesId)),
-        RECORD_REPLY("credit", SearchShopCreditUserEntity, searchShopCreditUser("5678")),
+        AREA_RECORD_REPLY(CreditApi, "credit", CreditUserListEntity, creditUserList(20, std::nullopt, 0)),
+        AREA_RECORD_REPLY(CreditApi, "credit", CreditListListEntity, creditListList(kRecordRepliesTo, 10, 0, kRecordRepliesFrom)),
+        AREA_RECORD_REPLY(CreditApi, "credit", QueryCreditUserInfoEntity, queryCreditUserInfo(kRecordRepliesId)),
+        AREA_RECORD_REPLY(CreditApi, "credit", SearchShopCreditUserEntity, searchShopCreditUser("5678")),
         // goods editing and stock settings
-        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(QStringLiteral(R"({"spuName":"Tea"})"))),
-        RECORD_REPLY("goods", CreateGoodsEntity, createGoods(kRecordRepliesGoods, true)),
-        RECORD_REPLY("goods", ExcelCreateGoodsEntity, excelCreateGoods("https://files.example/goods.xlsx")),
-        RECORD_REPLY("goods", ListSkuStockNotNullEntity, listSkuStockNotNull()),
-        RECORD_REPLY("goods", QuerySkuStockInfoEntity, querySkuStockInfo(kRecordRepliesId, kRecordRepliesId)),
+        AREA_RECORD_REPLY(GoodsEditApi, "goods", CreateGoodsEntity, createGoods(QStringLiteral(R"({"spuName":"Tea"})"))),
+        AREA_RECORD_REPLY(GoodsEditApi, "goods", CreateGoodsEntity, createGoods(kRecordRepliesGoods, true)),
+        AREA_RECORD_REPLY(GoodsEditApi, "goods", ExcelCreateGoodsEntity, excelCreateGoods("https://files.example/goods.xlsx")),
+        AREA_RECORD_REPLY(GoodsEditApi, "goods", ListSkuStockNotNullEntity, listSkuStockNotNull()),
+        AREA_RECORD_REPLY(GoodsEditApi, "goods", QuerySkuStockInfoEntity, querySkuStockInfo(kRecordRepliesId, kRecordRepliesId)),
         // stalls and ticket kinds
-        RECORD_REPLY("stall", ListStallEntity, listStall("1")),
-        RECORD_REPLY("stall", DetailStallEntity, detailStall(kRecordRepliesId)),
-        RECORD_REPLY("stall", EditBoothEntity, listTicket("1")),
-        RECORD_REPLY("stall", EditBoothEntity, getListTicket()),
+        AREA_RECORD_REPLY(StallApi, "stall", ListStallEntity, listStall("1")),
+        AREA_RECORD_REPLY(StallApi, "stall", DetailStallEntity, detailStall(kRecordRepliesId)),
+        AREA_RECORD_REPLY(StallApi, "stall", EditBoothEntity, listTicket("1")),
+        AREA_RECORD_REPLY(StallApi, "stall", EditBoothEntity, getListTicket()),
         // goods storage
-        RECORD_REPLY("access", AccessManagerListStoreOrder,
-                     listStoreOrder("S1", "M1", kRecordRepliesId, "1", "", "1", kRecordRepliesFrom, kRecordRepliesTo,
-                                    "1", 0, 20, false)),
-        RECORD_REPLY("access", AccessManagerListStoreSku, accessListStoreSku("S1", "M1", kRecordRepliesId, 0)),
-        RECORD_REPLY("access", AccessManagerOperateRecord,
-                     accessListOperateRecord("S1", "M1", kRecordRepliesId, 0, 20)),
+        AREA_RECORD_REPLY(StorageApi, "access", AccessManagerListStoreOrder,
+                          listStoreOrder("S1", "M1", kRecordRepliesId, "1", "", "1", kRecordRepliesFrom, kRecordRepliesTo,
+                                         "1", 0, 20, false)),
+        AREA_RECORD_REPLY(StorageApi, "access", AccessManagerListStoreSku, accessListStoreSku("S1", "M1", kRecordRepliesId, 0)),
+        AREA_RECORD_REPLY(StorageApi, "access", AccessManagerOperateRecord,
+                          accessListOperateRecord("S1", "M1", kRecordRepliesId, 0, 20)),
         // takeaway platform stores
-        RECORD_REPLY("takeaway", TakeoutInfo, queryThirdTakeOut("1")),
-        RECORD_REPLY("takeaway", TakeoutInfo, queryElemeTakeOut()),
-        RECORD_REPLY("takeaway", TakeoutInfo, queryDouYinTakeOut()),
-        RECORD_REPLY("takeaway", TakeoutInfo, queryJDTakeOut()),
-        RECORD_REPLY("takeaway", QueryTakeoutShopDetailEntity, queryTakeoutShopDetail(9)),
-        RECORD_REPLY("store", JdshopAuthinfo, queryAuthInfoByJDMerchId(kRecordRepliesId)),
-        RECORD_REPLY("store", JdShopInfo, queryJDShopList()),
-        RECORD_REPLY("store", JdShopInfo, queryJDShopById(kRecordRepliesId)),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "takeaway", TakeoutInfo, queryThirdTakeOut("1")),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "takeaway", TakeoutInfo, queryElemeTakeOut()),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "takeaway", TakeoutInfo, queryDouYinTakeOut()),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "takeaway", TakeoutInfo, queryJDTakeOut()),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "takeaway", QueryTakeoutShopDetailEntity, queryTakeoutShopDetail(9)),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "store", JdshopAuthinfo, queryAuthInfoByJDMerchId(kRecordRepliesId)),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "store", JdShopInfo, queryJDShopList()),
+        AREA_RECORD_REPLY(TakeawayStoreApi, "store", JdShopInfo, queryJDShopById(kRecordRepliesId)),
         // members, points and recharge
-        RECORD_REPLY("member", DetailMemberEntity, queryMember(kRecordRepliesId)),
-        RECORD_REPLY("member", ListSimpleMemberEntity, listSimpleMember("138")),
-        RECORD_REPLY("member", ListMemberLevelEntity, listMemberLevel()),
-        RECORD_REPLY("member", AddMemberEntity,
-                     addMember("1200", std::nullopt, std::nullopt, std::nullopt, 1, "86", "0", kRecordRepliesId, "Li",
-                               std::nullopt, "0", std::nullopt, "0", 1, "13800000000")),
-        RECORD_REPLY("member", CalculateMemberScoreAmt, calculateMemberScoreAmt(kRecordRepliesId, "1000", "100")),
-        RECORD_REPLY("member", MemberScore, pageMemberScore(kRecordRepliesScoreRequest)),
-        RECORD_REPLY("member", MemberRechargeRuleEntity, getMemberRecharge()),
-        RECORD_REPLY("member", ManagerListRechargeEntity, listRecharge()),
-        RECORD_REPLY("member", SearchMemberPageEntity,
-                     searchMemberPage(std::nullopt, 0, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt,
-                                      kRecordRepliesFrom, std::nullopt)),
-        RECORD_REPLY("takeaway", OrderStatisticEntity, orderStatistic(kRecordRepliesTo, "1", kRecordRepliesFrom)),
-        RECORD_REPLY("member", MemberOrderEntity, getMemberOrder(kRecordRepliesId, "1")),
+        AREA_RECORD_REPLY(MemberApi, "member", DetailMemberEntity, queryMember(kRecordRepliesId)),
+        AREA_RECORD_REPLY(MemberApi, "member", ListSimpleMemberEntity, listSimpleMember("138")),
+        AREA_RECORD_REPLY(MemberApi, "member", ListMemberLevelEntity, listMemberLevel()),
+        AREA_RECORD_REPLY(MemberApi, "member", AddMemberEntity,
+                          addMember("1200", std::nullopt, std::nullopt, std::nullopt, 1, "86", "0", kRecordRepliesId, "Li",
+                                    std::nullopt, "0", std::nullopt, "0", 1, "13800000000")),
+        AREA_RECORD_REPLY(MemberApi, "member", CalculateMemberScoreAmt, calculateMemberScoreAmt(kRecordRepliesId, "1000", "100")),
+        AREA_RECORD_REPLY(MemberApi, "member", MemberScore, pageMemberScore(kRecordRepliesScoreRequest)),
+        AREA_RECORD_REPLY(MemberApi, "member", MemberRechargeRuleEntity, getMemberRecharge()),
+        AREA_RECORD_REPLY(MemberApi, "member", ManagerListRechargeEntity, listRecharge()),
+        AREA_RECORD_REPLY(MemberApi, "member", SearchMemberPageEntity,
+                          searchMemberPage(std::nullopt, 0, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt,
+                                           kRecordRepliesFrom, std::nullopt)),
+        AREA_RECORD_REPLY(MemberApi, "takeaway", OrderStatisticEntity, orderStatistic(kRecordRepliesTo, "1", kRecordRepliesFrom)),
+        AREA_RECORD_REPLY(MemberApi, "member", MemberOrderEntity, getMemberOrder(kRecordRepliesId, "1")),
         // shift handover
-        RECORD_REPLY("member", VipStatisticsEntity, vipStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
-        RECORD_REPLY("credit", CreditStatisticsEntity,
-                     creditStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
+        AREA_RECORD_REPLY(ShiftApi, "member", VipStatisticsEntity, vipStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
+        AREA_RECORD_REPLY(ShiftApi, "credit", CreditStatisticsEntity,
+                          creditStatistics(1797300000000, 1797290000000, kRecordRepliesId)),
         // marketing and group-buy vouchers
-        RECORD_REPLY("coupon", ListCouponTemplateEntity, listCouponTemplate()),
-        RECORD_REPLY("member", ListCouponEntityMember, listCouponEntityByMember(0, "13800000000", "86")),
-        RECORD_REPLY("coupon", VouchesVerifyMerchStatusList, queryGroupPurchaseStatus(kRecordRepliesPlatforms, "S1")),
-        RECORD_REPLY("coupon", VouchesVerifyPrepare, appVouchesVerifyPrepare("1234567890", "1")),
-        RECORD_REPLY("coupon", VouchesVerifyConsume,
-                     appVouchesVerifyConsume(std::nullopt, "1234567890", std::nullopt, kRecordRepliesId, 1,
-                                             "C1", std::nullopt, "1")),
-        RECORD_REPLY("coupon", VouchesVerifyRecordList,
-                     appVouchesVerifyList(std::nullopt, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt, false,
-                                          "1", kRecordRepliesFrom)),
+        AREA_RECORD_REPLY(MarketingApi, "coupon", ListCouponTemplateEntity, listCouponTemplate()),
+        AREA_RECORD_REPLY(MarketingApi, "member", ListCouponEntityMember, listCouponEntityByMember(0, "13800000000", "86")),
+        AREA_RECORD_REPLY(MarketingApi, "coupon", VouchesVerifyMerchStatusList, queryGroupPurchaseStatus(kRecordRepliesPlatforms, "S1")),
+        AREA_RECORD_REPLY(MarketingApi, "coupon", VouchesVerifyPrepare, appVouchesVerifyPrepare("1234567890", "1")),
+        AREA_RECORD_REPLY(MarketingApi, "coupon", VouchesVerifyConsume,
+                          appVouchesVerifyConsume(std::nullopt, "1234567890", std::nullopt, kRecordRepliesId, 1,
+                                                  "C1", std::nullopt, "1")),
+        AREA_RECORD_REPLY(MarketingApi, "coupon", VouchesVerifyRecordList,
+                          appVouchesVerifyList(std::nullopt, kRecordRepliesTo, std::nullopt, 1, 20, std::nullopt, false,
+                                               "1", kRecordRepliesFrom)),
     };
 }
 
@@ -170,9 +189,9 @@ TEST_F(NetworkRepositoryTest, CreatedSetMealRepliesWithItsSpuId)
     server.setDefaultReply(
         FakeReply::json(json{{"retCode", "00"}, {"retMsg", "ok"}, {"detail", "SPU9"}, {"total", 1}}));
     const std::optional<CreatGoodsPackageData> created =
-        start(repo().createGoodsPackage(json{{"spuName", "Lunch set"}})).wait();
+        start(GoodsEditApi::instance().createGoodsPackage(json{{"spuName", "Lunch set"}})).wait();
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->detail, QStringLiteral("SPU9"));
     server.setDefaultReply(FakeReply::json(json{{"retCode", "00"}, {"retMsg", "ok"}, {"detail", json{{"spuId", "SPU9"}}}}));
-    EXPECT_FALSE(start(repo().createGoodsPackage(json::object())).wait().has_value());
+    EXPECT_FALSE(start(GoodsEditApi::instance().createGoodsPackage(json::object())).wait().has_value());
 }

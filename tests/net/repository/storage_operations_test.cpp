@@ -1,5 +1,6 @@
 #include "net/network_repository_fixture.h"
 #include "net/network_repository_records.h"
+#include "net/repository/storage_api.h"
 
 using namespace repotest;
 
@@ -8,29 +9,29 @@ namespace {
 const OperationTable &storageOperations()
 {
     static const OperationTable table = {
-        OP(queryStoreList, queryStoreList()),
-        OP(queryStoreDetail, queryStoreDetail(a.t("storeId"))),
-        OP(createStore, createStore(a.t("storeName"))),
-        OP(modifyStore, modifyStore(a.t("storeId"), a.t("storeName"))),
-        OP(deleteStore, deleteStore(a.t("storeId"))),
-        OP(listStoreOrder, listStoreOrder(a.t("shopId"), a.t("merchId"), a.t("storeId"), a.t("searchType"),
-                                          a.t("searchKey"), a.t("timeType"), a.t("startTime"), a.t("endTime"),
-                                          a.t("orderStatus"), a.n("offset"), a.n("limit"), a.b("showLoading"))),
-        OP(accessListStoreSku, accessListStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"), a.n("offset"))),
-        OP(accessListOperateRecord, accessListOperateRecord(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
-                                                            a.n("offset"), a.n("limit"))),
-        OP(createStoreOrder, createStoreOrder(a.text("data"))),
-        OP(takeOutStoreSku, takeOutStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"), a.t("deviceId"),
-                                            a.t("isPrintTakeoutTicket"), a.t("staffId"),
-                                            a.maps("storeSkuList").value_or(std::vector<json>()), a.t("remark"))),
-        OP(fullRenewalStoreOrder, fullRenewalStoreOrder(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
-                                                        a.t("deviceId"), a.t("isPrintStoreTicket"),
-                                                        a.t("isPrintTagStoreTicket"), a.t("isPerValidity"),
-                                                        a.t("expireTime"))),
-        OP(cleanupStoreSku, cleanupStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
-                                            a.maps("storeSkuList").value_or(std::vector<json>()), a.t("remark"))),
-        OP(queryStoreSmsConfig, queryStoreSmsConfig()),
-        OP(modifyStoreSmsConfig, modifyStoreSmsConfig(a.t("smsConfigType"), a.t("smsConfigValue"))),
+        AREA_OP(StorageApi, queryStoreList, queryStoreList()),
+        AREA_OP(StorageApi, queryStoreDetail, queryStoreDetail(a.t("storeId"))),
+        AREA_OP(StorageApi, createStore, createStore(a.t("storeName"))),
+        AREA_OP(StorageApi, modifyStore, modifyStore(a.t("storeId"), a.t("storeName"))),
+        AREA_OP(StorageApi, deleteStore, deleteStore(a.t("storeId"))),
+        AREA_OP(StorageApi, listStoreOrder, listStoreOrder(a.t("shopId"), a.t("merchId"), a.t("storeId"), a.t("searchType"),
+                                               a.t("searchKey"), a.t("timeType"), a.t("startTime"), a.t("endTime"),
+                                               a.t("orderStatus"), a.n("offset"), a.n("limit"), a.b("showLoading"))),
+        AREA_OP(StorageApi, accessListStoreSku, accessListStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"), a.n("offset"))),
+        AREA_OP(StorageApi, accessListOperateRecord, accessListOperateRecord(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
+                                                                 a.n("offset"), a.n("limit"))),
+        AREA_OP(StorageApi, createStoreOrder, createStoreOrder(a.text("data"))),
+        AREA_OP(StorageApi, takeOutStoreSku, takeOutStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"), a.t("deviceId"),
+                                                 a.t("isPrintTakeoutTicket"), a.t("staffId"),
+                                                 a.maps("storeSkuList").value_or(std::vector<json>()), a.t("remark"))),
+        AREA_OP(StorageApi, fullRenewalStoreOrder, fullRenewalStoreOrder(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
+                                                             a.t("deviceId"), a.t("isPrintStoreTicket"),
+                                                             a.t("isPrintTagStoreTicket"), a.t("isPerValidity"),
+                                                             a.t("expireTime"))),
+        AREA_OP(StorageApi, cleanupStoreSku, cleanupStoreSku(a.t("shopId"), a.t("merchId"), a.t("storeOrderId"),
+                                                 a.maps("storeSkuList").value_or(std::vector<json>()), a.t("remark"))),
+        AREA_OP(StorageApi, queryStoreSmsConfig, queryStoreSmsConfig()),
+        AREA_OP(StorageApi, modifyStoreSmsConfig, modifyStoreSmsConfig(a.t("smsConfigType"), a.t("smsConfigValue"))),
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "shop_case_flags.h"
+#include "net/repository/takeaway_store_api.h"
 
 using namespace repotest;
 
@@ -7,22 +8,22 @@ namespace {
 const OperationTable &takeawayStoreOperations()
 {
     static const OperationTable table = {
-        OP(queryThirdTakeOut, queryThirdTakeOut(a.t("urlType"))),
-        OP(queryElemeTakeOut, queryElemeTakeOut()),
-        OP(queryDouYinTakeOut, queryDouYinTakeOut()),
-        OP(queryJDTakeOut, queryJDTakeOut()),
-        OP(queryTakeoutShopDetail, queryTakeoutShopDetail(a.n("thirdShopType"))),
-        OP(modifyAcceptOrderType, modifyAcceptOrderType(a.n("acceptOrderType"), a.n("thirdShopType"))),
-        OP(modifyTakeoutShopStatus, modifyTakeoutShopStatus(a.n("shopStatus"), a.n("thirdShopType"))),
-        OP(updateDouYinAcceptStatus, updateDouYinAcceptStatus(a.t("status"))),
-        OP(elmShopUnbind, elmShopUnbind()),
-        OP(douYinTakeoutUnBind, douYinTakeoutUnBind()),
-        OP(jdShopUnbind, jdShopUnbind()),
-        OP(douYinTakeoutAuthBind, douYinTakeoutAuthBind(a.t("thirdShopId"))),
-        OP(queryAuthInfoByJDMerchId, queryAuthInfoByJDMerchId(a.t("jdMerchId"))),
-        OP(queryJDShopList, queryJDShopList()),
-        OP(queryJDShopById, queryJDShopById(a.t("jdShopId"))),
-        OP(bindJDShop, bindJDShop(a.t("thirdShopId"))),
+        AREA_OP(TakeawayStoreApi, queryThirdTakeOut, queryThirdTakeOut(a.t("urlType"))),
+        AREA_OP(TakeawayStoreApi, queryElemeTakeOut, queryElemeTakeOut()),
+        AREA_OP(TakeawayStoreApi, queryDouYinTakeOut, queryDouYinTakeOut()),
+        AREA_OP(TakeawayStoreApi, queryJDTakeOut, queryJDTakeOut()),
+        AREA_OP(TakeawayStoreApi, queryTakeoutShopDetail, queryTakeoutShopDetail(a.n("thirdShopType"))),
+        AREA_OP(TakeawayStoreApi, modifyAcceptOrderType, modifyAcceptOrderType(a.n("acceptOrderType"), a.n("thirdShopType"))),
+        AREA_OP(TakeawayStoreApi, modifyTakeoutShopStatus, modifyTakeoutShopStatus(a.n("shopStatus"), a.n("thirdShopType"))),
+        AREA_OP(TakeawayStoreApi, updateDouYinAcceptStatus, updateDouYinAcceptStatus(a.t("status"))),
+        AREA_OP(TakeawayStoreApi, elmShopUnbind, elmShopUnbind()),
+        AREA_OP(TakeawayStoreApi, douYinTakeoutUnBind, douYinTakeoutUnBind()),
+        AREA_OP(TakeawayStoreApi, jdShopUnbind, jdShopUnbind()),
+        AREA_OP(TakeawayStoreApi, douYinTakeoutAuthBind, douYinTakeoutAuthBind(a.t("thirdShopId"))),
+        AREA_OP(TakeawayStoreApi, queryAuthInfoByJDMerchId, queryAuthInfoByJDMerchId(a.t("jdMerchId"))),
+        AREA_OP(TakeawayStoreApi, queryJDShopList, queryJDShopList()),
+        AREA_OP(TakeawayStoreApi, queryJDShopById, queryJDShopById(a.t("jdShopId"))),
+        AREA_OP(TakeawayStoreApi, bindJDShop, bindJDShop(a.t("thirdShopId"))),
     };
     return table;
 }

@@ -6,7 +6,8 @@
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
+#include "net/repository/takeaway_store_api.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/takeaway/takeout_info.h"
 
@@ -54,12 +55,12 @@ TEST_F(UserInfoRepositoryHooksTest, ShopOperationsReadTheManagersShopDetailAndBu
     config.handoverType = QStringLiteral("2");
     users.setShopBusiConfigDto(config);
 
-    start(NetworkRepository::instance().queryElemeTakeOut()).wait();
+    start(TakeawayStoreApi::instance().queryElemeTakeOut()).wait();
     EXPECT_EQ(lastBody(), QStringLiteral(R"({"shopId":"P7"})"));
-    start(NetworkRepository::instance().openShift(100, std::nullopt)).wait();
+    start(ShiftApi::instance().openShift(100, std::nullopt)).wait();
     EXPECT_TRUE(lastBody().contains(QStringLiteral(R"("handoverModel":"1","handoverType":"2")"))) << lastBody().toStdString();
 
     users.setShopDetail(std::nullopt);
-    start(NetworkRepository::instance().queryElemeTakeOut()).wait();
+    start(TakeawayStoreApi::instance().queryElemeTakeOut()).wait();
     EXPECT_EQ(lastBody(), QStringLiteral(R"({"shopId":""})"));
 }

@@ -4,6 +4,7 @@
 #include "module/access/access_dialogs.h"
 #include "module/access/manager/access_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/storage_api.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -57,7 +58,7 @@ QCoro::Task<> SelectStaffLocationLogic::getStaffList()
 QCoro::Task<> SelectStaffLocationLogic::getQueryStoreList()
 {
     QPointer<SelectStaffLocationLogic> self(this);
-    std::optional<QueryStoreEntity> reply = co_await NetworkRepository::instance().queryStoreList();
+    std::optional<QueryStoreEntity> reply = co_await StorageApi::instance().queryStoreList();
     if (!self)
         co_return;
     if (reply) {
@@ -82,7 +83,7 @@ QCoro::Task<> SelectStaffLocationLogic::queryStoreData(QString storeId)
 {
     QPointer<SelectStaffLocationLogic> self(this);
     _pickedStoreId = storeId;
-    std::optional<QueryStoreDetailEntity> reply = co_await NetworkRepository::instance().queryStoreDetail(storeId);
+    std::optional<QueryStoreDetailEntity> reply = co_await StorageApi::instance().queryStoreDetail(storeId);
     if (!self)
         co_return;
     // A late reply for a location that is no longer picked is dropped; after a failure the pane
@@ -103,7 +104,7 @@ QCoro::Task<bool> SelectStaffLocationLogic::addStore(QString storeName)
     QPointer<SelectStaffLocationLogic> self(this);
     _storeChangeRunning = true;
     Q_EMIT changed();
-    const auto reply = co_await NetworkRepository::instance().createStore(storeName);
+    const auto reply = co_await StorageApi::instance().createStore(storeName);
     if (!self)
         co_return false;
     const bool accepted = reply.has_value();
@@ -115,7 +116,7 @@ QCoro::Task<bool> SelectStaffLocationLogic::editStore(QString storeId, QString s
     QPointer<SelectStaffLocationLogic> self(this);
     _storeChangeRunning = true;
     Q_EMIT changed();
-    const auto reply = co_await NetworkRepository::instance().modifyStore(storeId, storeName);
+    const auto reply = co_await StorageApi::instance().modifyStore(storeId, storeName);
     if (!self)
         co_return false;
     const bool accepted = reply.has_value();
@@ -127,7 +128,7 @@ QCoro::Task<bool> SelectStaffLocationLogic::deleteStore(QString storeId)
     QPointer<SelectStaffLocationLogic> self(this);
     _storeChangeRunning = true;
     Q_EMIT changed();
-    const auto reply = co_await NetworkRepository::instance().deleteStore(storeId);
+    const auto reply = co_await StorageApi::instance().deleteStore(storeId);
     if (!self)
         co_return false;
     const bool accepted = reply.has_value();

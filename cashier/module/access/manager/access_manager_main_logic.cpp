@@ -7,6 +7,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/storage_api.h"
 #include "pub/entity/codes/access_manager_filters.h"
 #include "pub/entity/codes/access_store_codes.h"
 #include "pub/image/image_utils.h"
@@ -193,7 +194,7 @@ QString AccessManagerMainLogic::_selectedOrderId() const
 QCoro::Task<> AccessManagerMainLogic::fetchLocationList()
 {
     QPointer<AccessManagerMainLogic> self(this);
-    std::optional<QueryStoreEntity> reply = co_await NetworkRepository::instance().queryStoreList();
+    std::optional<QueryStoreEntity> reply = co_await StorageApi::instance().queryStoreList();
     if (!self)
         co_return;
     setLocationList(std::move(reply));
@@ -225,7 +226,7 @@ QCoro::Task<> AccessManagerMainLogic::fetchListStoreOrder(bool refresh, bool sho
     co_await paging->requestData(refresh);
     if (!self)
         co_return;
-    const auto reply = co_await NetworkRepository::instance().listStoreOrder(
+    const auto reply = co_await StorageApi::instance().listStoreOrder(
         shopIdText(), merchIdText(), _storeId, _queryType, _searchText, _timeType, _startTimeStr, _endTimeStr,
         _statusType, paging->offset(), pageSize, showLoading);
     if (!self)
@@ -262,8 +263,8 @@ QCoro::Task<> AccessManagerMainLogic::fetchListStoreSku(bool refresh)
     if (!self)
         co_return;
     const QString orderId = _selectedOrderId();
-    const auto reply = co_await NetworkRepository::instance().accessListStoreSku(shopIdText(), merchIdText(), orderId,
-                                                                                 paging->offset());
+    const auto reply = co_await StorageApi::instance().accessListStoreSku(shopIdText(), merchIdText(), orderId,
+                                                                          paging->offset());
     if (!self)
         co_return;
     if (orderId != _selectedOrderId()) {
@@ -289,7 +290,7 @@ QCoro::Task<> AccessManagerMainLogic::fetchListOperateRecord(bool refresh)
     if (!self)
         co_return;
     const QString orderId = _selectedOrderId();
-    const auto reply = co_await NetworkRepository::instance().accessListOperateRecord(
+    const auto reply = co_await StorageApi::instance().accessListOperateRecord(
         shopIdText(), merchIdText(), orderId, paging->offset(), pageSize);
     if (!self)
         co_return;
@@ -633,7 +634,7 @@ QCoro::Task<bool> AccessManagerMainLogic::fetchFullRenewalStoreOrder()
     const QString perValidity = QString(permanent ? AccessFlag::yes : AccessFlag::no);
     _actionRunning = true;
     _update({kListStoreSku});
-    const auto reply = co_await NetworkRepository::instance().fullRenewalStoreOrder(
+    const auto reply = co_await StorageApi::instance().fullRenewalStoreOrder(
         shopIdText(), merchIdText(), _selectedOrderId(), LocalRepository::instance().getCashierId(), storeTicket,
         tagTicket, perValidity, expireTime);
     if (!self)
@@ -676,7 +677,7 @@ QCoro::Task<bool> AccessManagerMainLogic::takeOutStoreSku()
     const QString staffId = _takeOutStaff ? _takeOutStaff->staffId.value_or(QString()) : QString();
     _actionRunning = true;
     _update({kTakeOutRefresh});
-    const auto reply = co_await NetworkRepository::instance().takeOutStoreSku(
+    const auto reply = co_await StorageApi::instance().takeOutStoreSku(
         shopIdText(), merchIdText(), _selectedOrderId(), LocalRepository::instance().getCashierId(), printTicket,
         staffId, std::move(entries), _takeOutRemark);
     if (!self)
@@ -713,7 +714,7 @@ QCoro::Task<bool> AccessManagerMainLogic::cleanupStoreSku()
     QPointer<AccessManagerMainLogic> self(this);
     _actionRunning = true;
     _update({kExpiredCleanRefresh});
-    const auto reply = co_await NetworkRepository::instance().cleanupStoreSku(
+    const auto reply = co_await StorageApi::instance().cleanupStoreSku(
         shopIdText(), merchIdText(), _selectedOrderId(), std::move(entries), _expiredCleanRemark);
     if (!self)
         co_return false;

@@ -8,7 +8,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/storage_api.h"
 #include "pub/entity/codes/access_store_codes.h"
 #include "pub/provider/country_code_notifier.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -317,7 +317,7 @@ void NewDepositMainLogic::setRemark(const QString &text)
 QCoro::Task<> NewDepositMainLogic::getQueryStoreList()
 {
     QPointer<NewDepositMainLogic> self(this);
-    const std::optional<QueryStoreEntity> reply = co_await NetworkRepository::instance().queryStoreList();
+    const std::optional<QueryStoreEntity> reply = co_await StorageApi::instance().queryStoreList();
     if (!self)
         co_return;
     if (reply && reply->rows && !reply->rows->isEmpty())
@@ -378,7 +378,7 @@ QCoro::Task<bool> NewDepositMainLogic::createStoreOrder()
     QPointer<NewDepositMainLogic> self(this);
     _submitting = true;
     Q_EMIT updated();
-    const auto reply = co_await NetworkRepository::instance().createStoreOrder(body);
+    const auto reply = co_await StorageApi::instance().createStoreOrder(body);
     if (!self)
         co_return false;
     _submitting = false;

@@ -1,7 +1,7 @@
 #include "module/access/setting/access_set_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/storage_api.h"
 #include "pub/entity/store/query_store_sms_config_entity.h"
 
 #include <QPointer>
@@ -46,7 +46,7 @@ QCoro::Task<> AccessSetLogic::queryStoreSmsConfig()
 {
     QPointer<AccessSetLogic> self(this);
     _storeTempSmsConfig = QString(kOff);
-    const std::optional<QueryStoreSmsConfigEntity> reply = co_await NetworkRepository::instance().queryStoreSmsConfig();
+    const std::optional<QueryStoreSmsConfigEntity> reply = co_await StorageApi::instance().queryStoreSmsConfig();
     if (!self)
         co_return;
     if (reply) {
@@ -83,7 +83,7 @@ QCoro::Task<> AccessSetLogic::setSmsType(QString smsType)
 {
     QPointer<AccessSetLogic> self(this);
     const QString value = smsType == kExpiryReminder ? _storeTempSmsConfig : _storeSmsConfig;
-    const auto reply = co_await NetworkRepository::instance().modifyStoreSmsConfig(smsType, value);
+    const auto reply = co_await StorageApi::instance().modifyStoreSmsConfig(smsType, value);
     if (!self)
         co_return;
     if (reply) {

@@ -30,6 +30,7 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/marketing_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -231,7 +232,7 @@ void AdvanceBillLogic::setActId(std::optional<QString> id, bool act, bool isUser
 QCoro::Task<> AdvanceBillLogic::queryActList()
 {
     QPointer<AdvanceBillLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().cashierActList(true);
+    const auto reply = co_await MarketingApi::instance().cashierActList(true);
     if (!self)
         co_return;
     if (reply && *reply && (*reply)->data) {

@@ -39,6 +39,7 @@
 #include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -594,7 +595,7 @@ QCoro::Task<> AdvanceBillLogic::voucherVerification(PayTypeInfo payType, std::op
         skus << line.skuId.value_or(QString());
     const QString body = requestCouponPrepareEntityToJson(
         RequestCouponPrepareEntity(*code, skus, PayTypeInfo::voucherCouponSource(payType.paymentType)));
-    const auto reply = co_await NetworkRepository::instance().couponPrepare(body);
+    const auto reply = co_await VoucherApi::instance().couponPrepare(body);
     if (!self)
         co_return;
     if (!reply) {

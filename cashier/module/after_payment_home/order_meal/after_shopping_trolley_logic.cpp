@@ -22,6 +22,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/constants/reply_codes.h"
@@ -1231,7 +1232,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::verificationCouponFirstInfoQuery(std::s
     for (const CouponInfoWithTable &coupon : cached) {
         const QString recordId = coupon.verificationRecordId.value_or(QString());
         const std::optional<VerificationCouponFirstInfoQuery> answer =
-            co_await NetworkRepository::instance().verificationCouponFirstInfoQuery(recordId);
+            co_await VoucherApi::instance().verificationCouponFirstInfoQuery(recordId);
         if (!self)
             co_return;
         LogWork::writeLog(QStringLiteral("查询核销状态:") + recordId + QLatin1Char(' ') +

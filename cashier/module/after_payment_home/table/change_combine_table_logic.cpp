@@ -14,6 +14,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository.h"
+#include "net/repository/voucher_api.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -354,7 +355,7 @@ QCoro::Task<bool> ChangeCombineTableLogic::requestChangeOrderTable(ChangeTableFr
         co_return false;
     ccToast("change_table_success");
     QCoro::Task<std::optional<VerificationCouponFirstList>> query =
-        NetworkRepository::instance().verificationCouponFirstList(targetId);
+        VoucherApi::instance().verificationCouponFirstList(targetId);
     std::optional<VerificationCouponFirstList> coupons = co_await std::move(query);
     if (coupons && coupons->rows && !coupons->rows->isEmpty())
         CacheService::instance().updateCouponListByTableId({sourceId}, *coupons->rows);

@@ -7,6 +7,7 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/goods/create_goods_entity.h"
 #include "pub/entity/goods/goods_spu_entity.h"
@@ -536,7 +537,7 @@ QCoro::Task<std::optional<bool>> AddCommodityLogic::createGoods()
     }
     const QString body = createGoodsRequestEntityToJson(encapsulateRequestData());
     QPointer<AddCommodityLogic> self(this);
-    const std::optional<CreateGoodsEntity> reply = co_await NetworkRepository::instance().createGoods(body);
+    const std::optional<CreateGoodsEntity> reply = co_await GoodsEditApi::instance().createGoods(body);
     if (!reply)
         co_return std::nullopt;
     if (!self)
@@ -570,7 +571,7 @@ QCoro::Task<bool> AddCommodityLogic::modifyGoods()
         toastCenter("commodity_croessedPriceNotBelowBasePrice");
         co_return false;
     }
-    const bool saved = co_await NetworkRepository::instance().modifyGoods(body);
+    const bool saved = co_await GoodsEditApi::instance().modifyGoods(body);
     if (!saved)
         co_return false;
     if (ListGoodsSpuController *browser = ListGoodsSpuController::to())

@@ -6,6 +6,7 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/goods/creat_goods_package_data.h"
 #include "pub/entity/goods/query_goods_package_entity.h"
@@ -394,12 +395,12 @@ QCoro::Task<bool> AddCommodityPackageLogic::send(bool modifying)
     bool saved = false;
     QString savedId;
     if (modifying) {
-        const NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().modifyGoodsPackage(std::move(body));
+        const NetResult<PlainBaseResult> reply = co_await GoodsEditApi::instance().modifyGoodsPackage(std::move(body));
         saved = reply.has_value();
         savedId = spuId;
     } else {
         const std::optional<CreatGoodsPackageData> reply =
-            co_await NetworkRepository::instance().createGoodsPackage(std::move(body));
+            co_await GoodsEditApi::instance().createGoodsPackage(std::move(body));
         saved = reply.has_value();
         if (reply)
             savedId = reply->detail.value_or(QString());

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/goods_sort_type.h"
 #include "pub/entity/request/goods_batch_sort_request_entity.h"
 #include "utils/app_toast.h"
@@ -108,7 +108,7 @@ QCoro::Task<> GoodsBatchSortDialogLogic::goodsBatchSort()
     QPointer<GoodsBatchSortDialogLogic> self(this);
     _sending = true;
     Q_EMIT sendingChanged();
-    const bool sorted = co_await NetworkRepository::instance().goodsBatchSort(body);
+    const bool sorted = co_await GoodsEditApi::instance().goodsBatchSort(body);
     if (sorted) {
         if (CommodityManagerMainLogic *page = CommodityManagerMainLogic::to())
             page->init();

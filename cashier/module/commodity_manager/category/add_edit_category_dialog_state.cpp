@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
@@ -28,9 +28,9 @@ QCoro::Task<> AddEditCategoryDialogState::saveTask(QString name)
     const bool adding = groupId.isEmpty();
     bool saved = false;
     if (adding)
-        saved = co_await NetworkRepository::instance().createGoodsGroup(name);
+        saved = co_await GoodsEditApi::instance().createGoodsGroup(name);
     else
-        saved = co_await NetworkRepository::instance().modifyGoodsGroup(groupId, name);
+        saved = co_await GoodsEditApi::instance().modifyGoodsGroup(groupId, name);
     if (saved) {
         // The page is looked up after the answer: it may have gone meanwhile.
         if (CommodityManagerMainLogic *page = CommodityManagerMainLogic::to()) {

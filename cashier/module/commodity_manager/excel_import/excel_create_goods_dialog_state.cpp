@@ -4,6 +4,7 @@
 #include "intl/messages_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/goods/create_goods_entity.h"
 #include "pub/entity/goods/excel_create_goods_entity.h"
 #include "pub/image/image_utils.h"
@@ -127,7 +128,7 @@ QCoro::Task<> ExcelCreateGoodsDialogState::uploadTask()
     std::optional<ExcelCreateGoodsEntity> answer;
     const std::optional<CreateGoodsEntity> stored = co_await NetworkRepository::instance().upload(filePath);
     if (stored && stored->detail && !stored->detail->isEmpty())
-        answer = co_await NetworkRepository::instance().excelCreateGoods(*stored->detail);
+        answer = co_await GoodsEditApi::instance().excelCreateGoods(*stored->detail);
     if (!self)
         co_return;
     _importing = false;

@@ -6,7 +6,7 @@
 #include "module/config_manager/config_manager_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/constants/shared_enums.h"
 #include "pub/entity/codes/stall_editor_codes.h"
 #include "pub/entity/codes/stall_type.h"
@@ -411,7 +411,7 @@ QCoro::Task<QList<AreaInfos>> BoothCashierEditLogic::loadAllAreas()
     QList<AreaInfos> all;
     qint64 offset = 0;
     for (;;) {
-        const std::optional<ListAreas> page = co_await NetworkRepository::instance().listArea(offset);
+        const std::optional<ListAreas> page = co_await StallApi::instance().listArea(offset);
         if (!self || !page)
             break;
         const QList<AreaInfos> rows = page->rows.value_or(QList<AreaInfos>{});
@@ -448,13 +448,13 @@ QCoro::Task<> BoothCashierEditLogic::fetchApi()
         if (!areas.isEmpty())
             dealAreasList(areas);
         const std::optional<EditBoothEntity> templates =
-            co_await NetworkRepository::instance().listTicket(_boothTicketType);
+            co_await StallApi::instance().listTicket(_boothTicketType);
         if (!self || generation != _loadGeneration)
             co_return;
         if (templates && templates->rows && !templates->rows->isEmpty())
             dealTicketList(*templates->rows);
     } else {
-        const std::optional<DetailStallEntity> stall = co_await NetworkRepository::instance().detailStall(_stallId);
+        const std::optional<DetailStallEntity> stall = co_await StallApi::instance().detailStall(_stallId);
         if (!self || generation != _loadGeneration)
             co_return;
         if (stall) {
@@ -825,7 +825,7 @@ QCoro::Task<bool> BoothCashierEditLogic::addStall(std::function<void()> onSucces
     for (const auto &[id, copies] : std::as_const(_ticketMaps))
         maps[id.toStdString()] = copies.toStdString();
     const QStringList spuIds = _storeSpuIds + _mtSpuIds + _elmSpuIds + _jdSpuIds;
-    const bool saved = co_await NetworkRepository::instance().editStall(
+    const bool saved = co_await StallApi::instance().editStall(
         name, _boothTicketType, _printType, _orderOrigin, _areaIds, _areaIdsAll, spuIds, maps, _stallId, _orderSort,
         _mergeSameGoods, _showGoodsGroup, _stallPrintLanguage);
     if (!self || !saved)

@@ -5,6 +5,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_binding_util.h"
 #include "net/network_repository.h"
+#include "net/repository/takeaway_store_api.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
 #include "pub/entity/takeaway/takeout_info.h"
 #include "pub/log/log_work.h"
@@ -40,12 +41,12 @@ QString boothSpuKey(const std::optional<QString> &spuId) { return spuId.value_or
 QCoro::Task<NetResult<TakeoutInfo>> boothBindingQuery(QString source)
 {
     if (source == BoothGoodsSource::eleme)
-        co_return co_await NetworkRepository::instance().queryElemeTakeOut();
+        co_return co_await TakeawayStoreApi::instance().queryElemeTakeOut();
     if (source == BoothGoodsSource::meituan) {
         const QString urlType = TakeAwayConfig::getTakeAwayType(TakeAwayType::bindShop);
-        co_return co_await NetworkRepository::instance().queryThirdTakeOut(urlType);
+        co_return co_await TakeawayStoreApi::instance().queryThirdTakeOut(urlType);
     }
-    co_return co_await NetworkRepository::instance().queryJDTakeOut();
+    co_return co_await TakeawayStoreApi::instance().queryJDTakeOut();
 }
 
 } // namespace

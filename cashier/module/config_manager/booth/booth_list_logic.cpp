@@ -4,7 +4,7 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "utils/app_toast.h"
@@ -58,7 +58,7 @@ QCoro::Task<> BoothListLogic::_fetch()
 {
     QPointer<BoothListLogic> self(this);
     const QString code = kindCode();
-    const std::optional<ListStallEntity> reply = co_await NetworkRepository::instance().listStall(code);
+    const std::optional<ListStallEntity> reply = co_await StallApi::instance().listStall(code);
     if (!self)
         co_return;
     // Loads may overlap: each reply replaces the list, so the last answer decides it.
@@ -205,7 +205,7 @@ QCoro::Task<> BoothListLogic::deleteItem(int index)
         co_return;
     }
     const QString id = *stallId;
-    const bool deleted = co_await NetworkRepository::instance().deleteStall(id);
+    const bool deleted = co_await StallApi::instance().deleteStall(id);
     if (!self || !deleted)
         co_return;
     // The list may have been reloaded while the server answered: the stall goes by its id, not by

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
@@ -149,7 +150,7 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
         if (name != _allCreatorsName())
             createUser = name;
     }
-    const std::optional<NetworkRepository::Json> reply = co_await NetworkRepository::instance().listDeposit(
+    const std::optional<NetworkRepository::Json> reply = co_await DepositApi::instance().listDeposit(
         createUser, endTime, limit, offset, queryParam, startTime, status);
     if (!self)
         co_return;
@@ -209,7 +210,7 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
         co_return;
     }
     const NetworkRepository::Text requested = depositId;
-    const std::optional<NetworkRepository::Json> reply = co_await NetworkRepository::instance().queryDepositDetail(requested);
+    const std::optional<NetworkRepository::Json> reply = co_await DepositApi::instance().queryDepositDetail(requested);
     // Only the detail of the deposit shown is applied, so refund and transfer act on what the
     // cashier sees.
     if (!self || !reply || selectedDepositId() != depositId)
@@ -239,7 +240,7 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
     // login what the server shows of this deposit. A whole refund takes the balance shown.
     const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
         _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount),
-        [&] { return NetworkRepository::instance().refundDeposit(id, all, refundAmount, reason, route); });
+        [&] { return DepositApi::instance().refundDeposit(id, all, refundAmount, reason, route); });
     if (self)
         self->_setChangingBalance(false);
     co_return result.has_value();
@@ -255,7 +256,7 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId
     // Kept before it leaves, as a refund is; a transfer carries the whole balance over.
     const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
         _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt),
-        [&] { return NetworkRepository::instance().transferDeposit(id); });
+        [&] { return DepositApi::instance().transferDeposit(id); });
     if (self)
         self->_setChangingBalance(false);
     co_return result.has_value();

@@ -7,6 +7,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/deposit_api.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/constants/flag_codes.h"
@@ -216,7 +217,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     kept.label = order.paymentName;
     attempt->actionId = kept.actionId;
     co_await MoneyActionBook::keep(kept);
-    const NetResult<NetworkRepository::Json> reply = co_await NetworkRepository::instance().placeDepositOrder(
+    const NetResult<NetworkRepository::Json> reply = co_await DepositApi::instance().placeDepositOrder(
         amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
         paymentName, paymentNameId, remark, requestPayId, type);
     if (!reply) {
@@ -302,7 +303,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<R
     const NetworkRepository::Text payId = row.payId.value_or(QString());
     const NetworkRepository::Text requestPayId = row.requestPayId.value_or(QString());
     const NetResult<NetworkRepository::Json> reply =
-        co_await NetworkRepository::instance().queryDepositOrderPayStatus(depositId, payId, requestPayId);
+        co_await DepositApi::instance().queryDepositOrderPayStatus(depositId, payId, requestPayId);
     // Queries overlap: only the first decision counts.
     if (attempt->reported)
         co_return true;
@@ -312,7 +313,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<R
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         attempt->report(false);
-        co_await NetworkRepository::instance().closeDepositOrder(depositId, payId);
+        co_await DepositApi::instance().closeDepositOrder(depositId, payId);
         attempt->closeDialog();
         showPayFailed();
         co_return true;
@@ -345,7 +346,7 @@ QCoro::Task<> ReceiveEarnestMoneyViewModel::cancelPay(std::shared_ptr<ReceiveDep
     }
     const NetworkRepository::Text depositId = row.depositId.value_or(QString());
     const NetworkRepository::Text payId = row.payId.value_or(QString());
-    co_await NetworkRepository::instance().closeDepositOrder(depositId, payId);
+    co_await DepositApi::instance().closeDepositOrder(depositId, payId);
     // A payment made just before the cancel still counts: the status answer decides and closes
     // the dialog, so the attempt is never reported both ways.
     co_await queryPayStatus(std::move(attempt), std::move(row));

@@ -34,6 +34,8 @@
 #include "module/config/voucher_scan_hooks.h"
 #include "module/quick_meal/checkout/quick_meal_pay_support.h"
 #include "net/network_repository.h"
+#include "net/repository/credit_api.h"
+#include "net/repository/voucher_api.h"
 #include "pub/entity/order/after_pay_list_entity.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/entity/table/table_info.h"
@@ -475,7 +477,7 @@ QCoro::Task<bool> QuickMealPayOnAccountUtils::searchShopCreditUser(QString telTa
 {
     QuickMealCheckoutState &checkout = FastFoodPay::checkout();
     checkout.setSelectCreditDetail(std::nullopt);
-    const std::optional<SearchShopCreditUserEntity> reply = co_await NetworkRepository::instance().searchShopCreditUser(telTail);
+    const std::optional<SearchShopCreditUserEntity> reply = co_await CreditApi::instance().searchShopCreditUser(telTail);
     if (!reply)
         co_return false;
     checkout.setSearchShopCreditUserEntity(reply);
@@ -506,7 +508,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerification(PayTypeInfo method
     // The code goes out as the cashier typed it: the platform decides what blanks mean.
     const QString body = requestCouponPrepareEntityToJson(
         RequestCouponPrepareEntity(*code, skus, PayTypeInfo::voucherCouponSource(method.paymentType)));
-    const auto reply = co_await NetworkRepository::instance().couponPrepare(body);
+    const auto reply = co_await VoucherApi::instance().couponPrepare(body);
     if (!reply) {
         AppToast::showToastCenter(reply.error().retMsg);
         co_return;

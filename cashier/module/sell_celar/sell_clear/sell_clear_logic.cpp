@@ -1,6 +1,7 @@
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/codes/stock_codes.h"
 #include "module/sell_celar/sell_celar_dialogs.h"
@@ -142,7 +143,7 @@ void SellClearLogic::loadOnce()
 QCoro::Task<> SellClearLogic::listSkuStockNotNull()
 {
     QPointer<SellClearLogic> self(this);
-    std::optional<ListSkuStockNotNullEntity> reply = co_await NetworkRepository::instance().listSkuStockNotNull();
+    std::optional<ListSkuStockNotNullEntity> reply = co_await GoodsEditApi::instance().listSkuStockNotNull();
     if (!self)
         co_return;
     if (reply)

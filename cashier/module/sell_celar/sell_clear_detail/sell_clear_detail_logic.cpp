@@ -7,6 +7,7 @@
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/stock_codes.h"
 #include "pub/entity/request/request_set_stock_info_entity.h"
@@ -73,7 +74,7 @@ QCoro::Task<> SellClearDetailLogic::fetchApi(QString skuId, QString spuId)
     QPointer<SellClearDetailLogic> self(this);
     resetData();
     const std::optional<QuerySkuStockInfoEntity> reply =
-        co_await NetworkRepository::instance().querySkuStockInfo(skuId, spuId);
+        co_await GoodsEditApi::instance().querySkuStockInfo(skuId, spuId);
     if (!self)
         co_return;
     if (reply) {
@@ -240,7 +241,7 @@ QCoro::Task<bool> SellClearDetailLogic::setStockInfo(QString stockType, bool isP
     const QString body = requestSetStockInfoEntityToJson(request);
     _saving = true;
     _update();
-    const auto reply = co_await NetworkRepository::instance().setStockInfo(body);
+    const auto reply = co_await GoodsEditApi::instance().setStockInfo(body);
     if (!self)
         co_return bool(reply);
     _saving = false;

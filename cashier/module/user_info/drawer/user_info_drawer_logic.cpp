@@ -11,7 +11,7 @@
 #include "module/user_info/user_info_services.h"
 #include "net/mqtt/mqtt_connect_state.h"
 #include "net/mqtt/mqtt_engine.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/entity/shift/query_open_shift_list.h"
 #include "pub/entity/shift/query_shift_data_status.h"
 #include "pub/constants/app_edition.h"
@@ -307,7 +307,7 @@ QCoro::Task<> UserInfoDrawerLogic::_logoutRoad()
         co_await logoutNow();
         co_return;
     }
-    const std::optional<QueryShiftDataStatus> status = co_await NetworkRepository::instance().queryShiftDataStatus();
+    const std::optional<QueryShiftDataStatus> status = co_await ShiftApi::instance().queryShiftDataStatus();
     const bool openShift = status && status->detail && status->detail->shiftListId && status->detail->dataStatus;
     if (!openShift) {
         co_await logoutNow();
@@ -320,7 +320,7 @@ QCoro::Task<> UserInfoDrawerLogic::_logoutRoad()
                                 Messages::text(QStringLiteral("gochange_shifts")), Messages::text(QStringLiteral("still_exit")));
         if (answer == true) {
             // The shift screen opens straight away: no gate, the drawer stays.
-            if (co_await NetworkRepository::instance().queryOpenShiftList())
+            if (co_await ShiftApi::instance().queryOpenShiftList())
                 AppNavigator::instance().push(QStringLiteral("/changeShiftView"));
         } else if (answer == false) {
             co_await logoutNow();
@@ -343,7 +343,7 @@ QCoro::Task<> UserInfoDrawerLogic::handoverAndLogout(QString shiftListId)
     // login whether the server has the shift handed over.
     const NetResult<entity::Json> reply =
         co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0), [&] {
-            return NetworkRepository::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
+            return ShiftApi::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
         });
     // A failed handover keeps the login (the request has shown why).
     if (reply)

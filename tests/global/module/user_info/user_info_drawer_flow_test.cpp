@@ -23,7 +23,7 @@
 #include "pub/manager/add_device_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/shift_api.h"
 #include "pub/constants/shop_type.h"
 #include "pub/entity/codes/order_way.h"
 #include "pub/entity/shift/query_handover_shift_list.h"
@@ -239,7 +239,7 @@ TEST_F(UserInfoDrawerFlowTest, theLogoutsHandoverIsSentOnceAndKeptUntilItsAnswer
     harness->processEvents();
     tap("drawerLogout");
     // A request sent after the press is answered after anything the press would have opened.
-    const auto sentinel = QCoro::waitFor(NetworkRepository::instance().queryHandoverShiftList(QStringLiteral("after")));
+    const auto sentinel = QCoro::waitFor(ShiftApi::instance().queryHandoverShiftList(QStringLiteral("after")));
     Q_UNUSED(sentinel)
     harness->processEvents();
     EXPECT_EQ(harness->find(QStringLiteral("newAlertConfirm")), nullptr) << "the second logout is inert";

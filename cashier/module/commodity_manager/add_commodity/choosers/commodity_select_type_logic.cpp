@@ -2,6 +2,7 @@
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/stall_api.h"
 #include "pub/entity/codes/stall_type.h"
 #include "pub/entity/goods/list_goods_box_entity.h"
 #include "pub/entity/goods/list_goods_group_entity.h"
@@ -170,7 +171,7 @@ QCoro::Task<> CommoditySelectTypeLogic::fetchApi()
     case CommoditySelectType::aredType: {
         const std::optional<QString> stallType = kitchenStalls;
         const std::optional<QStringList> everyList;
-        const std::optional<ListStallEntity> reply = co_await repo.listStall(stallType, everyList, false);
+        const std::optional<ListStallEntity> reply = co_await StallApi::instance().listStall(stallType, everyList, false);
         rows = rowsOf(reply, [](const StallInfo &r) {
             return Row{r.stallId, r.stallName.value_or(QString()), r.stallName.value_or(QString())};
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/entity/goods/list_attach_group_entity.h"
 #include "pub/entity/goods/list_goods_method_group_entity.h"
 #include "pub/entity/request/create_goods_request_entity.h"
@@ -36,13 +36,13 @@ struct AttachSide {
 
     static QCoro::Task<NetResult<PlainBaseResult>> createGroup(std::optional<QString> name)
     {
-        return NetworkRepository::instance().createAttachGroup(std::move(name));
+        return GoodsEditApi::instance().createAttachGroup(std::move(name));
     }
     static QCoro::Task<NetResult<PlainBaseResult>> createOption(std::optional<QString> groupId,
                                                                std::optional<QString> name,
                                                                std::optional<QString> price)
     {
-        return NetworkRepository::instance().createAttachOption(std::move(groupId), std::move(name), std::move(price));
+        return GoodsEditApi::instance().createAttachOption(std::move(groupId), std::move(name), std::move(price));
     }
 
     // The library marks the add-on the goods carries under its SKU id ("sortNum").
@@ -99,13 +99,13 @@ struct MethodSide {
 
     static QCoro::Task<NetResult<PlainBaseResult>> createGroup(std::optional<QString> name)
     {
-        return NetworkRepository::instance().createGoodsMethod(std::move(name));
+        return GoodsEditApi::instance().createGoodsMethod(std::move(name));
     }
     static QCoro::Task<NetResult<PlainBaseResult>> createOption(std::optional<QString> groupId,
                                                                std::optional<QString> name,
                                                                std::optional<QString> price)
     {
-        return NetworkRepository::instance().createMethodOption(std::move(groupId), std::move(name), std::move(price));
+        return GoodsEditApi::instance().createMethodOption(std::move(groupId), std::move(name), std::move(price));
     }
 
     static bool fetchMatches(const LibraryOption &library, const Option &chosen)

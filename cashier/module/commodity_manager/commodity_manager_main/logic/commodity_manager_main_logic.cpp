@@ -4,6 +4,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_edit_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/goods_sale_status.h"
 #include "pub/entity/codes/goods_sort_type.h"
@@ -432,7 +433,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoodsGroup()
         co_return;
     }
     QPointer<CommodityManagerMainLogic> self(this);
-    const bool deleted = co_await NetworkRepository::instance().deleteGoodsGroup(groupId);
+    const bool deleted = co_await GoodsEditApi::instance().deleteGoodsGroup(groupId);
     if (!deleted || !self)
         co_return;
     std::erase_if(_state.catalogue.groups(), [&groupId](const GoodsCatalogue::Group &g) { return g.groupId == groupId; });
@@ -468,7 +469,7 @@ QCoro::Task<> CommodityManagerMainLogic::changeGoodStatus(GoodsLists goods)
         ? QString(GoodsSaleStatus::offSale)
         : QString(GoodsSaleStatus::onSale);
     QPointer<CommodityManagerMainLogic> self(this);
-    const bool switched = co_await NetworkRepository::instance().shelfGoods(spuId, shelfType);
+    const bool switched = co_await GoodsEditApi::instance().shelfGoods(spuId, shelfType);
     if (!switched || !self)
         co_return;
     if (GoodsCatalogue::Group *group = _state.getSelectedClassify(); group && group->goods) {
@@ -488,7 +489,7 @@ QCoro::Task<> CommodityManagerMainLogic::deleteGoods(QString spuId)
         co_return;
     }
     QPointer<CommodityManagerMainLogic> self(this);
-    NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().deleteGoods(spuId);
+    NetResult<PlainBaseResult> reply = co_await GoodsEditApi::instance().deleteGoods(spuId);
     if (!reply || !reply->has_value() || !self)
         co_return;
     if (const std::optional<entity::TipsDetail> &tips = (*reply)->tipsDetail) {

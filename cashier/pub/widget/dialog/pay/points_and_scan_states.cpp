@@ -2,7 +2,7 @@
 
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/member_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -141,7 +141,7 @@ QCoro::Task<> PayOrderJifenDialogState::_calculate()
     QPointer<PayOrderJifenDialogState> self(this);
     const QString memberId = _in.memberId;
     const QString remain = QString::number(_in.remainMoney);
-    auto reply = co_await NetworkRepository::instance().calculateMemberScoreAmt(memberId, remain, sent);
+    auto reply = co_await MemberApi::instance().calculateMemberScoreAmt(memberId, remain, sent);
     if (!self)
         co_return;
     // A reply for a text that has changed since is not this text's answer.
