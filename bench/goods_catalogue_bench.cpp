@@ -35,7 +35,7 @@
 #include "bench_targets.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include "net/api_client_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/constants/reply_codes.h"
 #include "print_job_builder.h"
 #include "pub/entity/base/data_reply_shape.h"
@@ -227,7 +227,7 @@ int goodsOfSpuId(const QString &spuId)
 // The merchant server as the data sync meets it, answering at once: each reply's text is read as
 // the request pipeline reads a record reply. The texts are made beforehand (the timed road), or
 // each when it is asked for and gone once read, as a reply of the network is (the footprint).
-class CatalogueServer final : public NetworkRepository {
+class CatalogueServer final : public GoodsApi {
 public:
     CatalogueServer(int skuCount, bool madeWhenAsked)
         : _skuCount(skuCount)
@@ -273,8 +273,8 @@ private:
 qsizetype syncRoad(int skuCount, bool madeWhenAsked = false)
 {
     CatalogueServer server(skuCount, madeWhenAsked);
-    NetworkRepository::install(&server);
-    const auto uninstall = qScopeGuard([] { NetworkRepository::install(nullptr); });
+    GoodsApi::install(&server);
+    const auto uninstall = qScopeGuard([] { GoodsApi::install(nullptr); });
     // The bar moves once as the groups are in, once a batch, and once more when the look-ups are ready.
     const int goods = skuCount / 4;
     const int batches = (goods + ProgressDialogLogic::batchSize(goods) - 1) / ProgressDialogLogic::batchSize(goods);

@@ -5,7 +5,7 @@
 // at once.
 #include "bench_main.h"
 #include "module/app_bar/progress_dialog_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/service/cache_service.h"
 
 #include <QCoro/QCoroTask>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int replyDelayMs = 30;
 
-class DelayedCatalogue final : public NetworkRepository {
+class DelayedCatalogue final : public GoodsApi {
 public:
     int goods = 0;
     long details = 0;
@@ -71,7 +71,7 @@ void BM_GoodsSyncWithDelayedReplies(benchmark::State &state)
 {
     DelayedCatalogue repository;
     repository.goods = int(state.range(0));
-    NetworkRepository::install(&repository);
+    GoodsApi::install(&repository);
     for (auto _ : state) {
         CacheService::instance().clear();
         ProgressDialogLogic logic;
@@ -81,7 +81,7 @@ void BM_GoodsSyncWithDelayedReplies(benchmark::State &state)
         while (!closed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    NetworkRepository::install(nullptr);
+    GoodsApi::install(nullptr);
     state.counters["details"] = double(repository.details) / double(state.iterations());
 }
 BENCHMARK(BM_GoodsSyncWithDelayedReplies)->ArgsProduct({benchArgs({100, 1000, 5000})})->Iterations(benchIterations(1))->Unit(benchmark::kMillisecond);

@@ -17,7 +17,9 @@
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/login_api.h"
+#include "net/repository/shop_config_api.h"
 #include "utils/common_utils.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
@@ -44,21 +46,21 @@ public:
     QCoro::Task<std::optional<LoginResponseEntity>> login(LoginRequestEntity request, bool newLogin) override
     {
         // The repository encrypts the request in place; it lives in this frame for the whole call.
-        co_return co_await NetworkRepository::instance().login(request, newLogin);
+        co_return co_await LoginApi::instance().login(request, newLogin);
     }
     QCoro::Task<bool> sendSmsCode(QString countryDialCode, QString phone) override
     {
-        co_return co_await NetworkRepository::instance().sendSmsCode(phone, countryDialCode);
+        co_return co_await DeviceApi::instance().sendSmsCode(phone, countryDialCode);
     }
     QCoro::Task<std::optional<ShopOrderDetail>> shopOrderDetail() override
     {
-        co_return co_await NetworkRepository::instance().shopOrderDetailNet();
+        co_return co_await ShopConfigApi::instance().shopOrderDetailNet();
     }
     void shopOrderConfig(nlohmann::ordered_json body) override
     {
         // Not awaited by the login; the result is not looked at.
         [](nlohmann::ordered_json settings) -> QCoro::Task<> {
-            co_await NetworkRepository::instance().shopOrderConfig(std::move(settings));
+            co_await ShopConfigApi::instance().shopOrderConfig(std::move(settings));
         }(std::move(body));
     }
 

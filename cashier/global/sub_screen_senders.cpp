@@ -9,7 +9,7 @@
 #include "intl/messages_controller.h"
 #include "intl/messages.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/entity/device/query_secondary_screen_config.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
@@ -144,7 +144,7 @@ QCoro::Task<> closeSubScreen()
 
 QCoro::Task<> querySecondaryScreenConfig()
 {
-    const std::optional<QuerySecondaryScreenConfig> reply = co_await NetworkRepository::instance().querySecondaryScreenConfig();
+    const std::optional<QuerySecondaryScreenConfig> reply = co_await ShopConfigApi::instance().querySecondaryScreenConfig();
     // A failed reply, or a "00" one without the configuration (or with one that cannot be read),
     // says nothing of it: the customer screen keeps the one it shows rather than being reset to none.
     if (!reply || !reply->detail) {

@@ -27,7 +27,7 @@
 #include "net/local/local_repository.h"
 #include "net/mqtt/mqtt_config.h"
 #include "net/mqtt/mqtt_connect_state.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
 #include "net/real_ip_collector.h"
 #include "net/request_identity.h"
 #include "net/token_manager.h"
@@ -144,7 +144,7 @@ TEST_F(ProgramWiringTest, requestHeadersComeFromTheBuildTheDeviceAndTheInterface
     for (const Case &c : {Case{"zh", "CN", "zh-CN"}, Case{"en", "US", "en-US"}, Case{"zh", "TW", "zh-Hant-TW"}}) {
         MessagesController::instance().changeLanguage(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
         const int before = int(requestsTo(countriesPath).size());
-        QCoro::waitFor(NetworkRepository::instance().listAvailableCountries());
+        QCoro::waitFor(DeviceApi::instance().listAvailableCountries());
         const auto sent = requestsTo(countriesPath);
         ASSERT_EQ(int(sent.size()), before + 1) << c.acceptLanguage;
         const CapturedRequest &r = sent.back();

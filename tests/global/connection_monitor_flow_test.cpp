@@ -13,7 +13,7 @@
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
 #include "net/connection_monitor/connection_probe_service.h"
 #include "net/mqtt/mqtt_connect_state.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "test_rsa_key_pair.h"
 #include "utils/deployment_config.h"
 
@@ -125,7 +125,7 @@ TEST_F(ConnectionMonitorFlowTest, LoginStartsTheMonitorTheTitleBarOpensThePanelL
     server.setReply(QStringLiteral("shop/shopManage/v1/querySecondaryScreenConfig"), FakeReply::drop());
     bool failed = false;
     [](bool *done) -> QCoro::Task<> {
-        co_await NetworkRepository::instance().querySecondaryScreenConfig();
+        co_await ShopConfigApi::instance().querySecondaryScreenConfig();
         *done = true;
     }(&failed);
     ASSERT_TRUE(until([&] {

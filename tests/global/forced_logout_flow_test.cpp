@@ -4,7 +4,8 @@
 #include "dialog_stage_fixture.h"
 
 #include "global/app_start.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/login_api.h"
 #include "pub/entity/device/update_version_data.h"
 #include "pub/manager/user_info_manager.h"
 
@@ -38,7 +39,7 @@ TEST_F(ForcedLogoutFlowTest, aLoginElsewhereEndsThisOneWithItsNotice)
         harness->processEvents();
         ASSERT_NE(AppNavigator::instance().currentRoute(), QStringLiteral("/login"));
         server.setReply(QStringLiteral("shop/busiConfig/v1/queryVersion"), FakeReply::envelope("JWT_KO", "elsewhere"));
-        auto pending = NetworkRepository::instance().versionUpdate(false);
+        auto pending = DeviceApi::instance().versionUpdate(false);
         ASSERT_TRUE(shown("alertContent"));
         EXPECT_EQ(textOf("alertContent"), Messages::text("token_third_expired"));
         if (QLatin1String(language) == QLatin1String("zh")) {

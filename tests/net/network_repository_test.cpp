@@ -4,6 +4,15 @@
 #include "net/local/local_repository.h"
 #include "net/repository/member_api.h"
 #include "net/repository/voucher_api.h"
+#include "net/repository/device_api.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/download_api.h"
+#include "net/repository/goods_api.h"
+#include "net/repository/login_api.h"
+#include "net/repository/pay_first_order_api.h"
+#include "net/repository/print_api.h"
+#include "net/repository/shop_config_api.h"
+#include "net/repository/table_order_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -21,32 +30,31 @@ namespace {
 // co_await.
 const OperationTable &coreOperations()
 {
-    using R = NetworkRepository;
     static const OperationTable table = {
         // tables and dine-in orders
-        OP(queryAllTableNet, queryAllTableNet()),
-        OP(querySingleTableNet, querySingleTableNet(a.t("tableId"))),
-        OP(openCashierTableV2, openCashierTableV2(a.t("tableId"), a.t("guestNum"), a.t("commissionStaffId"),
-                                                  a.t("commissionStaffName"))),
-        OP(clearTable, clearTable(a.t("tableId"))),
-        OP(closeTable, closeTable(a.t("tableId"), a.t("remark"))),
-        OP(changeOrderTable, changeOrderTable(a.t("busiOrderId"), a.t("originTableId"), a.t("targetTableId"))),
-        OP(combineOrderTable, combineOrderTable(a.t("deviceId"), a.l("originTableIdList"), a.t("targetTableId"))),
-        OP(placeOrder, placeOrder(a.t("busiOrderId"), a.maps("goodsList"), a.t("isPrintGuestOrder"),
-                                  a.t("isPrintProductionOrder"), a.t("remark"), a.t("tableId"))),
-        OP(modifyGuestNum, modifyGuestNum(a.t("busiOrderId"), a.t("guestNum"))),
-        OP(modifyCommissionEmployee,
-           modifyCommissionEmployee(a.t("busiOrderId"), a.t("commissionStaffId"), a.t("commissionStaffName"))),
-        OP(startAndUrgeGoods, startAndUrgeGoods(a.t("busiOrderId"), a.t("deviceId"), a.l("itemIdList"), a.t("type"))),
-        OP(goodsChangeWeight,
-           goodsChangeWeight(a.t("busiOrderId"), a.b("isPrintTicket"), a.t("itemId"), a.d("newWeight"))),
-        OP(reprintMakeTicket, reprintMakeTicket(a.text("request"))),
-        OP(goodsRefund, goodsRefund(a.text("request"))),
-        OP(cancelPostOrder, cancelPostOrder(a.t("busiOrderId"), a.t("remark"))),
+        AREA_OP(TableOrderApi, queryAllTableNet, queryAllTableNet()),
+        AREA_OP(TableOrderApi, querySingleTableNet, querySingleTableNet(a.t("tableId"))),
+        AREA_OP(TableOrderApi, openCashierTableV2, openCashierTableV2(a.t("tableId"), a.t("guestNum"), a.t("commissionStaffId"),
+                                                       a.t("commissionStaffName"))),
+        AREA_OP(TableOrderApi, clearTable, clearTable(a.t("tableId"))),
+        AREA_OP(TableOrderApi, closeTable, closeTable(a.t("tableId"), a.t("remark"))),
+        AREA_OP(TableOrderApi, changeOrderTable, changeOrderTable(a.t("busiOrderId"), a.t("originTableId"), a.t("targetTableId"))),
+        AREA_OP(TableOrderApi, combineOrderTable, combineOrderTable(a.t("deviceId"), a.l("originTableIdList"), a.t("targetTableId"))),
+        AREA_OP(TableOrderApi, placeOrder, placeOrder(a.t("busiOrderId"), a.maps("goodsList"), a.t("isPrintGuestOrder"),
+                                       a.t("isPrintProductionOrder"), a.t("remark"), a.t("tableId"))),
+        AREA_OP(TableOrderApi, modifyGuestNum, modifyGuestNum(a.t("busiOrderId"), a.t("guestNum"))),
+        AREA_OP(TableOrderApi, modifyCommissionEmployee,
+                modifyCommissionEmployee(a.t("busiOrderId"), a.t("commissionStaffId"), a.t("commissionStaffName"))),
+        AREA_OP(TableOrderApi, startAndUrgeGoods, startAndUrgeGoods(a.t("busiOrderId"), a.t("deviceId"), a.l("itemIdList"), a.t("type"))),
+        AREA_OP(TableOrderApi, goodsChangeWeight,
+                goodsChangeWeight(a.t("busiOrderId"), a.b("isPrintTicket"), a.t("itemId"), a.d("newWeight"))),
+        AREA_OP(TableOrderApi, reprintMakeTicket, reprintMakeTicket(a.text("request"))),
+        AREA_OP(TableOrderApi, goodsRefund, goodsRefund(a.text("request"))),
+        AREA_OP(TableOrderApi, cancelPostOrder, cancelPostOrder(a.t("busiOrderId"), a.t("remark"))),
         // dine-in checkout, payments and split bill
         {"preOrderInfo",
          [](Args &a) -> QCoro::Task<QString> {
-             R::PreOrderInfoOptions options{.cancelCoupon = a.t("cancelCoupon"),
+             DineInCheckoutApi::PreOrderInfoOptions options{.cancelCoupon = a.t("cancelCoupon"),
                                             .countryDialCode = a.t("countryDialCode"),
                                             .couponEntity = a.j("couponEntity"),
                                             .logoutMember = a.t("logoutMember"),
@@ -54,50 +62,50 @@ const OperationTable &coreOperations()
                                             .showLoading = a.b("showLoading", true),
                                             .tel = a.t("tel"),
                                             .useMemberFlag = a.t("useMemberFlag")};
-             auto result = co_await repo().preOrderInfo(a.t("busiOrderId"), a.t("tableId"), options);
+             auto result = co_await DineInCheckoutApi::instance().preOrderInfo(a.t("busiOrderId"), a.t("tableId"), options);
              co_return describe(result);
          }},
-        OP(queryPayList, queryPayList(a.t("busiOrderId"))),
-        OP(operateCashierDiscount, operateCashierDiscount(*a.j("request"))),
-        OP(dividedOrderGoods, dividedOrderGoods(a.text("request"))),
-        OP(postOrderPay, postOrderPay(a.text("request"), a.b("showLoading", true))),
-        OP(queryPayResult, queryPayResult(a.t("busiOrderId"), a.t("orderPayId"), a.t("requestPayId"))),
-        OP(revokePostOrderPay, revokePostOrderPay(a.t("orderPayId"))),
-        OP(revokePostOrderScanPay, revokePostOrderScanPay(a.t("orderPayId"), a.n("refundAmount"), a.t("refundReason"))),
+        AREA_OP(DineInCheckoutApi, queryPayList, queryPayList(a.t("busiOrderId"))),
+        AREA_OP(DineInCheckoutApi, operateCashierDiscount, operateCashierDiscount(*a.j("request"))),
+        AREA_OP(DineInCheckoutApi, dividedOrderGoods, dividedOrderGoods(a.text("request"))),
+        AREA_OP(DineInCheckoutApi, postOrderPay, postOrderPay(a.text("request"), a.b("showLoading", true))),
+        AREA_OP(DineInCheckoutApi, queryPayResult, queryPayResult(a.t("busiOrderId"), a.t("orderPayId"), a.t("requestPayId"))),
+        AREA_OP(DineInCheckoutApi, revokePostOrderPay, revokePostOrderPay(a.t("orderPayId"))),
+        AREA_OP(DineInCheckoutApi, revokePostOrderScanPay, revokePostOrderScanPay(a.t("orderPayId"), a.n("refundAmount"), a.t("refundReason"))),
         {"finishPostOrder",
          [](Args &a) -> QCoro::Task<QString> {
-             R::FinishOptions options{.tessaryDepositList = a.maps("tessaryDepositList"),
+             DineInCheckoutApi::FinishOptions options{.tessaryDepositList = a.maps("tessaryDepositList"),
                                       .printEarnestRefundTicket = a.ob("printEarnestRefundTicket"),
                                       .refundMethod = a.t("refundMethod")};
-             auto result = co_await repo().finishPostOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"),
-                                                           a.t("electronicInvoice"), options);
+             auto result = co_await DineInCheckoutApi::instance().finishPostOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"),
+                                                                                  a.t("electronicInvoice"), options);
              co_return describe(result);
          }},
-        OP(printPostOrderPreviewTicket, printPostOrderPreviewTicket(a.t("busiOrderId"), a.t("memberName"), a.t("type"))),
-        OP(previewPostOrderBill, previewPostOrderBill(a.t("busiOrderId"))),
+        AREA_OP(DineInCheckoutApi, printPostOrderPreviewTicket, printPostOrderPreviewTicket(a.t("busiOrderId"), a.t("memberName"), a.t("type"))),
+        AREA_OP(DineInCheckoutApi, previewPostOrderBill, previewPostOrderBill(a.t("busiOrderId"))),
         {"handlePostOrderBill",
          [](Args &a) -> QCoro::Task<QString> {
-             R::HandlePostOrderBillOptions options{.initBillNum = a.t("initBillNum"),
+             DineInCheckoutApi::HandlePostOrderBillOptions options{.initBillNum = a.t("initBillNum"),
                                                    .itemList = a.j("itemList"),
                                                    .removebillList = a.j("removebillList"),
                                                    .showLoading = a.b("showLoading", true),
                                                    .subBillId = a.t("subBillId")};
-             auto result = co_await repo().handlePostOrderBill(a.t("busiOrderId"), a.t("handleType"), options);
+             auto result = co_await DineInCheckoutApi::instance().handlePostOrderBill(a.t("busiOrderId"), a.t("handleType"), options);
              co_return describe(result);
          }},
-        OP(printPostOrderBillPreviewTicket,
-           printPostOrderBillPreviewTicket(*a.j("billList"), a.t("busiOrderId"), a.b("isPrintMainBill"))),
+        AREA_OP(DineInCheckoutApi, printPostOrderBillPreviewTicket,
+                printPostOrderBillPreviewTicket(*a.j("billList"), a.t("busiOrderId"), a.b("isPrintMainBill"))),
         // pay-first orders, payments and member recharge
-        OP(orderView, orderView(a.text("request"), a.b("showLoading", true))),
-        OP(submitOrder, submitOrder(a.text("request"), a.b("showLoading", true))),
-        OP(firstPayPay, firstPayPay(a.text("request"), a.b("showLoading", true))),
-        OP(queryPayStatus, queryPayStatus(a.t("busiOrderId"), a.t("payId"), a.t("requestPayId"))),
-        OP(cancelPayment, cancelPayment(a.n("amount"), a.t("busiOrderId"), a.t("payId"), a.t("refundReason"))),
-        OP(closeOrder, closeOrder(a.t("busiOrderId"), a.t("remark"))),
-        OP(closePay, closePay(a.t("busiOrderId"), a.t("payId"))),
-        OP(finishOrder,
-           finishOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"), a.t("electronicInvoice"), [&a] {
-               R::FinishOrderOptions o;
+        AREA_OP(PayFirstOrderApi, orderView, orderView(a.text("request"), a.b("showLoading", true))),
+        AREA_OP(PayFirstOrderApi, submitOrder, submitOrder(a.text("request"), a.b("showLoading", true))),
+        AREA_OP(PayFirstOrderApi, firstPayPay, firstPayPay(a.text("request"), a.b("showLoading", true))),
+        AREA_OP(PayFirstOrderApi, queryPayStatus, queryPayStatus(a.t("busiOrderId"), a.t("payId"), a.t("requestPayId"))),
+        AREA_OP(PayFirstOrderApi, cancelPayment, cancelPayment(a.n("amount"), a.t("busiOrderId"), a.t("payId"), a.t("refundReason"))),
+        AREA_OP(PayFirstOrderApi, closeOrder, closeOrder(a.t("busiOrderId"), a.t("remark"))),
+        AREA_OP(PayFirstOrderApi, closePay, closePay(a.t("busiOrderId"), a.t("payId"))),
+        AREA_OP(PayFirstOrderApi, finishOrder,
+                finishOrder(a.t("busiOrderId"), a.t("isPrintAccountTicket"), a.t("electronicInvoice"), [&a] {
+               PayFirstOrderApi::FinishOrderOptions o;
                o.tessaryDepositList = a.maps("tessaryDepositList");
                o.printEarnestRefundTicket = a.ob("printEarnestRefundTicket");
                o.refundMethod = a.t("refundMethod");
@@ -105,19 +113,19 @@ const OperationTable &coreOperations()
                o.verificationList = a.list("verificationList");
                return o;
            }())),
-        OP(listPayList, listPayList(a.t("busiOrderId"))),
-        OP(orderDetail, orderDetail(a.t("busiOrderId"))),
-        OP(vipRecharge, vipRecharge(a.n("cashierType"), a.n("chargeAmt"), a.t("countryDialCode"),
-                                    a.maps("couponList").value_or(std::vector<json>()), a.t("growth"), a.t("payType"),
-                                    a.t("paymentName"), a.t("paymentNameId"), a.t("presentAmount"),
-                                    a.t("rechargeType"), a.t("ruleId"), a.t("score"), a.t("tel"), a.t("authCode"))),
+        AREA_OP(PayFirstOrderApi, listPayList, listPayList(a.t("busiOrderId"))),
+        AREA_OP(PayFirstOrderApi, orderDetail, orderDetail(a.t("busiOrderId"))),
+        AREA_OP(PayFirstOrderApi, vipRecharge, vipRecharge(a.n("cashierType"), a.n("chargeAmt"), a.t("countryDialCode"),
+                                         a.maps("couponList").value_or(std::vector<json>()), a.t("growth"), a.t("payType"),
+                                         a.t("paymentName"), a.t("paymentNameId"), a.t("presentAmount"),
+                                         a.t("rechargeType"), a.t("ruleId"), a.t("score"), a.t("tel"), a.t("authCode"))),
         // voucher verification
         AREA_OP(VoucherApi, verificationCouponFirstList, verificationCouponFirstList(a.t("tableId"))),
         // printers, print jobs and print flows
-        OP(listPrintDevice, listPrintDevice(a.n("offset"), a.n("limit"), a.t("deviceId"))),
-        OP(addPrinter, addPrinter(a.q("deviceName"), a.q("connectType"), a.q("printType"), a.q("brandType"),
-                                  a.q("deviceModel"), a.q("paperWidth"), a.q("deviceSn"), a.l("stallList"), [&a] {
-                                      R::AddPrinterOptions o;
+        AREA_OP(PrintApi, listPrintDevice, listPrintDevice(a.n("offset"), a.n("limit"), a.t("deviceId"))),
+        AREA_OP(PrintApi, addPrinter, addPrinter(a.q("deviceName"), a.q("connectType"), a.q("printType"), a.q("brandType"),
+                                       a.q("deviceModel"), a.q("paperWidth"), a.q("deviceSn"), a.l("stallList"), [&a] {
+                                      PrintApi::AddPrinterOptions o;
                                       if (a.has("deviceIp"))
                                           o.deviceIp = a.q("deviceIp");
                                       if (a.has("deviceKey"))
@@ -126,104 +134,104 @@ const OperationTable &coreOperations()
                                           o.vertical = a.n("vertical");
                                       return o;
                                   }())),
-        OP(updatePrintDevice,
-           updatePrintDevice(a.t("deviceName"), a.t("deviceId"), a.t("printType"), a.t("brandType"),
-                             a.t("deviceModel"), a.t("paperWidth"), a.t("deviceSn"), a.t("status"),
-                             a.t("connectStatus"), a.t("connectType"), a.l("stallList"), [&a] {
-                                 R::UpdatePrinterOptions o;
+        AREA_OP(PrintApi, updatePrintDevice,
+                updatePrintDevice(a.t("deviceName"), a.t("deviceId"), a.t("printType"), a.t("brandType"),
+                                  a.t("deviceModel"), a.t("paperWidth"), a.t("deviceSn"), a.t("status"),
+                                  a.t("connectStatus"), a.t("connectType"), a.l("stallList"), [&a] {
+                                 PrintApi::UpdatePrinterOptions o;
                                  o.deviceIp = a.t("deviceIp");
                                  o.deviceKey = a.t("deviceKey");
                                  return o;
                              }())),
-        OP(deletePrintDevice, deletePrintDevice(a.t("deviceId"))),
-        OP(updateCashierToPrint, updateCashierToPrint(a.t("deviceSn"))),
-        OP(printTestTicket, printTestTicket(a.t("deviceName"), a.t("connectType"), a.t("printType"), a.t("brandType"),
-                                            a.t("deviceModel"), a.t("paperWidth"), a.t("deviceKey"), a.t("deviceSn"))),
-        OP(pullPrintContent, pullPrintContent(a.t("flowId"))),
-        OP(updatePrintFlow, updatePrintFlow(a.t("flowId"), a.t("status"))),
-        OP(listPrintFlow, listPrintFlow(a.n("offset"), a.n("limit"), a.t("orderId"), a.t("shortCode"), a.t("tableNo"),
-                                        a.t("ticketName"), a.t("ticketType"))),
-        OP(listPrintedFlow, listPrintedFlow(a.t("busiOrderId"))),
+        AREA_OP(PrintApi, deletePrintDevice, deletePrintDevice(a.t("deviceId"))),
+        AREA_OP(PrintApi, updateCashierToPrint, updateCashierToPrint(a.t("deviceSn"))),
+        AREA_OP(PrintApi, printTestTicket, printTestTicket(a.t("deviceName"), a.t("connectType"), a.t("printType"), a.t("brandType"),
+                                                 a.t("deviceModel"), a.t("paperWidth"), a.t("deviceKey"), a.t("deviceSn"))),
+        AREA_OP(PrintApi, pullPrintContent, pullPrintContent(a.t("flowId"))),
+        AREA_OP(PrintApi, updatePrintFlow, updatePrintFlow(a.t("flowId"), a.t("status"))),
+        AREA_OP(PrintApi, listPrintFlow, listPrintFlow(a.n("offset"), a.n("limit"), a.t("orderId"), a.t("shortCode"), a.t("tableNo"),
+                                             a.t("ticketName"), a.t("ticketType"))),
+        AREA_OP(PrintApi, listPrintedFlow, listPrintedFlow(a.t("busiOrderId"))),
         // goods catalogue
-        OP(queryGoodsSpu, queryGoodsSpu(a.t("spuId"))),
-        OP(queryGoodsSpuNet, queryGoodsSpuNet(a.t("spuId"))),
-        OP(getListGoodsSpuNet, getListGoodsSpuNet(a.t("groupId"))),
-        OP(getGoodsListSpuBySkuOrSpu, getGoodsListSpuBySkuOrSpu(a.list("skuIdList"), a.list("spuIdList"))),
-        OP(listGoodsNew, listGoodsNew([&a] {
-               R::ListGoodsNewOptions o;
+        AREA_OP(GoodsApi, queryGoodsSpu, queryGoodsSpu(a.t("spuId"))),
+        AREA_OP(GoodsApi, queryGoodsSpuNet, queryGoodsSpuNet(a.t("spuId"))),
+        AREA_OP(GoodsApi, getListGoodsSpuNet, getListGoodsSpuNet(a.t("groupId"))),
+        AREA_OP(GoodsApi, getGoodsListSpuBySkuOrSpu, getGoodsListSpuBySkuOrSpu(a.list("skuIdList"), a.list("spuIdList"))),
+        AREA_OP(GoodsApi, listGoodsNew, listGoodsNew([&a] {
+               GoodsApi::ListGoodsNewOptions o;
                o.notReturnPackage = a.t("notReturnPackage");
                o.source = a.t("source");
                if (a.has("isQueryStallRel"))
                    o.isQueryStallRel = a.t("isQueryStallRel");
                return o;
            }())),
-        OP(listGoodsGroup, listGoodsGroup()),
-        OP(listGoodsUnit, listGoodsUnit(a.on("unitType"))),
-        OP(listGoodsTag, listGoodsTag()),
-        OP(listGoodsBox, listGoodsBox()),
-        OP(listPackageSet, listPackageSet()),
-        OP(listAttachGroup, listAttachGroup()),
-        OP(listGoodsMethodGroup, listGoodsMethodGroup()),
-        OP(packageGoodsSelectionList, packageGoodsSelectionList(a.list("spuTypeList"))),
-        OP(queryGoodsDetail, queryGoodsDetail(a.t("spuId"))),
-        OP(queryGoodsPackage, queryGoodsPackage(a.t("spuId"))),
+        AREA_OP(GoodsApi, listGoodsGroup, listGoodsGroup()),
+        AREA_OP(GoodsApi, listGoodsUnit, listGoodsUnit(a.on("unitType"))),
+        AREA_OP(GoodsApi, listGoodsTag, listGoodsTag()),
+        AREA_OP(GoodsApi, listGoodsBox, listGoodsBox()),
+        AREA_OP(GoodsApi, listPackageSet, listPackageSet()),
+        AREA_OP(GoodsApi, listAttachGroup, listAttachGroup()),
+        AREA_OP(GoodsApi, listGoodsMethodGroup, listGoodsMethodGroup()),
+        AREA_OP(GoodsApi, packageGoodsSelectionList, packageGoodsSelectionList(a.list("spuTypeList"))),
+        AREA_OP(GoodsApi, queryGoodsDetail, queryGoodsDetail(a.t("spuId"))),
+        AREA_OP(GoodsApi, queryGoodsPackage, queryGoodsPackage(a.t("spuId"))),
         // device, version, base data, SMS codes and cloud files
-        OP(addDevice, addDevice()),
-        OP(queryDeviceInfo, queryDeviceInfo()),
+        AREA_OP(DeviceApi, addDevice, addDevice()),
+        AREA_OP(DeviceApi, queryDeviceInfo, queryDeviceInfo()),
         {"updateDevice",
          [](Args &a) -> QCoro::Task<QString> {
-             R::UpdateDeviceOptions options{.takeoutType = a.t("takeoutType"),
+             DeviceApi::UpdateDeviceOptions options{.takeoutType = a.t("takeoutType"),
                                             .thirdShopType = a.t("thirdShopType"),
                                             .showLoading = a.b("showLoading", false)};
-             auto result = co_await repo().updateDevice(a.t("bindPrintType"), options);
+             auto result = co_await DeviceApi::instance().updateDevice(a.t("bindPrintType"), options);
              co_return describe(result);
          }},
-        OP(versionUpdate, versionUpdate(a.b("showLoading"))),
-        OP(listAvailableCountries, listAvailableCountries()),
-        OP(sendSmsCode, sendSmsCode(a.t("mobile"), a.t("countryDialCode"))),
-        OP(newCreateAliStsToken, newCreateAliStsToken()),
-        OP(upload, upload(a.filePath)),
+        AREA_OP(DeviceApi, versionUpdate, versionUpdate(a.b("showLoading"))),
+        AREA_OP(DeviceApi, listAvailableCountries, listAvailableCountries()),
+        AREA_OP(DeviceApi, sendSmsCode, sendSmsCode(a.t("mobile"), a.t("countryDialCode"))),
+        AREA_OP(DeviceApi, newCreateAliStsToken, newCreateAliStsToken()),
+        AREA_OP(DeviceApi, upload, upload(a.filePath)),
         // login, session, staff and notices
-        OP(genKeyAndRandom, genKeyAndRandom()),
+        AREA_OP(LoginApi, genKeyAndRandom, genKeyAndRandom()),
         {"login",
          [](Args &a) -> QCoro::Task<QString> {
              LoginRequestEntity request = LoginRequestEntity::fromJson(*a.j("request")).value();
-             co_return describe(co_await repo().login(request, a.b("newLogin", true)));
+             co_return describe(co_await LoginApi::instance().login(request, a.b("newLogin", true)));
          }},
         {"loginAuth",
          [](Args &a) -> QCoro::Task<QString> {
              LoginRequestEntity request = LoginRequestEntity::fromJson(*a.j("request")).value();
-             co_return describe(co_await repo().loginAuth(request));
+             co_return describe(co_await LoginApi::instance().loginAuth(request));
          }},
-        OP(loginOut, loginOut()),
-        OP(getallStaffList, getallStaffList()),
-        OP(getStaffList, getStaffList()),
-        OP(updatePwd, updatePwd(a.t("newPwd"), a.t("oldPwd"))),
-        OP(messageList, messageList(a.n("limit"), a.n("offset"))),
-        OP(unReadMessageToastList, unReadMessageToastList()),
-        OP(messageRead, messageRead(a.t("messageId"))),
-        OP(messageDetail, messageDetail(a.t("messageId"))),
+        AREA_OP(LoginApi, loginOut, loginOut()),
+        AREA_OP(LoginApi, getallStaffList, getallStaffList()),
+        AREA_OP(LoginApi, getStaffList, getStaffList()),
+        AREA_OP(LoginApi, updatePwd, updatePwd(a.t("newPwd"), a.t("oldPwd"))),
+        AREA_OP(LoginApi, messageList, messageList(a.n("limit"), a.n("offset"))),
+        AREA_OP(LoginApi, unReadMessageToastList, unReadMessageToastList()),
+        AREA_OP(LoginApi, messageRead, messageRead(a.t("messageId"))),
+        AREA_OP(LoginApi, messageDetail, messageDetail(a.t("messageId"))),
         // members
         AREA_OP(MemberApi, getMemberConfig, getMemberConfig()),
         // shop configuration
-        OP(shopOrderDetailNet, shopOrderDetailNet()),
-        OP(shopDetailByTableIdNet, shopDetailByTableIdNet(a.t("tableId"))),
-        OP(shopOrderConfig, shopOrderConfig(*a.j("shopBusiConfigRequest"))),
-        OP(getShopPaymentList, getShopPaymentList()),
-        OP(shopRemarkList, shopRemarkList()),
-        OP(shopRemarkAdd, shopRemarkAdd(a.t("remark"), a.t("remarkTypeId"))),
-        OP(querySecondaryScreenConfig, querySecondaryScreenConfig()),
-        OP(queryCallNumberConfig, queryCallNumberConfig(a.t("merchId"), a.t("shopId"), a.b("showLoading"))),
-        OP(queryDefaultCallNumberConfig, queryDefaultCallNumberConfig(a.t("merchId"), a.t("shopId"))),
-        OP(updateCallNumberConfig,
-           updateCallNumberConfig(a.t("callNumberFlag"), a.t("callTermTypes"), a.t("callTimes"), a.t("merchId"),
-                                  a.t("miniNotifyFlag"), a.t("orderExpireTime"), a.t("orderSources"), a.t("shopId"),
-                                  a.t("voiceCallFlag"))),
-        OP(openCredit, openCredit()),
+        AREA_OP(ShopConfigApi, shopOrderDetailNet, shopOrderDetailNet()),
+        AREA_OP(ShopConfigApi, shopDetailByTableIdNet, shopDetailByTableIdNet(a.t("tableId"))),
+        AREA_OP(ShopConfigApi, shopOrderConfig, shopOrderConfig(*a.j("shopBusiConfigRequest"))),
+        AREA_OP(ShopConfigApi, getShopPaymentList, getShopPaymentList()),
+        AREA_OP(ShopConfigApi, shopRemarkList, shopRemarkList()),
+        AREA_OP(ShopConfigApi, shopRemarkAdd, shopRemarkAdd(a.t("remark"), a.t("remarkTypeId"))),
+        AREA_OP(ShopConfigApi, querySecondaryScreenConfig, querySecondaryScreenConfig()),
+        AREA_OP(ShopConfigApi, queryCallNumberConfig, queryCallNumberConfig(a.t("merchId"), a.t("shopId"), a.b("showLoading"))),
+        AREA_OP(ShopConfigApi, queryDefaultCallNumberConfig, queryDefaultCallNumberConfig(a.t("merchId"), a.t("shopId"))),
+        AREA_OP(ShopConfigApi, updateCallNumberConfig,
+                updateCallNumberConfig(a.t("callNumberFlag"), a.t("callTermTypes"), a.t("callTimes"), a.t("merchId"),
+                                       a.t("miniNotifyFlag"), a.t("orderExpireTime"), a.t("orderSources"), a.t("shopId"),
+                                       a.t("voiceCallFlag"))),
+        AREA_OP(ShopConfigApi, openCredit, openCredit()),
         // downloads
-        OP(downloadExcelUrl, downloadExcelUrl(a.q("path"), a.downloadPath, *a.j("body"), nullptr, {})),
-        OP(exportExcelUrl, exportExcelUrl(a.q("path"), a.downloadPath, nullptr, *a.j("body"), {})),
-        OP(downloadExampleUrl, downloadExampleUrl(a.q("url"), a.downloadPath, nullptr, {})),
+        AREA_OP(DownloadApi, downloadExcelUrl, downloadExcelUrl(a.q("path"), a.downloadPath, *a.j("body"), nullptr, {})),
+        AREA_OP(DownloadApi, exportExcelUrl, exportExcelUrl(a.q("path"), a.downloadPath, nullptr, *a.j("body"), {})),
+        AREA_OP(DownloadApi, downloadExampleUrl, downloadExampleUrl(a.q("url"), a.downloadPath, nullptr, {})),
     };
     return table;
 }
@@ -384,7 +392,7 @@ TEST_F(NetworkRepositoryTest, LoginKeepsTheSession)
     request.shopId = QStringLiteral("S9");
     DeviceInfoUtil::instance().deviceId = QStringLiteral("Windows_S9_ffeeddccbbaa99887766554433221100");
 
-    auto pending = start(repo().login(request));
+    auto pending = start(LoginApi::instance().login(request));
     const auto &record = pending.wait();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->accessToken, QStringLiteral("tok-9"));
@@ -415,7 +423,7 @@ TEST_F(NetworkRepositoryTest, LoginKeepsTheSession)
 
     // A later call carries the new token.
     server.setDefaultReply(FakeReply::envelope(QStringLiteral("00")));
-    ASSERT_TRUE(start(repo().loginOut()).wait());
+    ASSERT_TRUE(start(LoginApi::instance().loginOut()).wait());
     EXPECT_EQ(server.lastRequest().header("accessToken"), "tok-9");
     EXPECT_EQ(server.lastRequest().bodyText(), QStringLiteral(R"({"accessToken":"tok-9"})"));
 }
@@ -431,7 +439,7 @@ TEST_F(NetworkRepositoryTest, FailedLoginKeepsTheShopIdAndTheEncryptedRecordOnly
     request.loginPwd = QStringLiteral("secret");
     request.shopId = QStringLiteral("S5");
 
-    auto pending = start(repo().login(request));
+    auto pending = start(LoginApi::instance().login(request));
     EXPECT_FALSE(pending.wait().has_value());
     EXPECT_EQ(LocalRepository::instance().readShopId(), QStringLiteral("S5"));
     EXPECT_NE(request.loginPwd, QStringLiteral("secret"));
@@ -467,7 +475,7 @@ TEST_F(NetworkRepositoryTest, AnUntrustedCertificateFailsTheLoginWithItsMessage)
     request.loginPwd = QStringLiteral("secret");
     request.shopId = QStringLiteral("S5");
 
-    EXPECT_FALSE(start(repo().login(request)).wait().has_value());
+    EXPECT_FALSE(start(LoginApi::instance().login(request)).wait().has_value());
     EXPECT_EQ(ownToasts.messages(), QStringList{QStringLiteral("证书校验失败")});
     EXPECT_EQ(untrusted.requestCount(), 0);
     QCoreApplication::removeTranslator(&chinese);
@@ -494,8 +502,8 @@ TEST_F(NetworkRepositoryTest, UnusableKeyStopsTheLoginBeforeAnythingIsSent)
         LoginRequestEntity request(QStringLiteral("1"));
         request.loginPwd = QStringLiteral("secret");
         request.encryptedCode = QStringLiteral("1234");
-        EXPECT_FALSE(start(repo().login(request)).wait().has_value());
-        EXPECT_FALSE(start(repo().loginAuth(request)).wait().has_value());
+        EXPECT_FALSE(start(LoginApi::instance().login(request)).wait().has_value());
+        EXPECT_FALSE(start(LoginApi::instance().loginAuth(request)).wait().has_value());
         EXPECT_EQ(server.requestCount(), 2) << "only the two key requests";
         EXPECT_EQ(request.loginPwd, QStringLiteral("secret")) << "the record keeps no error text";
         EXPECT_EQ(request.encryptedCode, QStringLiteral("1234"));
@@ -509,7 +517,6 @@ TEST_F(NetworkRepositoryTest, UnusableKeyStopsTheLoginBeforeAnythingIsSent)
 // server's reply; a reply that does not fit it fails with the server's code when that is a failure.
 TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
 {
-    using R = NetworkRepository;
     struct Case {
         const char *name;
         const char *path;
@@ -524,21 +531,21 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         {"placeOrder", "shop/tessaryBusi/v1/placeOrder",
          json{{"busiOrderId", "B1"}, {"errSkuList", json::array({json{{"skuId", "K1"}}, json{{"skuId", "K2"}}})}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"),
-                                                 QStringLiteral("1"), std::nullopt, QStringLiteral("T1"));
+             auto r = co_await TableOrderApi::instance().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"),
+                                                                    QStringLiteral("1"), std::nullopt, QStringLiteral("T1"));
              co_return r && r->has_value() ? text((*r)->busiOrderId) + QLatin1Char(' ')
                                                  + (*r)->changedSkuIds().join(QLatin1Char(','))
                                            : failed(r);
          }},
         {"finishPostOrder", "shop/tessaryBusi/v1/finishPostOrder", json{{"detail", {{"payStatus", "2"}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().finishPostOrder(QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("0"));
+             auto r = co_await DineInCheckoutApi::instance().finishPostOrder(QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("0"));
              co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
          }},
         {"firstPayPay", "shop/tessaryBusi/v1/firstPayPay",
          json{{"detail", {{"payId", "P2"}, {"payAmount", 1800}, {"payStatus", "1"}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().firstPayPay(QStringLiteral(R"({"busiOrderId":"B2"})"));
+             auto r = co_await PayFirstOrderApi::instance().firstPayPay(QStringLiteral(R"({"busiOrderId":"B2"})"));
              co_return r && r->has_value() && (*r)->detail
                  ? text((*r)->detail->payId) + QLatin1Char(' ') + QString::number((*r)->detail->payAmount.value_or(-1))
                  : failed(r);
@@ -554,7 +561,7 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
                                                                     {"allDiscountPriceTotalSum", 100},
                                                                     {"allShowPriceSum", 1200}}}}})}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().orderView(QStringLiteral(R"({"goodsInfo":[]})"), false);
+             auto r = co_await PayFirstOrderApi::instance().orderView(QStringLiteral(R"({"goodsInfo":[]})"), false);
              if (!r || !r->has_value() || !(*r)->detail)
                  co_return failed(r);
              const ReturnGoodsCalculateDetail &detail = *(*r)->detail;
@@ -565,26 +572,26 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
          }},
         {"queryPayStatus", "shop/tessaryBusi/v1/queryPayStatus", json{{"detail", {{"payStatus", "2"}, {"amount", 1800}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().queryPayStatus(QStringLiteral("B2"), QStringLiteral("P2"), QStringLiteral("RQ2"));
+             auto r = co_await PayFirstOrderApi::instance().queryPayStatus(QStringLiteral("B2"), QStringLiteral("P2"), QStringLiteral("RQ2"));
              co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
          }},
         {"cancelPayment", "shop/tessaryBusi/v1/refundV2", json{{"detail", {{"payStatus", "5"}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().cancelPayment(1800, QStringLiteral("B2"), QStringLiteral("P2"));
+             auto r = co_await PayFirstOrderApi::instance().cancelPayment(1800, QStringLiteral("B2"), QStringLiteral("P2"));
              co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->payStatus) : failed(r);
          }},
         {"finishOrder", "shop/tessaryBusi/v1/finishOrder", json{{"detail", {{"orderStatus", "3"}}}},
          [&]() -> QCoro::Task<QString> {
-             R::FinishOrderOptions options;
-             auto r = co_await repo().finishOrder(QStringLiteral("B2"), QStringLiteral("1"), QStringLiteral("0"),
-                                                  options);
+             PayFirstOrderApi::FinishOrderOptions options;
+             auto r = co_await PayFirstOrderApi::instance().finishOrder(QStringLiteral("B2"), QStringLiteral("1"), QStringLiteral("0"),
+                                                                        options);
              co_return r && r->has_value() && (*r)->detail ? text((*r)->detail->orderStatus) : failed(r);
          }},
         {"listPayList", "shop/tessaryBusi/v1/listPayList",
          json{{"rows", json::array({json{{"orderPayId", "OP1"}, {"payAmount", 500}},
                                     json{{"orderPayId", "OP2"}, {"payAmount", -200}}})}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().listPayList(QStringLiteral("B2"));
+             auto r = co_await PayFirstOrderApi::instance().listPayList(QStringLiteral("B2"));
              QStringList ids;
              if (r && r->has_value() && (*r)->rows)
                  for (const PayRowsInfo &row : *(*r)->rows)
@@ -594,7 +601,7 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         {"orderDetail", "shop/tessaryBusi/v1/orderDetail",
          json{{"detail", {{"orderNo", "N7"}, {"totalAmt", 2500}, {"payStatus", "2"}}}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().orderDetail(QStringLiteral("B2"));
+             auto r = co_await PayFirstOrderApi::instance().orderDetail(QStringLiteral("B2"));
              co_return r && r->has_value() && (*r)->detail
                  ? text((*r)->detail->orderNo) + QLatin1Char(' ') + QString::number((*r)->detail->totalAmt.value_or(-1))
                  : failed(r);
@@ -602,8 +609,8 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         {"listPrintFlow", "shop/busiConfig/v1/listPrintFlow",
          json{{"total", 1}, {"rows", json::array({json{{"flowId", "F1"}, {"status", "3"}, {"printNum", 2}}})}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().listPrintFlow(0, 20, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                    std::nullopt);
+             auto r = co_await PrintApi::instance().listPrintFlow(0, 20, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                                  std::nullopt);
              co_return r && r->has_value() && (*r)->rows && !(*r)->rows->isEmpty()
                  ? text((*r)->rows->first().flowId) + QLatin1Char(' ') + text((*r)->rows->first().status)
                  : failed(r);
@@ -611,7 +618,7 @@ TEST_F(NetworkRepositoryTest, TypedRepliesCarryTheirRecords)
         {"listPrintedFlow", "shop/busiConfig/v1/listPrintedFlow",
          json{{"rows", json::array({json{{"ticketName", "Kitchen"}, {"ticketType", "2"}}})}},
          [&]() -> QCoro::Task<QString> {
-             auto r = co_await repo().listPrintedFlow(QStringLiteral("B1"));
+             auto r = co_await PrintApi::instance().listPrintedFlow(QStringLiteral("B1"));
              co_return r && r->rows && !r->rows->isEmpty() ? text(r->rows->first().ticketType) : QStringLiteral("null");
          }},
         {"verificationCouponFirstList", "shop/tessaryBusi/v1/verificationCouponFirstList",
@@ -671,7 +678,7 @@ TEST_F(NetworkRepositoryTest, NoLogLineCarriesAFirstPayBody)
                         accepted ? FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                                        json{{"detail", {{"payStatus", "2"}}}})
                                  : FakeReply::envelope(QStringLiteral("E77"), QStringLiteral("refused")));
-        auto result = start(repo().firstPayPay(body)).wait();
+        auto result = start(PayFirstOrderApi::instance().firstPayPay(body)).wait();
         EXPECT_EQ(result.has_value(), accepted);
         EXPECT_EQ(server.lastRequest().bodyText(), body);
         for (const QString &line : capture.lines()) {
@@ -722,18 +729,18 @@ TEST_F(NetworkRepositoryTest, SettleAmountRefreshOfTheTableScreen)
                                          : FakeReply::envelope(QStringLiteral("E1"), QStringLiteral("no")));
         const std::string op = c.op;
         if (op == "queryPayList")
-            start(repo().queryPayList(QStringLiteral("B1"))).wait();
+            start(DineInCheckoutApi::instance().queryPayList(QStringLiteral("B1"))).wait();
         else if (op == "operateCashierDiscount")
-            start(repo().operateCashierDiscount(json{{"source", "2"}, {"busiOrderId", "B1"}})).wait();
+            start(DineInCheckoutApi::instance().operateCashierDiscount(json{{"source", "2"}, {"busiOrderId", "B1"}})).wait();
         else if (op == "goodsRefund")
-            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":[]})"))).wait();
+            start(TableOrderApi::instance().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":[]})"))).wait();
         else if (op == "goodsRefundUnreadable")
-            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":{"itemId":"I1"}})"))).wait();
+            start(TableOrderApi::instance().goodsRefund(QStringLiteral(R"({"busiOrderId":"B1","goodsList":{"itemId":"I1"}})"))).wait();
         else if (op == "goodsRefundWithoutOrder")
-            start(repo().goodsRefund(QStringLiteral(R"({"busiOrderId":"","goodsList":[]})"))).wait();
+            start(TableOrderApi::instance().goodsRefund(QStringLiteral(R"({"busiOrderId":"","goodsList":[]})"))).wait();
         else
-            start(repo().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"), QStringLiteral("1"),
-                                    std::nullopt, QStringLiteral("T1")))
+            start(TableOrderApi::instance().placeOrder(QStringLiteral("B1"), std::nullopt, QStringLiteral("1"), QStringLiteral("1"),
+                                                       std::nullopt, QStringLiteral("T1")))
                 .wait();
         EXPECT_EQ(refreshed, c.refreshed);
     }
@@ -745,12 +752,12 @@ TEST_F(NetworkRepositoryTest, ExportWaitsThirtySecondsForDataWhereOtherDownloads
 {
     QTemporaryDir dir;
     server.setDefaultReply(FakeReply::hang());
-    auto exported = start(repo().exportExcelUrl(QStringLiteral("order/orderSale/v1/exportCreditListList"),
-                                                dir.filePath(QStringLiteral("credit.xlsx")), nullptr,
-                                                json{{"shopId", "S1"}}, {}));
-    auto downloaded = start(repo().downloadExcelUrl(QStringLiteral("shop/tessaryBusi/v1/exportSpuStatistics"),
-                                                    dir.filePath(QStringLiteral("spu.xlsx")), json{{"shopId", "S1"}},
-                                                    nullptr, {}));
+    auto exported = start(DownloadApi::instance().exportExcelUrl(QStringLiteral("order/orderSale/v1/exportCreditListList"),
+                                                                 dir.filePath(QStringLiteral("credit.xlsx")), nullptr,
+                                                                 json{{"shopId", "S1"}}, {}));
+    auto downloaded = start(DownloadApi::instance().downloadExcelUrl(QStringLiteral("shop/tessaryBusi/v1/exportSpuStatistics"),
+                                                                     dir.filePath(QStringLiteral("spu.xlsx")), json{{"shopId", "S1"}},
+                                                                     nullptr, {}));
     ASSERT_TRUE(until([&] { return server.requestCount() == 2; }));
     clock.advance(10000);
     EXPECT_FALSE(downloaded.wait().has_value());

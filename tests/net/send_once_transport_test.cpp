@@ -5,7 +5,7 @@
 
 #include "net_test_fixture.h"
 
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 
 #include <QTemporaryDir>
 
@@ -55,7 +55,7 @@ TEST_F(SendOnceTest, AConnectionClosedBeforeTheReplyCarriesTheRequestOnce)
         }
         const int connectionsBefore = shop.connectionCount();
         const json pay = {{"busiOrderId", "B1"}, {"authCode", "286912345678901234"}, {"requestPayId", "C1-1700000000000-7"}};
-        auto paid = start(NetworkRepository::instance().postOrderPay(QString::fromStdString(pay.dump()), false));
+        auto paid = start(DineInCheckoutApi::instance().postOrderPay(QString::fromStdString(pay.dump()), false));
         const NetResult<json> &answer = paid.wait();
         ASSERT_FALSE(answer.has_value());
         EXPECT_EQ(answer.error().errorType, ErrorType::netConnectError);

@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "module/account_manager/account_manager_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_handle.h"
@@ -91,7 +91,7 @@ QCoro::Task<> AccountManagerViewLogic::enableCreditTask()
     const bool granted = co_await creditRightGranted("debt_authorization_debtOpen", StaffPermissionType::debtOpen);
     if (!granted)
         co_return;
-    const bool opened = co_await NetworkRepository::instance().openCredit();
+    const bool opened = co_await ShopConfigApi::instance().openCredit();
     if (!opened)
         co_return;
     ShopManager::instance()._creditStatus = Flag::yes;

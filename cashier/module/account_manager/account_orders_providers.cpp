@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/account_manager/kept_for_the_run.h"
 #include "net/network_repository.h"
+#include "net/repository/download_api.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/spreadsheet_export.h"
 #include "utils/app_clock.h"
@@ -78,7 +79,7 @@ QCoro::Task<> AccountManagerDetailListProvider::exportListCashierOrder(QString n
     const QString exportPath = QStringLiteral("order/orderSale/v1/exportCreditListList");
     const QString filePath = *path;
     const std::optional<NetReply> reply =
-        co_await NetworkRepository::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
+        co_await DownloadApi::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
     SpreadsheetExport::keep(reply, filePath, QStringLiteral("credit orders"));
 }
 

@@ -22,7 +22,7 @@
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "net/repository/marketing_api.h"
 #include "net/repository/member_api.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"
@@ -185,7 +185,7 @@ QCoro::Task<> AfterAccountCashierLogic::loadPayList()
     const std::optional<QString> orderId = table ? table->busiOrderId : std::nullopt;
     if (!orderId || orderId->isEmpty())
         co_return;
-    NetResult<entity::Json> reply = co_await NetworkRepository::instance().queryPayList(orderId);
+    NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().queryPayList(orderId);
     if (!self || !reply || !reply->has_value())
         co_return;
     const auto read = AfterQueryPayListEntity::fromJson(**reply);
@@ -256,7 +256,7 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
     const QString tableId = table.tableId.value_or(QString());
     const std::optional<QString> useMemberFlag = after_account_members::memberUseFlag(tableId);
 
-    NetworkRepository::PreOrderInfoOptions options;
+    DineInCheckoutApi::PreOrderInfoOptions options;
     if (logoutMember) {
         options.logoutMember = QStringLiteral("1");
     } else if (memberInfo) {
@@ -270,7 +270,7 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
 
     const quint64 seq = ++_previewSeq;
     NetResult<entity::Json> reply =
-        co_await NetworkRepository::instance().preOrderInfo(table.busiOrderId, tableId, std::move(options));
+        co_await DineInCheckoutApi::instance().preOrderInfo(table.busiOrderId, tableId, std::move(options));
     if (!self)
         co_return;
     if (seq != _previewSeq) {
@@ -453,7 +453,7 @@ QCoro::Task<> AfterAccountCashierLogic::printPreOrder()
     const std::optional<QString> orderId = table ? table->busiOrderId : std::nullopt;
     const std::optional<QString> memberName = memberInfo ? memberInfo->name : std::nullopt;
     const bool printed =
-        co_await NetworkRepository::instance().printPostOrderPreviewTicket(orderId, memberName, QStringLiteral("2"));
+        co_await DineInCheckoutApi::instance().printPostOrderPreviewTicket(orderId, memberName, QStringLiteral("2"));
     if (printed)
         AppToast::showToastCenter(Messages::text("form_requestSuccess"));
 }

@@ -15,6 +15,7 @@
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/discount_type.h"
@@ -73,7 +74,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_sendDiscount(RequestOperateCashierD
 {
     QPointer<AfterAccountCashierLogic> self(this);
     const entity::Json body = request.toJson();
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    const NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().operateCashierDiscount(body);
     if (!self || !reply)
         co_return false;
     if (awaitReload)
@@ -295,7 +296,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_sendActivity(QString opType, std::o
     if (!dropOrderDiscount)
         named.orderDiscount = orderDiscount;
     const entity::Json body = discountRequest(opType, std::move(named)).toJson();
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    const NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().operateCashierDiscount(body);
     if (!self)
         co_return false;
     if (!reply) {
@@ -543,7 +544,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::voucherRemoveDiscount(QStringList it
     named.itemIdList = std::move(itemIds);
     named.orderDiscount = orderDiscount;
     const entity::Json body = discountRequest(QStringLiteral("3"), std::move(named)).toJson();
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(body);
+    const NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().operateCashierDiscount(body);
     co_return bool(reply);
 }
 
@@ -556,7 +557,7 @@ QCoro::Task<std::optional<QMap<QString, QString>>> AfterAccountCashierLogic::div
     request.busiOrderId = table ? table->busiOrderId : std::nullopt;
     request.dividedItemList << DividedItem{std::move(itemId), stay, moved};
     const QString body = requestDividedOrderGoodsToJson(request);
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().dividedOrderGoods(body);
+    const NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().dividedOrderGoods(body);
     if (!reply || !reply->has_value())
         co_return std::nullopt;
     const std::optional<DividedOrderGoodsEntity> divided = DividedOrderGoodsEntity::fromJson(**reply);
@@ -594,7 +595,7 @@ QCoro::Task<> AfterAccountCashierLogic::revokePostOrderScanPay(PayRowsInfo row, 
         co_return;
     const qint64 amount = row.amount.value_or(0);
     const NetResult<entity::Json> reply =
-        co_await NetworkRepository::instance().revokePostOrderScanPay(row.orderPayId, amount, reason);
+        co_await DineInCheckoutApi::instance().revokePostOrderScanPay(row.orderPayId, amount, reason);
     // The reason dialog goes whatever the answer; the server's error has been shown.
     dialog.close();
     if (!self)

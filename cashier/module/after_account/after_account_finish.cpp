@@ -23,7 +23,7 @@
 #include "module/config/checkout_rules.h"
 #include "module/config/coupon_verify_util.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/entity/order/request_post_order_pay.h"
 #include "pub/entity/table/table_utile.h"
@@ -134,10 +134,10 @@ QCoro::Task<> AfterAccountCashierLogic::finishOrderTask(FinishArgs args)
         co_return;
     // The table as it is when the finish is sent.
     const TableInfo table = *current;
-    NetworkRepository::FinishOptions options;
+    DineInCheckoutApi::FinishOptions options;
     FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     _isFinishing = true;
-    NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().finishPostOrder(
+    NetResult<PaymentEntity> reply = co_await DineInCheckoutApi::instance().finishPostOrder(
         table.busiOrderId, isPrintAccountTicket, openInvoice, std::move(options));
     if (!self)
         co_return;
@@ -244,7 +244,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> bill
         request.couponEntity = selectCouponEntity;
     request.totalAmount = totalAmount;
     NetResult<entity::Json> reply =
-        co_await NetworkRepository::instance().postOrderPay(requestPostOrderPayToJson(request), true);
+        co_await DineInCheckoutApi::instance().postOrderPay(requestPostOrderPayToJson(request), true);
     if (!self)
         co_return false;
     if (reply) {
@@ -291,7 +291,7 @@ QCoro::Task<> AfterAccountCashierLogic::orderFreeTask(OrderDiscount discount)
     DiscountNamed named;
     named.orderDiscount = discount;
     const entity::Json request = discountRequest(QStringLiteral("1"), std::move(named)).toJson();
-    NetResult<entity::Json> reply = co_await NetworkRepository::instance().operateCashierDiscount(request);
+    NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().operateCashierDiscount(request);
     if (!self || !reply)
         co_return;
     co_await preOrderInfo();

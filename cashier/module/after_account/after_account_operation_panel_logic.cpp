@@ -20,7 +20,8 @@
 #include "module/options/options_line_session.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/table_order_api.h"
 #include "net/repository/order_record_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
@@ -454,7 +455,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::_cancelInsteadOfReturningAll(QStri
         co_return false;
     }
     const QString remark = Messages::text("refundLastDishesOrderWillCanceledToast");
-    co_return co_await NetworkRepository::instance().cancelPostOrder(orderId, remark);
+    co_return co_await TableOrderApi::instance().cancelPostOrder(orderId, remark);
 }
 
 // --- the buttons ------------------------------------------------------------------------------------
@@ -587,7 +588,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
         request.busiOrderId = orderId;
         request.goodsList = refundGoodsOf(marked);
         const QString body = goodRefundRequestEntityToJson(request);
-        const bool ok = co_await NetworkRepository::instance().goodsRefund(body);
+        const bool ok = co_await TableOrderApi::instance().goodsRefund(body);
         if (!self || !ok)
             co_return;
         if (_cart())
@@ -631,7 +632,7 @@ QCoro::Task<> AccountOperationPanelLogic::returnGoods(QPointer<QQuickItem> conte
     request.goodsList = QList<RefundGoods>{refund};
     request.remark = remark;
     const QString body = goodRefundRequestEntityToJson(request);
-    const bool ok = co_await NetworkRepository::instance().goodsRefund(body);
+    const bool ok = co_await TableOrderApi::instance().goodsRefund(body);
     if (!self)
         co_return;
     if (!ok) {
@@ -871,7 +872,7 @@ QCoro::Task<> AccountOperationPanelLogic::changePeopleNumTask()
 
 QCoro::Task<bool> AccountOperationPanelLogic::_modifyGuestNum(QString busiOrderId, QString guestNum)
 {
-    const NetResult<entity::Json> reply = co_await NetworkRepository::instance().modifyGuestNum(busiOrderId, guestNum);
+    const NetResult<entity::Json> reply = co_await TableOrderApi::instance().modifyGuestNum(busiOrderId, guestNum);
     co_return reply.has_value();
 }
 
@@ -880,7 +881,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::_modifyCommissionEmployee(QString 
                                                                         std::optional<QString> staffName)
 {
     const NetResult<entity::Json> reply =
-        co_await NetworkRepository::instance().modifyCommissionEmployee(busiOrderId, staffId, staffName);
+        co_await TableOrderApi::instance().modifyCommissionEmployee(busiOrderId, staffId, staffName);
     co_return reply.has_value();
 }
 
@@ -1012,10 +1013,10 @@ QCoro::Task<> AccountOperationPanelLogic::splitOrder()
     if (!self || !count)
         co_return;
     const QString orderId = _billOrderId();
-    NetworkRepository::HandlePostOrderBillOptions options;
+    DineInCheckoutApi::HandlePostOrderBillOptions options;
     options.initBillNum = QString::number(*count);
     const std::optional<entity::Json> reply =
-        co_await NetworkRepository::instance().handlePostOrderBill(orderId, QStringLiteral("1"), std::move(options));
+        co_await DineInCheckoutApi::instance().handlePostOrderBill(orderId, QStringLiteral("1"), std::move(options));
     if (!self || !reply)
         co_return;
     AaPayProviders &split = AaPayProviders::instance();
@@ -1046,7 +1047,7 @@ QCoro::Task<bool> AccountOperationPanelLogic::reprintMakeTicket()
     request.deviceId = LocalRepository::instance().getCashierId();
     request.goodsList = refundGoodsOf(lines);
     const QString body = reprintMakeTicketRequestEntityToJson(request);
-    const bool ok = co_await NetworkRepository::instance().reprintMakeTicket(body);
+    const bool ok = co_await TableOrderApi::instance().reprintMakeTicket(body);
     if (ok)
         AppToast::showToast(Messages::text("dinner_account_reprint_make_success"));
     co_return ok;
@@ -1094,7 +1095,7 @@ QCoro::Task<std::optional<QStringList>> AccountOperationPanelLogic::_sendServing
         co_return std::nullopt;
     const QString cashier = LocalRepository::instance().getCashierId();
     const NetResult<PlainBaseResult> reply =
-        co_await NetworkRepository::instance().startAndUrgeGoods(orderId, cashier, ids, type);
+        co_await TableOrderApi::instance().startAndUrgeGoods(orderId, cashier, ids, type);
     if (!self)
         co_return std::nullopt;
     if (!reply || !reply->has_value()) {
@@ -1189,8 +1190,8 @@ QCoro::Task<> AccountOperationPanelLogic::modifyWeight(QPointer<QQuickItem> butt
     const QString itemId = result.weighedGoods.itemId.value_or(QString());
     // The weight goes as the body wrote it from the typed text, without arithmetic on it.
     const double weight = result.weighedGoods.goodsWeight.value_or(0.0);
-    const bool ok = co_await NetworkRepository::instance().goodsChangeWeight(orderId, result.isPrintProductionTicket,
-                                                                            itemId, weight);
+    const bool ok = co_await TableOrderApi::instance().goodsChangeWeight(orderId, result.isPrintProductionTicket,
+                                                                        itemId, weight);
     if (!self || !ok)
         co_return;
     if (AfterAccountCashierLogic *checkout = _checkout())

@@ -22,7 +22,7 @@
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "net/repository/member_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
@@ -626,7 +626,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
         ScanPayWaitDialog::QueryCallback query = [self, requestPayId](PayRowsInfo row) -> QCoro::Task<bool> {
             auto run = [](QPointer<AfterAccountCashierLogic> logic, PayRowsInfo pending,
                           QString requestId) -> QCoro::Task<> {
-                NetResult<entity::Json> reply = co_await NetworkRepository::instance().queryPayResult(
+                NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().queryPayResult(
                     pending.busiOrderId.value_or(QString()), pending.orderPayId.value_or(QString()), requestId);
                 if (!logic)
                     co_return;
@@ -689,7 +689,7 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     co_await PendingPaymentBook::keep(pending);
     if (!self)
         co_return std::nullopt;
-    NetResult<entity::Json> reply = co_await NetworkRepository::instance().postOrderPay(std::move(body), !scan);
+    NetResult<entity::Json> reply = co_await DineInCheckoutApi::instance().postOrderPay(std::move(body), !scan);
     body.clear();
     {
         std::optional<QString> answeredStatus;
@@ -884,7 +884,7 @@ QCoro::Task<> AfterAccountCashierLogic::revokePostOrderPay(PayRowsInfo row, bool
     const bool shiftOpen = co_await CommonUtils::isOpenShift();
     if (!self || !shiftOpen)
         co_return;
-    NetResult<entity::Json> revoked = co_await NetworkRepository::instance().revokePostOrderPay(row.orderPayId);
+    NetResult<entity::Json> revoked = co_await DineInCheckoutApi::instance().revokePostOrderPay(row.orderPayId);
     if (!self)
         co_return;
     co_await preOrderInfo();
@@ -922,7 +922,7 @@ QCoro::Task<bool> AfterAccountCashierLogic::cancelJifenPay()
         // Without an open shift nothing can be revoked: the member stays.
         if (!shiftOpen)
             co_return false;
-        NetResult<entity::Json> revoked = co_await NetworkRepository::instance().revokePostOrderPay(row.orderPayId);
+        NetResult<entity::Json> revoked = co_await DineInCheckoutApi::instance().revokePostOrderPay(row.orderPayId);
         if (!self)
             co_return false;
         if (!revoked || !revoked->has_value()) {

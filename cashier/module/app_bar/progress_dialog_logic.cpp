@@ -7,7 +7,8 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
+#include "net/repository/shop_config_api.h"
 #include "net/repository/marketing_api.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/get_logic/local_remark_logic.h"
@@ -106,7 +107,7 @@ QCoro::Task<> ProgressDialogLogic::run()
             co_return;
     }
 
-    std::optional<ListGoodsSpu> groups = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    std::optional<ListGoodsSpu> groups = co_await GoodsApi::instance().getListGoodsSpuNet();
     if (!self)
         co_return;
     if (!groups || !groups->rows) {
@@ -149,7 +150,7 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
     QPointer<ProgressDialogLogic> self(this);
     co_await PrinterManager::instance().getPrinterList();
     co_await SellingShellHooks::current().querySecondaryScreenConfig();
-    const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopOrderDetailNet();
+    const std::optional<ShopOrderDetail> reply = co_await ShopConfigApi::instance().shopOrderDetailNet();
     if (!self)
         co_return false;
     const std::optional<ShopOrderDetailInfo> detail = reply ? reply->detail : std::nullopt;
@@ -234,7 +235,7 @@ QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
 
 QCoro::Task<> ProgressDialogLogic::queryPaymentList()
 {
-    const std::optional<ShopPaymentList> reply = co_await NetworkRepository::instance().getShopPaymentList();
+    const std::optional<ShopPaymentList> reply = co_await ShopConfigApi::instance().getShopPaymentList();
     if (!reply)
         co_return;
     // A reply without rows empties every list.
@@ -316,7 +317,7 @@ QCoro::Task<> ProgressDialogLogic::_prepareLookups()
 QCoro::Task<> ProgressDialogLogic::_querySingleGoodsSpu(QString spuId)
 {
     try {
-        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+        std::optional<GoodsSpuEntity> reply = co_await GoodsApi::instance().queryGoodsSpuNet(spuId);
         // Moved, not copied: the cache makes the SKU list its own, which would copy a shared one.
         if (reply && reply->detail)
             CacheService::instance().addGoodsDetailByMap(spuId, std::move(*reply->detail));

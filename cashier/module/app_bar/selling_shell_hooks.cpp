@@ -2,7 +2,7 @@
 
 #include "module/message_center/message_center_notifiers.h"
 #include "net/connection_monitor/connection_monitor_orchestrator.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/entity/device/query_secondary_screen_config.h"
 #include "pub/log/unset_seam_log.h"
 
@@ -14,7 +14,7 @@ void shellUnset(const char *seam) { UnsetSeamLog::once(QString::fromLatin1(seam)
 // unset-seam line once. Named functions, so that SellingShellHooks::entries() can tell them.
 QCoro::Task<> shellDefaultQuerySecondaryScreenConfig()
 {
-    co_await NetworkRepository::instance().querySecondaryScreenConfig();
+    co_await ShopConfigApi::instance().querySecondaryScreenConfig();
     shellUnset("SecondaryScreenConfigSender");
 }
 void shellDefaultChangeDishesTableCodeValue(QString) { shellUnset("QuickMealShopTrolleyTopWayHint"); }

@@ -1,7 +1,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_config_manager.h"
 
 #include "module/call_food_pick_up/call_food_pick_up_login_ids.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/call_number_codes.h"
 
@@ -21,7 +21,7 @@ QCoro::Task<bool> CallFoodPickUpConfigManager::_queryShop(bool showLoading, bool
 {
     const CallFoodPickUpLoginIds ids = CallFoodPickUpLoginIds::current();
     const std::optional<CallFoodPickUpConfig> reply =
-        co_await NetworkRepository::instance().queryCallNumberConfig(ids.merchId, ids.shopId, showLoading, showErrorToast);
+        co_await ShopConfigApi::instance().queryCallNumberConfig(ids.merchId, ids.shopId, showLoading, showErrorToast);
     if (reply)
         _manager().shopConfig = reply->detail;
     else
@@ -33,7 +33,7 @@ QCoro::Task<> CallFoodPickUpConfigManager::_queryDefault()
 {
     const CallFoodPickUpLoginIds ids = CallFoodPickUpLoginIds::current();
     const std::optional<CallFoodPickUpDefaultConfig> reply =
-        co_await NetworkRepository::instance().queryDefaultCallNumberConfig(ids.merchId, ids.shopId);
+        co_await ShopConfigApi::instance().queryDefaultCallNumberConfig(ids.merchId, ids.shopId);
     if (reply)
         _manager().defaultConfig = reply->detail;
     else

@@ -6,7 +6,7 @@
 #include "module/call_food_pick_up/call_food_pick_up_setup_dialog_utils.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_voice_play_number_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/call_number_codes.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -234,7 +234,7 @@ QCoro::Task<bool> CallFoodPickUpSetupMainLogic::updateCallNumberConfig()
     const std::optional<QString> sources = getOrderSources();
     const std::optional<QString> shopId = ids.shopId;
     const std::optional<QString> voice = flagText(_isVoicePlayOn);
-    const auto reply = co_await NetworkRepository::instance().updateCallNumberConfig(
+    const auto reply = co_await ShopConfigApi::instance().updateCallNumberConfig(
         callNumberFlag, terminals, callTimes, merchId, notify, expire, sources, shopId, voice);
     if (!reply) {
         AppToast::showToastCenter(reply.error().retMsg);

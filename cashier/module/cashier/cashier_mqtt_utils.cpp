@@ -3,7 +3,7 @@
 #include "module/cashier/list_goods_spu_controller.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/goods_push_status.h"
 #include "pub/service/cache_service.h"
@@ -69,7 +69,7 @@ void CashierMqttUtils::_onlyModifyGoodsDetail(const MqttGoodsContent &content)
 
 QCoro::Task<> CashierMqttUtils::_fetchNewGoodsListSpu(QStringList spuIds)
 {
-    const auto result = co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, spuIds);
+    const auto result = co_await GoodsApi::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, spuIds);
     if (!result || !result->has_value() || !(*result)->rows)
         co_return;
     for (const NewGoodsInfo &row : *(*result)->rows) {
@@ -106,7 +106,7 @@ QCoro::Task<> CashierMqttUtils::_updateGoodsDetail(SpuList goods)
     const QString spuId = goods.spuId.value_or(QString());
     if (spuId.isEmpty())
         co_return;
-    std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+    std::optional<GoodsSpuEntity> reply = co_await GoodsApi::instance().queryGoodsSpuNet(spuId);
     if (reply && reply->detail)
         cacheService().addGoodsDetailByMap(spuId, std::move(*reply->detail));
 }

@@ -16,7 +16,7 @@
 #include "module/temp_goods/cashier_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/entity/shop_config/shop_order_rules.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
@@ -235,7 +235,7 @@ QCoro::Task<> ListGoodsSpuController::_fetchApi()
 {
     QPointer<ListGoodsSpuController> self(this);
     _netStateLogic->postRepositoryLoadingState();
-    const std::optional<ListGoodsSpu> reply = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    const std::optional<ListGoodsSpu> reply = co_await GoodsApi::instance().getListGoodsSpuNet();
     if (!self)
         co_return;
     if (!reply) {
@@ -257,7 +257,7 @@ QCoro::Task<std::optional<QList<ListGoodsSpuController::GroupPtr>>> ListGoodsSpu
 {
     QPointer<ListGoodsSpuController> self(this);
     _netStateLogic->postRepositoryLoadingState();
-    const std::optional<ListGoodsSpu> reply = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    const std::optional<ListGoodsSpu> reply = co_await GoodsApi::instance().getListGoodsSpuNet();
     if (!self)
         co_return std::nullopt;
     if (!reply || !reply->rows || reply->rows->isEmpty()) {
@@ -473,7 +473,7 @@ void ListGoodsSpuController::deleteGoodsByGroupIdAndTag(const QString &spuId)
 void ListGoodsSpuController::getNewGoodsListSpu(QStringList spuIds)
 {
     [](QPointer<ListGoodsSpuController> self, QStringList ids) -> QCoro::Task<> {
-        const auto result = co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, ids);
+        const auto result = co_await GoodsApi::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, ids);
         if (!self || !result || !result->has_value() || !(*result)->rows)
             co_return;
         for (const NewGoodsInfo &row : *(*result)->rows) {

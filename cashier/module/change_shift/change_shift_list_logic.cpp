@@ -4,7 +4,7 @@
 #include "module/change_shift/shift_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/change_shift/shift_page_rows.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "net/repository/shift_api.h"
 #include "pub/entity/codes/shift_codes.h"
 #include "pub/manager/user_info_manager.h"
@@ -103,7 +103,7 @@ QCoro::Task<> ChangeShiftListLogic::runFetch(bool isRefresh)
 QCoro::Task<> ChangeShiftListLogic::getStaffList()
 {
     QPointer<ChangeShiftListLogic> self(this);
-    std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getallStaffList();
+    std::optional<StaffListEntity> reply = co_await LoginApi::instance().getallStaffList();
     if (!self)
         co_return;
     if (reply) {

@@ -6,7 +6,8 @@
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "module/checkout_dialogs/cancel_order_hooks.h"
 #include "module/config/table_ptr.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
+#include "net/repository/table_order_api.h"
 #include "pub/log/unset_seam_log.h"
 
 #include <QQuickItem>
@@ -52,10 +53,10 @@ QCoro::Task<bool> CancelOrderLogic::close()
         const QString order = _table->busiOrderId.value_or(QString());
         if (order.isEmpty())
             co_return false;
-        co_return co_await NetworkRepository::instance().cancelPostOrder(order, remark);
+        co_return co_await TableOrderApi::instance().cancelPostOrder(order, remark);
     }
     const QString tableId = *_table->tableId;
-    co_return co_await NetworkRepository::instance().closeTable(tableId, remark);
+    co_return co_await TableOrderApi::instance().closeTable(tableId, remark);
 }
 
 void CancelOrderLogic::confirm(QQuickItem *view)
@@ -123,7 +124,7 @@ QCoro::Task<> CancelOrderLogic::confirmTask(QPointer<QQuickItem> view)
     const QString order = shownBusiOrderId();
     const QString remark = reason();
     QPointer<CancelOrderLogic> self(this);
-    co_await NetworkRepository::instance().closeOrder(order, remark);
+    co_await PayFirstOrderApi::instance().closeOrder(order, remark);
     if (self)
         _busy = false;
     if (view)

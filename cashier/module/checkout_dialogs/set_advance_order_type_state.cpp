@@ -1,7 +1,7 @@
 #include "module/checkout_dialogs/set_advance_order_type_state.h"
 
 #include "module/cart_dialogs/cart_dialog_support.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/pay/checkout_ports.h"
@@ -50,7 +50,7 @@ QCoro::Task<bool> SetAdvanceOrderTypeState::save()
     QPointer<SetAdvanceOrderTypeState> self(this);
     entity::Json request = entity::Json::object();
     request["cashierOrderWay"] = way.toStdString();
-    const auto reply = co_await NetworkRepository::instance().shopOrderConfig(std::move(request));
+    const auto reply = co_await ShopConfigApi::instance().shopOrderConfig(std::move(request));
     if (self) {
         _busy = false;
         Q_EMIT changed();

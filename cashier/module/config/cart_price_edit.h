@@ -5,7 +5,7 @@
 // and the new price itself when there is still none). The ordering cart and the pay-first cart
 // both edit prices this way.
 
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
@@ -50,7 +50,7 @@ inline QCoro::Task<bool> applyEditedSkuPrice(QPointer<QObject> owner, QList<Good
         CacheService::SkuPtr sku = cache.getSkuInfoBySkuId(skuId);
         if (!sku || !sku->salePrice) {
             const QString spuId = line->spuId.value_or(QString());
-            const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+            const std::optional<GoodsSpuEntity> reply = co_await GoodsApi::instance().queryGoodsSpu(spuId);
             if (!owner)
                 co_return false;
             if (reply && reply->detail)

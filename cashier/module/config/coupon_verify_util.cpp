@@ -7,7 +7,7 @@
 #include "module/config/init_goods_detail.h"
 #include "module/config/pay_utils.h"
 #include "module/config/selling_dialogs.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/pay_status.h"
@@ -160,7 +160,7 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
     CacheService::SpuPtr spu = cache.getSpuInfo(spuId);
     QString groupId;
     if (!sku) {
-        std::optional<GoodsSpuEntity> loaded = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+        std::optional<GoodsSpuEntity> loaded = co_await GoodsApi::instance().queryGoodsSpuNet(spuId);
         if (loaded && loaded->detail) {
             groupId = cvOr(loaded->detail->groupId);
             cache.addGoodsDetailByMap(spuId, *loaded->detail);
@@ -168,7 +168,7 @@ QCoro::Task<std::optional<CouponGoodsInfo>> CouponVerifyUtil::verifyCouponGoods(
         }
     }
     if (!spu) {
-        std::optional<ListGoodsSpu> list = co_await NetworkRepository::instance().getListGoodsSpuNet(groupId);
+        std::optional<ListGoodsSpu> list = co_await GoodsApi::instance().getListGoodsSpuNet(groupId);
         if (!list || !list->rows || list->rows->isEmpty()) {
             co_await dialogs.iKnow(Messages::text("coupon_sku_no_tips"));
             co_await dialogs.synData();

@@ -5,7 +5,7 @@
 #include "module/config/goods_util.h"
 #include "module/config/selling_dialogs.h"
 #include "module/config/coupon_verify_util.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -199,7 +199,7 @@ QCoro::Task<bool> InitGoodsDetail::initSpu2GoodsDetail(SpuList goods, InitGoodsD
         detail = *cached;
     } else {
         igLog(QStringLiteral("商品详情不在缓存, 加载: ") + igOr(goods.spuId));
-        std::optional<GoodsSpuEntity> loaded = co_await NetworkRepository::instance().queryGoodsSpu(goods.spuId);
+        std::optional<GoodsSpuEntity> loaded = co_await GoodsApi::instance().queryGoodsSpu(goods.spuId);
         if (loaded && loaded->detail) {
             detail = *loaded->detail;
             cache.addGoodsDetailByMap(igOr(goods.spuId), *detail);

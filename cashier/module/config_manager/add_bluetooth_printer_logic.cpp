@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config_manager/print_manager_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "pub/printer/blu/blu_printer_manager.h"
 #include "utils/app_toast.h"
 
@@ -174,7 +174,7 @@ PrinterTestParameter AddBluetoothPrinterLogic::testParameter() const
 
 QCoro::Task<bool> AddBluetoothPrinterLogic::addRequest()
 {
-    NetworkRepository::AddPrinterOptions options;
+    PrintApi::AddPrinterOptions options;
     _form.fillLayout(options);
     // A Bluetooth printer prints text only.
     options.contentType = PrinterCodes::code(PrintContentType::text);
@@ -185,14 +185,14 @@ QCoro::Task<bool> AddBluetoothPrinterLogic::addRequest()
     const QString model = QStringLiteral("blue");
     const QString sn = _blu.selectedBluPrinter ? _blu.selectedBluPrinter->macAddress : QString();
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().addPrinter(_form.printerName, connect, printType, brand, model,
-                                                                 width, sn, stalls, options);
+    co_return co_await PrintApi::instance().addPrinter(_form.printerName, connect, printType, brand, model,
+                                                        width, sn, stalls, options);
 }
 
 QCoro::Task<bool> AddBluetoothPrinterLogic::updateRequest()
 {
     const PrintInfo record = _form.printInfo.value_or(PrintInfo());
-    NetworkRepository::UpdatePrinterOptions options;
+    PrintApi::UpdatePrinterOptions options;
     options.deviceIp = record.deviceIp;
     options.deviceKey = std::nullopt;
     _form.fillLayout(options);
@@ -207,9 +207,9 @@ QCoro::Task<bool> AddBluetoothPrinterLogic::updateRequest()
                                                               : record.deviceSn;
     const std::optional<QString> connect = PrinterCodes::code(PrinterConnectType::blue);
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().updatePrintDevice(name, deviceId, printType, brand,
-                                                                        record.deviceModel, width, sn, record.status,
-                                                                        record.connectStatus, connect, stalls, options);
+    co_return co_await PrintApi::instance().updatePrintDevice(name, deviceId, printType, brand,
+                                                               record.deviceModel, width, sn, record.status,
+                                                               record.connectStatus, connect, stalls, options);
 }
 
 #include "moc_add_bluetooth_printer_logic.cpp"

@@ -1,7 +1,7 @@
 #include "module/config_manager/add_built_in_printer_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "pub/printer/printer_utils.h"
 #include "utils/app_toast.h"
 
@@ -69,7 +69,7 @@ QCoro::Task<bool> AddBuiltInPrinterLogic::addRequest()
     const auto inner = PrinterHelp::instance().getInnerPrinter();
     if (!inner)
         co_return false;
-    NetworkRepository::AddPrinterOptions options;
+    PrintApi::AddPrinterOptions options;
     options.isMultiColumn = PrinterCodes::code(_form.multiColumn);
     options.contentType = PrinterCodes::code(_form.contentType);
     const QString connect = PrinterCodes::code(PrinterConnectType::builtIn);
@@ -79,8 +79,8 @@ QCoro::Task<bool> AddBuiltInPrinterLogic::addRequest()
     const QString model = inner->name;
     const QString sn = PrinterUtils::generatorSN(_form.printerName, inner->name);
     const QStringList stalls = _form.receiptStallIds;
-    co_return co_await NetworkRepository::instance().addPrinter(_form.printerName, connect, printType, brand, model,
-                                                                 width, sn, stalls, options);
+    co_return co_await PrintApi::instance().addPrinter(_form.printerName, connect, printType, brand, model,
+                                                        width, sn, stalls, options);
 }
 
 #include "moc_add_built_in_printer_logic.cpp"

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config_manager/print_manager_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "utils/app_toast.h"
 
 namespace cloud_printer {
@@ -201,7 +201,7 @@ PrinterTestParameter AddCloudPrinterLogic::testParameter() const
 
 QCoro::Task<bool> AddCloudPrinterLogic::addRequest()
 {
-    NetworkRepository::AddPrinterOptions options;
+    PrintApi::AddPrinterOptions options;
     options.deviceKey = sentKey();
     const QString connect = PrinterCodes::code(PrinterConnectType::cloud);
     const QString printType = PrinterCodes::code(_form.deviceType);
@@ -209,14 +209,14 @@ QCoro::Task<bool> AddCloudPrinterLogic::addRequest()
     const QString width = PrinterCodes::code(_form.paperWidth());
     const QString model = deviceModel();
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().addPrinter(_form.nameText, connect, printType, brand, model, width,
-                                                                 _cloud.sn, stalls, options);
+    co_return co_await PrintApi::instance().addPrinter(_form.nameText, connect, printType, brand, model, width,
+                                                        _cloud.sn, stalls, options);
 }
 
 QCoro::Task<bool> AddCloudPrinterLogic::updateRequest()
 {
     const PrintInfo record = _form.printInfo.value_or(PrintInfo());
-    NetworkRepository::UpdatePrinterOptions options;
+    PrintApi::UpdatePrinterOptions options;
     options.deviceIp = std::nullopt;
     options.deviceKey = sentKey();
     const std::optional<QString> name = _form.nameText;
@@ -228,9 +228,9 @@ QCoro::Task<bool> AddCloudPrinterLogic::updateRequest()
     const std::optional<QString> sn = _cloud.sn;
     const std::optional<QString> connect = PrinterCodes::code(PrinterConnectType::cloud);
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().updatePrintDevice(name, deviceId, printType, brand, model, width,
-                                                                        sn, record.status, record.connectStatus,
-                                                                        connect, stalls, options);
+    co_return co_await PrintApi::instance().updatePrintDevice(name, deviceId, printType, brand, model, width,
+                                                               sn, record.status, record.connectStatus,
+                                                               connect, stalls, options);
 }
 
 #include "moc_add_cloud_printer_logic.cpp"

@@ -5,7 +5,7 @@
 #include "module/config_manager/printer_form_notifiers.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/printer_utils.h"
@@ -126,7 +126,7 @@ QCoro::Task<> AddNetworkPrinterState::handlerAddFinished()
     const QString net = PrinterCodes::code(PrinterConnectType::net);
     bool saved = false;
     if (isEdit) {
-        NetworkRepository::UpdatePrinterOptions options;
+        PrintApi::UpdatePrinterOptions options;
         options.deviceIp = record.deviceIp;
         options.deviceKey = std::nullopt;
         options.horizontal = record.horizontal.value_or(0);
@@ -134,21 +134,21 @@ QCoro::Task<> AddNetworkPrinterState::handlerAddFinished()
         options.paperDirection = record.paperDirection.value_or(QStringLiteral("0"));
         options.contentType = record.contentType.value_or(QStringLiteral("1"));
         options.isMultiColumn = record.isMultiColumn.value_or(QStringLiteral("1"));
-        saved = co_await NetworkRepository::instance().updatePrintDevice(
+        saved = co_await PrintApi::instance().updatePrintDevice(
             record.deviceName, record.deviceId.value_or(QString()), record.printType.value_or(QString()),
             record.brandType, record.deviceModel, record.paperWidth, record.deviceSn, record.status,
             record.connectStatus, net, stallIds, options);
         if (saved)
             AppToast::showToast(netText("print_successfullySavedToast"));
     } else {
-        NetworkRepository::AddPrinterOptions options;
+        PrintApi::AddPrinterOptions options;
         options.deviceIp = record.deviceIp.value_or(QString());
         options.horizontal = record.horizontal.value_or(0);
         options.vertical = record.vertical.value_or(0);
         options.paperDirection = record.paperDirection.value_or(QStringLiteral("0"));
         options.contentType = record.contentType.value_or(QStringLiteral("1"));
         options.isMultiColumn = record.isMultiColumn.value_or(QStringLiteral("1"));
-        saved = co_await NetworkRepository::instance().addPrinter(
+        saved = co_await PrintApi::instance().addPrinter(
             record.deviceName.value_or(QString()), net, record.printType.value_or(QString()),
             record.brandType.value_or(QString()), QStringLiteral("network"), record.paperWidth.value_or(QString()),
             PrinterUtils::generatorSN(record.deviceName, QString()), stallIds, options);
@@ -235,7 +235,7 @@ QCoro::Task<> AddNetworkPrinterState::_deletePrinter()
         if (deviceId.isEmpty())
             return; // nothing to delete: the confirmation stays
         [](QString id, DialogHandle confirm, QPointer<AddNetworkPrinterState> state) -> QCoro::Task<> {
-            const auto reply = co_await NetworkRepository::instance().deletePrintDevice(id);
+            const auto reply = co_await PrintApi::instance().deletePrintDevice(id);
             confirm.close(true);
             refreshList();
             if (reply && reply->has_value()) {

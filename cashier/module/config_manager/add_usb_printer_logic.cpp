@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/config_manager/print_manager_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/printer/printer_utils.h"
 #include "pub/printer/usb/usb_interface.h"
@@ -152,7 +152,7 @@ PrinterTestParameter AddUsbPrinterLogic::testParameter() const
 
 QCoro::Task<bool> AddUsbPrinterLogic::addRequest()
 {
-    NetworkRepository::AddPrinterOptions options;
+    PrintApi::AddPrinterOptions options;
     options.vendorId = _usb.vendorId.value_or(QString());
     options.productId = _usb.productId.value_or(QString());
     options.windowsPrintId = _usb.windowsPrintId.value_or(QString());
@@ -163,14 +163,14 @@ QCoro::Task<bool> AddUsbPrinterLogic::addRequest()
     const QString width = PrinterCodes::code(_form.paperWidth());
     const QString model = QStringLiteral("usb");
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().addPrinter(_form.printerName, connect, printType, brand, model,
-                                                                 width, _usb.deviceSn, stalls, options);
+    co_return co_await PrintApi::instance().addPrinter(_form.printerName, connect, printType, brand, model,
+                                                        width, _usb.deviceSn, stalls, options);
 }
 
 QCoro::Task<bool> AddUsbPrinterLogic::updateRequest()
 {
     const PrintInfo record = _form.printInfo.value_or(PrintInfo());
-    NetworkRepository::UpdatePrinterOptions options;
+    PrintApi::UpdatePrinterOptions options;
     options.deviceIp = std::nullopt;
     options.deviceKey = std::nullopt;
     options.vendorId = _usb.vendorId.value_or(QString());
@@ -185,9 +185,9 @@ QCoro::Task<bool> AddUsbPrinterLogic::updateRequest()
     const std::optional<QString> sn = _usb.deviceSn;
     const std::optional<QString> connect = PrinterCodes::code(PrinterConnectType::usb);
     const QStringList stalls = _form.stallIds();
-    co_return co_await NetworkRepository::instance().updatePrintDevice(name, deviceId, printType, brand,
-                                                                        record.deviceModel, width, sn, record.status,
-                                                                        record.connectStatus, connect, stalls, options);
+    co_return co_await PrintApi::instance().updatePrintDevice(name, deviceId, printType, brand,
+                                                               record.deviceModel, width, sn, record.status,
+                                                               record.connectStatus, connect, stalls, options);
 }
 
 #include "moc_add_usb_printer_logic.cpp"

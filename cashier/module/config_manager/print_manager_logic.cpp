@@ -5,7 +5,7 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "pub/entity/codes/printer_device_status.h"
 #include "pub/printer/print/printer_test_print.h"
 #include "pub/printer/printer_codes.h"
@@ -84,7 +84,7 @@ QCoro::Task<> PrintManagerLogic::getPrintDevices(bool isRefresh)
     const qint64 offset = paging->offset();
     const qint64 limit = paging->pageSize();
     const QString deviceId = DeviceInfoUtil::instance().getDeviceId(LocalRepository::instance().readShopId());
-    auto reply = co_await NetworkRepository::instance().listPrintDevice(offset, limit, deviceId);
+    auto reply = co_await PrintApi::instance().listPrintDevice(offset, limit, deviceId);
     if (!self)
         co_return;
     if (generation < _lastRefreshGeneration) {
@@ -128,7 +128,7 @@ QCoro::Task<> PrintManagerLogic::activePrintDevice(PrintInfo info, std::function
     for (const StallList &stall : info.stallList.value_or(QList<StallList>{}))
         if (stall.stallId)
             stallIds << *stall.stallId;
-    NetworkRepository::UpdatePrinterOptions options;
+    PrintApi::UpdatePrinterOptions options;
     options.deviceIp = info.deviceIp;
     options.deviceKey = info.deviceKey;
     options.vendorId = info.vendorId.value_or(QString());
@@ -139,7 +139,7 @@ QCoro::Task<> PrintManagerLogic::activePrintDevice(PrintInfo info, std::function
     options.paperDirection = info.paperDirection.value_or(QStringLiteral("1"));
     options.isMultiColumn = info.isMultiColumn.value_or(QStringLiteral("1"));
     options.contentType = info.contentType.value_or(QStringLiteral("1"));
-    const bool updated = co_await NetworkRepository::instance().updatePrintDevice(
+    const bool updated = co_await PrintApi::instance().updatePrintDevice(
         info.deviceName, info.deviceId.value_or(QString()), info.printType, info.brandType, info.deviceModel,
         info.paperWidth, info.deviceSn, newStatus, info.connectStatus, info.connectType, stallIds, options);
     // A refused update leaves the printer as it was: the caller hears the status it still has, and
@@ -151,7 +151,7 @@ QCoro::Task<> PrintManagerLogic::activePrintDevice(PrintInfo info, std::function
     AppToast::showToast(text("print_successfullySavedToast"));
     if (self)
         self->getPrintDevices(true);
-    (void)co_await NetworkRepository::instance().updateCashierToPrint(
+    (void)co_await PrintApi::instance().updateCashierToPrint(
         PrinterUtils::generatorSN(info.deviceName, info.deviceSn));
 }
 

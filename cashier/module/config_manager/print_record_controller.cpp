@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "net/repository/order_record_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/entity/codes/print_flow_status.h"
@@ -214,8 +215,8 @@ QCoro::Task<bool> PrintRecordController::listPrintFlow(bool isRefresh)
     const NetworkRepository::Text tableNo = _state->tableNoController()->text().trimmed();
     const NetworkRepository::Text ticketName = _state->ticketName.trimmed();
     const NetworkRepository::Text ticketType = _state->ticketType.trimmed();
-    auto reply = co_await NetworkRepository::instance().listPrintFlow(offset, limit, orderId, shortCode, tableNo,
-                                                                      ticketName, ticketType);
+    auto reply = co_await PrintApi::instance().listPrintFlow(offset, limit, orderId, shortCode, tableNo,
+                                                             ticketName, ticketType);
     if (!self)
         co_return false;
     if (!reply) {

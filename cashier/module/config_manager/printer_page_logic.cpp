@@ -5,7 +5,7 @@
 #include "module/config_manager/printer_form_notifiers.h"
 #include "module/config_manager/printer_form_views.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/entity/codes/printer_device_status.h"
 #include "pub/entity/codes/stall_type.h"
@@ -390,7 +390,7 @@ QCoro::Task<> PrinterPageLogic::_deletePrinter()
 QCoro::Task<> PrinterPageLogic::deletePrintDevice(QString deviceId, DialogHandle confirm)
 {
     QPointer<PrinterPageLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().deletePrintDevice(deviceId);
+    const auto reply = co_await PrintApi::instance().deletePrintDevice(deviceId);
     if (confirm.isValid())
         confirm.close(true);
     pageRefreshPrinterList();

@@ -2,6 +2,8 @@
 
 #include "intl/messages.h"
 #include "net/network_repository.h"
+#include "net/repository/download_api.h"
+#include "net/repository/login_api.h"
 #include "net/repository/shift_api.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/codes/order_query_time_type.h"
@@ -260,7 +262,7 @@ QCoro::Task<> ManagementTabLogic::outputExcel()
     const QString exportPath = QString::fromLatin1(_kind.exportPath);
     const QString filePath = *path;
     const std::optional<NetReply> reply =
-        co_await NetworkRepository::instance().downloadExcelUrl(exportPath, filePath, body, token, progress);
+        co_await DownloadApi::instance().downloadExcelUrl(exportPath, filePath, body, token, progress);
     // Only a file that was written and kept is done.
     if (SpreadsheetExport::keep(reply, filePath, QStringLiteral("report")))
         AppToast::showToastCenter(Messages::text("downloadComplete"));

@@ -7,6 +7,7 @@
 #include "module/member/member_list_reload.h"
 #include "module/member/member_rechange_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/member_api.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/member_card_type.h"
@@ -371,7 +372,7 @@ QCoro::Task<std::optional<entity::Json>> MemberRechargeState::sendRecharge(bool 
     // the next login what the server shows of this member.
     const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::recharge, _memberId, chargeAmt);
     co_await MoneyActionBook::keep(kept);
-    const NetResult<Json> reply = co_await NetworkRepository::instance().vipRecharge(
+    const NetResult<Json> reply = co_await PayFirstOrderApi::instance().vipRecharge(
         cashierType, chargeAmt, dialCode, std::move(coupons), growthText, payType, paymentName, paymentId, present,
         rechargeType, ruleId, scoreText, account, code);
     // A scan recharge the server still waits for stays kept until the polling learns its outcome.
@@ -416,7 +417,7 @@ QCoro::Task<> MemberRechargeState::queryOrder()
     --_queriesLeft;
     QPointer<MemberRechargeState> self(this);
     const QString busiOrderId = _busiOrderId;
-    const NetResult<OrderDetailEntity> reply = co_await NetworkRepository::instance().orderDetail(busiOrderId);
+    const NetResult<OrderDetailEntity> reply = co_await PayFirstOrderApi::instance().orderDetail(busiOrderId);
     if (!self || !_polling)
         co_return;
     const QString status = reply && reply->has_value() && (*reply)->detail
@@ -452,7 +453,7 @@ QCoro::Task<> MemberRechargeState::giveUp()
     QPointer<MemberRechargeState> self(this);
     const QString busiOrderId = _busiOrderId;
     const QString payId = _payId;
-    const NetResult<Json> closed = co_await NetworkRepository::instance().closePay(busiOrderId, payId);
+    const NetResult<Json> closed = co_await PayFirstOrderApi::instance().closePay(busiOrderId, payId);
     // A pay order the server has closed took no money; one it could not close may still be paid
     // and stays kept for the next login.
     if (self && closed)

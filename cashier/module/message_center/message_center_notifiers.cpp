@@ -1,7 +1,7 @@
 #include "module/message_center/message_center_notifiers.h"
 
 #include "module/message_center/message_center_views.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
@@ -46,7 +46,7 @@ QCoro::Task<> MessageCenterNoticeListNotifier::fetchNoticeList(bool isRefresh, J
         co_return;
     const qint64 size = guard->pageSize();
     const qint64 offset = guard->offset();
-    const std::optional<entity::Json> reply = co_await NetworkRepository::instance().messageList(size, offset);
+    const std::optional<entity::Json> reply = co_await LoginApi::instance().messageList(size, offset);
     const std::optional<MessageCenterNoticeListModel> page = noticeRecord<MessageCenterNoticeListModel>(reply, "messageList");
     if (!page || !page->rows) {
         if (guard)
@@ -109,7 +109,7 @@ MessageCenterUnReadNoticeListNotifier &MessageCenterUnReadNoticeListNotifier::in
 
 QCoro::Task<> MessageCenterUnReadNoticeListNotifier::fetchUnReadNoticeList(bool showUnReadAlert)
 {
-    const std::optional<entity::Json> reply = co_await NetworkRepository::instance().unReadMessageToastList();
+    const std::optional<entity::Json> reply = co_await LoginApi::instance().unReadMessageToastList();
     const std::optional<MessageCenterNoticeUnreadListModel> unread =
         noticeRecord<MessageCenterNoticeUnreadListModel>(reply, "messageToastList");
     const std::optional<MessageCenterUnreadDetail> detail = unread ? unread->detail : std::nullopt;
@@ -135,7 +135,7 @@ MessageCenterNoticeDetailNotifier &MessageCenterNoticeDetailNotifier::instance()
 
 QCoro::Task<std::optional<MessageCenterNoticeDetailModel>> MessageCenterNoticeDetailNotifier::messageDetail(QString messageId)
 {
-    const std::optional<entity::Json> reply = co_await NetworkRepository::instance().messageDetail(messageId);
+    const std::optional<entity::Json> reply = co_await LoginApi::instance().messageDetail(messageId);
     _state = noticeRecord<MessageCenterNoticeDetailModel>(reply, "messageDetail");
     // A copy: the notifier keeps its state for the views that read it.
     co_return std::optional<MessageCenterNoticeDetailModel>(_state);
@@ -149,7 +149,7 @@ MessageCenterNoticeReadNotifier &MessageCenterNoticeReadNotifier::instance()
 
 QCoro::Task<bool> MessageCenterNoticeReadNotifier::messageRead(std::optional<QString> messageId)
 {
-    _state = co_await NetworkRepository::instance().messageRead(std::move(messageId));
+    _state = co_await LoginApi::instance().messageRead(std::move(messageId));
     co_return _state;
 }
 

@@ -10,7 +10,7 @@
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/business_model.h"
 #include "pub/constants/shop_type.h"
@@ -110,7 +110,7 @@ QCoro::Task<bool> StoreOperationSetupLogic::shopOrderConfig()
     entity::Json request = entity::Json::object();
     request["businessModel"] = chosen.value.toStdString();
     request["businessType"] = chosen.businessType.toStdString();
-    const auto reply = co_await NetworkRepository::instance().shopOrderConfig(std::move(request));
+    const auto reply = co_await ShopConfigApi::instance().shopOrderConfig(std::move(request));
     if (!reply) {
         AppToast::showToastCenter(reply.error().retMsg);
         co_return false;

@@ -4,7 +4,7 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/on_account/quick_meal_credit.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "net/repository/credit_api.h"
 #include "pub/log/log_work.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -168,7 +168,7 @@ QCoro::Task<std::optional<QString>> SearchOnAccountLogic::checkPassword(bool isF
     const std::optional<CreditDetail> customer =
         isFromQuickMeal ? on_account::quickMealSelectCreditDetail() : _selectCreditDetail;
     const std::optional<QString> creditUserId = customer ? customer->creditUserId : std::nullopt;
-    const std::optional<KeyAndRandom> key = co_await NetworkRepository::instance().genKeyAndRandom();
+    const std::optional<KeyAndRandom> key = co_await LoginApi::instance().genKeyAndRandom();
     if (!key || !key->publicKey || key->publicKey->isEmpty()) {
         password.fill(QLatin1Char('0'));
         co_return std::nullopt; // the repository has shown the failure

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 #include "pub/get_logic/local_remark_logic.h"
 #include "module/config/cart_dialog_calls.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -130,7 +130,7 @@ QCoro::Task<> OptionsRemarkState::addPresetTask()
     if (!text || text->isEmpty())
         co_return;
     const QString remark = *text;
-    const NetResult<PlainBaseResult> added = co_await NetworkRepository::instance().shopRemarkAdd(remark, type);
+    const NetResult<PlainBaseResult> added = co_await ShopConfigApi::instance().shopRemarkAdd(remark, type);
     if (!added)
         co_return;
     co_await LocalRemarkLogic::to()->getRemark();

@@ -6,7 +6,7 @@
 #include "intl/messages_controller.h"
 #include "module/peripheral/serial/serial_device_model.h"
 #include "net/local/sp_keys.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/device/account_modify_weigh_confirm_result.h"
 #include "pub/ext/int_formating.h"
@@ -321,7 +321,7 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_loadDetail(QString s
 {
     QPointer<OptionsWeightSpecificationPracticeBodyState> self(this);
     weighLog(QStringLiteral("称重菜品: 商品详情不在缓存, 加载: ") + spuId);
-    const std::optional<GoodsSpuEntity> loaded = co_await NetworkRepository::instance().queryGoodsSpuNet(spuId);
+    const std::optional<GoodsSpuEntity> loaded = co_await GoodsApi::instance().queryGoodsSpuNet(spuId);
     if (!self || self->_disposed || self->_detail)
         co_return;
     if (!loaded || !loaded->detail) {

@@ -10,7 +10,7 @@
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/order_detail/order_reverse_flow.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_checkout_type.h"
 #include "pub/entity/codes/order_status_code.h"
@@ -332,7 +332,7 @@ QCoro::Task<> OrderDetailGoodsLogic::_reprint(QPointer<QQuickItem> context)
     if (!records)
         co_return;
     const QString orderNo = records->selectedOrderNo();
-    std::optional<ListPrintedFlow> printed = co_await NetworkRepository::instance().listPrintedFlow(orderNo);
+    std::optional<ListPrintedFlow> printed = co_await PrintApi::instance().listPrintedFlow(orderNo);
     if (!printed || !self)
         co_return;
     if (!printed->rows) {

@@ -8,6 +8,8 @@
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
 #include "net/network_repository.h"
+#include "net/repository/download_api.h"
+#include "net/repository/login_api.h"
 #include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_eat_type.h"
 #include "pub/entity/codes/order_query_time_type.h"
@@ -712,7 +714,7 @@ QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
     const QString exportPath = QStringLiteral("shop/tessaryBusi/v1/exportListCashierOrder");
     const QString filePath = *path;
     const std::optional<NetReply> reply =
-        co_await NetworkRepository::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
+        co_await DownloadApi::instance().exportExcelUrl(exportPath, filePath, token, body, progress);
     SpreadsheetExport::keep(reply, filePath, QStringLiteral("order"));
     if (self)
         _exporting = false;

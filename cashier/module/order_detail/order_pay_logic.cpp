@@ -7,7 +7,8 @@
 #include "module/order_detail/order_detail_dialogs.h"
 #include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/marketing_api.h"
 #include "net/repository/member_api.h"
 #include "pub/entity/codes/member_card_type.h"
@@ -69,7 +70,7 @@ QCoro::Task<> OrderPayLogic::listPayList()
 {
     QPointer<OrderPayLogic> self(this);
     const std::optional<QString> orderId = busiOrderId.value_or(QString());
-    const NetResult<QueryPayListEntity> reply = co_await NetworkRepository::instance().listPayList(orderId);
+    const NetResult<QueryPayListEntity> reply = co_await PayFirstOrderApi::instance().listPayList(orderId);
     if (!self || !reply || !*reply)
         co_return;
     const QueryPayListEntity &list = **reply;
@@ -203,7 +204,7 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
     const DialogHandle flowDialog = _flowDialogFor(cashierType);
     _requestInFlight = true;
-    const NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    const NetResult<PaymentEntity> reply = co_await PayFirstOrderApi::instance().firstPayPay(body, args.showLoading);
     if (!self)
         co_return false;
     _requestInFlight = false;
@@ -292,7 +293,7 @@ QCoro::Task<> OrderPayLogic::_queryTick(int generation)
     }
     --queryCount;
     QPointer<OrderPayLogic> self(this);
-    const NetResult<QueryPayStatusEntity> reply = co_await NetworkRepository::instance().queryPayStatus(
+    const NetResult<QueryPayStatusEntity> reply = co_await PayFirstOrderApi::instance().queryPayStatus(
         _pollOrderId, _pollPayId, _pollRequestPayId);
     if (!self || !reply || !*reply)
         co_return;
@@ -319,7 +320,7 @@ QCoro::Task<> OrderPayLogic::_closeTimedOutPayment(QString orderId, std::optiona
 {
     QPointer<OrderPayLogic> self(this);
     _closingTimedOut = true;
-    co_await NetworkRepository::instance().closePay(orderId, payId);
+    co_await PayFirstOrderApi::instance().closePay(orderId, payId);
     if (!self)
         co_return;
     _closingTimedOut = false;
@@ -367,7 +368,7 @@ QCoro::Task<> OrderPayLogic::cancelPayment(PayRowsInfo row)
         if (!goOn || !self)
             co_return;
     }
-    const NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().cancelPayment(
+    const NetResult<PaymentEntity> reply = co_await PayFirstOrderApi::instance().cancelPayment(
         row.amount.value_or(0), row.busiOrderId, row.payId);
     if (!self || !reply)
         co_return;
@@ -381,7 +382,7 @@ QCoro::Task<> OrderPayLogic::closeOrder()
     _closing = true;
     QPointer<OrderPayLogic> self(this);
     const DialogHandle dialog = _payDialog;
-    co_await NetworkRepository::instance().closeOrder(busiOrderId.value_or(QString()));
+    co_await PayFirstOrderApi::instance().closeOrder(busiOrderId.value_or(QString()));
     if (self)
         _closing = false;
     dialog.close();
@@ -395,7 +396,7 @@ QCoro::Task<bool> OrderPayLogic::finishOrder(QString electronicInvoice, OrderFin
         co_return false;
     _finishing = true;
     QPointer<OrderPayLogic> self(this);
-    NetworkRepository::FinishOrderOptions options;
+    PayFirstOrderApi::FinishOrderOptions options;
     options.showLoading = false;
     options.refundMethod = args.refundMethod;
     options.printEarnestRefundTicket = args.printEarnestRefundTicket;
@@ -407,7 +408,7 @@ QCoro::Task<bool> OrderPayLogic::finishOrder(QString electronicInvoice, OrderFin
     }
     options.verificationList = QStringList();
     const DialogHandle dialog = _payDialog;
-    const NetResult<PaymentEntity> reply = co_await NetworkRepository::instance().finishOrder(
+    const NetResult<PaymentEntity> reply = co_await PayFirstOrderApi::instance().finishOrder(
         busiOrderId, printAccountTicket, electronicInvoice, std::move(options));
     if (!self)
         co_return false;

@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/order_detail/order_pay_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/entity/order/query_pay_status_entity.h"
 #include "pub/widget/dialog/dialogs_qml.h"
@@ -63,7 +63,7 @@ QCoro::Task<> QueryStatusDialogState::_query(int generation)
     const std::optional<QString> payId = _payId;
     const QString requestPayId = _requestPayId;
     const NetResult<QueryPayStatusEntity> reply =
-        co_await NetworkRepository::instance().queryPayStatus(orderId, payId, requestPayId);
+        co_await PayFirstOrderApi::instance().queryPayStatus(orderId, payId, requestPayId);
     if (!reply || !*reply)
         co_return;
     const std::optional<QueryPayStatusDetail> detail = (*reply)->detail;

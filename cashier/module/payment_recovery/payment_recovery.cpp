@@ -1,7 +1,8 @@
 #include "module/payment_recovery/payment_recovery.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/log/log_work.h"
@@ -30,7 +31,7 @@ QCoro::Task<RecoveryStatusAnswer> askRecoveryStatus(const PendingPayment &asked)
         const std::optional<QString> payId = QString();
         const std::optional<QString> requestId = payment.requestPayId;
         const NetResult<entity::Json> reply =
-            co_await NetworkRepository::instance().queryPayResult(orderId, payId, requestId);
+            co_await DineInCheckoutApi::instance().queryPayResult(orderId, payId, requestId);
         if (!reply) {
             answer.retCode = reply.error().retCode;
             co_return answer;
@@ -50,7 +51,7 @@ QCoro::Task<RecoveryStatusAnswer> askRecoveryStatus(const PendingPayment &asked)
     const std::optional<QString> payId = QString();
     const std::optional<QString> requestId = payment.requestPayId;
     const NetResult<QueryPayStatusEntity> reply =
-        co_await NetworkRepository::instance().queryPayStatus(orderId, payId, requestId);
+        co_await PayFirstOrderApi::instance().queryPayStatus(orderId, payId, requestId);
     if (!reply) {
         answer.retCode = reply.error().retCode;
         co_return answer;
@@ -101,9 +102,9 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(const PendingPayme
             const std::optional<QString> orderId = payment.busiOrderId;
             const std::optional<QString> print = QStringLiteral("1");
             const std::optional<QString> invoice = QStringLiteral("0");
-            const NetworkRepository::FinishOrderOptions options;
+            const PayFirstOrderApi::FinishOrderOptions options;
             const NetResult<PaymentEntity> finished =
-                co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
+                co_await PayFirstOrderApi::instance().finishOrder(orderId, print, invoice, options);
             if (finished)
                 outcome = Outcome::paidFinished;
         }
@@ -112,7 +113,7 @@ QCoro::Task<PaymentRecovery::Outcome> PaymentRecovery::settle(const PendingPayme
         if (payFirst && payment.firstPayment) {
             const std::optional<QString> orderId = payment.busiOrderId;
             const std::optional<QString> remark;
-            if (co_await NetworkRepository::instance().closeOrder(orderId, remark))
+            if (co_await PayFirstOrderApi::instance().closeOrder(orderId, remark))
                 outcome = Outcome::failedClosed;
         }
     } else if (answer.replied) {

@@ -23,7 +23,7 @@
 #include "module/config/optional_text.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
@@ -412,7 +412,7 @@ QCoro::Task<bool> QuickMealOperationPanelUtils::goodsCalculate(bool act)
     const QString body = requestGoodsCalculateToJson(request);
     CartCalculationStatus &status = qmCart().calculationStatus();
     status.started(seqId);
-    const auto reply = co_await NetworkRepository::instance().orderView(body, false);
+    const auto reply = co_await PayFirstOrderApi::instance().orderView(body, false);
     if (!reply) {
         // The cart says the total could not be calculated (why, and a retry); nothing is paid from it.
         status.ended(seqId, reply.error().toastText());

@@ -8,6 +8,7 @@
 #include "module/order_detail/order_detail_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "net/repository/delivery_api.h"
 #include "net/repository/order_record_api.h"
 #include "pub/entity/codes/delivery_platform.h"
@@ -535,7 +536,7 @@ QCoro::Task<> TakeAwayDetailLogic::selectPrint(QString orderId, QPointer<QQuickI
 {
     QPointer<TakeAwayDetailLogic> self(this);
     const NetworkRepository::Text id(orderId);
-    std::optional<ListPrintedFlow> printed = co_await NetworkRepository::instance().listPrintedFlow(id);
+    std::optional<ListPrintedFlow> printed = co_await PrintApi::instance().listPrintedFlow(id);
     if (!printed || !self)
         co_return;
     if (!printed->rows || printed->rows->isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "module/config/goods_util.h"
 #include "module/takeaway/take_away_administration_settings_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
 #include "net/repository/takeaway_store_api.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
@@ -132,7 +132,7 @@ QCoro::Task<bool> TakeAwayPageMainLogic::updateDevice(bool bind, QString thirdSh
     options.thirdShopType = thirdShopType;
     options.showLoading = false;
     const QString bindPrintType = TakeAwayConfig::getBindPrintType(bind);
-    NetResult<PlainBaseResult> reply = co_await NetworkRepository::instance().updateDevice(bindPrintType, options);
+    NetResult<PlainBaseResult> reply = co_await DeviceApi::instance().updateDevice(bindPrintType, options);
     if (!reply) {
         // The request has told the cashier; this device is no longer known as the print device.
         AddDeviceManager::instance().bindPrintType = QString(BindPrintType::unBind);

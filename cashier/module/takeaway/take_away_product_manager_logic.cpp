@@ -6,6 +6,8 @@
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/entity/codes/stall_type.h"
@@ -123,7 +125,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::fetchApi()
     options.notReturnPackage = QStringLiteral("1");
     options.source = _source;
     options.isQueryStallRel = QStringLiteral("1");
-    NetResult<ListGoodsInfo> reply = co_await NetworkRepository::instance().listGoodsNew(std::move(options));
+    NetResult<ListGoodsInfo> reply = co_await GoodsApi::instance().listGoodsNew(std::move(options));
     // A reply for a platform no longer selected is not shown for the new one.
     if (!self || askedFor != _selection || !reply)
         co_return;

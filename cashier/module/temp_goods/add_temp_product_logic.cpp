@@ -8,7 +8,8 @@
 #include "module/config/init_goods_detail.h"
 #include "module/options/options_weight_specification_practice_body_state.h"
 #include "module/temp_goods/cashier_dialog_utils.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/ext/string_ext.h"
@@ -71,7 +72,7 @@ void AddTempProductLogic::onClose()
 QCoro::Task<> AddTempProductLogic::listGoodsGroup()
 {
     QPointer<AddTempProductLogic> self(this);
-    const std::optional<ListGoodsGroupEntity> reply = co_await NetworkRepository::instance().listGoodsGroup();
+    const std::optional<ListGoodsGroupEntity> reply = co_await GoodsApi::instance().listGoodsGroup();
     if (!self || !reply)
         co_return;
     _groupReply = *reply;
@@ -86,7 +87,7 @@ QCoro::Task<> AddTempProductLogic::listGoodsUnit()
 {
     QPointer<AddTempProductLogic> self(this);
     const std::optional<qint64> anyUnitType;
-    const std::optional<ListGoodsUnitEntity> reply = co_await NetworkRepository::instance().listGoodsUnit(anyUnitType);
+    const std::optional<ListGoodsUnitEntity> reply = co_await GoodsApi::instance().listGoodsUnit(anyUnitType);
     if (!self || !reply)
         co_return;
     _unitReply = *reply;
@@ -380,7 +381,7 @@ QCoro::Task<> AddTempProductLogic::createGoods(bool isFromQuickMeal)
         spuId = created->detail;
         _createdSpuId = spuId;
     }
-    const std::optional<GoodsSpuEntity> read = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+    const std::optional<GoodsSpuEntity> read = co_await GoodsApi::instance().queryGoodsSpu(spuId);
     if (!self)
         co_return;
     if (!read || !read->detail || !read->detail->skuList || read->detail->skuList->isEmpty()) {

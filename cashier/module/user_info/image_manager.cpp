@@ -1,7 +1,7 @@
 #include "module/user_info/image_manager.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
 #include "utils/app_toast.h"
 
 ImageManager *ImageManager::_instance = nullptr;
@@ -15,7 +15,7 @@ ImageManager &ImageManager::instance()
 
 QCoro::Task<> ImageManager::init()
 {
-    _token = co_await NetworkRepository::instance().newCreateAliStsToken();
+    _token = co_await DeviceApi::instance().newCreateAliStsToken();
     if (!_token)
         AppToast::showToastCenter(Messages::text(QStringLiteral("tips_get_img_fail")));
 }

@@ -2,6 +2,7 @@
 // checking their payment password, their open bills and repayments.
 
 #include "net/repository/credit_api.h"
+#include "net/repository/login_api.h"
 #include "net/repository/repository_support.h"
 
 #include "pub/constants/flag_codes.h"
@@ -87,7 +88,7 @@ QCoro::Task<bool> CreditApi::addOrModefyCreditUser(Text countryDialCode, qint64 
 {
     const bool withPassword = needPassword == Flag::yes;
     if (withPassword) {
-        const std::optional<KeyAndRandom> key = co_await NetworkRepository::instance().genKeyAndRandom(); // shows its own failure
+        const std::optional<KeyAndRandom> key = co_await LoginApi::instance().genKeyAndRandom(); // shows its own failure
         if (!key)
             co_return false;
         if (!key->publicKey || key->publicKey->isEmpty() || !key->randomNum) {

@@ -1,4 +1,5 @@
 #include "net/repository/member_api.h"
+#include "net/repository/login_api.h"
 #include "net/repository/repository_support.h"
 
 #include "pub/ext/string_ext.h"
@@ -56,7 +57,7 @@ Body memberBody() { return std::move(Body().text("orgNo", memberOrgNo()).merchId
 // A failure text never stands in for the password: the caller then posts nothing.
 QCoro::Task<std::optional<QString>> encryptedMemberPayPassword(QString password)
 {
-    const std::optional<KeyAndRandom> key = co_await NetworkRepository::instance().genKeyAndRandom();
+    const std::optional<KeyAndRandom> key = co_await LoginApi::instance().genKeyAndRandom();
     if (!key)
         co_return std::nullopt;
     if (!key->publicKey || key->publicKey->isEmpty() || !key->randomNum) {

@@ -2,7 +2,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
 
 #include <QPointer>
 
@@ -55,7 +55,7 @@ LocalRemarkLogic *LocalRemarkLogic::to()
 QCoro::Task<> LocalRemarkLogic::getRemark()
 {
     QPointer<LocalRemarkLogic> self(this);
-    const std::optional<RemarkListEntity> reply = co_await NetworkRepository::instance().shopRemarkList();
+    const std::optional<RemarkListEntity> reply = co_await ShopConfigApi::instance().shopRemarkList();
     if (!self)
         co_return;
     for (QList<ShopRemarks> &list : _lists)

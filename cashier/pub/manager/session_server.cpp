@@ -1,6 +1,8 @@
 #include "pub/manager/session_server.h"
 
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/goods_api.h"
+#include "net/repository/login_api.h"
 #include "net/repository/voucher_api.h"
 
 namespace {
@@ -17,12 +19,12 @@ SessionServer &SessionServer::instance()
 
 QCoro::Task<NetResult<AddDeviceEntity>> SessionServer::addDevice()
 {
-    co_return co_await NetworkRepository::instance().addDevice();
+    co_return co_await DeviceApi::instance().addDevice();
 }
 
 QCoro::Task<NetResult<DevicesInfo>> SessionServer::queryDeviceInfo()
 {
-    co_return co_await NetworkRepository::instance().queryDeviceInfo();
+    co_return co_await DeviceApi::instance().queryDeviceInfo();
 }
 
 QCoro::Task<std::optional<VerificationCouponFirstList>> SessionServer::verificationCouponFirstList(
@@ -33,12 +35,12 @@ QCoro::Task<std::optional<VerificationCouponFirstList>> SessionServer::verificat
 
 QCoro::Task<std::optional<UpdateVersionData>> SessionServer::versionUpdate(bool showLoading)
 {
-    co_return co_await NetworkRepository::instance().versionUpdate(showLoading);
+    co_return co_await DeviceApi::instance().versionUpdate(showLoading);
 }
 
-QCoro::Task<> SessionServer::loginOut() { co_await NetworkRepository::instance().loginOut(); }
+QCoro::Task<> SessionServer::loginOut() { co_await LoginApi::instance().loginOut(); }
 
 QCoro::Task<std::optional<GoodsSpuEntity>> SessionServer::queryGoodsSpu(QString spuId)
 {
-    co_return co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+    co_return co_await GoodsApi::instance().queryGoodsSpu(spuId);
 }

@@ -1,6 +1,6 @@
 #include "pub/printer/print_flow_api.h"
 
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ public:
     QCoro::Task<std::expected<ListPrintDevice, ErrorEntity>> listPrintDevice(QString deviceId, int limit,
                                                                              int offset) override
     {
-        auto result = co_await NetworkRepository::instance().listPrintDevice(offset, limit, deviceId);
+        auto result = co_await PrintApi::instance().listPrintDevice(offset, limit, deviceId);
         if (!result)
             co_return std::unexpected(result.error());
         co_return result->has_value() ? **result : ListPrintDevice();
@@ -18,12 +18,12 @@ public:
 
     QCoro::Task<std::optional<PullPrintContentModel>> pullPrintContent(QString flowId) override
     {
-        co_return co_await NetworkRepository::instance().pullPrintContent(flowId);
+        co_return co_await PrintApi::instance().pullPrintContent(flowId);
     }
 
     QCoro::Task<bool> updatePrintFlow(QString flowId, QString status) override
     {
-        co_return co_await NetworkRepository::instance().updatePrintFlow(flowId, status);
+        co_return co_await PrintApi::instance().updatePrintFlow(flowId, status);
     }
 };
 

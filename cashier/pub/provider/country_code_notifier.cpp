@@ -1,6 +1,6 @@
 #include "pub/provider/country_code_notifier.h"
 
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
 #include "pub/log/log_work.h"
 
 #include <QPointer>
@@ -18,7 +18,7 @@ class RepositoryCountryList final : public CountryListSource {
 public:
     QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override
     {
-        co_return co_await NetworkRepository::instance().listAvailableCountries();
+        co_return co_await DeviceApi::instance().listAvailableCountries();
     }
 };
 

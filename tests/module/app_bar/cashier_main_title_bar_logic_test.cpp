@@ -11,7 +11,7 @@
 #include "module/config/coupon_verify_util.h"
 #include "module/product_search/search_state_notifier.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/service/cache_service.h"
 #include "recording_toast_presenter.h"
@@ -33,7 +33,7 @@ public:
 };
 
 // The message centre's server, counting the unread fetches; each finds nothing unread.
-class UnreadCountingRepository final : public NetworkRepository {
+class UnreadCountingRepository final : public LoginApi {
 public:
     int fetches = 0;
     QCoro::Task<std::optional<Json>> unReadMessageToastList() override
@@ -66,7 +66,7 @@ struct TitleBarLogicTest : ::testing::Test {
     {
         AppClock::setSource(&clock);
         StaffPermissionHelper::setGate(&gate);
-        NetworkRepository::install(&repository);
+        LoginApi::install(&repository);
         SellingShellHooks hooks;
         hooks.closeAttachedPopups = [this] { ++popupsClosed; };
         hooks.initMustList = [this] { ++mustLists; };
@@ -80,7 +80,7 @@ struct TitleBarLogicTest : ::testing::Test {
     {
         CouponVerifyUtil::instance().finishVerificationCouponGoods();
         SellingShellHooks::reset();
-        NetworkRepository::install(nullptr);
+        LoginApi::install(nullptr);
         StaffPermissionHelper::setGate(nullptr);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         AppClock::setSource(nullptr);

@@ -15,7 +15,7 @@
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
@@ -40,7 +40,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The real repository, counting the goods-detail requests in flight at once.
-class CountingRepository : public NetworkRepository {
+class CountingRepository : public GoodsApi {
 public:
     int inFlight = 0;
     int maxInFlight = 0;
@@ -59,7 +59,7 @@ public:
         ++inFlight;
         _peak = std::max(_peak, inFlight);
         maxInFlight = std::max(maxInFlight, inFlight);
-        std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::queryGoodsSpuNet(spuId);
+        std::optional<GoodsSpuEntity> reply = co_await GoodsApi::queryGoodsSpuNet(spuId);
         if (--inFlight == 0) {
             bursts << _peak;
             _peak = 0;
@@ -98,7 +98,7 @@ struct ProgressDialogTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
-        NetworkRepository::install(&repository);
+        GoodsApi::install(&repository);
         ServicesWiring::installRepositoryAnswers();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("1001");
@@ -124,7 +124,7 @@ struct ProgressDialogTest : PipelineTest {
     {
         QObject::disconnect(savedWatch);
         SellingShellHooks::reset();
-        NetworkRepository::install(nullptr);
+        GoodsApi::install(nullptr);
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
         PipelineTest::TearDown();
     }

@@ -4,7 +4,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_shopping_trolley_logic.h"
 #include "module/cart_dialogs/cart_dialog_support.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -70,7 +70,7 @@ QCoro::Task<bool> AaPrintOrderDialogState::print()
     const QString orderId = AfterAccountShoppingTrolleyLogic::isRegistered()
                                 ? AfterAccountShoppingTrolleyLogic::to()->busiOrderId.value_or(QString())
                                 : QString();
-    co_return co_await NetworkRepository::instance().printPostOrderBillPreviewTicket(bills, orderId, _wholeOrder);
+    co_return co_await DineInCheckoutApi::instance().printPostOrderBillPreviewTicket(bills, orderId, _wholeOrder);
 }
 
 void AaPrintOrderDialogState::printAndClose(QQuickItem *view)

@@ -6,7 +6,7 @@
 #include "module/aa_pay/provider/aa_pay_providers.h"
 #include "module/after_account/after_account_cashier_logic.h"
 #include "module/after_payment_home/table/list_cashier_table_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "pub/log/log_work.h"
 
 #include <QPointer>
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<ReturnPreviewPostOrderBillEntity>>
 AaPaySplitOptionalNotifier::_handle(QString handleType, QStringList itemIds, QString billId, QStringList billIds,
                                     bool items, bool bills)
 {
-    NetworkRepository::HandlePostOrderBillOptions options;
+    DineInCheckoutApi::HandlePostOrderBillOptions options;
     if (items) {
         options.subBillId = billId;
         options.itemList = textArray(itemIds);
@@ -85,7 +85,7 @@ AaPaySplitOptionalNotifier::_handle(QString handleType, QStringList itemIds, QSt
         options.removebillList = textArray(billIds);
     const QString orderId = AaPayProviders::instance().aaPayBusiOrderId();
     const std::optional<entity::Json> reply =
-        co_await NetworkRepository::instance().handlePostOrderBill(orderId, handleType, std::move(options));
+        co_await DineInCheckoutApi::instance().handlePostOrderBill(orderId, handleType, std::move(options));
     co_return readSplit(reply);
 }
 
@@ -161,12 +161,12 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::aaConfirmSplit() { return _leave(Q
 
 void AaPaySplitOptionalNotifier::backSplitOrder()
 {
-    NetworkRepository::HandlePostOrderBillOptions options;
+    DineInCheckoutApi::HandlePostOrderBillOptions options;
     options.showLoading = false;
     const QString orderId = AaPayProviders::instance().aaPayBusiOrderId();
     // Sent and forgotten: the editor has already gone and nothing waits for the answer.
-    [](QString id, QString type, NetworkRepository::HandlePostOrderBillOptions o) -> QCoro::Task<> {
-        (void)co_await NetworkRepository::instance().handlePostOrderBill(id, type, std::move(o));
+    [](QString id, QString type, DineInCheckoutApi::HandlePostOrderBillOptions o) -> QCoro::Task<> {
+        (void)co_await DineInCheckoutApi::instance().handlePostOrderBill(id, type, std::move(o));
     }(orderId, QStringLiteral("9"), std::move(options));
 }
 
@@ -175,7 +175,7 @@ QCoro::Task<bool> AaPaySplitOptionalNotifier::aaOrderView()
     if (!_begin())
         co_return false;
     const QString orderId = AaPayProviders::instance().aaPayBusiOrderId();
-    const std::optional<entity::Json> raw = co_await NetworkRepository::instance().previewPostOrderBill(orderId);
+    const std::optional<entity::Json> raw = co_await DineInCheckoutApi::instance().previewPostOrderBill(orderId);
     _end();
     const std::optional<ReturnPreviewPostOrderBillEntity> reply = readSplit(raw);
     if (!reply)

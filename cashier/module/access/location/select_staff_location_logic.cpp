@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "module/access/access_dialogs.h"
 #include "module/access/manager/access_manager_main_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "net/repository/storage_api.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/dialogs_qml.h"
@@ -47,7 +47,7 @@ SelectStaffLocationLogic *SelectStaffLocationLogic::to()
 QCoro::Task<> SelectStaffLocationLogic::getStaffList()
 {
     QPointer<SelectStaffLocationLogic> self(this);
-    std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getStaffList();
+    std::optional<StaffListEntity> reply = co_await LoginApi::instance().getStaffList();
     if (!self)
         co_return;
     if (reply)

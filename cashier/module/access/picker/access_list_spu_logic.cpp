@@ -7,7 +7,7 @@
 #include "net/local/local_repository.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/entity/codes/access_store_codes.h"
 #include "pub/provider/currency_symbol.h"
 #include "module/config/cart_dialog_calls.h"
@@ -118,7 +118,7 @@ QCoro::Task<> AccessListSpuLogic::fetchApi()
     if (_netState)
         _netState->postRepositoryLoadingState();
     const QStringList types = storableSpuTypes();
-    std::optional<PackageGoodsSelectionList> reply = co_await NetworkRepository::instance().packageGoodsSelectionList(types);
+    std::optional<PackageGoodsSelectionList> reply = co_await GoodsApi::instance().packageGoodsSelectionList(types);
     if (!self)
         co_return;
     applyGoods(std::move(reply));

@@ -29,7 +29,7 @@
 #include "module/config/order_meal_hooks.h"
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_information_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/marketing_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
@@ -129,7 +129,7 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     const qint64 sent = seqId;
     QPointer<AdvanceShoppingTrolleyLogic> sender(cart);
     cart->calculation.started(sent);
-    const auto reply = co_await NetworkRepository::instance().orderView(body, true);
+    const auto reply = co_await PayFirstOrderApi::instance().orderView(body, true);
     if (sender && (!reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId))
         sender->calculation.ended(sent, reply ? QString() : reply.error().toastText());
     if (!self || !reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId)
@@ -531,7 +531,7 @@ void AdvanceBillLogic::closeUnpaidOrder()
     const QString id = *busiOrderIdValue;
     QPointer<AdvanceBillLogic> self(this);
     [](QPointer<AdvanceBillLogic> self, QString id) -> QCoro::Task<> {
-        co_await NetworkRepository::instance().closeOrder(id);
+        co_await PayFirstOrderApi::instance().closeOrder(id);
         if (self)
             self->busiOrderIdValue.reset();
     }(self, id);
@@ -598,7 +598,7 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
     request.commissionStaffId = std::move(commissionStaffId);
     request.commissionStaffName = std::move(commissionStaffName);
     const QString body = requestGoodsCalculateToJson(request);
-    const auto reply = co_await NetworkRepository::instance().submitOrder(body, showLoading);
+    const auto reply = co_await PayFirstOrderApi::instance().submitOrder(body, showLoading);
     if (!self)
         co_return false;
     if (reply) {
@@ -634,14 +634,14 @@ QCoro::Task<> AdvanceBillLogic::finishOrder(FinishArgs args)
             if (OptionalText::filled(r.busiOrderId))
                 busiOrderIdValue = r.busiOrderId;
     }
-    NetworkRepository::FinishOrderOptions options;
+    PayFirstOrderApi::FinishOrderOptions options;
     FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     options.showLoading = args.showLoading;
     options.verificationList = QStringList(advanceCouponProvider().state().keys());
     const std::optional<QString> orderId = busiOrderIdValue;
     const QString print = isPrintAccountTicket;
     const QString invoice = electronicInvoice;
-    const auto reply = co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
+    const auto reply = co_await PayFirstOrderApi::instance().finishOrder(orderId, print, invoice, options);
     if (!self)
         co_return;
     isFinishing = false;
@@ -786,7 +786,7 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
                                                          requestPayId, amount, payType.paymentName.value_or(QString()));
     pending.firstPayment = payListStore.isEmpty();
     co_await PendingPaymentBook::keep(pending);
-    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    const auto reply = co_await PayFirstOrderApi::instance().firstPayPay(body, args.showLoading);
     const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
     const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
     co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
@@ -985,8 +985,8 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
         cancelEmsPay(row, isReduce);
         co_return;
     }
-    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
-                                                                            row.payId, refundReason);
+    const auto reply = co_await PayFirstOrderApi::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                           row.payId, refundReason);
     if (!self || !reply)
         co_return;
     if (scanRefund) {
@@ -1009,8 +1009,8 @@ QCoro::Task<> AdvanceBillLogic::_revokePayment(PayRowsInfo row, bool isReduce, s
 QCoro::Task<> AdvanceBillLogic::cancelEmsPay(PayRowsInfo row, bool isReduce)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
-                                                                            row.payId);
+    const auto reply = co_await PayFirstOrderApi::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                           row.payId);
     if (self && reply)
         removePayList(row, isReduce);
 }

@@ -38,7 +38,7 @@
 #include "module/scanner/blind_scan_handler.h"
 #include "module/scanner/blind_scan_types.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/entity/request/request_coupon_prepare_entity.h"
 #include "pub/log/log_work.h"
@@ -405,7 +405,7 @@ QCoro::Task<> AdvanceBillLogic::blindScanPay(QString payCode, PayTypeInfo payTyp
 QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString requestPayId, PayRowsInfo row)
 {
     QPointer<AdvanceBillLogic> self(this);
-    const auto reply = co_await NetworkRepository::instance().queryPayStatus(
+    const auto reply = co_await PayFirstOrderApi::instance().queryPayStatus(
         row.busiOrderId.value_or(QString()), row.payId.value_or(QString()), requestPayId);
     if (!self)
         co_return true;
@@ -419,7 +419,7 @@ QCoro::Task<bool> AdvanceBillLogic::scanPayQuery(PayTypeInfo payType, QString re
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (payListStore.isEmpty() && depositList.isEmpty()) {
-            co_await NetworkRepository::instance().closeOrder(row.busiOrderId);
+            co_await PayFirstOrderApi::instance().closeOrder(row.busiOrderId);
             if (!self)
                 co_return true;
             updateBusiOrderId();
@@ -739,7 +739,7 @@ QCoro::Task<> AdvanceBillLogic::zeroYuanPayment()
     }
     pay.discountAmt = allStatisticGoods.allDiscountPriceTotalSum;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(pay)));
-    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, true);
+    const auto reply = co_await PayFirstOrderApi::instance().firstPayPay(body, true);
     if (!self)
         co_return;
     if (reply) {

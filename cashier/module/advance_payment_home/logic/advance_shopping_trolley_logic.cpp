@@ -24,7 +24,7 @@
 #include "module/config/optional_text.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/ext/int_formating.h"
 #include "pub/get_logic/service_and_must_list_logic.h"
 #include "pub/log/log_work.h"
@@ -564,7 +564,7 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
     const qint64 sent = nextSeqId();
     const QString body = requestGoodsCalculateToJson(buildCalculateRequest());
     calculation.started(sent);
-    const auto reply = co_await NetworkRepository::instance().orderView(body, false);
+    const auto reply = co_await PayFirstOrderApi::instance().orderView(body, false);
     if (!self)
         co_return;
     if (!reply || !*reply || !(*reply)->detail) {

@@ -21,7 +21,10 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/goods_api.h"
+#include "net/repository/shop_config_api.h"
+#include "net/repository/table_order_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/constants/flag_codes.h"
@@ -223,7 +226,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::onInit(QVariantMap arguments)
         // The table opening asked the shop detail a moment ago; a table without service fees is
         // known as such and is not asked again.
         if (!serviceFeeVoList && !fees->serviceFeeMap().contains(id)) {
-            const std::optional<ShopOrderDetail> reply = co_await NetworkRepository::instance().shopDetailByTableIdNet(id);
+            const std::optional<ShopOrderDetail> reply = co_await ShopConfigApi::instance().shopDetailByTableIdNet(id);
             if (!self)
                 co_return;
             std::optional<QList<ServiceFeeVoList>> found;
@@ -1004,7 +1007,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
     const QString guestFlag = isPrintGuestOrder ? QStringLiteral("1") : QStringLiteral("0");
     const QString productionFlag = isPrintProductionOrder ? QStringLiteral("1") : QStringLiteral("0");
     const QString remark = remarkText;
-    NetResult<PlaceOrderResult> reply = co_await NetworkRepository::instance().placeOrder(
+    NetResult<PlaceOrderResult> reply = co_await TableOrderApi::instance().placeOrder(
         busiOrderId, std::move(lines), guestFlag, productionFlag, remark, id);
     if (!self)
         co_return false;
@@ -1038,7 +1041,7 @@ QCoro::Task<bool> AfterShoppingTrolleyLogic::_sendOrder(QString name, bool andCo
     order_meal_out::showSubBannerPage();
     const std::shared_ptr<TableInfo> table = tableInfo;
     const std::optional<QString> orderId = table->busiOrderId;
-    NetResult<entity::Json> ordered = co_await NetworkRepository::instance().preOrderInfo(orderId, id);
+    NetResult<entity::Json> ordered = co_await DineInCheckoutApi::instance().preOrderInfo(orderId, id);
     if (!self)
         co_return true;
     if (ordered && ordered->has_value() && (**ordered).contains("goodsList")) {
@@ -1098,7 +1101,7 @@ QCoro::Task<> AfterShoppingTrolleyLogic::_goodsChanged(std::optional<QList<Place
     const std::optional<QStringList> skuIdList = skuIds;
     const std::optional<QStringList> noSpuIds;
     NetResult<ListGoodsSpuBySkuOrSpu> rows =
-        co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(skuIdList, noSpuIds);
+        co_await GoodsApi::instance().getGoodsListSpuBySkuOrSpu(skuIdList, noSpuIds);
     if (!self)
         co_return;
     if (rows && rows->has_value() && (*rows)->rows) {

@@ -13,7 +13,7 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/table_order_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -349,7 +349,7 @@ QCoro::Task<bool> ChangeCombineTableLogic::requestChangeOrderTable(ChangeTableFr
     const QString targetId = ccText(target->tableId);
     const QString orderId = ccText(source->busiOrderId);
     // The calls are made before their answers are awaited: no temporary of the call lives across the wait.
-    QCoro::Task<bool> changing = NetworkRepository::instance().changeOrderTable(orderId, sourceId, targetId);
+    QCoro::Task<bool> changing = TableOrderApi::instance().changeOrderTable(orderId, sourceId, targetId);
     const bool changed = co_await std::move(changing);
     if (!changed)
         co_return false;
@@ -432,7 +432,7 @@ QCoro::Task<bool> ChangeCombineTableLogic::requestCombineOrderTable()
     const QString targetId = ccText(target->tableId);
     const QString cashierId = LocalRepository::instance().getCashierId();
     QCoro::Task<NetResult<PlainBaseResult>> combining =
-        NetworkRepository::instance().combineOrderTable(cashierId, origins, targetId);
+        TableOrderApi::instance().combineOrderTable(cashierId, origins, targetId);
     NetResult<PlainBaseResult> answer = co_await std::move(combining);
     if (answer && answer->has_value()) {
         tableGoodsListMerge(targetId, origins);

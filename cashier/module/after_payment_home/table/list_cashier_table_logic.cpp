@@ -12,6 +12,8 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/network_repository.h"
+#include "net/repository/shop_config_api.h"
+#include "net/repository/table_order_api.h"
 #include "net/repository_hooks.h"
 #include "pub/entity/order/order_detail_main_entity.h"
 #include "pub/entity/table/table_utile.h"
@@ -128,7 +130,7 @@ QCoro::Task<bool> ListCashierTableLogic::refreshApi()
 {
     QPointer<ListCashierTableLogic> self(this);
     netStateLogic.postRepositoryLoadingState();
-    NetResult<ListCashierTableEntity> result = co_await NetworkRepository::instance().queryAllTableNet();
+    NetResult<ListCashierTableEntity> result = co_await TableOrderApi::instance().queryAllTableNet();
     if (!self)
         co_return false;
     areaGroups.clear();
@@ -411,11 +413,11 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
     const QString tableId = tableText(table->tableId);
     const std::optional<QString> staffId = staff ? staff->staffId : std::nullopt;
     const std::optional<QString> staffName = staff ? staff->staffName : std::nullopt;
-    NetworkRepository &repo = NetworkRepository::instance();
     // Both requests leave before either answer is awaited.
     QCoro::Task<NetResult<NetworkRepository::Json>> openTask =
-        repo.openCashierTableV2(tableId, QString::number(count), staffId, staffName);
-    QCoro::Task<std::optional<ShopOrderDetail>> detailTask = repo.shopDetailByTableIdNet(tableId);
+        TableOrderApi::instance().openCashierTableV2(tableId, QString::number(count), staffId, staffName);
+    QCoro::Task<std::optional<ShopOrderDetail>> detailTask =
+        ShopConfigApi::instance().shopDetailByTableIdNet(tableId);
     NetResult<NetworkRepository::Json> opened = co_await std::move(openTask);
     std::optional<ShopOrderDetail> detail = co_await std::move(detailTask);
     if (!self)
@@ -465,7 +467,7 @@ void ListCashierTableLogic::toOrder(const TablePtr &table)
 QCoro::Task<> ListCashierTableLogic::_refreshCurTableInfo(TablePtr table)
 {
     QPointer<ListCashierTableLogic> self(this);
-    NetResult<SingleTableInfo> answer = co_await NetworkRepository::instance().querySingleTableNet(table->tableId);
+    NetResult<SingleTableInfo> answer = co_await TableOrderApi::instance().querySingleTableNet(table->tableId);
     if (!self || !answer || !answer->has_value())
         co_return;
     const SingleTableInfo info = answer->value();
@@ -507,7 +509,7 @@ QCoro::Task<> ListCashierTableLogic::toClearTable(TablePtr table)
     const bool confirmed = co_await DialogUtils::showCancelDialog(question, confirm, title);
     if (!confirmed || !self)
         co_return;
-    NetResult<PlainBaseResult> cleared = co_await NetworkRepository::instance().clearTable(table->tableId);
+    NetResult<PlainBaseResult> cleared = co_await TableOrderApi::instance().clearTable(table->tableId);
     if (!self || !cleared)
         co_return;
     table->busiOrderId.reset();

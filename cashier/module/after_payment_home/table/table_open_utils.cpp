@@ -2,7 +2,7 @@
 
 #include "module/after_payment_home/dialog/give_refund_goods_reason_state.h"
 #include "module/after_payment_home/table_open/table_open_main_state.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/res/theme.h"
@@ -127,7 +127,7 @@ TableOpenCommissionNotifier &TableOpenCommissionNotifier::instance()
 
 QCoro::Task<std::optional<QList<StaffInfo>>> TableOpenCommissionNotifier::fetchStaffList(std::optional<StaffInfo> selected)
 {
-    std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getStaffList();
+    std::optional<StaffListEntity> reply = co_await LoginApi::instance().getStaffList();
     if (!reply || !reply->rows || reply->rows->isEmpty())
         co_return std::nullopt;
     QList<StaffInfo> rows = *reply->rows;

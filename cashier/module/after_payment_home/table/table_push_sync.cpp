@@ -9,6 +9,7 @@
 #include "intl/messages.h"
 #include "module/member/member_information_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/log/log_work.h"
 #include "pub/manager/shop_manager.h"
@@ -44,7 +45,7 @@ void closeEveryOverlay() { OverlayManager::instance().closeAll(); }
 // The member attached to the table, as the bill preview takes it: the phone (the member id when
 // the member has no phone), the dial code, the chosen coupon, the use-member flag and the
 // cancel-coupon mark. Without the member controller or a member, none of them.
-void addTableMember(const QString &tableId, NetworkRepository::PreOrderInfoOptions &options)
+void addTableMember(const QString &tableId, DineInCheckoutApi::PreOrderInfoOptions &options)
 {
     auto *members = qobject_cast<MemberInformationLogic *>(
         ControllerRegistry::instance().find(QString::fromLatin1(MemberInformationLogic::typeName)));
@@ -256,12 +257,12 @@ QCoro::Task<std::optional<qint64>> ListCashierTableLogic::_calculateTableSettleA
     if (busiOrderId.isEmpty())
         co_return std::nullopt;
     try {
-        NetworkRepository::PreOrderInfoOptions options;
+        DineInCheckoutApi::PreOrderInfoOptions options;
         addTableMember(pushText(table->tableId), options);
         options.showErrorToast = false;
         options.showLoading = false;
         NetResult<NetworkRepository::Json> reply =
-            co_await NetworkRepository::instance().preOrderInfo(busiOrderId, pushText(table->tableId), options);
+            co_await DineInCheckoutApi::instance().preOrderInfo(busiOrderId, pushText(table->tableId), options);
         if (!reply || !reply->has_value())
             co_return std::nullopt;
         const NetworkRepository::Json &bill = reply->value();

@@ -7,6 +7,8 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/goods/create_goods_entity.h"
@@ -353,7 +355,7 @@ QCoro::Task<> AddCommodityLogic::queryGoodsDetail(QString spuId)
 {
     QPointer<AddCommodityLogic> self(this);
     const NetworkRepository::Text id = spuId;
-    const std::optional<QueryGoodsDetailEntity> reply = co_await NetworkRepository::instance().queryGoodsDetail(id);
+    const std::optional<QueryGoodsDetailEntity> reply = co_await GoodsApi::instance().queryGoodsDetail(id);
     if (!self || !reply || !reply->detail)
         co_return;
     const QueryGoodsDetailEntityDetail &d = *reply->detail;
@@ -616,7 +618,7 @@ QCoro::Task<> AddCommodityLogic::_save(QString spuId)
         if (done) {
             // The selling screens show the new values from the goods cache.
             const NetworkRepository::Text id = spuId;
-            const std::optional<GoodsSpuEntity> spu = co_await NetworkRepository::instance().queryGoodsSpu(id);
+            const std::optional<GoodsSpuEntity> spu = co_await GoodsApi::instance().queryGoodsSpu(id);
             if (spu && spu->detail)
                 CacheService::instance().addGoodsDetailByMap(spuId, *spu->detail);
             toastCenter("commodity_editCommoditySuccess");

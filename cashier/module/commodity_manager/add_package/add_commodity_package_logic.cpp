@@ -6,6 +6,7 @@
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/goods/creat_goods_package_data.h"
@@ -266,7 +267,7 @@ QCoro::Task<> AddCommodityPackageLogic::queryGoodsDetail(QString id)
     spuId = id;
     QPointer<AddCommodityPackageLogic> self(this);
     const NetworkRepository::Text asked = id;
-    const std::optional<QueryGoodsPackageEntity> reply = co_await NetworkRepository::instance().queryGoodsPackage(asked);
+    const std::optional<QueryGoodsPackageEntity> reply = co_await GoodsApi::instance().queryGoodsPackage(asked);
     if (!self || !reply || !reply->detail)
         co_return;
     const query_goods_package::Detail &d = *reply->detail;
@@ -432,7 +433,7 @@ QCoro::Task<> AddCommodityPackageLogic::addgoodList(QString id)
     const bool edited = !spuId.isEmpty();
     QPointer<AddCommodityPackageLogic> self(this);
     const NetworkRepository::Text asked = id;
-    const std::optional<QueryGoodsPackageEntity> reply = co_await NetworkRepository::instance().queryGoodsPackage(asked);
+    const std::optional<QueryGoodsPackageEntity> reply = co_await GoodsApi::instance().queryGoodsPackage(asked);
     // A set meal the server no longer gives is not put into the selling screens half-empty.
     if (!reply || !reply->detail)
         co_return;

@@ -4,6 +4,8 @@
 #include "intl/messages_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
 #include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/download_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/entity/goods/create_goods_entity.h"
 #include "pub/entity/goods/excel_create_goods_entity.h"
@@ -87,7 +89,7 @@ QCoro::Task<> ExcelCreateGoodsDialogState::downloadTask()
         Q_EMIT self->changed();
     };
     const std::optional<NetReply> reply =
-        co_await NetworkRepository::instance().downloadExampleUrl(url, *path, token, onProgress);
+        co_await DownloadApi::instance().downloadExampleUrl(url, *path, token, onProgress);
     // A closed dialog, or a download replaced by a newer one, reports nothing.
     if (!self || token->isCancelled() || self->_cancelToken != token)
         co_return;
@@ -126,7 +128,7 @@ QCoro::Task<> ExcelCreateGoodsDialogState::uploadTask()
     Q_EMIT changed();
     const QString filePath = _filePath;
     std::optional<ExcelCreateGoodsEntity> answer;
-    const std::optional<CreateGoodsEntity> stored = co_await NetworkRepository::instance().upload(filePath);
+    const std::optional<CreateGoodsEntity> stored = co_await DeviceApi::instance().upload(filePath);
     if (stored && stored->detail && !stored->detail->isEmpty())
         answer = co_await GoodsEditApi::instance().excelCreateGoods(*stored->detail);
     if (!self)

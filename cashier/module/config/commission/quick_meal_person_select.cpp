@@ -2,7 +2,7 @@
 
 #include "module/config/checkout_rules.h"
 #include "module/config/commission/quick_meal_dialog_utils.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "pub/manager/user_info_manager.h"
 
 #include <QPointer>
@@ -25,7 +25,7 @@ QuickMealCommissionNotifier &QuickMealCommissionNotifier::instance()
 
 QCoro::Task<std::optional<QList<StaffInfo>>> QuickMealCommissionNotifier::fetchStaffList()
 {
-    const std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getStaffList();
+    const std::optional<StaffListEntity> reply = co_await LoginApi::instance().getStaffList();
     if (!reply || !reply->rows || reply->rows->isEmpty())
         co_return std::nullopt;
     const QList<StaffInfo> rows = *reply->rows;

@@ -4,7 +4,7 @@
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
 #include "module/config/order_code/order_code_cart.h"
-#include "net/network_repository.h"
+#include "net/repository/table_order_api.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "utils/app_clock.h"
@@ -88,7 +88,7 @@ QCoro::Task<bool> AdvanceTableListLogic::refreshApi()
 {
     QPointer<AdvanceTableListLogic> self(this);
     reset();
-    const auto reply = co_await NetworkRepository::instance().queryAllTableNet();
+    const auto reply = co_await TableOrderApi::instance().queryAllTableNet();
     if (!self)
         co_return false;
     groups.clear();

@@ -4,7 +4,7 @@
 #include "module/config/goods_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_binding_util.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/takeaway_store_api.h"
 #include "pub/entity/codes/takeaway_store_codes.h"
 #include "pub/entity/takeaway/takeout_info.h"
@@ -191,11 +191,11 @@ QCoro::Task<> BoothEditMenuDetailLogic::getListGoodsNew()
 {
     QPointer<BoothEditMenuDetailLogic> self(this);
     const int opening = _opening;
-    NetworkRepository::ListGoodsNewOptions options;
+    GoodsApi::ListGoodsNewOptions options;
     // Set meals are not bound to stalls.
     options.notReturnPackage = QStringLiteral("1");
     options.source = _source;
-    NetResult<ListGoodsInfo> reply = co_await NetworkRepository::instance().listGoodsNew(std::move(options));
+    NetResult<ListGoodsInfo> reply = co_await GoodsApi::instance().listGoodsNew(std::move(options));
     if (!self || opening != self->_opening || !reply)
         co_return;
     self->applyGoods(reply->has_value() ? (*reply)->rows.value_or(QList<BoothMenuGoodList>()) : QList<BoothMenuGoodList>());

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "net/repository/deposit_api.h"
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/ext/int_formating.h"
@@ -63,7 +64,7 @@ QString EarnestMoneyDetailViewModel::_allCreatorsName() const
 QCoro::Task<> EarnestMoneyDetailViewModel::fetchStaffList()
 {
     QPointer<EarnestMoneyDetailViewModel> self(this);
-    const std::optional<StaffListEntity> reply = co_await NetworkRepository::instance().getallStaffList();
+    const std::optional<StaffListEntity> reply = co_await LoginApi::instance().getallStaffList();
     if (!self || !reply || !reply->rows || reply->rows->isEmpty())
         co_return;
     QList<StaffInfo> options{StaffInfo(_allCreatorsName())};

@@ -34,7 +34,7 @@
 #include "module/quick_meal/quick_meal_operation_panel_utils.h"
 #include "module/quick_meal/quick_meal_providers.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/entity/request/request_first_pay.h"
 #include "pub/ext/int_formating.h"
 #include "pub/log/log_work.h"
@@ -291,7 +291,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
     request.commissionStaffId = std::move(commissionStaffId);
     request.commissionStaffName = std::move(commissionStaffName);
     const QString body = requestGoodsCalculateToJson(request);
-    const auto reply = co_await NetworkRepository::instance().submitOrder(body, showLoading);
+    const auto reply = co_await PayFirstOrderApi::instance().submitOrder(body, showLoading);
     if (reply) {
         const std::optional<QString> id = *reply ? (*reply)->detail : std::nullopt;
         if (!OptionalText::filled(id)) {
@@ -383,7 +383,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
                                                          requestPayId, amount, method.paymentName.value_or(QString()));
     pending.firstPayment = FastFoodPay::checkout().payList().isEmpty();
     co_await PendingPaymentBook::keep(pending);
-    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, args.showLoading);
+    const auto reply = co_await PayFirstOrderApi::instance().firstPayPay(body, args.showLoading);
     const std::optional<ErrorEntity> answeredError = paymentReplyError(reply);
     const std::optional<QString> answeredStatus = paymentReplyStatus(reply);
     co_await PendingPaymentBook::answered(requestPayId, answeredError, answeredStatus);
@@ -583,7 +583,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
     pay.paymentNameId = QStringLiteral("1");
     pay.requestPayId = request;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(pay)));
-    const auto reply = co_await NetworkRepository::instance().firstPayPay(body, true);
+    const auto reply = co_await PayFirstOrderApi::instance().firstPayPay(body, true);
     if (reply) {
         finishOrder();
         co_return;
@@ -621,13 +621,13 @@ QCoro::Task<> QuickMealCheckoutPayUtils::finishOrder(FinishArgs args)
     isFinishingOrder = true;
     const auto done = qScopeGuard([] { isFinishingOrder = false; });
     const std::optional<QString> orderId = currentFastFoodOrderId();
-    NetworkRepository::FinishOrderOptions options;
+    PayFirstOrderApi::FinishOrderOptions options;
     FinishRequest::putDepositSettlement(options, args.tessaryDepositList, args.printEarnestRefundTicket, args.refundMethod);
     options.showLoading = args.showLoading;
     options.verificationList = QStringList(advanceCouponProvider().state().keys());
     const QString print = FastFoodPay::checkout().isPrintAccountTicket();
     const QString invoice = FastFoodPay::checkout().isOpenInvoice();
-    const auto reply = co_await NetworkRepository::instance().finishOrder(orderId, print, invoice, options);
+    const auto reply = co_await PayFirstOrderApi::instance().finishOrder(orderId, print, invoice, options);
     isFinishingOrder = false;
     if (!reply)
         co_return;

@@ -33,7 +33,8 @@
 #include "module/config/optional_text.h"
 #include "module/config/voucher_scan_hooks.h"
 #include "module/quick_meal/checkout/quick_meal_pay_support.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "net/repository/credit_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/entity/order/after_pay_list_entity.h"
@@ -59,7 +60,7 @@ using Utils = QuickMealCheckoutPayUtils;
 // Closes the order on the server; the order id goes when the request completes.
 QCoro::Task<> closeFastFoodOrder(std::optional<QString> orderId, bool clearToNull)
 {
-    co_await NetworkRepository::instance().closeOrder(orderId.value_or(QString()));
+    co_await PayFirstOrderApi::instance().closeOrder(orderId.value_or(QString()));
     FastFoodPay::checkout().setBusiOrderId(clearToNull ? std::nullopt : std::optional<QString>(QString()));
 }
 
@@ -158,7 +159,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_showScanWaitDialog(PayTypeInfo method,
 
 QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QString requestPayId, PayRowsInfo row)
 {
-    const auto reply = co_await NetworkRepository::instance().queryPayStatus(
+    const auto reply = co_await PayFirstOrderApi::instance().queryPayStatus(
         row.busiOrderId.value_or(QString()), row.payId.value_or(QString()), requestPayId);
     if (!reply) {
         const ErrorEntity error = reply.error();
@@ -170,7 +171,7 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::_scanQuery(PayTypeInfo method, QStr
         if (error.retCode != ReplyCode::payStatusQueryFailed)
             co_return false;
         if (FastFoodPay::checkout().payList().isEmpty() && FastFoodPay::checkout().depositPayList().isEmpty()) {
-            co_await NetworkRepository::instance().closeOrder(row.busiOrderId.value_or(QString()));
+            co_await PayFirstOrderApi::instance().closeOrder(row.busiOrderId.value_or(QString()));
             FastFoodPay::checkout().setBusiOrderId(QString());
         }
         _closeTopDialog();
@@ -271,7 +272,7 @@ QCoro::Task<> QuickMealCheckoutPayUtils::queryPayList()
     const std::optional<QString> orderId = FastFoodPay::checkout().busiOrderId();
     if (!OptionalText::filled(orderId))
         co_return;
-    const auto reply = co_await NetworkRepository::instance().queryPayList(orderId);
+    const auto reply = co_await DineInCheckoutApi::instance().queryPayList(orderId);
     if (!reply || !reply->has_value())
         co_return;
     const auto read = AfterQueryPayListEntity::fromJson(**reply);
@@ -353,8 +354,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelPayment(PayRowsInfo row, bool isR
             co_await closeFastFoodOrder(orderId, true);
         co_return;
     }
-    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
-                                                                            row.payId, std::nullopt);
+    const auto reply = co_await PayFirstOrderApi::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                           row.payId, std::nullopt);
     if (!reply)
         co_return;
     _removePayList(row, isReduce);
@@ -373,8 +374,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::cancelScanPayment(PayRowsInfo row, QStr
     }
     isCancellingPayment = true;
     const auto done = qScopeGuard([] { isCancellingPayment = false; });
-    const auto reply = co_await NetworkRepository::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
-                                                                            row.payId, refundReason);
+    const auto reply = co_await PayFirstOrderApi::instance().cancelPayment(row.amount.value_or(0), row.busiOrderId,
+                                                                           row.payId, refundReason);
     if (!reply)
         co_return;
     _closeTopDialog();

@@ -1,7 +1,7 @@
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/entity/codes/goods_group_type.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
@@ -27,7 +27,7 @@ QCoro::Task<std::optional<QList<GoodsSpuTotal>>> QuickMealGoodsNotifier::listGoo
     // Held for the whole load: the views that watch the state may come and go meanwhile.
     const std::shared_ptr<NetStateViewNotifier> state = NetStateViewNotifier::netStateViewNotifierProvider();
     state->postRepositoryLoadingState();
-    const std::optional<ListGoodsSpu> reply = co_await NetworkRepository::instance().getListGoodsSpuNet();
+    const std::optional<ListGoodsSpu> reply = co_await GoodsApi::instance().getListGoodsSpuNet();
     if (!reply || !reply->rows || reply->rows->isEmpty()) {
         state->postRepositoryEmptyState();
         co_return std::nullopt;

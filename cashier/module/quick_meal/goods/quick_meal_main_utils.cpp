@@ -10,7 +10,7 @@
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/event/event_bus_util.h"
 #include "pub/service/cache_service.h"
 #include "pub/service/goods_stock_events.h"
@@ -58,7 +58,7 @@ void QuickMealMainUtils::_onlyModifyGoodsDetail(const MqttGoodsContent &content)
 
 QCoro::Task<> QuickMealMainUtils::_fetchNewGoodsListSpu(QStringList spuIds)
 {
-    const auto result = co_await NetworkRepository::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, spuIds);
+    const auto result = co_await GoodsApi::instance().getGoodsListSpuBySkuOrSpu(std::nullopt, spuIds);
     if (!result || !result->has_value() || !(*result)->rows || (*result)->rows->isEmpty())
         co_return;
     const QList<NewGoodsInfo> rows = *(*result)->rows;

@@ -1,6 +1,6 @@
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
 #include "pub/entity/codes/stock_codes.h"
@@ -106,7 +106,7 @@ QCoro::Task<> SellClearLogic::fetchApi(bool refresh)
         _netState->postRepositoryLoadingState();
     const QStringList types = pageSpuTypes();
     NetResult<PackageGoodsSelectionList> answer =
-        co_await NetworkRepository::instance().packageGoodsSelectionListResult(types);
+        co_await GoodsApi::instance().packageGoodsSelectionListResult(types);
     if (!self)
         co_return;
     std::optional<PackageGoodsSelectionList> reply = answer ? answer->take() : std::nullopt;

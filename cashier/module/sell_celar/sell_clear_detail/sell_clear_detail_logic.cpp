@@ -6,7 +6,7 @@
 #include "module/sell_celar/sell_celar_dialogs.h"
 #include "module/sell_celar/sell_clear/sell_clear_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/entity/codes/stock_codes.h"
@@ -56,7 +56,7 @@ void SellClearDetailLogic::open(const QVariantMap &args)
 QCoro::Task<> SellClearDetailLogic::loadGoodsDetail(QString spuId)
 {
     QPointer<SellClearDetailLogic> self(this);
-    const std::optional<GoodsSpuEntity> reply = co_await NetworkRepository::instance().queryGoodsSpu(spuId);
+    const std::optional<GoodsSpuEntity> reply = co_await GoodsApi::instance().queryGoodsSpu(spuId);
     if (!self)
         co_return;
     if (!reply || !reply->detail) {

@@ -2,7 +2,8 @@
 
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
+#include "net/repository/login_api.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/provider/phone_number_rule.h"
 #include "utils/app_toast.h"
@@ -118,7 +119,7 @@ QCoro::Task<> StaffPermissionViewModel::sendSmsCodeTask()
     _set({.sendMsgIsEnable = false});
     const QString dial = _state.countryVoList.countryDialCode.value_or(QStringLiteral("86"));
     const QString mobile = _userName.text().trimmed();
-    const bool sent = co_await NetworkRepository::instance().sendSmsCode(mobile, dial);
+    const bool sent = co_await DeviceApi::instance().sendSmsCode(mobile, dial);
     if (!self)
         co_return;
     if (sent)
@@ -174,7 +175,7 @@ QCoro::Task<bool> StaffPermissionViewModel::startAuth(QString resourceCode)
 QCoro::Task<bool> StaffPermissionViewModel::postLoginInfo(LoginRequestEntity request)
 {
     // The repository encrypts the request in place; it lives in this frame for the whole call.
-    const std::optional<StaffPermissionAuthResultModel> answer = co_await NetworkRepository::instance().loginAuth(request);
+    const std::optional<StaffPermissionAuthResultModel> answer = co_await LoginApi::instance().loginAuth(request);
     if (!answer)
         co_return false;
     if (answer->authorised()) {

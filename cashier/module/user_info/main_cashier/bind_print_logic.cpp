@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/user_info/user_info_dialogs.h"
-#include "net/network_repository.h"
+#include "net/repository/device_api.h"
 #include "pub/entity/codes/bind_print_type.h"
 #include "pub/manager/add_device_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -45,10 +45,10 @@ QCoro::Task<> BindPrintLogic::change(bool value)
         go = confirmed.value_or(false);
     }
     if (go && self) {
-        NetworkRepository::UpdateDeviceOptions options;
+        DeviceApi::UpdateDeviceOptions options;
         options.showLoading = true;
         const QString code = value ? QString(BindPrintType::mainCashier) : QString(BindPrintType::unBind);
-        const auto result = co_await NetworkRepository::instance().updateDevice(code, options);
+        const auto result = co_await DeviceApi::instance().updateDevice(code, options);
         if (result.has_value()) {
             if (self)
                 self->setBound(value);

@@ -1,7 +1,7 @@
 #include "module/user_info/password/change_psw_dialog_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/login_api.h"
 #include "utils/app_toast.h"
 
 #include <QPointer>
@@ -113,7 +113,7 @@ QCoro::Task<bool> ChangePswDialogLogic::runUpdatePwd()
     QPointer<ChangePswDialogLogic> self(this);
     const QString fresh = _newPwd.trimmed();
     const QString current = _currentPwd.trimmed();
-    const bool changed = co_await NetworkRepository::instance().updatePwd(fresh, current);
+    const bool changed = co_await LoginApi::instance().updatePwd(fresh, current);
     if (!changed || !self)
         co_return false;
     AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_editPasswordSuccess")));

@@ -2,7 +2,7 @@
 #include "utils/json_guard.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/print_api.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/printer/blu/blu_printer_manager.h"
@@ -421,9 +421,9 @@ QCoro::Task<bool> PrinterTestPrint::testTsplUsbPrinter(PrinterTestParameter p)
 QCoro::Task<bool> PrinterTestPrint::testCloudPrinter(PrinterTestParameter p)
 {
     const QString printType = p.isLabel() ? QStringLiteral("1") : QStringLiteral("0");
-    const bool ok = co_await NetworkRepository::instance().printTestTicket(p.deviceName, QStringLiteral("0"), printType,
-                                                                           p.brandType, p.deviceModel, p.paperWidth,
-                                                                           p.deviceKey, p.deviceSn);
+    const bool ok = co_await PrintApi::instance().printTestTicket(p.deviceName, QStringLiteral("0"), printType,
+                                                                  p.brandType, p.deviceModel, p.paperWidth,
+                                                                  p.deviceKey, p.deviceSn);
     if (ok)
         toast(QStringLiteral("form_requestSuccess"));
     co_return ok;

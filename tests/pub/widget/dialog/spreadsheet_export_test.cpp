@@ -6,7 +6,7 @@
 #include "temp_home.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/download_api.h"
 #include "pub/widget/dialog/spreadsheet_export.h"
 
 #include <QDir>
@@ -52,8 +52,8 @@ struct SpreadsheetExportTest : PipelineTest {
     {
         const QString path = kSheetExportPath;
         const QString file = target();
-        return QCoro::waitFor(NetworkRepository::instance().exportExcelUrl(path, file, makeCancelToken(),
-                                                                           entity::Json::object(), {}));
+        return QCoro::waitFor(DownloadApi::instance().exportExcelUrl(path, file, makeCancelToken(),
+                                                                     entity::Json::object(), {}));
     }
     QStringList toastTexts() const
     {
@@ -187,7 +187,7 @@ TEST_F(SpreadsheetExportTest, theChosenFolderIsMadeOrTheCashierIsTold)
     EXPECT_TRUE(QFileInfo(nested).absoluteDir().exists());
     server.setReply(kSheetExportPath, FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"));
     const std::optional<NetReply> answer = QCoro::waitFor(
-        NetworkRepository::instance().exportExcelUrl(kSheetExportPath, nested, makeCancelToken(), entity::Json::object(), {}));
+        DownloadApi::instance().exportExcelUrl(kSheetExportPath, nested, makeCancelToken(), entity::Json::object(), {}));
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(SpreadsheetExport::keep(answer, nested, QStringLiteral("test")));
     EXPECT_EQ(savedBytes(nested), QByteArray("XLS"));

@@ -1,7 +1,7 @@
 #include "module/commodity_manager/add_commodity/choosers/commodity_select_type_logic.h"
 
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/stall_api.h"
 #include "pub/entity/codes/stall_type.h"
 #include "pub/entity/goods/list_goods_box_entity.h"
@@ -139,7 +139,7 @@ QCoro::Task<> CommoditySelectTypeLogic::fetchApi()
     Q_EMIT updated();
     QPointer<CommoditySelectTypeLogic> self(this);
     const CommoditySelectType kind = seclectType;
-    NetworkRepository &repo = NetworkRepository::instance();
+    GoodsApi &repo = GoodsApi::instance();
     std::optional<Rows> rows;
     switch (kind) {
     case CommoditySelectType::groupType: {

@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 
@@ -41,7 +41,7 @@ void AddMethodLogic::handOver(const QList<Goods> &handed)
 
 QCoro::Task<std::optional<AddMethodLogic::Library>> AddMethodLogic::fetchLibrary()
 {
-    return NetworkRepository::instance().listGoodsMethodGroup();
+    return GoodsApi::instance().listGoodsMethodGroup();
 }
 
 void AddMethodLogic::emptyGroupToast() { AppToast::showToastCenter(Messages::text(MethodSide::emptyGroupToast)); }

@@ -1,7 +1,7 @@
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 
 #include "module/commodity_manager/commodity_manager_dialogs.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/decimal_utils.h"
@@ -108,7 +108,7 @@ QCoro::Task<> SelectFixedCommodityLogic::fetchApi()
     // Every goods type.
     const std::optional<QStringList> everyType;
     const std::optional<PackageGoodsSelectionList> reply =
-        co_await NetworkRepository::instance().packageGoodsSelectionList(everyType);
+        co_await GoodsApi::instance().packageGoodsSelectionList(everyType);
     if (!self || !reply)
         co_return;
     goodsGroupList = reply->rows;

@@ -2,7 +2,7 @@
 
 #include "module/commodity_manager/add_package/pickers/select_fixed_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "pub/entity/codes/num_selection_type.h"
 #include "pub/entity/goods/list_package_set_entity.h"
 #include "pub/provider/currency_symbol.h"
@@ -109,7 +109,7 @@ void SelectOptionalCommodityLogic::removeGroup(int index)
 QCoro::Task<> SelectOptionalCommodityLogic::fetchApi()
 {
     QPointer<SelectOptionalCommodityLogic> self(this);
-    const std::optional<ListPackageSetEntity> reply = co_await NetworkRepository::instance().listPackageSet();
+    const std::optional<ListPackageSetEntity> reply = co_await GoodsApi::instance().listPackageSet();
     if (!self || !reply)
         co_return;
     packageSetList = reply->rows;

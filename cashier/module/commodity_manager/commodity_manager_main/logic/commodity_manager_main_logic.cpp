@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
+#include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/goods_sale_status.h"
@@ -190,7 +190,7 @@ void CommodityManagerMainLogic::init()
 QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
 {
     QPointer<CommodityManagerMainLogic> self(this);
-    NetResult<GoodsCatalogue> reply = co_await NetworkRepository::instance().listGoodsCatalogue();
+    NetResult<GoodsCatalogue> reply = co_await GoodsApi::instance().listGoodsCatalogue();
     if (!self)
         co_return reply.has_value();
     if (!reply) {

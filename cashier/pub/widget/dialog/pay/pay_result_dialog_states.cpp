@@ -3,7 +3,8 @@
 #include "pub/widget/dialog/pay/unresolved_payment.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -85,7 +86,7 @@ QCoro::Task<> PayQueryTimeoutDialogState::_cancelPay()
     if (in.model == BusinessModel::afterPay) {
         _setBusy(true);
         timeoutPayLog(QStringLiteral("发起撤销付款(revokePostOrderPay)"));
-        auto revoked = co_await NetworkRepository::instance().revokePostOrderPay(in.payId);
+        auto revoked = co_await DineInCheckoutApi::instance().revokePostOrderPay(in.payId);
         timeoutPayLog(QStringLiteral("获取撤销付款结果(revokePostOrderPay)"));
         if (!self)
             co_return;
@@ -108,7 +109,7 @@ QCoro::Task<> PayQueryTimeoutDialogState::_cancelPay()
     _setBusy(true);
     timeoutPayLog(QStringLiteral("发起撤销付款(cancelPayment)"));
     AdvancePayOutcome::setCancelPayment(quick, true);
-    auto refunded = co_await NetworkRepository::instance().cancelPayment(in.amount.value_or(0), in.busiOrderId, in.payId);
+    auto refunded = co_await PayFirstOrderApi::instance().cancelPayment(in.amount.value_or(0), in.busiOrderId, in.payId);
     AdvancePayOutcome::setCancelPayment(quick, false);
     timeoutPayLog(QStringLiteral("获取撤销付款结果(cancelPayment)"));
     if (self)

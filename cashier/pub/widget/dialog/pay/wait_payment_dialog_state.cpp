@@ -4,7 +4,8 @@
 #include "pub/entity/codes/pay_status.h"
 #include "pub/service/pending_payment_book.h"
 #include "intl/messages.h"
-#include "net/network_repository.h"
+#include "net/repository/dine_in_checkout_api.h"
+#include "net/repository/pay_first_order_api.h"
 #include "pub/log/log_work.h"
 #include "pub/log/unset_seam_log.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -147,7 +148,7 @@ void removePayListByPayId(bool quickMeal, const QString &payId)
 
 QCoro::Task<> closeAndForgetOrder(bool quickMeal, QString busiOrderId)
 {
-    co_await NetworkRepository::instance().closeOrder(busiOrderId);
+    co_await PayFirstOrderApi::instance().closeOrder(busiOrderId);
     // Looked up again: the checkout may have closed while the order was being closed.
     if (quickMeal) {
         if (QuickMealCheckoutPort *port = quickPort())
@@ -276,7 +277,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayStatus(QString busiOrderId)
     QPointer<WaitPaymentDialogState> self(this);
     const std::optional<QString> payId = _in.payId;
     const QString requestPayId = _in.requestPayId;
-    auto reply = co_await NetworkRepository::instance().queryPayStatus(busiOrderId, payId, requestPayId);
+    auto reply = co_await PayFirstOrderApi::instance().queryPayStatus(busiOrderId, payId, requestPayId);
     // One outcome per dialog: replies after it, or after the dialog closed, are dropped.
     if (!self || _outcomeTaken)
         co_return;
@@ -361,7 +362,7 @@ QCoro::Task<> WaitPaymentDialogState::_queryPayResult(std::optional<QString> pay
     QPointer<WaitPaymentDialogState> self(this);
     const QString busiOrderId = _in.busiOrderId;
     const QString requestPayId = _in.requestPayId;
-    auto reply = co_await NetworkRepository::instance().queryPayResult(busiOrderId, payId, requestPayId);
+    auto reply = co_await DineInCheckoutApi::instance().queryPayResult(busiOrderId, payId, requestPayId);
     if (!self || _outcomeTaken)
         co_return;
     payLog(QStringLiteral("查询支付状态(调用queryPayStatus)，开始时间：") + QString::number(_startMs));
