@@ -12,7 +12,6 @@
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
 #include "net/repository/kitchen_display_api.h"
 #include "pub/entity/kds/kds_card_item_list.h"
 #include "net/socket/web_socket_server_handle.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-// Every record the network repository reads or takes, for the code that defines its operations
-// (and the fakes that stand in for it): callers include only the records they use.
+// Every record the server areas read or take, for the code that defines their operations (and the
+// fakes that stand in for them): callers include only the records they use.
 
-#include "net/network_repository.h"
 #include "pub/entity/call_number/call_food_pick_up_call_number_model.h"
 #include "pub/entity/call_number/call_food_pick_up_config.h"
 #include "pub/entity/cart/return_goods_calculate_entity.h"

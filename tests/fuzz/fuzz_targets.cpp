@@ -6,7 +6,6 @@
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/mqtt_link_hooks.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
 #include "net/repository/kitchen_display_api.h"
 #include "net/socket/web_socket_server.h"
 #include "net/socket/web_socket_server_handle.h"

@@ -15,7 +15,6 @@
 
 #include "net/local/local_repository.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
 #include "net/repository/credit_api.h"
 #include "net/repository_hooks.h"
 #include "net/request_identity.h"
@@ -54,15 +53,13 @@ private:
     QStringList *_paths;
 };
 
-inline NetworkRepository &repo() { return NetworkRepository::instance(); }
-
 // Arguments of one case, read from its JSON map.
 class Args {
 public:
     explicit Args(json value) : _v(std::move(value)) {}
 
     bool has(const char *key) const { return _v.is_object() && _v.contains(key); }
-    NetworkRepository::Text t(const char *key) const
+    ServerArea::Text t(const char *key) const
     {
         if (!has(key) || _v[key].is_null())
             return std::nullopt;
@@ -138,15 +135,7 @@ inline QString describe(const CreditRepaymentAnswer &answer) { return describe(a
 
 using Call = std::function<QCoro::Task<QString>(Args &)>;
 
-#define OP(name, call)                                                                                                 \
-    {                                                                                                                  \
-        #name, [](Args &a) -> QCoro::Task<QString> {                                                                   \
-            (void)a;                                                                                                   \
-            co_return describe(co_await repo().call);                                                                  \
-        }                                                                                                              \
-    }
-
-// The same for an operation of one server area's own interface (`area::instance()`).
+// One row of a golden table: the case name and the call on the area's instance (`area::instance()`).
 #define AREA_OP(area, name, call)                                                                                      \
     {                                                                                                                  \
         #name, [](Args &a) -> QCoro::Task<QString> {                                                                   \

@@ -2,7 +2,6 @@
 
 #include "module/account_manager/credit_bill_list_provider.h"
 #include "module/account_manager/kept_for_the_run.h"
-#include "net/network_repository.h"
 #include "net/repository/credit_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/int_formating.h"
@@ -101,7 +100,7 @@ QCoro::Task<> AccountManagerUserListProvider::getUserList(bool refresh, std::opt
         _filter = nameOrMobile;
     }
     const quint64 sequence = _sequence;
-    const NetworkRepository::Text filter = _filter;
+    const ServerArea::Text filter = _filter;
     co_await _pager->requestData(refresh);
     if (!self)
         co_return;
@@ -128,7 +127,7 @@ AccountManagerDeleteProvider &AccountManagerDeleteProvider::instance()
 
 QCoro::Task<bool> AccountManagerDeleteProvider::deleteUser(QString creditUserId)
 {
-    const NetworkRepository::Text id = creditUserId;
+    const ServerArea::Text id = creditUserId;
     const bool deleted = co_await CreditApi::instance().deletedCreditUser(id);
     if (deleted)
         co_await _list->getUserList(true);

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/account_manager/kept_for_the_run.h"
-#include "net/network_repository.h"
 #include "net/repository/download_api.h"
 #include "pub/widget/dialog/file_dialog_service.h"
 #include "pub/widget/dialog/spreadsheet_export.h"
@@ -75,7 +74,7 @@ QCoro::Task<> AccountManagerDetailListProvider::exportListCashierOrder(QString n
     if (!nameOrMobile.isEmpty())
         body["nameOrMobile"] = nameOrMobile.toStdString();
     CancelTokenPtr token = makeCancelToken();
-    NetworkRepository::Progress progress = SpreadsheetExport::progressToasts(token);
+    ServerArea::Progress progress = SpreadsheetExport::progressToasts(token);
     const QString exportPath = QStringLiteral("order/orderSale/v1/exportCreditListList");
     const QString filePath = *path;
     const std::optional<NetReply> reply =

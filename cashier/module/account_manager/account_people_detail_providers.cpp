@@ -1,7 +1,6 @@
 #include "module/account_manager/account_people_detail_providers.h"
 
 #include "module/account_manager/kept_for_the_run.h"
-#include "net/network_repository.h"
 #include "net/repository/credit_api.h"
 #include "pub/entity/credit/query_credit_user_info_entity.h"
 
@@ -25,7 +24,7 @@ QCoro::Task<> AccountPeopleDetailProvider::setCreditUserId(CreditUserList row)
         _state.reset();
         Q_EMIT stateChanged();
     }
-    const NetworkRepository::Text userId = id;
+    const ServerArea::Text userId = id;
     const std::optional<QueryCreditUserInfoEntity> reply = co_await CreditApi::instance().queryCreditUserInfo(userId);
     if (!self || sequence != _sequence)
         co_return;

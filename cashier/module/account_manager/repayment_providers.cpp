@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/account_manager/kept_for_the_run.h"
-#include "net/network_repository.h"
 #include "net/repository/credit_api.h"
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
@@ -155,13 +154,13 @@ QCoro::Task<RepaymentOutcome> PayStyleSelectProvider::creditRepayment(std::optio
     // The state as confirmed: what is sent does not change while the request runs.
     const RepaymentState sent = _state;
     const PayTypeInfo method = sent.selectedPayType.value_or(PayTypeInfo());
-    const NetworkRepository::Text cashierType =
+    const ServerArea::Text cashierType =
         QString(method.paymentType == PaymentType::cash ? RepaymentCashierType::cash : RepaymentCashierType::scan);
-    const NetworkRepository::Text code = authCode;
-    const NetworkRepository::Text userId = sent.creditUserId;
-    const NetworkRepository::Text discount = sent.discountAmount;
-    const NetworkRepository::Text repay = sent.repayAmount;
-    const NetworkRepository::Text total = sent.totalAmount;
+    const ServerArea::Text code = authCode;
+    const ServerArea::Text userId = sent.creditUserId;
+    const ServerArea::Text discount = sent.discountAmount;
+    const ServerArea::Text repay = sent.repayAmount;
+    const ServerArea::Text total = sent.totalAmount;
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login what the server shows of this customer.
     const MoneyAction kept =

@@ -14,7 +14,6 @@
 #include "module/member/member_dialogs.h"
 #include "module/member/member_information_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/dine_in_checkout_api.h"
 #include "net/repository/voucher_api.h"
 #include "pub/constants/flag_codes.h"

@@ -11,7 +11,6 @@
 #include "module/change_shift/open_shift_dialog_utils.h"
 #include "module/change_shift/shift_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/shift_api.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/currency_symbol.h"

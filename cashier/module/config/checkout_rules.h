@@ -7,7 +7,7 @@
 // keeps its own state and its own calls to the server; it asks these rules where they are the same.
 
 #include "module/staff_permission/model/staff_permission_type.h"
-#include "net/network_repository.h"
+#include "net/repository/order_finish_options.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/entity/codes/voice_play_pay_type.h"

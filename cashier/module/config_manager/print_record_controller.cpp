@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/print_api.h"
 #include "net/repository/order_record_api.h"
 #include "net/repository/stall_api.h"
@@ -210,11 +209,11 @@ QCoro::Task<bool> PrintRecordController::listPrintFlow(bool isRefresh)
     const qint64 offset = paging->offset();
     const qint64 limit = pageSize;
     // The filters as they stand now, named before the call (nothing built inside an awaited call).
-    const NetworkRepository::Text orderId = _state->orderIdController()->text().trimmed();
-    const NetworkRepository::Text shortCode = _state->shortCodeController()->text().trimmed();
-    const NetworkRepository::Text tableNo = _state->tableNoController()->text().trimmed();
-    const NetworkRepository::Text ticketName = _state->ticketName.trimmed();
-    const NetworkRepository::Text ticketType = _state->ticketType.trimmed();
+    const ServerArea::Text orderId = _state->orderIdController()->text().trimmed();
+    const ServerArea::Text shortCode = _state->shortCodeController()->text().trimmed();
+    const ServerArea::Text tableNo = _state->tableNoController()->text().trimmed();
+    const ServerArea::Text ticketName = _state->ticketName.trimmed();
+    const ServerArea::Text ticketType = _state->ticketType.trimmed();
     auto reply = co_await PrintApi::instance().listPrintFlow(offset, limit, orderId, shortCode, tableNo,
                                                              ticketName, ticketType);
     if (!self)

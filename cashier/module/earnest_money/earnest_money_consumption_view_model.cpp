@@ -1,6 +1,5 @@
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 
-#include "net/network_repository.h"
 #include "net/repository/deposit_api.h"
 
 EarnestMoneyConsumptionViewModel &EarnestMoneyConsumptionViewModel::instance()
@@ -17,7 +16,7 @@ void EarnestMoneyConsumptionViewModel::apply(const EarnestMoneyConsumptionState:
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::queryDepositListInPay(QString searchText)
 {
-    const NetworkRepository::Text searchParam = std::move(searchText);
+    const ServerArea::Text searchParam = std::move(searchText);
     const std::optional<entity::Json> answer = co_await DepositApi::instance().queryDepositListInPay(searchParam);
     std::optional<QList<DepositInPayModel>> rows;
     if (answer) {
@@ -47,8 +46,8 @@ void EarnestMoneyConsumptionViewModel::changeSelectedOrder(const DepositInPayMod
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString busiOrderId, QString depositId)
 {
-    const NetworkRepository::Text order = std::move(busiOrderId);
-    const NetworkRepository::Text deposit = std::move(depositId);
+    const ServerArea::Text order = std::move(busiOrderId);
+    const ServerArea::Text deposit = std::move(depositId);
     co_return co_await DepositApi::instance().orderBindDeposit(order, deposit);
 }
 
@@ -57,8 +56,8 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString b
     if (_unbinding.contains(depositId))
         co_return false;
     _unbinding.insert(depositId);
-    const NetworkRepository::Text order = std::move(busiOrderId);
-    const NetworkRepository::Text deposit = depositId;
+    const ServerArea::Text order = std::move(busiOrderId);
+    const ServerArea::Text deposit = depositId;
     const bool released = co_await DepositApi::instance().orderUnBindDeposit(order, deposit);
     // The model lives for the whole run, so it is still there when the answer comes.
     _unbinding.remove(depositId);

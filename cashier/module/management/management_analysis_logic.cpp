@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/member_api.h"
 #include "net/repository/statistics_api.h"
 #include "pub/entity/codes/statistics_pay_type.h"
@@ -83,9 +82,9 @@ QCoro::Task<> ManagementAnalysisLogic::fetchOverview()
 {
     QPointer<ManagementAnalysisLogic> self(this);
     const quint64 sequence = beginRequest(overview);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<BusinessOverviewEntity> reply = co_await StatisticsApi::instance().businessOverview(start, end, type);
     if (self && isLatest(overview, sequence))
         setBusinessOverview(std::move(reply));
@@ -95,9 +94,9 @@ QCoro::Task<> ManagementAnalysisLogic::fetchComposition()
 {
     QPointer<ManagementAnalysisLogic> self(this);
     const quint64 sequence = beginRequest(composition);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<BusinessCompositionEntity> reply =
         co_await StatisticsApi::instance().businessComposition(start, end, type);
     if (!self || !isLatest(composition, sequence))
@@ -110,9 +109,9 @@ QCoro::Task<> ManagementAnalysisLogic::fetchPayNames()
 {
     QPointer<ManagementAnalysisLogic> self(this);
     const quint64 sequence = beginRequest(payNames);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<PayNameStatisticsEntity> reply =
         co_await StatisticsApi::instance().payNameStatistics(start, end, type);
     if (self && isLatest(payNames, sequence))
@@ -123,10 +122,10 @@ QCoro::Task<> ManagementAnalysisLogic::fetchPayTypes()
 {
     QPointer<ManagementAnalysisLogic> self(this);
     const quint64 sequence = beginRequest(payTypes);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
-    const NetworkRepository::Text orderType = QStringLiteral("2");
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
+    const ServerArea::Text orderType = QStringLiteral("2");
     std::optional<PayTypeStatisticsEntity> reply =
         co_await StatisticsApi::instance().payTypeStatistics(start, end, type, orderType);
     if (!self || !isLatest(payTypes, sequence))
@@ -141,9 +140,9 @@ QCoro::Task<> ManagementAnalysisLogic::fetchMembers()
 {
     QPointer<ManagementAnalysisLogic> self(this);
     const quint64 sequence = beginRequest(members);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<OrderStatisticEntity> reply = co_await MemberApi::instance().orderStatistic(end, type, start);
     if (!self || !isLatest(members, sequence))
         co_return;
@@ -194,9 +193,9 @@ QCoro::Task<> ManagementAnalysisLogic::printWithPermissionTask()
 QCoro::Task<> ManagementAnalysisLogic::statisticsPrint()
 {
     // The range is not checked: the server prints what it is given.
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     const bool printed = co_await StatisticsApi::instance().statisticsPrint(start, end, type);
     if (printed)
         AppToast::showToastCenter(Messages::text("form_requestSuccess"));

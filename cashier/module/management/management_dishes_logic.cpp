@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/statistics_api.h"
 #include "pub/constants/flag_codes.h"
 #include "pub/ext/string_ext.h"
@@ -50,9 +49,9 @@ QCoro::Task<> ManagementDishesLogic::fetchApi()
         co_return;
     QPointer<ManagementDishesLogic> self(this);
     const quint64 sequence = beginRequest(statistics);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<ManagementDishesEntity> reply = co_await StatisticsApi::instance().spuStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));
@@ -94,9 +93,9 @@ QCoro::Task<> ManagementDishesLogic::printWithPermissionTask()
 QCoro::Task<> ManagementDishesLogic::spuStatisticsPrint()
 {
     // The server composes the print and sends it to this cashier; success shows nothing.
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     const bool printed = co_await StatisticsApi::instance().spuStatisticsPrint(start, end, type);
     Q_UNUSED(printed)
 }

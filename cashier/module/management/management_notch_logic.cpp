@@ -1,7 +1,6 @@
 #include "module/management/management_notch_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
 #include "net/repository/statistics_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -57,9 +56,9 @@ QCoro::Task<> ManagementNotchLogic::fetchApi()
         co_return;
     QPointer<ManagementNotchLogic> self(this);
     const quint64 sequence = beginRequest(statistics);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<ManagementNotchEntity> reply = co_await StatisticsApi::instance().stallStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));

@@ -1,7 +1,6 @@
 #include "module/management/management_region_logic.h"
 
 #include "module/management/management_list_cells.h"
-#include "net/network_repository.h"
 #include "net/repository/statistics_api.h"
 #include "pub/ext/string_ext.h"
 #include "pub/provider/currency_symbol.h"
@@ -29,9 +28,9 @@ QCoro::Task<> ManagementRegionLogic::fetchApi()
         co_return;
     QPointer<ManagementRegionLogic> self(this);
     const quint64 sequence = beginRequest(statistics);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     std::optional<ManagementRegionEntity> reply = co_await StatisticsApi::instance().areaStatistics(start, end, type);
     if (self && isLatest(statistics, sequence))
         setStatistics(std::move(reply));

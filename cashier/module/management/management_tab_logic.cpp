@@ -1,7 +1,6 @@
 #include "module/management/management_tab_logic.h"
 
 #include "intl/messages.h"
-#include "net/network_repository.h"
 #include "net/repository/download_api.h"
 #include "net/repository/login_api.h"
 #include "net/repository/shift_api.h"
@@ -105,8 +104,8 @@ QCoro::Task<> ManagementTabLogic::queryBusinessTimeRange()
 {
     QPointer<ManagementTabLogic> self(this);
     const quint64 sequence = beginRequest(businessTimeRangeRequest);
-    const NetworkRepository::Text end = _endTimeStr.left(10);
-    const NetworkRepository::Text start = _starTimeStr.left(10);
+    const ServerArea::Text end = _endTimeStr.left(10);
+    const ServerArea::Text start = _starTimeStr.left(10);
     std::optional<QueryBusinessTimeRangeEntity> reply =
         co_await ShiftApi::instance().queryBusinessTimeRange(end, start);
     if (!self || !isLatest(businessTimeRangeRequest, sequence))
@@ -254,7 +253,7 @@ QCoro::Task<> ManagementTabLogic::outputExcel()
         body[key] = value;
     CancelTokenPtr token = makeCancelToken();
     auto lastToast = std::make_shared<qint64>(-1);
-    NetworkRepository::Progress progress = [token, lastToast](qint64 received, qint64 total) {
+    ServerArea::Progress progress = [token, lastToast](qint64 received, qint64 total) {
         if (token->isCancelled())
             return;
         reportProgress(received, total, AppClock::monotonicMs(), *lastToast);

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/management/management_list_cells.h"
-#include "net/network_repository.h"
 #include "net/repository/statistics_api.h"
 #include "pub/ext/double_formating.h"
 #include "pub/ext/string_ext.h"
@@ -85,9 +84,9 @@ QCoro::Task<> ManagementTableLogic::fetchApi()
         co_return;
     QPointer<ManagementTableLogic> self(this);
     const quint64 sequence = beginRequest(statistics);
-    const NetworkRepository::Text start = requestStartTime();
-    const NetworkRepository::Text end = requestEndTime();
-    const NetworkRepository::Text type = _queryTimeType;
+    const ServerArea::Text start = requestStartTime();
+    const ServerArea::Text end = requestEndTime();
+    const ServerArea::Text type = _queryTimeType;
     const QStringList areaIds = _areaIdList;
     std::optional<ManagementTableEntity> reply =
         co_await StatisticsApi::instance().tableStatistics(start, end, type, areaIds);

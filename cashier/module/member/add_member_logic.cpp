@@ -4,7 +4,6 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_list_reload.h"
 #include "module/member/member_inquiry_dialog_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/member_api.h"
 #include "pub/entity/codes/member_password_set.h"
 #include "pub/entity/member/detail_member_entity.h"
@@ -282,7 +281,7 @@ QCoro::Task<> AddMemberLogic::sendUpdate()
     const qint64 sentSex = _sex;
     std::optional<QString> password = addMemberText(payPwd);
     const QString isSetPwd = _usePassword ? QStringLiteral("1") : QStringLiteral("0");
-    const NetResult<NetworkRepository::Json> reply = co_await MemberApi::instance().updateMember(
+    const NetResult<ServerArea::Json> reply = co_await MemberApi::instance().updateMember(
         sentAddress, sentBirthday, sentCard, isSetPwd, level, member, sentName, password, sentRemark, sentSex, sentTel);
     if (password)
         wipeAddMemberPassword(*password);

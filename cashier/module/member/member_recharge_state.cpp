@@ -6,7 +6,6 @@
 #include "module/member/member_information_logic.h"
 #include "module/member/member_list_reload.h"
 #include "module/member/member_rechange_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/pay_first_order_api.h"
 #include "net/repository/member_api.h"
 #include "pub/constants/payment_kinds.h"
@@ -355,17 +354,17 @@ QCoro::Task<std::optional<entity::Json>> MemberRechargeState::sendRecharge(bool 
             coupons.push_back(coupon.toJson());
     const QString present = custom && !giftAmount.isEmpty() ? QString::number(hundredfold(giftAmount)) : QString();
     // Every argument named first: the awaited call gets no temporaries of its own.
-    const NetworkRepository::Text code = scan ? NetworkRepository::Text(authCode) : NetworkRepository::Text();
+    const ServerArea::Text code = scan ? ServerArea::Text(authCode) : ServerArea::Text();
     const qint64 cashierType = scan ? MemberRechargeCashierType::scan : MemberRechargeCashierType::cash;
-    const NetworkRepository::Text dialCode = info ? info->countryDialCode : NetworkRepository::Text();
+    const ServerArea::Text dialCode = info ? info->countryDialCode : ServerArea::Text();
     const QString growthText = custom ? growth : QString();
     const QString scoreText = custom ? points : QString();
     const QString payType = scan ? QString() : QString(PaymentType::cash);
     const QString rechargeType = _rechargeType;
     const QString ruleId = _ruleId;
     const qint64 chargeAmt = _chargeAmt;
-    const NetworkRepository::Text paymentName = _opening.paymentName;
-    const NetworkRepository::Text paymentId = _opening.paymentId;
+    const ServerArea::Text paymentName = _opening.paymentName;
+    const ServerArea::Text paymentId = _opening.paymentId;
     const QString account = _opening.account;
     QPointer<MemberRechargeState> self(this);
     // Kept before it leaves: a program killed before the outcome is known tells the manager after

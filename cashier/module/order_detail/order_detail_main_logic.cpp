@@ -7,7 +7,6 @@
 
 #include "intl/messages.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
 #include "net/repository/download_api.h"
 #include "net/repository/login_api.h"
 #include "net/repository/order_record_api.h"
@@ -710,7 +709,7 @@ QCoro::Task<> OrderDetailMainLogic::exportListCashierOrder()
     body["queryType"] = queryType ? entity::Json(queryType->toStdString()) : entity::Json(nullptr);
     body["queryTimeType"] = queryTimeType.toStdString();
     CancelTokenPtr token = makeCancelToken();
-    NetworkRepository::Progress progress = SpreadsheetExport::progressToasts(token);
+    ServerArea::Progress progress = SpreadsheetExport::progressToasts(token);
     const QString exportPath = QStringLiteral("shop/tessaryBusi/v1/exportListCashierOrder");
     const QString filePath = *path;
     const std::optional<NetReply> reply =

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
-#include "net/network_repository.h"
 #include "net/repository/deposit_api.h"
 #include "pub/constants/reply_codes.h"
 #include "pub/entity/codes/deposit_record_codes.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-using DepositReply = NetworkRepository::Json;
+using DepositReply = ServerArea::Json;
 
 QString depositMoneyText(qint64 fen) { return CurrencySymbol::instance().getMoneyStr(fen); }
 
@@ -25,7 +24,7 @@ QString depositReplyText(const DepositReply &json, const char *key)
 // The deposit as the server has it now; none when it could not be read.
 QCoro::Task<std::optional<EarnestMoneyDepositDetailModel::BaseInfo>> depositAsShown(QString depositId)
 {
-    const NetworkRepository::Text id = std::move(depositId);
+    const ServerArea::Text id = std::move(depositId);
     const std::optional<DepositReply> reply = co_await DepositApi::instance().queryDepositDetail(id);
     if (!reply)
         co_return std::nullopt;
@@ -51,8 +50,8 @@ QCoro::Task<QString> settleReceive(const MoneyAction &settled)
     const MoneyAction action = settled;
     const QString amount = depositMoneyText(action.amount);
     // Asked as the waiting dialogs ask after a lost reply: by the request id alone.
-    const NetworkRepository::Text noId = QString();
-    const NetworkRepository::Text requestPayId = action.target;
+    const ServerArea::Text noId = QString();
+    const ServerArea::Text requestPayId = action.target;
     const NetResult<DepositReply> reply =
         co_await DepositApi::instance().queryDepositOrderPayStatus(noId, noId, requestPayId);
     QString status;

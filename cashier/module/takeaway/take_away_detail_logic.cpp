@@ -7,7 +7,6 @@
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_dialogs.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/print_api.h"
 #include "net/repository/delivery_api.h"
 #include "net/repository/order_record_api.h"
@@ -129,7 +128,7 @@ QCoro::Task<> TakeAwayDetailLogic::fetchTask()
     }
     QPointer<TakeAwayDetailLogic> self(this);
     const quint64 generation = ++_generation;
-    const NetworkRepository::Text id(orEmpty(list->selectedOrder()->busiOrderId));
+    const ServerArea::Text id(orEmpty(list->selectedOrder()->busiOrderId));
     std::optional<OrderDetail> reply = co_await OrderRecordApi::instance().orderDetailH5(id, false);
     if (!self || generation != _generation)
         co_return;
@@ -339,9 +338,9 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
             co_return;
     }
     DeliveryApi &net = DeliveryApi::instance();
-    const NetworkRepository::Text rowId(target.rowId);
-    const NetworkRepository::Text rowPlatform(target.rowPlatform);
-    const NetworkRepository::Text detailId(target.detailId);
+    const ServerArea::Text rowId(target.rowId);
+    const ServerArea::Text rowPlatform(target.rowPlatform);
+    const ServerArea::Text detailId(target.detailId);
     switch (step.action) {
     case Action::rejectRefund:
     case Action::agreeRefund:
@@ -385,7 +384,7 @@ QCoro::Task<> TakeAwayDetailLogic::jumpActionTask(QPointer<QQuickItem> context, 
     case Action::sendDelivery:
     case Action::deliveredDouyin: {
         const QString behaviour = step.action == Action::sendDelivery ? kSendDelivery : kDelivered;
-        const NetworkRepository::Text behavior(behaviour);
+        const ServerArea::Text behavior(behaviour);
         co_await net.syncDeliveryStatus(behavior, detailId);
         if (self)
             _reload();
@@ -477,9 +476,9 @@ QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrin
             self->_setBusyFlag(&TakeAwayDetailLogic::_committing, false);
     });
     DeliveryApi &net = DeliveryApi::instance();
-    const NetworkRepository::Text rowId(target.rowId);
-    const NetworkRepository::Text rowPlatform(target.rowPlatform);
-    const NetworkRepository::Text reason(_reason.value_or(QString()));
+    const ServerArea::Text rowId(target.rowId);
+    const ServerArea::Text rowPlatform(target.rowPlatform);
+    const ServerArea::Text reason(_reason.value_or(QString()));
     const QStringList kinds = _ticketKinds(isPrintRefundTicket, isPrintDishRefundTicket);
     switch (step.action) {
     case Action::rejectRefund: {
@@ -498,7 +497,7 @@ QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrin
     }
     case Action::agreeRefund: {
         // No reason: the request carries its default one.
-        const NetworkRepository::Text noReason;
+        const ServerArea::Text noReason;
         const bool ok = co_await net.acceptRefundOrder(rowId, rowPlatform, noReason, kinds);
         if (ok && self)
             _reload();
@@ -535,7 +534,7 @@ QCoro::Task<bool> TakeAwayDetailLogic::operationClick(std::optional<bool> isPrin
 QCoro::Task<> TakeAwayDetailLogic::selectPrint(QString orderId, QPointer<QQuickItem> context)
 {
     QPointer<TakeAwayDetailLogic> self(this);
-    const NetworkRepository::Text id(orderId);
+    const ServerArea::Text id(orderId);
     std::optional<ListPrintedFlow> printed = co_await PrintApi::instance().listPrintedFlow(id);
     if (!printed || !self)
         co_return;

@@ -8,7 +8,6 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
 #include "net/repository/delivery_api.h"
 #include "pub/constants/app_edition.h"
 #include "pub/entity/codes/takeaway_order_status.h"
@@ -151,12 +150,12 @@ QCoro::Task<> TakeAwayListLogic::fetchApi(bool isRefresh, bool showLoading)
         co_return;
     // The range only narrows the history tab's "all states" list.
     const bool history = _status.isEmpty();
-    const NetworkRepository::Text start = history ? NetworkRepository::Text(_starTimeStr) : std::nullopt;
-    const NetworkRepository::Text end = history ? NetworkRepository::Text(_endTimeStr) : std::nullopt;
-    const NetworkRepository::Text type =
-        _platformType.isEmpty() ? std::nullopt : NetworkRepository::Text(_platformType);
-    const NetworkRepository::Text status(_status);
-    const NetworkRepository::Text search(_searchText);
+    const ServerArea::Text start = history ? ServerArea::Text(_starTimeStr) : std::nullopt;
+    const ServerArea::Text end = history ? ServerArea::Text(_endTimeStr) : std::nullopt;
+    const ServerArea::Text type =
+        _platformType.isEmpty() ? std::nullopt : ServerArea::Text(_platformType);
+    const ServerArea::Text status(_status);
+    const ServerArea::Text search(_searchText);
     const qint64 limit = help->pageSize();
     const qint64 offset = help->offset();
     std::optional<TakeAwayDetailList> reply = co_await DeliveryApi::instance().listDeliveryOrder(

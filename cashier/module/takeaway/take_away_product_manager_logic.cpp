@@ -5,7 +5,6 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/goods_api.h"
 #include "net/repository/pay_first_order_api.h"
 #include "net/repository/goods_edit_api.h"
@@ -331,7 +330,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::getListStall()
 {
     QPointer<TakeAwayProductManagerLogic> self(this);
     // Named before the await: g++ 12 mishandles class temporaries in an awaited call.
-    const NetworkRepository::Text everyStallType;
+    const ServerArea::Text everyStallType;
     const std::optional<QStringList> kitchenAndLabel(QStringList{QString(StallType::kitchen), QString(StallType::label)});
     std::optional<ListStallEntity> reply =
         co_await StallApi::instance().listStall(everyStallType, kitchenAndLabel, true);
@@ -378,7 +377,7 @@ QCoro::Task<> TakeAwayProductManagerLogic::goodBindStall()
     for (const GoodsLists &goods : std::as_const(_selectedGoodsList))
         spuIds << goods.spuId.value_or(QString());
     const QStringList stallIds = _isPrinter ? _stallIdSelectList : QStringList();
-    const NetworkRepository::Text bindType(QString(_isPrinter ? GoodsStallBindType::print : GoodsStallBindType::noKitchenPrint));
+    const ServerArea::Text bindType(QString(_isPrinter ? GoodsStallBindType::print : GoodsStallBindType::noKitchenPrint));
     QPointer<TakeAwayProductManagerLogic> self(this);
     NetResult<PlainBaseResult> reply = co_await StallApi::instance().goodBindStall(stallIds, bindType, spuIds);
     if (!self || !reply || !reply->has_value())

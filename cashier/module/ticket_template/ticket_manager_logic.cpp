@@ -4,7 +4,6 @@
 
 #include "intl/messages.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/stall_api.h"
 #include "pub/entity/codes/ticket_config_status.h"
 #include "pub/entity/codes/ticket_content_type.h"
@@ -292,7 +291,7 @@ QCoro::Task<> TicketManagerLogic::_queryTicketInfoByTicketId(bool showLoading)
     const QString ticketId = _curTicketId;
     // Both requests are under way before either is awaited.
     StallApi &repository = StallApi::instance();
-    const NetworkRepository::Text requestedId = ticketId;
+    const ServerArea::Text requestedId = ticketId;
     QCoro::Task<NetResult<TicketContent>> templateTask = repository.ticketTemplateMap(requestedId, showLoading);
     QCoro::Task<NetResult<TicketPreview>> previewTask = repository.templatePreview(requestedId, showLoading);
     NetResult<TicketContent> templateReply = co_await std::move(templateTask);
@@ -780,7 +779,7 @@ QCoro::Task<> TicketManagerLogic::updateTicketTemplate()
     body.reserve(std::size_t(_templateList.size()));
     for (const ConfigList &element : std::as_const(_templateList))
         body.push_back(element.toJson());
-    const NetworkRepository::Text ticketId = _curTicketId;
+    const ServerArea::Text ticketId = _curTicketId;
     auto reply = co_await StallApi::instance().updateTicketTemplate(ticketId, std::move(body));
     if (!self)
         co_return;
@@ -807,7 +806,7 @@ QCoro::Task<> TicketManagerLogic::saveWithPermission()
 QCoro::Task<> TicketManagerLogic::resetTicket()
 {
     QPointer<TicketManagerLogic> self(this);
-    const NetworkRepository::Text ticketId = _curTicketId;
+    const ServerArea::Text ticketId = _curTicketId;
     auto reply = co_await StallApi::instance().resetTicketTemplate(ticketId);
     if (!self || !reply)
         co_return;

@@ -4,7 +4,6 @@
 #include "module/member/member_dialogs.h"
 #include "module/vip/vip_rows.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
-#include "net/network_repository.h"
 #include "net/repository/member_api.h"
 #include "pub/entity/codes/member_card_status.h"
 #include "pub/entity/device/get_shop_config_entity.h"
@@ -76,14 +75,14 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         co_return;
     const QString text = _phoneNumberController->text();
     // The text goes under the key of its kind; the other three are null.
-    const auto keyed = [&](int kind) { return _queryType == kind ? NetworkRepository::Text(text) : std::nullopt; };
-    const NetworkRepository::Text searchParam = keyed(all);
-    const NetworkRepository::Text tel = keyed(phone);
-    const NetworkRepository::Text name = keyed(memberName);
-    const NetworkRepository::Text cardNo = keyed(cardNumber);
+    const auto keyed = [&](int kind) { return _queryType == kind ? ServerArea::Text(text) : std::nullopt; };
+    const ServerArea::Text searchParam = keyed(all);
+    const ServerArea::Text tel = keyed(phone);
+    const ServerArea::Text name = keyed(memberName);
+    const ServerArea::Text cardNo = keyed(cardNumber);
     const std::optional<qint64> deleteStatus = _statusIndex;
-    const NetworkRepository::Text start = _starTimeStr;
-    const NetworkRepository::Text end = _endTimeStr;
+    const ServerArea::Text start = _starTimeStr;
+    const ServerArea::Text end = _endTimeStr;
     const qint64 pageNum = _controlHelp->pageNum();
     const qint64 size = _controlHelp->pageSize();
     NetResult<SearchMemberPageEntity> reply = co_await MemberApi::instance().searchMemberPage(

@@ -1,12 +1,13 @@
 #pragma once
 
-// What every operation file of the repository shares: the operation row (path and pipeline
+// What every operation file of the server areas shares: the operation row (path and pipeline
 // flags), the body builder and the small posting helpers. Each operation file keeps its own
 // `op::` table of rows next to the operations that post them.
 
 #include "net/api_client_manager.h"
 #include "net/local/local_repository.h"
 #include "net/network_repository_records.h"
+#include "net/repository/server_area.h"
 #include "net/repository_hooks.h"
 #include "utils/device_info_util.h"
 
@@ -17,7 +18,7 @@ struct RepositoryFinishOptions;
 namespace netrepo {
 
 using Json = entity::Json;
-using Text = NetworkRepository::Text;
+using Text = ServerArea::Text;
 
 // ---- the operation table ---------------------------------------------------------------------
 // One row per posting operation: the path exactly as the request carries it (with or without a

@@ -5,7 +5,6 @@
 #include "dialog_stage_fixture.h"
 
 #include "module/earnest_money/earnest_money_consumption_utils.h"
-#include "net/network_repository.h"
 #include "net/repository/deposit_api.h"
 #include "pub/entity/codes/pay_status.h"
 
@@ -244,7 +243,7 @@ TEST_F(CashWaitPayDialogTest, theFlowClosesItOnTheServersFinalAnswer)
         auto flowHandle = std::make_shared<DialogHandle>();
         CashWaitPayDialogState::QueryHandler flowQuery = [answered, flowHandle](std::optional<PayRowsInfo> row) -> QCoro::Task<> {
             const PayRowsInfo pending = row.value_or(PayRowsInfo());
-            NetResult<NetworkRepository::Json> reply = co_await DepositApi::instance().queryDepositOrderPayStatus(
+            NetResult<ServerArea::Json> reply = co_await DepositApi::instance().queryDepositOrderPayStatus(
                 pending.busiOrderId, pending.orderPayId, pending.requestPayId);
             ++*answered;
             const QString status = reply && reply->has_value()

@@ -40,15 +40,7 @@ struct RecordReplyCase {
     std::function<QCoro::Task<std::optional<json>>()> call;
 };
 
-#define RECORD_REPLY(family, Record, call)                                                                             \
-    RecordReplyCase                                                                                                    \
-    {                                                                                                                  \
-        #call, family, #Record, []() -> QCoro::Task<std::optional<json>> {                                             \
-            co_return recordRepliesWritten(co_await repo().call);                                                      \
-        }                                                                                                              \
-    }
-
-// The same for an operation of one server area's own interface (`area::instance()`).
+// One case: the area, the recorded reply's family, the record and the call on the area's instance.
 #define AREA_RECORD_REPLY(area, family, Record, call)                                                                  \
     RecordReplyCase                                                                                                    \
     {                                                                                                                  \

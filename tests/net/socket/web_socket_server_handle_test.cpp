@@ -8,7 +8,6 @@
 #include "net/local/sp_manager.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
 #include "net/repository/kitchen_display_api.h"
 #include "net/socket/web_socket_server_handle.h"
 #include "pub/manager/add_device_manager.h"

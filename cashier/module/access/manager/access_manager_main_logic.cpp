@@ -6,7 +6,6 @@
 #include "module/access/location/select_staff_location_logic.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
-#include "net/network_repository.h"
 #include "net/repository/storage_api.h"
 #include "pub/entity/codes/access_manager_filters.h"
 #include "pub/entity/codes/access_store_codes.h"
@@ -626,7 +625,7 @@ QCoro::Task<bool> AccessManagerMainLogic::fetchFullRenewalStoreOrder()
         co_return false;
     QPointer<AccessManagerMainLogic> self(this);
     const bool permanent = _renewalDays == permanentDays;
-    NetworkRepository::Text expireTime;
+    ServerArea::Text expireTime;
     if (!permanent)
         expireTime = CommonUtils::getDayStrByStep(-_renewalDays.value_or(0));
     const QString storeTicket = QString(_isPrintStoreTicket ? AccessFlag::yes : AccessFlag::no);

@@ -11,7 +11,6 @@
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
-#include "net/network_repository.h"
 #include "net/repository/shop_config_api.h"
 #include "net/repository/table_order_api.h"
 #include "net/repository_hooks.h"
@@ -414,11 +413,11 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
     const std::optional<QString> staffId = staff ? staff->staffId : std::nullopt;
     const std::optional<QString> staffName = staff ? staff->staffName : std::nullopt;
     // Both requests leave before either answer is awaited.
-    QCoro::Task<NetResult<NetworkRepository::Json>> openTask =
+    QCoro::Task<NetResult<ServerArea::Json>> openTask =
         TableOrderApi::instance().openCashierTableV2(tableId, QString::number(count), staffId, staffName);
     QCoro::Task<std::optional<ShopOrderDetail>> detailTask =
         ShopConfigApi::instance().shopDetailByTableIdNet(tableId);
-    NetResult<NetworkRepository::Json> opened = co_await std::move(openTask);
+    NetResult<ServerArea::Json> opened = co_await std::move(openTask);
     std::optional<ShopOrderDetail> detail = co_await std::move(detailTask);
     if (!self)
         co_return;
@@ -430,7 +429,7 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
         AppToast::showToastCenter(Messages::text("failedToAddTheOpeningPoint"));
     if (opened && opened->has_value()) {
         if (deposit) {
-            const NetworkRepository::Json &answer = opened->value();
+            const ServerArea::Json &answer = opened->value();
             QString orderId;
             if (answer.is_object() && answer.contains("busiOrderId") && answer["busiOrderId"].is_string())
                 orderId = QString::fromStdString(answer["busiOrderId"].get<std::string>());

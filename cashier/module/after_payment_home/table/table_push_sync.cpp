@@ -8,7 +8,6 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/member/member_information_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/dine_in_checkout_api.h"
 #include "pub/entity/table/table_utile.h"
 #include "pub/log/log_work.h"
@@ -261,11 +260,11 @@ QCoro::Task<std::optional<qint64>> ListCashierTableLogic::_calculateTableSettleA
         addTableMember(pushText(table->tableId), options);
         options.showErrorToast = false;
         options.showLoading = false;
-        NetResult<NetworkRepository::Json> reply =
+        NetResult<ServerArea::Json> reply =
             co_await DineInCheckoutApi::instance().preOrderInfo(busiOrderId, pushText(table->tableId), options);
         if (!reply || !reply->has_value())
             co_return std::nullopt;
-        const NetworkRepository::Json &bill = reply->value();
+        const ServerArea::Json &bill = reply->value();
         if (!bill.is_object() || !bill.contains("remainUnpaidAmount") || !bill["remainUnpaidAmount"].is_number_integer())
             co_return std::nullopt;
         co_return bill["remainUnpaidAmount"].get<qint64>();

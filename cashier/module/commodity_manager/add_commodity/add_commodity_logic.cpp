@@ -6,7 +6,6 @@
 #include "module/commodity_manager/add_commodity/stock_edit_dialog_hooks.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/device_api.h"
 #include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
@@ -354,7 +353,7 @@ void AddCommodityLogic::onClose() { _state.close(); }
 QCoro::Task<> AddCommodityLogic::queryGoodsDetail(QString spuId)
 {
     QPointer<AddCommodityLogic> self(this);
-    const NetworkRepository::Text id = spuId;
+    const ServerArea::Text id = spuId;
     const std::optional<QueryGoodsDetailEntity> reply = co_await GoodsApi::instance().queryGoodsDetail(id);
     if (!self || !reply || !reply->detail)
         co_return;
@@ -617,7 +616,7 @@ QCoro::Task<> AddCommodityLogic::_save(QString spuId)
         done = co_await modifyGoods();
         if (done) {
             // The selling screens show the new values from the goods cache.
-            const NetworkRepository::Text id = spuId;
+            const ServerArea::Text id = spuId;
             const std::optional<GoodsSpuEntity> spu = co_await GoodsApi::instance().queryGoodsSpu(id);
             if (spu && spu->detail)
                 CacheService::instance().addGoodsDetailByMap(spuId, *spu->detail);

@@ -5,7 +5,6 @@
 #include "module/commodity_manager/add_commodity/add_commodity_logic.h"
 #include "module/commodity_manager/commodity_manager_dialogs.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/goods_api.h"
 #include "net/repository/goods_edit_api.h"
 #include "pub/entity/codes/spu_type.h"
@@ -266,7 +265,7 @@ QCoro::Task<> AddCommodityPackageLogic::queryGoodsDetail(QString id)
 {
     spuId = id;
     QPointer<AddCommodityPackageLogic> self(this);
-    const NetworkRepository::Text asked = id;
+    const ServerArea::Text asked = id;
     const std::optional<QueryGoodsPackageEntity> reply = co_await GoodsApi::instance().queryGoodsPackage(asked);
     if (!self || !reply || !reply->detail)
         co_return;
@@ -432,7 +431,7 @@ QCoro::Task<> AddCommodityPackageLogic::addgoodList(QString id)
     const QStringList savedTags = spuTags;
     const bool edited = !spuId.isEmpty();
     QPointer<AddCommodityPackageLogic> self(this);
-    const NetworkRepository::Text asked = id;
+    const ServerArea::Text asked = id;
     const std::optional<QueryGoodsPackageEntity> reply = co_await GoodsApi::instance().queryGoodsPackage(asked);
     // A set meal the server no longer gives is not put into the selling screens half-empty.
     if (!reply || !reply->detail)

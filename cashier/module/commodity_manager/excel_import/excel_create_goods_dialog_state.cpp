@@ -3,7 +3,6 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "module/commodity_manager/commodity_manager_main/logic/commodity_manager_main_logic.h"
-#include "net/network_repository.h"
 #include "net/repository/device_api.h"
 #include "net/repository/download_api.h"
 #include "net/repository/goods_edit_api.h"
@@ -82,7 +81,7 @@ QCoro::Task<> ExcelCreateGoodsDialogState::downloadTask()
     _downloading = true;
     _progress = 0;
     Q_EMIT changed();
-    const NetworkRepository::Progress onProgress = [self, token](qint64 received, qint64 total) {
+    const ServerArea::Progress onProgress = [self, token](qint64 received, qint64 total) {
         if (!self || token->isCancelled())
             return;
         self->_progress = total > 0 ? qreal(received) / qreal(total) : -1;

@@ -2,7 +2,6 @@
 
 #include "intl/messages.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
-#include "net/network_repository.h"
 #include "net/repository/login_api.h"
 #include "net/repository/deposit_api.h"
 #include "pub/entity/codes/earnest_money_pay_type.h"
@@ -137,21 +136,21 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
         co_return;
     // The filters as they are now: a change made while the helper worked is included. Every
     // argument of the awaited call is a named local (no temporaries in a coroutine's call).
-    const NetworkRepository::Text queryParam = _state.searchText;
-    const NetworkRepository::Text startTime = _state.searchStartTime;
-    const NetworkRepository::Text endTime = _state.searchEndTime;
+    const ServerArea::Text queryParam = _state.searchText;
+    const ServerArea::Text startTime = _state.searchStartTime;
+    const ServerArea::Text endTime = _state.searchEndTime;
     const qint64 limit = paging->pageSize();
     const qint64 offset = paging->offset();
-    NetworkRepository::Text status;
+    ServerArea::Text status;
     if (_state.selectedStatus.value)
         status = QString(*_state.selectedStatus.value);
-    NetworkRepository::Text createUser;
+    ServerArea::Text createUser;
     if (_state.selectedStaffInfo) {
         const QString name = _state.selectedStaffInfo->staffName.value_or(QString());
         if (name != _allCreatorsName())
             createUser = name;
     }
-    const std::optional<NetworkRepository::Json> reply = co_await DepositApi::instance().listDeposit(
+    const std::optional<ServerArea::Json> reply = co_await DepositApi::instance().listDeposit(
         createUser, endTime, limit, offset, queryParam, startTime, status);
     if (!self)
         co_return;
@@ -210,8 +209,8 @@ QCoro::Task<> EarnestMoneyDetailViewModel::queryDepositDetail()
         _set(_state.copyWith(std::move(changes)));
         co_return;
     }
-    const NetworkRepository::Text requested = depositId;
-    const std::optional<NetworkRepository::Json> reply = co_await DepositApi::instance().queryDepositDetail(requested);
+    const ServerArea::Text requested = depositId;
+    const std::optional<ServerArea::Json> reply = co_await DepositApi::instance().queryDepositDetail(requested);
     // Only the detail of the deposit shown is applied, so refund and transfer act on what the
     // cashier sees.
     if (!self || !reply || selectedDepositId() != depositId)
@@ -233,13 +232,13 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
         co_return false;
     _setChangingBalance(true);
     QPointer<EarnestMoneyDetailViewModel> self(this);
-    const NetworkRepository::Text id = std::move(depositId);
-    const NetworkRepository::Text all = std::move(refundAll);
-    const NetworkRepository::Text reason = std::move(refundReason);
-    const NetworkRepository::Text route = std::move(refundType);
+    const ServerArea::Text id = std::move(depositId);
+    const ServerArea::Text all = std::move(refundAll);
+    const ServerArea::Text reason = std::move(refundReason);
+    const ServerArea::Text route = std::move(refundType);
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login what the server shows of this deposit. A whole refund takes the balance shown.
-    const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
+    const NetResult<ServerArea::Json> result = co_await sendKeptMoneyAction(
         _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount),
         [&] { return DepositApi::instance().refundDeposit(id, all, refundAmount, reason, route); });
     if (self)
@@ -253,9 +252,9 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId
         co_return false;
     _setChangingBalance(true);
     QPointer<EarnestMoneyDetailViewModel> self(this);
-    const NetworkRepository::Text id = std::move(depositId);
+    const ServerArea::Text id = std::move(depositId);
     // Kept before it leaves, as a refund is; a transfer carries the whole balance over.
-    const NetResult<NetworkRepository::Json> result = co_await sendKeptMoneyAction(
+    const NetResult<ServerArea::Json> result = co_await sendKeptMoneyAction(
         _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt),
         [&] { return DepositApi::instance().transferDeposit(id); });
     if (self)

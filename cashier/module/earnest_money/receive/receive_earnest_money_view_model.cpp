@@ -6,7 +6,6 @@
 #include "module/earnest_money/receive/place_deposit_order_model.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
-#include "net/network_repository.h"
 #include "net/repository/deposit_api.h"
 #include "pub/constants/cashier_type.h"
 #include "pub/constants/payment_kinds.h"
@@ -70,7 +69,7 @@ CountryVoList defaultCountry()
     return country;
 }
 
-std::optional<PlaceDepositOrderModel> readAnswer(const NetResult<NetworkRepository::Json> &reply)
+std::optional<PlaceDepositOrderModel> readAnswer(const NetResult<ServerArea::Json> &reply)
 {
     if (!reply || !reply->has_value())
         return std::nullopt;
@@ -196,7 +195,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     attempt->closedUndecided = std::move(closedUndecided);
     attempt->scan = order.cashierType != cashierTypeCode(CashierType::cash);
     // Every argument a named local: no temporary sits in the awaited call.
-    using Text = NetworkRepository::Text;
+    using Text = ServerArea::Text;
     const qint64 amount = order.amount;
     const Text authCode = order.authCode;
     const Text busiOrderId = order.busiOrderId;
@@ -217,7 +216,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     kept.label = order.paymentName;
     attempt->actionId = kept.actionId;
     co_await MoneyActionBook::keep(kept);
-    const NetResult<NetworkRepository::Json> reply = co_await DepositApi::instance().placeDepositOrder(
+    const NetResult<ServerArea::Json> reply = co_await DepositApi::instance().placeDepositOrder(
         amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
         paymentName, paymentNameId, remark, requestPayId, type);
     if (!reply) {
@@ -299,10 +298,10 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<R
 {
     if (attempt->reported)
         co_return true;
-    const NetworkRepository::Text depositId = row.depositId.value_or(QString());
-    const NetworkRepository::Text payId = row.payId.value_or(QString());
-    const NetworkRepository::Text requestPayId = row.requestPayId.value_or(QString());
-    const NetResult<NetworkRepository::Json> reply =
+    const ServerArea::Text depositId = row.depositId.value_or(QString());
+    const ServerArea::Text payId = row.payId.value_or(QString());
+    const ServerArea::Text requestPayId = row.requestPayId.value_or(QString());
+    const NetResult<ServerArea::Json> reply =
         co_await DepositApi::instance().queryDepositOrderPayStatus(depositId, payId, requestPayId);
     // Queries overlap: only the first decision counts.
     if (attempt->reported)
@@ -344,8 +343,8 @@ QCoro::Task<> ReceiveEarnestMoneyViewModel::cancelPay(std::shared_ptr<ReceiveDep
         if (!agreed.value_or(false))
             co_return;
     }
-    const NetworkRepository::Text depositId = row.depositId.value_or(QString());
-    const NetworkRepository::Text payId = row.payId.value_or(QString());
+    const ServerArea::Text depositId = row.depositId.value_or(QString());
+    const ServerArea::Text payId = row.payId.value_or(QString());
     co_await DepositApi::instance().closeDepositOrder(depositId, payId);
     // A payment made just before the cancel still counts: the status answer decides and closes
     // the dialog, so the attempt is never reported both ways.
