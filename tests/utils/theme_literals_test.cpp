@@ -103,6 +103,10 @@ QStringList themeLiteralsOutsideTheTheme(const QString &root, const QSet<QString
     const QRegularExpression hexColour(QStringLiteral(R"re((["'])#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})\1)re"));
     const QRegularExpression colourFunction(QStringLiteral(R"(\bQt\.(rgba|rgb|hsla|hsl|hsva|hsv)\s*\()"));
     const QRegularExpression family(QStringLiteral(R"re(\bfamily\s*:\s*["'`])re"));
+    // The family of a text is its kit type's (AppText and its siblings in cashier/pub/res): a view
+    // sets no family of its own, not even the theme's.
+    const QRegularExpression familyBinding(QStringLiteral(R"(\bfont\.family\s*:)"));
+    const QRegularExpression kitTextType(QStringLiteral(R"(^pub/res/App\w+\.qml$)"));
     const QRegularExpression stringLiteral(QStringLiteral(R"re((["'])([A-Za-z]+)\1)re"));
     const QRegularExpression binding(QStringLiteral(R"(([A-Za-z_][\w.]*)\s*:)"));
     const QRegularExpression themeUse(QStringLiteral(R"(\bTheme\.(\w+))"));
@@ -110,6 +114,7 @@ QStringList themeLiteralsOutsideTheTheme(const QString &root, const QSet<QString
     QStringList found;
     for (qsizetype f = 0; f < files.size(); ++f) {
         const QString where = QStringLiteral("cashier/") + base.relativeFilePath(files.at(f)) + u':';
+        const bool kitText = kitTextType.match(base.relativeFilePath(files.at(f))).hasMatch();
         bool inBlock = false;
         const QStringList &lines = contents.at(f);
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -123,6 +128,8 @@ QStringList themeLiteralsOutsideTheTheme(const QString &root, const QSet<QString
                 found << at + QStringLiteral("colour made by Qt.") + m.next().captured(1) + QStringLiteral("()");
             if (family.match(code).hasMatch())
                 found << at + QStringLiteral("font family literal");
+            if (!kitText && familyBinding.match(code).hasMatch())
+                found << at + QStringLiteral("font family outside the kit's text types");
             m = stringLiteral.globalMatch(code);
             while (m.hasNext()) {
                 const QRegularExpressionMatch literal = m.next();
@@ -237,7 +244,10 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
                         "    border.color: Qt.rgba(0, 0, 0, 0.5)\n"
                         "    Text { text: \"#12\"; font.family: \"Noto Sans CJK SC\"; color: Theme.white70 }\n"
                         "    Text { color: Theme.brandBlu; font: Qt.font({ family: 'Serif' }) }\n"
+                        "    Text { font.family: Theme.fontFamily }\n"
                         "}\n");
+    writeThemeCheckFile(root + QStringLiteral("/cashier/pub/res/AppText.qml"),
+                        "import QtQuick\nText { font.family: Theme.fontFamily }\n");
     writeThemeCheckFile(root + QStringLiteral("/cashier/screens/Row.qml"),
                         "import QtQuick\nItem { property var look: ({ tint: \"#80FFFFFF\" }); Rectangle { color: \"transparent\" } }\n");
     writeThemeCheckFile(root + QStringLiteral("/tests/qml/Fixture.qml"), "import QtQuick\nRectangle { color: \"#FF0000\" }\n");
@@ -251,8 +261,10 @@ TEST(ThemeLiterals, ThePlantedLiteralsAreNamedWithFileAndLine)
                            QStringLiteral("cashier/screens/Card.qml:7: colour literal \"#1678F2\""),
                            QStringLiteral("cashier/screens/Card.qml:8: colour made by Qt.rgba()"),
                            QStringLiteral("cashier/screens/Card.qml:9: font family literal"),
+                           QStringLiteral("cashier/screens/Card.qml:9: font family outside the kit's text types"),
                            QStringLiteral("cashier/screens/Card.qml:10: font family literal"),
                            QStringLiteral("cashier/screens/Card.qml:10: Theme.brandBlu is not in the theme"),
+                           QStringLiteral("cashier/screens/Card.qml:11: font family outside the kit's text types"),
                            QStringLiteral("cashier/screens/Row.qml:2: colour literal \"#80FFFFFF\""),
                            QStringLiteral("cashier/screens/Row.qml:2: named colour \"transparent\" for color")}));
 

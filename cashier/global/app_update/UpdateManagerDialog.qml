@@ -27,14 +27,13 @@ Rectangle {
         topPadding: ScreenScale.w(24)
         bottomPadding: ScreenScale.w(24)
         spacing: ScreenScale.w(16)
-        Text {
+        AppText {
             objectName: "updateTitle"
             x: ScreenScale.w(24)
             width: parent.width - ScreenScale.w(48)
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("dialog_discoverNewVersion")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textDark
         }
@@ -47,14 +46,13 @@ Rectangle {
             contentHeight: description.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            Text {
+            AppText {
                 id: description
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 text: dialog.updateDesc
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 lineHeight: 1.2
                 color: Theme.textPrimary
             }

@@ -20,15 +20,14 @@ Rectangle {
         topPadding: ScreenScale.w(24)
         bottomPadding: ScreenScale.w(24)
         spacing: ScreenScale.w(16)
-        Text {
+        AppText {
             objectName: "updateProgressMessage"
             x: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: dialog.controller ? dialog.controller.message : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textDark
         }
@@ -47,12 +46,11 @@ Rectangle {
                 color: Theme.brandBlue
             }
         }
-        Text {
+        AppText {
             objectName: "updateProgressPercent"
             anchors.horizontalCenter: parent.horizontalCenter
             text: dialog.controller ? dialog.controller.percentText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
     }

@@ -26,20 +26,18 @@ Item {
         width: row.labelWidth
         height: parent.height
         layoutDirection: Qt.RightToLeft
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.label.length > 0
             text: row.label + ":"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.required
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.errorRed
         }
     }
@@ -51,7 +49,7 @@ Item {
         color: row.enabled ? Theme.white : Theme.fillDisabled
         border.width: 1
         border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
-        TextInput {
+        AppTextInput {
             id: input
             objectName: row.objectName + "Input"
             anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
@@ -61,8 +59,7 @@ Item {
             passwordCharacter: "•"
             inputMethodHints: row.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
             validator: RegularExpressionValidator { regularExpression: row.digits ? /[0-9]*/ : /[\s\S]*/ }
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: row.enabled ? Theme.textPrimary : Theme.textPlaceholder
             clip: true
             Component.onCompleted: text = row.value

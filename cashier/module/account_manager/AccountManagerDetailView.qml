@@ -30,14 +30,13 @@ Rectangle {
                 border.width: 1
                 border.color: searchInput.activeFocus ? Theme.brandBlue : Theme.borderLight
                 color: Theme.white
-                TextInput {
+                AppTextInput {
                     id: searchInput
                     objectName: "accountOrdersSearchInput"
                     anchors { left: parent.left; right: parent.right; leftMargin: ScreenScale.w(12)
                               rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textPrimary
                     Text {
                         anchors.fill: parent
@@ -57,12 +56,11 @@ Rectangle {
                 border.width: 1
                 border.color: Theme.borderLight
                 color: Theme.white
-                Text {
+                AppText {
                     id: timeLabel
                     anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     text: qsTrId("access_operationTime")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textSecondary
                 }
                 Rectangle {
@@ -72,14 +70,13 @@ Rectangle {
                     height: ScreenScale.w(16)
                     color: Theme.borderLight
                 }
-                Text {
+                AppText {
                     objectName: "accountOrdersTimeText"
                     anchors { left: timeDivider.right; leftMargin: ScreenScale.w(10); right: timeArrow.left
                               rightMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
                     text: view.orders ? view.orders.timeText : ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textPrimary
                 }
                 AppIcon {

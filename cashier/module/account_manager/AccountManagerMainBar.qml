@@ -40,12 +40,11 @@ Rectangle {
                 objectName: "accountManagerTab_" + index
                 width: tabText.implicitWidth + ScreenScale.w(16)
                 height: parent.height
-                Text {
+                AppText {
                     id: tabText
                     anchors.centerIn: parent
                     text: qsTrId(tabItem.modelData)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: tabItem.chosen
                     color: tabItem.chosen ? Theme.brandBlue : Theme.textPrimary
                 }

@@ -29,14 +29,13 @@ Rectangle {
                 border.width: 1
                 border.color: searchInput.activeFocus ? Theme.brandBlue : Theme.borderLight
                 color: Theme.white
-                TextInput {
+                AppTextInput {
                     id: searchInput
                     objectName: "accountSearchInput"
                     anchors { left: parent.left; right: parent.right; leftMargin: ScreenScale.w(12)
                               rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                     Text {
                         anchors.fill: parent
@@ -85,11 +84,10 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "assets/images/account_no_data_icon.png"
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("noData")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textHint
         }
     }

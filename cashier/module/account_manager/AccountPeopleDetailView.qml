@@ -34,11 +34,10 @@ Rectangle {
                     name: "assets/images/return_icon.png"
                     size: 18
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("see_debtor_detail")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -70,22 +69,20 @@ Rectangle {
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             width: parent.width * 0.3
             spacing: ScreenScale.w(12)
-            Text {
+            AppText {
                 objectName: "accountDetailName"
                 width: parent.width
                 text: qsTrId("account_debtor") + "：" + (view.detail ? view.detail.userName : "")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "accountDetailMobile"
                 width: parent.width
                 text: qsTrId("phoneNumber") + "：" + (view.detail ? view.detail.mobile : "--")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textPrimary
             }
         }
@@ -102,19 +99,17 @@ Rectangle {
                     required property int index
                     width: ScreenScale.w(220)
                     spacing: ScreenScale.w(8)
-                    Text {
+                    AppText {
                         text: qsTrId(parent.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textSecondary
                     }
-                    Text {
+                    AppText {
                         objectName: "accountDetailFigure_" + parent.index
                         width: parent.width
                         text: parent.modelData.value
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(26)
+                        size: 26
                         font.bold: true
                         color: Theme.textPrimary
                     }
@@ -135,22 +130,20 @@ Rectangle {
             border.width: 1
             border.color: Theme.borderLight
             color: Theme.white
-            Text {
+            AppText {
                 id: timeLabel
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: qsTrId("vip_tradingHours")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 objectName: "accountDetailTimeText"
                 anchors { left: timeLabel.right; leftMargin: ScreenScale.w(12); right: timeArrow.left
                           rightMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
                 text: view.detail ? view.detail.timeText : ""
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             AppIcon {
@@ -201,11 +194,10 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "assets/images/account_no_data_icon.png"
             }
-            Text {
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("noData")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textHint
             }
         }

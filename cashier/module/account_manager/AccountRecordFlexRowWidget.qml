@@ -29,7 +29,7 @@ Rectangle {
     height: ScreenScale.w(header ? 52 : 56)
     Repeater {
         model: row.weights.length
-        delegate: Text {
+        delegate: AppText {
             required property int index
             objectName: row.objectName + "_cell" + index
             visible: index !== row.actionsCell
@@ -39,7 +39,6 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             text: index < row.texts.length ? row.texts[index] : ""
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(row.fontSize)
             font.bold: row.header
             color: row.header ? Theme.textSecondary : Theme.textPrimary

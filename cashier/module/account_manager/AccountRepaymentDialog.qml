@@ -27,12 +27,11 @@ Item {
         id: titleBar
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "repayTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId("pending_repayment")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
@@ -55,18 +54,16 @@ Item {
         spacing: ScreenScale.w(16)
         Row {
             spacing: ScreenScale.w(40)
-            Text {
+            AppText {
                 objectName: "repayDebtor"
                 text: qsTrId("account_debtor") + ":" + (dialog.logic ? dialog.logic.userName : "")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "repayDebt"
                 text: qsTrId("has_debt_amount") + ":" + (dialog.logic ? dialog.logic.debtText : "")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
         }

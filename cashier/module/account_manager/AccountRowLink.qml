@@ -2,13 +2,12 @@ import QtQuick
 import Cashier.Kit
 
 // A text link of a credit table row.
-Text {
+AppText {
     id: link
     property string key: ""
     signal tapped()
     text: qsTrId(key)
-    font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(14)
+    size: AppText.Body
     color: Theme.brandBlue
     MouseArea {
         anchors.fill: parent

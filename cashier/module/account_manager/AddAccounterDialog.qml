@@ -28,14 +28,13 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(56)
-            Text {
+            AppText {
                 objectName: "addAccounterTitle"
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(24)
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.editing ? qsTrId("edit_account_people") : qsTrId("add_account_people")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -86,15 +85,14 @@ Item {
             x: ScreenScale.w(20)
             width: dialog.rowWidth
             height: ScreenScale.w(40)
-            Text {
+            AppText {
                 id: passwordLabel
                 width: ScreenScale.w(130)
                 height: parent.height
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("password") + ":"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             Row {
@@ -111,12 +109,11 @@ Item {
                     color: checked ? Theme.brandBlue : Theme.white
                     border.width: 1
                     border.color: checked ? Theme.brandBlue : Theme.borderGrey
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         visible: parent.checked
                         text: "✓"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.white
                     }
                     MouseArea {
@@ -125,12 +122,11 @@ Item {
                         onClicked: dialog.logic.setNeedPassword(!parent.checked)
                     }
                 }
-                Text {
+                AppText {
                     objectName: "addAccounterNeedPasswordText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("qiYong")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.toggleNeedPassword() }
                 }

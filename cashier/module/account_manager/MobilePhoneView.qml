@@ -22,18 +22,16 @@ Item {
         width: view.labelWidth
         height: parent.height
         layoutDirection: Qt.RightToLeft
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("phoneNumber") + ":"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.errorRed
         }
     }
@@ -60,11 +58,10 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "+" + view.dialCode
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: view.enabled ? Theme.textPrimary : Theme.textPlaceholder
                     }
                     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/member_dial_code_arrow.png" }
@@ -80,7 +77,7 @@ Item {
                 color: view.enabled ? Theme.white : Theme.fillDisabled
                 border.width: 1
                 border.color: numberInput.activeFocus ? Theme.accentBlue : Theme.borderLight
-                TextInput {
+                AppTextInput {
                     id: numberInput
                     objectName: view.objectName + "Input"
                     anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
@@ -89,8 +86,7 @@ Item {
                     maximumLength: view.maxLength
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: view.enabled ? Theme.textPrimary : Theme.textPlaceholder
                     clip: true
                     Component.onCompleted: text = view.number

@@ -23,7 +23,7 @@ Rectangle {
             filled: true
             text: qsTrId("hc_issue_enab__neng")
             onClicked: if (view.logic) view.logic.enableCredit()
-            Text { id: implicitLabel; visible: false; text: qsTrId("hc_issue_enab__neng"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(16) }
+            AppText { id: implicitLabel; visible: false; text: qsTrId("hc_issue_enab__neng"); size: AppText.Emphasis }
         }
     }
 }

@@ -14,14 +14,13 @@ Item {
     implicitWidth: labelText.implicitWidth
     implicitHeight: ScreenScale.w(32)
 
-    Text {
+    AppText {
         id: labelText
         objectName: button.objectName + "_label"
         width: button.width
         anchors.verticalCenter: parent.verticalCenter
         text: button.label
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(button.fontSize)
         color: button.many ? Theme.brandBlue : Theme.textPrimary
     }
@@ -47,7 +46,7 @@ Item {
             anchors.fill: parent
             clip: true
             model: button.orders
-            delegate: Text {
+            delegate: AppText {
                 required property int index
                 required property string modelData
                 objectName: button.objectName + "_order" + index
@@ -58,8 +57,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent

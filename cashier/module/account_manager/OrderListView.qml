@@ -27,12 +27,11 @@ Item {
             name: tick.checked ? "assets/images/check_icon.png" : "assets/images/uncheck_icon.png"
         }
         MouseArea { anchors.fill: parent; onClicked: tick.toggled() }
-        Text {
+        AppText {
             anchors { left: tickIcon.right; leftMargin: ScreenScale.w(6); right: parent.right
                       verticalCenter: parent.verticalCenter }
             text: tick.label
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(view.fontSize)
             font.bold: tick.bold
             color: tick.bold ? Theme.textSecondary : Theme.textPrimary
@@ -49,11 +48,10 @@ Item {
             name: "assets/images/account_no_data_icon.png"
             size: 110
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("noData")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textHint
         }
     }

@@ -16,14 +16,13 @@ Row {
         border.width: 1
         border.color: Theme.borderLight
         color: Theme.white
-        Text {
+        AppText {
             objectName: "repayTimeText"
             anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: timeArrow.left
                       rightMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.timeText : ""
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         AppIcon {

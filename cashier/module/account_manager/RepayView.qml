@@ -16,15 +16,14 @@ Column {
         default property alias content: holder.data
         width: view.boxWidth
         height: ScreenScale.w(40)
-        Text {
+        AppText {
             id: boxLabel
             width: ScreenScale.w(130)
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignRight
             text: box.label + ":"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
         Rectangle {
@@ -37,12 +36,11 @@ Column {
             color: Theme.fillLight
         }
     }
-    component Amount: Text {
+    component Amount: AppText {
         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
     }
 
@@ -56,15 +54,14 @@ Column {
             label: qsTrId("reduce_amount")
             Item {
                 anchors.fill: parent
-                Text {
+                AppText {
                     id: symbol
                     anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     text: view.logic ? view.logic.currencySymbol : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                 }
-                TextInput {
+                AppTextInput {
                     id: reduction
                     objectName: "repayReductionInput"
                     anchors { left: symbol.right; leftMargin: ScreenScale.w(4); right: parent.right
@@ -73,8 +70,7 @@ Column {
                     clip: true
                     maximumLength: 12
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                     onTextEdited: {
                         const kept = view.logic.keptReduction(text)
@@ -114,14 +110,13 @@ Column {
                 anchors.fill: parent
                 names: view.logic ? view.logic.payTypeNames : []
                 face: Item {
-                    Text {
+                    AppText {
                         objectName: "repayPaymentName"
                         anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: arrow.left
                                   rightMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
                         text: !view.logic ? "" : view.logic.payTypeChosen ? view.logic.payTypeName : qsTrId("please_select")
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: view.logic && view.logic.payTypeChosen ? Theme.textPrimary : Theme.textHint
                     }
                     AppIcon {

@@ -35,14 +35,13 @@ Item {
             property var modelData
             width: parent ? parent.width : 0
             height: selector.lineHeight
-            Text {
+            AppText {
                 objectName: "selectPaymentItem_" + (parent.modelData ? parent.modelData.index : -1)
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: parent.right
                           rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: parent.modelData ? parent.modelData.name : ""
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             Rectangle {

@@ -21,7 +21,7 @@ Rectangle {
             height: 40 * panel.s
             // The table takes what the guests leave of the row (a long English label with the
             // table's name still fits); only a name longer than that is cut.
-            Text {
+            AppText {
                 objectName: "checkoutTableNumber"
                 x: 12 * panel.s
                 width: Math.max(0, guests.x - x - 8 * panel.s)
@@ -29,7 +29,6 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ":" + (panel.cart ? panel.cart.tableCode : "")
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * panel.s
                 font.bold: true
                 color: Theme.textDark
@@ -40,11 +39,10 @@ Rectangle {
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4 * panel.s
-                Text {
+                AppText {
                     objectName: "checkoutPeopleNumber"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("peopleNumber") + ":" + (panel.cart ? panel.cart.peopleNowNum : "")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 13 * panel.s
                     color: Theme.textDark
                 }
@@ -81,13 +79,12 @@ Rectangle {
                     onChanged: function(value) { panel.cart.setInBatchOperationAllSelect(value) }
                 }
             }
-            Text {
+            AppText {
                 objectName: "checkoutBatchCount"
                 anchors.right: parent.right
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
-                font.family: Theme.fontFamily
                 font.pixelSize: 13 * panel.s
                 color: Theme.brandBlue
             }
@@ -115,30 +112,27 @@ Rectangle {
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8 * panel.s
-                Text {
+                AppText {
                     objectName: "checkoutItemCount"
                     anchors.baseline: total.baseline
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     id: total
                     objectName: "checkoutTotalGoodsAmount"
                     text: panel.cart ? panel.cart.totalGoodsAmountText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 17 * panel.s
                     font.bold: true
                     color: Theme.dangerRed
                 }
                 // Keeps its place when the two amounts are equal, invisible.
-                Text {
+                AppText {
                     objectName: "checkoutGoodsAmount"
                     anchors.baseline: total.baseline
                     opacity: panel.cart && panel.cart.showGoodsAmount ? 1 : 0
                     text: panel.cart ? panel.cart.goodsAmountText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     font.strikeout: true
                     color: Theme.textHint
@@ -155,14 +149,13 @@ Rectangle {
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
                 // A caption too long for one line takes a second one (the button has room for two).
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     lineHeight: 0.9
                     text: qsTrId("addDish")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
                     color: Theme.brandBlue
                 }
@@ -176,14 +169,13 @@ Rectangle {
                 width: parent.width / 2
                 height: parent.height
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     lineHeight: 0.9
                     text: qsTrId("printAdvanceStatement")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
                     color: Theme.white
                 }

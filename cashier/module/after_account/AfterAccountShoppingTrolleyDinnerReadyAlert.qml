@@ -23,13 +23,12 @@ Rectangle {
         id: titleBar
         width: parent.width
         height: ScreenScale.w(48)
-        Text {
+        AppText {
             objectName: "dinnerReadyTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); right: closeIcon.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("dinner_wait_call_ready_title")
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textDark
         }
@@ -47,22 +46,20 @@ Rectangle {
         id: texts
         anchors { top: titleBar.bottom; topMargin: ScreenScale.w(12); left: parent.left; right: parent.right; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(20) }
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: "dinnerReadyTips"
             width: parent.width
             text: qsTrId("dinner_wait_call_ready_tips")
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "dinnerReadyGoodsTips"
             width: parent.width
             text: qsTrId("dinner_wait_call_ready_goods_tips")
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }

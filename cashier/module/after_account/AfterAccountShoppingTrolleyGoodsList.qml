@@ -62,7 +62,7 @@ ListView {
     footer: Item {
         width: list.width
         height: remarkText.visible ? remarkText.implicitHeight : 0
-        Text {
+        AppText {
             id: remarkText
             objectName: "checkoutOrderRemark"
             visible: list.cart !== null && list.cart.orderRemark !== ""
@@ -72,8 +72,7 @@ ListView {
             bottomPadding: ScreenScale.w(4)
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.orderRemark : ""
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: Theme.textMedium
         }
     }

@@ -54,12 +54,11 @@ Rectangle {
                     readonly property bool chosen: bar.tabs ? bar.tabs.index === index : index === 0
                     width: label.implicitWidth + ScreenScale.w(28)
                     height: tabRow.height
-                    Text {
+                    AppText {
                         id: label
                         anchors.centerIn: parent
                         text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: true
                         color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
                     }

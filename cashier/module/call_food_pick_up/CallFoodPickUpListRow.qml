@@ -46,45 +46,41 @@ Rectangle {
         width: row.firstWidth
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4 * row.u
-        Text {
+        AppText {
             objectName: "callRowHead"
             width: parent.width
             text: row.entry.headLine
-            font.family: Theme.fontFamily
             font.pixelSize: row.headTextSize * row.u
             color: Theme.textHint
         }
-        Text {
+        AppText {
             objectName: "callRowNumber"
             width: parent.width
             text: row.entry.callNumber
-            font.family: Theme.fontFamily
             font.pixelSize: row.numberSize * row.u
             font.weight: Font.ExtraBold
             color: Theme.textStrong
         }
     }
-    Text {
+    AppText {
         id: goods
         objectName: "callRowGoods"
         x: first.x + first.width + row.cellGap
         width: row.goodsWidth
         anchors.verticalCenter: parent.verticalCenter
         text: row.entry.goodsDetail
-        font.family: Theme.fontFamily
         font.pixelSize: row.buttonTextSize * row.u
         lineHeight: 1.2
         color: Theme.textHint
         wrapMode: Text.Wrap
     }
-    Text {
+    AppText {
         objectName: "callRowTotal"
         x: goods.x + goods.width + row.cellGap
         width: row.thirdWidth
         anchors.verticalCenter: parent.verticalCenter
         // A row without goods lines has no total to show.
         text: row.entry.goodsTotal === "" ? "" : qsTrId("call_food_pick_up_call_number_goods_total").replace("%s", row.entry.goodsTotal)
-        font.family: Theme.fontFamily
         font.pixelSize: row.buttonTextSize * row.u
         color: Theme.textPrimary
     }
@@ -104,11 +100,10 @@ Rectangle {
             color: Theme.white
             border.color: Theme.borderGrey
             border.width: Math.max(1, row.u)
-            Text {
+            AppText {
                 id: collectLabel
                 anchors.centerIn: parent
                 text: qsTrId("call_food_pick_up_already_picked_up")
-                font.family: Theme.fontFamily
                 font.pixelSize: row.buttonTextSize * row.u
                 color: Theme.textPrimary
             }
@@ -120,11 +115,10 @@ Rectangle {
             height: 34 * row.u
             radius: 4 * row.u
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: callLabel
                 anchors.centerIn: parent
                 text: row.history ? qsTrId("call_food_pick_up_call_number_again") : qsTrId("call_food_pick_up_call_number")
-                font.family: Theme.fontFamily
                 font.pixelSize: row.buttonTextSize * row.u
                 color: Theme.white
             }

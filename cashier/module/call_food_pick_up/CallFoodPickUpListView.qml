@@ -25,8 +25,8 @@ Rectangle {
     readonly property int shownCount: view.logic ? view.logic.shownCount : 0
 
     // The widest texts a row can hold, so that every row's cells line up in either language.
-    FontMetrics { id: headFont; font.family: Theme.fontFamily; font.pixelSize: view.headTextSize * view.u }
-    FontMetrics { id: bodyFont; font.family: Theme.fontFamily; font.pixelSize: view.bodyTextSize * view.u }
+    AppFontMetrics { id: headFont; font.pixelSize: view.headTextSize * view.u }
+    AppFontMetrics { id: bodyFont; font.pixelSize: view.bodyTextSize * view.u }
     readonly property real headWidth: {
         let widest = 0
         const keys = view.logic ? view.logic.serviceTypeKeys : []
@@ -54,14 +54,13 @@ Rectangle {
         anchors.margins: view.margin * view.u
         visible: view.shownCount > 0
 
-        Text {
+        AppText {
             id: title
             objectName: "callFoodPickUpListTitle"
             anchors.left: parent.left
             anchors.top: parent.top
             text: (view.history ? qsTrId("call_food_pick_up_history_total_order_title")
                                 : qsTrId("call_food_pick_up_total_order_title")).replace("%s", view.shownCount)
-            font.family: Theme.fontFamily
             font.pixelSize: view.titleSize * view.u
             font.bold: true
             color: Theme.textPrimary
@@ -110,11 +109,10 @@ Rectangle {
             size: 98
             u: view.u
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("call_food_pick_up_no_order_data_tips")
-            font.family: Theme.fontFamily
             font.pixelSize: 14 * view.u
             color: Theme.textHint
         }

@@ -49,12 +49,11 @@ Rectangle {
                 readonly property bool chosen: bar.tabs ? bar.tabs.index === index : index === 0
                 width: label.implicitWidth + ScreenScale.w(32)
                 height: tabRow.height
-                Text {
+                AppText {
                     id: label
                     anchors.centerIn: parent
                     text: qsTrId(tab.modelData)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: tab.chosen ? Theme.white : Theme.lightBlue
                 }

@@ -55,7 +55,7 @@ Rectangle {
                     id: boxContent
                     anchors.centerIn: parent
                     spacing: 6 * pad.u
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         // A hint wider than the box (the pop-up's narrow keypad in some languages)
                         // wraps onto more lines, centred.
@@ -63,19 +63,17 @@ Rectangle {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("call_food_pick_up_number_search_input_hint")
-                        font.family: Theme.fontFamily
                         font.pixelSize: pad.hintSize * pad.u
                         color: Theme.textHint
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Math.max(typed.implicitHeight, 40 * pad.u)
-                        Text {
+                        AppText {
                             id: typed
                             objectName: "callSearchNumberText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: pad.logic ? pad.logic.inputNumber : ""
-                            font.family: Theme.fontFamily
                             font.pixelSize: pad.numberSize * pad.u
                             font.weight: Font.ExtraBold
                             color: Theme.textStrong
@@ -128,11 +126,10 @@ Rectangle {
                             color: Theme.white
                             border.color: Theme.dividerFaint
                             border.width: Math.max(1, pad.u / 2)
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 visible: key.modelData !== "back"
                                 text: key.modelData
-                                font.family: Theme.fontFamily
                                 font.pixelSize: pad.keyTextSize * pad.u
                                 font.bold: true
                                 color: Theme.textPrimary
@@ -161,10 +158,9 @@ Rectangle {
                 height: pad.buttonHeight * pad.u
                 radius: 6 * pad.u
                 color: pad.logic ? pad.logic.callButtonColor : Theme.borderMedium
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("call_food_pick_up_number_search_call_search_number")
-                    font.family: Theme.fontFamily
                     font.pixelSize: pad.hintSize * pad.u
                     font.bold: true
                     color: Theme.white

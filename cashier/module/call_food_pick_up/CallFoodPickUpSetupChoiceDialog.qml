@@ -27,13 +27,12 @@ Item {
             height: parent.radius
             color: parent.color
         }
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -64,12 +63,11 @@ Item {
                 color: Theme.white
                 border.width: Math.max(1, ScreenScale.w(1))
                 border.color: tile.modelData.chosen ? Theme.brandBlue : Theme.borderLight
-                Text {
+                AppText {
                     id: label
                     anchors.centerIn: parent
                     text: tile.modelData.title
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: tile.modelData.chosen ? Theme.brandBlue : Theme.textPrimary
                 }
                 AppIcon {
@@ -100,12 +98,11 @@ Item {
             color: Theme.white
             border.color: Theme.borderLight
             border.width: 1
-            Text {
+            AppText {
                 id: cancelLabel
                 anchors.centerIn: parent
                 text: qsTrId("call_food_pick_up_setup_order_source_cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.logic.close() }
@@ -117,12 +114,11 @@ Item {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: confirmLabel
                 anchors.centerIn: parent
                 text: qsTrId("call_food_pick_up_setup_order_source_confirm")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.white
             }
             MouseArea {

@@ -164,12 +164,11 @@ Rectangle {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
             color: page.logic && page.logic.saving ? Theme.brandBlueDimmed : Theme.brandBlue
-            Text {
+            AppText {
                 id: saveLabel
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: page.logic.save() }

@@ -32,21 +32,19 @@ Item {
         width: Math.max(0, right.x - x - ScreenScale.w(24))
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             width: parent.width
             text: row.title
-            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(row.smallTitle ? 14 : 15)
             font.bold: !row.smallTitle
             color: Theme.textPrimary
             elide: Text.ElideRight
         }
-        Text {
+        AppText {
             visible: row.subtitle.length > 0
             width: parent.width
             text: row.subtitle
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -59,13 +57,12 @@ Item {
         anchors.rightMargin: ScreenScale.w(20)
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             objectName: row.objectName + "Value"
             visible: row.control === null
             anchors.verticalCenter: parent.verticalCenter
             text: row.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
         Loader {

@@ -31,13 +31,12 @@ Item {
             height: parent.radius
             color: parent.color
         }
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("call_food_pick_up_setup_timeout")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -59,14 +58,13 @@ Item {
         color: Theme.white
         border.color: Theme.borderLight
         border.width: 1
-        Text {
+        AppText {
             objectName: "callFoodPickUpSetupTimeoutText"
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(16)
             anchors.verticalCenter: parent.verticalCenter
             readonly property bool empty: dialog.logic ? dialog.logic.inputText === "" : true
             text: empty ? qsTrId("call_food_pick_up_setup_timeout_input_hint") : dialog.logic.inputText
-            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(empty ? 16 : 26)
             font.bold: !empty
             color: empty ? Theme.textHint : Theme.textStrong
@@ -130,12 +128,11 @@ Item {
             color: Theme.white
             border.color: Theme.borderLight
             border.width: 1
-            Text {
+            AppText {
                 id: cancelLabel
                 anchors.centerIn: parent
                 text: qsTrId("call_food_pick_up_setup_timeout_cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.logic.close() }
@@ -147,12 +144,11 @@ Item {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: confirmLabel
                 anchors.centerIn: parent
                 text: qsTrId("call_food_pick_up_setup_timeout_confirm")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.white
             }
             MouseArea {

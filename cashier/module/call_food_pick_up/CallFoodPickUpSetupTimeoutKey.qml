@@ -12,11 +12,10 @@ Rectangle {
     color: key.label === "" ? Theme.fillGrey : Theme.white
     border.color: Theme.borderLight
     border.width: 1
-    Text {
+    AppText {
         anchors.centerIn: parent
         visible: key.label !== "backSpace"
         text: key.label
-        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(key.label.length > 1 ? 16 : 22)
         font.bold: key.label.length === 1
         color: Theme.textPrimary

@@ -23,14 +23,13 @@ Item {
         color: Theme.white
         border.color: Theme.borderLight
         border.width: 1
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(12)
             anchors.verticalCenter: parent.verticalCenter
             text: selector.keys.length > 0 ? qsTrId(selector.keys[selector.selectedIndex])
                                            : qsTrId("call_food_pick_up_setup_voice_play_number_one")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         AppIcon {
@@ -64,11 +63,10 @@ Item {
                     objectName: "callFoodPickUpSetupVoicePlayNumber_" + index
                     width: menu.width
                     height: ScreenScale.w(48)
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: parent.index === selector.selectedIndex ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea {

@@ -18,11 +18,10 @@ LargeScreenDialogFrame {
         width: parent.width
         height: ScreenScale.w(34)
         color: Theme.tipFillOrange
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("large_screen_add_device_tips")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
     }
@@ -30,11 +29,10 @@ LargeScreenDialogFrame {
         id: searching
         anchors { left: parent.left; leftMargin: ScreenScale.w(20); top: hint.bottom; topMargin: ScreenScale.w(12) }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("large_screen_add_device_title")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -44,11 +42,10 @@ LargeScreenDialogFrame {
             height: width
             running: true
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("large_screen_add_device_title_tips")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
     }
@@ -68,21 +65,19 @@ LargeScreenDialogFrame {
             objectName: "largeScreenFound_" + index
             width: found.width
             height: ScreenScale.w(40)
-            Text {
+            AppText {
                 anchors { left: parent.left; right: action.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: row.modelData.deviceIp + " " + row.modelData.deviceType
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 id: action
                 objectName: "largeScreenFoundAction_" + row.index
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: row.modelData.connected ? qsTrId("large_screen_disconnect") : qsTrId("large_screen_connect")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: row.modelData.connected ? Theme.errorRed : Theme.brandBlue
                 TapHandler { onTapped: dialog.logic.rowAction(row.index) }
             }
@@ -96,17 +91,15 @@ LargeScreenDialogFrame {
     Row {
         id: footer
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenScale.w(16) }
-        Text {
+        AppText {
             text: qsTrId("large_screen_not_find_device_tips")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
-        Text {
+        AppText {
             objectName: "largeScreenViaIpLink"
             text: qsTrId("large_screen_add_device_via_ip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.brandBlue
             TapHandler { onTapped: dialog.logic.openViaIp() }
         }

@@ -29,12 +29,11 @@ LargeScreenDialogFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/large_screen_my_device_tv_icon.png"
             }
-            Text {
+            AppText {
                 objectName: "largeScreenSettingName"
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.logic ? dialog.logic.deviceType : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -47,12 +46,11 @@ LargeScreenDialogFrame {
             leftMargin: ScreenScale.w(24); rightMargin: ScreenScale.w(24); topMargin: ScreenScale.w(16)
         }
         height: ScreenScale.w(44)
-        Text {
+        AppText {
             id: ipLabel
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("large_screen_connect_setting_ip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
         AppIcon {
@@ -61,20 +59,18 @@ LargeScreenDialogFrame {
             anchors { left: ipLabel.right; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             name: dialog.connected ? "assets/images/select_selected_icon.png" : "assets/images/large_screen_state_error_icon.png"
         }
-        Text {
+        AppText {
             objectName: "largeScreenSettingIp"
             anchors { left: stateIcon.right; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             text: dialog.logic ? dialog.logic.deviceIp : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "largeScreenSettingAction"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: dialog.connected ? qsTrId("large_screen_disconnect") : qsTrId("large_screen_re_connect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: dialog.connected ? Theme.errorRed : Theme.brandBlue
             TapHandler { onTapped: dialog.logic.stateAction() }
         }

@@ -44,12 +44,11 @@ Rectangle {
             }
             TapHandler { onTapped: frame.closeTapped() }
         }
-        Text {
+        AppText {
             objectName: frame.namePrefix + "Title"
             anchors.centerIn: parent
             text: frame.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }

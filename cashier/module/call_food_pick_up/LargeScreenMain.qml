@@ -55,11 +55,10 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         name: "assets/images/large_screen_add_+_icon.png"
                     }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTrId("large_screen_add_device")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: Theme.brandBlue
                     }
                 }
@@ -89,12 +88,11 @@ Item {
                         height: parent.radius
                         color: parent.color
                     }
-                    Text {
+                    AppText {
                         id: badgeText
                         anchors.centerIn: parent
                         text: parent.connected ? qsTrId("hc_already_co_e_yin") : qsTrId("hc_not_connected")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.white
                     }
                 }
@@ -110,46 +108,41 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: ScreenScale.w(8)
-                        Text {
+                        AppText {
                             objectName: "largeScreenName_" + cell.index
                             text: cell.device ? cell.device.deviceType : ""
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(18)
+                            size: AppText.Title
                             font.bold: true
                             color: Theme.textPrimary
                         }
-                        Text {
+                        AppText {
                             objectName: "largeScreenVersion_" + cell.index
                             text: "版本：" + (cell.device ? cell.device.deviceVersion : "")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
                         Row {
-                            Text {
+                            AppText {
                                 text: "IP:"
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: Theme.textSecondary
                             }
-                            Text {
+                            AppText {
                                 objectName: "largeScreenIp_" + cell.index
                                 text: cell.device ? cell.device.deviceIp : ""
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 font.bold: true
                                 color: Theme.textPrimary
                             }
                         }
                     }
                 }
-                Text {
+                AppText {
                     objectName: "largeScreenSetting_" + cell.index
                     visible: !cell.isAdd
                     anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(16) }
                     text: qsTrId("large_screen_connect_setting")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.brandBlue
                     TapHandler { onTapped: page.logic.connectSetting(cell.index) }
                 }

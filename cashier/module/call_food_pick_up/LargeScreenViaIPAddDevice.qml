@@ -16,12 +16,11 @@ LargeScreenDialogFrame {
         function onUnfocus() { ipInput.focus = false }
     }
 
-    Text {
+    AppText {
         id: heading
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; topMargin: ScreenScale.w(28) }
         text: qsTrId("large_screen_add_device_input_ip_connect")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         font.bold: true
         color: Theme.textPrimary
     }
@@ -33,15 +32,14 @@ LargeScreenDialogFrame {
         height: ScreenScale.w(48)
         radius: ScreenScale.w(6)
         color: Theme.fillLight
-        Text {
+        AppText {
             id: label
             anchors { left: parent.left; leftMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
             text: qsTrId("large_screen_connect_setting_ip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
-        TextInput {
+        AppTextInput {
             id: ipInput
             objectName: "largeScreenIpInput"
             anchors {
@@ -50,8 +48,7 @@ LargeScreenDialogFrame {
             }
             verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
             clip: true
             onTextEdited: dialog.logic.ipText = text
@@ -63,14 +60,13 @@ LargeScreenDialogFrame {
                 color: Theme.textPlaceholder
             }
         }
-        Text {
+        AppText {
             id: connectLink
             objectName: "largeScreenIpConnect"
             anchors { right: parent.right; rightMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
             visible: dialog.logic ? dialog.logic.ipText.length > 0 : false
             text: qsTrId("large_screen_connect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.brandBlue
             TapHandler { onTapped: dialog.logic.connectTapped() }
         }

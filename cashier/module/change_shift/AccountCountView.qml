@@ -41,20 +41,18 @@ Rectangle {
                 name: "assets/images/benbanshoukuantongji_icon.png"
                 size: 20
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("this_shift_statistics")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "collectionSummary"
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.summary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
             ShiftRetryLink {

@@ -35,11 +35,10 @@ Item {
                 size: 20
                 tint: Theme.white
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("change_shifts_list")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.white
             }
@@ -63,12 +62,11 @@ Item {
                     objectName: "shiftListTab_" + index
                     width: tabText.implicitWidth
                     height: parent.height
-                    Text {
+                    AppText {
                         id: tabText
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: parent.chosen
                         color: parent.chosen ? Theme.brandBlue : Theme.textSecondary
                     }
@@ -107,19 +105,17 @@ Item {
                     id: timeRow
                     anchors.centerIn: parent
                     spacing: ScreenScale.w(8)
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("change_shifts_time")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textSecondary
                     }
-                    Text {
+                    AppText {
                         objectName: "shiftListTimeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.logic ? page.logic.selectTime : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -133,11 +129,10 @@ Item {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenScale.w(8)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("change_shifts_people") + ":"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
                 Rectangle {

@@ -38,11 +38,10 @@ Item {
                 size: 20
                 tint: Theme.white
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("change_shifts_detail")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.white
             }
@@ -112,20 +111,18 @@ Item {
                         name: "assets/images/access_manager_takeout_warn_icon.png"
                         size: 16
                     }
-                    Text {
+                    AppText {
                         objectName: "refundWarning_" + parent.index
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.warningOrange
                     }
-                    Text {
+                    AppText {
                         objectName: "refundWarningLink_" + parent.index
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("vip_details")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         font.underline: true
                         color: Theme.brandBlue
                         TapHandler { onTapped: page.logic.openRefundOrders(parent.parent.index) }

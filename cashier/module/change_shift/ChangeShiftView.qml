@@ -36,11 +36,10 @@ Item {
                 size: 20
                 tint: Theme.white
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("change_shifts")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.white
             }

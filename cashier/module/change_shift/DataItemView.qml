@@ -22,28 +22,25 @@ Item {
                 name: item.icon
                 size: 20
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.label
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
         }
-        Text {
+        AppText {
             objectName: "dataItemValue"
             text: item.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(24)
+            size: AppText.LargeAmount
             font.bold: true
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "dataItemSubText"
             visible: item.hasSubText
             text: item.subText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }

@@ -31,12 +31,11 @@ Item {
                 name: card.model.icon || ""
                 size: 20
             }
-            Text {
+            AppText {
                 objectName: "statisticsCardTitle_" + card.cardId
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.model.title || ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -53,12 +52,11 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: ScreenScale.w(16)
-                Text {
+                AppText {
                     objectName: "statisticsCardFailed_" + card.cardId
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.textPrimary
                 }
                 ShiftRetryLink {

@@ -42,20 +42,18 @@ Rectangle {
                 name: "assets/images/tishi_icon.png"
                 size: 14
             }
-            Text {
+            AppText {
                 objectName: "notHandoverShiftText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: (card.logic ? card.logic.notHandoverShiftNum : "") + qsTrId("change_shifts_tips")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 objectName: "notHandoverShiftLink"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("see_no_change_shifts_list")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.underline: true
                 color: Theme.brandBlue
                 TapHandler { onTapped: if (card.logic) card.logic.openHistory(true) }

@@ -9,11 +9,10 @@ Column {
         name: "assets/images/xiaoxin_pic.png"
         size: 72
     }
-    Text {
+    AppText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("change_shift_desc")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textPrimary
     }

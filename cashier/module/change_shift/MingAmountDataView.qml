@@ -73,11 +73,10 @@ Rectangle {
             name: "assets/images/tishi_icon.png"
             size: 14
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("change_shift_desc")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
         TapHandler { onTapped: if (card.logic) card.logic.showChangeShiftDesc() }

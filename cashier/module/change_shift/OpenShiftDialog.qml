@@ -13,9 +13,8 @@ Item {
 
     Keys.onEscapePressed: if (logic) logic.close()
 
-    component Label: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+    component Label: AppText {
+        size: AppText.Body
         color: Theme.textPrimary
     }
 
@@ -29,11 +28,10 @@ Item {
         Item {
             width: column.inner
             height: ScreenScale.w(28)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("open_shifts")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -81,15 +79,14 @@ Item {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                 text: CurrencySymbol.symbol
             }
-            TextInput {
+            AppTextInput {
                 id: pettyCash
                 objectName: "openShiftPettyCash"
                 anchors { left: symbol.right; leftMargin: ScreenScale.w(6); right: parent.right; rightMargin: ScreenScale.w(10);
                           top: parent.top; bottom: parent.bottom }
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
                 clip: true
                 text: dialog.logic ? dialog.logic.pettyCash : ""
@@ -135,12 +132,11 @@ Item {
                 height: parent.height
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     id: submitText
                     anchors.centerIn: parent
                     text: qsTrId("open_shifts")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.white
                 }
                 TapHandler { onTapped: if (dialog.logic) dialog.logic.submit() }

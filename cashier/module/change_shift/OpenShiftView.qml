@@ -14,11 +14,10 @@ Rectangle {
         id: column
         anchors.centerIn: parent
         spacing: ScreenScale.w(24)
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("no_change_shifts_tips")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             color: Theme.textPrimary
         }
         ShiftAvatar {

@@ -32,7 +32,7 @@ Rectangle {
                 readonly property real needed: cellText.implicitHeight
                 width: row.width * row._weights[index] / 380
                 height: row.height
-                Text {
+                AppText {
                     id: cellText
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
@@ -41,8 +41,7 @@ Rectangle {
                     maximumLineCount: row.wraps ? 2 : 1
                     elide: Text.ElideRight
                     text: parent.index < row.texts.length ? row.texts[parent.index] : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     font.bold: row.bold
                     color: row.textColor
                 }

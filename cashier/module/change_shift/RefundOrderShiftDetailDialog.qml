@@ -19,12 +19,11 @@ Item {
         id: head
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "refundOrderShiftTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: dialog.logic ? dialog.logic.title : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }

@@ -19,13 +19,12 @@ Item {
     // After the first frame: the first page.
     Component.onCompleted: Qt.callLater(function() { if (dialog.viewState) dialog.viewState._fetchFirstPageData() })
 
-    Text {
+    AppText {
         id: head
         objectName: "reverseDetailTitle"
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; topMargin: ScreenScale.w(18) }
         text: qsTrId("reverse_statistics_detail_title")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textPrimary
     }

@@ -28,11 +28,10 @@ Item {
                     name: "assets/images/reverse_statistics_logo.png"
                     size: 20
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("reverse_statistics_title")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -41,11 +40,10 @@ Item {
                 objectName: "reverseStatisticsDetailLink"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(2)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("reverse_statistics_detail")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
                 AppIcon {
@@ -113,16 +111,15 @@ Item {
                                 visible: !group.modelData.last
                                 color: Theme.fillLight
                             }
-                            Text {
+                            AppText {
                                 x: ScreenScale.w(16)
                                 width: parent.width / 2 - x
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("reverse_statistics_order_no_title")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: Theme.textSecondary
                             }
-                            TextEdit {
+                            AppTextEdit {
                                 id: orders
                                 objectName: "reverseStatisticsOrders_" + group.index
                                 x: parent.width / 2 + ScreenScale.w(16)
@@ -132,8 +129,7 @@ Item {
                                 selectByMouse: true
                                 wrapMode: TextEdit.WrapAnywhere
                                 text: group.modelData.orders
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: Theme.textSecondary
                             }
                             Rectangle {

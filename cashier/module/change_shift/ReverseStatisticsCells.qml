@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         Repeater {
             model: 2
-            delegate: Text {
+            delegate: AppText {
                 required property int index
                 width: cells.width / 2
                 height: cells.height
@@ -19,8 +19,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: index < cells.texts.length ? cells.texts[index] : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: cells.bold
                 color: cells.ink
             }

@@ -12,7 +12,7 @@ Rectangle {
     color: chosen ? Theme.brandBlueTint : Theme.white
     border.width: 1
     border.color: chosen ? Theme.brandBlue : Theme.borderLight
-    Text {
+    AppText {
         anchors.fill: parent
         anchors.margins: ScreenScale.w(6)
         horizontalAlignment: Text.AlignHCenter
@@ -20,8 +20,7 @@ Rectangle {
         text: button.text
         elide: Text.ElideRight
         maximumLineCount: 1
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: button.chosen ? Theme.brandBlue : Theme.textPrimary
     }
     TapHandler { onTapped: button.tapped() }

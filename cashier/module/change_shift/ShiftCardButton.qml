@@ -15,12 +15,11 @@ Rectangle {
     border.color: Theme.brandBlue
     // A button that takes no tap now (its action is under way, or not ready) is faded.
     opacity: enabled ? 1 : 0.5
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: button.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         color: button.filled ? Theme.white : Theme.brandBlue
     }
     TapHandler { onTapped: button.tapped() }

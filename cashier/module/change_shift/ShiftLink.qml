@@ -2,11 +2,10 @@ import QtQuick
 import Cashier.Kit
 
 // A blue link of the shift history's last column.
-Text {
+AppText {
     id: link
     signal tapped()
-    font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(12)
+    size: AppText.Caption
     color: Theme.brandBlue
     TapHandler { onTapped: link.tapped() }
 }

@@ -25,7 +25,7 @@ Rectangle {
                 width: row._sum > 0 ? row.width * row.weights[index] / row._sum : 0
                 height: row.height
                 readonly property bool isLast: index === row.weights.length - 1
-                Text {
+                AppText {
                     anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(2) }
                     visible: !(parent.isLast && row.lastCell !== null && !row.header)
                     verticalAlignment: Text.AlignVCenter
@@ -34,8 +34,7 @@ Rectangle {
                     maximumLineCount: row.header ? 2 : 1
                     elide: Text.ElideRight
                     text: parent.index < row.texts.length ? row.texts[parent.index] : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     font.bold: row.header
                     color: row.header ? Theme.textPrimary : Theme.textSecondary
                 }

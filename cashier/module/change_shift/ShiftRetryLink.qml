@@ -3,14 +3,13 @@ import Cashier.Kit
 import Cashier.ChangeShift
 
 // The retry of a shift block whose query failed: asks that query again.
-Text {
+AppText {
     id: link
     property ChangeShiftMingDetailLogic logic: null
     property string queryId: ""
     objectName: "shiftRetry_" + queryId
     text: qsTrId("cartRetryCalculation")
-    font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(14)
+    size: AppText.Body
     font.underline: true
     color: Theme.brandBlue
     TapHandler { onTapped: if (link.logic) link.logic.retry(link.queryId) }

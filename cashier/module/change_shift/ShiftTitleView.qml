@@ -40,21 +40,19 @@ Item {
                 required property int index
                 width: row.width * view._weights[index] / 13
                 spacing: ScreenScale.w(8)
-                Text {
+                AppText {
                     width: parent.width
                     elide: Text.ElideRight
                     text: view._labels[parent.index]
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
-                Text {
+                AppText {
                     objectName: "shiftTitleValue_" + parent.index
                     width: parent.width
                     elide: Text.ElideRight
                     text: view.figures[parent.index]
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     font.bold: true
                     color: Theme.textPrimary
                 }

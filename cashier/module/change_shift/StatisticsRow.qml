@@ -33,7 +33,7 @@ Item {
         anchors.fill: parent
         Repeater {
             model: line.weights.length
-            delegate: Text {
+            delegate: AppText {
                 required property int index
                 width: line._total > 0 ? line.width * line.weights[index] / line._total : 0
                 height: line.height
@@ -42,8 +42,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: index < line.texts.length ? line.texts[index] : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: line.row.bold === true
                 color: line.row.ink === "heading" ? Theme.brandBlue : line.row.ink === "strong" ? Theme.textPrimary : Theme.textSecondary
             }

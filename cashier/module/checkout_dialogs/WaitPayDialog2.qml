@@ -45,25 +45,23 @@ Rectangle {
             color: action.filled ? Theme.brandBlue : Theme.white
             border.width: action.filled ? 0 : 1
             border.color: Theme.brandBlue
-            Text {
+            AppText {
                 id: actionLabel
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(8)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: action.label
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: action.filled ? Theme.white : Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: action.tapped() }
         }
-        Text {
+        AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: action.hint
             wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
             font.pixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(10))
             color: Theme.textHint
         }
@@ -94,12 +92,11 @@ Rectangle {
         }
     }
 
-    component PhaseText: Text {
+    component PhaseText: AppText {
         width: parent ? parent.width : 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textPrimary
     }
 
@@ -164,12 +161,11 @@ Rectangle {
                 anchors.fill: parent
                 running: dialog.content === "waiting"
             }
-            Text {
+            AppText {
                 objectName: "waitPayCounter"
                 anchors.centerIn: parent
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.brandBlue
             }
@@ -215,15 +211,14 @@ Rectangle {
             height: Math.max(ScreenScale.w(40), iKnowLabel.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: iKnowLabel
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(8)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("dialog_iKnow")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.dialogState.iKnowTapped() }

@@ -25,7 +25,7 @@ Item {
         radius: width / 2
         color: Theme.textHint
     }
-    Text {
+    AppText {
         id: caption
         objectName: "billFavourableTitle"
         x: ScreenScale.w(22)
@@ -36,10 +36,9 @@ Item {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: Theme.textHint
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
     }
-    Text {
+    AppText {
         objectName: "billFavourableAmount"
         x: row._unit * 165
         width: row._unit * 74
@@ -47,10 +46,9 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.amountText
         color: Theme.textHint
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
     }
-    Text {
+    AppText {
         objectName: "billFavourableAction"
         visible: row.actionText !== ""
         x: row._unit * (165 + 74)
@@ -59,8 +57,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.actionText
         color: Theme.warningOrange
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         MouseArea {
             anchors.fill: parent
             onClicked: row.action()

@@ -31,7 +31,7 @@ BillDetailItemBase {
                 objectName: "billDetailCaptionArea"
                 width: row._unit * 220
                 height: parent.height
-                Text {
+                AppText {
                     id: caption
                     objectName: "billDetailCaption"
                     width: Math.min(implicitWidth, captionArea.width - arrow.width - ScreenScale.w(4))
@@ -41,8 +41,7 @@ BillDetailItemBase {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                 }
                 Text {
                     id: arrow
@@ -59,7 +58,7 @@ BillDetailItemBase {
                     onClicked: row.tapCaption()
                 }
             }
-            Text {
+            AppText {
                 objectName: "billDetailAmount"
                 x: row._unit * 220
                 width: row._unit * 74
@@ -69,10 +68,9 @@ BillDetailItemBase {
                 maximumLineCount: 1
                 elide: Text.ElideLeft
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
             }
-            Text {
+            AppText {
                 id: actionCaption
                 objectName: "billDetailAction"
                 visible: row.actionText !== ""
@@ -88,8 +86,7 @@ BillDetailItemBase {
                 minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(9))
                 elide: Text.ElideRight
                 color: row._actionColor
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 MouseArea {
                     anchors.fill: parent
                     onPressed: (mouse) => row.pressAction(actionCaption.mapToGlobal(mouse.x, mouse.y))
@@ -110,7 +107,7 @@ BillDetailItemBase {
                 width: content.width
                 height: ScreenScale.w(24)
                 readonly property real _partUnit: (row._unit * (220 + 74)) / (165 + 74)
-                Text {
+                AppText {
                     objectName: "billDetailPartCaption"
                     x: ScreenScale.w(12)
                     width: part._partUnit * 165 - x
@@ -118,10 +115,9 @@ BillDetailItemBase {
                     text: qsTrId(part.modelData.key)
                     elide: Text.ElideRight
                     color: Theme.textHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                 }
-                Text {
+                AppText {
                     objectName: "billDetailPartAmount"
                     x: part._partUnit * 165
                     width: part._partUnit * 74
@@ -129,8 +125,7 @@ BillDetailItemBase {
                     horizontalAlignment: Text.AlignRight
                     text: part.modelData.amount
                     color: Theme.textHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                 }
             }
         }

@@ -30,7 +30,7 @@ Item {
         id: left
         width: row._unit * 254
         height: parent.height
-        Text {
+        AppText {
             id: titleText
             objectName: "billNonFinalTitle"
             width: row._stacked ? left.width : Math.max(0, left.width - state.width - ScreenScale.w(6))
@@ -38,8 +38,7 @@ Item {
             text: row.title
             elide: Text.ElideRight
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
         }
         Grid {
             id: state
@@ -48,22 +47,20 @@ Item {
             columns: row._wrapped ? 1 : 2
             columnSpacing: ScreenScale.w(6)
             rowSpacing: ScreenScale.w(2)
-            Text {
+            AppText {
                 id: amount
                 objectName: "billNonFinalAmount"
                 textFormat: Text.StyledText
                 text: CurrencySymbol.symbol + row.amountText + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
             }
-            Text {
+            AppText {
                 id: queryText
                 objectName: "billNonFinalQuery"
                 text: qsTrId("checkPaymentResult")
                 color: Theme.accentBlue
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 MouseArea {
                     anchors.fill: parent
                     onClicked: row.query()
@@ -71,7 +68,7 @@ Item {
             }
         }
     }
-    Text {
+    AppText {
         objectName: "billNonFinalAction"
         x: row._unit * 254
         width: row._unit * 58
@@ -79,8 +76,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.actionText
         color: Theme.warningOrange
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         MouseArea {
             anchors.fill: parent
             onClicked: row.action()

@@ -14,17 +14,16 @@ Item {
     implicitWidth: ScreenScale.w(352)
     implicitHeight: ScreenScale.w(24)
 
-    Text {
+    AppText {
         objectName: "billFeeTitle"
         width: row._unit * 165
         anchors.verticalCenter: parent.verticalCenter
         text: row.title
         elide: Text.ElideRight
         color: Theme.textSecondary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
     }
-    Text {
+    AppText {
         objectName: "billFeeAmount"
         x: row._unit * 165
         width: row._unit * 74
@@ -32,7 +31,6 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.amountText
         color: Theme.textSecondary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
     }
 }

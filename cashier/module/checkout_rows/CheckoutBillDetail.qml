@@ -15,15 +15,14 @@ Item {
     readonly property real _pad: ScreenScale.w(12)
     readonly property real _rowWidth: width - 2 * _pad
 
-    Text {
+    AppText {
         id: title
         objectName: "billDetailTitle"
         x: detail._pad
         height: ScreenScale.w(32)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("billDetails")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         font.bold: true
         color: Theme.textDark
     }
@@ -131,10 +130,9 @@ Item {
                 radius: width / 2
                 color: Theme.textHint
             }
-            Text {
+            AppText {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: Theme.textHint
             }
         }
@@ -245,11 +243,10 @@ Item {
                             font.pixelSize: ScreenScale.w(12)
                         }
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("open_invoice")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         color: Theme.textPrimary
                     }
                 }
@@ -270,15 +267,14 @@ Item {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
-            Text {
+            AppText {
                 objectName: "billSettleText"
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(16)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: bill.settleText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.white
             }

@@ -17,13 +17,12 @@ Rectangle {
     border.width: 1
     border.color: Theme.borderLight
 
-    Text {
+    AppText {
         objectName: "discountsPreferentialText"
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
         text: field.display
         elide: Text.ElideRight
         color: field.hint ? Theme.textPlaceholder : Theme.textStrong
-        font.family: Theme.fontFamily
         font.pixelSize: ScreenScale.w(field.hint ? 15 : 20)
         font.bold: !field.hint
     }

@@ -43,21 +43,19 @@ Column {
                         id: caption
                         width: parent.width
                         anchors.verticalCenter: parent.verticalCenter
-                        Text {
+                        AppText {
                             objectName: "depositCheckoutTitle"
                             text: qsTrId("earnest_money_consumption_title")
                             color: Theme.textPrimary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                         }
-                        Text {
+                        AppText {
                             objectName: "depositCheckoutNo"
                             width: Math.min(implicitWidth, caption.width)
                             text: row.modelData.depositNo
                             elide: Text.ElideRight
                             color: Theme.brandBlue
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                         }
                     }
                     MouseArea {
@@ -71,7 +69,7 @@ Column {
                 id: amountCell
                 Item {
                     implicitHeight: amount.implicitHeight
-                    Text {
+                    AppText {
                         id: amount
                         objectName: "depositCheckoutAmount"
                         width: parent.width
@@ -81,8 +79,7 @@ Column {
                         maximumLineCount: 1
                         elide: Text.ElideLeft
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                     }
                 }
             }
@@ -90,7 +87,7 @@ Column {
                 id: revokeCell
                 Item {
                     implicitHeight: revokeText.implicitHeight
-                    Text {
+                    AppText {
                         id: revokeText
                         objectName: "depositCheckoutRevoke"
                         width: parent.width
@@ -99,8 +96,7 @@ Column {
                         text: qsTrId("cheXiao")
                         maximumLineCount: 1
                         color: Theme.warningOrange
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         MouseArea {
                             anchors.fill: parent
                             onClicked: list.revoke(row.index)

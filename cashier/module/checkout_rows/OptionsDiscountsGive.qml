@@ -34,23 +34,21 @@ OptionsPanelFrame {
             width: parent.width
             topPadding: ScreenScale.w(12)
             spacing: ScreenScale.w(12)
-            Text {
+            AppText {
                 objectName: "giveOrdered"
                 // Built here so that it follows the interface language like the other texts.
                 text: qsTrId("xItemsHaveBeenOrdered").replace("%s", rules.lineNum)
                 color: Theme.textHint
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
             }
             Item {
                 width: parent.width
                 height: ScreenScale.w(48)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("giftQuantity")
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                 }
                 Row {
@@ -67,12 +65,11 @@ OptionsPanelFrame {
                             color: modelData === "quantity" ? Theme.fillLight : Theme.white
                             border.width: 1
                             border.color: Theme.borderLight
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: parent.modelData === "minus" ? "\u2014" : parent.modelData === "plus" ? "+" : rules.text
                                 color: Theme.textStrong
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(20)
+                                size: AppText.Amount
                                 font.bold: parent.modelData === "quantity"
                             }
                             MouseArea {

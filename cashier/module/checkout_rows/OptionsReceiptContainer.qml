@@ -48,25 +48,22 @@ Item {
                 Column {
                     anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         text: card.modelData.position
                         color: card._text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(26)
+                        size: 26
                         font.bold: true
                     }
-                    Text {
+                    AppText {
                         objectName: "receiptCardTotal"
                         text: card.modelData.total
                         color: card._text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                     }
-                    Text {
+                    AppText {
                         text: card.modelData.time
                         color: card._text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                     }
                 }
                 MouseArea {
@@ -91,26 +88,24 @@ Item {
                 objectName: "receiptLine" + index
                 width: lines.width
                 height: ScreenScale.w(44)
-                Text {
+                AppText {
                     objectName: "receiptLineName"
                     width: lines._lineUnit * 318
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.name
                     elide: Text.ElideRight
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                 }
-                Text {
+                AppText {
                     x: lines._lineUnit * 318
                     width: lines._lineUnit * 52
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.num
                     color: Theme.textHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                 }
-                Text {
+                AppText {
                     objectName: "receiptLineAmount"
                     x: lines._lineUnit * (318 + 52)
                     width: lines._lineUnit * 80
@@ -118,8 +113,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     text: goodsRow.modelData.amount
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -46,7 +46,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.height * 0.3
             color: Theme.black40
-            Text {
+            AppText {
                 objectName: "payTypeIconCaption"
                 anchors.fill: parent
                 anchors.leftMargin: 2
@@ -57,12 +57,11 @@ Rectangle {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 color: Theme.white
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(1, height * 0.7)
             }
         }
     }
-    Text {
+    AppText {
         objectName: "payTypeName"
         anchors { left: parent.left; right: parent.right; top: iconBox.bottom; topMargin: parent.height * 0.04; margins: ScreenScale.w(4) }
         horizontalAlignment: Text.AlignHCenter
@@ -71,8 +70,7 @@ Rectangle {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: Qt.colorEqual(rules.tileColor, Theme.white) ? Theme.textPrimary : Theme.white
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
     }
     MouseArea {
         anchors.fill: parent

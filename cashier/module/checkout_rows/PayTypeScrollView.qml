@@ -37,7 +37,7 @@ Flickable {
             name: tile.marked ? "assets/images/preferential_check_pic.png" : "assets/images/preferential_uncheck_icon.png"
             size: 12
         }
-        Text {
+        AppText {
             id: labelText
             objectName: "markTileText"
             // Clear of the mark in the corner on both sides, so that the text stays centred and
@@ -50,8 +50,7 @@ Flickable {
             wrapMode: Text.Wrap
             maximumLineCount: tile.lines
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: tile.marked ? Theme.brandBlue : Theme.textSecondary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
@@ -63,12 +62,11 @@ Flickable {
         width: view.width - 2 * ScreenScale.w(12)
         spacing: ScreenScale.w(10)
 
-        Text {
+        AppText {
             objectName: "splitDiscountTitle"
             visible: view.split
             text: qsTrId("selectDiscount")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             font.bold: true
             color: Theme.textDark
         }
@@ -119,24 +117,22 @@ Flickable {
             }
         }
 
-        Text {
+        AppText {
             objectName: "activityToggle"
             visible: !view.split && view.checkout !== null && view.checkout.activityToggleKey !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
                 : view.checkout.activityToggleKey === "shouQi" ? qsTrId("shouQi") : qsTrId("more") + "﹀"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.brandBlue
             MouseArea { anchors.fill: parent; onClicked: view.checkout.toggleExpand() }
         }
 
-        Text {
+        AppText {
             objectName: "selectPaymentMethodTitle"
             text: qsTrId("selectPaymentMethod")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             font.bold: true
             color: Theme.textDark
         }

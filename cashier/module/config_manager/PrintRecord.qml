@@ -48,14 +48,13 @@ Item {
             anchors.fill: parent
             cellViews: [dateTitle, orderTitle, tableTitle, codeTitle, ticketTitle, deviceTitle, statusTitle, actionTitle]
         }
-        component Caption: Text {
+        component Caption: AppText {
             property string key: ""
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: qsTrId(key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.white
         }
         Component { id: dateTitle; Caption { key: "form_date" } }

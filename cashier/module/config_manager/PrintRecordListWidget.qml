@@ -10,14 +10,13 @@ Item {
     objectName: "printRecordListWidget"
     required property PrintRecordController controller
 
-    component CellText: Text {
+    component CellText: AppText {
         property string value: ""
         verticalAlignment: Text.AlignVCenter
         text: value
         textFormat: Text.PlainText
         wrapMode: Text.WrapAnywhere
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
     }
 
@@ -87,13 +86,12 @@ Item {
                     id: actionCell
                     Item {
                         implicitHeight: link.implicitHeight
-                        Text {
+                        AppText {
                             id: link
                             objectName: "printRecordReprint_" + record.index
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("buDa")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(12)
+                            size: AppText.Caption
                             color: Theme.brandBlue
                             TapHandler { onTapped: list.controller.reprint(record.index) }
                         }

@@ -26,14 +26,13 @@ Item {
         border.width: 1
         border.color: textField.activeFocus ? Theme.brandBlue : Theme.borderLight
         color: Theme.white
-        TextInput {
+        AppTextInput {
             id: textField
             objectName: box.objectName + "Input"
             anchors { left: parent.left; right: parent.right; leftMargin: ScreenScale.w(10)
                       rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
             clip: true
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
             Text {
                 anchors.fill: parent
@@ -62,14 +61,13 @@ Item {
         color: filled ? Theme.brandBlue : Theme.white
         border.width: filled ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: qsTrId(button.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: button.filled ? Theme.white : Theme.brandBlue
         }
         TapHandler { onTapped: button.tapped() }

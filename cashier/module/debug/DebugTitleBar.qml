@@ -21,12 +21,11 @@ Rectangle {
         }
         TapHandler { onTapped: bar.back() }
     }
-    Text {
+    AppText {
         objectName: "debugTitle"
         anchors.centerIn: parent
         text: bar.title
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(20)
+        size: AppText.Amount
         font.bold: true
         color: Theme.textPrimary
     }

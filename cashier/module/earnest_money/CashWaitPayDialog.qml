@@ -29,14 +29,13 @@ Rectangle {
         color: button.filled ? Theme.brandBlue : Theme.white
         border.width: button.filled ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: button.filled ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
@@ -72,11 +71,10 @@ Rectangle {
             height: width
             running: parent.visible
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("orderPayWait")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
     }
@@ -87,14 +85,13 @@ Rectangle {
         visible: dialog.content === "waiting"
         anchors { fill: parent; leftMargin: ScreenScale.w(16); topMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16)
                   bottomMargin: ScreenScale.w(16) }
-        Text {
+        AppText {
             id: waitingTitle
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("orderPayWait")
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -107,12 +104,11 @@ Rectangle {
                 anchors.fill: parent
                 running: dialog.content === "waiting"
             }
-            Text {
+            AppText {
                 objectName: "cashWaitPayCounter"
                 anchors.centerIn: parent
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.brandBlue
             }
@@ -145,14 +141,13 @@ Rectangle {
                 name: "scan_pay_timeout.png"
                 size: 68
             }
-            Text {
+            AppText {
                 objectName: "cashWaitPayTimeoutText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("scan_pay_tips5")
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
             }
         }

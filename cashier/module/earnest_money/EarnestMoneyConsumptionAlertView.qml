@@ -25,15 +25,14 @@ Item {
             title: qsTrId("earnest_money_consumption_confirm_title")
             onCloseTapped: Dialogs.closeSelf(view)
         }
-        Text {
+        AppText {
             objectName: "earnestMoneyConsumptionAmount"
             width: parent.width
             topPadding: ScreenScale.w(22)
             bottomPadding: ScreenScale.w(18)
             horizontalAlignment: Text.AlignHCenter
             text: deposits.consumedText(Number(view.remain))
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(34)
+            size: 34
             font.bold: true
             color: Theme.textDark
         }

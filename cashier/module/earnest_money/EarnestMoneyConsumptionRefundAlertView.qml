@@ -25,17 +25,15 @@ Item {
         property string pairName: ""
         width: ScreenScale.w(300)
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             text: pair.label + ":"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textHint
         }
-        Text {
+        AppText {
             objectName: pair.pairName
             text: pair.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textDark
         }
     }
@@ -68,12 +66,11 @@ Item {
             x: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             height: Math.max(methodLabel.implicitHeight, chips.implicitHeight)
-            Text {
+            AppText {
                 id: methodLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("earnest_money_detail_list_detail_alert_refund_method_title")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textHint
             }
             Row {
@@ -94,12 +91,11 @@ Item {
                         color: Theme.white
                         border.width: 1
                         border.color: chosen ? Theme.brandBlue : Theme.borderLight
-                        Text {
+                        AppText {
                             id: chipText
                             anchors.centerIn: parent
                             text: chip.modelData.label
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: chip.chosen ? Theme.brandBlue : Theme.textDark
                         }
                         AppIcon {
@@ -113,14 +109,13 @@ Item {
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "earnestMoneyConsumptionRefundTips"
             x: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             wrapMode: Text.Wrap
             text: deposits.refundTips(deposits.money(Number(view.consumed)), deposits.money(Number(view.refund)))
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.priceRed
         }
         Item {

@@ -20,22 +20,20 @@ Rectangle {
         property string value: ""
         width: parent.width
         height: ScreenScale.w(31)
-        Text {
+        AppText {
             id: labelText
             // The label's share, or more when a translation is longer, so no label touches its value.
             width: Math.max(row.width * 3 / 13, implicitWidth + ScreenScale.w(12))
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textHint
         }
-        Text {
+        AppText {
             anchors { left: labelText.right; right: parent.right; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             text: row.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
     }
@@ -46,12 +44,11 @@ Rectangle {
             objectName: "depositCardName"
             width: parent.width
             height: ScreenScale.w(31)
-            Text {
+            AppText {
                 anchors { left: parent.left; right: balanceRow.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: root.card.name || ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.textDark
             }
@@ -59,17 +56,15 @@ Rectangle {
                 id: balanceRow
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(6)
-                Text {
+                AppText {
                     text: qsTrId("earnest_money_consumption_order_list_balance_title")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
-                Text {
+                AppText {
                     objectName: "depositCardBalance"
                     text: root.card.balance || ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                     color: Theme.priceRed
                 }

@@ -9,14 +9,13 @@ Item {
     signal closeTapped()
     width: parent ? parent.width : 0
     height: ScreenScale.w(46)
-    Text {
+    AppText {
         objectName: header.namePrefix + "Title"
         anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
         width: parent.width - ScreenScale.w(70)
         elide: Text.ElideRight
         text: header.title
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(17)
+        size: 17
         font.bold: true
         color: Theme.textDark
     }

@@ -21,15 +21,14 @@ Item {
         title: qsTrId("earnest_money_consumption_order_list_title")
         onCloseTapped: Dialogs.closeSelf(view)
     }
-    Text {
+    AppText {
         objectName: "earnestMoneyOrderListEmpty"
         visible: deposits.cards.length === 0
         anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("noData")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textHint
     }
     ListView {

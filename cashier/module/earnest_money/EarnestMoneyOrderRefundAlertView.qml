@@ -28,18 +28,17 @@ Item {
                 anchors.fill: parent
                 name: "assets/images/alert_top_bag_icon.png"
             }
-            Text {
+            AppText {
                 objectName: "earnestMoneyOrderRefundAlertTitle"
                 visible: view.showTitle
                 anchors.centerIn: parent
                 text: qsTrId("earnest_money_order_refund_important_title")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(19)
+                size: 19
                 font.bold: true
                 color: Theme.white
             }
         }
-        Text {
+        AppText {
             objectName: "earnestMoneyOrderRefundAlertMessage"
             width: parent.width
             topPadding: ScreenScale.w(24)
@@ -49,8 +48,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: view.message
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         Row {

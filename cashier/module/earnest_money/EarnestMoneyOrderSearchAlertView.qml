@@ -31,13 +31,12 @@ FocusScope {
             radius: ScreenScale.w(6)
             border.width: 1
             border.color: Theme.brandBlue
-            Text {
+            AppText {
                 objectName: "earnestMoneyOrderSearchInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideLeft
                 text: input.text === "" ? qsTrId("earnest_money_search_order_input_hint") : input.text
-                font.family: Theme.fontFamily
                 font.pixelSize: input.text === "" ? ScreenScale.w(15) : ScreenScale.w(20)
                 color: input.text === "" ? Theme.textHint : Theme.textDark
             }

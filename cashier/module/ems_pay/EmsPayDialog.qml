@@ -18,14 +18,13 @@ Item {
         y: ScreenScale.w(20)
         width: parent.width
         spacing: ScreenScale.w(20)
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - ScreenScale.w(40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_tip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textDark
         }
@@ -55,14 +54,13 @@ Item {
                 }
             }
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - ScreenScale.w(40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_loading_wait_result")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textDialogLabel
         }
     }

@@ -16,11 +16,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("reminder")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -30,14 +29,13 @@ Item {
             name: "assets/images/EMS_Payment_fail.png"
             size: 100
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - ScreenScale.w(40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_fail_tip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         DialogButton {

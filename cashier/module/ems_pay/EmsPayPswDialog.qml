@@ -21,11 +21,10 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("credit_passwordAuthentication")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -42,13 +41,12 @@ FocusScope {
             radius: ScreenScale.w(6)
             border.width: 1
             border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
-            TextInput {
+            AppTextInput {
                 id: field
                 objectName: "emsPayPswField"
                 anchors { left: parent.left; right: eye.left; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 echoMode: psw.showPassword ? TextInput.Normal : TextInput.Password
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textDark
                 clip: true
                 onTextEdited: {

@@ -18,11 +18,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("reminder")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -32,14 +31,13 @@ Item {
             name: "assets/images/EMS_Payment_query.png"
             size: 100
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - ScreenScale.w(40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("ems_pay_timeout_tip")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         Row {

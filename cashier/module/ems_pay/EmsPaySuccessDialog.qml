@@ -22,7 +22,7 @@ Item {
             name: "assets/images/EMS_Payment_success.png"
             size: 100
         }
-        Text {
+        AppText {
             objectName: "emsPaySuccessText"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - ScreenScale.w(40)
@@ -31,9 +31,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTrId("successfullySettledTheAccount")
             fontSizeMode: Text.Fit
-            font.pixelSize: ScreenScale.w(25)
+            size: 25
             minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(16))
-            font.family: Theme.fontFamily
             font.bold: true
             color: Theme.textDark
         }

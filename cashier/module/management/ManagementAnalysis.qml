@@ -16,7 +16,7 @@ Rectangle {
         logic: tab.logic
         printKey: "form_printTradeDetail"
     }
-    Text {
+    AppText {
         id: window
         objectName: "reportBusinessTimeRange"
         visible: tab.logic && tab.logic.showsBusinessTimeRange
@@ -24,8 +24,7 @@ Rectangle {
         height: visible ? ScreenScale.w(28) : 0
         verticalAlignment: Text.AlignVCenter
         text: tab.logic ? tab.logic.businessTimeRangeText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textSecondary
     }
     Rectangle {
@@ -83,30 +82,27 @@ Rectangle {
                                         anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: picture.left
                                                   rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                                         spacing: ScreenScale.w(4)
-                                        Text {
+                                        AppText {
                                             width: parent.width
                                             text: tile.info.title || ""
                                             elide: Text.ElideRight
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: ScreenScale.w(14)
+                                            size: AppText.Body
                                             color: Theme.textPrimary
                                         }
-                                        Text {
+                                        AppText {
                                             objectName: "summaryValue_" + tile.modelData
                                             width: parent.width
                                             text: tile.info.value || ""
                                             elide: Text.ElideRight
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: ScreenScale.w(24)
+                                            size: AppText.LargeAmount
                                             font.bold: true
                                             color: Theme.brandBlue
                                         }
-                                        Text {
+                                        AppText {
                                             width: parent.width
                                             text: tile.info.note || ""
                                             elide: Text.ElideRight
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: ScreenScale.w(12)
+                                            size: AppText.Caption
                                             color: Theme.textHint
                                         }
                                     }

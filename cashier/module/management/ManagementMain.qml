@@ -41,11 +41,10 @@ Item {
             name: "assets/images/return_icon.png"
             size: 20
         }
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("reportForms")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
             font.bold: true
             color: Theme.textTitle
         }
@@ -73,14 +72,13 @@ Item {
                     width: tabColumn.width
                     height: ScreenScale.w(60)
                     color: chosen ? Theme.brandBlueTint : Theme.white
-                    Text {
+                    AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTrId(tabButton.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: tabButton.chosen ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea {

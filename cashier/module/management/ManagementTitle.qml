@@ -37,7 +37,7 @@ Rectangle {
             filled: true
             text: qsTrId("query")
             onClicked: if (bar.logic) bar.logic.query()
-            Text { id: queryText; visible: false; text: qsTrId("query"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(16) }
+            AppText { id: queryText; visible: false; text: qsTrId("query"); size: AppText.Emphasis }
         }
     }
     Row {
@@ -50,7 +50,7 @@ Rectangle {
             height: ScreenScale.w(40)
             text: qsTrId("form_export")
             onClicked: if (bar.logic) bar.logic.exportWithPermission()
-            Text { id: exportText; visible: false; text: qsTrId("form_export"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(16) }
+            AppText { id: exportText; visible: false; text: qsTrId("form_export"); size: AppText.Emphasis }
         }
         DialogButton {
             objectName: "reportPrint"
@@ -61,7 +61,7 @@ Rectangle {
             filled: true
             text: bar.printKey !== "" ? qsTrId(bar.printKey) : ""
             onClicked: if (bar.logic) bar.logic.printWithPermission()
-            Text { id: printText; visible: false; text: parent.text; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(16) }
+            AppText { id: printText; visible: false; text: parent.text; size: AppText.Emphasis }
         }
     }
 }

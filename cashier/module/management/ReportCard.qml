@@ -9,10 +9,9 @@ Column {
     property real panelHeight: ScreenScale.w(120)
 
     spacing: ScreenScale.w(10)
-    Text {
+    AppText {
         text: qsTrId(card.titleKey)
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textTitle
     }

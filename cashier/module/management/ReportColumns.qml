@@ -32,7 +32,7 @@ Item {
         property bool lastRow: false
         width: table.columnWidth
         height: table.rowHeight
-        Text {
+        AppText {
             anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
@@ -40,8 +40,7 @@ Item {
             elide: cell.shrink ? Text.ElideNone : Text.ElideRight
             fontSizeMode: cell.shrink ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(12))
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: cell.accent ? Theme.brandBlue : Theme.textPrimary
         }
         Rectangle {

@@ -19,14 +19,13 @@ CustomFlexRowWidget {
     cellRightPadding: ScreenScale.w(5)
     firstCellLeftPadding: ScreenScale.w(16)
 
-    component CellText: Text {
+    component CellText: AppText {
         property int column: 0
         objectName: row.objectName + "_cell" + column
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         text: row.texts && column < row.texts.length ? String(row.texts[column]) : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         font.bold: row.bold
         color: row.textColor
     }

@@ -22,7 +22,7 @@ Rectangle {
         logic: tab.logic
         printKey: tab.printKey
     }
-    Text {
+    AppText {
         id: window
         objectName: "reportBusinessTimeRange"
         visible: tab.logic && tab.logic.showsBusinessTimeRange
@@ -30,8 +30,7 @@ Rectangle {
         height: visible ? ScreenScale.w(28) : 0
         verticalAlignment: Text.AlignVCenter
         text: tab.logic ? tab.logic.businessTimeRangeText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textSecondary
     }
     Rectangle {

@@ -15,14 +15,13 @@ Rectangle {
     border.width: 1
     border.color: textField.activeFocus ? Theme.brandBlue : Theme.borderLight
     color: Theme.white
-    TextInput {
+    AppTextInput {
         id: textField
         objectName: box.objectName + "Input"
         anchors { left: parent.left; right: parent.right; leftMargin: ScreenScale.w(12)
                   rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         clip: true
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         Text {
             anchors.fill: parent

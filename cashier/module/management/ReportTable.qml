@@ -67,13 +67,12 @@ Item {
             }
         }
     }
-    Text {
+    AppText {
         objectName: "reportNotFound"
         visible: table.showsNotFound
         anchors.centerIn: list
         text: qsTrId("date_not_found")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         color: Theme.textHint
     }
 }

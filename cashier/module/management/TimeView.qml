@@ -43,12 +43,11 @@ Rectangle {
             height: ScreenScale.w(20)
             color: Theme.divider
         }
-        Text {
+        AppText {
             objectName: "reportTimeRange"
             anchors.verticalCenter: parent.verticalCenter
             text: view.logic ? view.logic.selectTime : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         AppIcon {

@@ -21,7 +21,7 @@ Rectangle {
         size: 16
         tint: Theme.brandBlue
     }
-    Text {
+    AppText {
         id: totalsText
         objectName: "reportTotalsText"
         anchors { left: info.right; leftMargin: ScreenScale.w(8); right: parent.right; rightMargin: ScreenScale.w(16)
@@ -30,8 +30,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         maximumLineCount: band.maximumLines > 0 ? band.maximumLines : 1000
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         function escaped(s) { return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
         text: band.pairs.map(function(p) {

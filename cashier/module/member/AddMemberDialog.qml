@@ -48,9 +48,8 @@ Item {
         onClicked: if (dialog.logic) dialog.logic.changeNumKeyboardShow()
     }
 
-    component Caption: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+    component Caption: AppText {
+        size: 13
         color: Theme.textPrimary
     }
     // A text field of the form; `value` is the controller's text, `edited` reports what is kept.
@@ -72,7 +71,7 @@ Item {
         border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
         onValueChanged: if (input.text !== value) input.text = value
         Component.onCompleted: input.text = value
-        TextInput {
+        AppTextInput {
             id: input
             anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
             verticalAlignment: TextInput.AlignVCenter
@@ -82,8 +81,7 @@ Item {
             validator: RegularExpressionValidator {
                 regularExpression: formField.digits ? /[0-9]*/ : /[\s\S]*/
             }
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
             clip: true
             onTextEdited: {
@@ -142,11 +140,10 @@ Item {
             x: parent.width * 8 / 44 + ScreenScale.w(10)
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenScale.w(2)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: more.open ? qsTrId("vip_close_more") : qsTrId("vip_show_more")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.brandBlue
             }
             AppIcon {
@@ -194,9 +191,8 @@ Item {
                 // Wide enough for the longer state text beside the knob.
                 width: Math.max(ScreenScale.w(60), switchText.advanceWidth + height + ScreenScale.w(12))
                 height: ScreenScale.w(24)
-                TextMetrics {
+                AppTextMetrics {
                     id: switchText
-                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(24) * 0.45
                     text: "  " + (qsTrId("qiYong").length > qsTrId("tingYong").length ? qsTrId("qiYong") : qsTrId("tingYong"))
                 }
@@ -315,11 +311,10 @@ Item {
                     radius: ScreenScale.w(4)
                     border.width: 1
                     border.color: Theme.borderLight
-                    Text {
+                    AppText {
                         anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                         text: dialog.logic.birthday.length > 0 ? dialog.logic.birthday : qsTrId("vip_pleaseSelect")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: dialog.logic.birthday.length > 0 ? Theme.textPrimary : Theme.textPlaceholder
                     }
                     TapHandler { onTapped: dialog.logic.selectBirthday() }
@@ -437,12 +432,11 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(50)
-            Text {
+            AppText {
                 objectName: "addMemberTitle"
                 anchors.centerIn: parent
                 text: dialog.editing ? qsTrId("vip_editMembers") : qsTrId("vip_addMembers")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -517,11 +511,10 @@ Item {
                     radius: ScreenScale.w(6)
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -532,11 +525,10 @@ Item {
                     height: ScreenScale.w(36)
                     radius: ScreenScale.w(6)
                     color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.confirm() }

@@ -27,10 +27,9 @@ Item {
 
     // Left: two sevenths of the width; for a product coupon as much more as "redeem a product"
     // needs to stand on one line, up to three sevenths (where it takes more lines).
-    TextMetrics {
+    AppTextMetrics {
         id: redeemLine
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         font.bold: true
         text: qsTrId("vip_redeemProduct")
     }
@@ -46,41 +45,37 @@ Item {
             Row {
                 visible: card.coupon.cash
                 anchors.horizontalCenter: parent.horizontalCenter
-                Text {
+                AppText {
                     anchors.baseline: amountText.baseline
                     text: CurrencySymbol.symbol
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     font.bold: true
                     color: Theme.couponOrange
                 }
-                Text {
+                AppText {
                     id: amountText
                     objectName: "couponCardAmount"
                     text: card.coupon.amount
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(22)
+                    size: 22
                     font.bold: true
                     color: Theme.couponOrange
                 }
             }
-            Text {
+            AppText {
                 visible: card.coupon.cash
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.coupon.limit
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
-            Text {
+            AppText {
                 visible: !card.coupon.cash
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("vip_redeemProduct")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: true
                 color: Theme.brandBlue
                 wrapMode: Text.WordWrap
@@ -105,12 +100,11 @@ Item {
         Row {
             width: parent.width
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 objectName: "couponCardName"
                 width: Math.min(implicitWidth, parent.width - tips.width - parent.spacing)
                 text: card.coupon.name
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 font.bold: true
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
@@ -123,12 +117,11 @@ Item {
                 name: card.coupon.cash ? "assets/images/cash_tips_cion.png" : "assets/images/product_tips_cion.png"
             }
         }
-        Text {
+        AppText {
             objectName: "couponCardValidity"
             width: parent.width
             text: card.coupon.validity
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }
@@ -139,10 +132,9 @@ Item {
             Row {
                 id: rulesRow
                 spacing: ScreenScale.w(2)
-                Text {
+                AppText {
                     text: qsTrId("vip_useRules")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     color: Theme.textBody
                 }
                 AppIcon {

@@ -23,12 +23,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         name: "assets/images/coupom_small_blue_icon.png"
     }
-    Text {
+    AppText {
         anchors { left: picture.right; leftMargin: ScreenScale.w(8); right: countBox.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         elide: Text.ElideRight
         text: row.coupon.name
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     Item {
@@ -37,7 +36,7 @@ Item {
         // Wide enough for the hint in either language.
         width: ScreenScale.w(240)
         height: ScreenScale.w(32)
-        TextInput {
+        AppTextInput {
             id: count
             objectName: "couponColumnCount"
             anchors.fill: parent
@@ -46,8 +45,7 @@ Item {
             maximumLength: 6
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
             clip: true
             Component.onCompleted: text = row.coupon.count
@@ -65,13 +63,12 @@ Item {
             }
         }
     }
-    Text {
+    AppText {
         id: unit
         anchors { right: remove.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         // The unit is the same in every language.
         text: "张"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     AppIcon {

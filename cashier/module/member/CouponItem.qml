@@ -30,11 +30,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: "assets/images/coupom_small_black_icon.png"
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.name
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         AppIcon {

@@ -23,11 +23,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(32)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_couponRules")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -71,20 +70,18 @@ Item {
                         objectName: "couponRulesRow_" + index
                         width: rows.width
                         spacing: ScreenScale.w(8)
-                        Text {
+                        AppText {
                             width: ScreenScale.w(120)
                             text: parent.modelData.label
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textBodyHint
                             wrapMode: Text.Wrap
                         }
-                        Text {
+                        AppText {
                             objectName: "couponRulesValue_" + parent.index
                             width: parent.width - ScreenScale.w(128)
                             text: parent.modelData.value
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             font.bold: true
                             color: Theme.textPrimary
                             wrapMode: Text.Wrap
@@ -101,11 +98,10 @@ Item {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_comeBack")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }

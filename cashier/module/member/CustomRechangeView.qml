@@ -17,17 +17,15 @@ Column {
         property bool required: false
         height: ScreenScale.w(24)
         spacing: ScreenScale.w(2)
-        Text {
+        AppText {
             visible: parent.required
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.requiredRed
         }
-        Text {
+        AppText {
             text: parent.text
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
     }
@@ -47,7 +45,7 @@ Column {
         border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
         onValueChanged: if (input.text !== value) input.text = value
         Component.onCompleted: input.text = value
-        TextInput {
+        AppTextInput {
             id: input
             objectName: field.objectName + "Input"
             anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
@@ -55,8 +53,7 @@ Column {
             maximumLength: 12
             inputMethodHints: field.digits ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: field.digits ? /[0-9]*/ : /[0-9.]*/ }
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
             clip: true
             onTextEdited: {
@@ -146,12 +143,11 @@ Column {
                     objectName: "rechargeCouponTemplate" + index
                     width: templates.width
                     height: ScreenScale.w(40)
-                    Text {
+                    AppText {
                         anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: check.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                         elide: Text.ElideRight
                         text: modelData.name
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     AppIcon {

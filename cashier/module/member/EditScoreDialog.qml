@@ -48,19 +48,17 @@ Item {
             width: dialog.labelWidth
             height: ScreenScale.w(36)
             layoutDirection: Qt.RightToLeft
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: formRow.label + "："
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: formRow.required
                 text: "*"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.errorRed
             }
         }
@@ -71,11 +69,10 @@ Item {
             height: childrenRect.height
         }
     }
-    component ValueText: Text {
+    component ValueText: AppText {
         height: ScreenScale.w(36)
         verticalAlignment: Text.AlignVCenter
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     component Radio: Row {
@@ -101,11 +98,10 @@ Item {
                 color: Theme.brandBlue
             }
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: radio.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         TapHandler { onTapped: radio.tapped() }
@@ -118,11 +114,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(56)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("points_change")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -180,14 +175,13 @@ Item {
                     radius: ScreenScale.w(4)
                     border.width: 1
                     border.color: pointsInput.activeFocus ? Theme.accentBlue : Theme.borderLight
-                    TextInput {
+                    AppTextInput {
                         id: pointsInput
                         objectName: "editScoreInput"
                         anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                         verticalAlignment: TextInput.AlignVCenter
                         inputMethodHints: Qt.ImhDigitsOnly
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                         clip: true
                         onTextEdited: {
@@ -236,13 +230,12 @@ Item {
                         color: score.customReason ? Theme.tileSelectedFill : Theme.white
                         border.width: 1
                         border.color: score.customReason ? Theme.accentBlue : Theme.borderLight
-                        Text {
+                        AppText {
                             objectName: "editScoreCustomReasonText"
                             anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                             elide: Text.ElideRight
                             text: score.customReason ? score.reason : qsTrId("customReason")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: score.customReason ? Theme.accentBlue : Theme.textPlaceholder
                         }
                         MouseArea { anchors.fill: parent; onClicked: score.tapCustomReason(customBox) }
@@ -266,11 +259,10 @@ Item {
                     radius: ScreenScale.w(6)
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -281,11 +273,10 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: score.confirm() }

@@ -18,24 +18,22 @@ Item {
         width: row.width * 8 / 44
         height: Math.max(ScreenScale.w(32), labelText.implicitHeight + ScreenScale.w(4))
         layoutDirection: Qt.RightToLeft
-        Text {
+        AppText {
             id: labelText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, labelBox.width - (mark.visible ? mark.implicitWidth : 0))
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
             text: row.label + "："
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             id: mark
             anchors.verticalCenter: parent.verticalCenter
             visible: row.required
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.errorRed
         }
     }

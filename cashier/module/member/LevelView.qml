@@ -18,20 +18,18 @@ Column {
             objectName: "levelRow_" + index
             width: view.width
             spacing: ScreenScale.w(8)
-            Text {
+            AppText {
                 width: ScreenScale.w(110)
                 text: parent.modelData.label
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textBodyHint
                 elide: Text.ElideRight
             }
-            Text {
+            AppText {
                 objectName: "levelRowValue_" + parent.index
                 width: parent.width - ScreenScale.w(118)
                 text: parent.modelData.value
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
             }

@@ -24,10 +24,9 @@ Column {
         Row {
             id: linkRow
             spacing: ScreenScale.w(2)
-            Text {
+            AppText {
                 text: parent.parent.label
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.brandBlue
             }
             AppIcon { name: parent.parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }

@@ -34,15 +34,14 @@ Item {
         width: parent ? parent.width / 4 : 0
         height: parent ? parent.height : 0
         color: label ? Theme.fillGrey : Theme.white
-        Text {
+        AppText {
             id: cellText
             objectName: cell.textName
             anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: cell.label ? Text.AlignRight : Text.AlignLeft
             text: cell.label ? cell.text : " " + cell.text
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: cell.label ? Theme.textSecondary : Theme.textPrimary
             wrapMode: cell.label ? Text.WordWrap : Text.NoWrap
             elide: cell.label ? Text.ElideNone : Text.ElideRight
@@ -73,11 +72,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(32)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_MemberDetails")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -155,20 +153,18 @@ Item {
                         y: ScreenScale.w(14)
                         width: parent.width - 2 * ScreenScale.w(16)
                         spacing: ScreenScale.w(6)
-                        Text {
+                        AppText {
                             text: qsTrId("vip_cancellationInstructions") + "："
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             font.bold: true
                             color: Theme.textPrimary
                         }
-                        Text {
+                        AppText {
                             objectName: "memberCancelInstructions"
                             width: parent.width
                             wrapMode: Text.WordWrap
                             text: qsTrId("vip_cancellationInstructions01") + "\n" + qsTrId("vip_cancellationInstructions02")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             lineHeight: 1.3
                             color: Theme.textHint
                         }
@@ -187,11 +183,10 @@ Item {
                 radius: ScreenScale.w(6)
                 border.width: 1
                 border.color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -202,11 +197,10 @@ Item {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("vip_confirmCancellation")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea { anchors.fill: parent; enabled: !cancelling.busy; onClicked: cancelling.confirm() }

@@ -25,15 +25,14 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: Theme.white
 
-    Text {
+    AppText {
         id: heading
         objectName: "memberCouponHeading"
         visible: !list.isDetail
         x: ScreenScale.w(16)
         y: ScreenScale.w(12)
         text: qsTrId("vip_coupon") + "(" + list.benefits.couponTotal + ")"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         font.bold: true
         color: Theme.textPrimary
     }
@@ -51,12 +50,11 @@ Rectangle {
                 objectName: "memberCouponTab_" + index
                 width: tabText.implicitWidth
                 height: ScreenScale.w(32)
-                Text {
+                AppText {
                     id: tabText
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     font.bold: list.tab === parent.index
                     color: list.tab === parent.index ? Theme.brandBlue : Theme.textBody
                 }

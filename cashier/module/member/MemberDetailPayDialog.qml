@@ -30,11 +30,10 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(32)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("use_member_pay")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -48,12 +47,11 @@ Rectangle {
                 radius: ScreenScale.w(4)
                 border.width: 1
                 border.color: Theme.requiredRed
-                Text {
+                AppText {
                     id: logoutText
                     anchors.centerIn: parent
                     text: qsTrId("member_logout")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.requiredRed
                 }
                 MouseArea { anchors.fill: parent; onClicked: pay.logout() }
@@ -99,11 +97,10 @@ Rectangle {
                     radius: ScreenScale.w(6)
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
@@ -114,11 +111,10 @@ Rectangle {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("queRen")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: pay.confirm() }

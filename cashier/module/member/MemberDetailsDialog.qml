@@ -30,15 +30,14 @@ Item {
         color: filled ? tone : Theme.white
         border.width: filled ? 0 : 1
         border.color: tone
-        Text {
+        AppText {
             id: actionText
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(12)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: action.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: action.filled ? Theme.white : action.textTone
         }
         MouseArea { anchors.fill: parent; onClicked: action.tapped() }
@@ -62,11 +61,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(32)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_MemberDetails")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }

@@ -12,25 +12,23 @@ Item {
     objectName: cellName
     implicitHeight: valueText.implicitHeight
 
-    Text {
+    AppText {
         id: labelText
         width: Math.min(implicitWidth, cell.width * 0.62)
         anchors.verticalCenter: parent.verticalCenter
         text: cell.label === "" ? "" : cell.label + ":"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textBodyHint
         elide: Text.ElideRight
     }
-    Text {
+    AppText {
         id: valueText
         objectName: cell.cellName + "Value"
         x: labelText.width + ScreenScale.w(4)
         width: Math.max(0, cell.width - x - ScreenScale.w(8))
         anchors.verticalCenter: parent.verticalCenter
         text: cell.value
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
         elide: Text.ElideRight
     }

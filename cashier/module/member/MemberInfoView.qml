@@ -48,30 +48,27 @@ Column {
         property string blockName: ""
         objectName: blockName
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             width: parent.width
             text: parent.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }
-        Text {
+        AppText {
             objectName: parent.blockName + "Value"
             width: parent.width
             text: parent.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(22)
+            size: 22
             font.bold: true
             color: Theme.textPrimary
             elide: Text.ElideRight
         }
-        Text {
+        AppText {
             visible: parent.note !== ""
             width: parent.width
             text: parent.note
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.textBodyHint
             elide: Text.ElideRight
         }

@@ -47,11 +47,10 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("searchMember")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -79,7 +78,7 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderLight
                 color: Theme.fillLight
-                Text {
+                AppText {
                     objectName: "memberInquiryText"
                     anchors.fill: parent
                     anchors.leftMargin: ScreenScale.w(12)
@@ -90,7 +89,6 @@ FocusScope {
                     lineHeight: 0.9
                     text: inquiry.searchText !== "" ? inquiry.searchText : qsTrId("scanSearchVip")
                     color: inquiry.searchText !== "" ? Theme.textPrimary : Theme.textHint
-                    font.family: Theme.fontFamily
                     font.pixelSize: ScreenScale.w(inquiry.searchText !== "" ? 18 : 13)
                 }
             }
@@ -115,10 +113,9 @@ FocusScope {
                         width: pad.width / 4
                         height: pad.height / 4
                         onTap: if (modelData !== "") inquiry.setId(modelData)
-                        Text {
+                        AppText {
                             text: padKey.modelData
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(20)
+                            size: AppText.Amount
                             color: Theme.textPrimary
                         }
                     }
@@ -132,10 +129,9 @@ FocusScope {
                     width: parent.width
                     height: pad.height / 2
                     onTap: inquiry.clear()
-                    Text {
+                    AppText {
                         text: qsTrId("clear")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: Theme.textPrimary
                     }
                 }
@@ -163,11 +159,10 @@ FocusScope {
                     border.width: 1
                     border.color: Theme.brandBlue
                     color: Theme.white
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
@@ -178,11 +173,10 @@ FocusScope {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.white
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.confirm() }

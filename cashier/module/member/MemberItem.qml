@@ -13,11 +13,10 @@ Column {
     spacing: ScreenScale.w(6)
     Repeater {
         model: [item.phoneLabel + ":" + item.phone, item.nameLabel + ":" + item.name]
-        delegate: Text {
+        delegate: AppText {
             required property string modelData
             text: modelData
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
             elide: Text.ElideRight
             width: item.width

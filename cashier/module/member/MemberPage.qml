@@ -17,22 +17,20 @@ Item {
         x: ScreenScale.w(12)
         width: page.width - ScreenScale.w(24)
         height: ScreenScale.w(36)
-        Text {
+        AppText {
             objectName: "payTypeHeader"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("selectDiscount")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             font.bold: true
             color: Theme.textDark
         }
-        Text {
+        AppText {
             objectName: "memberLogoutLink"
             visible: page.member
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: qsTrId("logout")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.brandBlue
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: if (page.checkout) page.checkout.memberLogoutTapped() }
         }
@@ -60,14 +58,13 @@ Item {
                 name: "assets/images/grade_icon.png"
                 size: 20
             }
-            Text {
+            AppText {
                 objectName: "memberLevelName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: page.checkout ? page.checkout.memberLevelName : "-"
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.memberGold
             }
         }
@@ -83,7 +80,7 @@ Item {
             spacing: ScreenScale.w(5)
             Repeater {
                 model: page.checkout ? [page.checkout.memberLineText, page.checkout.memberBalanceText, page.checkout.memberCouponText] : []
-                Text {
+                AppText {
                     required property var modelData
                     required property int index
                     objectName: "memberCardLine" + index
@@ -91,8 +88,7 @@ Item {
                     text: modelData
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     color: Theme.white
                 }
             }
@@ -105,13 +101,12 @@ Item {
             height: ScreenScale.w(26)
             radius: height / 2
             color: Theme.white
-            Text {
+            AppText {
                 id: buttonText
                 objectName: "memberCardButtonText"
                 anchors.centerIn: parent
                 text: page.member ? qsTrId("see_detail") : qsTrId("memberLogin")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: if (page.checkout) page.checkout.memberButtonTapped() }

@@ -45,11 +45,10 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("member_verification")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -75,13 +74,12 @@ FocusScope {
                 anchors.fill: parent
                 onClicked: if (dialog.logic) dialog.logic.keypadShown = true
             }
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("card_password")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             Row {
@@ -89,12 +87,11 @@ FocusScope {
                 anchors.rightMargin: ScreenScale.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenScale.w(10)
-                Text {
+                AppText {
                     objectName: "memberPasswordText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.logic ? dialog.logic.shownPassword : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.letterSpacing: ScreenScale.w(3)
                     color: Theme.textPrimary
                 }
@@ -141,11 +138,10 @@ FocusScope {
                 radius: ScreenScale.w(6)
                 readonly property bool ready: dialog.logic ? dialog.logic.length === 6 : false
                 color: ready ? Theme.brandBlue : Theme.borderStrong
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("verification")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea {

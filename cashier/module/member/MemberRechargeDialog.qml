@@ -35,11 +35,10 @@ Item {
         color: primary ? Theme.brandBlue : Theme.white
         border.width: 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: parent.text
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: parent.primary ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
@@ -52,11 +51,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_memberRecharge")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -101,10 +99,9 @@ Item {
                             required property var modelData
                             objectName: "memberRechargeTab" + modelData.tab
                             spacing: ScreenScale.w(6)
-                            Text {
+                            AppText {
                                 text: qsTrId(modelData.key)
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(16)
+                                size: AppText.Emphasis
                                 font.bold: recharge.tabIndex === modelData.tab
                                 color: recharge.tabIndex === modelData.tab ? Theme.brandBlue : Theme.textBody
                             }
@@ -138,13 +135,12 @@ Item {
                             border.width: 1
                             border.color: recharge.ruleIndex === index ? Theme.brandBlue : Theme.borderLight
                             clip: true
-                            Text {
+                            AppText {
                                 id: ruleLabel
                                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(56) }
                                 wrapMode: Text.Wrap
                                 text: modelData.label
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: recharge.ruleIndex === index ? Theme.brandBlue : Theme.textPrimary
                             }
                             Rectangle {
@@ -155,12 +151,11 @@ Item {
                                 height: ScreenScale.w(22)
                                 radius: ScreenScale.w(4)
                                 color: Theme.fillGrey
-                                Text {
+                                AppText {
                                     id: badge
                                     anchors.centerIn: parent
                                     text: qsTrId("print_deactivated")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(12)
+                                    size: AppText.Caption
                                     color: Theme.textBody
                                 }
                             }
@@ -216,11 +211,10 @@ Item {
                                       ? (selected ? "assets/images/scan_select_icon.png" : "assets/images/scan_normal_icon.png")
                                       : (selected ? "assets/images/xianjin_select_icon.png" : "assets/images/xianjin_normal_icon.png")
                             }
-                            Text {
+                            AppText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.name
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(15)
+                                size: 15
                                 color: selected ? Theme.brandBlue : Theme.textPrimary
                             }
                         }

@@ -19,23 +19,20 @@ Column {
 
     spacing: ScreenScale.w(14)
 
-    component Label: Text {
+    component Label: AppText {
         width: pay.labelWidth
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
-    component Plain: Text {
+    component Plain: AppText {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
-    component Hint: Text {
+    component Hint: AppText {
         x: pay.labelWidth
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textBodyHint
     }
     // A switch that reads "vip_yes" or "vip_no".
@@ -59,13 +56,12 @@ Column {
         color: active ? Theme.white : Theme.fillDisabled
         border.width: 1
         border.color: active ? Theme.brandBlue : Theme.borderLight
-        Text {
+        AppText {
             id: boxText
             objectName: box.textName
             anchors.centerIn: parent
             text: box.text
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: box.active
             color: box.active ? Theme.brandBlue : Theme.textPlaceholder
         }
@@ -148,13 +144,12 @@ Column {
             width: pay.width
             height: balanceLine.implicitHeight
             Hint { id: balanceLine; objectName: "memberPayBalance"; text: qsTrId("vip_balance") + "：" + pay.payState.balanceText }
-            Text {
+            AppText {
                 objectName: "memberPayRecharge"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("vip_recharge")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: pay.payState.recharge() }
             }

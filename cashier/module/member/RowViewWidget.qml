@@ -18,24 +18,22 @@ Item {
     implicitWidth: labelText.implicitWidth + valueText.implicitWidth
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
 
-    Text {
+    AppText {
         id: labelText
         anchors.verticalCenter: parent.verticalCenter
         width: row.fillLabel ? Math.max(0, row.width - valueText.implicitWidth) : Math.min(implicitWidth, row.width)
         text: row.label
-        font.family: Theme.fontFamily
         font.pixelSize: row.labelSize
         color: row.labelColor
         elide: Text.ElideRight
     }
-    Text {
+    AppText {
         id: valueText
         objectName: row.valueName
         anchors.verticalCenter: parent.verticalCenter
         x: labelText.width
         width: Math.max(0, row.width - x)
         text: row.value
-        font.family: Theme.fontFamily
         font.pixelSize: row.valueSize
         font.bold: row.valueBold
         color: row.valueColor

@@ -22,11 +22,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_selectMember")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -88,11 +87,10 @@ Item {
                     radius: ScreenScale.w(6)
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.brandBlue
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -103,11 +101,10 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.white
                     }
                     MouseArea {

@@ -53,13 +53,12 @@ Rectangle {
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "rechargeCouponHint"
             anchors.verticalCenter: parent.verticalCenter
             visible: face.items.length === 0
             text: qsTrId("vip_selectCoupon")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPlaceholder
         }
     }

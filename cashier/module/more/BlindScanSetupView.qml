@@ -103,11 +103,10 @@ Flickable {
                                     }
                                     TapHandler { onTapped: section.scan.setPaymentMode(mode.modelData.mode) }
                                 }
-                                Text {
+                                AppText {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: qsTrId(mode.modelData.label)
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     font.bold: mode.chosen
                                     color: Theme.textPrimary
                                 }
@@ -159,12 +158,11 @@ Flickable {
                 height: parent.height
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     id: saveText
                     anchors.centerIn: parent
                     text: qsTrId("blind_scan_save")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 TapHandler { onTapped: section.scan.save() }

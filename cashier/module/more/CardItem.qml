@@ -18,16 +18,15 @@ AppIcon {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
         spacing: ScreenScale.w(10)
-        Text {
+        AppText {
             id: title
             objectName: "cardItemTitle"
             text: qsTrId(card.titleKey)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: card.chosen ? Theme.brandBlue : Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "cardItemContent"
             anchors.baseline: title.baseline
             width: head.width - title.width - head.spacing
@@ -35,8 +34,7 @@ AppIcon {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: card.chosen ? Theme.brandBlue : Theme.textSecondary
         }
     }

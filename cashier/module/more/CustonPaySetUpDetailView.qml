@@ -43,11 +43,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/return_icon.png"
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("quick_pay_setting")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -74,13 +73,12 @@ Item {
         id: previewPane
         anchors { left: parent.left; top: headerLine.bottom; bottom: parent.bottom }
         width: parent.width * 0.6
-        Text {
+        AppText {
             id: previewTitle
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
             text: qsTrId("quick_pay_preview")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -112,15 +110,14 @@ Item {
     }
     Item {
         anchors { left: paneDivider.right; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
-        Text {
+        AppText {
             id: hint
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
             width: parent.width - 2 * x
             text: qsTrId("open_quick_pay_tips")
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
         ListView {
@@ -145,12 +142,11 @@ Item {
                 Row {
                     anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
                     spacing: ScreenScale.w(6)
-                    Text {
+                    AppText {
                         objectName: "quickPayMethodName"
                         anchors.verticalCenter: parent.verticalCenter
                         text: method.modelData.name
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.textPrimary
                     }
                     AppIcon {

@@ -15,7 +15,7 @@ Item {
         name: tile.icon
         size: 40
     }
-    Text {
+    AppText {
         objectName: "moreItemTitle"
         anchors { left: parent.left; right: parent.right; top: picture.bottom; topMargin: ScreenScale.w(10)
                   leftMargin: ScreenScale.w(4); rightMargin: ScreenScale.w(4) }
@@ -24,8 +24,7 @@ Item {
         // A long title takes a second line between words (the tile has room under its picture).
         wrapMode: Text.WordWrap
         lineHeight: 0.9
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     TapHandler { onTapped: tile.tapped() }

@@ -45,11 +45,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/return_icon.png"
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("more")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -57,12 +56,11 @@ Item {
             TapHandler { onTapped: logic.back() }
         }
 
-        Text {
+        AppText {
             objectName: "moreClock"
             anchors { right: personalButton.left; rightMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: logic.clockText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textPrimary
         }
 
@@ -105,24 +103,22 @@ Item {
                 y: ScreenScale.w(20)
                 width: parent.width - 2 * x
                 spacing: ScreenScale.w(16)
-                Text {
+                AppText {
                     objectName: "moreShopName"
                     width: Math.min(implicitWidth, shopLine.width - code.implicitWidth - shopLine.spacing)
                     text: logic.shopName
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     id: code
                     objectName: "moreShopCode"
                     anchors.baseline: parent.children[0].baseline
                     text: logic.shopCode
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
             }

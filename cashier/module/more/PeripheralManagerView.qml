@@ -33,12 +33,11 @@ Item {
                 onTapped: section.logic.openScale()
                 Row {
                     spacing: ScreenScale.w(8)
-                    Text {
+                    AppText {
                         objectName: "peripheralScaleText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: section.logic ? section.logic.scaleText : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textSecondary
                     }
                     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/next_gray_icon.png" }
@@ -53,12 +52,11 @@ Item {
                 onTapped: section.logic.openDigitalDisplay()
                 Row {
                     spacing: ScreenScale.w(8)
-                    Text {
+                    AppText {
                         objectName: "peripheralDisplayText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: section.logic ? section.logic.displayText : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textSecondary
                     }
                     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/next_gray_icon.png" }

@@ -21,13 +21,12 @@ Item {
         radius: ScreenScale.w(8)
         color: Theme.white
         border.color: Theme.borderLight
-        Text {
+        AppText {
             id: heading
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
             text: qsTrId("set_card_style") + "："
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -67,18 +66,16 @@ Item {
             Column {
                 id: defaultColumn
                 anchors.centerIn: parent
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("set_default")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("set_default_no_image")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     color: Theme.brandBlue
                 }
             }
@@ -90,12 +87,11 @@ Item {
             height: ScreenScale.w(52)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: saveText
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             TapHandler { onTapped: logic.save() }

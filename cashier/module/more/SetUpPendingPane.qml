@@ -7,12 +7,11 @@ Rectangle {
     required property string view
     objectName: "setUpPendingPane"
     color: Theme.pageBackground
-    Text {
+    AppText {
         objectName: "setUpPendingTitle"
         anchors.centerIn: parent
         text: pane.view
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(20)
+        size: AppText.Amount
         color: Theme.textHint
     }
 }

@@ -24,25 +24,23 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                   leftMargin: ScreenScale.w(24); rightMargin: ScreenScale.w(16) }
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: "setUpSectionTitle"
             width: parent.width
             text: row.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: row.chosen ? Theme.brandBlue : Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "setUpSectionDesc"
             width: parent.width
             text: row.description
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }

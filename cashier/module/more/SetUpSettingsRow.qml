@@ -25,17 +25,16 @@ Item {
         anchors { left: parent.left; right: holder.left; rightMargin: ScreenScale.w(24)
                   verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: "settingsRowTitle"
             width: parent.width
             text: row.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: ScreenScale.w(row.description === "" ? 18 : 16)
             font.bold: true
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "settingsRowDesc"
             visible: row.description !== ""
             width: parent.width
@@ -43,8 +42,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
     }

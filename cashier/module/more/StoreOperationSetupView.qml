@@ -21,13 +21,12 @@ Item {
         color: Theme.white
         border.color: Theme.borderLight
 
-        Text {
+        AppText {
             id: heading
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
             text: qsTrId("set_store_operation_type")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -62,21 +61,19 @@ Item {
                         id: texts
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(16) }
                         spacing: ScreenScale.w(8)
-                        Text {
+                        AppText {
                             // Up to the check mark in the corner.
                             width: parent.width - ScreenScale.w(16)
                             text: qsTrId(choice.modelData.titleKey)
                             wrapMode: Text.WordWrap
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(16)
+                            size: AppText.Emphasis
                             font.bold: true
                             color: choice.chosen ? Theme.brandBlue : Theme.textSecondary
                         }
                         ClauseText {
                             width: parent.width
                             text: qsTrId(choice.modelData.descKey)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(12)
+                            size: AppText.Caption
                             color: choice.chosen ? Theme.brandBlue : Theme.textHint
                         }
                     }
@@ -94,18 +91,16 @@ Item {
             x: ScreenScale.w(24)
             y: choices.y + choices.height + ScreenScale.w(20)
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 text: qsTrId("set_store_operation_other_param_set")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textHint
             }
-            Text {
+            AppText {
                 objectName: "storeOperationBackOffice"
                 visible: section.logic !== null && section.logic.showBackOfficeLink
                 text: qsTrId("set_store_operation_other_param_to_set")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.brandBlue
                 TapHandler { onTapped: section.logic.openBackOffice(section) }
             }
@@ -118,12 +113,11 @@ Item {
         height: ScreenScale.w(52)
         radius: ScreenScale.w(6)
         color: Theme.brandBlue
-        Text {
+        AppText {
             id: saveText
             anchors.centerIn: parent
             text: qsTrId("save")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.white
         }
         TapHandler { onTapped: section.logic.save() }

@@ -29,11 +29,10 @@ Item {
                 Row {
                     objectName: "tableSetupTitle"
                     spacing: ScreenScale.w(6)
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("table_setup_title")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: true
                         color: Theme.textPrimary
                     }
@@ -43,14 +42,13 @@ Item {
                     }
                     TapHandler { onTapped: tips.openTips() }
                 }
-                Text {
+                AppText {
                     width: parent.width
                     text: qsTrId("table_setup_desc")
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textHint
                 }
             }

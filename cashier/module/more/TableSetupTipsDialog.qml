@@ -19,11 +19,10 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(56)
-            Text {
+            AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
                 text: qsTrId("桌台是否显示“剩余待支付金额”")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -48,12 +47,11 @@ Rectangle {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     id: okText
                     anchors.centerIn: parent
                     text: qsTrId("dialog_iKnow")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 TapHandler { onTapped: Dialogs.closeSelf(dialog) }

@@ -28,11 +28,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("credit_makeSureCredit")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -57,7 +56,7 @@ Item {
                 Item {
                     width: parent.width
                     height: Math.max(customer.implicitHeight, change.height)
-                    Text {
+                    AppText {
                         id: customer
                         objectName: "payOnAccountCustomer"
                         anchors { left: parent.left; right: change.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
@@ -65,8 +64,7 @@ Item {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         font.bold: true
                         color: Theme.textDark
                     }
@@ -84,11 +82,10 @@ Item {
                             anchors.centerIn: parent
                             spacing: ScreenScale.w(4)
                             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/account_change_icon.png"; size: 14 }
-                            Text {
+                            AppText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("credit_change")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(13)
+                                size: 13
                                 color: Theme.brandBlue
                             }
                         }
@@ -98,21 +95,19 @@ Item {
                 Rectangle { width: parent.width; height: 1; color: Theme.borderLight }
                 Row {
                     width: parent.width
-                    Text {
+                    AppText {
                         objectName: "payOnAccountAvailable"
                         width: parent.width / 2
                         text: qsTrId("credit_creditLimitAvailable") + " " + dialog.logic.availableText
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textDialogLabel
                     }
-                    Text {
+                    AppText {
                         width: parent.width / 2
                         text: qsTrId("credit_creditLimitUsed") + " " + dialog.logic.usedText
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textDialogLabel
                     }
                 }
@@ -121,19 +116,17 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(46)
-            Text {
+            AppText {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("credit_creditAmount")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textDark
             }
-            Text {
+            AppText {
                 objectName: "payOnAccountAmount"
                 readonly property bool empty: dialog.logic.amountText === ""
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.logic.amountText
-                font.family: Theme.fontFamily
                 font.pixelSize: empty ? ScreenScale.w(15) : ScreenScale.w(26)
                 font.bold: !empty
                 color: empty ? Theme.textInputEmpty : Theme.textDark

@@ -46,12 +46,11 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 objectName: "searchOnAccountTitle"
                 anchors.centerIn: parent
                 text: !search.isPassword ? qsTrId("credit_searchCrediter") : qsTrId("credit_passwordAuthentication")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -70,7 +69,7 @@ FocusScope {
             radius: ScreenScale.w(6)
             border.width: 1
             border.color: Theme.brandBlue
-            Text {
+            AppText {
                 id: input
                 objectName: "searchOnAccountInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }
@@ -79,7 +78,6 @@ FocusScope {
                 elide: search.isEmpty ? Text.ElideNone : Text.ElideLeft
                 text: search.isEmpty ? (!search.isPassword ? qsTrId("credit_input4phone") : qsTrId("credit_input6password"))
                                      : search.shownText
-                font.family: Theme.fontFamily
                 font.pixelSize: search.isEmpty ? ScreenScale.w(15) : ScreenScale.w(20)
                 font.letterSpacing: search.isEmpty ? 0 : ScreenScale.w(2)
                 color: search.isEmpty ? Theme.textInputEmpty : Theme.textDark

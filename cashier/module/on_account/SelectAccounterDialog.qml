@@ -26,11 +26,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("credit_selectCrediter")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -65,34 +64,31 @@ Item {
                     y: ScreenScale.w(10)
                     width: parent.width - ScreenScale.w(28)
                     spacing: ScreenScale.w(8)
-                    Text {
+                    AppText {
                         width: parent.width
                         text: tile.modelData.title
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         font.bold: true
                         color: Theme.textDark
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.dividerList }
                     Row {
                         width: parent.width
-                        Text {
+                        AppText {
                             width: parent.width / 2
                             text: qsTrId("credit_creditLimitAvailable") + " " + tile.modelData.available
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textDialogLabel
                         }
-                        Text {
+                        AppText {
                             width: parent.width / 2
                             text: qsTrId("credit_creditLimitUsed") + " " + tile.modelData.used
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textDialogLabel
                         }
                     }

@@ -45,7 +45,7 @@ Item {
         border.width: 1
         border.color: button._greyBorder ? Theme.borderGrey : Theme.brandBlue
 
-        Text {
+        AppText {
             objectName: "operationPanelButtonCaption"
             anchors.fill: parent
             anchors.leftMargin: ScreenScale.w(2)
@@ -58,8 +58,7 @@ Item {
             lineHeight: 0.9
             fontSizeMode: Text.Fit
             minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: button.hasAction ? Theme.textStrong : Theme.textPlaceholder
         }
         MouseArea {
@@ -78,12 +77,11 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(16) - width / 2
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: button.badgeText
             color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(8)
+            size: 8
         }
     }
 }

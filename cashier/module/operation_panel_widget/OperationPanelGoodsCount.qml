@@ -33,12 +33,11 @@ Column {
             color: Theme.white
             Rectangle { width: 1; height: parent.height; color: Theme.borderSeparator }
             Rectangle { width: 1; height: parent.height; anchors.right: parent.right; color: Theme.borderSeparator }
-            Text {
+            AppText {
                 objectName: "goodsCountText"
                 anchors.centerIn: parent
                 text: counter.countText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: true
                 color: Theme.textStrong
             }

@@ -59,13 +59,12 @@ Rectangle {
             }
         }
     }
-    Text {
+    AppText {
         objectName: "notFoundProduct"
         visible: !results._showGrid
         anchors.centerIn: parent
         text: qsTrId("notFoundProduct")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textHint
     }
 }

@@ -46,11 +46,10 @@ Item {
                 border.width: 1
                 border.color: Theme.borderSeparator
             }
-            Text {
+            AppText {
                 objectName: "panelGoodsNum"
                 anchors.centerIn: parent
                 text: panel.logic ? panel.logic.goodsNumText : "0"
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * panel.u
                 color: panel.logic && panel.logic.canChangeGoodNum ? Theme.textStrong : Theme.textPlaceholder
             }

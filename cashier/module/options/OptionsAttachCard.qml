@@ -24,18 +24,16 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 8 * card.u
         spacing: 2 * card.u
-        Text {
+        AppText {
             objectName: "attachName"
             width: parent.width
             text: card.name
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
             color: card.chosen ? Theme.accentBlue : Theme.textPrimary
         }
-        Text {
+        AppText {
             text: card.priceText
-            font.family: Theme.fontFamily
             font.pixelSize: 11 * card.u
             color: Theme.dangerRed
         }
@@ -51,11 +49,10 @@ Rectangle {
             active: card.chosen
             onTapped: card.minus()
         }
-        Text {
+        AppText {
             objectName: "attachCount"
             anchors.verticalCenter: parent.verticalCenter
             text: card.count
-            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
             color: Theme.textPrimary
         }

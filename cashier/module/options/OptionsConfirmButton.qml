@@ -12,10 +12,9 @@ Rectangle {
     width: 220 * u
     radius: 4 * u
     color: Theme.brandBlue
-    Text {
+    AppText {
         anchors.centerIn: parent
         text: button.caption
-        font.family: Theme.fontFamily
         font.pixelSize: 15 * button.u
         color: Theme.white
     }

@@ -11,10 +11,9 @@ Row {
     readonly property real u: ScreenScale.factor
     spacing: 6 * u
 
-    Text {
+    AppText {
         objectName: "groupName"
         text: caption.text
-        font.family: Theme.fontFamily
         font.pixelSize: 14 * caption.u
         font.bold: true
         color: Theme.textPrimary
@@ -28,11 +27,10 @@ Row {
         radius: 2 * caption.u
         color: Theme.tipFillRed
         border.color: Theme.dangerRed
-        Text {
+        AppText {
             id: tag
             anchors.centerIn: parent
             text: caption.tagText
-            font.family: Theme.fontFamily
             font.pixelSize: 10 * caption.u
             color: Theme.dangerRed
         }

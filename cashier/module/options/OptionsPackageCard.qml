@@ -35,30 +35,27 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 8 * card.u
         spacing: 4 * card.u
-        Text {
+        AppText {
             objectName: "packageItemName"
             width: parent.width
             text: card.name
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 13 * card.u
             color: card.count >= 1 ? Theme.accentBlue : Theme.textPrimary
         }
-        Text {
+        AppText {
             visible: text !== ""
             text: card.detailText
-            font.family: Theme.fontFamily
             font.pixelSize: 11 * card.u
             color: card.stepper ? Theme.dangerRed : Theme.textSecondary
         }
-        Text {
+        AppText {
             visible: card.notSupplied
             width: parent.width
             wrapMode: Text.Wrap
             text: qsTrId("notAvailableDuringCurrentPeriod")
-            font.family: Theme.fontFamily
             font.pixelSize: 10 * card.u
             color: Theme.optionOrange
         }
@@ -78,10 +75,9 @@ Rectangle {
         height: width
         radius: width / 2
         color: Theme.dangerRed
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: card.count
-            font.family: Theme.fontFamily
             font.pixelSize: 10 * card.u
             color: Theme.white
         }

@@ -25,7 +25,7 @@ Rectangle {
         id: titleBar
         width: parent.width
         height: 56 * frame.u
-        Text {
+        AppText {
             objectName: "optionsTitle"
             anchors.left: parent.left
             anchors.leftMargin: 16 * frame.u
@@ -33,7 +33,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: frame.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 20 * frame.u
             font.bold: true
             color: Theme.textStrong

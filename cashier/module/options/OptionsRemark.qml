@@ -77,11 +77,10 @@ OptionsPanelFrame {
                     objectName: modelData === 0 ? "goodsRemarkTab" : "orderRemarkTab"
                     width: tabText.implicitWidth
                     height: tabs.height
-                    Text {
+                    AppText {
                         id: tabText
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 15 * remark.u
                         font.bold: remarkRules.tabIndex === parent.modelData
                         color: remarkRules.tabIndex === parent.modelData ? Theme.brandBlue : Theme.textHint
@@ -115,7 +114,7 @@ OptionsPanelFrame {
             height: 100 * remark.u
             radius: 4 * remark.u
             border.color: Theme.borderSeparator
-            TextEdit {
+            AppTextEdit {
                 id: input
                 objectName: "remarkInput"
                 anchors.fill: parent
@@ -130,7 +129,6 @@ OptionsPanelFrame {
                 onCursorPositionChanged: remark._followCursor()
                 onSelectionStartChanged: remark._followCursor()
                 onSelectionEndChanged: remark._followCursor()
-                font.family: Theme.fontFamily
                 font.pixelSize: 14 * remark.u
                 color: Theme.textPrimary
                 Text {
@@ -140,13 +138,12 @@ OptionsPanelFrame {
                     color: Theme.textPlaceholder
                 }
             }
-            Text {
+            AppText {
                 objectName: "remarkCounter"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 6 * remark.u
                 text: remarkRules.counterText
-                font.family: Theme.fontFamily
                 font.pixelSize: 11 * remark.u
                 color: Theme.textHint
             }
@@ -198,11 +195,10 @@ OptionsPanelFrame {
                 height: parent.height
                 radius: 4 * remark.u
                 border.color: Theme.brandBlue
-                Text {
+                AppText {
                     id: addText
                     anchors.centerIn: parent
                     text: qsTrId("add_common_remark")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * remark.u
                     color: Theme.brandBlue
                 }

@@ -15,10 +15,9 @@ Rectangle {
     radius: width / 2
     color: key.plusKey && key.active ? Theme.brandBlue : Theme.white
     border.color: key.active ? Theme.brandBlue : Theme.borderGrey
-    Text {
+    AppText {
         anchors.centerIn: parent
         text: key.plusKey ? "+" : "—"
-        font.family: Theme.fontFamily
         font.pixelSize: (key.plusKey ? 16 : 11) * key.u
         font.bold: true
         color: key.plusKey && key.active ? Theme.white : (key.active ? Theme.brandBlue : Theme.borderGrey)

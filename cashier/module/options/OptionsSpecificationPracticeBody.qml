@@ -31,14 +31,13 @@ Item {
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8 * body.u
-            Text {
+            AppText {
                 objectName: "bodyTitle"
                 width: Math.min(implicitWidth, titleRow.width - tagChip.width - 8 * body.u)
                 text: optionsBodyState.name
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * body.u)
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * body.u
                 font.bold: true
                 color: Theme.textStrong
@@ -53,11 +52,10 @@ Item {
                 radius: 2 * body.u
                 border.color: Theme.optionOrange
                 color: Theme.transparent
-                Text {
+                AppText {
                     id: tagText
                     anchors.centerIn: parent
                     text: optionsBodyState.marketingTag
-                    font.family: Theme.fontFamily
                     font.pixelSize: 10 * body.u
                     color: Theme.optionOrange
                 }
@@ -86,9 +84,8 @@ Item {
                 width: parent.width
                 spacing: 10 * body.u
                 visible: optionsBodyState.skuBoxes.length > 0
-                Text {
+                AppText {
                     text: qsTrId("selectFeatures")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * body.u
                     font.bold: true
                     color: Theme.textPrimary

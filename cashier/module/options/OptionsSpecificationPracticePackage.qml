@@ -47,17 +47,15 @@ Item {
                 spacing: 10 * pkg.u
                 Row {
                     spacing: 8 * pkg.u
-                    Text {
+                    AppText {
                         objectName: "fixedCaption"
                         text: packageRules.fixedCaption
-                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * pkg.u
                         font.bold: true
                         color: Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         text: qsTrId("has_selected_full")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * pkg.u
                         color: Theme.statusGreen
                     }
@@ -92,18 +90,16 @@ Item {
                     Flow {
                         width: parent.width
                         spacing: 8 * pkg.u
-                        Text {
+                        AppText {
                             objectName: "groupCaption"
                             text: group.modelData.caption
-                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * pkg.u
                             font.bold: true
                             color: Theme.textPrimary
                         }
-                        Text {
+                        AppText {
                             objectName: "groupStatus"
                             text: group.modelData.status
-                            font.family: Theme.fontFamily
                             font.pixelSize: 13 * pkg.u
                             color: group.modelData.statusShort ? Theme.dangerRed : Theme.statusGreen
                         }

@@ -37,14 +37,13 @@ Item {
         width: parent.width
         spacing: 10 * body.u
 
-        Text {
+        AppText {
             objectName: "weighTitle"
             width: parent.width
             height: 32 * body.u
             verticalAlignment: Text.AlignVCenter
             text: weighBodyState.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 16 * body.u
             font.bold: true
             color: Theme.textStrong
@@ -62,32 +61,29 @@ Item {
                 radius: 4 * body.u
                 border.color: Theme.brandBlue
                 border.width: 1
-                Text {
+                AppText {
                     objectName: "weightText"
                     anchors.centerIn: parent
                     text: weighBodyState.weightText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * body.u
                     font.bold: true
                     color: Theme.textStrong
                 }
             }
-            Text {
+            AppText {
                 objectName: "weightUnit"
                 anchors.left: weightBox.right
                 anchors.leftMargin: 8 * body.u
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.unitName
-                font.family: Theme.fontFamily
                 font.pixelSize: 14 * body.u
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "weightAmount"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: weighBodyState.amountText
-                font.family: Theme.fontFamily
                 font.pixelSize: 18 * body.u
                 font.bold: true
                 color: Theme.errorRed
@@ -115,10 +111,9 @@ Item {
                         height: 40 * body.u
                         onTap: weighKey.modelData === "back" ? weighBodyState.backspace()
                                                               : weighBodyState.buildItem(weighKey.modelData)
-                        Text {
+                        AppText {
                             visible: weighKey.modelData !== "back"
                             text: weighKey.modelData
-                            font.family: Theme.fontFamily
                             font.pixelSize: 18 * body.u
                             color: Theme.textStrong
                         }
@@ -261,10 +256,9 @@ Item {
                 radius: 4 * body.u
                 border.color: Theme.brandBlue
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * body.u
                     color: Theme.brandBlue
                 }

@@ -17,14 +17,13 @@ Item {
         color: chip.chosen ? Theme.remarkChosenFill : Theme.white
         border.color: chip.chosen ? Theme.brandBlue : Theme.borderLight
     }
-    Text {
+    AppText {
         objectName: "remarkText"
         anchors.centerIn: parent
         width: parent.width - 8 * chip.u
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: chip.remarkText
-        font.family: Theme.fontFamily
         font.pixelSize: 12 * chip.u
         color: chip.chosen ? Theme.brandBlue : Theme.textHint
     }

@@ -22,11 +22,10 @@ Column {
         objectName: "orderDetailAddressHead"
         width: view.width
         height: ScreenScale.w(30)
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("deliveryInformation")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -38,11 +37,10 @@ Column {
                 name: "assets/images/copy_icon.png"
                 size: 16
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("copy_address")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.brandBlue
             }
         }
@@ -79,15 +77,14 @@ Column {
             objectName: "orderDetailAddress_" + modelData[0]
             width: view.width
             height: Math.max(ScreenScale.w(30), longValue.implicitHeight + ScreenScale.w(14))
-            Text {
+            AppText {
                 id: longCaption
                 anchors { left: parent.left; top: parent.top; topMargin: ScreenScale.w(7) }
                 text: qsTrId(longRow.modelData[0])
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 id: longValue
                 objectName: "orderDetailAddressValue_" + longRow.modelData[0]
                 anchors { left: longCaption.right; leftMargin: ScreenScale.w(12); right: parent.right; top: parent.top
@@ -99,8 +96,7 @@ Column {
                 elide: Text.ElideRight
                 text: longRow.shownValue
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
         }

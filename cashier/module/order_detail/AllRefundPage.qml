@@ -18,20 +18,18 @@ Item {
         color: Theme.white
         border.width: 1
         border.color: Theme.borderStrong
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("remainingRefundableAmount")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "allRefundAmount"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: page.logic ? page.logic.refundAmountText : ""
             textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(24)
+            size: AppText.LargeAmount
             font.bold: true
             color: Theme.brandBlue
         }

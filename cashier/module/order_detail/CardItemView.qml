@@ -15,7 +15,7 @@ Rectangle {
     border.width: info.selected ? ScreenScale.w(1.5) : 1
     border.color: info.selected ? Theme.brandBlue : Theme.borderLight
 
-    component Line: Text {
+    component Line: AppText {
         property string label: ""
         property string value: ""
         property bool strong: false
@@ -23,8 +23,7 @@ Rectangle {
         elide: Text.ElideRight
         textFormat: Text.StyledText
         text: "<font color='" + Theme.textHint + "'>" + label + ":</font> " + (strong ? "<b>" : "") + value.replace(/&/g, "&amp;").replace(/</g, "&lt;") + (strong ? "</b>" : "")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
 
@@ -39,21 +38,19 @@ Rectangle {
             color: Theme.brandBlue
             Column {
                 anchors.centerIn: parent
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("quChanHao")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                     color: Theme.white
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, ScreenScale.w(76))
                     elide: Text.ElideRight
                     text: card.info.shortCodeText ?? "--"
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.white
                 }
@@ -96,10 +93,9 @@ Rectangle {
                     radius: width / 2
                     color: Theme.dangerRed
                 }
-                Text {
+                AppText {
                     text: qsTrId("reverse_btn_title")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.dangerRed
                 }
             }

@@ -19,29 +19,26 @@ Column {
         objectName: "favourableHeader"
         width: list.width
         height: list.rowHeight
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("preferential")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         Row {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(8)
-            Text {
+            AppText {
                 objectName: "favourableTotal"
                 text: list.logic ? list.logic.discountTotalText : ""
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "favourableFold"
                 text: list.open ? qsTrId("shouQi") : qsTrId("zhanKai")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.brandBlue
                 MouseArea {
                     anchors.fill: parent
@@ -66,20 +63,18 @@ Column {
             objectName: "favourableRow" + index
             width: ListView.view.width
             height: list.rowHeight
-            Text {
+            AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: parent.modelData.name
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: parent.modelData.amount
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
         }

@@ -26,11 +26,10 @@ Column {
         width: fixedWidth > 0 ? fixedWidth : badgeText.implicitWidth + ScreenScale.w(8)
         height: ScreenScale.w(18)
         radius: ScreenScale.w(2)
-        Text {
+        AppText {
             id: badgeText
             anchors.centerIn: parent
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.white
         }
     }
@@ -50,11 +49,10 @@ Column {
             bottomPadding: ScreenScale.w(10)
             spacing: ScreenScale.w(4)
 
-            Text {
+            AppText {
                 visible: entry.missing
                 text: qsTrId("noData")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textHint
             }
             // The name part (6 shares) and the number part (4 shares).
@@ -85,14 +83,13 @@ Column {
                         label: qsTrId("refundIcon")
                         color: Theme.warningOrange
                     }
-                    Text {
+                    AppText {
                         objectName: "orderDetailGoodsName"
                         width: Math.min(implicitWidth, namePart.width)
                         text: entry.line.languageSpuName || entry.line.spuName || "--"
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                 }
@@ -101,38 +98,35 @@ Column {
                     x: parent.width * 0.6
                     width: parent.width * 0.4
                     implicitHeight: Math.max(count.implicitHeight, prices.implicitHeight)
-                    Text {
+                    AppText {
                         id: count
                         objectName: "orderDetailGoodsCount"
                         text: "*" + (OrderDetailTexts.isWeighed(entry.line.spuType) ? (entry.line.skuWeight ?? "")
                                                                 : (view.present(entry.line.skuNum) ? entry.line.skuNum : ""))
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     Row {
                         id: prices
                         anchors.right: parent.right
                         spacing: ScreenScale.w(6)
-                        Text {
+                        AppText {
                             objectName: "orderDetailGoodsSalePrice"
                             anchors.baseline: amount.baseline
                             visible: String(entry.line.salePrice) !== String(entry.line.totalPrice)
                             text: view.money(entry.line.salePrice)
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(11)
+                            size: 11
                             font.strikeout: true
                             color: Theme.textHint
                         }
-                        Text {
+                        AppText {
                             id: amount
                             objectName: "orderDetailGoodsAmount"
                             text: view.money(view.showTotalPrice ? entry.line.totalPrice : entry.line.incomeAmount)
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textPrimary
                         }
                     }
@@ -155,13 +149,12 @@ Column {
                         color: Theme.transparent
                         border.width: 1
                         border.color: Theme.accentBlue
-                        Text {
+                        AppText {
                             id: tagText
                             anchors.centerIn: parent
                             text: String(modelData)
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(11)
+                            size: 11
                             color: Theme.accentBlue
                         }
                     }

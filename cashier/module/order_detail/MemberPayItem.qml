@@ -21,19 +21,17 @@ Rectangle {
                 required property var modelData
                 width: parts.width
                 height: ScreenScale.w(24)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: qsTrId(parent.modelData[0])
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: CurrencySymbol.symbol + " " + OrderDetailTexts.majorText(parent.modelData[1])
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textSecondary
                 }
             }

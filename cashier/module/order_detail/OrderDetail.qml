@@ -33,11 +33,10 @@ Rectangle {
             size: 56
             name: "assets/images/no_data_icon.png"
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("noData")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textSecondary
         }
     }
@@ -68,13 +67,12 @@ Rectangle {
                     y: ScreenScale.w(16)
                     width: parent.width - ScreenScale.w(32)
                     spacing: ScreenScale.w(10)
-                    Text {
+                    AppText {
                         id: headTitle
                         objectName: "orderDetailNumber"
                         text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
+                        size: AppText.Title
                         font.bold: true
                         color: Theme.textPrimary
                     }
@@ -85,13 +83,12 @@ Rectangle {
                     }
                     Repeater {
                         model: [["tableNumberOrPlateNumber", "tableCode"], ["orderNumber", "busiOrderId"], ["orderTime", "orderTime"]]
-                        Text {
+                        AppText {
                             required property var modelData
                             objectName: "orderDetailHead_" + modelData[1]
                             text: qsTrId(modelData[0]) + ":" + detail.text(detail.order[modelData[1]])
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
                     }
@@ -141,22 +138,20 @@ Rectangle {
                             objectName: "orderDetailLogRow_" + index
                             width: parent.width
                             spacing: ScreenScale.w(4)
-                            Text {
+                            AppText {
                                 width: parent.width
                                 text: modelData.optTime + "  " + modelData.optUser + "  " + modelData.optDevice
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: Theme.textPrimary
                             }
-                            Text {
+                            AppText {
                                 width: parent.width
                                 text: modelData.optContent
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: Theme.textSecondary
                             }
                         }
@@ -224,21 +219,19 @@ Rectangle {
                             border.color: Theme.borderStrong
                             Column {
                                 anchors.centerIn: parent
-                                Text {
+                                AppText {
                                     id: label
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: button.title
-                                    font.family: Theme.fontFamily
                                     font.pixelSize: ScreenScale.w(button.kind === "reverse" ? 13 : 15)
                                     color: button.main ? Theme.white : Theme.textPrimary
                                 }
-                                Text {
+                                AppText {
                                     id: sub
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     visible: button.kind === "reverse"
                                     text: qsTrId("reverse_modify_order_title")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(11)
+                                    size: 11
                                     color: Theme.textSecondary
                                 }
                             }
@@ -259,14 +252,13 @@ Rectangle {
                     }
                 }
             }
-            Text {
+            AppText {
                 objectName: "orderDetailReverseTip"
                 width: parent.width
                 visible: detail.barShown && detail.goodsLogic.isShowReverseButton
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("reverse_modify_order_tips")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textSecondary
             }
         }

@@ -36,24 +36,22 @@ Column {
     Item {
         width: parent.width
         height: ScreenScale.w(32)
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: item.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
         Row {
             objectName: "orderDetailAmountTap"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 objectName: "orderDetailAmountValue"
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.shownAmount
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             AppIcon {
@@ -86,21 +84,19 @@ Column {
                     objectName: "orderDetailAmountLine_" + index
                     width: lines.width
                     height: ScreenScale.w(26)
-                    Text {
+                    AppText {
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                         text: parent.modelData && parent.modelData.name ? parent.modelData.name : "--"
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textHint
                     }
-                    Text {
+                    AppText {
                         objectName: "orderDetailAmountLineValue"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: item.sign + CurrencySymbol.symbol + OrderDetailTexts.minorAmount(parent.modelData ? parent.modelData.amt : undefined)
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textSecondary
                     }
                 }

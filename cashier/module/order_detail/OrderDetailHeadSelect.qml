@@ -21,12 +21,11 @@ Item {
         color: primary ? Theme.brandBlue : Theme.white
         border.width: primary ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             id: caption
             anchors.centerIn: parent
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: button.primary ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
@@ -76,12 +75,11 @@ Item {
                     height: ScreenScale.w(30)
                     radius: ScreenScale.w(4)
                     color: chosen ? Theme.brandBlue : Theme.transparent
-                    Text {
+                    AppText {
                         id: part
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: parent.chosen ? Theme.white : Theme.textSecondary
                     }
                 }

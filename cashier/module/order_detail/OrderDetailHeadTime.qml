@@ -20,26 +20,24 @@ Item {
         border.color: Theme.borderLight
         color: Theme.white
     }
-    component Field: TextInput {
+    component Field: AppTextInput {
         id: input
         property string hint: ""
         // The width the hint needs to show whole; the boxes grow to it.
         readonly property real hintWidth: hintLine.implicitWidth
         clip: true
         verticalAlignment: TextInput.AlignVCenter
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         selectByMouse: true
-        Text {
+        AppText {
             id: hintLine
             objectName: input.objectName + "Hint"
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0
             text: input.hint
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }
@@ -118,14 +116,13 @@ Item {
                     controller: head.logic ? head.logic.timeController : null
                     selectedAction: function(i) { head.logic.changequeryTimeType(head.logic.timeTypeCodeAt(i)) }
                 }
-                Text {
+                AppText {
                     objectName: "orderDetailTimeLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !periodRow.withMenu
                     leftPadding: ScreenScale.w(10)
                     text: qsTrId("orderTime")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
                 Divider { anchors.verticalCenter: parent.verticalCenter }
@@ -133,13 +130,12 @@ Item {
                     objectName: "orderRecordRange"
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: ScreenScale.w(6)
-                    Text {
+                    AppText {
                         objectName: "orderDetailPeriod"
                         anchors.verticalCenter: parent.verticalCenter
                         text: head.logic ? head.logic.orderTime : ""
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -169,11 +165,10 @@ Item {
                     name: "assets/images/shaixuan_icon.png"
                     size: 16
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("screen")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
             }

@@ -10,22 +10,20 @@ Item {
     readonly property string shownValue: value === null || value === undefined || value === "" ? "--" : String(value)
     width: parent ? parent.width : 0
     implicitHeight: ScreenScale.w(30)
-    Text {
+    AppText {
         id: caption
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         text: row.label
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textSecondary
     }
-    Text {
+    AppText {
         anchors { left: caption.right; leftMargin: ScreenScale.w(12); right: parent.right; verticalCenter: parent.verticalCenter }
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
         text: row.shownValue
         textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
 }

@@ -68,13 +68,12 @@ Item {
         id: platformTab
         Loader {
             source: page.logic ? page.logic.platformTabUrl : ""
-            Text {
+            AppText {
                 objectName: "orderDetailPlatformPending"
                 anchors.centerIn: parent
                 visible: parent.status !== Loader.Ready
                 text: "TakeAwayDetailMain"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 color: Theme.textSecondary
             }
         }

@@ -43,12 +43,11 @@ Rectangle {
                 objectName: "orderDetailTab_" + index
                 width: Math.max(ScreenScale.w(100), tabText.implicitWidth)
                 height: bar.height
-                Text {
+                AppText {
                     id: tabText
                     anchors.centerIn: parent
                     text: qsTrId(["dineInOrder", "takeoutOrder", "pickUpOrder", "takeoutPlatformOrder"][tab.index])
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: tab.chosen
                     color: Theme.white
                     opacity: tab.chosen ? 1 : 0.75

@@ -58,24 +58,22 @@ Column {
     Item {
         width: parent.width
         height: ScreenScale.w(32)
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: item.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
         Row {
             objectName: "orderDetailPayTap"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 objectName: "orderDetailPayValue"
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.shownAmount
                 textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             AppIcon {
@@ -114,23 +112,21 @@ Column {
                         objectName: "orderDetailPayment_" + payment.index
                         width: parent.width
                         height: ScreenScale.w(26)
-                        Text {
+                        AppText {
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                             text: payment.entry.paymentName ?? "--"
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textHint
                         }
                         Row {
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             spacing: ScreenScale.w(4)
-                            Text {
+                            AppText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: CurrencySymbol.symbol + " " + (payment.entry.paymentAmount ? payment.entry.paymentAmount : "--")
                                 textFormat: Text.PlainText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(13)
+                                size: 13
                                 color: Theme.textSecondary
                             }
                             AppIcon {

@@ -27,11 +27,10 @@ Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: dialog.pad }
         height: 30 * dialog.u
-        Text {
+        AppText {
             objectName: "reprintTitle"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("reprintReceipt")
-            font.family: Theme.fontFamily
             font.pixelSize: 18 * dialog.u
             font.bold: true
             color: Theme.textPrimary
@@ -50,13 +49,12 @@ Rectangle {
         height: 1
         color: Theme.divider
     }
-    Text {
+    AppText {
         id: hint
         objectName: "reprintHint"
         anchors { left: parent.left; right: parent.right; top: divider.bottom; margins: dialog.pad }
         text: qsTrId("selectTheReceipToReprint")
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
         font.pixelSize: 15 * dialog.u
         color: Theme.textSecondary
     }

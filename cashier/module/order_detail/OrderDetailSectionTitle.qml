@@ -7,10 +7,9 @@ Column {
     property string text: ""
     width: parent ? parent.width : 0
     spacing: ScreenScale.w(8)
-    Text {
+    AppText {
         text: title.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         font.bold: true
         color: Theme.textPrimary
     }

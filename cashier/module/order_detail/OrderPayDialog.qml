@@ -78,13 +78,12 @@ Rectangle {
                         size: 26
                         u: dialog.u
                     }
-                    Text {
+                    AppText {
                         objectName: "orderPayMemberLevel"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: payState.memberLevelName
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
                         font.pixelSize: 12 * dialog.u
                         color: Theme.memberGold
                     }
@@ -101,7 +100,7 @@ Rectangle {
                     spacing: 6 * dialog.u
                     Repeater {
                         model: [payState.memberLineText, payState.memberBalanceText, payState.memberCouponText]
-                        Text {
+                        AppText {
                             required property var modelData
                             required property int index
                             objectName: "orderPayMemberLine" + index
@@ -109,7 +108,6 @@ Rectangle {
                             text: modelData
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
                             font.pixelSize: 13 * dialog.u
                             color: Theme.white
                         }
@@ -117,10 +115,9 @@ Rectangle {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "orderPayMethodsTitle"
                 text: qsTrId("selectPaymentMethod")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textDark
@@ -157,14 +154,13 @@ Rectangle {
             color: Theme.white
             border.width: 1
             border.color: Theme.borderMedium
-            Text {
+            AppText {
                 objectName: "orderPayCloseOrCancelText"
                 anchors.centerIn: parent
                 width: parent.width - 16 * dialog.u
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: qsTrId(payState.closeKey)
-                font.family: Theme.fontFamily
                 font.pixelSize: 17 * dialog.u
                 color: Theme.textPrimary
             }
@@ -195,12 +191,11 @@ Rectangle {
             id: amounts
             x: dialog._pad
             width: bill.rowWidth
-            Text {
+            AppText {
                 objectName: "orderPayBillTitle"
                 height: 32 * dialog.u
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("billDetails")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textDark
@@ -332,10 +327,9 @@ Rectangle {
                                 font.pixelSize: 14 * dialog.u
                             }
                         }
-                        Text {
+                        AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("open_invoice")
-                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * dialog.u
                             color: Theme.textPrimary
                         }
@@ -357,14 +351,13 @@ Rectangle {
                 height: 52 * dialog.u
                 radius: 6 * dialog.u
                 color: payState.settleBlue ? Theme.accentBlue : Theme.textSettled
-                Text {
+                AppText {
                     objectName: "orderPaySettleText"
                     anchors.centerIn: parent
                     width: parent.width - 16 * dialog.u
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: payState.settleText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 17 * dialog.u
                     font.bold: true
                     color: Theme.white

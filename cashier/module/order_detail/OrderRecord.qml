@@ -36,15 +36,14 @@ Rectangle {
     readonly property bool cards: logic !== null && logic.cardLayout
     readonly property bool hasRows: logic !== null && logic.rowCount > 0
 
-    component Cell: Text {
+    component Cell: AppText {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
         text: value
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
 
@@ -131,12 +130,11 @@ Rectangle {
                                     color: Theme.transparent
                                     border.color: Theme.dangerRed
                                     border.width: 1
-                                    Text {
+                                    AppText {
                                         id: markText
                                         anchors.centerIn: parent
                                         text: qsTrId("reverse_word_icon")
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(11)
+                                        size: 11
                                         color: Theme.dangerRed
                                     }
                                 }
@@ -190,11 +188,10 @@ Rectangle {
             name: "assets/images/chaxun_empty_icon.png"
             size: 120
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("orderNotFoundToast")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textHint
         }
     }

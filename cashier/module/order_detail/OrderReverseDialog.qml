@@ -30,11 +30,10 @@ Rectangle {
         Item {
             width: parent.width
             height: 30 * dialog.u
-            Text {
+            AppText {
                 objectName: "reverseTitle"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("reverse_confirm_order_title")
-                font.family: Theme.fontFamily
                 font.pixelSize: 18 * dialog.u
                 font.bold: true
                 color: Theme.textPrimary
@@ -49,16 +48,14 @@ Rectangle {
         }
         Row {
             spacing: 2 * dialog.u
-            Text {
+            AppText {
                 text: "*"
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * dialog.u
                 color: Theme.requiredRed
             }
-            Text {
+            AppText {
                 objectName: "reverseReasonTips"
                 text: qsTrId("reverse_order_reason_tips")
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * dialog.u
                 color: Theme.textPrimary
             }
@@ -84,14 +81,13 @@ Rectangle {
                         color: cell.chosen ? Theme.chipSelectedFill : Theme.white
                         border.width: 1
                         border.color: cell.chosen ? Theme.brandBlue : Theme.borderLight
-                        Text {
+                        AppText {
                             id: label
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width - 16 * dialog.u)
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: cell.modelData
-                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * dialog.u
                             color: cell.chosen ? Theme.brandBlue : Theme.textSecondary
                         }
@@ -103,10 +99,9 @@ Rectangle {
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "reverseCustomTitle"
             text: qsTrId("reverse_order_custom_reason_title")
-            font.family: Theme.fontFamily
             font.pixelSize: 15 * dialog.u
             color: Theme.textPrimary
         }
@@ -116,20 +111,18 @@ Rectangle {
             radius: 4 * dialog.u
             border.width: 1
             border.color: custom.activeFocus ? Theme.brandBlue : Theme.borderLight
-            TextEdit {
+            AppTextEdit {
                 id: custom
                 objectName: "reverseCustomReason"
                 anchors { fill: parent; margins: 10 * dialog.u }
                 wrapMode: TextEdit.Wrap
                 clip: true
-                font.family: Theme.fontFamily
                 font.pixelSize: 14 * dialog.u
                 color: Theme.textPrimary
                 onTextChanged: reverseState.customTextEdited(text)
-                Text {
+                AppText {
                     visible: custom.text.length === 0
                     text: qsTrId("reverse_order_custom_reason_tips")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * dialog.u
                     color: Theme.textPlaceholder
                 }

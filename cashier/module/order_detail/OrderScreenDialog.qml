@@ -28,21 +28,19 @@ Item {
             size: 0
             name: chip.chosen ? "assets/images/sell_clear_button_selected_bg.png" : "assets/images/sell_clear_button_normal_bg.png"
         }
-        Text {
+        AppText {
             id: chipText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 8 * dialog.u)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: chip.label
-            font.family: Theme.fontFamily
             font.pixelSize: 16 * dialog.u
             color: chip.chosen ? Theme.filterChipChosenText : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
-    component Caption: Text {
-        font.family: Theme.fontFamily
+    component Caption: AppText {
         font.pixelSize: 14 * dialog.u
         color: Theme.textPrimary
     }
@@ -58,12 +56,11 @@ Item {
             color: Theme.dialogHeadGrey
             radius: 6 * dialog.u
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: 16 * dialog.u
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("moreScreen")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textPrimary

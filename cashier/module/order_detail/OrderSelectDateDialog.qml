@@ -30,13 +30,12 @@ Item {
             color: Theme.dialogHeadGrey
             radius: 6 * dialog.u
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
-            Text {
+            AppText {
                 objectName: "orderSelectDateTitle"
                 anchors.left: parent.left
                 anchors.leftMargin: 16 * dialog.u
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dateSelect")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textPrimary
@@ -62,9 +61,8 @@ Item {
                 y: 12 * dialog.u
                 width: parent.width
                 spacing: 10 * dialog.u
-                Text {
+                AppText {
                     text: qsTrId("quickSelect")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * dialog.u
                     color: Theme.textPrimary
                 }
@@ -100,14 +98,13 @@ Item {
                             color: chosen ? Theme.quickRangeChosenFill : Theme.white
                             border.width: 1
                             border.color: chosen ? Theme.brandBlue : Theme.textTaken
-                            Text {
+                            AppText {
                                 id: rangeName
                                 anchors.centerIn: parent
                                 width: parent.width - 8 * dialog.u
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.WordWrap
                                 text: qsTrId(parent.modelData.key)
-                                font.family: Theme.fontFamily
                                 font.pixelSize: 14 * dialog.u
                                 color: parent.chosen ? Theme.brandBlue : Theme.textPrimary
                             }
@@ -115,9 +112,8 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     text: qsTrId("custom")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * dialog.u
                     color: Theme.textPrimary
                 }
@@ -131,11 +127,10 @@ Item {
                         color: dateState.showLeftDate ? Theme.chipSelectedFill : Theme.white
                         border.width: 1
                         border.color: dateState.showLeftDate ? Theme.accentBlue : Theme.textTaken
-                        Text {
+                        AppText {
                             objectName: "orderSelectDateStartText"
                             anchors.centerIn: parent
                             text: dateState.startText
-                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * dialog.u
                             color: dateState.showLeftDate ? Theme.accentBlue : Theme.textPrimary
                         }
@@ -155,11 +150,10 @@ Item {
                         color: dateState.showRightDate ? Theme.chipSelectedFill : Theme.white
                         border.width: 1
                         border.color: dateState.showRightDate ? Theme.accentBlue : Theme.textTaken
-                        Text {
+                        AppText {
                             objectName: "orderSelectDateEndText"
                             anchors.centerIn: parent
                             text: dateState.endText
-                            font.family: Theme.fontFamily
                             font.pixelSize: 14 * dialog.u
                             color: dateState.showRightDate ? Theme.accentBlue : Theme.textPrimary
                         }

@@ -13,12 +13,11 @@ Rectangle {
     color: look.backgroundColor ?? Theme.white
     border.color: look.textColor ?? Theme.divider
     border.width: 1
-    Text {
+    AppText {
         id: caption
         anchors.centerIn: parent
         text: badge.look.label ?? ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: badge.look.textColor ?? Theme.textPrimary
     }
 }

@@ -25,7 +25,7 @@ Column {
             Item {
                 width: parent.width
                 height: Math.max(itemName.implicitHeight, ScreenScale.w(22))
-                Text {
+                AppText {
                     id: itemName
                     objectName: "orderDetailPackageName"
                     width: parent.width * 0.6
@@ -33,18 +33,16 @@ Column {
                     text: "-" + (item.sku.languageSkuName || item.sku.skuName || "--")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "orderDetailPackageCount"
                     x: parent.width * 0.6
                     anchors.verticalCenter: parent.verticalCenter
                     text: "*" + (view.given(item.sku.num) ? item.sku.num : "--")
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
             }

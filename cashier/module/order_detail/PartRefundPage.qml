@@ -14,15 +14,14 @@ Item {
     readonly property var rows: logic ? logic.pageRows(logic.revision) : []
     readonly property real rowHeight: ScreenScale.w(52)
 
-    component Cell: Text {
+    component Cell: AppText {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.fillHeight: true
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
     }
 
@@ -77,12 +76,11 @@ Item {
             objectName: modelData.kind === "none" ? "partRefundNothing" : "partRefundRow" + index
             width: list.width
             height: page.rowHeight
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 visible: row.modelData.kind === "none"
                 text: qsTrId("noReturnNum")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             RowLayout {
@@ -124,14 +122,13 @@ Item {
                                 }
                             }
                         }
-                        Text {
+                        AppText {
                             objectName: "partRefundCount" + row.index
                             anchors.verticalCenter: parent.verticalCenter
                             width: ScreenScale.w(32)
                             horizontalAlignment: Text.AlignHCenter
                             text: row.modelData.count || ""
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             color: Theme.textPrimary
                         }
                         AppIcon {
@@ -182,7 +179,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: page.rowHeight
         // Said beside the amount when the selection comes to more than is left to refund.
-        Text {
+        AppText {
             objectName: "partRefundCapped"
             visible: text !== ""
             anchors {
@@ -195,18 +192,16 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             horizontalAlignment: Text.AlignRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.warningOrange
         }
-        Text {
+        AppText {
             id: amountText
             objectName: "partRefundAmount"
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("refundAmount") + ":" + (page.logic ? page.logic.amountText : "")
             textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }

@@ -45,13 +45,12 @@ Item {
                 palette.buttonText: Theme.white
             }
         }
-        Text {
+        AppText {
             objectName: "queryStatusText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTrId("orderPayWait")
-            font.family: Theme.fontFamily
             font.pixelSize: 18 * dialog.u
             color: Theme.textPrimary
         }

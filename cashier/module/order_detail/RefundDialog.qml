@@ -55,12 +55,11 @@ Rectangle {
                         objectName: "refundTab" + index
                         width: title.implicitWidth + 24 * dialog.u
                         height: tabs.height
-                        Text {
+                        AppText {
                             id: title
                             objectName: "refundTabTitle" + tab.index
                             anchors.centerIn: parent
                             text: tab.modelData
-                            font.family: Theme.fontFamily
                             font.pixelSize: 17 * dialog.u
                             font.bold: tab.chosen
                             color: tab.chosen ? Theme.brandBlue : Theme.textHint
@@ -122,16 +121,14 @@ Rectangle {
 
             Row {
                 spacing: 2 * dialog.u
-                Text {
+                AppText {
                     text: "*"
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * dialog.u
                     color: Theme.requiredRed
                 }
-                Text {
+                AppText {
                     objectName: "refundReasonLabel"
                     text: qsTrId("refundReason") + "："
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * dialog.u
                     color: Theme.textPrimary
                 }
@@ -157,20 +154,18 @@ Rectangle {
                 radius: 4 * dialog.u
                 border.width: 1
                 border.color: remark.activeFocus ? Theme.brandBlue : Theme.borderLight
-                TextInput {
+                AppTextInput {
                     id: remark
                     objectName: "refundRemark"
                     anchors { fill: parent; leftMargin: 10 * dialog.u; rightMargin: 10 * dialog.u }
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * dialog.u
                     color: Theme.textPrimary
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: remark.text.length === 0
                         text: qsTrId("customReason")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * dialog.u
                         color: Theme.textPlaceholder
                     }

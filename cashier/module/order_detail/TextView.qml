@@ -17,25 +17,23 @@ Item {
         radius: ScreenScale.w(1)
         color: Theme.textHint
     }
-    Text {
+    AppText {
         id: labelText
         objectName: "orderDetailOptionLabel"
         anchors { left: bullet.right; leftMargin: ScreenScale.w(4); verticalCenter: parent.verticalCenter }
         text: view.label
         textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textSecondary
     }
-    Text {
+    AppText {
         objectName: "orderDetailOptionValue"
         anchors { left: labelText.right; right: parent.right; verticalCenter: parent.verticalCenter }
         text: view.value
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textSecondary
     }
 }

@@ -25,12 +25,11 @@ Item {
                 color: chosen ? Theme.brandBlue : Theme.white
                 border.width: 1
                 border.color: chosen ? Theme.brandBlue : Theme.borderLight
-                Text {
+                AppText {
                     id: label
                     anchors.centerIn: parent
                     text: tab.modelData
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: tab.chosen ? Theme.white : Theme.textPrimary
                 }
                 MouseArea {

@@ -35,19 +35,17 @@ Item {
                     required property var modelData
                     objectName: "orderTotals_" + modelData.key
                     readonly property string shownText: modelData.label + modelData.value
-                    Text {
+                    AppText {
                         text: modelData.label
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textSecondary
                     }
                     // Each value is followed by two blanks.
-                    Text {
+                    AppText {
                         text: modelData.value + "  "
                         textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                 }

@@ -21,12 +21,11 @@ Flow {
             color: modelData.select ? Theme.tileSelectedFill : Theme.pageBackground
             border.width: 1
             border.color: modelData.select ? Theme.brandBlue : Theme.borderLight
-            Text {
+            AppText {
                 id: chipText
                 anchors.centerIn: parent
                 text: modelData.name
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: modelData.select ? Theme.brandBlue : Theme.textPrimary
             }
             MouseArea {

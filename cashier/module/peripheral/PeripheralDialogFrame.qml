@@ -34,12 +34,11 @@ Rectangle {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(20) }
         spacing: ScreenScale.w(16)
-        Text {
+        AppText {
             objectName: "peripheralTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: frame.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }

@@ -10,14 +10,13 @@ Item {
     width: parent ? parent.width : 0
     height: ScreenScale.w(30)
 
-    Text {
+    AppText {
         id: labelText
         anchors.verticalCenter: parent.verticalCenter
         width: ScreenScale.w(124)
         text: row.label
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textPrimary
     }
     Item {

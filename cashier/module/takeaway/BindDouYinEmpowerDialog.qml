@@ -40,11 +40,10 @@ Rectangle {
                 name: "assets/images/pay_type_tiktok_icon.png"
                 size: 56
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "抖音外卖授权"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -59,22 +58,20 @@ Rectangle {
                 id: nameRow
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
                 height: ScreenScale.w(36)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: "Tessary门店名称"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "bindDouYinShopName"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: parent.width * 0.55
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     text: state.shopName
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
             }
@@ -86,23 +83,21 @@ Rectangle {
             Item {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
                 height: ScreenScale.w(36)
-                Text {
+                AppText {
                     id: idLabel
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: "抖音门店ID"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
-                TextInput {
+                AppTextInput {
                     id: field
                     objectName: "bindDouYinStoreId"
                     anchors { left: idLabel.right; leftMargin: ScreenScale.w(12); right: parent.right; verticalCenter: parent.verticalCenter }
                     horizontalAlignment: TextInput.AlignRight
                     inputMethodHints: Qt.ImhDigitsOnly
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                     onTextEdited: {
                         const kept = state.digitsOnly(text)

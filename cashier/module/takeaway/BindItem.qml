@@ -20,11 +20,10 @@ Rectangle {
             name: row.icon
             size: 56
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             color: Theme.textPrimary
         }
     }

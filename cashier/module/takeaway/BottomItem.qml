@@ -16,23 +16,21 @@ Column {
         name: tile.icon
         size: 56
     }
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: tile.title
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         font.bold: true
         color: Theme.textPrimary
     }
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: tile.subtitle
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textSecondary
     }
 }

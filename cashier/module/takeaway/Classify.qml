@@ -20,12 +20,11 @@ Item {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: syncText
                 anchors.centerIn: parent
                 text: qsTrId("hc_sync_zui_n_oduct")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             TapHandler { onTapped: view.logic.synchronize(view.logic.selectPos) }
@@ -39,12 +38,11 @@ Item {
             color: Theme.brandBlueTint
             border.width: 1
             border.color: Theme.brandBlue
-            Text {
+            AppText {
                 id: printText
                 anchors.centerIn: parent
                 text: qsTrId("hc_she_built__print")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.brandBlue
             }
             TapHandler { onTapped: view.logic.openKitchenPrint() }
@@ -54,13 +52,12 @@ Item {
     Item {
         id: content
         anchors { left: parent.left; right: parent.right; top: buttons.bottom; bottom: parent.bottom; margins: ScreenScale.w(16) }
-        Text {
+        AppText {
             objectName: "classifyNoGoods"
             visible: !view.logic || !view.logic.hasGroups
             anchors.centerIn: parent
             text: qsTrId("hc_pause_none_oduct")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textSecondary
         }
         ProductScaffold {
@@ -75,14 +72,13 @@ Item {
     Component {
         id: groupColumn
         Item {
-            Text {
+            AppText {
                 id: header
                 x: ScreenScale.w(16)
                 height: ScreenScale.w(52)
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("hc_split_class")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -105,15 +101,14 @@ Item {
                     color: shown ? Theme.brandBlueTint : Theme.white
                     border.width: 1
                     border.color: shown ? Theme.brandBlue : Theme.borderGrey
-                    Text {
+                    AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.modelData.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: tile.shown ? Theme.brandBlue : Theme.textPrimary
                     }
                     TapHandler { onTapped: view.logic.selectGroup(tile.index) }
@@ -129,14 +124,13 @@ Item {
                 id: paneHeader
                 width: parent.width
                 height: ScreenScale.w(52)
-                Text {
+                AppText {
                     objectName: "classifyGroupName"
                     anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: selectAll.left; rightMargin: ScreenScale.w(16)
                               verticalCenter: parent.verticalCenter }
                     text: view.logic ? view.logic.shownGroupName : ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -150,12 +144,11 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: selectAll.all ? "assets/images/select_selected_icon.png" : "assets/images/select_normal_icon.png"
                     }
-                    Text {
+                    AppText {
                         objectName: "classifySelectAllText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(selectAll.all ? "commodity_cancelThisGroup" : "commodity_thisGroupAllSelected")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.textPrimary
                     }
                     TapHandler { onTapped: view.logic.selectedItemAll() }

@@ -49,35 +49,32 @@ GridView {
                 anchors { left: picture.right; right: parent.right; top: parent.top; bottom: parent.bottom
                           leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(8)
                           topMargin: ScreenScale.w(12); bottomMargin: ScreenScale.w(12) }
-                Text {
+                AppText {
                     objectName: "classifyCommodityName"
                     width: parent.width
                     text: cell.modelData.name
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     // A fixed text: every language shows it as it stands.
                     text: "dangkou"
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
-                Text {
+                AppText {
                     objectName: "classifyCommodityPrice"
                     anchors { left: parent.left; right: tag.visible ? tag.left : parent.right; bottom: parent.bottom }
                     text: CurrencySymbol.symbol + cell.modelData.price
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                     color: Theme.dangerRed
                 }
@@ -92,12 +89,11 @@ GridView {
                     color: Theme.brandBlueTint
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         id: tagText
                         anchors.centerIn: parent
                         text: qsTrId("hc_back_chu_print")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(11)
+                        size: 11
                         color: Theme.brandBlue
                     }
                 }

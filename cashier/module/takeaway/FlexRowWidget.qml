@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         Repeater {
             model: [row.firstLabel, row.firstValue, row.secondLabel, row.secondValue]
-            delegate: Text {
+            delegate: AppText {
                 required property int index
                 required property string modelData
                 width: row.width / 4
@@ -27,8 +27,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: index === 2 ? row.secondLabelColor : index % 2 === 0 ? Theme.textSecondary : Theme.textPrimary
             }
         }

@@ -13,13 +13,12 @@ Rectangle {
     color: Theme.white
     border.width: 1
     border.color: Theme.borderLight
-    Text {
+    AppText {
         objectName: "takeAwayRangeText"
         anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: arrow.left; verticalCenter: parent.verticalCenter }
         text: box.list ? box.list.selectTime : ""
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textPrimary
     }
     AppIcon {

@@ -8,14 +8,13 @@ DouYinStep {
     property BindDouYinState douyin: null
     marker: "assets/images/douyin_1_icon.png"
     screenshot: "assets/images/bind_douyin_1_icon.png"
-    Text {
+    AppText {
         objectName: "bindDouYinLoginLink"
         width: parent.width
         wrapMode: Text.WrapAnywhere
         textFormat: Text.StyledText
         text: "打开：<font color=\"" + Theme.brandBlue + "\">" + (view.douyin ? view.douyin.loginUrl : "") + " </font>(网页版)登录您的抖音来客账号"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: if (view.douyin) view.douyin.openLogin() }

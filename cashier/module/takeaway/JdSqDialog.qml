@@ -24,11 +24,10 @@ Rectangle {
         radius: dialog.radius
         color: Theme.dialogHeadGrey
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("hc_jing_dong___quan")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
@@ -44,11 +43,10 @@ Rectangle {
         spacing: ScreenScale.w(14)
         Row {
             spacing: ScreenScale.w(10)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("hc_jing_dong__t_jia")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
             Rectangle {
@@ -57,15 +55,14 @@ Rectangle {
                 radius: ScreenScale.w(4)
                 border.width: 1
                 border.color: field.activeFocus ? Theme.brandBlue : Theme.borderInput
-                TextInput {
+                AppTextInput {
                     id: field
                     objectName: "jdSqMerchantId"
                     anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                     verticalAlignment: TextInput.AlignVCenter
                     inputMethodHints: Qt.ImhMultiLine
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -77,21 +74,19 @@ Rectangle {
                 }
             }
         }
-        Text {
+        AppText {
             width: parent.width
             wrapMode: Text.WrapAnywhere
             textFormat: Text.StyledText
             text: "第一步：登录京东外卖商家后台 <font color=\"" + Theme.brandBlue + "\">" + state.merchantUrl + "</font>"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             width: parent.width
             wrapMode: Text.WordWrap
             text: "第二步：商家设置-商家资质合同-基本信息-商家编号"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         AppIcon {

@@ -37,25 +37,23 @@ ListView {
             anchors { left: mark.right; leftMargin: ScreenScale.w(12); right: parent.right; rightMargin: ScreenScale.w(16) }
             height: ScreenScale.w(56)
             Item { width: 1; height: (body.height - name.height - (second.visible ? second.height : 0)) / 2 }
-            Text {
+            AppText {
                 id: name
                 objectName: "listContentName_" + row.index
                 width: parent.width
                 elide: Text.ElideRight
                 text: row.modelData.thirdShopName ?? ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: row.lit ? Theme.brandBlue : Theme.textSecondary
             }
-            Text {
+            AppText {
                 id: second
                 objectName: "listContentBoundBy_" + row.index
                 visible: row.hasBoundBy
                 width: parent.width
                 elide: Text.ElideRight
                 text: "已被" + row.boundBy + "绑定"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: row.lit ? Theme.brandBlue : Theme.textHint
             }
         }

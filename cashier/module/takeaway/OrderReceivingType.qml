@@ -19,21 +19,19 @@ Rectangle {
     Column {
         anchors { left: parent.left; right: mark.left; top: parent.top; margins: ScreenScale.w(16) }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             width: parent.width
             text: card.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             width: parent.width
             text: card.description
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
     }

@@ -14,13 +14,12 @@ Rectangle {
     border.width: 1
     border.color: Theme.borderGrey
 
-    Text {
+    AppText {
         id: label
         objectName: "productButtonText"
         anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         text: chip.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     AppIcon {

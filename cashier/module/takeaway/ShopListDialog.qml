@@ -23,13 +23,12 @@ Rectangle {
 
     MouseArea { anchors.fill: parent; onClicked: field.focus = false }
 
-    Text {
+    AppText {
         id: title
         objectName: "shopListTitle"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: ScreenScale.w(14) }
         text: qsTrId("hc_please_sel__dian")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(20)
+        size: AppText.Amount
         font.bold: true
         color: Theme.textPrimary
     }
@@ -49,14 +48,13 @@ Rectangle {
             radius: ScreenScale.w(4)
             border.width: 1
             border.color: field.activeFocus ? Theme.brandBlue : Theme.borderInput
-            TextInput {
+            AppTextInput {
                 id: field
                 objectName: "shopListSearch"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
                 onTextEdited: state.textEdited(field.text)
                 Text {

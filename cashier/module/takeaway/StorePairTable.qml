@@ -31,7 +31,7 @@ Rectangle {
                     anchors.fill: parent
                     Repeater {
                         model: 4
-                        delegate: Text {
+                        delegate: AppText {
                             required property int index
                             width: line.width * (index % 2 === 0 ? 1 : 2) / 6
                             height: line.height
@@ -40,8 +40,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             text: line.modelData[index] || ""
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: index % 2 === 0 ? Theme.textSecondary : Theme.textPrimary
                         }
                     }

@@ -44,12 +44,11 @@ Rectangle {
                     objectName: "takeAwayAdministrationTab_" + index
                     width: label.implicitWidth
                     height: tabs.height
-                    Text {
+                    AppText {
                         id: label
                         anchors.centerIn: parent
                         text: qsTrId(bar.keys[index])
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
+                        size: AppText.Title
                         font.bold: bar.currentTab === index
                         color: bar.currentTab === index ? Theme.white : Theme.lightBlue
                     }

@@ -28,13 +28,12 @@ Rectangle {
                     width: parent.width
                     height: ScreenScale.w(56)
                     color: view.logic && view.logic.selectPos === index ? Theme.listRowSelectedFill : Theme.white
-                    Text {
+                    AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(8) }
                         verticalAlignment: Text.AlignVCenter
                         text: modelData
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: view.logic && view.logic.selectPos === index ? Theme.brandBlue : Theme.textPrimary
                     }
                     TapHandler { onTapped: view.logic.changeSelectPos(index) }
@@ -92,14 +91,13 @@ Rectangle {
                         spacing: ScreenScale.w(8)
                         Row {
                             spacing: ScreenScale.w(10)
-                            Text {
+                            AppText {
                                 objectName: "takeAwaySettingsName"
                                 width: Math.min(implicitWidth, nameColumn.width - unbind.width - parent.spacing)
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: view.logic.header.name || ""
                                 elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(20)
+                                size: AppText.Amount
                                 font.bold: true
                                 color: Theme.textPrimary
                             }
@@ -111,33 +109,30 @@ Rectangle {
                                 height: ScreenScale.w(26)
                                 radius: ScreenScale.w(4)
                                 color: Theme.brandBlue
-                                Text {
+                                AppText {
                                     id: unbindText
                                     anchors.centerIn: parent
                                     text: qsTrId("hc_understand__dian")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     color: Theme.white
                                 }
                                 TapHandler { onTapped: view.logic.unbindTapped(view) }
                             }
                         }
-                        Text {
+                        AppText {
                             visible: view.logic.header.showsPhone || false
                             width: parent.width
                             text: view.logic.header.phone || ""
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
-                        Text {
+                        AppText {
                             visible: view.logic.header.showsAddress || false
                             width: parent.width
                             text: view.logic.header.address || ""
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
                     }
@@ -157,12 +152,11 @@ Rectangle {
                                 width: stateText.implicitWidth + ScreenScale.w(28)
                                 height: ScreenScale.w(34)
                                 color: lit ? Theme.brandBlue : Theme.fillGrey
-                                Text {
+                                AppText {
                                     id: stateText
                                     anchors.centerIn: parent
                                     text: qsTrId(modelData)
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(14)
+                                    size: AppText.Body
                                     color: parent.lit ? Theme.white : Theme.textLight
                                 }
                             }
@@ -172,19 +166,17 @@ Rectangle {
                 }
 
                 Rectangle { width: parent.width; height: 1; color: Theme.divider }
-                Text {
+                AppText {
                     text: qsTrId("hc_outer_mai__built")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(17)
+                    size: 17
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     width: parent.width
                     text: qsTrId("hc_charge_yin_u_gai")
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textHint
                 }
 
@@ -225,11 +217,10 @@ Rectangle {
                     rows: visible ? view.logic.tableRows : []
                 }
                 // Eleme's cooking time.
-                Text {
+                AppText {
                     visible: view.logic.selectPos === 1
                     text: qsTrId("hc_exit_meal__built")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(17)
+                    size: 17
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -254,22 +245,20 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: ScreenScale.w(40)
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("hc_interface_order_text")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(17)
+                        size: 17
                         font.bold: true
                         color: Theme.textPrimary
                     }
                     Row {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         spacing: ScreenScale.w(10)
-                        Text {
+                        AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("hc_use_charge_order")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textPrimary
                         }
                         SwitchButton {

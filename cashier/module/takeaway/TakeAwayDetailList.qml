@@ -39,14 +39,13 @@ Item {
             color: Theme.white
             border.width: 1
             border.color: Theme.borderLight
-            TextInput {
+            AppTextInput {
                 id: phone
                 objectName: "takeAwayPhoneField"
                 anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
                 text: tab.list ? tab.list.searchText : ""
                 onTextEdited: if (tab.list) tab.list.searchText = text
@@ -141,21 +140,19 @@ Item {
                         name: card.modelData.platformIcon
                         size: 56
                     }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         objectName: "takeAwayCardDaySeq"
                         text: card.modelData.daySeq
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         font.bold: true
                         color: Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         objectName: "takeAwayCardPlatform"
                         text: card.modelData.platformName
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(11)
+                        size: 11
                         color: Theme.textSecondary
                     }
                 }
@@ -163,30 +160,27 @@ Item {
                     anchors { left: platform.right; leftMargin: ScreenScale.w(12); right: side.left; rightMargin: ScreenScale.w(8)
                               verticalCenter: parent.verticalCenter }
                     spacing: ScreenScale.w(12)
-                    Text {
+                    AppText {
                         objectName: "takeAwayCardTime"
                         width: parent.width
                         text: card.modelData.timeLine
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                     Row {
                         spacing: ScreenScale.w(16)
-                        Text {
+                        AppText {
                             objectName: "takeAwayCardCountdown"
                             visible: card.modelData.pending
                             text: qsTrId("takeaway_accept_time_left") + card.modelData.countdown
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.priceRed
                         }
-                        Text {
+                        AppText {
                             objectName: "takeAwayCardCustomer"
                             text: card.modelData.customer
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textSecondary
                         }
                     }
@@ -201,13 +195,12 @@ Item {
                         name: qsTrId("imageUil") + card.modelData.stateIcon
                         size: 50
                     }
-                    Text {
+                    AppText {
                         objectName: "takeAwayCardAmount"
                         anchors.right: parent.right
                         text: (CurrencySymbol.symbol !== "" ? CurrencySymbol.symbol : "￥") + card.modelData.amount
                               + " " + qsTrId("takeaway_online_payment")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                 }

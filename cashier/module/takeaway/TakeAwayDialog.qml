@@ -36,15 +36,14 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(30)
-            Text {
+            AppText {
                 objectName: "takeAwayDialogTitle"
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(80)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: dialog.title
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textDark
             }
@@ -55,31 +54,28 @@ Rectangle {
                 onTapped: Dialogs.closeSelf(dialog)
             }
         }
-        Text {
+        AppText {
             objectName: "takeAwayDialogMessage"
             visible: dialog.reasonString.length > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: dialog.reasonString
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         Row {
             visible: dialog.contentTile.length > 0
             spacing: ScreenScale.w(2)
-            Text {
+            AppText {
                 text: "*"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.requiredRed
             }
-            Text {
+            AppText {
                 objectName: "takeAwayDialogContentTitle"
                 text: dialog.contentTile
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -108,21 +104,19 @@ Rectangle {
             radius: ScreenScale.w(4)
             border.width: 1
             border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
-            TextInput {
+            AppTextInput {
                 id: field
                 objectName: "takeAwayCustomReason"
                 anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: field.text.length === 0
                     text: qsTrId("customReason")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPlaceholder
                 }
             }

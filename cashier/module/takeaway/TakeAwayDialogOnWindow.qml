@@ -37,14 +37,13 @@ Rectangle {
         id: body
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: ScreenScale.w(40) }
         spacing: ScreenScale.w(36)
-        Text {
+        AppText {
             objectName: "takeAwayDialogOnWindowMessage"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("dialog_jumpToBrowser").replace("%s", dialog.clientType)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
             font.bold: true
             color: Theme.textPrimary
         }

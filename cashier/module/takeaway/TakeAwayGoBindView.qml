@@ -28,12 +28,11 @@ Rectangle {
             name: "assets/images/bangding_icon.png"
             size: 160
         }
-        Text {
+        AppText {
             objectName: "takeAwayGoBindText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "绑定外卖账号,收银机快速接单"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
             color: Theme.textPrimary
         }
         DialogButton {

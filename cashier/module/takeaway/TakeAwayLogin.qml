@@ -37,15 +37,14 @@ Rectangle {
             Layout.preferredWidth: 690
             radius: ScreenScale.w(12)
             color: Theme.fillLight
-            Text {
+            AppText {
                 id: title
                 objectName: "takeAwayLoginTitle"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24) }
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("hc_bind_ding__order")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(24)
+                size: AppText.LargeAmount
                 font.bold: true
                 color: Theme.textPrimary
             }

@@ -47,13 +47,12 @@ Rectangle {
                     objectName: "takeAwayStatusTab_" + index
                     width: tabText.implicitWidth
                     height: bar.height
-                    Text {
+                    AppText {
                         id: tabText
                         objectName: "takeAwayStatusTabText_" + tab.index
                         anchors.centerIn: parent
                         text: bar.label(tab.index)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         font.bold: tab.chosen
                         color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
                     }

@@ -25,16 +25,14 @@ Rectangle {
     }
     Component.onCompleted: if (logic) logic.showBottomBtn()
 
-    component Label: Text {
+    component Label: AppText {
         textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textSecondary
     }
-    component Heading: Text {
+    component Heading: AppText {
         textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         font.bold: true
         color: Theme.textPrimary
     }
@@ -320,14 +318,13 @@ Rectangle {
                     height: ScreenScale.w(56)
                     radius: ScreenScale.w(6)
                     color: primary ? Theme.brandBlue : Theme.brandBlueTint
-                    Text {
+                    AppText {
                         anchors.fill: parent
                         anchors.margins: ScreenScale.w(4)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: button.modelData
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: button.primary ? Theme.white : Theme.brandBlue
                     }
                     MouseArea {

@@ -33,13 +33,12 @@ Rectangle {
                         width: parent.width
                         height: ScreenScale.w(60)
                         color: selected ? Theme.brandBlueTint : Theme.white
-                        Text {
+                        AppText {
                             anchors { fill: parent; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(12) }
                             verticalAlignment: Text.AlignVCenter
                             text: row.modelData
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(16)
+                            size: AppText.Emphasis
                             font.bold: row.selected
                             color: row.selected ? Theme.brandBlue : Theme.textPrimary
                         }

@@ -31,11 +31,10 @@ Rectangle {
         radius: dialog.radius
         color: Theme.dialogHeadGrey
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("设置后厨打印")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
@@ -52,11 +51,10 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; leftMargin: dialog.pad; rightMargin: dialog.pad; topMargin: ScreenScale.w(20) }
         spacing: ScreenScale.w(14)
 
-        Text {
+        AppText {
             objectName: "kitchenStallChosenCount"
             text: qsTrId("已选菜品（已选").replace("%s", dialog.logic ? dialog.logic.selectedGoods.length : 0)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -84,20 +82,18 @@ Rectangle {
             }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.divider }
-        Text {
+        AppText {
             text: qsTrId("设實打印配置")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
         Row {
             spacing: ScreenScale.w(12)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("是否需要打印：")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
             CustomButton {
@@ -122,18 +118,16 @@ Rectangle {
             Row {
                 id: stallLabel
                 height: ScreenScale.w(32)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "*"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.dangerRed
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("hc_select_tex_rface")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                 }
             }
@@ -169,12 +163,11 @@ Rectangle {
             color: Theme.white
             border.width: 1
             border.color: Theme.borderGrey
-            Text {
+            AppText {
                 id: cancelText
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textPrimary
             }
             TapHandler { onTapped: Dialogs.closeSelf(dialog) }
@@ -185,12 +178,11 @@ Rectangle {
             height: parent.height
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 id: determineText
                 anchors.centerIn: parent
                 text: qsTrId("determine")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             TapHandler { onTapped: dialog.logic.determine() }

@@ -29,7 +29,7 @@ Item {
     MouseArea { anchors.fill: parent; onClicked: dialog.closeKeyboard() }
 
     // A red "*" (required) and the label, shrunk to fit its cell.
-    component RowLabel: Text {
+    component RowLabel: AppText {
         property string key: ""
         anchors.fill: parent
         horizontalAlignment: Text.AlignRight
@@ -39,16 +39,14 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.max(Theme.smallestTextSize, 8 * dialog.u)
         font.pixelSize: 13 * dialog.u
-        font.family: Theme.fontFamily
         color: Theme.textPrimary
     }
-    component RowValue: Text {
+    component RowValue: AppText {
         property bool hint: false
         anchors.fill: parent
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
         font.pixelSize: 13 * dialog.u
         font.bold: !hint
         color: hint ? Theme.textHint : Theme.textStrong
@@ -56,7 +54,7 @@ Item {
     component DropFace: Item {
         property string shown: ""
         implicitHeight: 32 * dialog.u
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.right: arrow.left
             anchors.rightMargin: 4 * dialog.u
@@ -64,7 +62,6 @@ Item {
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
             text: parent.shown !== "" ? parent.shown : qsTrId("commodity_pleaseInput")
-            font.family: Theme.fontFamily
             font.pixelSize: 13 * dialog.u
             font.bold: parent.shown !== ""
             color: parent.shown !== "" ? Theme.textStrong : Theme.textHint
@@ -89,11 +86,10 @@ Item {
         Item {
             width: parent.width
             height: 28 * dialog.u
-            Text {
+            AppText {
                 objectName: "addTempTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("add_temp_product")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
@@ -112,11 +108,10 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: addTempClose.tapped() }
             }
         }
-        Text {
+        AppText {
             width: parent.width
             wrapMode: Text.WordWrap
             text: qsTrId("temp_product_tips")
-            font.family: Theme.fontFamily
             font.pixelSize: 12 * dialog.u
             color: Theme.optionOrange
         }
@@ -132,7 +127,7 @@ Item {
                 width: rows.rowWidth
                 label: Component { RowLabel { key: "product_name" } }
                 child: Component {
-                    TextField {
+                    AppTextField {
                         objectName: "tempNameInput"
                         background: null
                         padding: 0
@@ -141,7 +136,6 @@ Item {
                         maximumLength: 50
                         placeholderText: qsTrId("commodity_pleaseInput")
                         placeholderTextColor: Theme.textHint
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * dialog.u
                         font.bold: true
                         color: Theme.textStrong
@@ -244,10 +238,9 @@ Item {
                 height: parent.height
                 radius: 4 * dialog.u
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("add_trolley")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * dialog.u
                     color: Theme.white
                 }

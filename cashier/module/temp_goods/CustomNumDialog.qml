@@ -30,11 +30,10 @@ Item {
         Item {
             width: parent.width
             height: 28 * dialog.u
-            Text {
+            AppText {
                 objectName: "customNumTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
@@ -57,11 +56,10 @@ Item {
         Item {
             width: parent.width
             height: 44 * dialog.u
-            Text {
+            AppText {
                 objectName: "customNumInput"
                 anchors.centerIn: parent
                 text: numState.inputText
-                font.family: Theme.fontFamily
                 font.pixelSize: 26 * dialog.u
                 font.bold: true
                 color: Theme.textStrong
@@ -86,10 +84,9 @@ Item {
                     width: 101 * dialog.u + 6 * dialog.u
                     height: 48 * dialog.u + 6 * dialog.u
                     onTap: numKey.modelData === "del" ? numState.deleteId() : numState.setId(numKey.modelData)
-                    Text {
+                    AppText {
                         visible: numKey.modelData !== "del"
                         text: numKey.modelData
-                        font.family: Theme.fontFamily
                         font.pixelSize: 20 * dialog.u
                         color: Theme.textStrong
                     }
@@ -108,10 +105,9 @@ Item {
             height: 44 * dialog.u
             radius: 4 * dialog.u
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: Theme.fontFamily
                 font.pixelSize: 16 * dialog.u
                 color: Theme.white
             }

@@ -81,14 +81,13 @@ Item {
                 readonly property bool checked: drop.selectedList.indexOf(modelData) >= 0
                 width: dropList.width
                 height: ScreenScale.w(34)
-                Text {
+                AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: ScreenScale.w(10)
                     anchors.right: tick.left
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     text: dropEntry.modelData
-                    font.family: Theme.fontFamily
                     font.pixelSize: drop.fontSize
                     color: drop.textColor
                 }

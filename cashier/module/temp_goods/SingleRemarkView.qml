@@ -12,9 +12,8 @@ Column {
     readonly property real u: ScreenScale.factor
     spacing: 10 * u
 
-    Text {
+    AppText {
         text: qsTrId("single_remark")
-        font.family: Theme.fontFamily
         font.pixelSize: 14 * remarkView.u
         font.bold: true
         color: Theme.textPrimary
@@ -53,7 +52,7 @@ Column {
         radius: 4 * remarkView.u
         color: filled ? Theme.remarkChosenFill : Theme.white
         border.color: filled ? Theme.brandBlue : Theme.borderLight
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: 10 * remarkView.u
             anchors.right: parent.right
@@ -61,7 +60,6 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: customBox.filled ? remarkView.logic.customRemark : qsTrId("pleaseEnterTheRemark")
-            font.family: Theme.fontFamily
             font.pixelSize: 13 * remarkView.u
             color: customBox.filled ? Theme.brandBlue : Theme.textHint
         }

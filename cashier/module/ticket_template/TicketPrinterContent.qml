@@ -54,11 +54,11 @@ Rectangle {
                         height: ScreenScale.w(120)
                         value: row.r.barcode || ""
                     }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: row.r.barcode || ""
-                        font.family: Theme.monoFontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        face: AppText.Mono
+                        size: 15
                         color: row.r.selected ? Theme.ticketTextSelected : Theme.black
                     }
                     TicketItem { width: parent.width; entry: row.r; highlighted: false }

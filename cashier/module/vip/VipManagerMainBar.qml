@@ -48,12 +48,11 @@ Rectangle {
                     objectName: "vipManagerTab_" + index
                     width: Math.max(ScreenScale.w(100), tabText.implicitWidth)
                     height: bar.height
-                    Text {
+                    AppText {
                         id: tabText
                         anchors.centerIn: parent
                         text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
+                        size: AppText.Title
                         font.bold: tab.chosen
                         color: Theme.white
                         opacity: tab.chosen ? 1 : 0.75

@@ -12,7 +12,7 @@ Item {
     readonly property real _pad: ScreenScale.w(16)
 
     // A long text takes a second line of its row rather than being cut.
-    component Cell: Text {
+    component Cell: AppText {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
@@ -21,8 +21,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
     }
     // A heading breaks between words only.
@@ -43,13 +42,12 @@ Item {
         color: fill
         border.width: fill === Theme.white ? 1 : 0
         border.color: Theme.borderLight
-        Text {
+        AppText {
             id: buttonText
             objectName: button.objectName + "Text"
             anchors.centerIn: parent
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: button.ink
         }
         TapHandler { onTapped: button.tapped() }
@@ -90,15 +88,14 @@ Item {
                     height: ScreenScale.w(20)
                     color: Theme.divider
                 }
-                TextInput {
+                AppTextInput {
                     id: searchField
                     objectName: "vipMemberSearchInput"
                     anchors { left: kindDivider.right; right: parent.right; leftMargin: ScreenScale.w(10)
                               rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                     clip: true
                     focus: false
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                     Text {
                         objectName: "vipMemberSearchHint"
@@ -147,12 +144,11 @@ Item {
                     id: rangeRow
                     anchors.centerIn: parent
                     spacing: ScreenScale.w(6)
-                    Text {
+                    AppText {
                         objectName: "vipMemberRangeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.logic ? tab.logic.selectTime : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: tab.logic && tab.logic.hasRange ? Theme.textPrimary : Theme.textHint
                     }
                     AppIcon {
@@ -211,14 +207,13 @@ Item {
                     model: [["vip_addMembers", tab.logic ? tab.logic.newMemberCount : 0],
                             ["vip_rechargeCount", tab.logic ? tab.logic.chargeMemberCount : 0],
                             ["vip_numberOfConsumers", tab.logic ? tab.logic.consumeMemberCount : 0]]
-                    delegate: Text {
+                    delegate: AppText {
                         required property int index
                         required property var modelData
                         objectName: "vipMemberCount_" + index
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(modelData[0]) + "：" + modelData[1]
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                 }
@@ -302,12 +297,11 @@ Item {
                                     columnSpacing: ScreenScale.w(8)
                                     rowSpacing: ScreenScale.w(2)
                                     verticalItemAlignment: Grid.AlignVCenter
-                                    Text {
+                                    AppText {
                                         id: rechargeLink
                                         objectName: "vipMemberRecharge_" + member.index
                                         text: qsTrId("vip_recharge")
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(12)
+                                        size: AppText.Caption
                                         color: Theme.successGreen
                                         TapHandler { onTapped: if (tab.logic) tab.logic.rechargeRow(member.index) }
                                     }
@@ -317,12 +311,11 @@ Item {
                                         height: ScreenScale.w(12)
                                         color: Theme.divider
                                     }
-                                    Text {
+                                    AppText {
                                         id: viewLink
                                         objectName: "vipMemberView_" + member.index
                                         text: qsTrId("vip_view")
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(12)
+                                        size: AppText.Caption
                                         color: Theme.brandBlue
                                         TapHandler { onTapped: if (tab.logic) tab.logic.viewRow(member.index) }
                                     }

@@ -24,7 +24,7 @@ Item {
     }
 
     // A long text takes a second line of its row rather than being cut.
-    component Cell: Text {
+    component Cell: AppText {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
@@ -33,8 +33,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
     }
     component HeadCell: Cell { color: Theme.textSecondary }
@@ -50,12 +49,11 @@ Item {
         color: fill
         border.width: fill === Theme.white ? 1 : 0
         border.color: Theme.borderLight
-        Text {
+        AppText {
             id: buttonText
             anchors.centerIn: parent
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: button.ink
         }
         TapHandler { onTapped: button.tapped() }
@@ -85,12 +83,11 @@ Item {
                     id: rangeRow
                     anchors.centerIn: parent
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         objectName: "vipScoreRangeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.score.timeDisplayText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -124,15 +121,14 @@ Item {
                     height: ScreenScale.w(20)
                     color: Theme.divider
                 }
-                TextInput {
+                AppTextInput {
                     id: searchField
                     objectName: "vipScoreSearchInput"
                     anchors { left: kindDivider.right; right: parent.right; leftMargin: ScreenScale.w(8)
                               rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                     clip: true
                     Component.onCompleted: text = tab.score.searchText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                     onTextChanged: tab.score.updateSearchText(text)
                     Text {
@@ -238,13 +234,12 @@ Item {
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "vipScoreNoData"
             visible: list.count === 0
             anchors.centerIn: refresher
             text: qsTrId("vip_score_no_data")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textHint
         }
     }

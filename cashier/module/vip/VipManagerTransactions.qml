@@ -14,7 +14,7 @@ Item {
     readonly property real _pad: ScreenScale.w(16)
 
     // A long text takes a second line of its row rather than being cut.
-    component Cell: Text {
+    component Cell: AppText {
         property string value: ""
         height: parent ? parent.height : 0
         verticalAlignment: Text.AlignVCenter
@@ -23,8 +23,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
     }
     component HeadCell: Cell {
@@ -42,12 +41,11 @@ Item {
         color: fill
         border.width: fill === Theme.white ? 1 : 0
         border.color: Theme.borderLight
-        Text {
+        AppText {
             id: buttonText
             anchors.centerIn: parent
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: button.ink
         }
         TapHandler { onTapped: button.tapped() }
@@ -98,12 +96,11 @@ Item {
                     objectName: "vipTransactionRange"
                     anchors { left: timeDivider.right; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         objectName: "vipTransactionRangeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.logic ? tab.logic.selectTime : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -133,14 +130,13 @@ Item {
                     height: ScreenScale.w(20)
                     color: Theme.divider
                 }
-                TextInput {
+                AppTextInput {
                     id: searchField
                     objectName: "vipTransactionSearchInput"
                     anchors { left: keyDivider.right; right: parent.right; leftMargin: ScreenScale.w(8)
                               rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                     Text {
                         objectName: "vipTransactionSearchHint"
@@ -212,13 +208,12 @@ Item {
             spacing: ScreenScale.w(28)
             Repeater {
                 model: tab.logic ? tab.logic.totals : []
-                delegate: Text {
+                delegate: AppText {
                     required property int index
                     required property var modelData
                     objectName: "vipTransactionTotal_" + index
                     text: qsTrId(modelData.key) + "：" + modelData.value
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
             }
@@ -291,12 +286,11 @@ Item {
                         Component {
                             id: c10
                             Item {
-                                Text {
+                                AppText {
                                     objectName: "vipTransactionDetails_" + trade.index
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTrId("vip_details")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(12)
+                                    size: AppText.Caption
                                     font.underline: true
                                     color: Theme.brandBlue
                                     TapHandler {

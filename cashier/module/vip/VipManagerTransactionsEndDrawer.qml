@@ -34,23 +34,21 @@ Rectangle {
         property bool last: false
         width: parent ? parent.width : 0
         height: ScreenScale.w(34)
-        Text {
+        AppText {
             id: labelText
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             text: parent.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
-        Text {
+        AppText {
             objectName: parent.objectName + "Value"
             anchors { left: labelText.right; right: parent.right; leftMargin: ScreenScale.w(12)
                       rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
             text: parent.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
         Rectangle {
@@ -83,14 +81,13 @@ Rectangle {
             Item {
                 width: parent.width
                 height: ScreenScale.w(36)
-                Text {
+                AppText {
                     objectName: "vipDrawerOrderId"
                     anchors { left: parent.left; right: typeBadge.left; rightMargin: ScreenScale.w(8)
                               verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
                     text: qsTrId("orderNumber") + "：" + (drawer.order.orderId || "")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -102,13 +99,12 @@ Rectangle {
                     height: ScreenScale.w(24)
                     radius: ScreenScale.w(4)
                     color: drawer.badge.fill
-                    Text {
+                    AppText {
                         id: badgeText
                         objectName: "vipDrawerTypeText"
                         anchors.centerIn: parent
                         text: drawer.order.typeLabel || ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         color: drawer.badge.ink
                     }
                 }
@@ -125,10 +121,9 @@ Rectangle {
                 InfoRow { objectName: "vipDrawerPresent"; label: qsTrId("vip_giftAmount"); value: drawer.order.present || "" }
                 InfoRow { objectName: "vipDrawerPayment"; label: qsTrId("vip_paymentMethod"); value: drawer.order.payment || ""; last: true }
             }
-            Text {
+            AppText {
                 text: qsTrId("vip_equity")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -147,11 +142,10 @@ Rectangle {
         height: visible ? ScreenScale.w(56) : 0
         radius: ScreenScale.w(6)
         color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("vip_cancelRecharge")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.white
         }
         TapHandler { onTapped: if (drawer.logic) drawer.logic.cancelFromDrawer(drawer) }

@@ -23,13 +23,12 @@ Item {
             height: parent.radius
             color: parent.color
         }
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("voice_play_setup_order_voice_broadcast_instructions")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -49,10 +48,9 @@ Item {
         topPadding: ScreenScale.w(16)
         bottomPadding: ScreenScale.w(8)
         spacing: ScreenScale.w(12)
-        Text {
+        AppText {
             text: qsTrId("voice_play_setup_order_voice_open_content_title")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             font.bold: true
             color: Theme.textPrimary
         }
@@ -66,16 +64,14 @@ Item {
             delegate: Column {
                 required property var modelData
                 spacing: ScreenScale.w(4)
-                Text {
+                AppText {
                     text: modelData[0]
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     text: modelData[1]
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textHint
                 }
             }

@@ -25,27 +25,24 @@ Item {
         anchors.rightMargin: ScreenScale.w(24)
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             text: row.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
         Row {
             spacing: ScreenScale.w(6)
-            Text {
+            AppText {
                 text: row.description
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textHint
             }
-            Text {
+            AppText {
                 objectName: row.switchName + "Detail"
                 visible: row.detailText.length > 0
                 text: row.detailText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.brandBlue
                 MouseArea {
                     anchors.fill: parent

@@ -28,27 +28,25 @@ Column {
         size: 77
     }
     Item { width: 1; height: ScreenScale.w(16) }
-    Text {
+    AppText {
         objectName: "voucherAbnormalTitle"
         x: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.logic ? view.logic.titleText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(20)
+        size: AppText.Amount
         font.bold: true
         color: Theme.textDark
     }
-    Text {
+    AppText {
         objectName: "voucherAbnormalText"
         x: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.logic ? view.logic.contentText : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(20)
+        size: AppText.Amount
         color: Theme.textDark
     }
     Item { width: 1; height: ScreenScale.w(28) }

@@ -16,9 +16,8 @@ Column {
     width: ScreenScale.w(475)
     spacing: 0
 
-    component Line: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+    component Line: AppText {
+        size: 15
         color: Theme.textDark
     }
     component StepButton: Rectangle {

@@ -24,11 +24,10 @@ Column {
                 radius: 4 * chooser.u
                 color: chosen ? Theme.brandBlueTint : Theme.white
                 border.color: chosen ? Theme.brandBlue : Theme.borderGrey
-                Text {
+                AppText {
                     id: label
                     anchors.centerIn: parent
                     text: modelData
-                    font.family: Theme.fontFamily
                     font.pixelSize: 14 * chooser.u
                     color: parent.chosen ? Theme.brandBlue : Theme.textDark
                 }
@@ -36,11 +35,10 @@ Column {
             }
         }
     }
-    Text {
+    AppText {
         width: parent.width
         wrapMode: Text.WordWrap
         text: qsTrId("coupon_only_tips")
-        font.family: Theme.fontFamily
         font.pixelSize: 12 * chooser.u
         color: Theme.textHint
     }

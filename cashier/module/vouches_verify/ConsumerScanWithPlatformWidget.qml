@@ -25,12 +25,11 @@ Column {
         name: "assets/images/scan_pay_tip_icon.png"
         size: 96
     }
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-        font.family: Theme.fontFamily
         font.pixelSize: 14 * scan.u
         color: Theme.textCaption
     }
@@ -65,10 +64,9 @@ Column {
             height: 40 * scan.u
             radius: 4 * scan.u
             color: Theme.pageBackground
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("clear")
-                font.family: Theme.fontFamily
                 font.pixelSize: 14 * scan.u
                 color: Theme.textDark
             }

@@ -3,12 +3,11 @@ import Cashier.Kit
 import Cashier.VouchesVerify
 
 // The text button that switches the verify-first dialog between scanning and the keypad.
-Text {
+AppText {
     id: button
     objectName: "consumerSwitchScanOrInput"
     property SwitchScanOrInput switchState: null
     text: qsTrId(switchState && !switchState.scan ? "scan_coupon" : "input_coupon")
-    font.family: Theme.fontFamily
     font.pixelSize: 14 * ScreenScale.factor
     color: Theme.brandBlue
     MouseArea { anchors.fill: parent; onClicked: if (button.switchState) button.switchState.changeVerifyType() }

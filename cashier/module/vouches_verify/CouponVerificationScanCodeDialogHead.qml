@@ -9,10 +9,9 @@ Item {
     readonly property real u: ScreenScale.factor
     signal closeRequested()
     height: 28 * u
-    Text {
+    AppText {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("verify_coupon")
-        font.family: Theme.fontFamily
         font.pixelSize: 17 * head.u
         font.bold: true
         color: Theme.textDark

@@ -51,12 +51,11 @@ Rectangle {
             }
             MouseArea { anchors.fill: parent; onClicked: scan.back() }
         }
-        Text {
+        AppText {
             objectName: "mobileScanTitle"
             anchors.centerIn: parent
             text: qsTrId("saoYiSao")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.white
         }

@@ -21,23 +21,21 @@ Rectangle {
         }
         Column {
             width: parent.width
-            Text {
+            AppText {
                 objectName: "scannerErrorMessage"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: view.message
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
-            Text {
+            AppText {
                 objectName: "scannerErrorDetail"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: view.detail
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.white
             }
         }

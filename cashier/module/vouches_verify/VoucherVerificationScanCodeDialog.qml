@@ -27,10 +27,9 @@ Item {
         Item {
             width: parent.width
             height: 28 * root.u
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("yanZhengTuanGouQuan")
-                font.family: Theme.fontFamily
                 font.pixelSize: 17 * root.u
                 font.bold: true
                 color: Theme.textDark
@@ -55,10 +54,9 @@ Item {
                     height: 32 * root.u
                     color: root.entryMode === modelData.mode ? Theme.brandBlue : Theme.white
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId(modelData.key)
-                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * root.u
                         color: root.entryMode === modelData.mode ? Theme.white : Theme.brandBlue
                     }

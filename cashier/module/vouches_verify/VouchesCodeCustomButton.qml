@@ -16,11 +16,10 @@ Rectangle {
     radius: 4 * u
     color: Theme.white
     border.color: Theme.borderLight
-    Text {
+    AppText {
         visible: key.label !== "backSpace"
         anchors.centerIn: parent
         text: key.text
-        font.family: Theme.fontFamily
         font.pixelSize: 22 * key.u
         font.bold: true
         color: key.labelColor

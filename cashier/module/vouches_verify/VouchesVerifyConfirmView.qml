@@ -43,12 +43,11 @@ Item {
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 10 * view.u
-                Text {
+                AppText {
                     objectName: "vouchesConfirmTitle"
                     width: parent.width
                     text: view.content.title || ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * view.u
                     font.bold: true
                     color: Theme.textPrimary
@@ -61,19 +60,17 @@ Item {
                         required property var modelData
                         width: prices.width
                         height: 22 * view.u
-                        Text {
+                        AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId(parent.modelData.key)
-                            font.family: Theme.fontFamily
                             font.pixelSize: 15 * view.u
                             color: Theme.textSecondary
                         }
-                        Text {
+                        AppText {
                             objectName: "vouchesConfirm_" + parent.modelData.field
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             text: view.content[parent.modelData.field] || ""
-                            font.family: Theme.fontFamily
                             font.pixelSize: 15 * view.u
                             color: Theme.textPrimary
                         }
@@ -90,21 +87,19 @@ Item {
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 14 * view.u
-                Text {
+                AppText {
                     objectName: "vouchesConfirmHint"
                     anchors.right: parent.right
                     text: view.content.hint || ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 13 * view.u
                     color: Theme.brandBlue
                 }
                 Item {
                     width: parent.width
                     height: 30 * view.u
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("vouchers_verify_count")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 15 * view.u
                         color: Theme.textPrimary
                     }
@@ -122,11 +117,10 @@ Item {
                                 onClicked: view.pageLogic.verifyCountItemMinimize(view.content.count)
                             }
                         }
-                        Text {
+                        AppText {
                             objectName: "vouchesConfirmCount"
                             anchors.verticalCenter: parent.verticalCenter
                             text: String(view.content.count || 0)
-                            font.family: Theme.fontFamily
                             font.pixelSize: 16 * view.u
                             font.bold: true
                             color: Theme.textPrimary
@@ -146,19 +140,17 @@ Item {
                 Item {
                     width: parent.width
                     height: 24 * view.u
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("vouchers_deduction_amount")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 15 * view.u
                         color: Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         objectName: "vouchesConfirmDeduction"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: view.content.deduction || ""
-                        font.family: Theme.fontFamily
                         font.pixelSize: 16 * view.u
                         font.bold: true
                         color: Theme.priceRed

@@ -31,12 +31,11 @@ Rectangle {
                 height: ScreenScale.w(36)
                 color: chosen ? Theme.brandBlue : Theme.white
                 border.color: Theme.brandBlue
-                Text {
+                AppText {
                     id: tabLabel
                     anchors.centerIn: parent
                     text: qsTrId(tab.modelData)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: tab.chosen ? Theme.white : Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: bottomView.logic.changeVouchersTabType(tab.index) }
@@ -56,7 +55,7 @@ Rectangle {
             anchors.fill: parent
             Repeater {
                 model: bottomView.logic ? bottomView.logic.columnTitles : []
-                delegate: Text {
+                delegate: AppText {
                     required property int index
                     required property string modelData
                     width: bottomView.columnWidth(index)
@@ -66,8 +65,7 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                     text: modelData
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -92,11 +90,10 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "assets/images/access_manager_deposit_no_Data_icon.png"
             }
-            Text {
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("noData")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textHint
             }
         }
@@ -136,7 +133,7 @@ Rectangle {
                                 anchors.fill: parent
                                 Repeater {
                                     model: row.modelData
-                                    delegate: Text {
+                                    delegate: AppText {
                                         required property int index
                                         required property string modelData
                                         objectName: "vouchesDetailCell_" + row.index + "_" + index
@@ -150,8 +147,7 @@ Rectangle {
                                         elide: Text.ElideRight
                                         // The time column: the date over the time of day.
                                         text: index === 11 ? modelData.replace(" ", "\n") : modelData
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(11)
+                                        size: 11
                                         color: Theme.textPrimary
                                     }
                                 }

@@ -48,7 +48,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.divider
             }
-            TextInput {
+            AppTextInput {
                 id: search
                 objectName: "vouchesDetailSearchField"
                 anchors.left: divider.right
@@ -57,8 +57,7 @@ Rectangle {
                 anchors.rightMargin: ScreenScale.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
                 onTextEdited: bar.logic.searchText = search.text
                 Connections {
@@ -68,15 +67,14 @@ Rectangle {
                             search.text = bar.logic.searchText
                     }
                 }
-                Text {
+                AppText {
                     objectName: "vouchesDetailSearchHint"
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: search.text.length === 0
                     elide: Text.ElideRight
                     text: bar.logic ? bar.logic.nameCodeHint : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textInputHint
                 }
             }
@@ -89,7 +87,7 @@ Rectangle {
             radius: ScreenScale.w(4)
             border.color: Theme.borderLight
             color: Theme.white
-            Text {
+            AppText {
                 objectName: "vouchesDetailDateText"
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(8)
@@ -97,8 +95,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: bar.logic ? bar.logic.dateText : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             Text {

@@ -37,13 +37,12 @@ Column {
                     input.text = shown
             }
         }
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: 10 * pad.u
             anchors.verticalCenter: parent.verticalCenter
             visible: input.text.length === 0
             text: qsTrId("vouchers_input_hint")
-            font.family: Theme.fontFamily
             font.pixelSize: 14 * pad.u
             color: Theme.textArrowDisabled
         }

@@ -53,12 +53,11 @@ Rectangle {
                     readonly property bool chosen: bar.currentIndex === index
                     width: label.implicitWidth + ScreenScale.w(32)
                     height: tabRow.height
-                    Text {
+                    AppText {
                         id: label
                         anchors.centerIn: parent
                         text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: true
                         color: tab.chosen ? Theme.white : Theme.white70
                     }

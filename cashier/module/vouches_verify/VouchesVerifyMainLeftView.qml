@@ -32,11 +32,10 @@ Rectangle {
                         name: row.modelData.icon
                         size: 30
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(row.modelData.nameKey)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: Theme.textPrimary
                     }
                 }

@@ -54,7 +54,7 @@ Item {
                 radius: 5 * inputView.u
                 color: Theme.white
                 border.color: input.activeFocus ? Theme.brandBlue : Theme.borderGrey
-                TextInput {
+                AppTextInput {
                     id: input
                     objectName: "vouchesVerifyInputField"
                     anchors.fill: parent
@@ -62,7 +62,6 @@ Item {
                     anchors.rightMargin: 10 * inputView.u
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * inputView.u
                     color: Theme.textPrimary
                     inputMethodHints: Qt.ImhNoPredictiveText
@@ -72,13 +71,12 @@ Item {
                             input.text = shown
                     }
                 }
-                Text {
+                AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: 10 * inputView.u
                     anchors.verticalCenter: parent.verticalCenter
                     visible: input.text.length === 0
                     text: qsTrId("vouchers_input_hint")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * inputView.u
                     color: Theme.textInputHint
                 }

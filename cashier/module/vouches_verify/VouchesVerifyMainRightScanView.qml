@@ -29,11 +29,10 @@ Item {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: ScreenScale.w(20)
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("verify_vouchers")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
             font.bold: true
             color: Theme.textPrimary
         }
@@ -42,11 +41,10 @@ Item {
             name: "assets/images/scan_pay_tip_icon.png"
             size: 140
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textHint
         }
         Row {
@@ -58,7 +56,7 @@ Item {
                 radius: ScreenScale.w(4)
                 color: Theme.white
                 border.color: scanInput.activeFocus ? Theme.brandBlue : Theme.borderGrey
-                TextInput {
+                AppTextInput {
                     id: scanInput
                     objectName: "vouchesVerifyScanField"
                     anchors.fill: parent
@@ -66,8 +64,7 @@ Item {
                     anchors.rightMargin: ScreenScale.w(10)
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.textPrimary
                     inputMethodHints: Qt.ImhNoPredictiveText
                     onTextEdited: {
@@ -87,12 +84,11 @@ Item {
                 radius: ScreenScale.w(4)
                 color: Theme.white
                 border.color: Theme.brandBlue
-                Text {
+                AppText {
                     id: clearLabel
                     anchors.centerIn: parent
                     text: qsTrId("clear")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.brandBlue
                 }
                 MouseArea {

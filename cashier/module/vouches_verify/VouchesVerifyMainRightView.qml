@@ -29,12 +29,11 @@ Rectangle {
             name: "assets/images/vouchers_verify_merch_no_bind_icon.png"
             size: 100
         }
-        Text {
+        AppText {
             objectName: "vouchesVerifyNotBoundText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: pane.logic ? pane.logic.selectedUnbindTips : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.textSecondary
         }
     }
@@ -58,11 +57,10 @@ Rectangle {
                 color: chosen ? Theme.brandBlue : Theme.white
                 border.color: Theme.brandBlue
                 border.width: 1
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId(segment.modelData.key)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: segment.chosen ? Theme.white : Theme.brandBlue
                 }
                 MouseArea {

@@ -22,12 +22,12 @@ Item {
     implicitWidth: side
     implicitHeight: side
 
-    Text {
+    AppText {
         objectName: "appIconGlyph"
         visible: icon.kind === "glyph"
         anchors.centerIn: parent
         text: visible ? icon.entry.text : ""
-        font.family: ImageAssets.iconFontFamily
+        face: AppText.Icon
         font.pixelSize: Math.max(1, Math.min(icon.width, icon.height))
         color: icon.tint !== undefined ? icon.tint : (icon.entry.color || Theme.black)
     }
@@ -54,12 +54,12 @@ Item {
             anchors.centerIn: parent
             width: parent.width * 0.94
             spacing: 0
-            Text {
+            AppText {
                 objectName: "appIconTileGlyph"
                 visible: icon.kind === "tile" && icon.entry.text !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: visible ? icon.entry.text : ""
-                font.family: ImageAssets.iconFontFamily
+                face: AppText.Icon
                 font.pixelSize: Math.max(1, Math.min(icon.width, icon.height) * (!tileLabel.visible ? 0.62 : tileLabel.twoLines ? 0.34 : 0.46))
                 color: icon.entry.labelColor || Theme.white
             }
@@ -75,9 +75,8 @@ Item {
                 // A Chinese or Japanese name without spaces ("扫码支付", "スキャン支払") is one word
                 // that reads broken when split: it stays on one line and is drawn smaller.
                 readonly property bool oneWord: !/\s/.test(text) && /[\u3040-\u30ff\u3400-\u9fff]/.test(text)
-                TextMetrics {
+                AppTextMetrics {
                     id: oneLine
-                    font.family: tileLabel.font.family
                     font.bold: true
                     font.pixelSize: tileLabel.lineSize
                     text: tileLabel.text

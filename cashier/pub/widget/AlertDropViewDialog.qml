@@ -27,7 +27,7 @@ Item {
         color: Theme.white
         border.width: 1
         border.color: Theme.borderLight
-        Text {
+        AppText {
             objectName: "dropText"
             anchors.left: parent.left
             anchors.leftMargin: ScreenScale.w(8)
@@ -35,8 +35,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: field.currentText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textPrimary
         }
         Text {
@@ -69,7 +68,7 @@ Item {
         // Menu leaves the menu sized for no rows.
         Instantiator {
             model: field.titleList
-            delegate: MenuItem {
+            delegate: AppMenuItem {
                 id: row
                 required property string modelData
                 required property int index
@@ -81,8 +80,7 @@ Item {
                 implicitHeight: ScreenScale.w(26)
                 leftPadding: ScreenScale.w(8)
                 rightPadding: ScreenScale.w(8)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 indicator: Item {}
                 contentItem: Text {
                     text: row.text

@@ -8,7 +8,9 @@ import Cashier.Kit
 Flow {
     id: clauses
     property string text: ""
-    property font font: Qt.font({ family: Theme.fontFamily })
+    // The size, as AppText's: a role or design units.
+    property int size: AppText.Body
+    property font font: Qt.font({ family: Theme.fontFamily, pixelSize: ScreenScale.w(size) })
     property color color: Theme.textPrimary
 
     readonly property var _parts: text.replace(/([，、。；：！？・])/g, "$1\u0000").split("\u0000").filter((part) => part.length > 0)

@@ -19,7 +19,7 @@ Rectangle {
     border.width: 1
     border.color: selected ? Theme.accentBlue : Theme.borderStrong
 
-    Text {
+    AppText {
         id: label
         anchors.fill: parent
         anchors.leftMargin: ScreenScale.w(12)
@@ -28,8 +28,7 @@ Rectangle {
                            : tag.alignment & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         text: tag.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         font.bold: true
         color: tag.selected ? Theme.accentBlue : Theme.textPrimary
         elide: Text.ElideRight

@@ -44,13 +44,12 @@ Item {
             root.checked = next
         }
     }
-    Text {
+    AppText {
         id: text
         x: box.width + root.gap
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         font.bold: root.labelBold
         color: root.labelColor
     }

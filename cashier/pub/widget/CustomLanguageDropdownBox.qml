@@ -34,11 +34,10 @@ Item {
     Row {
         anchors.centerIn: parent
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: "languageTitle"
             text: box._title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
         Text {

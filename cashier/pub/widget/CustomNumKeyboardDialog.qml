@@ -25,11 +25,10 @@ Item {
                 color: tap.pressed && modelData !== "" ? Theme.fillGrey : Theme.white
                 border.width: 1
                 border.color: Theme.borderLight
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     visible: parent.modelData !== "delete"
                     text: parent.modelData
-                    font.family: Theme.fontFamily
                     font.pixelSize: parent.height * 0.4
                     color: Theme.textPrimary
                 }

@@ -50,7 +50,7 @@ Item {
         border.color: Theme.borderLight
         // A name wider than its key takes a second line between words and, a single long word,
         // a smaller size, never below the smallest text size.
-        Text {
+        AppText {
             anchors.centerIn: parent
             width: k.width - ScreenScale.w(8)
             height: k.height - ScreenScale.w(8)
@@ -61,7 +61,6 @@ Item {
             minimumPixelSize: Theme.smallestTextSize
             visible: k.label !== "delete"
             text: k.shown
-            font.family: Theme.fontFamily
             font.pixelSize: Math.min(k.height, pad._keyH) * 0.38
             color: k.textColor
         }

@@ -27,11 +27,10 @@ Item {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: "copiesText"
             text: chooser.shownText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
         Text {

@@ -33,15 +33,15 @@ Item {
         border.width: 1
         border.color: chip.selected ? Theme.accentBlue : Theme.borderLight
     }
-    Text {
+    AppText {
         objectName: "selectionText"
         anchors.centerIn: parent
         width: parent.width - ScreenScale.w(8)
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: box.text
-        font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(12)
+        face: AppText.Design
+        size: AppText.Caption
         color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {
@@ -53,12 +53,11 @@ Item {
         height: badgeText.implicitHeight + ScreenScale.w(2)
         radius: ScreenScale.w(3)
         color: box.badge === "soldOut" ? Theme.borderLight : Theme.dangerRed
-        Text {
+        AppText {
             id: badgeText
             anchors.centerIn: parent
             text: box.badgeText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
             color: box.badge === "soldOut" ? Theme.textHint : Theme.white
         }
     }

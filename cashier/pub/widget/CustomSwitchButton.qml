@@ -25,14 +25,13 @@ Item {
             color: Theme.white
         }
     }
-    Text {
+    AppText {
         objectName: "switchText"
         visible: sw.text.length > 0
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: sw.value ? Text.AlignLeft : Text.AlignRight
         text: sw.value ? "  " + sw.text : sw.text + "  "
-        font.family: Theme.fontFamily
         font.pixelSize: sw.height * 0.45
         color: Theme.white
     }

@@ -11,11 +11,11 @@ Item {
     implicitWidth: ScreenScale.w(100)
     implicitHeight: ScreenScale.w(44)
 
-    Text {
+    AppText {
         anchors.centerIn: parent
         text: tab.text
-        font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(16)
+        face: AppText.Design
+        size: AppText.Emphasis
         color: tab.selected ? Theme.accentBlue : Theme.textHint
     }
     Rectangle {

@@ -16,12 +16,11 @@ Item {
         radius: height / 2
         color: sw.value ? Theme.accentBlue : Theme.borderStrong
     }
-    Text {
+    AppText {
         objectName: "switchText"
         anchors.verticalCenter: parent.verticalCenter
         x: sw.value ? sw.height * 0.35 : sw.width - width - sw.height * 0.35
         text: sw.value ? qsTrId("switchOn") : qsTrId("switchOff")
-        font.family: Theme.fontFamily
         font.pixelSize: sw.height * 0.46
         color: Theme.white
     }

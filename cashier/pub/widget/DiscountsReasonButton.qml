@@ -15,12 +15,12 @@ Rectangle {
     border.width: 1
     border.color: selected ? Theme.accentBlue : Theme.borderLight
 
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: chip.text
-        font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(12)
+        face: AppText.Design
+        size: AppText.Caption
         color: chip.selected ? Theme.accentBlue : Theme.textHint
     }
     MouseArea {

@@ -29,7 +29,7 @@ Rectangle {
             size: item.small || label.lineCount > 1 ? 14 : 20
             tint: Theme.white
         }
-        Text {
+        AppText {
             id: label
             objectName: "quickPayLabel"
             width: item.width - ScreenScale.w(4)
@@ -41,7 +41,7 @@ Rectangle {
             maximumLineCount: 2
             lineHeight: 0.9
             text: item.last ? qsTrId(item.cell.label) : item.cell.label
-            font.family: Theme.designFontFamilies
+            face: AppText.Design
             font.pixelSize: ScreenScale.w(item.last && item.cell.label === "goToPay" ? 16 : (item.small ? 9 : 12))
             color: item.last ? (item.active ? Theme.brandBlue : Theme.white) : Theme.white
         }

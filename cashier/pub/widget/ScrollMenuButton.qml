@@ -40,13 +40,12 @@ MenuButton {
                 anchors.rightMargin: ScreenScale.w(6)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenScale.w(4)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, chooser.width - ScreenScale.w(30))
                     elide: Text.ElideRight
                     text: chooser.label
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
                 Text {
@@ -65,12 +64,11 @@ MenuButton {
         Item {
             property var modelData
             height: ScreenScale.w(36)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenScale.w(10)
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: MenuButtonState.isTakenPort(text) ? Theme.textTaken : Theme.textPrimary
             }
         }

@@ -66,7 +66,7 @@ MenuButton {
             radius: selector.fieldRadius
             border.width: selector.fieldBorderWidth
             border.color: selector.fieldBorderColor
-            Text {
+            AppText {
                 objectName: "selectedMenuText"
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(8)
@@ -74,7 +74,6 @@ MenuButton {
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: selector.shownText
-                font.family: Theme.fontFamily
                 font.pixelSize: selector.fontSize
                 color: selector.textColor
             }
@@ -97,14 +96,13 @@ MenuButton {
             property var modelData
             readonly property bool chosen: modelData === selector.shownText
             height: selector.fieldHeight > 0 ? selector.fieldHeight : ScreenScale.w(36)
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(8)
                 anchors.right: check.left
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: Theme.fontFamily
                 font.pixelSize: selector.fontSize
                 color: parent.chosen ? selector.selectedTextColor : selector.textColor
             }

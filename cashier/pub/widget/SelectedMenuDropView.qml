@@ -53,14 +53,14 @@ MenuButton {
         selector.shownText = text
     }
 
-    Text { id: sizing; visible: false; text: selector.shownText; font.family: Theme.fontFamily; font.pixelSize: selector.textSize }
+    AppText { id: sizing; visible: false; text: selector.shownText; font.pixelSize: selector.textSize }
 
     face: faceView
     openFace: faceView
     Component {
         id: faceView
         Item {
-            Text {
+            AppText {
                 objectName: "selectedMenuDropText"
                 anchors.left: parent.left
                 anchors.leftMargin: ScreenScale.w(10)
@@ -70,17 +70,15 @@ MenuButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: selector.shownText
-                font.family: Theme.fontFamily
                 font.pixelSize: selector.textSize
                 color: selector.textColour
             }
-            Text {
+            AppText {
                 id: arrow
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenScale.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 text: "▾"
-                font.family: Theme.fontFamily
                 font.pixelSize: selector.textSize
                 color: selector.textColour
             }
@@ -93,7 +91,7 @@ MenuButton {
         Item {
             property var modelData
             height: selector.rowHeight
-            Text {
+            AppText {
                 anchors.fill: parent
                 anchors.leftMargin: ScreenScale.w(8)
                 anchors.rightMargin: ScreenScale.w(8)
@@ -101,7 +99,6 @@ MenuButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: parent.modelData === undefined ? "" : parent.modelData
-                font.family: Theme.fontFamily
                 font.pixelSize: selector.textSize
                 color: selector.textColour
             }

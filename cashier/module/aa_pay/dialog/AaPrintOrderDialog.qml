@@ -29,21 +29,19 @@ Rectangle {
             size: 0
             name: tile.selected ? "assets/images/sell_clear_button_selected_bg.png" : "assets/images/sell_clear_button_normal_bg.png"
         }
-        Text {
+        AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: tile.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: tile.selected ? Theme.brandBlue : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
-    component Heading: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+    component Heading: AppText {
+        size: 13
         font.bold: true
         color: Theme.textDark
     }
@@ -55,11 +53,10 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(28)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("aa_print_order")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textDark
             }
@@ -112,12 +109,11 @@ Rectangle {
                 size: 20
                 MouseArea { anchors.fill: parent; onClicked: choice.selectAllBill() }
             }
-            Text {
+            AppText {
                 objectName: "aaPrintSelectAllText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("aa_select_all")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
                 MouseArea { anchors.fill: parent; onClicked: choice.selectAllBill() }
             }
@@ -132,7 +128,7 @@ Rectangle {
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlueTint
                 border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
+                AppText { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; size: 15 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -141,7 +137,7 @@ Rectangle {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15) }
+                AppText { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; size: 15 }
                 MouseArea { anchors.fill: parent; onClicked: choice.printAndClose(root) }
             }
         }

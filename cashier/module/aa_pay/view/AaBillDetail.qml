@@ -20,7 +20,7 @@ Item {
     readonly property real _pad: ScreenScale.w(12)
     readonly property real _rowWidth: width - 2 * _pad
 
-    Text {
+    AppText {
         id: title
         objectName: "aaBillDetailTitle"
         x: detail._pad
@@ -29,8 +29,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         text: bill.titleText
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         font.bold: true
         color: Theme.textDark
     }
@@ -118,10 +117,9 @@ Item {
             visible: bill.includeTaxText !== ""
             spacing: ScreenScale.w(6)
             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenScale.w(4); height: width; radius: width / 2; color: Theme.textHint }
-            Text {
+            AppText {
                 text: qsTrId("advance_bill_include_tax_amount") + " " + bill.includeTaxText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: Theme.textHint
             }
         }
@@ -149,10 +147,9 @@ Item {
                     required property int index
                     objectName: "aaPayBillDetailItem_" + index
                     width: blocks.width
-                    Text {
+                    AppText {
                         text: block.modelData.title
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         font.bold: true
                         color: Theme.textDark
                     }
@@ -215,15 +212,14 @@ Item {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
-            Text {
+            AppText {
                 objectName: "aaBillSettleText"
                 anchors.centerIn: parent
                 width: parent.width - ScreenScale.w(16)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: bill.settleText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.white
             }

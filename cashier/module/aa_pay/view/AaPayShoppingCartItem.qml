@@ -40,12 +40,11 @@ Rectangle {
         radius: ScreenScale.w(3)
         color: Theme.transparent
         border.color: tone
-        Text {
+        AppText {
             id: tagText
             anchors.centerIn: parent
             text: parent.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
             color: parent.tone
         }
     }
@@ -73,15 +72,14 @@ Rectangle {
                 }
                 Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? Theme.textPaid : Theme.tagPurple }
                 Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? Theme.textPaid : Theme.tagGreen }
-                Text {
+                AppText {
                     objectName: "aaCartLineName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, left.width - x - (giftTag.visible ? giftTag.width + ScreenScale.w(4) : 0))
                     text: row.goodsName
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     font.bold: true
                     color: row._text
                 }
@@ -93,24 +91,22 @@ Rectangle {
                     tone: row.paid ? Theme.textPaid : Theme.brandBlue
                 }
             }
-            Text {
+            AppText {
                 x: row._unit * 150
                 width: row._unit * 59
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: row.quantityText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: row._text
             }
-            Text {
+            AppText {
                 x: row._unit * 209
                 width: row._unit * 73
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: row.showPriceText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: row._text
             }
         }
@@ -118,42 +114,38 @@ Rectangle {
             visible: row.methodText !== "" || row.originalPriceText !== ""
             width: lines.width
             height: ScreenScale.w(16)
-            Text {
+            AppText {
                 x: row._indent
                 width: lines.width - row._indent - ScreenScale.w(70)
                 text: row.methodText
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: row._sub
             }
-            Text {
+            AppText {
                 anchors.right: parent.right
                 text: row.originalPriceText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 font.strikeout: true
                 color: Theme.textPaid
             }
         }
-        Text {
+        AppText {
             visible: row.attachText !== ""
             x: row._indent
             width: lines.width - row._indent
             text: row.attachText
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: row._sub
         }
-        Text {
+        AppText {
             visible: row.remark !== ""
             x: row._indent
             width: lines.width - row._indent
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: row._sub
         }
     }

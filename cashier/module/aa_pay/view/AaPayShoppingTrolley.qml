@@ -78,7 +78,7 @@ Rectangle {
         footer: Item {
             width: goods.width
             height: remarkRow.visible ? remarkRow.implicitHeight : 0
-            Text {
+            AppText {
                 id: remarkRow
                 objectName: "aaCartOrderRemark"
                 visible: trolleyState.remarkText !== ""
@@ -87,8 +87,7 @@ Rectangle {
                 topPadding: ScreenScale.w(4)
                 text: qsTrId("orderRemark") + ":" + trolleyState.remarkText
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.textMedium
             }
         }
@@ -110,17 +109,15 @@ Rectangle {
             objectName: "aaCartUnassigned"
             visible: trolleyState.unassignedCount > 0
             anchors.right: parent.right
-            Text {
+            AppText {
                 text: qsTrId("aa_has_num_split").replace("%s", trolleyState.unassignedCount)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.textGrey88
             }
-            Text {
+            AppText {
                 objectName: "aaCartAssignFirst"
                 text: qsTrId("aa_first_dplit")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 font.bold: true
                 color: Theme.brandBlue
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
@@ -130,28 +127,25 @@ Rectangle {
             visible: trolleyState.hasBill
             anchors.right: parent.right
             spacing: ScreenScale.w(6)
-            Text {
+            AppText {
                 anchors.baseline: total.baseline
                 text: qsTrId("itemsInTotal").replace("%s", trolleyState.lineCount)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 id: total
                 objectName: "aaCartTotal"
                 text: trolleyState.totalText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.brandBlue
             }
-            Text {
+            AppText {
                 anchors.baseline: total.baseline
                 visible: trolleyState.billAmountText !== ""
                 text: trolleyState.billAmountText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 font.strikeout: true
                 color: Theme.textHint
             }
@@ -171,7 +165,7 @@ Rectangle {
             radius: ScreenScale.w(4)
             color: Theme.brandBlueTint
             border.color: Theme.brandBlue
-            Text { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("addDish"); color: Theme.brandBlue; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
+            AppText { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("addDish"); color: Theme.brandBlue; size: 13 }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
@@ -180,7 +174,7 @@ Rectangle {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("printAdvanceStatement"); color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
+            AppText { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("printAdvanceStatement"); color: Theme.white; size: 13 }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }
     }

@@ -36,13 +36,12 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 objectName: "accessNumTitle"
                 anchors { left: parent.left; right: close.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: dialog.skuName
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -76,11 +75,10 @@ Item {
                         height: parent.height
                         radius: ScreenScale.w(5)
                         color: chosen ? Theme.white : Theme.fillGrey
-                        Text {
+                        AppText {
                             anchors.centerIn: parent
                             text: qsTrId(parent.modelData)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             font.bold: parent.chosen
                             color: parent.chosen ? Theme.textDark : Theme.textLabelGrey
                         }
@@ -92,12 +90,11 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(64)
-            Text {
+            AppText {
                 objectName: "accessNumText"
                 anchors.centerIn: parent
                 text: dialog.logic ? dialog.logic.quantityText : ""
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(34)
+                size: 34
                 font.bold: true
                 color: Theme.textDark
             }

@@ -23,12 +23,11 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 objectName: "customAccessDayTitle"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: dialog.title
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -44,20 +43,18 @@ Item {
             width: parent.width
             height: ScreenScale.w(44)
             spacing: ScreenScale.w(6)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "*"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.requiredRed
             }
-            Text {
+            AppText {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
                 // The same in every language.
                 text: dialog.dayType === "extension" ? "延期天数：" : "寄存天数："
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textDark
             }
             Rectangle {
@@ -67,7 +64,7 @@ Item {
                 color: Theme.white
                 border.width: 1
                 border.color: Theme.borderInput
-                TextInput {
+                AppTextInput {
                     id: field
                     objectName: "customAccessDayInput"
                     anchors { fill: parent; leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }
@@ -76,8 +73,7 @@ Item {
                     inputMethodHints: Qt.ImhDigitsOnly
                     focus: true
                     clip: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                     onTextEdited: {
                         const kept = state.keptText(text)
@@ -93,12 +89,11 @@ Item {
                     }
                 }
             }
-            Text {
+            AppText {
                 id: unit
                 anchors.verticalCenter: parent.verticalCenter
                 text: "天"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textDark
             }
         }

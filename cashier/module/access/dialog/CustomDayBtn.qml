@@ -15,14 +15,13 @@ Rectangle {
     color: tile.selected ? Theme.brandBlueTint : Theme.white
     border.width: 1
     border.color: tile.selected ? Theme.brandBlue : Theme.borderGrey
-    Text {
+    AppText {
         anchors.centerIn: parent
         width: parent.width - ScreenScale.w(8)
         horizontalAlignment: Text.AlignHCenter
         text: tile.item.dayLabel !== undefined ? tile.item.dayLabel : ""
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: tile.selected ? Theme.brandBlue : Theme.textDark
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tap(tile.item) }

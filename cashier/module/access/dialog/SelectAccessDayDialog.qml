@@ -33,11 +33,10 @@ Item {
         enabled: false
         Repeater {
             model: dialog.logic ? dialog.logic.dayItems : []
-            Text {
+            AppText {
                 required property var modelData
                 text: modelData.dayLabel
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
             }
         }
     }
@@ -50,12 +49,11 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 objectName: "selectAccessDayTitle"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId(dialog._extension ? "access_selectDelayDays" : "access_selectAccessDay")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -93,12 +91,11 @@ Item {
                     color: selected ? Theme.brandBlueTint : Theme.white
                     border.width: 1
                     border.color: selected ? Theme.brandBlue : Theme.borderGrey
-                    Text {
+                    AppText {
                         objectName: "accessDayCustomText"
                         anchors.centerIn: parent
                         text: dialog.logic && dialog.logic.hasCustomDay ? dialog.logic.customDayLabel : qsTrId("access_inputCustomDays")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: parent.selected ? Theme.brandBlue : (dialog.logic && dialog.logic.hasCustomDay ? Theme.textDark : Theme.textHint)
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.tapCustomDay(dialog.dayType) }

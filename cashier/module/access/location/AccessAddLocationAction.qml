@@ -8,11 +8,10 @@ Row {
     signal tapped()
     spacing: ScreenScale.w(6)
     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/access_add_icon.png"; size: 18 }
-    Text {
+    AppText {
         anchors.verticalCenter: parent.verticalCenter
         text: action.label
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.brandBlue
     }
     TapHandler { onTapped: action.tapped() }

@@ -10,13 +10,12 @@ Item {
     property string closeName: ""
     width: parent ? parent.width : 0
     height: ScreenScale.w(52)
-    Text {
+    AppText {
         objectName: bar.closeName + "Title"
         anchors { left: parent.left; right: close.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
         text: bar.title
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(17)
+        size: 17
         font.bold: true
         color: Theme.textDark
     }

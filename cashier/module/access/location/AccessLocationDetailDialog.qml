@@ -52,13 +52,12 @@ Item {
                         color: picked ? Theme.brandBlueTint : Theme.fillGrey
                         border.width: picked ? 1 : 0
                         border.color: Theme.brandBlue
-                        Text {
+                        AppText {
                             anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(8) }
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             text: card.modelData.name
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             font.bold: card.picked
                             color: card.picked ? Theme.brandBlue : Theme.textDark
                         }
@@ -84,12 +83,11 @@ Item {
                     spacing: ScreenScale.w(6)
                     height: ScreenScale.w(28)
                     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/tishi_icon.png"; size: 14 }
-                    Text {
+                    AppText {
                         objectName: "accessLocationSummary"
                         anchors.verticalCenter: parent.verticalCenter
                         text: dialog.logic ? dialog.logic.summaryText : ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: Theme.textLabelGrey
                     }
                 }
@@ -111,28 +109,25 @@ Item {
                         Column {
                             anchors { fill: parent; margins: ScreenScale.w(10) }
                             spacing: ScreenScale.w(6)
-                            Text {
+                            AppText {
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: goods.modelData.skuName
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 font.bold: true
                                 color: Theme.textDark
                             }
                             Row {
                                 spacing: ScreenScale.w(24)
-                                Text {
+                                AppText {
                                     text: goods.modelData.unit
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     color: Theme.textLabelGrey
                                 }
-                                Text {
+                                AppText {
                                     objectName: "accessLocationGoodsRemaining_" + goods.index
                                     text: goods.modelData.remaining
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     color: Theme.textLabelGrey
                                 }
                             }

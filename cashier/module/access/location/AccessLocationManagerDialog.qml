@@ -21,8 +21,8 @@ Item {
         opacity: 0
         enabled: false
         spacing: dialog._actionSpacing
-        Text { text: qsTrId("access_edit"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
-        Text { text: qsTrId("access_seeAccessProduct"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(13) }
+        AppText { text: qsTrId("access_edit"); size: 13 }
+        AppText { text: qsTrId("access_seeAccessProduct"); size: 13 }
         Item { width: ScreenScale.w(18); height: 1 }
     }
 
@@ -52,15 +52,14 @@ Item {
                     anchors.fill: parent
                     Repeater {
                         model: [["access_serialNumber", 1], ["access_addLocationName", 2], ["access_operate", 2]]
-                        Text {
+                        AppText {
                             required property var modelData
                             width: table.share * modelData[1]
                             height: parent.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: qsTrId(modelData[0])
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             font.bold: true
                             color: Theme.textLabelGrey
                         }
@@ -82,17 +81,16 @@ Item {
                     height: ScreenScale.w(42)
                     Row {
                         anchors.fill: parent
-                        Text {
+                        AppText {
                             width: table.share
                             height: parent.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: row.index + 1
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textDark
                         }
-                        Text {
+                        AppText {
                             objectName: "accessLocationName_" + row.index
                             width: table.share * 2
                             height: parent.height
@@ -100,8 +98,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             text: row.modelData.name
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.textDark
                         }
                         Item {
@@ -110,21 +107,19 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: dialog._actionSpacing
-                                Text {
+                                AppText {
                                     objectName: "accessLocationEdit_" + row.index
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTrId("access_edit")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     color: Theme.brandBlue
                                     TapHandler { onTapped: dialog.logic.openRenameLocation(row.index) }
                                 }
-                                Text {
+                                AppText {
                                     objectName: "accessLocationGoods_" + row.index
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTrId("access_seeAccessProduct")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                     color: Theme.brandBlue
                                     // The detail opens on the location last picked in it.
                                     TapHandler { onTapped: dialog.logic.openLocationDetail() }

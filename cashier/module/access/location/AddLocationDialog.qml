@@ -29,7 +29,7 @@ Item {
             closeName: "addLocationClose"
             title: qsTrId(dialog._rename ? "access_editStorageLocation" : "access_addStorageLocation")
         }
-        TextField {
+        AppTextField {
             id: field
             objectName: "addLocationField"
             width: parent.width
@@ -38,8 +38,7 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             placeholderText: qsTrId("access_inputStorageLocation")
             placeholderTextColor: Theme.textHint
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textDark
             text: dialog._rename && dialog.storeInfo.storeName !== undefined ? dialog.storeInfo.storeName : ""
             background: Rectangle {

@@ -51,13 +51,12 @@ Item {
                     width: ListView.view.width
                     height: ScreenScale.w(42)
                     color: modelData.ticked ? Theme.brandBlueTint : Theme.white
-                    Text {
+                    AppText {
                         objectName: "selectStaffLocationName_" + row.index
                         anchors { left: parent.left; leftMargin: ScreenScale.w(14); right: tick.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                         text: row.modelData.name
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: row.modelData.ticked ? Theme.brandBlue : Theme.textDark
                     }
                     AppIcon {

@@ -49,11 +49,10 @@ Item {
             Item {
                 width: parent.width
                 height: ScreenScale.w(28)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: qsTrId("access_expired")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(17)
+                    size: 17
                     font.bold: true
                     color: Theme.textDark
                 }
@@ -69,12 +68,11 @@ Item {
                 width: parent.width
                 spacing: ScreenScale.w(6)
                 AppIcon { name: "assets/images/access_manager_takeout_warn_icon.png"; size: 16 }
-                Text {
+                AppText {
                     width: parent.width - ScreenScale.w(22)
                     text: qsTrId("access_expiredTips")
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textHint
                 }
             }
@@ -147,12 +145,11 @@ Item {
                     color: Theme.white
                     border.width: 1
                     border.color: Theme.brandBlue
-                    Text {
+                    AppText {
                         id: cancelText
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.brandBlue
                     }
                     TapHandler { onTapped: Dialogs.closeSelf(dialog) }
@@ -164,12 +161,11 @@ Item {
                     radius: ScreenScale.w(4)
                     color: Theme.brandBlue
                     opacity: dialog.revision >= 0 && dialog.manager && dialog.manager.actionRunning() ? 0.5 : 1
-                    Text {
+                    AppText {
                         id: confirmText
                         anchors.centerIn: parent
                         text: qsTrId("access_makeSureClean")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.white
                     }
                     TapHandler {

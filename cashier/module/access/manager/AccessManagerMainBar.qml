@@ -42,12 +42,11 @@ Rectangle {
                 objectName: "accessManagerTab_" + index
                 width: tabText.implicitWidth
                 height: parent.height
-                Text {
+                AppText {
                     id: tabText
                     anchors.centerIn: parent
                     text: qsTrId(tab.modelData)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: tab.chosen
                     color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
                 }

@@ -33,11 +33,10 @@ Rectangle {
             name: "assets/images/access_manager_deposit_no_Data_icon.png"
             size: 98
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("access_noDepositCertificate")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }
@@ -86,11 +85,10 @@ Rectangle {
                         name: card.modelData.statusImage
                         size: 14
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.modelData.statusText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(10)
+                        size: 10
                         color: card.modelData.statusColor
                     }
                 }
@@ -98,34 +96,31 @@ Rectangle {
                     id: lines
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
                     spacing: ScreenScale.w(6)
-                    Text {
+                    AppText {
                         width: parent.width - ScreenScale.w(70)
                         text: card.modelData.customerName + " " + card.modelData.phone
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         font.bold: true
                         color: card.chosen ? Theme.filterChipChosenText : Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         width: parent.width
                         text: qsTrId("access_orderNumber") + ":" + card.modelData.storeOrderCode
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(11)
+                        size: 11
                         color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
                     }
                     // The two dates one under the other, so that neither is cut in a narrow column.
                     Repeater {
                         model: [qsTrId("access_saveTime") + ":" + card.modelData.createTime,
                                 qsTrId("access_expiredTime") + ":" + card.modelData.expireTime]
-                        Text {
+                        AppText {
                             required property string modelData
                             width: lines.width
                             text: modelData
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(10)
+                            size: 10
                             color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
                         }
                     }

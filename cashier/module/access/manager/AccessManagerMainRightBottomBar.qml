@@ -27,12 +27,11 @@ Item {
             objectName: "accessManagerRightTab_" + index
             width: tabText.implicitWidth
             height: ListView.view.height
-            Text {
+            AppText {
                 id: tabText
                 anchors.centerIn: parent
                 text: qsTrId(tab.modelData)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
             }

@@ -108,12 +108,11 @@ Item {
                 color: modelData.filled ? Theme.brandBlue : Theme.white
                 border.width: modelData.filled ? 0 : 1
                 border.color: Theme.brandBlue
-                Text {
+                AppText {
                     id: label
                     anchors.centerIn: parent
                     text: qsTrId(button.modelData.key)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: button.modelData.filled ? Theme.white : Theme.brandBlue
                 }
                 TapHandler {

@@ -29,11 +29,10 @@ Item {
         id: titleBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(52)
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("access_itemDetails")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textDark
         }
@@ -88,11 +87,10 @@ Item {
         height: ScreenScale.w(44)
         radius: ScreenScale.w(4)
         color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("dialog_iKnow")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.white
         }
         TapHandler { onTapped: Dialogs.closeSelf(dialog) }

@@ -88,7 +88,7 @@ Item {
                             width: row.width * modelData.flex / view.totalFlex
                             implicitHeight: cellText.implicitHeight + (link.visible ? link.implicitHeight + ScreenScale.w(4) : 0)
                             height: implicitHeight
-                            Text {
+                            AppText {
                                 id: cellText
                                 objectName: "accessRecordCell_" + row.index + "_" + cell.index
                                 width: parent.width
@@ -96,19 +96,17 @@ Item {
                                 rightPadding: ScreenScale.w(6)
                                 text: row.modelData[cell.modelData.field]
                                 wrapMode: Text.Wrap
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: Theme.textSecondary
                             }
-                            Text {
+                            AppText {
                                 id: link
                                 objectName: cell.modelData.field === "goods" ? "accessRecordSeeAll_" + row.index : ""
                                 anchors { top: cellText.bottom; topMargin: ScreenScale.w(4); left: parent.left
                                           leftMargin: ScreenScale.w(12) }
                                 visible: cell.modelData.field === "goods" && row.modelData.seeAll
                                 text: qsTrId("access_seeAll") + " >"
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: Theme.brandBlue
                                 TapHandler { onTapped: view.manager.openRecordDetail(row.index) }
                             }

@@ -35,11 +35,10 @@ Rectangle {
             name: "assets/images/access_no_data.png"
             size: 120
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("access_noAccessProduct")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textHint
         }
     }
@@ -67,13 +66,12 @@ Rectangle {
                 anchors { left: avatar.right; leftMargin: ScreenScale.w(14); right: stamp.left
                           rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(6)
-                Text {
+                AppText {
                     objectName: "accessManagerRightCustomer"
                     width: parent.width
                     text: view.order.customerLine || ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.white
                 }
@@ -88,14 +86,13 @@ Rectangle {
                             { name: "accessManagerRightLocation", text: qsTrId("access_location") + (view.order.storeName || "-") },
                             { name: "accessManagerRightExpire", text: qsTrId("access_expiredTime") + ":" + (view.order.expireTime || "-") }
                         ]
-                        Text {
+                        AppText {
                             required property var modelData
                             objectName: modelData.name
                             width: parent.width / 2
                             text: modelData.text
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(12)
+                            size: AppText.Caption
                             color: Theme.white
                         }
                     }

@@ -36,11 +36,10 @@ Rectangle {
         enabled: false
         Repeater {
             model: bar.manager ? bar.manager.dateKindTitles : []
-            Text {
+            AppText {
                 required property string modelData
                 text: modelData
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
             }
         }
     }
@@ -78,14 +77,13 @@ Rectangle {
                 height: parent.height - ScreenScale.w(12)
                 color: Theme.borderLight
             }
-            TextInput {
+            AppTextInput {
                 id: searchInput
                 objectName: "accessSearchInput"
                 anchors { left: searchDivider.right; leftMargin: ScreenScale.w(10); right: parent.right
                           rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textPrimary
                 onTextEdited: bar.manager.searchText = text
                 Text {
@@ -121,14 +119,13 @@ Rectangle {
                 height: parent.height - ScreenScale.w(12)
                 color: Theme.borderLight
             }
-            Text {
+            AppText {
                 objectName: "accessTimeRange"
                 anchors { left: timeDivider.right; leftMargin: ScreenScale.w(10); right: parent.right
                           rightMargin: ScreenScale.w(6); verticalCenter: parent.verticalCenter }
                 text: bar.revision >= 0 && bar.manager ? bar.manager.getAccessSaveTime() : ""
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textPrimary
                 TapHandler {
                     onTapped: {
@@ -175,12 +172,11 @@ Rectangle {
         color: filled ? Theme.brandBlue : Theme.white
         border.width: filled ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             id: label
             anchors.centerIn: parent
             text: qsTrId(button.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: button.filled ? Theme.white : Theme.brandBlue
         }
         TapHandler { onTapped: button.tapped() }

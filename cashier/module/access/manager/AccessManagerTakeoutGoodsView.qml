@@ -50,11 +50,10 @@ Item {
             Item {
                 width: parent.width
                 height: ScreenScale.w(28)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: qsTrId("access_takeOutProduct")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(17)
+                    size: 17
                     font.bold: true
                     color: Theme.textDark
                 }
@@ -70,12 +69,11 @@ Item {
                 width: parent.width
                 spacing: ScreenScale.w(6)
                 AppIcon { name: "assets/images/access_manager_takeout_warn_icon.png"; size: 16 }
-                Text {
+                AppText {
                     width: parent.width - ScreenScale.w(22)
                     text: qsTrId("access_takeOutProductTips")
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(12)
+                    size: AppText.Caption
                     color: Theme.textHint
                 }
             }
@@ -157,13 +155,12 @@ Item {
                                         border.width: 1
                                         border.color: Theme.borderLight
                                         color: Theme.white
-                                        Text {
+                                        AppText {
                                             id: countText
                                             objectName: "accessTakeoutCount_" + row.index
                                             anchors.centerIn: parent
                                             text: row.modelData.count
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: ScreenScale.w(12)
+                                            size: AppText.Caption
                                             color: Theme.textPrimary
                                         }
                                         MouseArea { anchors.fill: parent; onClicked: dialog.manager.openCountKeypad(row.index) }
@@ -187,19 +184,17 @@ Item {
                 objectName: "accessTakeoutWaiter"
                 width: parent.width
                 height: ScreenScale.w(32)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: qsTrId("access_pleaseSelectWaiter")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "accessTakeoutWaiterName"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: (dialog.revision >= 0 && dialog.manager ? dialog.manager.takeOutStaffName() : "") + " >"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
                 TapHandler { onTapped: dialog.manager.openWaiterPicker() }
@@ -228,12 +223,11 @@ Item {
                     radius: ScreenScale.w(4)
                     color: Theme.brandBlue
                     opacity: dialog.revision >= 0 && dialog.manager && dialog.manager.actionRunning() ? 0.5 : 1
-                    Text {
+                    AppText {
                         id: confirmText
                         anchors.centerIn: parent
                         text: qsTrId("access_confirmRemoval")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.white
                     }
                     TapHandler {

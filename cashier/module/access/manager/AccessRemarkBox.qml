@@ -22,13 +22,12 @@ Item {
         border.width: 1
         border.color: Theme.borderLight
         color: Theme.white
-        TextEdit {
+        AppTextEdit {
             id: input
             objectName: box.inputName
             anchors { fill: parent; margins: ScreenScale.w(8) }
             wrapMode: TextEdit.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
             text: box.text
             onTextChanged: {
@@ -50,13 +49,12 @@ Item {
             }
         }
     }
-    Text {
+    AppText {
         id: counter
         objectName: box.counterName
         anchors { right: parent.right; top: frame.bottom; topMargin: ScreenScale.w(4) }
         text: box.text.length + "/" + box.maxLength
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textHint
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Cashier.Kit
 
 // One cell of the storage tables: a left-aligned text in the share `flex` of its row.
-Text {
+AppText {
     property real flex: 1
     property real totalFlex: 1
     property real rowWidth: 0
@@ -14,7 +14,6 @@ Text {
     // A header's title wraps rather than being cut; a value is cut at its cell's edge.
     wrapMode: header ? Text.WordWrap : Text.NoWrap
     elide: header ? Text.ElideNone : Text.ElideRight
-    font.family: Theme.fontFamily
     font.pixelSize: ScreenScale.w(header ? 13 : 12)
     font.bold: header
     color: header ? Theme.textPrimary : Theme.textSecondary

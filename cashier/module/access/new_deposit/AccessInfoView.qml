@@ -20,17 +20,15 @@ Rectangle {
         property string key: ""
         property bool required: false
         spacing: ScreenScale.w(2)
-        Text {
+        AppText {
             visible: parent.required
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.requiredRed
         }
-        Text {
+        AppText {
             text: qsTrId(parent.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textDark
         }
     }
@@ -58,14 +56,13 @@ Rectangle {
             key: choice.key
             required: choice.required
         }
-        Text {
+        AppText {
             id: valueText
             objectName: choice.objectName + "Value"
             x: arrow.x - implicitWidth
             y: choice._below ? caption.y + caption.implicitHeight + choice._gap : (choice.height - implicitHeight) / 2
             text: choice.value
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textHint
         }
         AppIcon {
@@ -105,7 +102,7 @@ Rectangle {
             id: leadSlot
             anchors { left: caption.right; leftMargin: inputRow._gap; verticalCenter: caption.verticalCenter }
         }
-        TextInput {
+        AppTextInput {
             id: field
             objectName: inputRow.inputName
             text: inputRow.text
@@ -120,8 +117,7 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignRight
             clip: true
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
             Text {
                 id: hint
@@ -237,11 +233,10 @@ Rectangle {
         radius: ScreenScale.w(4)
         enabled: !form.logic || !form.logic.submitting
         color: enabled ? Theme.brandBlue : Theme.textDisabled
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("access_makeSureAccess")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.white
         }

@@ -12,12 +12,11 @@ Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16) }
         height: ScreenScale.w(52)
-        Text {
+        AppText {
             objectName: "accessViewCount"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("access_depositGoods") + ":" + (view.logic ? view.logic.count : 0)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textDark
         }
@@ -28,11 +27,10 @@ Item {
                 objectName: "accessViewAdd"
                 spacing: ScreenScale.w(4)
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/access_round_add_icon.png"; size: 18 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("commodity_addCommodity")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.brandBlue
                 }
                 TapHandler { onTapped: view.logic.openPicker(false) }
@@ -42,11 +40,10 @@ Item {
                 objectName: "accessViewClear"
                 spacing: ScreenScale.w(4)
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/shopping_cart_empty_icon.png"; size: 18 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("hc_clear")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
                 TapHandler { onTapped: view.logic.clearStoreSkuList() }

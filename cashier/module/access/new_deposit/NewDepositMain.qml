@@ -28,11 +28,10 @@ Rectangle {
                 name: "assets/images/access_no_data.png"
                 size: 120
             }
-            Text {
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("access_noAccessProduct")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textHint
             }
             Rectangle {
@@ -42,12 +41,11 @@ Rectangle {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     id: addText
                     anchors.centerIn: parent
                     text: qsTrId("access_newAdd")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 TapHandler { onTapped: page.logic.openPicker(true) }

@@ -13,15 +13,14 @@ Item {
     readonly property real _part: (width - _last) / 10
     readonly property var _widths: [2 * _part, 3 * _part, 3 * _part, 2 * _part, _last]
 
-    component Cell: Text {
+    component Cell: AppText {
         property int column: 0
         width: table._widths[column]
         height: parent ? parent.height : 0
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
 
@@ -78,14 +77,13 @@ Item {
                             size: 24
                             TapHandler { onTapped: table.logic.reduceStoreSkuListNum(row.index) }
                         }
-                        Text {
+                        AppText {
                             objectName: "productListNum_" + row.index
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.max(ScreenScale.w(40), implicitWidth)
                             horizontalAlignment: Text.AlignHCenter
                             text: row.modelData.storeNum
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             color: Theme.textDark
                             TapHandler { onTapped: table.logic.editQuantity(row.index) }
                         }

@@ -24,12 +24,11 @@ Item {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(2)
-        Text {
+        AppText {
             objectName: "selectCountryText"
             anchors.verticalCenter: parent.verticalCenter
             text: chooser.shownText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textPrimary
         }
         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/member_dial_code_arrow.png" }
@@ -48,13 +47,12 @@ Item {
             model: chooser.rows
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
-            delegate: MenuItem {
+            delegate: AppMenuItem {
                 required property string modelData
                 required property int index
                 objectName: "selectCountryItem_" + index
                 text: modelData
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 onTriggered: {
                     const code = modelData.split(" (")[0]
                     chooser.shownText = code.replace("+ ", "+")

@@ -32,45 +32,41 @@ Item {
                 Column {
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         width: parent.width
                         text: cell.modelData.spuName
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         font.bold: true
                         color: Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         width: parent.width
                         visible: cell.modelData.propValue !== ""
                         text: cell.modelData.propValue
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         color: Theme.textSecondary
                     }
                 }
-                Text {
+                AppText {
                     objectName: "accessSpuPrice_" + page.pageIndex + "_" + cell.index
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(10) }
                     text: cell.modelData.priceText
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
                 TapHandler { onTapped: page.logic.pickGoods(page.pageIndex, cell.index) }
             }
         }
     }
-    Text {
+    AppText {
         objectName: "accessSpuNoData"
         anchors.centerIn: parent
         visible: page._rows.length === 0
         text: qsTrId("noData")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textHint
     }
 }

@@ -18,12 +18,11 @@ Item {
             name: button.icon
             tint: button.active ? Theme.textPrimary : Theme.textDisabled
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: button.label !== ""
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: button.active ? Theme.textPrimary : Theme.textDisabled
         }
     }

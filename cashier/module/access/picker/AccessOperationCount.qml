@@ -28,14 +28,13 @@ Column {
         color: Theme.white
         border.width: 1
         border.color: Theme.borderSeparator
-        Text {
+        AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(4)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: count._row ? count._row.storeNum : "0"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         TapHandler { onTapped: if (count._any) count.logic.editQuantity(count.logic.selectIndex) }

@@ -15,12 +15,11 @@ Item {
         anchors { fill: parent; topMargin: ScreenScale.w(3); bottomMargin: ScreenScale.w(3); rightMargin: ScreenScale.w(6) }
         radius: ScreenScale.w(4)
         color: Theme.chipSelectedFill
-        Text {
+        AppText {
             id: ruleText
             anchors.centerIn: parent
             text: qsTrId("setRule")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.accentBlue
         }
     }

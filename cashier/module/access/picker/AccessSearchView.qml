@@ -19,14 +19,13 @@ Rectangle {
         name: "assets/images/search_icon.png"
         size: 18
     }
-    TextInput {
+    AppTextInput {
         id: input
         objectName: "accessSearchInput"
         anchors { left: icon.right; leftMargin: ScreenScale.w(8); right: clear.visible ? clear.left : parent.right; rightMargin: ScreenScale.w(8)
                   verticalCenter: parent.verticalCenter }
         clip: true
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
         text: box.logic ? box.logic.searchText : ""
         onTextEdited: if (box.logic) box.logic.searchGoods(text)
@@ -40,14 +39,13 @@ Rectangle {
             color: Theme.textHint
         }
     }
-    Text {
+    AppText {
         id: clear
         objectName: "accessSearchClear"
         anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
         visible: input.text !== ""
         text: qsTrId("clear")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.brandBlue
         TapHandler { onTapped: if (box.logic) box.logic.searchGoods("") }
     }

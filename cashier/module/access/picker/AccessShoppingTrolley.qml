@@ -15,18 +15,16 @@ Rectangle {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(44)
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
             text: qsTrId("access_goodsName")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.textSecondary
         }
-        Text {
+        AppText {
             anchors { right: parent.right; rightMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
             text: qsTrId("access_depositNum")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.textSecondary
         }
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.divider }
@@ -43,7 +41,7 @@ Rectangle {
             width: ListView.view.width
             height: Math.max(ScreenScale.w(52), name.implicitHeight + ScreenScale.w(20))
             color: trolley.logic && trolley.logic.selectIndex === index ? Theme.cartRowSelectedFill : Theme.white
-            Text {
+            AppText {
                 id: name
                 anchors { left: parent.left; leftMargin: ScreenScale.w(14); right: num.left; rightMargin: ScreenScale.w(8)
                           verticalCenter: parent.verticalCenter }
@@ -51,16 +49,14 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 id: num
                 anchors { right: parent.right; rightMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
                 text: "x" + row.modelData.storeNum
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             TapHandler { onTapped: trolley.logic.changeSelectIndex(row.index) }
@@ -75,18 +71,16 @@ Rectangle {
             height: ScreenScale.w(40)
             Column {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                Text {
+                AppText {
                     objectName: "accessTrolleyCount"
                     text: qsTrId("access_depositGoods") + ":" + (trolley.logic ? trolley.logic.count : 0)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "accessTrolleyTotal"
                     text: qsTrId("access_total") + ":" + (trolley.logic ? trolley.logic.totalNum : "0")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textPrimary
                 }
             }
@@ -95,11 +89,10 @@ Rectangle {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(4)
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/shopping_cart_empty_icon.png"; size: 18 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("access_clear")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
                 TapHandler { onTapped: trolley.logic.clearStoreSkuList() }
@@ -111,11 +104,10 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("access_selected")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             TapHandler { onTapped: if (trolley.logic && trolley.logic.finishPicking()) Navigator.pop() }

@@ -39,11 +39,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/return_icon.png"
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("access_selecteAccess")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }

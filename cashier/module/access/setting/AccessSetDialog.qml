@@ -33,12 +33,11 @@ Item {
             Item {
                 width: parent.width
                 height: Math.max(titleText.implicitHeight, slot.childrenRect.height)
-                Text {
+                AppText {
                     id: titleText
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: card.title
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -49,12 +48,11 @@ Item {
                     height: childrenRect.height
                 }
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: card.tip
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textHint
             }
         }
@@ -69,11 +67,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(28)
-            Text {
+            AppText {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("access_accessSettings")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }

@@ -13,42 +13,38 @@ Column {
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(12)
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: "invoicingCount"
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.countText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             color: Theme.textHint
         }
-        Text {
+        AppText {
             id: amount
             objectName: "invoicingAmount"
             text: info.counter ? info.counter.invoicingAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.dangerRed
         }
-        Text {
+        AppText {
             objectName: "invoicingOrderAmount"
             visible: text !== ""
             anchors.baseline: amount.baseline
             text: info.counter ? info.counter.invoicingOrderAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
             font.strikeout: true
             color: Theme.textHint
         }
     }
-    Text {
+    AppText {
         objectName: "invoicingIncludeTax"
         visible: text !== ""
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(12)
         text: info.counter ? info.counter.includeTaxLine : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(11)
+        size: 11
         color: Theme.textHint
     }
 }

@@ -40,11 +40,10 @@ Item {
             radius: ScreenScale.w(6)
             color: Theme.brandBlueTint
             border.color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("addDish")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: main.counter.addDishTapped() }

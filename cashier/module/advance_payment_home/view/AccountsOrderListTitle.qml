@@ -20,7 +20,7 @@ Item {
             name: "plate_number_edit_icon.png"
             size: 16
         }
-        Text {
+        AppText {
             objectName: "orderTitleText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - ScreenScale.w(20)
@@ -30,8 +30,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: title.counter ? title.counter.titleText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             font.bold: true
             color: Theme.textDark
         }

@@ -59,10 +59,9 @@ Item {
                         name: "assets/images/shopping_cart_empty_icon.png"
                         size: 16
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * panel.s
                         color: Theme.textCaption
                     }
@@ -84,10 +83,9 @@ Item {
             height: visible ? 32 * panel.s : 0
             radius: 4 * panel.s
             color: Theme.quickPayActiveFill
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cartCalculating")
-                font.family: Theme.fontFamily
                 font.pixelSize: 13 * panel.s
                 color: Theme.brandBlue
             }
@@ -111,12 +109,11 @@ Item {
                 Item {
                     width: parent.width
                     height: retryButton.height
-                    Text {
+                    AppText {
                         objectName: "trolleyCalculationFailedTitle"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("cartTotalNotCalculated")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * panel.s
                         font.bold: true
                         color: Theme.errorRed
@@ -130,11 +127,10 @@ Item {
                         height: 24 * panel.s
                         radius: 4 * panel.s
                         color: Theme.errorRed
-                        Text {
+                        AppText {
                             id: retryLabel
                             anchors.centerIn: parent
                             text: qsTrId("cartRetryCalculation")
-                            font.family: Theme.fontFamily
                             font.pixelSize: 12 * panel.s
                             color: Theme.white
                         }
@@ -144,13 +140,12 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     objectName: "trolleyCalculationFailedReason"
                     visible: text !== ""
                     width: parent.width
                     text: (panel.counter ? panel.counter.calculationFailureReason : "")
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     color: Theme.errorRed
                 }
@@ -162,41 +157,37 @@ Item {
             Row {
                 anchors.right: parent.right
                 spacing: 6 * panel.s
-                Text {
+                AppText {
                     objectName: "trolleyItemCount"
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.countText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     id: amount
                     objectName: "cartAmount"
                     text: panel.counter ? panel.counter.payAmountText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * panel.s
                     font.bold: true
                     // Greyed: the last calculated total, not the cart's.
                     color: panel.counter && panel.counter.calculationFailed ? Theme.textHint : Theme.dangerRed
                 }
-                Text {
+                AppText {
                     objectName: "cartOrderAmount"
                     visible: text !== ""
                     anchors.baseline: amount.baseline
                     text: panel.counter ? panel.counter.orderAmountText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     font.strikeout: true
                     color: Theme.textHint
                 }
             }
-            Text {
+            AppText {
                 objectName: "cartIncludeTax"
                 visible: text !== ""
                 anchors.right: parent.right
                 text: panel.counter ? panel.counter.includeTaxLine : ""
-                font.family: Theme.fontFamily
                 font.pixelSize: 11 * panel.s
                 color: Theme.textHint
             }

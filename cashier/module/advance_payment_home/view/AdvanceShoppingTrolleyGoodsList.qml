@@ -81,7 +81,7 @@ Flickable {
         AdvanceShoppingTrolleyTax {
             counter: list.counter
         }
-        Text {
+        AppText {
             objectName: "orderRemark"
             visible: text !== ""
             x: ScreenScale.w(17)
@@ -90,8 +90,7 @@ Flickable {
             bottomPadding: ScreenScale.w(4)
             text: list.counter ? list.counter.remarkText : ""
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: Theme.textMedium
         }
     }

@@ -12,7 +12,7 @@ Item {
     implicitWidth: Math.min(label.implicitWidth, widest)
     implicitHeight: ScreenScale.w(24)
 
-    Text {
+    AppText {
         id: label
         objectName: "consumerVipButtonText"
         anchors.verticalCenter: parent.verticalCenter
@@ -21,8 +21,7 @@ Item {
         text: button.counter ? button.counter.vipButtonText : qsTrId("memberLogin")
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.brandBlue
     }
     MouseArea {

@@ -28,7 +28,7 @@ Rectangle {
         id: titleBar
         width: parent.width
         height: Math.max(56 * dialog.u, name.implicitHeight + 16 * dialog.u)
-        Text {
+        AppText {
             id: name
             objectName: "modifyWeighGoodsName"
             anchors.left: parent.left
@@ -39,7 +39,6 @@ Rectangle {
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 20 * dialog.u
             font.bold: true
             color: Theme.textStrong

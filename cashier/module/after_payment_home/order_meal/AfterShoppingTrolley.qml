@@ -20,7 +20,7 @@ Rectangle {
         Item {
             width: parent.width
             height: 40 * panel.s
-            Text {
+            AppText {
                 objectName: "trolleyTableNumber"
                 x: 12 * panel.s
                 width: parent.width - 24 * panel.s
@@ -28,7 +28,6 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: qsTrId("tableNumber") + ": " + (panel.cart ? panel.cart.tableCode : "")
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * panel.s
                 font.bold: true
                 color: Theme.textDark
@@ -55,21 +54,19 @@ Rectangle {
                         onClicked: panel.cart.setInBatchOperationAllSelect(!panel.cart.inBatchOperationAllSelect)
                     }
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("dinner_quan_xuan")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 13 * panel.s
                     color: Theme.textDark
                 }
             }
-            Text {
+            AppText {
                 objectName: "trolleyBatchCount"
                 anchors.right: parent.right
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
-                font.family: Theme.fontFamily
                 font.pixelSize: 13 * panel.s
                 color: Theme.brandBlue
             }
@@ -107,10 +104,9 @@ Rectangle {
                         name: "assets/images/shopping_cart_empty_icon.png"
                         size: 16
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * panel.s
                         color: Theme.textCaption
                     }
@@ -147,7 +143,7 @@ Rectangle {
                                             : "assets/images/preferential_uncheck_icon.png"
                             size: 20
                         }
-                        Text {
+                        AppText {
                             id: caption
                             anchors.bottom: parent.bottom
                             width: parent.width
@@ -155,7 +151,6 @@ Rectangle {
                             wrapMode: Text.WordWrap
                             lineHeight: 0.9
                             text: qsTrId(modelData.key)
-                            font.family: Theme.fontFamily
                             font.pixelSize: 10 * panel.s
                             color: parent.on ? Theme.brandBlue : Theme.textHint
                         }
@@ -171,20 +166,18 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                AppText {
                     objectName: "cartAmount"
                     anchors.right: parent.right
                     text: panel.cart ? panel.cart.cartAmountText : ""
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * panel.s
                     font.bold: true
                     color: Theme.dangerRed
                 }
-                Text {
+                AppText {
                     objectName: "trolleyItemCount"
                     anchors.right: parent.right
                     text: qsTrId("itemsInTotal").replace("%s", panel.cart ? panel.cart.goodsCount : 0)
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * panel.s
                     color: Theme.textHint
                 }
@@ -200,7 +193,7 @@ Rectangle {
                 height: parent.height
                 color: enabledNow ? Theme.brandBlueTint : Theme.borderGrey
                 border.color: enabledNow ? Theme.brandBlue : Theme.borderGrey
-                Text {
+                AppText {
                     objectName: "trolleyPayButtonText"
                     anchors.centerIn: parent
                     // A caption too long for one line takes a second one (the button has room).
@@ -209,7 +202,6 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     lineHeight: 0.9
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
                     color: parent.enabledNow ? Theme.brandBlue : Theme.white
                 }
@@ -225,14 +217,13 @@ Rectangle {
                 width: parent.width / 2
                 height: parent.height
                 color: enabledNow ? Theme.brandBlue : Theme.borderGrey
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     lineHeight: 0.9
                     text: qsTrId("placeOrder")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 15 * panel.s
                     color: Theme.white
                 }

@@ -75,7 +75,7 @@ Flickable {
             }
         }
 
-        Text {
+        AppText {
             objectName: "wholeRemark"
             visible: list.cart !== null && list.cart.remark !== ""
             x: list._side
@@ -84,8 +84,7 @@ Flickable {
             bottomPadding: ScreenScale.w(4)
             text: list.cart ? qsTrId("orderRemark") + ":" + list.cart.remark : ""
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: Theme.textMedium
         }
 
@@ -107,39 +106,36 @@ Flickable {
                 readonly property real unit: (list.width - 2 * side) / 282
                 width: content.width
                 height: ScreenScale.w(16) + ScreenScale.w(16)
-                Text {
+                AppText {
                     objectName: "feeName"
                     x: feeRow.side
                     width: feeRow.unit * 150
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.name
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
-                Text {
+                AppText {
                     objectName: "feeCount"
                     x: feeRow.side + feeRow.unit * 150
                     width: feeRow.unit * 59
                     horizontalAlignment: Text.AlignRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.countText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }
-                Text {
+                AppText {
                     objectName: "feeAmount"
                     x: feeRow.side + feeRow.unit * 209
                     width: feeRow.unit * 73
                     horizontalAlignment: Text.AlignRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: feeRow.modelData.amountText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     font.bold: !feeRow.muted
                     color: feeRow.muted ? Theme.textHint : Theme.textStrong
                 }

@@ -14,13 +14,12 @@ Column {
     Item {
         width: old.width
         height: ScreenScale.w(34)
-        Text {
+        AppText {
             objectName: "oldGoodsHeading"
             x: ScreenScale.w(8)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("theFollowingAreTheProductsThatHaveBeenOrdered")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerFaint }
@@ -36,30 +35,27 @@ Column {
                 x: ScreenScale.w(8)
                 width: parent.width - 2 * ScreenScale.w(8)
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                AppText {
                     width: parent.width * 150 / 282
                     text: modelData.goodsName
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(9))
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     width: parent.width * 59 / 282
                     horizontalAlignment: Text.AlignRight
                     text: modelData.quantityText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     width: parent.width * 73 / 282
                     horizontalAlignment: Text.AlignRight
                     text: modelData.showPriceText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                     color: Theme.textHint
                 }
             }

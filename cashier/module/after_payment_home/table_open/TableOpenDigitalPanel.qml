@@ -36,11 +36,10 @@ Item {
                 height: (pad.height - 24 * pad.u) / 4
                 radius: 6 * pad.u
                 color: keyArea.pressed ? Theme.borderTableButton : Theme.tablePageBackground
-                Text {
+                AppText {
                     visible: index !== 11
                     anchors.centerIn: parent
                     text: pad.labels[index]
-                    font.family: Theme.fontFamily
                     font.pixelSize: (index === 9 ? 18 : 24) * pad.u
                     font.bold: true
                     color: Theme.textDark

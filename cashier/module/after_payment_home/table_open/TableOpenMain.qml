@@ -40,7 +40,7 @@ Item {
         width: 380 * root.u
         height: parent.height
 
-        Text {
+        AppText {
             id: title
             objectName: "tableOpenTitle"
             x: 24 * root.u
@@ -49,7 +49,6 @@ Item {
             elide: Text.ElideRight
             text: qsTrId(root.isModify ? "table_open_modify_table_info_title" : "table_open_title") + "  "
                   + qsTrId("table_open_current_table_no") + root.codeDesc
-            font.family: Theme.fontFamily
             font.pixelSize: 18 * root.u
             font.bold: true
             color: Theme.textDark
@@ -73,9 +72,8 @@ Item {
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
                     Text { text: "*"; color: Theme.dangerRed; font.pixelSize: 16 * root.u }
-                    Text {
+                    AppText {
                         text: qsTrId("table_open_person_num")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 16 * root.u
                         color: Theme.textDark
                     }
@@ -99,12 +97,11 @@ Item {
                     Keys.onReturnPressed: state.confirm(field.text, false)
                     Keys.onEnterPressed: state.confirm(field.text, false)
                     onActiveFocusChanged: if (activeFocus) state.mode = 0
-                    Text {
+                    AppText {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: field.text.length === 0
                         text: qsTrId("table_open_input_people_num_tips")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 14 * root.u
                         color: Theme.textArrowDisabled
                     }
@@ -122,23 +119,21 @@ Item {
                 radius: 6 * root.u
                 color: state.mode === 1 ? Theme.billCurrentFill : Theme.pageBackground
                 border.color: state.mode === 1 ? Theme.accentBlue : Theme.transparent
-                Text {
+                AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("table_open_commission_person")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
                     color: Theme.textDark
                 }
-                Text {
+                AppText {
                     objectName: "tableOpenCommissionValue"
                     anchors.right: parent.right
                     anchors.rightMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
                     readonly property bool chosen: state.selectedStaffName.length > 0
                     text: chosen ? state.selectedStaffName : qsTrId("table_open_select_tips")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
                     font.bold: chosen
                     color: chosen ? Theme.textDark : Theme.textArrowDisabled
@@ -156,10 +151,9 @@ Item {
                 visible: state.depositVisible
                 width: 160 * root.u; height: 48 * root.u; radius: 6 * root.u
                 color: Theme.white; border.color: Theme.accentBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("table_open_earnest_money_receive_title")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
                     color: Theme.accentBlue
                 }
@@ -170,10 +164,9 @@ Item {
                 width: state.depositVisible ? 160 * root.u : 332 * root.u
                 height: 48 * root.u; radius: 6 * root.u
                 color: Theme.accentBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId(root.isModify ? "table_open_save_title" : "table_open_title")
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * root.u
                     color: Theme.white
                 }

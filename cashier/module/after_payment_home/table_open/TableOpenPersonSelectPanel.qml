@@ -35,10 +35,9 @@ Item {
     }
     NumberAnimation { id: move; target: list; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
 
-    Text {
+    AppText {
         id: heading
         text: qsTrId("table_open_select_commission_title")
-        font.family: Theme.fontFamily
         font.pixelSize: 18 * panel.u
         font.bold: true
         color: Theme.textDark
@@ -55,23 +54,23 @@ Item {
             width: parent.width
             height: 40 * panel.u
             color: Theme.pageBackground
-            Text {
+            AppText {
                 x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_mobile")
-                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
+                font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
-            Text {
+            AppText {
                 x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_name")
-                font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textCaption
+                font.pixelSize: 14 * panel.u; color: Theme.textCaption
             }
         }
-        Text {
+        AppText {
             objectName: "tableOpenStaffNoData"
             visible: panel.rows.length === 0
             anchors.centerIn: parent
             text: qsTrId("table_open_staff_no_data")
-            font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u; color: Theme.textArrowDisabled
+            font.pixelSize: 14 * panel.u; color: Theme.textArrowDisabled
         }
         ListView {
             id: list
@@ -88,15 +87,15 @@ Item {
                 objectName: "tableOpenStaffRow" + index
                 width: list.width
                 height: 48 * panel.u
-                Text {
+                AppText {
                     x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.mobile
-                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
+                    font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
-                Text {
+                AppText {
                     x: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter
                     text: modelData.staffName
-                    font.family: Theme.fontFamily; font.pixelSize: 15 * panel.u; color: Theme.textDark
+                    font.pixelSize: 15 * panel.u; color: Theme.textDark
                 }
                 AppIcon {
                     visible: modelData.marked
@@ -128,10 +127,10 @@ Item {
                 radius: 6 * panel.u
                 color: active ? Theme.white : Theme.pageBackground
                 border.color: active ? Theme.borderStrong : Theme.pageBackground
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: modelData.arrow + " " + qsTrId(modelData.key)
-                    font.family: Theme.fontFamily; font.pixelSize: 14 * panel.u
+                    font.pixelSize: 14 * panel.u
                     color: parent.active ? Theme.textDark : Theme.textArrowDisabled
                 }
                 MouseArea { anchors.fill: parent; onClicked: modelData.up ? panel.scrollUp() : panel.scrollDown() }

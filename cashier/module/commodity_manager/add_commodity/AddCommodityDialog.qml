@@ -40,12 +40,11 @@ FocusScope {
         id: titleRow
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "addCommodityTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId(dialog.spuId.length > 0 ? "commodity_editCommodity" : "commodity_addCommodity")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -62,11 +61,10 @@ FocusScope {
         property string key: ""
         width: parent ? parent.width : 0
         height: ScreenScale.w(44)
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId(heading.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -103,13 +101,12 @@ FocusScope {
                 width: parent.width
                 height: ScreenScale.w(44)
                 Heading { key: "commodity_specInformation" }
-                Text {
+                AppText {
                     objectName: "addSpecLink"
                     visible: !dialog.weighed
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: qsTrId("commodity_addSpec")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.brandBlue
                     MouseArea {
                         anchors.fill: parent
@@ -274,11 +271,10 @@ FocusScope {
                             allowed: "[0-9]"
                             onEdited: (text) => dialog.logic.inputBoxNum(text)
                         }
-                        Text {
+                        AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("commodity_aBoxpack")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
                     }
@@ -362,11 +358,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.brandBlue
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -376,11 +371,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: dialog.logic && dialog.logic.saving ? Theme.brandBlueDimmed : Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

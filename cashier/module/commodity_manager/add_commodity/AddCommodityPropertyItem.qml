@@ -16,7 +16,7 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: line.texts
-            Text {
+            AppText {
                 required property var modelData
                 width: line.width / 6
                 height: line.height
@@ -25,7 +25,6 @@ Rectangle {
                 text: modelData
                 elide: Text.ElideRight
                 color: line.header ? Theme.white : Theme.textSecondary
-                font.family: Theme.fontFamily
                 font.pixelSize: ScreenScale.w(line.header ? 13 : 12)
             }
         }

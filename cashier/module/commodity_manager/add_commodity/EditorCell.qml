@@ -28,18 +28,16 @@ Item {
     Row {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        AppText {
             visible: cell.required
             text: "*"
             color: Theme.requiredRed
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
-        Text {
+        AppText {
             text: cell.labelKey.length > 0 ? qsTrId(cell.labelKey) : ""
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
     }
     Item {

@@ -11,7 +11,7 @@ EditorCell {
     Row {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: chooser.objectName + "Text"
             width: Math.min(implicitWidth, chooser.width - chooser.labelWidth - ScreenScale.w(40))
             anchors.verticalCenter: parent.verticalCenter
@@ -19,8 +19,7 @@ EditorCell {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter

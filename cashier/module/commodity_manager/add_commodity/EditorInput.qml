@@ -6,7 +6,7 @@ import Cashier.CommodityManager
 // A right-aligned text input bound to one of the controller's text models and focus nodes. Typed
 // or pasted characters outside `allowed` are dropped, and with `limit` the number limit of
 // `decimals` places applies; then `edited` hands the kept text on.
-TextField {
+AppTextField {
     id: input
     property QtObject logic: null
     property TextEditingController controller: null
@@ -29,8 +29,7 @@ TextField {
     placeholderText: hintKey.length > 0 ? qsTrId(hintKey) : ""
     placeholderTextColor: Theme.textHint
     color: Theme.textPrimary
-    font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(14)
+    size: AppText.Body
     background: Rectangle {
         color: input.boxed ? Theme.white : Theme.transparent
         radius: input.boxed ? ScreenScale.w(4) : 0

@@ -38,12 +38,11 @@ FocusScope {
         id: titleRow
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "addPackageTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId(dialog.spuId.length > 0 ? "commodity_editPackage" : "commodity_addPackage")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -60,11 +59,10 @@ FocusScope {
         property string key: ""
         width: parent ? parent.width : 0
         height: ScreenScale.w(44)
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId(heading.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -185,11 +183,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.brandBlue
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.brandBlue
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -199,11 +196,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: dialog.logic && dialog.logic.saving ? Theme.brandBlueDimmed : Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

@@ -36,12 +36,11 @@ Column {
                 focusNode: amount.focusNode
                 onEdited: (text) => amount.edited(text)
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: CurrencySymbol.symbol
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
             }
         }
     }

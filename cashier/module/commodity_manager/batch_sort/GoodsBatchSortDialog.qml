@@ -39,20 +39,18 @@ FocusScope {
             height: ScreenScale.w(60)
             Row {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-                Text {
+                AppText {
                     objectName: "goodsBatchSortTitle"
                     text: dialog.logic ? qsTrId(dialog.logic.titleKey) : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "goodsBatchSortHint"
                     anchors.baseline: parent.children[0].baseline
                     text: "\uff08" + qsTrId("commodity_longpessMoveSort") + "\uff09"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
             }
@@ -155,11 +153,10 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderGrey
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -171,11 +168,10 @@ FocusScope {
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
                 opacity: dialog.logic && dialog.logic.sending ? 0.5 : 1
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea {

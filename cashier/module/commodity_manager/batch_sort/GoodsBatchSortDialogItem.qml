@@ -11,22 +11,20 @@ Rectangle {
 
     color: isEven ? Theme.white : Theme.fillLight
 
-    Text {
+    AppText {
         objectName: "goodsBatchSortName" + item.objectName.replace("goodsBatchSortRow", "")
         anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: top.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         text: item.name
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
-    Text {
+    AppText {
         id: top
         objectName: "goodsBatchSortTopping" + item.objectName.replace("goodsBatchSortRow", "")
         anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
         text: qsTrId("commodity_topping")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.brandBlue
         MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: item.topping() }
     }

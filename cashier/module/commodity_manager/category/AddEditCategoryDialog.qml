@@ -31,13 +31,12 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(60)
-            Text {
+            AppText {
                 objectName: "addEditCategoryTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_addOrEditClassification")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -53,24 +52,22 @@ FocusScope {
         Row {
             x: ScreenScale.w(24)
             height: ScreenScale.w(32)
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "*"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.dangerRed
             }
-            Text {
+            AppText {
                 objectName: "addEditCategoryLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("commodity_classificationName")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
         }
 
-        TextField {
+        AppTextField {
             id: nameField
             objectName: "addEditCategoryName"
             x: ScreenScale.w(24)
@@ -84,8 +81,7 @@ FocusScope {
             placeholderText: qsTrId("commodity_pleaseInputClassificationName")
             placeholderTextColor: Theme.textHint
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             background: Rectangle {
                 radius: ScreenScale.w(4)
                 color: Theme.white
@@ -105,11 +101,10 @@ FocusScope {
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
             opacity: state.saving ? 0.5 : 1
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

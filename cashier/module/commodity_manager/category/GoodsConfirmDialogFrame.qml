@@ -25,13 +25,12 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(60)
-            Text {
+            AppText {
                 objectName: frame.objectName + "Title"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: frame.title
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -44,14 +43,13 @@ FocusScope {
             }
         }
 
-        Text {
+        AppText {
             objectName: frame.objectName + "Question"
             x: ScreenScale.w(24)
             width: parent.width - ScreenScale.w(48)
             text: frame.question
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textSecondary
         }
 
@@ -69,11 +67,10 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderGrey
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(frame) }
@@ -84,11 +81,10 @@ FocusScope {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea {

@@ -27,13 +27,12 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(60)
-            Text {
+            AppText {
                 objectName: "excelImportTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_excelImport")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -57,37 +56,33 @@ FocusScope {
                 Flow {
                     width: parent.width
                     spacing: ScreenScale.w(4)
-                    Text {
+                    AppText {
                         objectName: "excelImportTips1"
                         text: qsTrId("commodity_excelImportTips1")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textSecondary
                     }
-                    Text {
+                    AppText {
                         objectName: "excelImportDownload"
                         text: qsTrId("commodity_downTemplate")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         font.underline: true
                         color: Theme.brandBlue
                         MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: state.downloadExample() }
                     }
                 }
-                Text {
+                AppText {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: qsTrId("commodity_excelImportTips2")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
-                Text {
+                AppText {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: qsTrId("commodity_excelImportTips3")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
             }
@@ -112,14 +107,13 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderInput
                 color: Theme.white
-                Text {
+                AppText {
                     objectName: "excelImportFileName"
                     anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideMiddle
                     text: state.fileName.length > 0 ? state.fileName : qsTrId("commodity_selectImportFile")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: state.fileName.length > 0 ? Theme.textPrimary : Theme.textHint
                 }
             }
@@ -132,12 +126,11 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.brandBlue
                 color: Theme.white
-                Text {
+                AppText {
                     id: selectText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_selectFile")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.selectFile() }
@@ -158,11 +151,10 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderGrey
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -174,11 +166,10 @@ FocusScope {
                 radius: ScreenScale.w(6)
                 color: Theme.brandBlue
                 opacity: state.importing ? 0.5 : 1
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea { anchors.fill: parent; enabled: !state.importing; onClicked: state.upload() }

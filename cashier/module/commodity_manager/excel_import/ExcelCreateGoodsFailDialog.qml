@@ -24,13 +24,12 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(60)
-            Text {
+            AppText {
                 objectName: "excelFailTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_submitFailInfo")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -42,14 +41,13 @@ FocusScope {
                 onTapped: Dialogs.closeSelf(dialog)
             }
         }
-        Text {
+        AppText {
             objectName: "excelFailHeading"
             x: ScreenScale.w(24)
             width: parent.width - ScreenScale.w(48)
             wrapMode: Text.Wrap
             text: qsTrId("commodity_thisSubmitFailProduct")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textSecondary
         }
         Item { width: 1; height: ScreenScale.w(12) }
@@ -63,7 +61,7 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             model: dialog.rows
             ScrollBar.vertical: ScrollBar {}
-            delegate: Text {
+            delegate: AppText {
                 required property int index
                 required property var modelData
                 objectName: "excelFailRow" + index
@@ -72,8 +70,7 @@ FocusScope {
                 bottomPadding: ScreenScale.w(6)
                 wrapMode: Text.Wrap
                 text: modelData
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.dangerRed
             }
         }

@@ -32,13 +32,12 @@ Item {
             }
         }
     }
-    Text {
+    AppText {
         objectName: "excelImportProgressText"
         anchors.centerIn: parent
         visible: !ring.indeterminate
         text: Math.round(ring.progress * 100) + "%"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textPrimary
     }
     QtObject {

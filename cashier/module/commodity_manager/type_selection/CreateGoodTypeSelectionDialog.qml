@@ -32,13 +32,12 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(60)
-            Text {
+            AppText {
                 objectName: "createGoodTypeTitle"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: close.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_addType")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -92,12 +91,11 @@ FocusScope {
             height: ScreenScale.w(28)
             spacing: ScreenScale.w(8)
             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/recommend_icon.png" }
-            Text {
+            AppText {
                 objectName: "createGoodTypeBatchCaption"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("commodity_batchAddRecommend")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textSecondary
             }
         }
@@ -117,12 +115,11 @@ FocusScope {
                 name: "assets/images/export_button.png"
                 MouseArea { anchors.fill: parent; onClicked: dialog.choose((id, name) => CreateGoodTypeSelection.openExcelImport()) }
             }
-            Text {
+            AppText {
                 objectName: "createGoodTypeExcelCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("commodity_excelImport")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
         }

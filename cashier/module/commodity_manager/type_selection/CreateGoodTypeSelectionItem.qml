@@ -20,23 +20,21 @@ Rectangle {
     Column {
         anchors { left: picture.right; leftMargin: ScreenScale.w(16); right: arrow.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: card.objectName + "Title"
             width: parent.width
             text: card.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: card.objectName + "Example"
             width: parent.width
             text: card.example
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
     }

@@ -20,12 +20,11 @@ Rectangle {
     border.color: outline
     border.width: outline.a > 0 ? 1 : 0
 
-    Text {
+    AppText {
         id: chipText
         anchors.centerIn: parent
         text: chip.label
         color: chip.textColor
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(9)
+        size: 9
     }
 }

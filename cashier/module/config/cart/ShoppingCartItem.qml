@@ -101,38 +101,35 @@ Rectangle {
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                AppText {
                     objectName: "goodsName"
                     width: Math.max(0, nameRow.width - x)
                     text: row.goodsName
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                     font.bold: true
                     color: Theme.textStrong
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            Text {
+            AppText {
                 objectName: "quantityText"
                 x: row._unit * 150
                 width: row._unit * 59
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 color: Theme.textStrong
             }
-            Text {
+            AppText {
                 objectName: "showPriceText"
                 x: row._unit * 209
                 width: row._unit * 73
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.showPriceText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(11)
+                size: 11
                 font.bold: true
                 color: Theme.textStrong
             }
@@ -171,47 +168,43 @@ Rectangle {
             width: parent.width - row._indent
             height: Math.max(methodLine.implicitHeight, originalLine.implicitHeight)
             visible: row.methodText !== "" || row.originalPriceText !== ""
-            Text {
+            AppText {
                 id: methodLine
                 objectName: "methodText"
                 width: parent.width - originalLine.implicitWidth - ScreenScale.w(4)
                 text: row.methodText
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(9)
+                size: 9
                 color: Theme.textHint
             }
-            Text {
+            AppText {
                 id: originalLine
                 objectName: "originalPriceText"
                 anchors.right: parent.right
                 text: row.originalPriceText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(9)
+                size: 9
                 font.strikeout: true
                 color: Theme.textHint
             }
         }
-        Text {
+        AppText {
             objectName: "attachText"
             x: row._indent
             width: parent.width - row._indent
             visible: row.attachText !== ""
             text: row.attachText
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
             color: Theme.textHint
         }
-        Text {
+        AppText {
             objectName: "remarkText"
             x: row._indent
             width: parent.width - row._indent
             visible: row.remark !== ""
             text: qsTrId("remark") + ":" + row.remark
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
             color: Theme.textHint
         }
     }

@@ -70,26 +70,24 @@ Rectangle {
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                AppText {
                     objectName: "goodsName"
                     width: Math.max(0, nameRow.width - x)
                     text: row.goodsName
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     color: Theme.textMedium
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            Text {
+            AppText {
                 objectName: "quantityText"
                 x: row._unit * 150
                 width: row._unit * 59
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.quantityText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.textMedium
             }
         }
@@ -119,15 +117,14 @@ Rectangle {
         }
         Repeater {
             model: [row.methodText, row.attachText, row.remark !== "" ? qsTrId("remark") + ":" + row.remark : ""]
-            Text {
+            AppText {
                 required property string modelData
                 x: row._indent
                 width: column.width - row._indent
                 visible: modelData !== ""
                 text: modelData
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(9)
+                size: 9
                 color: Theme.textHint
             }
         }

@@ -77,10 +77,9 @@ BoothEditPage {
     lower: Component {
         Column {
             spacing: ScreenScale.w(10)
-            Text {
+            AppText {
                 text: qsTrId("dangKou_printTicketTypes")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.textPrimary
             }

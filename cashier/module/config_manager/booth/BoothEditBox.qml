@@ -15,15 +15,14 @@ Rectangle {
     border.width: 1
     border.color: Theme.borderLight
 
-    Text {
+    AppText {
         objectName: box.objectName + "Text"
         anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: arrow.left; rightMargin: ScreenScale.w(6)
                   verticalCenter: parent.verticalCenter }
         text: box.text
         elide: Text.ElideRight
         maximumLineCount: 1
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: box.hint ? Theme.textHint : Theme.textPrimary
     }
     Text {

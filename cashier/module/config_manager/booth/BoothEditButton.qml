@@ -13,12 +13,11 @@ Rectangle {
     color: primary ? Theme.brandBlue : Theme.white
     border.width: primary ? 0 : 1
     border.color: Theme.brandBlue
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: button.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: button.primary ? Theme.white : Theme.brandBlue
     }
     TapHandler { onTapped: button.tapped() }

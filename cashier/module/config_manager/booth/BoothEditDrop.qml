@@ -20,14 +20,13 @@ SelectedItemDropView {
             color: Theme.white
             border.width: 1
             border.color: Theme.borderLight
-            Text {
+            AppText {
                 objectName: drop.objectName + "Text"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: arrow.left; rightMargin: ScreenScale.w(6)
                           verticalCenter: parent.verticalCenter }
                 text: drop.shown
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             Text {

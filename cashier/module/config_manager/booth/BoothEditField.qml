@@ -10,12 +10,11 @@ Column {
 
     spacing: ScreenScale.w(6)
 
-    Text {
+    AppText {
         width: field.width
         text: qsTrId(field.labelKey) + "："
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
     }
     Item {

@@ -19,12 +19,11 @@ Rectangle {
         AppIcon { anchors.centerIn: parent; name: "assets/images/return_icon.png" }
         TapHandler { onTapped: header.back() }
     }
-    Text {
+    AppText {
         objectName: "boothEditTitle"
         anchors { left: backArrow.right; verticalCenter: parent.verticalCenter }
         text: header.title
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textPrimary
     }

@@ -13,15 +13,14 @@ Rectangle {
     border.width: 1
     border.color: input.activeFocus ? Theme.brandBlue : Theme.borderLight
 
-    TextInput {
+    AppTextInput {
         id: input
         objectName: "boothEditNameInput"
         anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10)
                   verticalCenter: parent.verticalCenter }
         maximumLength: 100
         clip: true
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         Text {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -22,12 +22,11 @@ Rectangle {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             width: parent.width
             text: qsTrId("dangKou_printProductSelection")
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -48,13 +47,12 @@ Rectangle {
                     height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
                     color: Theme.fillLight
-                    Text {
+                    AppText {
                         anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: arrow.left; rightMargin: ScreenScale.w(8)
                                   verticalCenter: parent.verticalCenter }
                         text: row.index < box.labels.length ? box.labels[row.index] : ""
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     Text {

@@ -57,11 +57,10 @@ Item {
                     name: "assets/images/printer_add_printer_icon.png"
                     size: 40
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("print_add_stall")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.textPrimary
                 }
             }
@@ -71,15 +70,14 @@ Item {
                 visible: !cell.adding
                 anchors { fill: parent; margins: ScreenScale.w(14) }
 
-                Text {
+                AppText {
                     id: name
                     objectName: list.prefix + "TileName_" + cell.index
                     anchors { left: parent.left; top: parent.top; right: badge.left; rightMargin: ScreenScale.w(8) }
                     text: cell.tile.name || ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -90,13 +88,12 @@ Item {
                     height: badgeText.implicitHeight + ScreenScale.w(4)
                     radius: height / 2
                     color: Theme.brandBlueTint
-                    Text {
+                    AppText {
                         id: badgeText
                         objectName: list.prefix + "TileBadge_" + cell.index
                         anchors.centerIn: parent
                         text: cell.tile.badge || ""
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                         color: Theme.brandBlue
                     }
                 }
@@ -108,15 +105,14 @@ Item {
                     Repeater {
                         model: [["print_printer", "printers", "Printers"], ["print_area", "areas", "Areas"],
                                 ["print_ticket_type", "tickets", "Tickets"]]
-                        delegate: Text {
+                        delegate: AppText {
                             required property var modelData
                             objectName: list.prefix + "Tile" + modelData[2] + "_" + cell.index
                             width: parent.width
                             text: qsTrId(modelData[0]) + "：" + (cell.tile[modelData[1]] || "")
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textSecondary
                         }
                     }

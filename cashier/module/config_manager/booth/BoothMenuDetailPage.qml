@@ -32,7 +32,7 @@ FocusScope {
 
     Rectangle { anchors.fill: parent; radius: ScreenScale.w(10); color: Theme.white }
 
-    Text {
+    AppText {
         id: title
         objectName: "boothMenuDetailTitle"
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; right: closeMark.left }
@@ -40,8 +40,7 @@ FocusScope {
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("dangKou_selectProduct")
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textPrimary
     }
@@ -84,14 +83,13 @@ FocusScope {
                     width: groupList.width
                     height: ScreenScale.w(48)
                     color: modelData.current ? Theme.brandBlueTint : Theme.fillLight
-                    Text {
+                    AppText {
                         objectName: "boothMenuDetailGroupText" + groupRow.index
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
                         text: groupRow.modelData.name
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: groupRow.modelData.current ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCurIndex(groupRow.index) }
@@ -104,13 +102,12 @@ FocusScope {
             anchors { top: parent.top; bottom: allRow.top; left: groupColumn.right; right: parent.right; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(24) }
             readonly property bool hasGoods: dialog.page.hasGoods === true
 
-            Text {
+            AppText {
                 objectName: "boothMenuDetailNoGoods"
                 visible: !pane.hasGoods
                 anchors.centerIn: parent
                 text: qsTrId("dangKou_noCommodity")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
 
@@ -119,23 +116,21 @@ FocusScope {
                 visible: pane.hasGoods
                 anchors { top: parent.top; left: parent.left; right: parent.right }
                 height: ScreenScale.w(44)
-                Text {
+                AppText {
                     objectName: "boothMenuDetailHeader"
                     anchors { left: parent.left; right: groupTick.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     text: dialog.page.header || ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     id: groupTick
                     objectName: "boothMenuDetailGroupTick"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: dialog.page.selectAllKey ? qsTrId(dialog.page.selectAllKey) : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                     MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialog.logic.selectedItemAll() }
                 }
@@ -180,22 +175,20 @@ FocusScope {
                             asynchronous: true
                         }
                     }
-                    Text {
+                    AppText {
                         objectName: "boothMenuDetailRowName" + goodsRow.index
                         anchors { left: thumb.right; leftMargin: ScreenScale.w(14); right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                         text: goodsRow.modelData.name
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: Theme.textPrimary
                     }
-                    Text {
+                    AppText {
                         id: price
                         objectName: "boothMenuDetailRowPrice" + goodsRow.index
                         anchors { right: mark.left; rightMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
                         text: goodsRow.modelData.price
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.dangerRed
                     }
                     AppIcon {
@@ -237,19 +230,17 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     name: dialog.logic && dialog.logic.allSelected ? "assets/images/check_icon.png" : "assets/images/no_check_icon.png"
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("quanXuan")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     objectName: "boothMenuDetailSelectedCount"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("dangKou_selected").replace("%s", dialog.logic ? dialog.logic.selectedTotal : 0)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textSecondary
                 }
             }
@@ -265,13 +256,12 @@ FocusScope {
         height: ScreenScale.w(56)
         radius: ScreenScale.w(8)
         color: Theme.boothBindHintFill
-        Text {
+        AppText {
             id: hintText
             objectName: "boothMenuDetailHintText"
             anchors.centerIn: parent
             text: dialog.unboundHint
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.boothBindHintText
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.logic.bindStore(dialog) }
@@ -289,11 +279,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.borderGrey
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.cancel() }
@@ -304,11 +293,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             MouseArea {

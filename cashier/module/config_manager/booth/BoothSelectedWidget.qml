@@ -33,20 +33,18 @@ Item {
     Column {
         anchors { left: parent.left; leftMargin: tile.padding; verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             id: title
             objectName: "boothSelectorTitle"
             text: tile.info.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(25)
+            size: 25
             color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
         }
-        Text {
+        AppText {
             id: description
             objectName: "boothSelectorDescription"
             text: tile.info.description
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
         }
     }

@@ -28,13 +28,12 @@ Rectangle {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             objectName: box.objectName + "Title"
             width: parent.width
             text: box.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             font.bold: true
             color: Theme.textPrimary
         }
@@ -53,14 +52,13 @@ Rectangle {
                     objectName: box.objectName + "Cell_" + index
                     width: grid.cellWidth
                     height: ScreenScale.w(40)
-                    Text {
+                    AppText {
                         objectName: box.objectName + "Name_" + cell.index
                         anchors { left: parent.left; right: copies.left; rightMargin: ScreenScale.w(8)
                                   verticalCenter: parent.verticalCenter }
                         text: cell.modelData.ticketName ? cell.modelData.ticketName : ""
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     CustomPopupMenuButton {

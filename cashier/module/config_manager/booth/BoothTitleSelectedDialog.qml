@@ -26,13 +26,12 @@ Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "boothTitleSelectedTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); right: close.left; verticalCenter: parent.verticalCenter }
             text: dialog.logic.title
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
@@ -65,12 +64,11 @@ Item {
             objectName: "boothTitleSelectedRow_" + index
             width: options.width
             height: ScreenScale.w(52)
-            Text {
+            AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(20); right: box.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textPrimary
             }
             CustomCheckBox {

@@ -19,19 +19,17 @@ Item {
         anchors { left: parent.left; right: toggle.left; leftMargin: ScreenScale.w(24); rightMargin: ScreenScale.w(24)
                   verticalCenter: parent.verticalCenter }
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             text: row.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             width: parent.width
             text: row.explanation
             wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textSecondary
         }
     }

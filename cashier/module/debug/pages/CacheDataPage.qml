@@ -14,13 +14,12 @@ DebugTestPage {
         spacing: ScreenScale.w(10)
         Repeater {
             model: reader.rows()
-            delegate: Text {
+            delegate: AppText {
                 required property var modelData
                 required property int index
                 objectName: "cacheDataLine" + index
                 text: modelData.label + modelData.value
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.textPrimary
             }
         }

@@ -11,21 +11,19 @@ Item {
 
     implicitHeight: ScreenScale.w(48)
 
-    Text {
+    AppText {
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); right: arrow.left; rightMargin: ScreenScale.w(12)
                   verticalCenter: parent.verticalCenter }
         text: row.text
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         color: Theme.textPrimary
     }
-    Text {
+    AppText {
         id: arrow
         anchors { right: parent.right; rightMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
         text: "›"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(22)
+        size: 22
         color: Theme.textSecondary
     }
     Rectangle {

@@ -30,11 +30,10 @@ Rectangle {
                     objectName: "debugSheetRow" + index
                     width: column.width
                     height: ScreenScale.w(44)
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: modelData.label
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         color: Theme.textPrimary
                     }
                     Rectangle {
@@ -52,11 +51,10 @@ Rectangle {
                 objectName: "debugSheetCancel"
                 width: column.width
                 height: ScreenScale.w(44)
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.textSecondary
                 }
                 TapHandler { onTapped: sheet.logic.closeSheet() }

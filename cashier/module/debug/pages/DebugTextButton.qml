@@ -12,12 +12,11 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.brandBlue
 
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: button.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         color: Theme.white
     }
     TapHandler { onTapped: button.tapped() }

@@ -14,26 +14,23 @@ DebugTestPage {
     Column {
         width: parent.width
         spacing: ScreenScale.w(12)
-        Text {
+        AppText {
             objectName: "devicesInfoLine0"
             width: parent.width
             wrapMode: Text.WrapAnywhere
             text: "设备信息: " + (state.deviceInfo !== "" ? state.deviceInfo : "获取中...")
-            font.family: Theme.fontFamily
             font.pointSize: 20
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "devicesInfoLine1"
             text: "获取中..."
-            font.family: Theme.fontFamily
             font.pointSize: 20
             color: Theme.textPrimary
         }
-        Text {
+        AppText {
             objectName: "devicesInfoLine2"
             text: "获取中..."
-            font.family: Theme.fontFamily
             font.pointSize: 20
             color: Theme.textPrimary
         }

@@ -13,11 +13,10 @@ DebugTestPage {
 
     Column {
         spacing: ScreenScale.w(16)
-        Text {
+        AppText {
             objectName: "elecWeightStatus"
             text: state.statusText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             color: Theme.textPrimary
         }
         DebugTextButton {

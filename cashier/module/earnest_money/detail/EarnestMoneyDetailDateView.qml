@@ -38,22 +38,20 @@ Item {
         color: chosen ? Theme.quickRangeChosenFill : Theme.white
         border.width: 1
         border.color: chosen ? Theme.filterChipChosenText : Theme.borderLight
-        Text {
+        AppText {
             id: choiceText
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: choice.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: choice.chosen ? Theme.filterChipChosenText : Theme.textPrimary
         }
         TapHandler { onTapped: choice.tapped() }
     }
-    component Caption: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+    component Caption: AppText {
+        size: AppText.Body
         color: Theme.textPrimary
     }
 
@@ -66,11 +64,10 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(28)
-            Text {
+            AppText {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("earnest_money_detail_search_date_title")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -146,11 +143,10 @@ Item {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             TapHandler {

@@ -21,19 +21,18 @@ Item {
         width: parent.width
         topPadding: ScreenScale.w(32)
         spacing: ScreenScale.w(16)
-        Text {
+        AppText {
             objectName: "earnestMoneyDetailForwardAmount"
             x: ScreenScale.w(24)
             width: parent.width - ScreenScale.w(48)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: forward.amountContent
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textDark
         }
-        Text {
+        AppText {
             objectName: "earnestMoneyDetailForwardContent"
             x: ScreenScale.w(24)
             width: parent.width - ScreenScale.w(48)
@@ -41,8 +40,7 @@ Item {
             wrapMode: Text.Wrap
             lineHeight: 1.2
             text: forward.content
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textHint
         }
         Item { width: 1; height: ScreenScale.w(8) }

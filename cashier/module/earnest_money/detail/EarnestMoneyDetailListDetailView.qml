@@ -19,13 +19,12 @@ Rectangle {
     readonly property alias detailState: detail
     readonly property real _pad: ScreenScale.w(14)
 
-    Text {
+    AppText {
         objectName: "earnestMoneyDetailNoDetail"
         anchors.centerIn: parent
         visible: !detail.hasDetail
         text: qsTrId("noData")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textHint
     }
 
@@ -35,17 +34,16 @@ Rectangle {
         property string value: ""
         width: parent ? parent.width : 0
         implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + ScreenScale.w(10)
-        Text {
+        AppText {
             id: labelText
             y: ScreenScale.w(5)
             width: Math.min(implicitWidth, line.width * 0.5)
             text: line.label + ":"
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
-        Text {
+        AppText {
             id: valueText
             objectName: "earnestMoneyDetailValue"
             y: ScreenScale.w(5)
@@ -53,8 +51,7 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: line.value
             wrapMode: Text.WrapAnywhere
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textPrimary
         }
     }
@@ -66,12 +63,11 @@ Rectangle {
         width: parent ? parent.width : 0
         topPadding: ScreenScale.w(10)
         bottomPadding: ScreenScale.w(6)
-        Text {
+        AppText {
             visible: block.title !== ""
             x: view._pad
             text: block.title
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             font.bold: true
             color: Theme.textDark
             bottomPadding: ScreenScale.w(8)
@@ -150,11 +146,10 @@ Rectangle {
                 color: Theme.white
                 border.width: 1
                 border.color: Theme.borderLight
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("earnest_money_detail_list_detail_refund_title")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
                 TapHandler { onTapped: detail.refund() }
@@ -165,11 +160,10 @@ Rectangle {
                 height: parent.height
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("earnest_money_detail_list_detail_transfer_title")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.white
                 }
                 TapHandler { onTapped: detail.transfer() }

@@ -27,24 +27,22 @@ Rectangle {
         { key: "earnest_money_detail_list_balance_title", flex: 147 },
         { key: "earnest_money_detail_list_status_title", flex: 100 }]
 
-    Text {
+    AppText {
         objectName: "earnestMoneyDetailListEmpty"
         anchors.centerIn: parent
         visible: listState.rows.length === 0
         text: qsTrId("noData")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textHint
     }
 
-    component CellText: Text {
+    component CellText: AppText {
         anchors.fill: parent
         leftPadding: ScreenScale.w(12)
         rightPadding: ScreenScale.w(6)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textPrimary
     }
 
@@ -169,12 +167,11 @@ Rectangle {
                             color: row.modelData.tagged ? row.modelData.statusFill : Theme.transparent
                             border.width: row.modelData.tagged ? 1 : 0
                             border.color: row.modelData.statusColor
-                            Text {
+                            AppText {
                                 id: tag
                                 anchors.centerIn: parent
                                 text: row.modelData.statusText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: row.modelData.statusColor
                             }
                         }

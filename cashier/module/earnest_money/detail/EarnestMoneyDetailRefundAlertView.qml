@@ -30,7 +30,7 @@ Item {
         readonly property real fullHeight: Math.max(ScreenScale.w(45), labelText.implicitHeight + ScreenScale.w(14))
         width: parent ? parent.width : 0
         height: fullHeight
-        Text {
+        AppText {
             id: labelText
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: parent.width / 4
@@ -39,8 +39,7 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.StyledText
             text: (fieldRow.required ? "<font color=\"" + Theme.requiredRed + "\">*</font>" : "") + fieldRow.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textDark
         }
         Item {
@@ -77,14 +76,13 @@ Item {
                 color: Theme.white
                 border.width: 1
                 border.color: chosen ? Theme.brandBlue : Theme.borderLight
-                Text {
+                AppText {
                     id: chipText
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, chip.width - ScreenScale.w(24))
                     elide: Text.ElideRight
                     text: chip.modelData.label
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: chip.chosen ? Theme.brandBlue : Theme.textDark
                 }
                 AppIcon {
@@ -98,14 +96,13 @@ Item {
         }
     }
 
-    component Field: TextInput {
+    component Field: AppTextInput {
         id: input
         property string hint: qsTrId("earnest_money_please_input_hint")
         anchors.fill: parent
         horizontalAlignment: TextInput.AlignRight
         verticalAlignment: TextInput.AlignVCenter
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.textPrimary
         clip: true
         Text {
@@ -148,20 +145,18 @@ Item {
                 Row {
                     spacing: ScreenScale.w(24)
                     height: ScreenScale.w(30)
-                    Text {
+                    AppText {
                         objectName: "earnestMoneyDetailRefundSummaryAmount"
                         anchors.verticalCenter: parent.verticalCenter
                         text: refund.summaryAmount
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textDark
                     }
-                    Text {
+                    AppText {
                         objectName: "earnestMoneyDetailRefundSummaryNo"
                         anchors.verticalCenter: parent.verticalCenter
                         text: refund.summaryNo
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textDark
                     }
                 }
@@ -246,13 +241,12 @@ Item {
             x: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             height: ScreenScale.w(72)
-            Text {
+            AppText {
                 objectName: "earnestMoneyDetailRefundFooter"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: confirmButton.left; rightMargin: ScreenScale.w(12) }
                 elide: Text.ElideRight
                 text: refund.footer
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textDark
             }

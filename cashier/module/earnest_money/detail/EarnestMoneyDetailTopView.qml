@@ -40,11 +40,10 @@ Rectangle {
         color: filled ? Theme.brandBlue : Theme.white
         border.width: filled ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId(button.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: button.filled ? Theme.white : Theme.brandBlue
         }
         TapHandler { onTapped: button.tapped() }
@@ -57,14 +56,13 @@ Rectangle {
         Box {
             objectName: "earnestMoneyDetailSearchBox"
             width: 338 * bar._unit
-            TextInput {
+            AppTextInput {
                 id: searchInput
                 objectName: "earnestMoneyDetailSearchInput"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right
                           rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
                 onTextEdited: filters.searchKey = text
                 Text {
@@ -80,22 +78,20 @@ Rectangle {
         Box {
             objectName: "earnestMoneyDetailTimeBox"
             width: 282 * bar._unit
-            Text {
+            AppText {
                 id: timeLabel
                 anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                 text: qsTrId("earnest_money_detail_search_create_time_title")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 objectName: "earnestMoneyDetailTimeRange"
                 anchors { left: timeLabel.right; leftMargin: ScreenScale.w(8); right: timeArrow.left
                           verticalCenter: parent.verticalCenter }
                 text: filters.rangeText
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
             }
             AppIcon {

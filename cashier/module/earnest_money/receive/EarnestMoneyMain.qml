@@ -102,11 +102,10 @@ Rectangle {
         Rectangle {
             objectName: "earnestMoneyRecordsPending"
             color: Theme.pageBackground
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("订金明细")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 color: Theme.textHint
             }
         }

@@ -53,13 +53,12 @@ Rectangle {
                     readonly property bool chosen: bar.currentIndex === index
                     width: label.implicitWidth + ScreenScale.w(32)
                     height: tabRow.height
-                    Text {
+                    AppText {
                         id: label
                         objectName: "earnestMoneyMainTabLabel_" + tab.index
                         anchors.centerIn: parent
                         text: qsTrId(tab.modelData)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: true
                         color: tab.chosen ? Theme.white : Theme.white70
                     }

@@ -59,12 +59,11 @@ Item {
             objectName: "receiveEarnestMoneyArea_" + index
             width: list.width
             height: view.pitch
-            Text {
+            AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: mark.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: row.modelData.dialText + "(" + row.modelData.countryName + ")"
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: row.modelData.highlighted ? Theme.brandBlue : Theme.textDark
             }
             AppIcon {
@@ -80,13 +79,12 @@ Item {
                 onClicked: view.selected(logic.countryAt(row.index))
             }
         }
-        Text {
+        AppText {
             objectName: "receiveEarnestMoneyAreaEmpty"
             anchors.centerIn: parent
             visible: logic.countries.length === 0
             text: qsTrId("noData")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textHint
         }
     }
@@ -120,11 +118,10 @@ Item {
                             size: 18
                             tint: half.active ? Theme.textDark : Theme.textHint
                         }
-                        Text {
+                        AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId(half.modelData.key)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(12)
+                            size: AppText.Caption
                             color: half.active ? Theme.textDark : Theme.textHint
                         }
                     }

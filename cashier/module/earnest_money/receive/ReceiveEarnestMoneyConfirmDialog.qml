@@ -23,7 +23,7 @@ Item {
             title: qsTrId("earnest_money_dialog_confirm_title")
             onCloseTapped: Dialogs.closeSelf(view)
         }
-        Text {
+        AppText {
             objectName: "receiveEarnestMoneyConfirmContent"
             width: parent.width
             topPadding: ScreenScale.w(36)
@@ -33,8 +33,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: texts.content
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(22)
+            size: 22
             font.bold: true
             color: Theme.textDark
         }

@@ -39,13 +39,12 @@ Rectangle {
         default property alias content: holder.data
         width: formColumn.width
         height: form.rowHeight
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             width: form.labelWidth - ScreenScale.w(20)
             textFormat: Text.StyledText
             text: (row.mandatory ? "<font color='" + Theme.alertRed + "'>*</font>" : "") + qsTrId(row.titleKey)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         Item {
@@ -56,14 +55,13 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
-    component PlainField: TextInput {
+    component PlainField: AppTextInput {
         id: input
         property string hint: qsTrId("earnest_money_please_input_hint")
         anchors.fill: parent
         horizontalAlignment: TextInput.AlignRight
         verticalAlignment: TextInput.AlignVCenter
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
         clip: true
         Text {
@@ -118,11 +116,10 @@ Rectangle {
                                     id: dialRow
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: ScreenScale.w(4)
-                                    Text {
+                                    AppText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: "+" + (form.vm ? form.vm.countryDialCode : "")
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(15)
+                                        size: 15
                                         color: Theme.textPrimary
                                     }
                                     AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "member_dial_code_arrow"; size: 18 }
@@ -242,12 +239,11 @@ Rectangle {
                                     radius: ScreenScale.w(4)
                                     color: Theme.white
                                     border.color: chosen ? Theme.brandBlue : Theme.borderLight
-                                    Text {
+                                    AppText {
                                         id: chipText
                                         anchors.centerIn: parent
                                         text: chip.modelData.label
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: ScreenScale.w(14)
+                                        size: AppText.Body
                                         color: chip.chosen ? Theme.brandBlue : Theme.textPrimary
                                     }
                                     AppIcon {
@@ -325,11 +321,10 @@ Rectangle {
                     y: ScreenScale.w(20)
                     width: parent.width - ScreenScale.w(40)
                     spacing: ScreenScale.w(16)
-                    Text {
+                    AppText {
                         objectName: "receiveEarnestMoneyAmountDue"
                         text: qsTrId("earnest_money_amount_due_title") + ": " + formState.amountDueText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(18)
+                        size: AppText.Title
                         font.bold: true
                         color: Theme.textPrimary
                     }

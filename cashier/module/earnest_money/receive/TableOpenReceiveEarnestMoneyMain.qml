@@ -38,11 +38,10 @@ Rectangle {
                 size: 35
                 tint: Theme.white
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_earnest_money_title")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.white
             }

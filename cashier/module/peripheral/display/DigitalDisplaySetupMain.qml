@@ -72,13 +72,12 @@ PeripheralDialogFrame {
             onClicked: root.logic.digitalDisplayShowTest()
         }
     }
-    Text {
+    AppText {
         visible: root.on
         x: ScreenScale.w(124)
         // No translations: the same Chinese hint in every language.
         text: "请在客显屏幕上查看是否显示成功"
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(12)
+        size: AppText.Caption
         color: Theme.textHint
     }
 }

@@ -30,12 +30,11 @@ PeripheralDialogFrame {
                 radius: ScreenScale.w(3)
                 border.width: 1
                 border.color: Theme.borderLight
-                Text {
+                AppText {
                     objectName: "scaleShownWeight"
                     anchors.centerIn: parent
                     text: root.logic ? root.logic.shownWeight : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
             }
@@ -45,12 +44,11 @@ PeripheralDialogFrame {
                 font.pixelSize: ScreenScale.w(13)
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 objectName: "scaleTestWeight"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_test_weight")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.brandBlue
             }
         }
@@ -63,12 +61,11 @@ PeripheralDialogFrame {
             height: ScreenScale.w(14)
             name: "assets/images/tishi_icon.png"
         }
-        Text {
+        AppText {
             width: parent.width - ScreenScale.w(20)
             text: qsTrId("set_explanation") + qsTrId("set_weight_desc")
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textHint
         }
     }

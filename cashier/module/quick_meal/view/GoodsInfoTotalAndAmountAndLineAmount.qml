@@ -12,41 +12,37 @@ Column {
     Row {
         anchors.right: parent.right
         spacing: ScreenScale.w(6)
-        Text {
+        AppText {
             objectName: "totalsCount"
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.countText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             color: Theme.textSecondary
         }
-        Text {
+        AppText {
             id: amount
             objectName: "totalsPayAmount"
             text: totals.checkout ? totals.checkout.payAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.priceOrange
         }
-        Text {
+        AppText {
             objectName: "totalsOrderAmount"
             visible: text !== ""
             anchors.baseline: amount.baseline
             text: totals.checkout ? totals.checkout.orderAmountText : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(12)
+            size: AppText.Caption
             font.strikeout: true
             color: Theme.textHint
         }
     }
-    Text {
+    AppText {
         objectName: "totalsIncludeTax"
         visible: text !== ""
         anchors.right: parent.right
         text: totals.checkout ? totals.checkout.includeTaxLine : ""
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(11)
+        size: 11
         color: Theme.textHint
     }
 }

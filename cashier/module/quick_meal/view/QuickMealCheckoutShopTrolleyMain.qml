@@ -47,28 +47,25 @@ Rectangle {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             color: Theme.fillLight
-            Text {
+            AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(8); right: num.left; verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 id: num
                 anchors { right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 text: "x" + row.modelData.num
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 id: price
                 anchors { right: parent.right; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: row.modelData.price
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -90,11 +87,10 @@ Rectangle {
         color: Theme.tileSelectedFill
         border.width: 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("addDish")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.brandBlue
         }

@@ -31,12 +31,11 @@ Column {
             color: Theme.white
             Rectangle { width: 1; height: parent.height; color: Theme.borderSeparator }
             Rectangle { width: 1; height: parent.height; anchors.right: parent.right; color: Theme.borderSeparator }
-            Text {
+            AppText {
                 objectName: "quickMealGoodsCountText"
                 anchors.centerIn: parent
                 text: stepper.logic.goodsNumText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: true
                 color: stepper.logic.countBoxEnabled ? Theme.textStrong : Theme.textHint
             }

@@ -51,26 +51,23 @@ Item {
                 Column {
                     anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     spacing: ScreenScale.w(2)
-                    Text {
+                    AppText {
                         objectName: "quickMealReceiptCardNumber"
                         text: card.modelData.position
                         color: card._text
-                        font.family: Theme.fontFamily
                         font.pixelSize: 34 * ScreenScale.factor
                         font.bold: true
                     }
-                    Text {
+                    AppText {
                         objectName: "quickMealReceiptCardTotal"
                         text: card.modelData.total
                         color: card._text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                     }
-                    Text {
+                    AppText {
                         text: card.modelData.time
                         color: card._text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(12)
+                        size: AppText.Caption
                     }
                 }
                 MouseArea {
@@ -95,26 +92,24 @@ Item {
                 objectName: "quickMealReceiptLine" + index
                 width: lines.width
                 height: 44 * ScreenScale.factor
-                Text {
+                AppText {
                     objectName: "quickMealReceiptLineName"
                     width: lines._lineUnit * 318
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.name
                     elide: Text.ElideRight
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * ScreenScale.factor
                 }
-                Text {
+                AppText {
                     x: lines._lineUnit * 318
                     width: lines._lineUnit * 52
                     anchors.verticalCenter: parent.verticalCenter
                     text: goodsRow.modelData.num
                     color: Theme.textHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                 }
-                Text {
+                AppText {
                     objectName: "quickMealReceiptLineAmount"
                     x: lines._lineUnit * (318 + 52)
                     width: lines._lineUnit * 80
@@ -122,8 +117,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     text: goodsRow.modelData.amount
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -92,7 +92,7 @@ Flickable {
                 title: qsTrId("tax")
                 amountText: list.trolley.taxText
             }
-            Text {
+            AppText {
                 objectName: "quickMealOrderRemark"
                 visible: text !== ""
                 x: ScreenScale.w(17)
@@ -101,8 +101,7 @@ Flickable {
                 bottomPadding: ScreenScale.w(4)
                 text: list.trolley.remarkText
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(10)
+                size: 10
                 color: Theme.textMedium
             }
         }

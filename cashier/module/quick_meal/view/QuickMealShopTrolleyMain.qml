@@ -45,7 +45,7 @@ Item {
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
             color: Theme.quickPayActiveFill
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: 8 * pane.s
                 anchors.right: activityButton.left
@@ -53,7 +53,6 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: rules.activityName
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
                 font.pixelSize: 12 * pane.s
                 color: Theme.brandBlue
             }
@@ -67,11 +66,10 @@ Item {
                 height: 22 * pane.s
                 radius: 4 * pane.s
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     id: activityLabel
                     anchors.centerIn: parent
                     text: rules.activityButtonText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
                     color: Theme.white
                 }
@@ -116,10 +114,9 @@ Item {
                         name: "assets/images/shopping_cart_empty_icon.png"
                         size: 16
                     }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clear")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * pane.s
                         color: Theme.textCaption
                     }
@@ -141,10 +138,9 @@ Item {
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
             color: Theme.quickPayActiveFill
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cartCalculating")
-                font.family: Theme.fontFamily
                 font.pixelSize: 13 * pane.s
                 color: Theme.brandBlue
             }
@@ -168,12 +164,11 @@ Item {
                 Item {
                     width: parent.width
                     height: retryButton.height
-                    Text {
+                    AppText {
                         objectName: "quickMealCalculationFailedTitle"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("cartTotalNotCalculated")
-                        font.family: Theme.fontFamily
                         font.pixelSize: 13 * pane.s
                         font.bold: true
                         color: Theme.errorRed
@@ -187,11 +182,10 @@ Item {
                         height: 24 * pane.s
                         radius: 4 * pane.s
                         color: Theme.errorRed
-                        Text {
+                        AppText {
                             id: retryLabel
                             anchors.centerIn: parent
                             text: qsTrId("cartRetryCalculation")
-                            font.family: Theme.fontFamily
                             font.pixelSize: 12 * pane.s
                             color: Theme.white
                         }
@@ -201,13 +195,12 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     objectName: "quickMealCalculationFailedReason"
                     visible: text !== ""
                     width: parent.width
                     text: rules.calculationFailureReason
                     wrapMode: Text.Wrap
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
                     color: Theme.errorRed
                 }
@@ -219,41 +212,37 @@ Item {
             Row {
                 anchors.right: parent.right
                 spacing: 6 * pane.s
-                Text {
+                AppText {
                     objectName: "quickMealItemCount"
                     anchors.baseline: amount.baseline
                     text: rules.countText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
                     color: Theme.textHint
                 }
-                Text {
+                AppText {
                     id: amount
                     objectName: "quickMealPayAmount"
                     text: rules.payAmountText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 18 * pane.s
                     font.bold: true
                     // Greyed: the last calculated total, not the cart's.
                     color: rules.calculationFailed ? Theme.textHint : Theme.brandBlue
                 }
-                Text {
+                AppText {
                     objectName: "quickMealOrderAmount"
                     visible: text !== ""
                     anchors.baseline: amount.baseline
                     text: rules.orderAmountText
-                    font.family: Theme.fontFamily
                     font.pixelSize: 11 * pane.s
                     font.strikeout: true
                     color: Theme.textHint
                 }
             }
-            Text {
+            AppText {
                 objectName: "quickMealIncludeTax"
                 visible: text !== ""
                 anchors.right: parent.right
                 text: rules.includeTaxLine
-                font.family: Theme.fontFamily
                 font.pixelSize: 11 * pane.s
                 color: Theme.textHint
             }

@@ -27,7 +27,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "assets/images/plate_number_edit_icon.png"
             }
-            Text {
+            AppText {
                 objectName: "quickMealTopText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
@@ -36,7 +36,6 @@ Item {
                 minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * top.s)
                 elide: Text.ElideRight
                 text: top.trolley.topText
-                font.family: Theme.fontFamily
                 font.pixelSize: 14 * top.s
                 font.bold: true
                 color: Theme.textStrong

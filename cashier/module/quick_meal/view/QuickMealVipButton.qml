@@ -14,7 +14,7 @@ Rectangle {
     height: ScreenScale.w(30)
     radius: ScreenScale.w(4)
     color: Theme.transparent
-    Text {
+    AppText {
         id: label
         objectName: "quickMealVipButtonText"
         anchors.fill: parent
@@ -23,8 +23,7 @@ Rectangle {
         text: button.checkout ? button.checkout.vipButtonText : ""
         maximumLineCount: 1
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.brandBlue
     }
     MouseArea { anchors.fill: parent; onClicked: if (button.checkout) button.checkout.vipButtonTapped() }

@@ -17,7 +17,7 @@ Rectangle {
     height: label.implicitHeight + ScreenScale.w(12)
     radius: ScreenScale.w(4)
     color: Theme.tipFillRed
-    Text {
+    AppText {
         id: label
         objectName: "associationPackageText"
         x: ScreenScale.w(8)
@@ -25,8 +25,7 @@ Rectangle {
         width: parent.width - ScreenScale.w(16)
         text: qsTrId("sellClear_packageSellCTips") + ":\n" + box.getPackageGoodsList(box.names)
         wrapMode: Text.Wrap
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(11)
+        size: 11
         color: Theme.dangerRed
     }
 }

@@ -9,22 +9,20 @@ Column {
         width: ScreenScale.w(207)
         height: ScreenScale.w(52)
         AppIcon { anchors.fill: parent; name: "assets/images/sell_clear_package_button_bg.png" }
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("sellClear_long_termSellOut")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.brandBlue
         }
     }
     Row {
         spacing: ScreenScale.w(6)
         AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "assets/images/tishi_icon.png"; size: 14 }
-        Text {
+        AppText {
             objectName: "packageSellClearDesc"
             text: qsTrId("sellClear_long_termSellOutDesc")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
     }

@@ -27,14 +27,13 @@ Rectangle {
         size: 16
         tint: Theme.white
     }
-    TextInput {
+    AppTextInput {
         id: input
         objectName: "sellClearSearchInput"
         anchors { left: icon.right; leftMargin: ScreenScale.w(8); right: clear.visible ? clear.left : parent.right
                   rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
         clip: true
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.white
         onTextEdited: if (box.logic) box.logic.searchGoods(text)
         onAccepted: {
@@ -54,14 +53,13 @@ Rectangle {
             color: Theme.white67
         }
     }
-    Text {
+    AppText {
         id: clear
         objectName: "sellClearSearchClear"
         anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
         visible: box.logic !== null && box.logic.searchKey !== ""
         text: qsTrId("clear")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: Theme.white
         TapHandler {
             onTapped: {

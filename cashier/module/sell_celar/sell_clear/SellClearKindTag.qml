@@ -18,12 +18,11 @@ Item {
         color: tag.kind === 1 ? Theme.brandBlueTint : Theme.white
         border.width: 1
         border.color: tag.kind === 1 ? Theme.brandBlue : Theme.tagGreen
-        Text {
+        AppText {
             id: word
             anchors.centerIn: parent
             text: tag.kind === 1 ? qsTrId("sellClear_weight") : tag.kind === 2 ? qsTrId("sellClear_package") : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
             color: tag.kind === 1 ? Theme.brandBlue : Theme.tagGreen
         }
     }

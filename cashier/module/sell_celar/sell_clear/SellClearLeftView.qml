@@ -16,18 +16,17 @@ Rectangle {
 
     // The number columns are as wide as their headings need (in some languages), up to a width
     // where a heading of several words takes two lines; the goods names give up the room.
-    component HeadMetrics: TextMetrics {
+    component HeadMetrics: AppTextMetrics {
         property string key: ""
         text: qsTrId(key)
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
     }
     HeadMetrics { id: totalHead; key: "sellClear_totalNum" }
     HeadMetrics { id: residueHead; key: "sellClear_todayResidue" }
     readonly property real _secondWidth: Math.max(ScreenScale.w(60), Math.min(Math.ceil(totalHead.advanceWidth) + ScreenScale.w(12), ScreenScale.w(100)))
     readonly property real _thirdWidth: Math.max(ScreenScale.w(80), Math.min(Math.ceil(residueHead.advanceWidth) + ScreenScale.w(12), ScreenScale.w(110)))
 
-    component HeadText: Text {
+    component HeadText: AppText {
         property string key: ""
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
@@ -35,8 +34,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
         color: Theme.textSecondary
     }
 
@@ -77,7 +75,7 @@ Rectangle {
                 thirdWidth: view._thirdWidth
                 first: Component {
                     Item {
-                        Text {
+                        AppText {
                             id: name
                             objectName: "sellClearStockName"
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
@@ -85,8 +83,7 @@ Rectangle {
                             text: entry.modelData.skuName
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textPrimary
                         }
                         SellClearKindTag {
@@ -98,24 +95,22 @@ Rectangle {
                     }
                 }
                 second: Component {
-                    Text {
+                    AppText {
                         objectName: "sellClearStockTotal"
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignRight
                         text: entry.modelData.total
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                 }
                 third: Component {
-                    Text {
+                    AppText {
                         objectName: "sellClearStockResidue"
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignRight
                         text: entry.modelData.residue
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.amountRed
                     }
                 }

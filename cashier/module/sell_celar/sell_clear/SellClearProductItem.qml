@@ -15,25 +15,23 @@ Rectangle {
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: "sellClearCardName"
             width: parent.width
             text: item.card.spuName
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
             color: Theme.textPrimary
         }
         Row {
             spacing: ScreenScale.w(5)
-            Text {
+            AppText {
                 objectName: "sellClearCardSpec"
                 width: Math.min(implicitWidth, item.width - ScreenScale.w(20) - kindTag.width - ScreenScale.w(5))
                 text: item.card.propValue
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
             SellClearKindTag {
@@ -43,14 +41,13 @@ Rectangle {
             }
         }
     }
-    Text {
+    AppText {
         objectName: "sellClearCardResidue"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(10) }
         visible: item.card.residue !== ""
         text: qsTrId("sellClear_residue") + " " + item.card.residue + " " + item.card.unitName
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(11)
+        size: 11
         color: Theme.amountRed
     }
     AppIcon {

@@ -63,11 +63,10 @@ Rectangle {
                             height: ScreenScale.w(45)
                             radius: ScreenScale.w(4)
                             color: Theme.fillLight
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: parent.modelData.glyph
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(24)
+                                size: AppText.LargeAmount
                                 color: Theme.textTitle
                             }
                             TapHandler { onTapped: view.logic.stepGroup(parent.modelData.step) }

@@ -17,13 +17,12 @@ Rectangle {
         height: 1
         color: Theme.divider
     }
-    Text {
+    AppText {
         id: tab
         objectName: "sellClearTab"
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
         text: qsTrId("sellClear_procuctSellClear")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         font.bold: true
         color: Theme.brandBlue
     }
@@ -35,13 +34,12 @@ Rectangle {
         height: ScreenScale.w(16)
         radius: height / 2
         color: Theme.amountRed
-        Text {
+        AppText {
             id: badgeText
             objectName: "sellClearTabBadgeText"
             anchors.centerIn: parent
             text: bar._count
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(10)
+            size: 10
             color: Theme.white
         }
     }

@@ -45,12 +45,11 @@ Item {
                 name: "assets/images/return_icon.png"
                 tint: Theme.white
             }
-            Text {
+            AppText {
                 objectName: "sellClearTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("sellClear_sellClearProduct")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(18)
+                size: AppText.Title
                 font.bold: true
                 color: Theme.white
             }

@@ -22,13 +22,12 @@ Item {
         Item {
             width: parent.width
             height: ScreenScale.w(40)
-            Text {
+            AppText {
                 objectName: "releaseSellClearTitle"
                 anchors { left: parent.left; right: close.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 text: qsTrId("sellClear_secureSellClearTips")
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(17)
+                size: 17
                 font.bold: true
                 color: Theme.textDark
             }
@@ -44,13 +43,12 @@ Item {
             width: parent.width
             spacing: ScreenScale.w(6)
             AppIcon { y: ScreenScale.w(2); name: "assets/images/tishi_icon.png"; size: 14 }
-            Text {
+            AppText {
                 objectName: "releaseSellClearDesc"
                 width: parent.width - ScreenScale.w(20)
                 text: qsTrId("sellClear_secureSellClearDesc")
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
         }

@@ -14,12 +14,11 @@ Rectangle {
     color: marked ? Theme.brandBlueTint : Theme.white
     border.width: 1
     border.color: marked ? Theme.brandBlue : Theme.borderInput
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: chip.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         color: chip.marked ? Theme.brandBlue : Theme.textPrimary
     }
     AppIcon {

@@ -59,24 +59,22 @@ Item {
             Row {
                 anchors { left: parent.left; right: close.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(12)
-                Text {
+                AppText {
                     objectName: "sellClearDetailTitle"
                     width: Math.min(implicitWidth, parent.width - note.implicitWidth - ScreenScale.w(12))
                     text: dialog.goodsName
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textDark
                 }
-                Text {
+                AppText {
                     id: note
                     objectName: "sellClearDetailMinSale"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: text !== ""
                     text: dialog.logic ? dialog.logic.minimumSaleNote : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
             }

@@ -17,15 +17,14 @@ Item {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: row.labelWidth
-        Text {
+        AppText {
             id: mark
             visible: row.required
             text: "*"
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.requiredRed
         }
-        Text {
+        AppText {
             id: labelText
             // The column's width less the mark and a gap before the controls.
             width: row.labelWidth - (mark.visible ? mark.implicitWidth : 0) - ScreenScale.w(8)
@@ -33,8 +32,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             text: row.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
     }

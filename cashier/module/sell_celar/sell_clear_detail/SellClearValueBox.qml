@@ -13,12 +13,11 @@ Rectangle {
     color: Theme.white
     border.width: 1
     border.color: editing ? Theme.brandBlue : Theme.borderInput
-    Text {
+    AppText {
         objectName: box.objectName + "Text"
         anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
         text: box.text
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textDark
     }
     MouseArea { anchors.fill: parent; onClicked: box.tapped() }

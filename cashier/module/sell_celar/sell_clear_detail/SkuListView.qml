@@ -10,13 +10,12 @@ Row {
     signal toggled(string skuId)
     objectName: "skuListView"
     spacing: 0
-    Text {
+    AppText {
         width: list.labelWidth
         height: ScreenScale.w(34)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("sellClear_caipinguige")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
     }
     Flow {

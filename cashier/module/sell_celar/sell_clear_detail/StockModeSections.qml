@@ -148,11 +148,10 @@ Column {
         visible: view._cycle
         labelWidth: view.labelWidth
         label: qsTrId("sellClear_everyDayStockComplementTime")
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("sellClear_everyDay")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         SellClearValueBox {

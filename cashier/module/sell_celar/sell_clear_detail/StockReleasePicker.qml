@@ -12,12 +12,11 @@ Rectangle {
     color: Theme.white
     property string picked: ""
     MouseArea { anchors.fill: parent }
-    Text {
+    AppText {
         id: pickerTitle
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top; topMargin: ScreenScale.w(18) }
         text: qsTrId("sellClear_jieguTime")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textDark
     }

@@ -53,25 +53,23 @@ Item {
             Row {
                 anchors { left: parent.left; right: close.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(12)
-                Text {
+                AppText {
                     objectName: "stockEditTitle"
                     width: Math.min(implicitWidth, parent.width - note.implicitWidth - ScreenScale.w(12))
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.logic ? dialog.logic.title : ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(18)
+                    size: AppText.Title
                     font.bold: true
                     color: Theme.textDark
                 }
-                Text {
+                AppText {
                     id: note
                     objectName: "stockEditMinSale"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: text !== ""
                     text: dialog.logic ? dialog.logic.minimumSaleNote : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: Theme.textSecondary
                 }
             }
@@ -105,12 +103,11 @@ Item {
                         name: parent.marked ? "assets/images/sell_clear_button_selected_bg.png"
                                             : "assets/images/sell_clear_button_normal_bg.png"
                     }
-                    Text {
+                    AppText {
                         id: label
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: parent.marked ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeLimit(parent.modelData.limited) }

@@ -16,11 +16,10 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         name: "assets/images/personal_mqtt_icon.png"
     }
-    Text {
+    AppText {
         anchors { left: icon.right; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
         text: qsTrId("linkStatus")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         color: Theme.textPrimary
     }
     Rectangle {
@@ -31,13 +30,12 @@ Item {
         color: Theme.white
         border.width: row.connected ? 0 : 1
         border.color: Theme.dangerRed
-        Text {
+        AppText {
             id: stateLabel
             objectName: "mqttStateText"
             anchors.centerIn: parent
             text: row.stateText
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: row.connected ? Theme.brandBlue : Theme.warningOrange
         }
     }

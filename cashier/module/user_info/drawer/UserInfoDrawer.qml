@@ -40,12 +40,11 @@ Rectangle {
         color: Theme.white
         border.width: 1
         border.color: danger ? Theme.dangerRed : Theme.borderLight
-        Text {
+        AppText {
             id: framedText
             anchors.centerIn: parent
             text: qsTrId(framed.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: framed.danger ? Theme.dangerRed : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: framed.tapped() }
@@ -67,26 +66,24 @@ Rectangle {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             name: entry.icon
         }
-        Text {
+        AppText {
             id: entryText
             anchors { left: entryIcon.right; leftMargin: ScreenScale.w(8); right: trail.left; rightMargin: ScreenScale.w(6); verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             text: qsTrId(entry.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         Row {
             id: trail
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(2)
-            Text {
+            AppText {
                 objectName: entry.objectName + "Value"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: entry.value !== ""
                 text: entry.value
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textSecondary
             }
             AppIcon {
@@ -121,11 +118,10 @@ Rectangle {
                         width: parent.width
                         height: ScreenScale.w(60)
                         MouseArea { anchors.fill: parent; onClicked: drawer.logic.refreshUploadToken() }
-                        Text {
+                        AppText {
                             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
                             text: qsTrId("personalCenter")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(18)
+                            size: AppText.Title
                             font.bold: true
                             color: Theme.textPrimary
                         }
@@ -154,26 +150,24 @@ Rectangle {
                         Column {
                             anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: shopLogo.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                             spacing: ScreenScale.w(6)
-                            Text {
+                            AppText {
                                 objectName: "drawerShopName"
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: drawer.logic.shopName
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(16)
+                                size: AppText.Emphasis
                                 font.bold: true
                                 color: Theme.white
                             }
-                            Text {
+                            AppText {
                                 objectName: "drawerShopCode"
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: qsTrId("shopCode") + "：" + drawer.logic.shopId
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: Theme.white
                             }
-                            Text {
+                            AppText {
                                 objectName: "drawerShopAddress"
                                 visible: drawer.logic.showEditionLines
                                 width: parent.width
@@ -181,8 +175,7 @@ Rectangle {
                                 wrapMode: Text.Wrap
                                 elide: Text.ElideRight
                                 text: qsTrId("shopAddress") + "：" + drawer.logic.shopAddress
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                                 color: Theme.white
                             }
                         }
@@ -206,31 +199,28 @@ Rectangle {
                         Column {
                             anchors { left: parent.left; right: avatar.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                             spacing: ScreenScale.w(8)
-                            Text {
+                            AppText {
                                 text: qsTrId("loginInformation")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(15)
+                                size: 15
                                 font.bold: true
                                 color: Theme.textPrimary
                             }
-                            Text {
+                            AppText {
                                 objectName: "drawerUserName"
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: qsTrId("MobileOraccount") + "：" + drawer.logic.userName
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(13)
+                                size: 13
                                 color: Theme.textSecondary
                             }
-                            Text {
+                            AppText {
                                 objectName: "drawerRole"
                                 visible: drawer.logic.showEditionLines
                                 width: parent.width
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 text: qsTrId("role") + "：" + drawer.logic.roleText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(13)
+                                size: 13
                                 color: Theme.textSecondary
                             }
                         }
@@ -261,11 +251,10 @@ Rectangle {
                         Item {
                             width: parent.width
                             height: ScreenScale.w(44)
-                            Text {
+                            AppText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("operationSettings")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(15)
+                                size: 15
                                 font.bold: true
                                 color: Theme.textPrimary
                             }
@@ -366,11 +355,10 @@ Rectangle {
                         height: ScreenScale.w(40)
                         radius: ScreenScale.w(4)
                         color: Theme.brandBlue
-                        Text {
+                        AppText {
                             anchors.centerIn: parent
                             text: qsTrId("gochange_shifts")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             color: Theme.white
                         }
                         MouseArea { anchors.fill: parent; onClicked: drawer.logic.changeShifts() }
@@ -383,11 +371,10 @@ Rectangle {
                         color: Theme.white
                         border.width: 1
                         border.color: Theme.dangerRed
-                        Text {
+                        AppText {
                             anchors.centerIn: parent
                             text: qsTrId("logout")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             color: Theme.dangerRed
                         }
                         MouseArea { anchors.fill: parent; onClicked: drawer.logic.logout() }

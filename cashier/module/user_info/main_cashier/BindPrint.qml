@@ -15,12 +15,11 @@ Item {
     Component.onCompleted: logic.onInit()
 
     MouseArea { anchors.fill: parent }
-    Text {
+    AppText {
         objectName: "bindPrintLabel"
         anchors { left: parent.left; right: toggle.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
         text: row.text
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
         font.pixelSize: row.fontSize
         color: Theme.textPrimary
     }

@@ -7,14 +7,13 @@ Column {
     spacing: ScreenScale.w(10)
     Repeater {
         model: ["mainCashierDialog_tips1", "mainCashierDialog_tips2", "mainCashierDialog_tips3", "mainCashierDialog_tips4"]
-        delegate: Text {
+        delegate: AppText {
             required property string modelData
             objectName: "mainCashierTip:" + modelData
             width: body.width
             wrapMode: Text.Wrap
             text: qsTrId(modelData)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             lineHeight: 1.2
             color: Theme.textSecondary
         }

@@ -14,14 +14,13 @@ Item {
         y: ScreenScale.w(12)
         name: "assets/images/xiaoxin_pic.png"
     }
-    Text {
+    AppText {
         objectName: "mainCashierTitle"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(16) }
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("mainCashierDialog_tips0")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         font.bold: true
         color: Theme.textPrimary
     }

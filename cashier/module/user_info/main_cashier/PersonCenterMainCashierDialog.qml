@@ -35,11 +35,10 @@ Rectangle {
                 border.width: 1
                 border.color: Theme.borderLight
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog, false) }
@@ -50,11 +49,10 @@ Rectangle {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.white
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog, true) }

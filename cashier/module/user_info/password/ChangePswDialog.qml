@@ -40,10 +40,9 @@ FocusScope {
         property alias field: input
         width: parent.width
         spacing: ScreenScale.w(8)
-        Text {
+        AppText {
             text: qsTrId(row.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
         Rectangle {
@@ -53,7 +52,7 @@ FocusScope {
             border.width: 1
             border.color: input.activeFocus ? Theme.brandBlue : Theme.borderLight
             color: Theme.white
-            TextField {
+            AppTextField {
                 id: input
                 objectName: row.objectName + "Field"
                 anchors { left: parent.left; right: eye.left; verticalCenter: parent.verticalCenter }
@@ -63,8 +62,7 @@ FocusScope {
                 placeholderText: qsTrId(row.key)
                 placeholderTextColor: Theme.textHint
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 echoMode: row.shown ? TextInput.Normal : TextInput.Password
                 text: row.value
                 onTextEdited: {
@@ -99,12 +97,11 @@ FocusScope {
         Item {
             width: parent.width
             height: ScreenScale.w(56)
-            Text {
+            AppText {
                 objectName: "changePswTitle"
                 anchors.centerIn: parent
                 text: qsTrId("dialog_editPassword")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -137,13 +134,12 @@ FocusScope {
                 onEdited: (text) => { if (dialog.logic) dialog.logic.verifyNewPwd = text }
                 onEyeTapped: if (dialog.logic) dialog.logic.showVerifyNewPwd()
             }
-            Text {
+            AppText {
                 objectName: "changePswRules"
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId("dialog_passwordRules")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textHint
             }
         }
@@ -162,11 +158,10 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderLight
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
@@ -177,11 +172,10 @@ FocusScope {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
                 color: Theme.brandBlue
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.white
                 }
                 MouseArea {

@@ -27,20 +27,18 @@ Rectangle {
             id: texts
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: status.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId(row.title)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId(row.desc)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 color: Theme.textHint
             }
         }
@@ -48,12 +46,11 @@ Rectangle {
             id: status
             anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(4)
-            Text {
+            AppText {
                 objectName: row.objectName + "Status"
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.statusText
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: row.granted ? Theme.brandBlue : Theme.textHint
             }
             AppIcon {

@@ -31,40 +31,36 @@ Rectangle {
             y: ScreenScale.w(12)
             width: parent.width - ScreenScale.w(28)
             spacing: ScreenScale.w(6)
-            Text {
+            AppText {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId(card.title)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 font.bold: true
                 color: Theme.textPrimary
             }
-            Text {
+            AppText {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId("use_desc") + qsTrId(card.scenario)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
-            Text {
+            AppText {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTrId("use_frequency") + qsTrId("use_frequency_desc")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 color: Theme.textSecondary
             }
         }
     }
-    component Heading: Text {
+    component Heading: AppText {
         property string key: ""
         width: parent ? parent.width : 0
         wrapMode: Text.Wrap
         text: qsTrId(key)
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(15)
+        size: 15
         font.bold: true
         color: Theme.textPrimary
     }

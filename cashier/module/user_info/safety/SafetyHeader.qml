@@ -18,11 +18,10 @@ Rectangle {
             name: "assets/images/return_icon.png"
             tint: Theme.white
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId(header.key)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.white
         }

@@ -17,12 +17,11 @@ Rectangle {
         width: parent ? parent.width : 0
         height: ScreenScale.w(50)
         MouseArea { anchors.fill: parent; onClicked: row.tapped() }
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: arrow.left; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             text: qsTrId(row.title)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textPrimary
         }
         AppIcon {

@@ -46,7 +46,7 @@ Rectangle {
                 onClicked: Navigator.pop()
             }
         }
-        Text {
+        AppText {
             objectName: "webTitle"
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(120)
@@ -54,8 +54,7 @@ Rectangle {
             elide: Text.ElideRight
             text: page.logic.webTitle
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
         }
         Rectangle {

@@ -6,14 +6,13 @@ import Cashier.Kit
 // take a second line, so where a language's word is wider than the key it is drawn smaller, down
 // to the smallest text size at most, instead of running over the key's edges. Where it fits, it
 // is drawn as any other key label.
-Text {
+AppText {
     property real fitWidth: 0
 
     width: fitWidth > 0 ? fitWidth : implicitWidth
     horizontalAlignment: Text.AlignHCenter
     fontSizeMode: fitWidth > 0 ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.smallestTextSize
-    font.family: Theme.fontFamily
-    font.pixelSize: ScreenScale.w(20)
+    size: AppText.Amount
     color: Theme.textPrimary
 }

@@ -50,11 +50,10 @@ Rectangle {
         Item {
             width: parent.width
             height: ScreenScale.w(48)
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("dateSelect")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 font.bold: true
                 color: Theme.textPrimary
             }
@@ -68,10 +67,9 @@ Rectangle {
             }
         }
 
-        Text {
+        AppText {
             text: qsTrId("quickSelect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
         Row {
@@ -89,11 +87,10 @@ Rectangle {
                     color: chosen ? Theme.chipSelectedFill : Theme.fillLight
                     border.width: 1
                     border.color: chosen ? Theme.accentBlue : Theme.borderLight
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(13)
+                        size: 13
                         color: parent.chosen ? Theme.accentBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
@@ -101,10 +98,9 @@ Rectangle {
             }
         }
 
-        Text {
+        AppText {
             text: qsTrId("custom")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(13)
+            size: 13
             color: Theme.textSecondary
         }
         Row {
@@ -118,11 +114,10 @@ Rectangle {
                 color: editing ? Theme.chipSelectedFill : Theme.fillLight
                 border.width: 1
                 border.color: editing ? Theme.accentBlue : Theme.borderLight
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: parent.shown
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     color: parent.editing ? Theme.accentBlue : Theme.textPrimary
                 }
             }
@@ -162,11 +157,10 @@ Rectangle {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.accentBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(16)
+                size: AppText.Emphasis
                 color: Theme.white
             }
             MouseArea {

@@ -109,15 +109,14 @@ Rectangle {
                 width: view.width / Math.max(1, wheelRow.count)
                 height: parent.height
                 onCurrentIndexChanged: view._turned(index, currentIndex)
-                delegate: Text {
+                delegate: AppText {
                     required property int index
                     text: (wheel.labels[index] !== undefined ? wheel.labels[index] : "")
                           + (wheel.unit !== "" ? view._captions[wheel.unit] : "")
                     height: ScreenScale.w(35)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
                 }

@@ -60,11 +60,10 @@ Rectangle {
         id: titleBar
         width: parent.width
         height: ScreenScale.w(48)
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("dateSelect")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary
         }
@@ -100,13 +99,12 @@ Rectangle {
         width: dialog.width / 3 - ScreenScale.w(12)
         height: ScreenScale.w(200)
         delegate: Component {
-            Text {
+            AppText {
                 required property int index
                 text: (wheel.labels[index] !== undefined ? wheel.labels[index] : "") + qsTrId(wheel.unitKey)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
@@ -153,11 +151,10 @@ Rectangle {
         height: ScreenScale.w(50)
         radius: dialog.radius
         color: Theme.accentBlue
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: qsTrId("queRen")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(16)
+            size: AppText.Emphasis
             color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.close(true, wheels.result()) }

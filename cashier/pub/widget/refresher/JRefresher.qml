@@ -116,21 +116,19 @@ Item {
                  && (fitsUnderRows || root.pulledUp > 0 || root.controller.footerKept)
         topPadding: ScreenScale.w(8)
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: "jRefresherFooterText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.controller.footerTextKey)
-            font.pixelSize: ScreenScale.w(14)
-            font.family: Theme.fontFamily
+            size: AppText.Body
             color: Theme.textSecondary
         }
-        Text {
+        AppText {
             objectName: "jRefresherLastUpdate"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.controller.lastLoadTime !== ""
             text: qsTrId("last_update") + " " + root.controller.lastLoadTime
-            font.pixelSize: ScreenScale.w(12)
-            font.family: Theme.fontFamily
+            size: AppText.Caption
             color: Theme.textHint
         }
     }
@@ -168,13 +166,12 @@ Item {
                         running: root.controller.refreshing
                     }
                 }
-                Text {
+                AppText {
                     objectName: "jRefresherHeaderText"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.controller.refreshing
                     text: qsTrId("loading")
-                    font.pixelSize: ScreenScale.w(14)
-                    font.family: Theme.fontFamily
+                    size: AppText.Body
                     color: Theme.textSecondary
                 }
             }

@@ -28,12 +28,11 @@ Rectangle {
         scrollAnimation.start()
     }
 
-    Text {
+    AppText {
         objectName: "candidateHint"
         anchors.centerIn: parent
         visible: bar._composition.length === 0
         text: "输入拼音以获取候选词"
-        font.family: Theme.fontFamily
         font.pixelSize: bar._fontSize
         color: Theme.textHint
     }
@@ -48,11 +47,10 @@ Rectangle {
         width: compositionText.implicitWidth + ScreenScale.w(16)
         radius: height / 2
         color: Theme.accentBlue
-        Text {
+        AppText {
             id: compositionText
             anchors.centerIn: parent
             text: bar._composition
-            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize
             color: Theme.white
         }
@@ -67,12 +65,11 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
-        Text {
+        AppText {
             objectName: "candidateNone"
             anchors.centerIn: parent
             visible: bar._candidates.length === 0
             text: "无匹配候选词"
-            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize
             color: Theme.textHint
         }
@@ -108,11 +105,10 @@ Rectangle {
                         color: Theme.white
                         border.width: 1
                         border.color: Theme.borderKeyboard
-                        Text {
+                        AppText {
                             id: tileText
                             anchors.centerIn: parent
                             text: parent.modelData
-                            font.family: Theme.fontFamily
                             font.pixelSize: bar._fontSize * 1.1
                             font.bold: true
                             color: Theme.black
@@ -144,7 +140,7 @@ Rectangle {
             }
         }
 
-        Text {
+        AppText {
             id: arrow
             objectName: "candidateArrow"
             visible: bar._candidates.length > 0
@@ -152,7 +148,6 @@ Rectangle {
             anchors.rightMargin: ScreenScale.w(6)
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            font.family: Theme.fontFamily
             font.pixelSize: bar._fontSize * 1.6
             color: Theme.textHint
             MouseArea {

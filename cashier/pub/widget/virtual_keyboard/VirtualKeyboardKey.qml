@@ -65,7 +65,7 @@ Item {
     }
     Component {
         id: label
-        Text {
+        AppText {
             objectName: "vkKeyLabel"
             // The function keys speak the interface language; the layout names them in Chinese.
             text: {
@@ -95,7 +95,6 @@ Item {
             lineHeight: 0.9
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.smallestTextSize
-            font.family: Theme.fontFamily
             font.pixelSize: key.keyDef.type === "character" ? key._fontSize : key._fontSize * 0.8
             font.bold: true
             color: key._labelColor
@@ -114,28 +113,25 @@ Item {
             readonly property real fit: Math.max(Theme.smallestTextSize / (key._fontSize * 0.7),
                                                  Math.min(1, (key.width - 8) / Math.max(1, naturalWidth)))
             readonly property real size: key._fontSize * fit
-            FontMetrics { id: modeMetrics; font.family: Theme.fontFamily; font.pixelSize: key._fontSize; font.bold: true }
-            Text {
+            AppFontMetrics { id: modeMetrics; font.pixelSize: key._fontSize; font.bold: true }
+            AppText {
                 id: englishName
                 objectName: "vkModeEnglish"
                 anchors.baseline: slash.baseline
                 text: qsTrId("keyboard_mode_english")
-                font.family: Theme.fontFamily
                 font.pixelSize: parent.english ? modeRow.size : modeRow.size * 0.7
                 font.bold: parent.english
                 color: Theme.white
             }
-            Text {
+            AppText {
                 id: slash
                 text: "/"
-                font.family: Theme.fontFamily
                 font.pixelSize: modeRow.size * 0.7
                 color: Theme.white
             }
-            Text {
+            AppText {
                 anchors.baseline: slash.baseline
                 text: "中"
-                font.family: Theme.fontFamily
                 font.pixelSize: parent.english ? modeRow.size * 0.7 : modeRow.size
                 font.bold: !parent.english
                 color: Theme.white

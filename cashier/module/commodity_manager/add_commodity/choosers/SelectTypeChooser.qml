@@ -34,12 +34,11 @@ FocusScope {
         id: header
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             objectName: "selectTypeTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: dialog.logic ? qsTrId(dialog.logic.titleKey) : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -76,13 +75,12 @@ FocusScope {
                 width: list.width
                 height: ScreenScale.w(50)
                 color: index % 2 === 0 ? Theme.fillLight : Theme.white
-                Text {
+                AppText {
                     objectName: "selectTypeRowText" + row.index
                     anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: mark.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                     text: row.modelData.text
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: row.modelData.marked ? Theme.brandBlue : Theme.textPrimary
                 }
                 AppIcon {
@@ -103,11 +101,10 @@ FocusScope {
             visible: dialog.failed
             anchors.centerIn: parent
             spacing: ScreenScale.w(12)
-            Text {
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("commodity_listLoadFailed")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             Rectangle {
@@ -119,12 +116,11 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.brandBlue
                 color: Theme.white
-                Text {
+                AppText {
                     id: retryText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_retry")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: dialog.logic.retry() }
@@ -144,11 +140,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.borderGrey
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -160,11 +155,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: ready ? Theme.brandBlue : Theme.textDisabled
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("determine")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

@@ -32,11 +32,10 @@ FocusScope {
         id: header
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId(create.titleKey)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -63,8 +62,8 @@ FocusScope {
             id: label
             visible: fieldRow.labelled
             anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-            Text { visible: fieldRow.required; text: "*"; color: Theme.requiredRed; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14) }
-            Text { text: qsTrId(fieldRow.labelKey); color: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(14) }
+            AppText { visible: fieldRow.required; text: "*"; color: Theme.requiredRed; size: AppText.Body }
+            AppText { text: qsTrId(fieldRow.labelKey); color: Theme.textPrimary; size: AppText.Body }
         }
         Rectangle {
             id: separator
@@ -87,7 +86,7 @@ FocusScope {
             labelKey: create.nameKey
             required: true
             labelled: create.isOption
-            TextField {
+            AppTextField {
                 id: nameField
                 objectName: create.objectName + "Name"
                 anchors.fill: parent
@@ -97,14 +96,13 @@ FocusScope {
                 placeholderText: qsTrId(create.nameKey)
                 placeholderTextColor: Theme.textHint
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
             }
         }
         FieldRow {
             visible: create.isOption
             labelKey: create.priceKey
-            TextField {
+            AppTextField {
                 id: priceField
                 objectName: create.objectName + "Price"
                 property string _last: ""
@@ -116,8 +114,7 @@ FocusScope {
                 placeholderText: create.isOption ? qsTrId(create.priceKey) : ""
                 placeholderTextColor: Theme.textHint
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 onTextEdited: {
                     if (create.logic) {
                         const kept = create.logic.filterPrice(_last, text, cursorPosition)
@@ -143,7 +140,7 @@ FocusScope {
             border.width: 1
             border.color: Theme.borderGrey
             color: Theme.white
-            Text { anchors.centerIn: parent; text: qsTrId("cancel"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15); color: Theme.textSecondary }
+            AppText { anchors.centerIn: parent; text: qsTrId("cancel"); size: 15; color: Theme.textSecondary }
             MouseArea { anchors.fill: parent; onClicked: { create.unFocus(); Dialogs.closeSelf(create) } }
         }
         Rectangle {
@@ -152,7 +149,7 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: create.busy ? Theme.textDisabled : Theme.brandBlue
-            Text { anchors.centerIn: parent; text: qsTrId("determine"); font.family: Theme.fontFamily; font.pixelSize: ScreenScale.w(15); color: Theme.white }
+            AppText { anchors.centerIn: parent; text: qsTrId("determine"); size: 15; color: Theme.white }
             MouseArea {
                 anchors.fill: parent
                 enabled: !create.busy

@@ -36,11 +36,10 @@ FocusScope {
         id: header
         width: parent.width
         height: ScreenScale.w(56)
-        Text {
+        AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId(library.titleKey)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -63,14 +62,13 @@ FocusScope {
             anchors.centerIn: parent
             spacing: ScreenScale.w(6)
             AppIcon { id: newIcon; anchors.verticalCenter: parent.verticalCenter; name: "assets/images/blue_add_icon.png" }
-            Text {
+            AppText {
                 id: newName
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, newTile.width - newIcon.width - newRow.spacing)
                 wrapMode: Text.WordWrap
                 text: qsTrId(library.newTileKey)
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.brandBlue
             }
         }
@@ -107,14 +105,13 @@ FocusScope {
                             height: ScreenScale.w(44)
                             radius: ScreenScale.w(6)
                             color: index === library.current ? Theme.brandBlueTint : Theme.white
-                            Text {
+                            AppText {
                                 anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 text: groupTile.modelData
                                 elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(14)
+                                size: AppText.Body
                                 color: groupTile.index === library.current ? Theme.brandBlue : Theme.textPrimary
                             }
                             MouseArea { anchors.fill: parent; onClicked: library.logic.setLibraryGroupIndex(groupTile.index) }
@@ -137,12 +134,11 @@ FocusScope {
                 id: groupHead
                 width: parent.width
                 height: ScreenScale.w(44)
-                Text {
+                AppText {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter; right: wholeGroup.left; rightMargin: ScreenScale.w(8) }
                     text: library.group.name === undefined ? "" : library.group.name
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     font.bold: true
                     color: Theme.textPrimary
                 }
@@ -155,12 +151,11 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         name: library.group.allSelected === true ? "assets/images/check_icon.png" : "assets/images/no_check_icon.png"
                     }
-                    Text {
+                    AppText {
                         objectName: library.objectName + "WholeGroupText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(library.group.allSelected === true ? "commodity_cancelThisGroup" : "commodity_thisGroupAllSelected")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                 }
@@ -180,15 +175,14 @@ FocusScope {
                     objectName: library.objectName + "Option" + index
                     width: optionList.width
                     height: ScreenScale.w(44)
-                    Text {
+                    AppText {
                         anchors { left: parent.left; right: tick.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                         text: optionRow.modelData.name
                         elide: library.shrinkNames ? Text.ElideNone : Text.ElideRight
                         fontSizeMode: library.shrinkNames ? Text.HorizontalFit : Text.FixedSize
                         minimumPixelSize: Theme.smallestTextSize
                         maximumLineCount: 1
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(14)
+                        size: AppText.Body
                         color: Theme.textPrimary
                     }
                     AppIcon {
@@ -213,11 +207,10 @@ FocusScope {
             visible: library.failed
             anchors.centerIn: right
             spacing: ScreenScale.w(12)
-            Text {
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("commodity_listLoadFailed")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             Rectangle {
@@ -229,12 +222,11 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.brandBlue
                 color: Theme.white
-                Text {
+                AppText {
                     id: retryText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_retry")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                 }
                 MouseArea { anchors.fill: parent; onClicked: library.logic.refresh() }
@@ -258,11 +250,10 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.borderGrey
                 color: Theme.white
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(library) }
@@ -273,11 +264,10 @@ FocusScope {
                 height: parent.height
                 radius: ScreenScale.w(6)
                 color: library.loaded ? Theme.brandBlue : Theme.textDisabled
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTrId("save")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.white
                 }
                 MouseArea {

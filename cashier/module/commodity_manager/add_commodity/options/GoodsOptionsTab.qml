@@ -48,11 +48,10 @@ FocusScope {
             name: "assets/images/return_icon.png"
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(tab) }
         }
-        Text {
+        AppText {
             anchors { left: back.right; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
             text: qsTrId(tab.titleKey)
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -90,14 +89,13 @@ FocusScope {
                         border.width: 1
                         border.color: Theme.borderLight
                     }
-                    Text {
+                    AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: tile.modelData
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: tab.logic.setGoodsGroupIndex(tile.index) }
@@ -157,13 +155,12 @@ FocusScope {
             id: panelColumn
             anchors { fill: parent; margins: ScreenScale.w(16) }
             spacing: ScreenScale.w(8)
-            Text {
+            AppText {
                 objectName: tab.objectName + "GroupName"
                 width: parent.width
                 text: qsTrId(tab.groupNameKey) + ":  " + (tab.group.name === undefined ? "" : tab.group.name)
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textPrimary
             }
             Row {
@@ -180,11 +177,10 @@ FocusScope {
                         required property int index
                         spacing: ScreenScale.w(10)
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        Text {
+                        AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId(switchCell.modelData.key)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.textPrimary
                         }
                         CustomSwitchButton {
@@ -293,14 +289,13 @@ FocusScope {
     component CellText: Item {
         property alias text: label.text
         property int column: 0
-        Text {
+        AppText {
             id: label
             anchors { fill: parent; leftMargin: ScreenScale.w(6); rightMargin: ScreenScale.w(6) }
             horizontalAlignment: tab.alignments[parent.column]
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
             color: Theme.textPrimary
         }
     }
@@ -329,17 +324,15 @@ FocusScope {
             Row {
                 anchors.centerIn: parent
                 spacing: ScreenScale.w(4)
-                Text {
+                AppText {
                     anchors.baseline: parent.children[1].baseline
                     text: qsTrId("sort")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(14)
+                    size: AppText.Body
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     text: qsTrId("commodity_longpressMove")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(10)
+                    size: 10
                     color: Theme.textHint
                 }
             }
@@ -356,12 +349,11 @@ FocusScope {
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
         color: Theme.brandBlue
-        Text {
+        AppText {
             id: saveText
             anchors.centerIn: parent
             text: qsTrId("commodity_saveBackPage")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: { tab.logic.saveAndback(); Dialogs.closeSelf(tab) } }

@@ -43,11 +43,10 @@ FocusScope {
             name: "assets/images/return_icon.png"
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: Dialogs.closeSelf(dialog) }
         }
-        Text {
+        AppText {
             anchors { left: back.right; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
             text: qsTrId("feature")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -93,11 +92,10 @@ FocusScope {
                         border.width: 1
                         border.color: Theme.borderLight
                     }
-                    Text {
+                    AppText {
                         anchors.centerIn: parent
                         text: qsTrId("feature") + (tile.index + 1)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeSelectIndex(tile.index) }
@@ -140,12 +138,11 @@ FocusScope {
         Row {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(6)
-            Text {
+            AppText {
                 visible: amountCell.withSymbol
                 anchors.verticalCenter: parent.verticalCenter
                 text: { dialog.revision; return dialog.logic ? dialog.logic.field("currencySymbol") : "" }
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 color: Theme.textPrimary
             }
             EditorInput {
@@ -264,12 +261,11 @@ FocusScope {
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
         color: Theme.brandBlue
-        Text {
+        AppText {
             id: saveText
             anchors.centerIn: parent
             text: qsTrId("commodity_saveBackPage")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.logic.saveBack() }

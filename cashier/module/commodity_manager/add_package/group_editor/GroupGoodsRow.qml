@@ -17,13 +17,12 @@ CustomFlexRowWidget {
     firstCellLeftPadding: ScreenScale.w(12)
     cellRightPadding: ScreenScale.w(12)
 
-    component CellText: Text {
+    component CellText: AppText {
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: line.header ? Theme.textSecondary : Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
     }
 
     cells: [
@@ -54,15 +53,14 @@ CustomFlexRowWidget {
                 border.width: 1
                 border.color: priceField.activeFocus ? Theme.brandBlue : Theme.borderInput
                 color: Theme.white
-                Text {
+                AppText {
                     id: symbol
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: "    " + CurrencySymbol.symbol
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                 }
-                TextField {
+                AppTextField {
                     id: priceField
                     property string _last: ""
                     objectName: line.header ? "" : "groupGoodsPrice" + line.group + "_" + line.row
@@ -72,8 +70,7 @@ CustomFlexRowWidget {
                     verticalAlignment: TextInput.AlignVCenter
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                     background: Item {}
                     // Filled anew from the row whenever the row is drawn.
                     function fill() { text = line.entry.price || ""; _last = text }
@@ -102,19 +99,17 @@ CustomFlexRowWidget {
                 visible: line.header
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenScale.w(4)
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("sort")
                     color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(13)
+                    size: 13
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("commodity_longpressMove")
                     color: Theme.textHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(11)
+                    size: 11
                 }
             }
             AppIcon {

@@ -37,7 +37,7 @@ Rectangle {
         function onCardChanged(changed) { if (changed === card.index) card.redraw() }
     }
 
-    component CountField: TextField {
+    component CountField: AppTextField {
         width: ScreenScale.w(72)
         height: ScreenScale.w(32)
         padding: 0
@@ -46,8 +46,7 @@ Rectangle {
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         background: Rectangle {
             radius: ScreenScale.w(4)
             border.width: 1
@@ -55,10 +54,9 @@ Rectangle {
             color: Theme.white
         }
     }
-    component Label: Text {
+    component Label: AppText {
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
     }
 
     Column {
@@ -92,7 +90,7 @@ Rectangle {
         RowWidget {
             labelKey: "commodity_packageGroupName"
             required: true
-            TextField {
+            AppTextField {
                 id: nameField
                 objectName: "groupCardName" + card.index
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -103,8 +101,7 @@ Rectangle {
                 verticalAlignment: TextInput.AlignVCenter
                 maximumLength: 20
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 background: Item {}
                 onTextEdited: card.editor.changeName(card.index, text)
             }
@@ -224,13 +221,12 @@ Rectangle {
         RowWidget {
             labelKey: "commodity_selectContainCommodity"
             last: true
-            Text {
+            AppText {
                 objectName: "groupCardAddGoods" + card.index
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_addCommodity")
                 color: Theme.brandBlue
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -ScreenScale.w(8)

@@ -37,12 +37,11 @@ FocusScope {
         // Whole pixels: the rule in the header's last line and the grey body under it never share
         // a line of pixels, so the body cannot paint over the rule.
         height: Math.round(ScreenScale.w(56))
-        Text {
+        AppText {
             objectName: "newPackageGroupTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId("commodity_addCommodityGroup")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(17)
+            size: 17
             font.bold: true
             color: Theme.textPrimary
         }
@@ -89,12 +88,11 @@ FocusScope {
         color: filled ? Theme.brandBlue : Theme.white
         border.width: filled ? 0 : 1
         border.color: Theme.brandBlue
-        Text {
+        AppText {
             id: buttonText
             anchors.centerIn: parent
             text: button.label
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: button.filled ? Theme.white : Theme.brandBlue
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }

@@ -16,13 +16,12 @@ CustomFlexRowWidget {
     firstCellLeftPadding: ScreenScale.w(12)
     cellRightPadding: ScreenScale.w(12)
 
-    component CellText: Text {
+    component CellText: AppText {
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: line.header ? Theme.textSecondary : Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
     }
 
     cells: [
@@ -51,7 +50,7 @@ CustomFlexRowWidget {
         id: countCell
         Item {
             CellText { visible: line.header; text: qsTrId("commodity_numPice") }
-            TextField {
+            AppTextField {
                 id: countField
                 objectName: "packageFixedCount" + line.row
                 visible: !line.header
@@ -71,8 +70,7 @@ CustomFlexRowWidget {
                 }
                 onActiveFocusChanged: if (!activeFocus && !line.header) text = line.entry.count
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(13)
+                size: 13
                 background: Rectangle {
                     radius: ScreenScale.w(4)
                     border.width: 1

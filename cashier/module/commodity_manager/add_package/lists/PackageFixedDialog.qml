@@ -29,12 +29,11 @@ Column {
         width: parent.width
         height: ScreenScale.w(48)
         color: Theme.white
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("commodity_packageCommodity")
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
         AppIcon {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -92,15 +91,14 @@ Column {
                     }
                 }
             }
-            Text {
+            AppText {
                 objectName: "packageFixedTotal"
                 height: ScreenScale.w(40)
                 verticalAlignment: Text.AlignVCenter
                 // The total's label takes the number of fixed goods in its blank.
                 text: qsTrId("commodity_total").replace("%s", fixed.table.rows.length) + "     " + fixed.table.total
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(14)
+                size: AppText.Body
                 font.bold: true
             }
         }

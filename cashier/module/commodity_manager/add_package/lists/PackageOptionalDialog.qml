@@ -27,12 +27,11 @@ Column {
         width: parent.width
         height: ScreenScale.w(48)
         color: Theme.white
-        Text {
+        AppText {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTrId("commodity_packageOptional")
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
         AppIcon {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -71,13 +70,12 @@ Column {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: ScreenScale.w(8)
-                        Text {
+                        AppText {
                             objectName: "packageOptionalName" + card.index
                             anchors.verticalCenter: parent.verticalCenter
                             text: card.modelData.name
                             color: Theme.textPrimary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             font.bold: true
                         }
                         Rectangle {
@@ -86,15 +84,14 @@ Column {
                             height: ScreenScale.w(22)
                             radius: ScreenScale.w(4)
                             color: Theme.brandBlueTint
-                            Text {
+                            AppText {
                                 id: badge
                                 objectName: "packageOptionalBadge" + card.index
                                 anchors.centerIn: parent
                                 text: card.modelData.skuNum + qsTrId("commodity_select") + card.modelData.checkNum
                                       + (card.modelData.maxCheckNum !== undefined ? "~" + card.modelData.maxCheckNum : "")
                                 color: Theme.brandBlue
-                                font.family: Theme.fontFamily
-                                font.pixelSize: ScreenScale.w(12)
+                                size: AppText.Caption
                             }
                         }
                     }
@@ -125,19 +122,17 @@ Column {
                                 required property var modelData
                                 width: goodsColumn.width
                                 height: ScreenScale.w(34)
-                                Text {
+                                AppText {
                                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                                     text: parent.modelData.name
                                     color: Theme.textPrimary
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                 }
-                                Text {
+                                AppText {
                                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                     text: parent.modelData.price.length > 0 ? parent.modelData.price : qsTrId("commodity_notAddPrice")
                                     color: Theme.textSecondary
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(13)
+                                    size: 13
                                 }
                             }
                         }

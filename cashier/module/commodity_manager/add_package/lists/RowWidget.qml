@@ -17,18 +17,16 @@ Item {
     Row {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: parent.width / 3
-        Text {
+        AppText {
             visible: line.required
             text: "*"
             color: Theme.requiredRed
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
-        Text {
+        AppText {
             text: qsTrId(line.labelKey)
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
     }
     Item {

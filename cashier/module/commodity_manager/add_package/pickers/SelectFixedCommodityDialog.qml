@@ -32,15 +32,14 @@ FocusScope {
 
     Rectangle { anchors.fill: parent; radius: ScreenScale.w(10); color: Theme.white }
 
-    Text {
+    AppText {
         id: title
         objectName: "selectFixedTitle"
         anchors { left: parent.left; leftMargin: ScreenScale.w(24); top: parent.top }
         height: ScreenScale.w(60)
         verticalAlignment: Text.AlignVCenter
         text: qsTrId("commodity_selectCommodity")
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(18)
+        size: AppText.Title
         font.bold: true
         color: Theme.textPrimary
     }
@@ -77,14 +76,13 @@ FocusScope {
                     width: classList.width
                     height: ScreenScale.w(56)
                     color: modelData.shown ? Theme.brandBlueTint : Theme.fillLight
-                    Text {
+                    AppText {
                         objectName: "selectFixedGroupText" + classRow.index
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
                         text: classRow.modelData.name
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(15)
+                        size: 15
                         color: classRow.modelData.shown ? Theme.brandBlue : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCurIndex(classRow.index) }
@@ -97,13 +95,12 @@ FocusScope {
             anchors { top: parent.top; bottom: parent.bottom; left: classColumn.right; right: parent.right; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(24) }
             readonly property bool hasGoods: dialog.page.hasGoods === true
 
-            Text {
+            AppText {
                 objectName: "selectFixedNoGoods"
                 visible: !pane.hasGoods
                 anchors.centerIn: parent
                 text: qsTrId("commodity_noCommodity")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
 
@@ -112,23 +109,21 @@ FocusScope {
                 visible: pane.hasGoods
                 anchors { top: parent.top; left: parent.left; right: parent.right }
                 height: ScreenScale.w(52)
-                Text {
+                AppText {
                     objectName: "selectFixedHeader"
                     anchors { left: parent.left; right: selectAll.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                     text: dialog.page.header || ""
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     font.bold: true
                     color: Theme.textPrimary
                 }
-                Text {
+                AppText {
                     id: selectAll
                     objectName: "selectFixedSelectAll"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: dialog.page.selectAllKey ? qsTrId(dialog.page.selectAllKey) : ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(15)
+                    size: 15
                     color: Theme.brandBlue
                     MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialog.logic.selectedAll() }
                 }
@@ -168,22 +163,20 @@ FocusScope {
                     Column {
                         anchors { left: thumb.right; leftMargin: ScreenScale.w(14); right: mark.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                         spacing: ScreenScale.w(6)
-                        Text {
+                        AppText {
                             objectName: "selectFixedRowName" + goodsRow.index
                             width: parent.width
                             text: goodsRow.modelData.name
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(15)
+                            size: 15
                             color: Theme.textPrimary
                         }
-                        Text {
+                        AppText {
                             objectName: "selectFixedRowPrice" + goodsRow.index
                             width: parent.width
                             text: goodsRow.modelData.price
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(14)
+                            size: AppText.Body
                             color: Theme.dangerRed
                         }
                     }
@@ -220,11 +213,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.borderGrey
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: dialog.cancel() }
@@ -235,11 +227,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("determine")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

@@ -25,12 +25,11 @@ FocusScope {
         id: header
         width: parent.width
         height: ScreenScale.w(60)
-        Text {
+        AppText {
             objectName: "selectOptionalTitle"
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             text: qsTrId("commodity_packageGroup")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(18)
+            size: AppText.Title
             font.bold: true
             color: Theme.textPrimary
         }
@@ -45,13 +44,12 @@ FocusScope {
         id: body
         anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: buttons.top; margins: ScreenScale.w(24); topMargin: 0; bottomMargin: ScreenScale.w(16) }
 
-        Text {
+        AppText {
             objectName: "selectOptionalNoData"
             visible: dialog.logic ? dialog.logic.absent : false
             anchors.centerIn: parent
             text: qsTrId("commodity_noDataNewAddGroup")
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(15)
+            size: 15
             color: Theme.textSecondary
         }
 
@@ -89,14 +87,13 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         name: card.modelData.ticked ? "assets/images/check_icon.png" : "assets/images/no_check_icon.png"
                     }
-                    Text {
+                    AppText {
                         objectName: "selectOptionalCardName" + card.index
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, cardHead.width - badge.width - ScreenScale.w(60))
                         text: card.modelData.name
                         elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: ScreenScale.w(16)
+                        size: AppText.Emphasis
                         font.bold: true
                         color: Theme.textPrimary
                     }
@@ -107,13 +104,12 @@ FocusScope {
                         height: ScreenScale.w(24)
                         radius: ScreenScale.w(4)
                         color: Theme.brandBlueTint
-                        Text {
+                        AppText {
                             id: badgeText
                             objectName: "selectOptionalCardBadge" + card.index
                             anchors.centerIn: parent
                             text: card.modelData.skuNum + qsTrId("commodity_select") + card.modelData.checkNum
-                            font.family: Theme.fontFamily
-                            font.pixelSize: ScreenScale.w(13)
+                            size: 13
                             color: Theme.brandBlue
                         }
                     }
@@ -138,22 +134,20 @@ FocusScope {
                                 required property var modelData
                                 width: goodsColumn.width
                                 height: ScreenScale.w(30)
-                                Text {
+                                AppText {
                                     objectName: "selectOptionalGoods" + card.index + "_" + line.index
                                     anchors { left: parent.left; right: price.left; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                                     text: line.modelData.name
                                     elide: Text.ElideRight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(14)
+                                    size: AppText.Body
                                     color: Theme.textPrimary
                                 }
-                                Text {
+                                AppText {
                                     id: price
                                     objectName: "selectOptionalPrice" + card.index + "_" + line.index
                                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                     text: line.modelData.price !== "" ? line.modelData.price : qsTrId("commodity_notAddPrice")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: ScreenScale.w(14)
+                                    size: AppText.Body
                                     color: Theme.textSecondary
                                 }
                             }
@@ -177,11 +171,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.borderGrey
             color: Theme.white
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
@@ -192,11 +185,10 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             color: Theme.brandBlue
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(15)
+                size: 15
                 color: Theme.white
             }
             MouseArea {

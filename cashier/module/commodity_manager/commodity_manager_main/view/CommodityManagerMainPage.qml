@@ -46,11 +46,10 @@ Rectangle {
                     name: "assets/images/return_icon.png"
                     tint: Theme.white
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("vip_comeBack")
                     color: Theme.white
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * page.u
                     font.bold: true
                 }
@@ -60,12 +59,11 @@ Rectangle {
                 onClicked: Navigator.pop()
             }
         }
-        Text {
+        AppText {
             objectName: "commodityTitle"
             anchors.centerIn: parent
             text: qsTrId("commodity_manager")
             color: Theme.white
-            font.family: Theme.fontFamily
             font.pixelSize: 18 * page.u
             font.bold: true
         }
@@ -104,7 +102,7 @@ Rectangle {
                 width: page.classifyWidth - 24 * page.u
                 height: parent.height
                 spacing: 8 * page.u
-                Text {
+                AppText {
                     objectName: "classifyCaption"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - sortGroups.width - rule.width - addGroup.width - 3 * parent.spacing
@@ -112,7 +110,6 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     text: qsTrId("commodity_classification")
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * page.u
                     font.bold: true
                     maximumLineCount: 1
@@ -152,13 +149,12 @@ Rectangle {
                 x: page.classifyWidth + 16 * page.u
                 width: parent.width - x - 16 * page.u
                 height: parent.height
-                Text {
+                AppText {
                     objectName: "selectedGroupName"
                     anchors { left: parent.left; right: goodsButtons.left; rightMargin: 16 * page.u }
                     anchors.verticalCenter: parent.verticalCenter
                     text: page.logic ? page.logic.selectedGroupName : "--"
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
                     font.pixelSize: 16 * page.u
                     font.bold: true
                     elide: Text.ElideRight

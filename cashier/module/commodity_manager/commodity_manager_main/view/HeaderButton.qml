@@ -2,11 +2,10 @@ import QtQuick
 import Cashier.Kit
 
 // A text button of the page's header row.
-Text {
+AppText {
     id: button
     signal clicked()
     color: Theme.brandBlue
-    font.family: Theme.fontFamily
     font.pixelSize: 15 * ScreenScale.factor
     maximumLineCount: 1
     MouseArea {

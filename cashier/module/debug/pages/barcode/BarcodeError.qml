@@ -11,13 +11,12 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: Theme.white
     border.color: Theme.divider
-    Text {
+    AppText {
         id: label
         objectName: "barcodeErrorText"
         anchors.centerIn: parent
         text: card.message
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(16)
+        size: AppText.Emphasis
         color: Theme.errorRed
     }
 }

@@ -51,12 +51,12 @@ Item {
                         color: Theme.black
                     }
                 }
-                Text {
+                AppText {
                     id: text
                     objectName: "barcodeText"
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     text: view.conf.normalizedData
-                    font.family: Theme.monoFontFamily
+                    face: AppText.Mono
                     font.pixelSize: view.conf.fontSize
                     color: Theme.black
                 }

@@ -33,10 +33,9 @@ Row {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/debug_download_icon.png"
                 }
-                Text {
+                AppText {
                     text: modelData.label
-                    font.family: Theme.fontFamily
-                    font.pixelSize: ScreenScale.w(16)
+                    size: AppText.Emphasis
                     color: Theme.white
                 }
             }

@@ -30,13 +30,13 @@ DebugTestPage {
         anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: parent.bottom; topMargin: ScreenScale.w(12) }
         clip: true
         model: page.logic.lines
-        delegate: Text {
+        delegate: AppText {
             required property string modelData
             width: ListView.view.width
             text: modelData
             wrapMode: Text.WrapAnywhere
             color: Theme.textPrimary
-            font.family: Theme.monoFontFamily
+            face: AppText.Mono
             font.pointSize: 12
         }
     }

@@ -21,12 +21,11 @@ Rectangle {
     readonly property var tickets: ["客单", "预结单", "结账单", "自取单", "外卖顾客联", "外卖商家联", "制作单", "退菜单",
         "换桌单", "后厨总单", "营业概览单", "标签制作单", "标签退菜单", "优惠付款单", "外卖退单联", "收费消息打印单"]
 
-    component FieldLabel: Text {
+    component FieldLabel: AppText {
         height: ScreenScale.w(32)
         verticalAlignment: Text.AlignVCenter
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(13)
+        size: 13
     }
 
     Flow {
@@ -38,7 +37,7 @@ Rectangle {
             spacing: ScreenScale.w(4)
             height: ScreenScale.w(32)
             FieldLabel { text: "打印内容：" }
-            TextField {
+            AppTextField {
                 objectName: "operationContent"
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenScale.w(200)
@@ -46,8 +45,7 @@ Rectangle {
                 placeholderText: "请输入打印内容"
                 placeholderTextColor: Theme.textPlaceholder
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: ScreenScale.w(12)
+                size: AppText.Caption
                 background: Rectangle {
                     color: Theme.white
                     border.width: 1

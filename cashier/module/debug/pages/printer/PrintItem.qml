@@ -38,21 +38,19 @@ Rectangle {
             verticalCenter: parent.verticalCenter
         }
         spacing: ScreenScale.w(4)
-        Text {
+        AppText {
             objectName: "printItemTitle"
             width: parent.width
             text: item.title
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
         }
-        Text {
+        AppText {
             objectName: "printItemSubtitle"
             width: parent.width
             text: item.subtitle
             color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(9)
+            size: 9
         }
     }
     Rectangle {
@@ -63,13 +61,12 @@ Rectangle {
         implicitHeight: ScreenScale.w(26)
         radius: ScreenScale.w(4)
         color: Theme.brandBlue
-        Text {
+        AppText {
             id: printLabel
             anchors.centerIn: parent
             text: "打印"
             color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(11)
+            size: 11
         }
         TapHandler { onTapped: item.printTapped() }
     }

@@ -13,13 +13,12 @@ Rectangle {
     color: Theme.white
     radius: ScreenScale.w(4)
 
-    Text {
+    AppText {
         id: heading
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(8) }
         text: column.title
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: ScreenScale.w(14)
+        size: AppText.Body
         font.bold: true
     }
     ListView {

@@ -19,7 +19,7 @@ DebugTestPage {
         anchors.fill: parent
         onScanned: (text) => page.result = text
 
-        Text {
+        AppText {
             objectName: "scanResult"
             anchors.centerIn: parent
             width: parent.width
@@ -27,8 +27,7 @@ DebugTestPage {
             wrapMode: Text.WrapAnywhere
             text: page.result
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(20)
+            size: AppText.Amount
         }
     }
 }

@@ -18,12 +18,11 @@ DebugTestPage {
             height: 200
             text: Widget2imgSettings.qrUrl
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Widget2imgSettings.qrUrl
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: ScreenScale.w(14)
+            size: AppText.Body
         }
     }
 }

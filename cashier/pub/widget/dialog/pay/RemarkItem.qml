@@ -18,13 +18,13 @@ Rectangle {
     border.width: 1
     border.color: selected ? Theme.brandBlue : Theme.borderLight
 
-    Text {
+    AppText {
         id: label
         objectName: "remarkItemTitle"
         anchors.centerIn: parent
         text: chip.title
-        font.family: Theme.designFontFamilies
-        font.pixelSize: ScreenScale.w(12)
+        face: AppText.Design
+        size: AppText.Caption
         font.bold: chip.selected
         color: chip.selected ? Theme.brandBlue : Theme.textHint
     }

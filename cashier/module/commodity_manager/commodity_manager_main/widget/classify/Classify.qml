@@ -40,13 +40,12 @@ Rectangle {
                 height: parent.height
                 color: Theme.brandBlue
             }
-            Text {
+            AppText {
                 objectName: "classifyName"
                 anchors { left: parent.left; leftMargin: 16 * column.u; right: more.left; rightMargin: 4 * column.u
                           verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
                 color: row.modelData.selected ? Theme.brandBlue : Theme.textPrimary
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * column.u
                 font.bold: row.modelData.selected
                 elide: Text.ElideRight
@@ -92,12 +91,11 @@ Rectangle {
         // Menu leaves the menu sized for no rows.
         Instantiator {
             model: column.popupItems
-            delegate: MenuItem {
+            delegate: AppMenuItem {
                 required property var modelData
                 objectName: "classifyPopupItem_" + modelData.value
                 text: modelData.text
                 height: modelData.height * column.u
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * column.u
                 leftPadding: 16 * column.u
                 onTriggered: if (column.logic) column.logic.selectedPopupMenu(modelData.value, column.popupRow)

@@ -40,12 +40,11 @@ Rectangle {
         Column {
             anchors { left: pictureFrame.right; leftMargin: 8 * tileView.u; right: parent.right; top: parent.top }
             spacing: 4 * tileView.u
-            Text {
+            AppText {
                 objectName: "goodsName"
                 width: parent.width
                 text: tileView.tile.name
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
                 font.pixelSize: 15 * tileView.u
                 font.bold: true
                 elide: Text.ElideRight
@@ -73,12 +72,11 @@ Rectangle {
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "goodsPrice"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             text: tileView.tile.priceLine
             color: Theme.priceRed
-            font.family: Theme.fontFamily
             font.pixelSize: 15 * tileView.u
             font.bold: true
             elide: Text.ElideRight

@@ -11,12 +11,11 @@ Rectangle {
     height: on ? label.implicitHeight + 2 * ScreenScale.factor : 0
     radius: 2 * ScreenScale.factor
     color: Theme.brandBlueTint
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: badge.text
         color: Theme.brandBlue
-        font.family: Theme.fontFamily
         font.pixelSize: 11 * ScreenScale.factor
     }
 }

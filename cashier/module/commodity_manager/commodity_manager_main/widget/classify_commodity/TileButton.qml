@@ -10,7 +10,7 @@ Rectangle {
     height: parent ? parent.height : 0
     radius: 4 * ScreenScale.factor
     color: fill
-    Text {
+    AppText {
         anchors.fill: parent
         anchors.leftMargin: 2 * ScreenScale.factor
         anchors.rightMargin: 2 * ScreenScale.factor
@@ -18,7 +18,6 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         text: button.text
         color: Theme.white
-        font.family: Theme.fontFamily
         font.pixelSize: 12 * ScreenScale.factor
         elide: Text.ElideRight
         maximumLineCount: 1
