@@ -125,7 +125,7 @@ Item {
                 x: -host.x
                 width: host.x
                 height: parent.height
-                color: Theme.pageBackground
+                color: Theme.surfacePage
             }
             // The main window is transparent: a page is laid on this fill so that no part of the
             // screen shows what lies behind the window, whatever the page leaves unpainted.
@@ -133,7 +133,7 @@ Item {
                 objectName: "pageBackground"
                 anchors.fill: parent
                 visible: !host.dialog
-                color: Theme.pageBackground
+                color: Theme.surfacePage
             }
             Loader {
                 id: loader

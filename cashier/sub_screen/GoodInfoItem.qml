@@ -13,7 +13,7 @@ Rectangle {
     property real pad: 0
     readonly property real gap: 4 * u
     readonly property bool chinese: Qt.uiLanguage.startsWith("zh")
-    color: row.selected ? Theme.listRowSelectedFill : Theme.transparent
+    color: row.selected ? Theme.selectedRowLight : Theme.transparent
     implicitHeight: lines.implicitHeight + 2 * gap
 
     Column {
@@ -34,7 +34,7 @@ Rectangle {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: Theme.optionOrange
+                    color: Theme.warningAmber
                     Text { anchors.centerIn: parent; text: qsTrId("packIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallestTextSize; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
                 Text {
@@ -55,7 +55,7 @@ Rectangle {
                     height: item.sizes.badgeBox * item.u
                     anchors.verticalCenter: parent.verticalCenter
                     radius: 2 * item.u
-                    color: Theme.priceRed
+                    color: Theme.negativeCoral
                     Text { anchors.centerIn: parent; text: qsTrId("giftIcon"); color: Theme.white; font.pixelSize: item.sizes.badge * item.u; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallestTextSize; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 }
             }

@@ -22,7 +22,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: bar.subState.vipName
         elide: Text.ElideRight
-        color: Theme.vipBrown
+        color: Theme.tagGoldInk
         font.pixelSize: bar.textSize * bar.u
     }
     Text {
@@ -32,7 +32,7 @@ Item {
         anchors.rightMargin: bar.textSize * bar.u * 0.6
         anchors.verticalCenter: parent.verticalCenter
         text: bar.subState.vipLevel
-        color: Theme.vipBrown
+        color: Theme.tagGoldInk
         font.pixelSize: bar.textSize * bar.u
     }
 }

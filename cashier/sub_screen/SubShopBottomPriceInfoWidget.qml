@@ -29,7 +29,7 @@ Column {
                 text: modelData.label
                 elide: Text.ElideRight
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? Theme.dueRed : Theme.textPrimary
+                color: modelData.due ? Theme.negativeDeep : Theme.textPrimary
             }
             Text {
                 id: amount
@@ -38,7 +38,7 @@ Column {
                 text: modelData.amount
                 font.bold: true
                 font.pixelSize: summary.textSize * summary.u
-                color: modelData.due ? Theme.dueRed : Theme.textPrimary
+                color: modelData.due ? Theme.negativeDeep : Theme.textPrimary
             }
         }
     }

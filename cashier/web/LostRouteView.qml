@@ -18,7 +18,7 @@ Item {
         objectName: "lostRouteBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
-        color: Theme.routeBlue
+        color: Theme.accentMuted
         Text {
             objectName: "lostRouteTitle"
             anchors.centerIn: parent

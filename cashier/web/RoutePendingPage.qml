@@ -8,7 +8,7 @@ Rectangle {
     id: page
     objectName: "routePendingPage"
     property string routeTitle: ""
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     focus: true
     Keys.onEscapePressed: Navigator.pop()
@@ -22,7 +22,7 @@ Rectangle {
         objectName: "routePendingBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Item {
             objectName: "routePendingBack"
             height: parent.height

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -32,6 +33,44 @@ QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
     while (it.hasNext())
         names.insert(it.next().captured(1));
     return names;
+}
+
+// The families a colour of the theme belongs to: the first word of its name.
+const QStringList &themeRoleFamilies()
+{
+    static const QStringList families{
+        QStringLiteral("white"),    QStringLiteral("black"),    QStringLiteral("transparent"), QStringLiteral("surface"),
+        QStringLiteral("text"),     QStringLiteral("border"),   QStringLiteral("divider"),     QStringLiteral("accent"),
+        QStringLiteral("selected"), QStringLiteral("positive"), QStringLiteral("negative"),    QStringLiteral("warning"),
+        QStringLiteral("disabled"), QStringLiteral("tag")};
+    return families;
+}
+
+// The colour rows of the theme that are no role, as "<name>: …": a name outside the families
+// (named after a feature, as "orderStatusPaidText"), or a value another row already has (two rows of
+// one value drift apart).
+QStringList themeRowsThatAreNoRole(const QString &themeHeader)
+{
+    QFile file(themeHeader);
+    if (!file.open(QIODevice::ReadOnly))
+        return {themeHeader + QStringLiteral(": cannot be read")};
+    const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),\s*([^)]*)\))"), QRegularExpression::MultilineOption);
+    const QRegularExpression family(QStringLiteral("^(%1)(?![a-z])").arg(themeRoleFamilies().join(u'|')));
+    QHash<QString, QString> roleOfValue;
+    QStringList out;
+    for (QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        const QString value = m.captured(2).simplified();
+        if (!family.match(name).hasMatch())
+            out << name + QStringLiteral(": no role family");
+        const auto same = roleOfValue.constFind(value);
+        if (same != roleOfValue.constEnd())
+            out << name + QStringLiteral(": the value of ") + *same;
+        else
+            roleOfValue.insert(value, name);
+    }
+    return out;
 }
 
 // `line` without its comments; `inBlock` carries a /* … */ comment over lines.
@@ -215,11 +254,35 @@ TEST(ThemeLiterals, NoViewWritesAColourOrFontFamilyOfItsOwn)
     QString error;
     const QSet<QString> names = themeNamesOf(root + QStringLiteral("/cashier/pub/res/theme.h"), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("brandBlue")));
+    EXPECT_TRUE(names.contains(QStringLiteral("accent")));
     const QStringList found = themeLiteralsOutsideTheTheme(root, names);
     EXPECT_TRUE(found.isEmpty()) << "colours and font families belong in the theme (cashier/pub/res/theme.h, "
                                     "read as Theme.<name>):\n"
                                  << found.join(u'\n').toStdString();
+}
+
+// Every colour of the theme is a role of one family, and each value has one role.
+TEST(ThemeLiterals, TheThemeHoldsRolesOnly)
+{
+    const QStringList found = themeRowsThatAreNoRole(themeCheckProjectRoot() + QStringLiteral("/cashier/pub/res/theme.h"));
+    EXPECT_TRUE(found.isEmpty()) << "the theme's colours are roles (a family, then the shade), one a value:\n"
+                                 << found.join(u'\n').toStdString();
+}
+
+TEST(ThemeLiterals, ThePlantedRowsThatAreNoRoleAreNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString theme = dir.path() + QStringLiteral("/theme.h");
+    writeThemeCheckFile(theme, "#define CASHIER_THEME_COLOURS(X) \\\n    X(accent, 0xFF1678F2) \\\n"
+                               "    X(accentTint, 0xFFE8F2FF) \\\n    X(orderStatusPaidText, 0xFF05CDAA) \\\n"
+                               "    X(textual, 0xFF333333) \\\n    X(printHeader, 0xFF1678F2)\n"
+                               "#define CASHIER_THEME_FRACTIONAL_COLOURS(X) \\\n    X(white70, 1, 1, 1, 0.7) \\\n"
+                               "    X(whiteSeventy, 1,  1, 1, 0.7)\n");
+    EXPECT_EQ(themeRowsThatAreNoRole(theme),
+              (QStringList{QStringLiteral("orderStatusPaidText: no role family"), QStringLiteral("textual: no role family"),
+                           QStringLiteral("printHeader: no role family"), QStringLiteral("printHeader: the value of accent"),
+                           QStringLiteral("whiteSeventy: the value of white70")}));
 }
 
 // The check itself, on a small tree of its own: every kind of literal is named with its file and

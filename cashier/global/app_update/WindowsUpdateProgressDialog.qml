@@ -43,7 +43,7 @@ Rectangle {
                 width: parent.width * (dialog.controller ? dialog.controller.progress : 0)
                 height: parent.height
                 radius: parent.radius
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         AppText {

@@ -38,7 +38,7 @@ Item {
             visible: row.required
             text: "*"
             size: AppText.Body
-            color: Theme.errorRed
+            color: Theme.negativeSoft
         }
     }
     Rectangle {
@@ -46,9 +46,9 @@ Item {
         width: row.width - x
         height: parent.height
         radius: ScreenScale.w(4)
-        color: row.enabled ? Theme.white : Theme.fillDisabled
+        color: row.enabled ? Theme.white : Theme.disabledFill
         border.width: 1
-        border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
+        border.color: input.activeFocus ? Theme.accentBright : Theme.borderLight
         AppTextInput {
             id: input
             objectName: row.objectName + "Input"

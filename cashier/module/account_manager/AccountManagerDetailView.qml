@@ -28,7 +28,7 @@ Rectangle {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: searchInput.activeFocus ? Theme.brandBlue : Theme.borderLight
+                border.color: searchInput.activeFocus ? Theme.accent : Theme.borderLight
                 color: Theme.white
                 AppTextInput {
                     id: searchInput
@@ -145,7 +145,7 @@ Rectangle {
             objectName: "accountOrdersHeader"
             width: parent.width
             header: true
-            color: Theme.fillGrey
+            color: Theme.surfaceGrey
             weights: view.weights
             fontSize: view.fontSize
             cellPadding: view.cellPadding
@@ -173,7 +173,7 @@ Rectangle {
                     required property var modelData
                     objectName: "accountOrdersBill_" + index
                     width: rows.width
-                    color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                    color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     weights: view.weights
                     fontSize: view.fontSize
                     cellPadding: view.cellPadding

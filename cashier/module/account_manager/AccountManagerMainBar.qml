@@ -46,14 +46,14 @@ Rectangle {
                     text: qsTrId(tabItem.modelData)
                     size: AppText.Title
                     font.bold: tabItem.chosen
-                    color: tabItem.chosen ? Theme.brandBlue : Theme.textPrimary
+                    color: tabItem.chosen ? Theme.accent : Theme.textPrimary
                 }
                 Rectangle {
                     visible: tabItem.chosen
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     width: tabText.implicitWidth
                     height: ScreenScale.w(3)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent

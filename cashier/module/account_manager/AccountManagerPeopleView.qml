@@ -27,7 +27,7 @@ Rectangle {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: searchInput.activeFocus ? Theme.brandBlue : Theme.borderLight
+                border.color: searchInput.activeFocus ? Theme.accent : Theme.borderLight
                 color: Theme.white
                 AppTextInput {
                     id: searchInput
@@ -107,7 +107,7 @@ Rectangle {
                 objectName: "accountHeader"
                 width: parent.width
                 header: true
-                color: Theme.fillGrey
+                color: Theme.surfaceGrey
                 weights: view.weights
                 texts: [qsTrId("account_debtor"), qsTrId("phoneNumber"), qsTrId("debt_amount"),
                         qsTrId("has_debt_amount"), qsTrId("available_debt_amount"), qsTrId("operate")]
@@ -132,7 +132,7 @@ Rectangle {
                         required property var modelData
                         objectName: "accountRow_" + index
                         width: rows.width
-                        color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                        color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                         weights: view.weights
                         actionsCell: 5
                         texts: [modelData.userName, modelData.mobile, modelData.creditLimit,

@@ -21,7 +21,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     // A tap beside the controls puts the keyboard away.
     MouseArea {

@@ -64,7 +64,7 @@ Rectangle {
                   leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(20) }
         height: ScreenScale.w(110)
         radius: ScreenScale.w(8)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         Column {
             anchors { left: parent.left; leftMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
             width: parent.width * 0.3
@@ -177,7 +177,7 @@ Rectangle {
             objectName: "accountDetailHeader"
             width: parent.width
             header: true
-            color: Theme.fillGrey
+            color: Theme.surfaceGrey
             weights: view.weights
             fontSize: view.fontSize
             cellPadding: view.cellPadding
@@ -220,7 +220,7 @@ Rectangle {
                     required property var modelData
                     objectName: "accountDetailBill_" + index
                     width: rows.width
-                    color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                    color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     weights: view.weights
                     fontSize: view.fontSize
                     cellPadding: view.cellPadding

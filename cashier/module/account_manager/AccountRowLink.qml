@@ -8,7 +8,7 @@ AppText {
     signal tapped()
     text: qsTrId(key)
     size: AppText.Body
-    color: Theme.brandBlue
+    color: Theme.accent
     MouseArea {
         anchors.fill: parent
         anchors.margins: -ScreenScale.w(6)

@@ -106,9 +106,9 @@ Item {
                     width: ScreenScale.w(18)
                     height: width
                     radius: ScreenScale.w(3)
-                    color: checked ? Theme.brandBlue : Theme.white
+                    color: checked ? Theme.accent : Theme.white
                     border.width: 1
-                    border.color: checked ? Theme.brandBlue : Theme.borderGrey
+                    border.color: checked ? Theme.accent : Theme.borderGrey
                     AppText {
                         anchors.centerIn: parent
                         visible: parent.checked

@@ -32,7 +32,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "*"
             size: AppText.Body
-            color: Theme.errorRed
+            color: Theme.negativeSoft
         }
     }
     AreaSelectViewNew {
@@ -52,7 +52,7 @@ Item {
                 width: ScreenScale.w(86)
                 height: parent.height
                 radius: ScreenScale.w(4)
-                color: view.enabled ? Theme.white : Theme.fillDisabled
+                color: view.enabled ? Theme.white : Theme.disabledFill
                 border.width: 1
                 border.color: Theme.borderLight
                 Row {
@@ -74,9 +74,9 @@ Item {
                 width: parent.width - x
                 height: parent.height
                 radius: ScreenScale.w(4)
-                color: view.enabled ? Theme.white : Theme.fillDisabled
+                color: view.enabled ? Theme.white : Theme.disabledFill
                 border.width: 1
-                border.color: numberInput.activeFocus ? Theme.accentBlue : Theme.borderLight
+                border.color: numberInput.activeFocus ? Theme.accentBright : Theme.borderLight
                 AppTextInput {
                     id: numberInput
                     objectName: view.objectName + "Input"

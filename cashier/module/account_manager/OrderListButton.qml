@@ -22,7 +22,7 @@ Item {
         text: button.label
         elide: Text.ElideRight
         font.pixelSize: ScreenScale.w(button.fontSize)
-        color: button.many ? Theme.brandBlue : Theme.textPrimary
+        color: button.many ? Theme.accent : Theme.textPrimary
     }
     MouseArea {
         anchors.fill: parent

@@ -64,7 +64,7 @@ Item {
             objectName: "repayHeader"
             width: parent.width
             header: true
-            color: Theme.fillGrey
+            color: Theme.surfaceGrey
             weights: view.weights
             fontSize: view.fontSize
             cellPadding: view.cellPadding
@@ -102,7 +102,7 @@ Item {
                     required property var modelData
                     objectName: "repayBill_" + index
                     width: rows.width
-                    color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                    color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     weights: view.weights
                     fontSize: view.fontSize
                     cellPadding: view.cellPadding

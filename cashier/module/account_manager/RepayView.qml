@@ -33,7 +33,7 @@ Column {
             radius: ScreenScale.w(4)
             border.width: 1
             border.color: Theme.borderLight
-            color: Theme.fillLight
+            color: Theme.surfaceLight
         }
     }
     component Amount: AppText {
@@ -101,7 +101,7 @@ Column {
         spacing: ScreenScale.w(16)
         Box {
             label: qsTrId("real_repayment_amount")
-            Amount { objectName: "repayToPay"; text: view.logic ? view.logic.repayText : ""; color: Theme.priceRed }
+            Amount { objectName: "repayToPay"; text: view.logic ? view.logic.repayText : ""; color: Theme.negativeCoral }
         }
         Box {
             label: qsTrId("repayment_type")

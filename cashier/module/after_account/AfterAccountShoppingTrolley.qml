@@ -86,7 +86,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
                 font.pixelSize: 13 * panel.s
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
     }
@@ -125,7 +125,7 @@ Rectangle {
                     text: panel.cart ? panel.cart.totalGoodsAmountText : ""
                     font.pixelSize: 17 * panel.s
                     font.bold: true
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
                 // Keeps its place when the two amounts are equal, invisible.
                 AppText {
@@ -146,8 +146,8 @@ Rectangle {
                 objectName: "checkoutAddDish"
                 width: parent.width / 2
                 height: parent.height
-                color: Theme.brandBlueTint
-                border.color: Theme.brandBlue
+                color: Theme.accentTint
+                border.color: Theme.accent
                 // A caption too long for one line takes a second one (the button has room for two).
                 AppText {
                     anchors.centerIn: parent
@@ -157,7 +157,7 @@ Rectangle {
                     lineHeight: 0.9
                     text: qsTrId("addDish")
                     font.pixelSize: 15 * panel.s
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -168,7 +168,7 @@ Rectangle {
                 objectName: "checkoutPrintStatement"
                 width: parent.width / 2
                 height: parent.height
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s

@@ -72,7 +72,7 @@ Item {
         height: ScreenScale.w(14)
         width: Math.max(height, badgeText.implicitWidth + ScreenScale.w(6))
         radius: height / 2
-        color: Theme.alertRed
+        color: Theme.negativeVivid
         Text {
             id: badgeText
             objectName: "appBarButtonBadgeText"

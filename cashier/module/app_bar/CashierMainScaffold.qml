@@ -24,7 +24,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
 
     Loader {

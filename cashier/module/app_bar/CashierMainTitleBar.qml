@@ -20,7 +20,7 @@ Rectangle {
     property CashierMainTitleBarLogic logic: CashierMainTitleBarLogic {}
 
     implicitHeight: ScreenScale.w(56)
-    color: Theme.titleBarBlue
+    color: Theme.accentDeep
 
     readonly property real _share: width / (180 + 320 + 516)
 
@@ -93,7 +93,7 @@ Rectangle {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
                 text: bar.logic.clockText
-                color: Theme.titleBarSearchFill
+                color: Theme.selectedMuted
                 font.pixelSize: ScreenScale.w(10)
             }
         }
@@ -161,7 +161,7 @@ Rectangle {
                 anchors.fill: parent
                 name: "assets/images/title_bar_wifi_icon.png"
                 size: 24
-                tint: bar.logic.networkHealth === 0 ? Theme.alertRed : Theme.white
+                tint: bar.logic.networkHealth === 0 ? Theme.negativeVivid : Theme.white
             }
             Rectangle {
                 objectName: "titleBarHealthWarning"
@@ -175,7 +175,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: "!"
-                    color: Theme.alertRed
+                    color: Theme.negativeVivid
                     font.bold: true
                     font.pixelSize: ScreenScale.w(8)
                 }
@@ -188,7 +188,7 @@ Rectangle {
                 width: ScreenScale.w(6)
                 height: width
                 radius: width / 2
-                color: Theme.alertRed
+                color: Theme.negativeVivid
             }
         }
     }

@@ -52,13 +52,13 @@ Item {
             width: parent.width
             height: ScreenScale.w(8)
             radius: height / 2
-            color: Theme.progressTrack
+            color: Theme.surfaceTrack
             Rectangle {
                 objectName: "progressDialogBarFill"
                 width: parent.width * (root.logic ? root.logic.progress : 0)
                 height: parent.height
                 radius: height / 2
-                color: Theme.titleBarBlue
+                color: Theme.accentDeep
             }
         }
         Text {

@@ -41,7 +41,7 @@ Item {
         x: listView.width
         width: tab.width * tab.shares[1] / tab.shareSum
         height: tab.height
-        color: Theme.callListDivider
+        color: Theme.borderCool
     }
     CallFoodPickUpNumberSearch {
         objectName: tab.history ? "callFoodPickUpHistoryNumberSearch" : "callFoodPickUpNumberSearch"

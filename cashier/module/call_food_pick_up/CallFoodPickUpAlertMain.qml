@@ -35,7 +35,7 @@ Rectangle {
         width: ScreenScale.w(689)
         height: ScreenScale.w(450)
         radius: ScreenScale.w(6)
-        color: Theme.callPanelBackground
+        color: Theme.surfacePanel
         clip: true
 
         CallFoodPickUpAlertMainBar {

@@ -27,7 +27,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: Math.max(1, ScreenScale.w(1))
-        color: Theme.callListDivider
+        color: Theme.borderCool
     }
 
     Flickable {
@@ -60,7 +60,7 @@ Rectangle {
                         text: qsTrId(tab.modelData)
                         size: AppText.Emphasis
                         font.bold: true
-                        color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
+                        color: tab.chosen ? Theme.accent : Theme.textPrimary
                     }
                     Rectangle {
                         visible: tab.chosen
@@ -69,7 +69,7 @@ Rectangle {
                         width: label.implicitWidth
                         height: ScreenScale.w(3)
                         radius: height / 2
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     TapHandler {
                         onTapped: {

@@ -36,7 +36,7 @@ Rectangle {
                                                      : Math.max(inner * cellShares[3] / shareSum, buttonsWidth, buttons.implicitWidth)
     readonly property real goodsWidth: Math.max(0, inner - firstWidth - thirdWidth - fourthWidth)
 
-    color: Theme.fillLight
+    color: Theme.surfaceLight
     radius: 8 * row.u
     implicitHeight: Math.max(first.implicitHeight, goods.implicitHeight, buttons.implicitHeight) + 2 * 14 * row.u
 
@@ -114,7 +114,7 @@ Rectangle {
             width: Math.max(68 * row.u, callLabel.implicitWidth + 20 * row.u, row.stackButtons ? row.buttonsWidth : 0)
             height: 34 * row.u
             radius: 4 * row.u
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: callLabel
                 anchors.centerIn: parent

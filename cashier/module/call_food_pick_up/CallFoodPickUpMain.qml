@@ -10,7 +10,7 @@ import Cashier.CallFoodPickUp
 Rectangle {
     id: root
     objectName: "callFoodPickUpMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     readonly property CallFoodPickUpMainLogic mainLogic: Controllers.find("CallFoodPickUpMainLogic")
     readonly property CallFoodPickUpTabController tabs: mainLogic ? mainLogic.getTabController() : null

@@ -9,7 +9,7 @@ import Cashier.CallFoodPickUp
 Rectangle {
     id: bar
     objectName: "callFoodPickUpMainBar"
-    color: Theme.brandBlue
+    color: Theme.accent
 
     required property CallFoodPickUpTabController tabs
     property string shopLogo: ""
@@ -55,7 +55,7 @@ Rectangle {
                     text: qsTrId(tab.modelData)
                     size: AppText.Title
                     font.bold: true
-                    color: tab.chosen ? Theme.white : Theme.lightBlue
+                    color: tab.chosen ? Theme.white : Theme.accentLight
                 }
                 Rectangle {
                     visible: tab.chosen

@@ -18,7 +18,7 @@ Item {
         id: header
         width: parent.width
         height: ScreenScale.w(52)
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
         radius: ScreenScale.w(8)
         Rectangle {
             anchors.left: parent.left
@@ -62,13 +62,13 @@ Item {
                 radius: ScreenScale.w(4)
                 color: Theme.white
                 border.width: Math.max(1, ScreenScale.w(1))
-                border.color: tile.modelData.chosen ? Theme.brandBlue : Theme.borderLight
+                border.color: tile.modelData.chosen ? Theme.accent : Theme.borderLight
                 AppText {
                     id: label
                     anchors.centerIn: parent
                     text: tile.modelData.title
                     size: AppText.Body
-                    color: tile.modelData.chosen ? Theme.brandBlue : Theme.textPrimary
+                    color: tile.modelData.chosen ? Theme.accent : Theme.textPrimary
                 }
                 AppIcon {
                     anchors.right: parent.right
@@ -113,7 +113,7 @@ Item {
             width: Math.max(ScreenScale.w(100), confirmLabel.implicitWidth + ScreenScale.w(32))
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: confirmLabel
                 anchors.centerIn: parent

@@ -163,7 +163,7 @@ Rectangle {
             width: Math.max(ScreenScale.w(120), saveLabel.implicitWidth + ScreenScale.w(32))
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            color: page.logic && page.logic.saving ? Theme.brandBlueDimmed : Theme.brandBlue
+            color: page.logic && page.logic.saving ? Theme.accentDimmed : Theme.accent
             AppText {
                 id: saveLabel
                 anchors.centerIn: parent

@@ -22,7 +22,7 @@ Item {
         id: header
         width: parent.width
         height: ScreenScale.w(52)
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
         radius: ScreenScale.w(8)
         Rectangle {
             anchors.left: parent.left
@@ -143,7 +143,7 @@ Item {
             width: Math.max(ScreenScale.w(100), confirmLabel.implicitWidth + ScreenScale.w(32))
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: confirmLabel
                 anchors.centerIn: parent

@@ -9,7 +9,7 @@ Rectangle {
     signal tapped()
 
     radius: ScreenScale.w(4)
-    color: key.label === "" ? Theme.fillGrey : Theme.white
+    color: key.label === "" ? Theme.surfaceGrey : Theme.white
     border.color: Theme.borderLight
     border.width: 1
     AppText {

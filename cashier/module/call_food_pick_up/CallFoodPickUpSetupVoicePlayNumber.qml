@@ -67,7 +67,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData)
                         size: AppText.Body
-                        color: parent.index === selector.selectedIndex ? Theme.brandBlue : Theme.textPrimary
+                        color: parent.index === selector.selectedIndex ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea {
                         anchors.fill: parent

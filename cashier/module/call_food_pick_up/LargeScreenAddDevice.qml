@@ -17,7 +17,7 @@ LargeScreenDialogFrame {
         id: hint
         width: parent.width
         height: ScreenScale.w(34)
-        color: Theme.tipFillOrange
+        color: Theme.warningTintStrong
         AppText {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("large_screen_add_device_tips")
@@ -78,7 +78,7 @@ LargeScreenDialogFrame {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: row.modelData.connected ? qsTrId("large_screen_disconnect") : qsTrId("large_screen_connect")
                 size: AppText.Body
-                color: row.modelData.connected ? Theme.errorRed : Theme.brandBlue
+                color: row.modelData.connected ? Theme.negativeSoft : Theme.accent
                 TapHandler { onTapped: dialog.logic.rowAction(row.index) }
             }
             Rectangle {
@@ -100,7 +100,7 @@ LargeScreenDialogFrame {
             objectName: "largeScreenViaIpLink"
             text: qsTrId("large_screen_add_device_via_ip")
             size: 13
-            color: Theme.brandBlue
+            color: Theme.accent
             TapHandler { onTapped: dialog.logic.openViaIp() }
         }
     }

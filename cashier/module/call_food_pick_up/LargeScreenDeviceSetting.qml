@@ -21,7 +21,7 @@ LargeScreenDialogFrame {
         }
         height: ScreenScale.w(84)
         radius: ScreenScale.w(8)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         Row {
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
             spacing: ScreenScale.w(14)
@@ -71,7 +71,7 @@ LargeScreenDialogFrame {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: dialog.connected ? qsTrId("large_screen_disconnect") : qsTrId("large_screen_re_connect")
             size: AppText.Body
-            color: dialog.connected ? Theme.errorRed : Theme.brandBlue
+            color: dialog.connected ? Theme.negativeSoft : Theme.accent
             TapHandler { onTapped: dialog.logic.stateAction() }
         }
         Rectangle {

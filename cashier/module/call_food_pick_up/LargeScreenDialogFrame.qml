@@ -27,7 +27,7 @@ Rectangle {
         width: parent.width - 2 * frame.border.width
         height: ScreenScale.w(48)
         radius: frame.radius - frame.border.width
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.radius

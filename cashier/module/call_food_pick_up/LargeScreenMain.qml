@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
 
     GridView {
@@ -59,7 +59,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTrId("large_screen_add_device")
                         size: AppText.Emphasis
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                 }
                 TapHandler {
@@ -77,7 +77,7 @@ Item {
                     width: badgeText.implicitWidth + ScreenScale.w(20)
                     height: ScreenScale.w(28)
                     radius: ScreenScale.w(10)
-                    color: connected ? Theme.brandBlue : Theme.errorRed
+                    color: connected ? Theme.accent : Theme.negativeSoft
                     Rectangle {
                         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
                         width: parent.radius
@@ -143,7 +143,7 @@ Item {
                     anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(16) }
                     text: qsTrId("large_screen_connect_setting")
                     size: AppText.Body
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     TapHandler { onTapped: page.logic.connectSetting(cell.index) }
                 }
             }

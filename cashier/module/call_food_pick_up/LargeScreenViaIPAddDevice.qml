@@ -31,7 +31,7 @@ LargeScreenDialogFrame {
         }
         height: ScreenScale.w(48)
         radius: ScreenScale.w(6)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         AppText {
             id: label
             anchors { left: parent.left; leftMargin: ScreenScale.w(14); verticalCenter: parent.verticalCenter }
@@ -67,7 +67,7 @@ LargeScreenDialogFrame {
             visible: dialog.logic ? dialog.logic.ipText.length > 0 : false
             text: qsTrId("large_screen_connect")
             size: AppText.Body
-            color: Theme.brandBlue
+            color: Theme.accent
             TapHandler { onTapped: dialog.logic.connectTapped() }
         }
     }

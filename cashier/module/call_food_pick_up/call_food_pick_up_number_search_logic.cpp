@@ -50,7 +50,7 @@ CallFoodPickUpListViewLogic *CallFoodPickUpNumberSearchLogic::_list() const
 
 QColor CallFoodPickUpNumberSearchLogic::callButtonColor() const
 {
-    return _inputNumber.isEmpty() ? Theme::borderMedium() : Theme::brandBlue();
+    return _inputNumber.isEmpty() ? Theme::borderMedium() : Theme::accent();
 }
 
 bool CallFoodPickUpNumberSearchLogic::searchPending() const { return _searchWorker && _searchWorker->isActive(); }

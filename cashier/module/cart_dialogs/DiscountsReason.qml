@@ -22,7 +22,7 @@ Column {
 
     Row {
         spacing: ScreenScale.w(2)
-        Text { text: "*"; color: Theme.errorRed; font.pixelSize: ScreenScale.w(14) }
+        Text { text: "*"; color: Theme.negativeSoft; font.pixelSize: ScreenScale.w(14) }
         Text {
             objectName: "discountsReasonTitle"
             text: root.title
@@ -53,14 +53,14 @@ Column {
         width: root._isPreset ? root.width * 164 / 261 : root.width
         height: ScreenScale.w(36)
         radius: ScreenScale.w(4)
-        color: root._isPreset ? Theme.white : Theme.tileSelectedFill
+        color: root._isPreset ? Theme.white : Theme.selectedFillLight
         border.width: 1
-        border.color: root._isPreset ? Theme.borderLight : Theme.accentBlue
+        border.color: root._isPreset ? Theme.borderLight : Theme.accentBright
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
             text: root._isPreset ? qsTrId("customReason") : root.reason
-            color: root._isPreset ? Theme.textPlaceholder : Theme.accentBlue
+            color: root._isPreset ? Theme.textPlaceholder : Theme.accentBright
             font.pixelSize: ScreenScale.w(13)
         }
         MouseArea {

@@ -48,7 +48,7 @@ Item {
                     required property string modelData
                     width: head.width / 2
                     height: head.height
-                    color: Theme.fillLight
+                    color: Theme.surfaceLight
                     Text { anchors.centerIn: parent; text: qsTrId(modelData); font.pixelSize: ScreenScale.w(13); font.bold: true; color: Theme.textPrimary }
                 }
             }
@@ -63,7 +63,7 @@ Item {
                 objectName: "goodsChangeRow" + index
                 width: ListView.view.width
                 height: ScreenScale.w(36)
-                color: modelData.grey ? Theme.fillDisabled : Theme.white
+                color: modelData.grey ? Theme.disabledFill : Theme.white
                 Text {
                     x: ScreenScale.w(8)
                     width: parent.width / 2 - ScreenScale.w(16)
@@ -82,7 +82,7 @@ Item {
                     elide: Text.ElideRight
                     text: modelData.errDesc
                     font.pixelSize: ScreenScale.w(13)
-                    color: Theme.errorRed
+                    color: Theme.negativeSoft
                 }
             }
         }

@@ -24,7 +24,7 @@ Item {
             visible: root.block !== null && root.block.isWeightGood
             anchors.verticalCenter: parent.verticalCenter
             text: root.block ? root.block.weightText : ""
-            color: Theme.accentBlue
+            color: Theme.accentBright
             font.pixelSize: ScreenScale.w(16)
             font.bold: true
         }
@@ -35,7 +35,7 @@ Item {
             Rectangle {
                 objectName: "returnDishesMinus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
-                color: Theme.fillGrey
+                color: Theme.surfaceGrey
                 Text { anchors.centerIn: parent; text: "—"; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.minus() }
             }
@@ -52,7 +52,7 @@ Item {
             Rectangle {
                 objectName: "returnDishesPlus"
                 width: ScreenScale.w(32); height: width; radius: width / 2
-                color: Theme.accentBlue
+                color: Theme.accentBright
                 Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(16) }
                 MouseArea { anchors.fill: parent; onClicked: root.block.plus() }
             }

@@ -48,7 +48,7 @@ Item {
                 anchors { right: shown.right; verticalCenter: parent.verticalCenter }
                 width: shown.contentWidth + ScreenScale.w(4)
                 height: shown.contentHeight
-                color: Theme.lightBlue
+                color: Theme.accentLight
             }
             Text {
                 id: shown
@@ -70,7 +70,7 @@ Item {
                     objectName: "updateDishesKey_" + modelData
                     width: ScreenScale.w(146)
                     height: ScreenScale.w(50)
-                    color: modelData === "clear" || modelData === "del" ? Theme.fillGrey : Theme.white
+                    color: modelData === "clear" || modelData === "del" ? Theme.surfaceGrey : Theme.white
                     onTap: {
                         if (modelData === "clear") root.logic.clearNum()
                         else if (modelData === "del") root.logic.deleteNum()

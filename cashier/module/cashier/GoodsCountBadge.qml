@@ -19,7 +19,7 @@ Rectangle {
     width: Math.max(height, badgeText.implicitWidth + 8 * u)
     height: 20 * u
     radius: height / 2
-    color: Theme.amountRed
+    color: Theme.negativeWarm
     transform: Translate { id: shift }
 
     onCountChanged: {

@@ -31,15 +31,15 @@ Item {
         anchors.bottomMargin: 3 * chip.u
         anchors.rightMargin: 6 * chip.u
         radius: 4 * chip.u
-        color: chip.selected ? Theme.chipSelectedFill : Theme.pageBackground
+        color: chip.selected ? Theme.selectedFill : Theme.surfacePage
         border.width: 1
-        border.color: chip.selected ? Theme.accentBlue : Theme.borderBill
+        border.color: chip.selected ? Theme.accentBright : Theme.borderBill
         Text {
             id: nameText
             objectName: "goodsSortBarName"
             anchors.centerIn: parent
             text: chip.tabInfo ? chip.tabInfo.name : ""
-            color: chip.selected ? Theme.accentBlue : Theme.textTitle
+            color: chip.selected ? Theme.accentBright : Theme.textTitle
             font.pixelSize: 15 * chip.u
         }
     }
@@ -52,7 +52,7 @@ Item {
         width: Math.max(height, badgeText.implicitWidth + 6 * chip.u)
         height: chip.badgeDiameter * chip.u
         radius: height / 2
-        color: Theme.amountRed
+        color: Theme.negativeWarm
         Text {
             id: badgeText
             objectName: "goodsSortBarBadgeText"

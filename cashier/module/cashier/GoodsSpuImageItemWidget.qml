@@ -16,7 +16,7 @@ Rectangle {
     readonly property var tags: spu.marketingTags || []
 
     radius: 6 * u
-    color: soldOut ? Theme.fillGrey : Theme.white
+    color: soldOut ? Theme.surfaceGrey : Theme.white
     border.width: 1
     border.color: Theme.divider
     clip: true
@@ -54,7 +54,7 @@ Rectangle {
         anchors.top: parent.top
         width: Math.min(card.width * 0.6, tagText.implicitWidth + 8 * card.u)
         height: tagText.implicitHeight + 2 * card.u
-        color: Theme.stockOrange
+        color: Theme.warningDeep
         Text {
             id: tagText
             anchors.centerIn: parent
@@ -98,7 +98,7 @@ Rectangle {
                 anchors.right: parent.right
                 visible: card.spu.hasVipPrice === true
                 text: visible ? qsTrId("memberPrice") + ":" + card.spu.vipPrice : ""
-                color: Theme.stockBrown
+                color: Theme.warningDark
                 font.pixelSize: 10 * card.u
             }
         }

@@ -50,16 +50,16 @@ Rectangle {
             width: tagText.implicitWidth + 8 * card.u
             height: tagText.implicitHeight + 2 * card.u
             radius: 2 * card.u
-            color: Theme.tipFillOrange
+            color: Theme.warningTintStrong
             border.width: 1
-            border.color: Theme.stockOrange
+            border.color: Theme.warningDeep
             Text {
                 id: tagText
                 objectName: "campaignTagText"
                 anchors.centerIn: parent
                 text: card.tags.length === 1 ? card.tags[0]
                     : card.tags.length > 1 ? card.tags.length + qsTrId("geYouHui") : ""
-                color: Theme.stockOrange
+                color: Theme.warningDeep
                 font.pixelSize: card.tagSize * card.u
             }
             MouseArea {
@@ -80,7 +80,7 @@ Rectangle {
             objectName: "goodsVipPrice"
             visible: card.spu.hasVipPrice === true
             text: visible ? qsTrId("memberPrice") + ":" + card.spu.vipPrice : ""
-            color: Theme.stockBrown
+            color: Theme.warningDark
             font.pixelSize: card.priceSize * card.u
         }
         Text {

@@ -83,14 +83,14 @@ Item {
             height: 28 * bar.u
             y: 3 * bar.u
             radius: 4 * bar.u
-            color: Theme.chipSelectedFill
+            color: Theme.selectedFill
             onWidthChanged: if (bar.logic) bar.logic.settingButtonWidth = width
             Component.onCompleted: if (bar.logic) bar.logic.settingButtonWidth = width
             Text {
                 id: settingText
                 anchors.centerIn: parent
                 text: qsTrId("setRule")
-                color: Theme.accentBlue
+                color: Theme.accentBright
                 font.pixelSize: 13 * bar.u
             }
             MouseArea {

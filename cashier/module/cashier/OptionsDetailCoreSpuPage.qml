@@ -88,7 +88,7 @@ Item {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId("add_temp_product")
-                            color: Theme.brandBlue
+                            color: Theme.accent
                             font.pixelSize: 13 * page.u
                         }
                     }

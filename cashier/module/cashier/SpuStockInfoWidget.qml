@@ -30,7 +30,7 @@ Item {
         visible: stockState.kind === 1
         name: qsTrId("imageUil") + "sold_out_label_icon.png"
         size: stockState.imageSize
-        tint: Theme.iconGrey
+        tint: Theme.textIcon
     }
 
     CornerBox {
@@ -56,7 +56,7 @@ Item {
         objectName: "spuStockPlainText"
         visible: stockState.kind === 3
         text: visible ? stockState.text : ""
-        color: Theme.accentBlue
+        color: Theme.accentBright
         font.pixelSize: stockState.textSize * mark.u
     }
 }

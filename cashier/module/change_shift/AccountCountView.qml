@@ -66,8 +66,8 @@ Rectangle {
             width: column.width
             Record6FlexRowWidget {
                 width: parent.width
-                color: Theme.brandBlueTint
-                textColor: Theme.brandBlue
+                color: Theme.accentTint
+                textColor: Theme.accent
                 bold: true
                 wraps: true
                 texts: [qsTrId("payment_method"), qsTrId("payment_stroke"), qsTrId("subtotal_receipts"),
@@ -87,7 +87,7 @@ Rectangle {
             Record6FlexRowWidget {
                 objectName: "collectionTotal"
                 width: parent.width
-                textColor: Theme.brandBlue
+                textColor: Theme.accent
                 bold: true
                 texts: view.total
             }

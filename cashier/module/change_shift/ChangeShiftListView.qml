@@ -18,13 +18,13 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Rectangle {
         id: bar
         width: page.width
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Row {
             objectName: "changeShiftListBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
@@ -68,14 +68,14 @@ Item {
                         text: qsTrId(parent.modelData)
                         size: AppText.Emphasis
                         font.bold: parent.chosen
-                        color: parent.chosen ? Theme.brandBlue : Theme.textSecondary
+                        color: parent.chosen ? Theme.accent : Theme.textSecondary
                     }
                     Rectangle {
                         visible: parent.chosen
                         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                         width: parent.width
                         height: ScreenScale.w(3)
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     TapHandler { onTapped: page.logic.changeCurrentIndex(parent.index) }
                 }
@@ -167,7 +167,7 @@ Item {
             objectName: "shiftListHeader"
             width: parent.width
             header: true
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             weights: page.weights
             texts: page.handedOverTab
                    ? [qsTrId("open_shifts_time"), qsTrId("change_shifts_time"), qsTrId("change_shifts_number"),
@@ -196,7 +196,7 @@ Item {
                     required property var modelData
                     objectName: "shiftListRow_" + index
                     width: ListView.view.width
-                    color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                    color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     weights: page.weights
                     texts: page.handedOverTab
                            ? [modelData.start, modelData.end, modelData.shiftName, modelData.person, modelData.model,

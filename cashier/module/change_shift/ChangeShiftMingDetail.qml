@@ -21,13 +21,13 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Rectangle {
         id: bar
         width: page.width
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Row {
             objectName: "changeShiftDetailBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
@@ -93,7 +93,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: bottomBar.top }
         visible: page.tips.length > 0
         height: visible ? tipColumn.height + ScreenScale.w(16) : 0
-        color: Theme.tipFillOrange
+        color: Theme.warningTintStrong
         Column {
             id: tipColumn
             x: ScreenScale.w(16)
@@ -116,7 +116,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.text
                         size: AppText.Body
-                        color: Theme.warningOrange
+                        color: Theme.warning
                     }
                     AppText {
                         objectName: "refundWarningLink_" + parent.index
@@ -124,7 +124,7 @@ Item {
                         text: qsTrId("vip_details")
                         size: AppText.Body
                         font.underline: true
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         TapHandler { onTapped: page.logic.openRefundOrders(parent.parent.index) }
                     }
                 }

@@ -18,14 +18,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Rectangle {
         id: bar
         objectName: "changeShiftBar"
         width: page.width
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Row {
             objectName: "changeShiftBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }

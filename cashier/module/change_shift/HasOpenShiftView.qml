@@ -55,7 +55,7 @@ Rectangle {
                 text: qsTrId("see_no_change_shifts_list")
                 size: AppText.Body
                 font.underline: true
-                color: Theme.brandBlue
+                color: Theme.accent
                 TapHandler { onTapped: if (card.logic) card.logic.openHistory(true) }
             }
         }

@@ -73,7 +73,7 @@ Item {
             radius: ScreenScale.w(4)
             color: Theme.white
             border.width: 1
-            border.color: pettyCash.activeFocus ? Theme.accentBlue : Theme.borderLight
+            border.color: pettyCash.activeFocus ? Theme.accentBright : Theme.borderLight
             Label {
                 id: symbol
                 anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
@@ -112,7 +112,7 @@ Item {
             width: column.inner
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             border.width: 1
             border.color: Theme.borderLight
             Label {
@@ -131,7 +131,7 @@ Item {
                 width: Math.max(ScreenScale.w(120), submitText.implicitWidth + ScreenScale.w(32))
                 height: parent.height
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     id: submitText
                     anchors.centerIn: parent

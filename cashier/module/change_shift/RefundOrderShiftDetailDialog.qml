@@ -39,7 +39,7 @@ Item {
         id: columns
         anchors { top: head.bottom; left: parent.left; right: parent.right; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(16) }
         header: true
-        color: Theme.brandBlueTint
+        color: Theme.accentTint
         weights: dialog.weights
         texts: [qsTrId("orderNumber"), qsTrId("checkout_person"), qsTrId("checkout_time"), qsTrId("original_order_revenue"),
                 qsTrId("refund_person"), qsTrId("refund_time"), qsTrId("refund_order_income"), qsTrId("difference"),
@@ -63,7 +63,7 @@ Item {
                 required property var modelData
                 objectName: "refundOrderShiftRow_" + index
                 width: ListView.view.width
-                color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                 weights: dialog.weights
                 texts: modelData
             }

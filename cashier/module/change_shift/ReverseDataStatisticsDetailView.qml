@@ -41,7 +41,7 @@ Item {
             y: 1
             width: parent.width - 2
             header: true
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             weights: dialog.weights
             texts: [qsTrId("reverse_statistics_order_no"), qsTrId("reverse_statistics_reverse_type"),
                     qsTrId("reverse_statistics_checkout_person"), qsTrId("reverse_statistics_checkout_time"),
@@ -70,7 +70,7 @@ Item {
                     objectName: "reverseDetailRow_" + index
                     width: ListView.view.width
                     height: ScreenScale.w(56)
-                    color: index % 2 === 0 ? Theme.white : Theme.fillLight
+                    color: index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     weights: dialog.weights
                     texts: modelData
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }

@@ -80,13 +80,13 @@ Item {
                                 anchors.fill: parent
                                 topLeftRadius: group.modelData.first ? ScreenScale.w(8) : 0
                                 topRightRadius: group.modelData.first ? ScreenScale.w(8) : 0
-                                color: Theme.brandBlueTint
+                                color: Theme.accentTint
                             }
                             ReverseStatisticsCells {
                                 anchors.fill: parent
                                 objectName: "reverseStatisticsKind_" + group.index
                                 texts: [group.modelData.title, group.modelData.count]
-                                ink: Theme.brandBlue
+                                ink: Theme.accent
                                 bold: true
                             }
                         }
@@ -104,12 +104,12 @@ Item {
                                 visible: group.modelData.last
                                 bottomLeftRadius: ScreenScale.w(8)
                                 bottomRightRadius: ScreenScale.w(8)
-                                color: Theme.fillLight
+                                color: Theme.surfaceLight
                             }
                             Rectangle {
                                 anchors.fill: parent
                                 visible: !group.modelData.last
-                                color: Theme.fillLight
+                                color: Theme.surfaceLight
                             }
                             AppText {
                                 x: ScreenScale.w(16)

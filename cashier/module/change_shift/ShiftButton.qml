@@ -9,9 +9,9 @@ Rectangle {
     signal tapped()
     height: ScreenScale.w(40)
     radius: ScreenScale.w(4)
-    color: chosen ? Theme.brandBlueTint : Theme.white
+    color: chosen ? Theme.accentTint : Theme.white
     border.width: 1
-    border.color: chosen ? Theme.brandBlue : Theme.borderLight
+    border.color: chosen ? Theme.accent : Theme.borderLight
     AppText {
         anchors.fill: parent
         anchors.margins: ScreenScale.w(6)
@@ -21,7 +21,7 @@ Rectangle {
         elide: Text.ElideRight
         maximumLineCount: 1
         size: AppText.Body
-        color: button.chosen ? Theme.brandBlue : Theme.textPrimary
+        color: button.chosen ? Theme.accent : Theme.textPrimary
     }
     TapHandler { onTapped: button.tapped() }
 }

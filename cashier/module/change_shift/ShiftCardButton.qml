@@ -10,9 +10,9 @@ Rectangle {
     width: Math.max(ScreenScale.w(160), label.implicitWidth + ScreenScale.w(32))
     height: ScreenScale.w(44)
     radius: ScreenScale.w(4)
-    color: filled ? Theme.brandBlue : Theme.white
+    color: filled ? Theme.accent : Theme.white
     border.width: filled ? 0 : 1
-    border.color: Theme.brandBlue
+    border.color: Theme.accent
     // A button that takes no tap now (its action is under way, or not ready) is faded.
     opacity: enabled ? 1 : 0.5
     AppText {
@@ -20,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.text
         size: AppText.Emphasis
-        color: button.filled ? Theme.white : Theme.brandBlue
+        color: button.filled ? Theme.white : Theme.accent
     }
     TapHandler { onTapped: button.tapped() }
 }

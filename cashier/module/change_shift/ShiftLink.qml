@@ -6,6 +6,6 @@ AppText {
     id: link
     signal tapped()
     size: AppText.Caption
-    color: Theme.brandBlue
+    color: Theme.accent
     TapHandler { onTapped: link.tapped() }
 }

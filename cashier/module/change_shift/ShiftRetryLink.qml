@@ -11,6 +11,6 @@ AppText {
     text: qsTrId("cartRetryCalculation")
     size: AppText.Body
     font.underline: true
-    color: Theme.brandBlue
+    color: Theme.accent
     TapHandler { onTapped: if (link.logic) link.logic.retry(link.queryId) }
 }

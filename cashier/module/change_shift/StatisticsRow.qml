@@ -14,8 +14,8 @@ Item {
             sum += weights[i]
         return sum
     }
-    readonly property color _fill: row.fill === "blueTint" ? Theme.brandBlueTint
-                                 : row.fill === "lightTint" ? Theme.fillLight : Theme.white
+    readonly property color _fill: row.fill === "blueTint" ? Theme.accentTint
+                                 : row.fill === "lightTint" ? Theme.surfaceLight : Theme.white
     height: ScreenScale.w(41)
     Rectangle {
         anchors.fill: parent
@@ -44,7 +44,7 @@ Item {
                 text: index < line.texts.length ? line.texts[index] : ""
                 size: AppText.Body
                 font.bold: line.row.bold === true
-                color: line.row.ink === "heading" ? Theme.brandBlue : line.row.ink === "strong" ? Theme.textPrimary : Theme.textSecondary
+                color: line.row.ink === "heading" ? Theme.accent : line.row.ink === "strong" ? Theme.textPrimary : Theme.textSecondary
             }
         }
     }

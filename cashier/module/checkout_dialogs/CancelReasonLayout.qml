@@ -47,7 +47,7 @@ Rectangle {
             color: Theme.textPrimary
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.negativeBright; font.pixelSize: ScreenScale.w(14) }
             Text { text: qsTrId("reasonForCancellation") + "："; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {

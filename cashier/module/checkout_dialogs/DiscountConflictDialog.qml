@@ -59,7 +59,7 @@ Rectangle {
                 text: modelData
                 wrapMode: Text.Wrap
                 font.pixelSize: ScreenScale.w(13)
-                color: Theme.requiredRed
+                color: Theme.negativeBright
             }
         }
         Row {

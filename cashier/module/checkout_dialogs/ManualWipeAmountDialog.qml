@@ -40,7 +40,7 @@ Rectangle {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             Text {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }

@@ -25,7 +25,7 @@ Row {
                 width: ScreenScale.w(76)
                 height: root.keySize
                 radius: ScreenScale.w(4)
-                color: Theme.pageBackground
+                color: Theme.surfacePage
                 Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: ScreenScale.w(20); color: Theme.textPrimary }
                 MouseArea { anchors.fill: parent; onClicked: root.keyTapped(parent.modelData) }
             }
@@ -38,7 +38,7 @@ Row {
             width: ScreenScale.w(76)
             height: root.keySize
             radius: ScreenScale.w(4)
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             AppIcon { anchors.centerIn: parent; name: "assets/images/keyboard_backspace_outlined.png"; size: 24 }
             MouseArea { anchors.fill: parent; onClicked: root.deleteTapped() }
         }
@@ -47,7 +47,7 @@ Row {
             width: ScreenScale.w(76)
             height: root.keySize
             radius: ScreenScale.w(4)
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             Text { anchors.centerIn: parent; text: qsTrId("clear"); font.pixelSize: ScreenScale.w(16); color: Theme.textPrimary }
             MouseArea { anchors.fill: parent; onClicked: root.clearTapped() }
         }
@@ -58,7 +58,7 @@ Row {
             radius: ScreenScale.w(4)
             // The key always answers (an entry it refuses says why), so it never looks disabled;
             // a valid entry only makes it a little stronger.
-            color: root.valid ? Theme.brandBlue : Theme.brandBlueDimmed
+            color: root.valid ? Theme.accent : Theme.accentDimmed
             Text {
                 objectName: "manualWipeKeyDetermineLabel"
                 anchors.centerIn: parent

@@ -21,7 +21,7 @@ Item {
         width: Math.min(badgeText.implicitWidth + ScreenScale.w(8), tile.width * 0.9)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
-        color: tile.selected ? Theme.brandBlue : Theme.warningOrange
+        color: tile.selected ? Theme.accent : Theme.warning
         Text {
             id: badgeText
             anchors.centerIn: parent
@@ -41,7 +41,7 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         font.pixelSize: ScreenScale.w(12)
-        color: tile.selected ? Theme.brandBlue : Theme.textPrimary
+        color: tile.selected ? Theme.accent : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
 }

@@ -84,14 +84,14 @@ Rectangle {
                 visible: voice.invoiceable
                 width: body.width - 2 * ScreenScale.w(16)
                 height: ScreenScale.w(28)
-                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(15); color: Theme.brandBlue }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("invoice_total_amount"); font.pixelSize: ScreenScale.w(15); color: Theme.accent }
                 Text {
                     objectName: "openVoiceTotal"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: voice.totalText
                     font.pixelSize: ScreenScale.w(16)
                     font.bold: true
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
             }
         }

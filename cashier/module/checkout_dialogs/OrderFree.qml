@@ -38,7 +38,7 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.negativeBright; font.pixelSize: ScreenScale.w(14) }
             Text { text: qsTrId("freeOrder"); color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {

@@ -14,9 +14,9 @@ Rectangle {
     // A long label takes the lines it needs, between words, and the box grows with it.
     implicitHeight: Math.max(ScreenScale.w(44), label.implicitHeight + ScreenScale.w(12))
     radius: ScreenScale.w(4)
-    color: selected ? Theme.tileSelectedFill : Theme.white
+    color: selected ? Theme.selectedFillLight : Theme.white
     border.width: 1
-    border.color: selected ? Theme.brandBlue : Theme.borderInput
+    border.color: selected ? Theme.accent : Theme.borderInput
     Text {
         id: label
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
@@ -26,7 +26,7 @@ Rectangle {
         lineHeight: 0.9
         text: button.text
         font.pixelSize: ScreenScale.w(13)
-        color: button.selected ? Theme.brandBlue : Theme.textPrimary
+        color: button.selected ? Theme.accent : Theme.textPrimary
     }
     MouseArea { anchors.fill: parent; onClicked: button.tapped() }
 }

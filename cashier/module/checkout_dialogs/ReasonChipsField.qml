@@ -39,7 +39,7 @@ Column {
         height: ScreenScale.w(45)
         radius: ScreenScale.w(4)
         border.width: 1
-        border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
+        border.color: field.activeFocus ? Theme.accent : Theme.borderLight
         TextInput {
             id: field
             objectName: root.namePrefix + "Field"

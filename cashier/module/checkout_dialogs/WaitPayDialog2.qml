@@ -42,9 +42,9 @@ Rectangle {
             width: ScreenScale.w(152)
             height: action.faceHeight
             radius: ScreenScale.w(4)
-            color: action.filled ? Theme.brandBlue : Theme.white
+            color: action.filled ? Theme.accent : Theme.white
             border.width: action.filled ? 0 : 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             AppText {
                 id: actionLabel
                 anchors.centerIn: parent
@@ -53,7 +53,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: action.label
                 size: 13
-                color: action.filled ? Theme.white : Theme.brandBlue
+                color: action.filled ? Theme.white : Theme.accent
             }
             MouseArea { anchors.fill: parent; onClicked: action.tapped() }
         }
@@ -167,7 +167,7 @@ Rectangle {
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
                 size: AppText.Emphasis
                 font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         foot: Buttons {
@@ -210,7 +210,7 @@ Rectangle {
             width: ScreenScale.w(152)
             height: Math.max(ScreenScale.w(40), iKnowLabel.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: iKnowLabel
                 anchors.centerIn: parent

@@ -56,7 +56,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.actionText
-        color: Theme.warningOrange
+        color: Theme.warning
         size: AppText.Caption
         MouseArea {
             anchors.fill: parent

@@ -14,7 +14,7 @@ BillDetailItemBase {
     property string actionText: ""
     // A TextStyle; orange when absent.
     property var actionStyle: undefined
-    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : Theme.warningOrange
+    readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : Theme.warning
     readonly property real _unit: width / (220 + 74 + 58)
 
     implicitWidth: ScreenScale.w(352)

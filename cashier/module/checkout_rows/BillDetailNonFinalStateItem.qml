@@ -59,7 +59,7 @@ Item {
                 id: queryText
                 objectName: "billNonFinalQuery"
                 text: qsTrId("checkPaymentResult")
-                color: Theme.accentBlue
+                color: Theme.accentBright
                 size: 13
                 MouseArea {
                     anchors.fill: parent
@@ -75,7 +75,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.actionText
-        color: Theme.warningOrange
+        color: Theme.warning
         size: 13
         MouseArea {
             anchors.fill: parent

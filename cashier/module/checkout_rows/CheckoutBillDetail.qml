@@ -79,7 +79,7 @@ Item {
             title: qsTrId("preferential")
             amountText: bill.preferentialText
             actionText: qsTrId(bill.openKey)
-            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
+            actionStyle: ({ hasColor: true, color: Theme.accent })
             onAction: bill.toggleOpen()
         }
         Flickable {
@@ -116,7 +116,7 @@ Item {
             title: qsTrId("receivable")
             amountText: bill.receivableText
             actionText: qsTrId("eraseZero")
-            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
+            actionStyle: ({ hasColor: true, color: Theme.accent })
             onActionAt: (context, position) => bill.wipeTapped(receivable, position)
         }
         Row {
@@ -234,7 +234,7 @@ Item {
                         radius: ScreenScale.w(3)
                         border.width: bill.invoiceChecked ? 0 : 1
                         border.color: Theme.borderMedium
-                        color: bill.invoiceChecked ? Theme.brandBlue : Theme.white
+                        color: bill.invoiceChecked ? Theme.accent : Theme.white
                         Text {
                             anchors.centerIn: parent
                             visible: bill.invoiceChecked
@@ -266,7 +266,7 @@ Item {
             width: footer.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
+            color: bill.settleGrey ? Theme.textSettled : Theme.accent
             AppText {
                 objectName: "billSettleText"
                 anchors.centerIn: parent

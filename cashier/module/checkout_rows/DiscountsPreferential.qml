@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(48)
     radius: ScreenScale.w(4)
-    color: Theme.fillLight
+    color: Theme.surfaceLight
     border.width: 1
     border.color: Theme.borderLight
 

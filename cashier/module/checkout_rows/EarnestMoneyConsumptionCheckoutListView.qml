@@ -54,7 +54,7 @@ Column {
                             width: Math.min(implicitWidth, caption.width)
                             text: row.modelData.depositNo
                             elide: Text.ElideRight
-                            color: Theme.brandBlue
+                            color: Theme.accent
                             size: 13
                         }
                     }
@@ -95,7 +95,7 @@ Column {
                         horizontalAlignment: Text.AlignRight
                         text: qsTrId("cheXiao")
                         maximumLineCount: 1
-                        color: Theme.warningOrange
+                        color: Theme.warning
                         size: 13
                         MouseArea {
                             anchors.fill: parent

@@ -62,7 +62,7 @@ OptionsPanelFrame {
                             width: modelData === "quantity" ? ScreenScale.w(120) : ScreenScale.w(48)
                             height: ScreenScale.w(48)
                             radius: ScreenScale.w(4)
-                            color: modelData === "quantity" ? Theme.fillLight : Theme.white
+                            color: modelData === "quantity" ? Theme.surfaceLight : Theme.white
                             border.width: 1
                             border.color: Theme.borderLight
                             AppText {

@@ -31,7 +31,7 @@ Item {
                 objectName: "receiptCard" + index
                 width: cards.width
                 height: ScreenScale.w(100)
-                readonly property color _text: modelData.selected ? Theme.brandBlue : Theme.textHint
+                readonly property color _text: modelData.selected ? Theme.accent : Theme.textHint
                 AppIcon {
                     visible: card.modelData.selected
                     anchors.fill: parent

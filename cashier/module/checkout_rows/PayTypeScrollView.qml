@@ -29,9 +29,9 @@ Flickable {
         readonly property real neededHeight: labelText.lineCount > 2 ? labelText.implicitHeight + 2 * ScreenScale.w(4) : 0
         signal tapped()
         radius: ScreenScale.w(6)
-        color: marked ? Theme.tileSelectedFill : Theme.fillLight
+        color: marked ? Theme.selectedFillLight : Theme.surfaceLight
         border.width: 1
-        border.color: marked ? Theme.brandBlue : Theme.borderLight
+        border.color: marked ? Theme.accent : Theme.borderLight
         AppIcon {
             anchors { right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(2) }
             name: tile.marked ? "assets/images/preferential_check_pic.png" : "assets/images/preferential_uncheck_icon.png"
@@ -51,7 +51,7 @@ Flickable {
             maximumLineCount: tile.lines
             elide: Text.ElideRight
             size: 11
-            color: tile.marked ? Theme.brandBlue : Theme.textSecondary
+            color: tile.marked ? Theme.accent : Theme.textSecondary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
@@ -125,7 +125,7 @@ Flickable {
             text: !view.checkout || view.checkout.activityToggleKey === "" ? ""
                 : view.checkout.activityToggleKey === "shouQi" ? qsTrId("shouQi") : qsTrId("more") + "﹀"
             size: 11
-            color: Theme.brandBlue
+            color: Theme.accent
             MouseArea { anchors.fill: parent; onClicked: view.checkout.toggleExpand() }
         }
 

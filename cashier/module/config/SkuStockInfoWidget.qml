@@ -24,7 +24,7 @@ Item {
         width: 45 * mark.u
         height: 40 * mark.u
         name: qsTrId("imageUil") + (stockState.kind === 1 ? "xiajia_icon.png" : "sold_out_label_icon.png")
-        tint: Theme.iconGrey
+        tint: Theme.textIcon
     }
 
     CornerBox {
@@ -32,7 +32,7 @@ Item {
         visible: stockState.kind === 3
         width: redText.implicitWidth + 10 * mark.u
         height: 13.5 * mark.u
-        color: Theme.amountRed
+        color: Theme.negativeWarm
         topLeftRadius: 5 * mark.u
         bottomRightRadius: 4.5 * mark.u
         Text {

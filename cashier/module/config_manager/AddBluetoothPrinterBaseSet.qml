@@ -18,7 +18,7 @@ Item {
             id: label
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             textFormat: Text.StyledText
-            text: "<font color='" + Theme.requiredRed + "'>* </font>" + qsTrId("printer_macAddress") + ":"
+            text: "<font color='" + Theme.negativeBright + "'>* </font>" + qsTrId("printer_macAddress") + ":"
             font.pixelSize: ScreenScale.w(16)
             color: Theme.textPrimary
         }

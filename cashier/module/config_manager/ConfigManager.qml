@@ -25,7 +25,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
 
     Rectangle {
@@ -71,14 +71,14 @@ Item {
                     text: qsTrId(tab.modelData)
                     font.pixelSize: ScreenScale.w(18)
                     font.bold: tab.chosen
-                    color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
+                    color: tab.chosen ? Theme.accent : Theme.textPrimary
                 }
                 Rectangle {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: ScreenScale.w(24)
                     height: ScreenScale.w(3)
                     radius: height / 2
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     visible: tab.chosen
                 }
                 TapHandler { onTapped: tabs.requestTab(tab.index) }

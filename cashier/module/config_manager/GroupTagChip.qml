@@ -12,7 +12,7 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.white
     border.width: 1
-    border.color: marked ? Theme.brandBlue : Theme.borderGrey
+    border.color: marked ? Theme.accent : Theme.borderGrey
     Text {
         anchors.centerIn: parent
         width: parent.width - ScreenScale.w(4)
@@ -20,7 +20,7 @@ Rectangle {
         text: chip.text
         elide: Text.ElideRight
         font.pixelSize: ScreenScale.w(13)
-        color: chip.marked ? Theme.brandBlue : Theme.textPrimary
+        color: chip.marked ? Theme.accent : Theme.textPrimary
     }
     TapHandler { onTapped: chip.tapped() }
 }

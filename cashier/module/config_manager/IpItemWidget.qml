@@ -34,8 +34,8 @@ Row {
                 width: ScreenScale.w(52)
                 height: ScreenScale.w(36)
                 radius: ScreenScale.w(4)
-                color: Theme.fillInput
-                border.color: input.activeFocus ? Theme.brandBlue : Theme.borderInput
+                color: Theme.surfaceInput
+                border.color: input.activeFocus ? Theme.accent : Theme.borderInput
                 border.width: 1
                 TextInput {
                     id: input

@@ -31,7 +31,7 @@ Item {
                 width: parent.width; wrapMode: Text.WordWrap
                 text: qsTrId("print_ethernetGuideIPTip1")
                 font.pixelSize: ScreenScale.w(15); font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             Text {
                 width: parent.width; wrapMode: Text.WordWrap

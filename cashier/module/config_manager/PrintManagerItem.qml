@@ -109,7 +109,7 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: ScreenScale.w(15)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 TapHandler {
                     onTapped: {

@@ -21,7 +21,7 @@ Item {
     Component.onCompleted: if (visible) ready()
     onVisibleChanged: if (visible) ready()
 
-    Rectangle { anchors.fill: parent; color: Theme.pageBackground }
+    Rectangle { anchors.fill: parent; color: Theme.surfacePage }
     TapHandler { onTapped: if (tab.controller) tab.controller.closeKeyBoard() }
 
     SelectedHeadWidget {
@@ -38,7 +38,7 @@ Item {
         anchors { left: head.left; right: head.right; top: head.bottom; topMargin: ScreenScale.w(16) }
         height: ScreenScale.w(37)
         radius: ScreenScale.w(8)
-        color: Theme.printRecordHeaderBand
+        color: Theme.accent
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.radius

@@ -46,7 +46,7 @@ Item {
                 // Striped rows; the last one closes the table with rounded bottom corners.
                 Rectangle {
                     anchors.fill: parent
-                    color: record.index % 2 === 0 ? Theme.white : Theme.printRecordStripe
+                    color: record.index % 2 === 0 ? Theme.white : Theme.surfaceLight
                     radius: record.last ? ScreenScale.w(8) : 0
                     Rectangle {
                         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -92,7 +92,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("buDa")
                             size: AppText.Caption
-                            color: Theme.brandBlue
+                            color: Theme.accent
                             TapHandler { onTapped: list.controller.reprint(record.index) }
                         }
                     }

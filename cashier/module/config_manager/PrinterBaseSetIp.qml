@@ -11,7 +11,7 @@ Item {
     Text {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         textFormat: Text.StyledText
-        text: "<font color='" + Theme.requiredRed + "'>* </font>" + qsTrId("print_IPAddress") + ":"
+        text: "<font color='" + Theme.negativeBright + "'>* </font>" + qsTrId("print_IPAddress") + ":"
         font.pixelSize: ScreenScale.w(16)
         color: Theme.textPrimary
     }

@@ -17,7 +17,7 @@ Item {
         id: labelText
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         textFormat: Text.StyledText
-        text: "<font color='" + Theme.requiredRed + "'>* </font>" + row.label
+        text: "<font color='" + Theme.negativeBright + "'>* </font>" + row.label
         font.pixelSize: ScreenScale.w(16)
         color: Theme.textPrimary
     }

@@ -13,7 +13,7 @@ Rectangle {
     width: ScreenScale.w(170)
     height: ScreenScale.w(210)
     radius: ScreenScale.w(8)
-    color: Theme.fillLight
+    color: Theme.surfaceLight
     border.color: Theme.borderLight
     border.width: 1
 

@@ -10,9 +10,9 @@ Rectangle {
     default property alias content: holder.data
     signal tapped()
     radius: ScreenScale.w(6)
-    color: selected ? Theme.remarkSelectedFill : Theme.white
+    color: selected ? Theme.selectedFillPaler : Theme.white
     border.width: 1
-    border.color: selected ? Theme.brandBlueLine : Theme.borderLight
+    border.color: selected ? Theme.accentLine : Theme.borderLight
 
     Item {
         id: holder
@@ -23,7 +23,7 @@ Rectangle {
         width: ScreenScale.w(22)
         height: ScreenScale.w(22)
         ShapePath {
-            fillColor: card.selected ? Theme.brandBlue : Theme.borderGrey
+            fillColor: card.selected ? Theme.accent : Theme.borderGrey
             strokeColor: Theme.transparent
             startX: 0; startY: 0
             PathLine { x: ScreenScale.w(22); y: 0 }

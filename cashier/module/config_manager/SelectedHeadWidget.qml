@@ -24,7 +24,7 @@ Item {
         height: bar.boxHeight
         radius: ScreenScale.w(4)
         border.width: 1
-        border.color: textField.activeFocus ? Theme.brandBlue : Theme.borderLight
+        border.color: textField.activeFocus ? Theme.accent : Theme.borderLight
         color: Theme.white
         AppTextInput {
             id: textField
@@ -58,9 +58,9 @@ Item {
         width: bar.part
         height: bar.boxHeight
         radius: ScreenScale.w(4)
-        color: filled ? Theme.brandBlue : Theme.white
+        color: filled ? Theme.accent : Theme.white
         border.width: filled ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
@@ -68,7 +68,7 @@ Item {
             elide: Text.ElideRight
             text: qsTrId(button.key)
             size: AppText.Body
-            color: button.filled ? Theme.white : Theme.brandBlue
+            color: button.filled ? Theme.white : Theme.accent
         }
         TapHandler { onTapped: button.tapped() }
     }

@@ -232,10 +232,10 @@ QString PrintManagerLogic::getPrinterConnectDes(const PrintInfo &info)
 QColor PrintManagerLogic::getPrinterConnectColor(const PrintInfo &info)
 {
     if (info.status == QString(PrinterDeviceStatus::disabled))
-        return Theme::printerCornerDisabled();
+        return Theme::disabledGrey();
     if (info.connectStatus == QString(PrinterConnectStatus::offline))
-        return Theme::printerCornerOffline();
-    return Theme::printerCornerOnline();
+        return Theme::negativeBright();
+    return Theme::positiveGrass();
 }
 
 QList<PrinterDescriptionLine> PrintManagerLogic::getStallNameList(const PrintInfo &info)

@@ -90,8 +90,8 @@ QString PrintRecordState::resolvePrintState(const std::optional<QString> &status
 QColor PrintRecordState::resolvePrintStateColor(const std::optional<QString> &status)
 {
     // Every record that did not print stands out.
-    return recordValue(status) == PrintFlowStatus::printed ? Theme::printRecordStatusPrinted()
-                                                      : Theme::printRecordStatusAlert();
+    return recordValue(status) == PrintFlowStatus::printed ? Theme::textPrimary()
+                                                      : Theme::negativeBright();
 }
 
 void PrintRecordState::unFocus() { Q_EMIT focusCleared(); }

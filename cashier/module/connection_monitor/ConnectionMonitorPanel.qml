@@ -10,14 +10,14 @@ import Cashier.Kit
 Rectangle {
     id: panel
     objectName: "connectionMonitorPanel"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     implicitWidth: ScreenScale.w(382)
     implicitHeight: ScreenScale.w(600)
 
     property ConnectionMonitorPanelLogic logic: ConnectionMonitorPanelLogic {}
 
-    readonly property color blue: Theme.accentBlue
-    readonly property color red: Theme.abnormalRed
+    readonly property color blue: Theme.accentBright
+    readonly property color red: Theme.negativeFlame
     readonly property color grey: Theme.textHint
     readonly property color dark: Theme.textPrimary
     readonly property real pad: ScreenScale.w(16)
@@ -319,7 +319,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: panel.pad
             radius: ScreenScale.w(6)
-            color: panel.logic.checking ? Theme.fillChecking : panel.blue
+            color: panel.logic.checking ? Theme.borderCool : panel.blue
             Row {
                 anchors.centerIn: parent
                 spacing: ScreenScale.w(8)

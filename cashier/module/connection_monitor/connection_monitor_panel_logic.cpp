@@ -17,10 +17,10 @@
 namespace {
 
 const QString kNone = QStringLiteral("- -");
-const QColor kBlue = Theme::accentBlue();
+const QColor kBlue = Theme::accentBright();
 const QColor kGrey = Theme::textHint();
 const QColor kDark = Theme::textPrimary();
-const QColor kRed = Theme::abnormalRed();
+const QColor kRed = Theme::negativeFlame();
 
 ConnectionMonitorNotifier &notifier() { return ConnectionMonitorNotifier::connectionMonitorProvider(); }
 

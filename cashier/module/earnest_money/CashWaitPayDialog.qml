@@ -26,9 +26,9 @@ Rectangle {
         width: (parent.width - ScreenScale.w(10)) / 2
         height: ScreenScale.w(40)
         radius: ScreenScale.w(4)
-        color: button.filled ? Theme.brandBlue : Theme.white
+        color: button.filled ? Theme.accent : Theme.white
         border.width: button.filled ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
@@ -36,7 +36,7 @@ Rectangle {
             elide: Text.ElideRight
             text: button.label
             size: 13
-            color: button.filled ? Theme.white : Theme.brandBlue
+            color: button.filled ? Theme.white : Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
     }
@@ -110,7 +110,7 @@ Rectangle {
                 text: dialog.dialogState ? dialog.dialogState.counterText : ""
                 size: AppText.Title
                 font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         Buttons {

@@ -90,13 +90,13 @@ Item {
                         radius: ScreenScale.w(4)
                         color: Theme.white
                         border.width: 1
-                        border.color: chosen ? Theme.brandBlue : Theme.borderLight
+                        border.color: chosen ? Theme.accent : Theme.borderLight
                         AppText {
                             id: chipText
                             anchors.centerIn: parent
                             text: chip.modelData.label
                             size: AppText.Body
-                            color: chip.chosen ? Theme.brandBlue : Theme.textDark
+                            color: chip.chosen ? Theme.accent : Theme.textDark
                         }
                         AppIcon {
                             anchors { right: parent.right; bottom: parent.bottom }
@@ -116,7 +116,7 @@ Item {
             wrapMode: Text.Wrap
             text: deposits.refundTips(deposits.money(Number(view.consumed)), deposits.money(Number(view.refund)))
             size: AppText.Body
-            color: Theme.priceRed
+            color: Theme.negativeCoral
         }
         Item {
             x: ScreenScale.w(20)

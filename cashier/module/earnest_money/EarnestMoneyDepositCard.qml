@@ -66,7 +66,7 @@ Rectangle {
                     text: root.card.balance || ""
                     size: 15
                     font.bold: true
-                    color: Theme.priceRed
+                    color: Theme.negativeCoral
                 }
             }
         }

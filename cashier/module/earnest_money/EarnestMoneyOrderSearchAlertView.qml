@@ -30,7 +30,7 @@ FocusScope {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             AppText {
                 objectName: "earnestMoneyOrderSearchInput"
                 anchors { fill: parent; leftMargin: ScreenScale.w(14); rightMargin: ScreenScale.w(14) }

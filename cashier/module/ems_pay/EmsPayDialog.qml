@@ -45,7 +45,7 @@ Item {
                     width: ScreenScale.w(8)
                     height: width
                     radius: width / 2
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     x: spinner.width / 2 + Math.sin(angle) * (spinner.width / 2 - width / 2) - width / 2
                     y: spinner.height / 2 - Math.cos(angle) * (spinner.height / 2 - width / 2) - width / 2
                     // The dot the circle has reached is full; those behind it fade.

@@ -40,7 +40,7 @@ FocusScope {
             height: ScreenScale.w(48)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: field.activeFocus ? Theme.accent : Theme.borderLight
             AppTextInput {
                 id: field
                 objectName: "emsPayPswField"

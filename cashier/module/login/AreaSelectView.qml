@@ -85,7 +85,7 @@ Item {
             objectName: "countryRow"
             property var modelData
             readonly property bool known: modelData !== undefined && modelData !== null
-            readonly property color textColor: known && modelData.highlighted ? Theme.loginBlue : Theme.textGrey55
+            readonly property color textColor: known && modelData.highlighted ? Theme.accentVivid : Theme.textGrey55
             height: 26 * view.u
             Text {
                 objectName: "countryName"

@@ -18,7 +18,7 @@ AppIcon {
     Text {
         anchors.centerIn: parent
         text: tab.text
-        color: tab.isSelected ? Theme.white : Theme.loginBlue
+        color: tab.isSelected ? Theme.white : Theme.accentVivid
         font.pixelSize: 10 * tab.u
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }

@@ -110,7 +110,7 @@ Item {
                 objectName: "unbindStore"
                 anchors.right: parent.right
                 text: qsTrId("unbindStore")
-                color: Theme.loginBlue
+                color: Theme.accentVivid
                 font.pixelSize: 8 * content.u
                 MouseArea { anchors.fill: parent; onClicked: content.logic.unbindStore() }
             }
@@ -138,7 +138,7 @@ Item {
                 height: 36 * content.u
                 text: qsTrId("logIn")
                 font.pixelSize: 11 * content.u
-                background: Rectangle { radius: 4 * content.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
+                background: Rectangle { radius: 4 * content.u; color: parent.down ? Theme.accentVividPressed : Theme.accentVivid }
                 contentItem: Text {
                     text: parent.text
                     font: parent.font

@@ -63,7 +63,7 @@ Item {
                     Text {
                         text: qsTrId("switchLogin")
                         font.pixelSize: 10 * view.u
-                        color: Theme.loginBlue
+                        color: Theme.accentVivid
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.showUserListInfo() }
@@ -96,7 +96,7 @@ Item {
             height: 36 * view.u
             text: qsTrId("logIn")
             font.pixelSize: 11 * view.u
-            background: Rectangle { radius: 4 * view.u; color: parent.down ? Theme.loginBluePressed : Theme.loginBlue }
+            background: Rectangle { radius: 4 * view.u; color: parent.down ? Theme.accentVividPressed : Theme.accentVivid }
             contentItem: Text {
                 text: parent.text
                 font: parent.font
@@ -130,7 +130,7 @@ Item {
                 objectName: "userListEdit"
                 anchors.right: parent.right
                 text: view.st && view.st.editUserList ? qsTrId("normalDisplay") : qsTrId("deleteRecord")
-                color: Theme.loginBlue
+                color: Theme.accentVivid
                 font.pixelSize: 10 * view.u
                 MouseArea { anchors.fill: parent; onClicked: view.logic.changeEditUserList() }
             }
@@ -162,7 +162,7 @@ Item {
                     width: (list.width - 24 * view.u) / 4
                     height: width
                     radius: 4 * view.u
-                    color: Theme.paleBlue
+                    color: Theme.selectedPale
                     Column {
                         anchors.centerIn: parent
                         LoginAvatar {

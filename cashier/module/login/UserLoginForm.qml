@@ -186,7 +186,7 @@ Column {
             objectName: "smsCodeButton"
             anchors.verticalCenter: parent.verticalCenter
             text: form.st && form.st.isEnable ? qsTrId("getCode") : (form.st ? form.st.autoCodeText : "")
-            color: form.st && form.st.isEnable ? Theme.loginBlue : Theme.textSecondary
+            color: form.st && form.st.isEnable ? Theme.accentVivid : Theme.textSecondary
             font.pixelSize: 9 * form.u
             MouseArea {
                 anchors.fill: parent

@@ -31,7 +31,7 @@ Rectangle {
 
     implicitHeight: 40 * u
     radius: 4 * u
-    border.color: field.activeFocus ? Theme.loginBlue : Theme.borderLoginField
+    border.color: field.activeFocus ? Theme.accentVivid : Theme.borderLoginField
     border.width: 1
     color: Theme.white
 

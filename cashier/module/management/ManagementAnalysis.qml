@@ -8,7 +8,7 @@ Rectangle {
     id: tab
     objectName: "managementAnalysis"
     property ManagementAnalysisLogic logic: null
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     ManagementTitle {
         id: title
@@ -31,7 +31,7 @@ Rectangle {
         id: rule
         anchors { top: window.bottom; left: parent.left; right: parent.right }
         height: ScreenScale.w(8)
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
     }
     TotalTitleInfo {
         id: totals
@@ -96,7 +96,7 @@ Rectangle {
                                             elide: Text.ElideRight
                                             size: AppText.LargeAmount
                                             font.bold: true
-                                            color: Theme.brandBlue
+                                            color: Theme.accent
                                         }
                                         AppText {
                                             width: parent.width

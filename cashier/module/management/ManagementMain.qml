@@ -23,7 +23,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Rectangle {
         id: header
@@ -71,7 +71,7 @@ Item {
                     objectName: "managementTab_" + index
                     width: tabColumn.width
                     height: ScreenScale.w(60)
-                    color: chosen ? Theme.brandBlueTint : Theme.white
+                    color: chosen ? Theme.accentTint : Theme.white
                     AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
@@ -79,7 +79,7 @@ Item {
                         wrapMode: Text.WordWrap
                         text: qsTrId(tabButton.modelData.key)
                         size: AppText.Emphasis
-                        color: tabButton.chosen ? Theme.brandBlue : Theme.textPrimary
+                        color: tabButton.chosen ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -14,7 +14,7 @@ Rectangle {
     property alias fields: fieldRow.data
 
     implicitHeight: ScreenScale.w(64)
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     Row {
         anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }

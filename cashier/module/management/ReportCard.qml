@@ -20,7 +20,7 @@ Column {
         width: card.width
         height: card.panelHeight
         radius: ScreenScale.w(6)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         clip: true
     }
 }

@@ -41,7 +41,7 @@ Item {
             fontSizeMode: cell.shrink ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(12))
             size: AppText.Body
-            color: cell.accent ? Theme.brandBlue : Theme.textPrimary
+            color: cell.accent ? Theme.accent : Theme.textPrimary
         }
         Rectangle {
             visible: !cell.lastRow

@@ -14,7 +14,7 @@ Rectangle {
     property alias showsNotFound: table.showsNotFound
     // The title bar's own fields, between the range control and the query button.
     default property alias titleFields: title.fields
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     ManagementTitle {
         id: title
@@ -37,7 +37,7 @@ Rectangle {
         id: rule
         anchors { top: window.bottom; left: parent.left; right: parent.right }
         height: ScreenScale.w(8)
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
     }
     TotalTitleInfo {
         id: totals

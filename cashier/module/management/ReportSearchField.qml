@@ -13,7 +13,7 @@ Rectangle {
     height: ScreenScale.w(40)
     radius: ScreenScale.w(6)
     border.width: 1
-    border.color: textField.activeFocus ? Theme.brandBlue : Theme.borderLight
+    border.color: textField.activeFocus ? Theme.accent : Theme.borderLight
     color: Theme.white
     AppTextInput {
         id: textField

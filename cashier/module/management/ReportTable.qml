@@ -20,7 +20,7 @@ Item {
         width: table.width
         height: headerRow.height
         radius: ScreenScale.w(6)
-        color: Theme.brandBlue
+        color: Theme.accent
         // Square lower corners: the list continues below.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -56,14 +56,14 @@ Item {
             readonly property bool accent: modelData.accent === true
             width: list.width
             height: cells.height
-            color: index % 2 === 0 ? Theme.white : Theme.fillGrey
+            color: index % 2 === 0 ? Theme.white : Theme.surfaceGrey
             ReportFlexRow {
                 id: cells
                 objectName: "reportRow_" + line.index
                 width: parent.width
                 widths: table.widths
                 texts: line.modelData.texts !== undefined ? line.modelData.texts : line.modelData
-                textColor: line.accent ? Theme.brandBlue : Theme.textPrimary
+                textColor: line.accent ? Theme.accent : Theme.textPrimary
             }
         }
     }

@@ -12,14 +12,14 @@ Rectangle {
     property int maximumLines: 0
 
     implicitHeight: Math.max(ScreenScale.w(44), totalsText.implicitHeight + ScreenScale.w(20))
-    color: Theme.brandBlueTint
+    color: Theme.accentTint
 
     AppIcon {
         id: info
         anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
         name: "assets/images/tishi_icon.png"
         size: 16
-        tint: Theme.brandBlue
+        tint: Theme.accent
     }
     AppText {
         id: totalsText
@@ -34,7 +34,7 @@ Rectangle {
         color: Theme.textPrimary
         function escaped(s) { return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
         text: band.pairs.map(function(p) {
-            return escaped(p.label) + "<font color=\"" + Theme.brandBlue + "\">" + escaped(p.value) + "</font>"
+            return escaped(p.label) + "<font color=\"" + Theme.accent + "\">" + escaped(p.value) + "</font>"
         }).join("&nbsp;&nbsp;&nbsp;&nbsp;")
     }
 }

@@ -66,9 +66,9 @@ Item {
         width: ScreenScale.w(300)
         height: ScreenScale.w(30)
         radius: ScreenScale.w(4)
-        color: enabled ? Theme.white : Theme.fillDisabled
+        color: enabled ? Theme.white : Theme.disabledFill
         border.width: 1
-        border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
+        border.color: input.activeFocus ? Theme.accentBright : Theme.borderLight
         onValueChanged: if (input.text !== value) input.text = value
         Component.onCompleted: input.text = value
         AppTextInput {
@@ -116,14 +116,14 @@ Item {
             height: width
             radius: width / 2
             border.width: 1
-            border.color: radio.checked ? Theme.brandBlue : Theme.borderGrey
+            border.color: radio.checked ? Theme.accent : Theme.borderGrey
             Rectangle {
                 anchors.centerIn: parent
                 visible: radio.checked
                 width: ScreenScale.w(8)
                 height: width
                 radius: width / 2
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         Caption { anchors.verticalCenter: parent.verticalCenter; text: radio.label }
@@ -144,7 +144,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: more.open ? qsTrId("vip_close_more") : qsTrId("vip_show_more")
                 size: 13
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -249,7 +249,7 @@ Item {
                         width: ScreenScale.w(78)
                         height: parent.height
                         radius: ScreenScale.w(4)
-                        color: dialog.editing ? Theme.fillDisabled : Theme.white
+                        color: dialog.editing ? Theme.disabledFill : Theme.white
                         border.width: 1
                         border.color: Theme.borderLight
                         Row {
@@ -510,12 +510,12 @@ Item {
                     height: ScreenScale.w(36)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: 15
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
                 }
@@ -524,7 +524,7 @@ Item {
                     width: ScreenScale.w(110)
                     height: ScreenScale.w(36)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")

@@ -50,7 +50,7 @@ Item {
                     text: CurrencySymbol.symbol
                     size: AppText.Caption
                     font.bold: true
-                    color: Theme.couponOrange
+                    color: Theme.warningStrong
                 }
                 AppText {
                     id: amountText
@@ -58,7 +58,7 @@ Item {
                     text: card.coupon.amount
                     size: 22
                     font.bold: true
-                    color: Theme.couponOrange
+                    color: Theme.warningStrong
                 }
             }
             AppText {
@@ -77,7 +77,7 @@ Item {
                 text: qsTrId("vip_redeemProduct")
                 size: AppText.Body
                 font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -89,7 +89,7 @@ Item {
         y: ScreenScale.w(12)
         width: 1
         height: parent.height - ScreenScale.w(24)
-        color: card.coupon.cash ? Theme.couponCashFill : Theme.couponBlue
+        color: card.coupon.cash ? Theme.warningPale : Theme.selectedBold
     }
     // Right: five sevenths.
     Column {

@@ -97,7 +97,7 @@ Item {
             width: ScreenScale.w(200)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("vip_comeBack")

@@ -21,7 +21,7 @@ Column {
             visible: parent.required
             text: "*"
             size: AppText.Body
-            color: Theme.requiredRed
+            color: Theme.negativeBright
         }
         AppText {
             text: parent.text
@@ -42,7 +42,7 @@ Column {
         radius: ScreenScale.w(4)
         color: Theme.white
         border.width: 1
-        border.color: input.activeFocus ? Theme.accentBlue : Theme.borderLight
+        border.color: input.activeFocus ? Theme.accentBright : Theme.borderLight
         onValueChanged: if (input.text !== value) input.text = value
         Component.onCompleted: input.text = value
         AppTextInput {

@@ -59,7 +59,7 @@ Item {
                 visible: formRow.required
                 text: "*"
                 size: AppText.Body
-                color: Theme.errorRed
+                color: Theme.negativeSoft
             }
         }
         Item {
@@ -88,14 +88,14 @@ Item {
             height: width
             radius: width / 2
             border.width: 1
-            border.color: radio.checked ? Theme.brandBlue : Theme.borderLight
+            border.color: radio.checked ? Theme.accent : Theme.borderLight
             Rectangle {
                 anchors.centerIn: parent
                 visible: radio.checked
                 width: ScreenScale.w(10)
                 height: width
                 radius: width / 2
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         AppText {
@@ -174,7 +174,7 @@ Item {
                     height: ScreenScale.w(36)
                     radius: ScreenScale.w(4)
                     border.width: 1
-                    border.color: pointsInput.activeFocus ? Theme.accentBlue : Theme.borderLight
+                    border.color: pointsInput.activeFocus ? Theme.accentBright : Theme.borderLight
                     AppTextInput {
                         id: pointsInput
                         objectName: "editScoreInput"
@@ -227,16 +227,16 @@ Item {
                         width: ScreenScale.w(260)
                         height: ScreenScale.w(36)
                         radius: ScreenScale.w(4)
-                        color: score.customReason ? Theme.tileSelectedFill : Theme.white
+                        color: score.customReason ? Theme.selectedFillLight : Theme.white
                         border.width: 1
-                        border.color: score.customReason ? Theme.accentBlue : Theme.borderLight
+                        border.color: score.customReason ? Theme.accentBright : Theme.borderLight
                         AppText {
                             objectName: "editScoreCustomReasonText"
                             anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: parent.right; rightMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }
                             elide: Text.ElideRight
                             text: score.customReason ? score.reason : qsTrId("customReason")
                             size: 13
-                            color: score.customReason ? Theme.accentBlue : Theme.textPlaceholder
+                            color: score.customReason ? Theme.accentBright : Theme.textPlaceholder
                         }
                         MouseArea { anchors.fill: parent; onClicked: score.tapCustomReason(customBox) }
                     }
@@ -258,12 +258,12 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: 15
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
                 }
@@ -272,7 +272,7 @@ Item {
                     width: ScreenScale.w(120)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")

@@ -34,7 +34,7 @@ Item {
             visible: row.required
             text: "*"
             size: 13
-            color: Theme.errorRed
+            color: Theme.negativeSoft
         }
     }
     Item {

@@ -27,7 +27,7 @@ Column {
             AppText {
                 text: parent.parent.label
                 size: AppText.Caption
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             AppIcon { name: parent.parent.icon; size: 14; anchors.verticalCenter: parent.verticalCenter }
         }

@@ -33,7 +33,7 @@ Item {
         readonly property real neededHeight: cellText.implicitHeight + 2 * ScreenScale.w(8)
         width: parent ? parent.width / 4 : 0
         height: parent ? parent.height : 0
-        color: label ? Theme.fillGrey : Theme.white
+        color: label ? Theme.surfaceGrey : Theme.white
         AppText {
             id: cellText
             objectName: cell.textName
@@ -146,7 +146,7 @@ Item {
                     width: parent.width
                     height: instructions.height + 2 * ScreenScale.w(14)
                     radius: ScreenScale.w(6)
-                    color: Theme.tileSelectedFill
+                    color: Theme.selectedFillLight
                     Column {
                         id: instructions
                         x: ScreenScale.w(16)
@@ -182,12 +182,12 @@ Item {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
             }
@@ -196,7 +196,7 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("vip_confirmCancellation")

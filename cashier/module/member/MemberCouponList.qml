@@ -56,14 +56,14 @@ Rectangle {
                     text: parent.modelData
                     size: AppText.Body
                     font.bold: list.tab === parent.index
-                    color: list.tab === parent.index ? Theme.brandBlue : Theme.textBody
+                    color: list.tab === parent.index ? Theme.accent : Theme.textBody
                 }
                 Rectangle {
                     visible: list.tab === parent.index
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: ScreenScale.w(2)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: list.tab = parent.index }
             }
@@ -74,7 +74,7 @@ Rectangle {
         y: list.isDetail ? tabs.y + tabs.height : heading.y + heading.height + ScreenScale.w(8)
         width: parent.width
         height: 1
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
     }
 
     Item {

@@ -46,13 +46,13 @@ Rectangle {
                 height: ScreenScale.w(30)
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: Theme.requiredRed
+                border.color: Theme.negativeBright
                 AppText {
                     id: logoutText
                     anchors.centerIn: parent
                     text: qsTrId("member_logout")
                     size: 13
-                    color: Theme.requiredRed
+                    color: Theme.negativeBright
                 }
                 MouseArea { anchors.fill: parent; onClicked: pay.logout() }
             }
@@ -82,7 +82,7 @@ Rectangle {
                 labelSize: ScreenScale.w(15)
                 valueSize: ScreenScale.w(18)
                 valueBold: true
-                valueColor: Theme.requiredRed
+                valueColor: Theme.negativeBright
             }
             Row {
                 anchors.right: parent.right
@@ -96,12 +96,12 @@ Rectangle {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: 15
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
                 }
@@ -110,7 +110,7 @@ Rectangle {
                     width: ScreenScale.w(140)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("queRen")

@@ -20,7 +20,7 @@ Item {
         id: action
         property string label: ""
         property bool filled: false
-        property color tone: Theme.brandBlue
+        property color tone: Theme.accent
         property color textTone: tone
         readonly property real neededHeight: actionText.implicitHeight + ScreenScale.w(16)
         signal tapped()
@@ -103,7 +103,7 @@ Item {
                     isDetail: true
                     levelRows: details.levelRows
                     border.width: 1
-                    border.color: Theme.fillGrey
+                    border.color: Theme.surfaceGrey
                 }
             }
         }
@@ -114,7 +114,7 @@ Item {
                                                           editAction.neededHeight, rechargeAction.neededHeight)
             width: parent.width
             spacing: ScreenScale.w(16)
-            Action { id: cancelAction; objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: Theme.requiredRed; onTapped: details.cancelMembership() }
+            Action { id: cancelAction; objectName: "memberDetailsCancelMembership"; label: qsTrId("vip_cancellationOfMembership"); tone: Theme.negativeBright; onTapped: details.cancelMembership() }
             Action { id: pointsAction; objectName: "memberDetailsExchangePoints"; label: qsTrId("exchange_points"); onTapped: details.exchangePoints() }
             Action { id: editAction; objectName: "memberDetailsEdit"; label: qsTrId("edit"); tone: Theme.borderStrong; textTone: Theme.textBody; onTapped: details.edit() }
             Action { id: rechargeAction; objectName: "memberDetailsRecharge"; label: qsTrId("vip_recharge"); filled: true; onTapped: details.recharge() }

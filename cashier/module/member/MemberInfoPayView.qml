@@ -17,7 +17,7 @@ Column {
         width: view.width
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(8)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         Grid {
             id: info
             x: ScreenScale.w(16)

@@ -39,7 +39,7 @@ Column {
     Component { id: realNameView; MemberRealNameView { cells: view.shown.cells } }
     Component { id: anonymousView; MemberAnonymousView { cells: view.shown.cells } }
 
-    Rectangle { width: view.width; height: 1; color: Theme.fillGrey }
+    Rectangle { width: view.width; height: 1; color: Theme.surfaceGrey }
 
     component Block: Column {
         property string label: ""

@@ -77,7 +77,7 @@ FocusScope {
                 radius: ScreenScale.w(6)
                 border.width: 1
                 border.color: Theme.borderLight
-                color: Theme.fillLight
+                color: Theme.surfaceLight
                 AppText {
                     objectName: "memberInquiryText"
                     anchors.fill: parent
@@ -157,13 +157,13 @@ FocusScope {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     color: Theme.white
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: 15
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: inquiry.cancel() }
                 }
@@ -172,7 +172,7 @@ FocusScope {
                     width: ScreenScale.w(160)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")

@@ -31,7 +31,7 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: qsTrId("logout")
             size: 11
-            color: Theme.brandBlue
+            color: Theme.accent
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: if (page.checkout) page.checkout.memberLogoutTapped() }
         }
     }
@@ -65,7 +65,7 @@ Item {
                 text: page.checkout ? page.checkout.memberLevelName : "-"
                 elide: Text.ElideRight
                 size: 10
-                color: Theme.memberGold
+                color: Theme.tagGold
             }
         }
         Rectangle {
@@ -107,7 +107,7 @@ Item {
                 anchors.centerIn: parent
                 text: page.member ? qsTrId("see_detail") : qsTrId("memberLogin")
                 size: 11
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             MouseArea { anchors.fill: parent; onClicked: if (page.checkout) page.checkout.memberButtonTapped() }
         }

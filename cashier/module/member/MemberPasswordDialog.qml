@@ -137,7 +137,7 @@ FocusScope {
                 height: ScreenScale.w(42)
                 radius: ScreenScale.w(6)
                 readonly property bool ready: dialog.logic ? dialog.logic.length === 6 : false
-                color: ready ? Theme.brandBlue : Theme.borderStrong
+                color: ready ? Theme.accent : Theme.borderStrong
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("verification")

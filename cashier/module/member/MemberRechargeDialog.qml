@@ -32,14 +32,14 @@ Item {
         width: ScreenScale.w(130)
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
-        color: primary ? Theme.brandBlue : Theme.white
+        color: primary ? Theme.accent : Theme.white
         border.width: 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             anchors.centerIn: parent
             text: parent.text
             size: AppText.Emphasis
-            color: parent.primary ? Theme.white : Theme.brandBlue
+            color: parent.primary ? Theme.white : Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
     }
@@ -103,13 +103,13 @@ Item {
                                 text: qsTrId(modelData.key)
                                 size: AppText.Emphasis
                                 font.bold: recharge.tabIndex === modelData.tab
-                                color: recharge.tabIndex === modelData.tab ? Theme.brandBlue : Theme.textBody
+                                color: recharge.tabIndex === modelData.tab ? Theme.accent : Theme.textBody
                             }
                             Rectangle {
                                 width: parent.width
                                 height: ScreenScale.w(3)
                                 radius: height / 2
-                                color: recharge.tabIndex === modelData.tab ? Theme.brandBlue : "transparent"
+                                color: recharge.tabIndex === modelData.tab ? Theme.accent : Theme.transparent
                             }
                             TapHandler { onTapped: recharge.tabIndex = modelData.tab }
                         }
@@ -131,9 +131,9 @@ Item {
                             width: ruleGrid.cellWidth
                             height: Math.max(ScreenScale.w(64), ruleLabel.implicitHeight + ScreenScale.w(24))
                             radius: ScreenScale.w(6)
-                            color: recharge.ruleIndex === index ? Theme.tileSelectedFill : Theme.white
+                            color: recharge.ruleIndex === index ? Theme.selectedFillLight : Theme.white
                             border.width: 1
-                            border.color: recharge.ruleIndex === index ? Theme.brandBlue : Theme.borderLight
+                            border.color: recharge.ruleIndex === index ? Theme.accent : Theme.borderLight
                             clip: true
                             AppText {
                                 id: ruleLabel
@@ -141,7 +141,7 @@ Item {
                                 wrapMode: Text.Wrap
                                 text: modelData.label
                                 size: AppText.Body
-                                color: recharge.ruleIndex === index ? Theme.brandBlue : Theme.textPrimary
+                                color: recharge.ruleIndex === index ? Theme.accent : Theme.textPrimary
                             }
                             Rectangle {
                                 visible: modelData.deactivated
@@ -150,7 +150,7 @@ Item {
                                 width: badge.implicitWidth + ScreenScale.w(12)
                                 height: ScreenScale.w(22)
                                 radius: ScreenScale.w(4)
-                                color: Theme.fillGrey
+                                color: Theme.surfaceGrey
                                 AppText {
                                     id: badge
                                     anchors.centerIn: parent
@@ -200,7 +200,7 @@ Item {
                         radius: ScreenScale.w(6)
                         color: Theme.white
                         border.width: selected ? 2 : 1
-                        border.color: selected ? Theme.brandBlue : Theme.borderLight
+                        border.color: selected ? Theme.accent : Theme.borderLight
                         Row {
                             id: methodContent
                             anchors.centerIn: parent
@@ -215,7 +215,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.name
                                 size: 15
-                                color: selected ? Theme.brandBlue : Theme.textPrimary
+                                color: selected ? Theme.accent : Theme.textPrimary
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: recharge.tapPayment(index) }

@@ -53,9 +53,9 @@ Column {
         width: Math.max(ScreenScale.w(110), boxText.implicitWidth + ScreenScale.w(24))
         height: ScreenScale.w(34)
         radius: ScreenScale.w(4)
-        color: active ? Theme.white : Theme.fillDisabled
+        color: active ? Theme.white : Theme.disabledFill
         border.width: 1
-        border.color: active ? Theme.brandBlue : Theme.borderLight
+        border.color: active ? Theme.accent : Theme.borderLight
         AppText {
             id: boxText
             objectName: box.textName
@@ -63,7 +63,7 @@ Column {
             text: box.text
             size: 15
             font.bold: box.active
-            color: box.active ? Theme.brandBlue : Theme.textPlaceholder
+            color: box.active ? Theme.accent : Theme.textPlaceholder
         }
         MouseArea { anchors.fill: parent; enabled: box.active; onClicked: box.tapped() }
     }
@@ -87,7 +87,7 @@ Column {
             objectName: "memberPayBenefitValue"
             visible: pay.payState.benefitLabel !== ""
             text: pay.payState.benefitValue
-            color: Theme.requiredRed
+            color: Theme.negativeBright
         }
     }
 
@@ -150,7 +150,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("vip_recharge")
                 size: AppText.Body
-                color: Theme.brandBlue
+                color: Theme.accent
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: pay.payState.recharge() }
             }
         }

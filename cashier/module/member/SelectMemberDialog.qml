@@ -86,12 +86,12 @@ Item {
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: 15
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
                 }
@@ -100,7 +100,7 @@ Item {
                     width: ScreenScale.w(160)
                     height: ScreenScale.w(42)
                     radius: ScreenScale.w(6)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId("determine")

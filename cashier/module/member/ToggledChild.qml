@@ -16,7 +16,7 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.white
     border.width: 1
-    border.color: open ? Theme.accentBlue : Theme.borderLight
+    border.color: open ? Theme.accentBright : Theme.borderLight
 
     MouseArea { anchors.fill: parent; onClicked: face.toggled() }
 

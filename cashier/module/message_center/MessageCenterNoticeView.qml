@@ -39,7 +39,7 @@ Item {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("message_center_notice_all_read")
             font.pixelSize: ScreenScale.w(15)
-            color: Theme.brandBlue
+            color: Theme.accent
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -ScreenScale.w(8)
@@ -87,7 +87,7 @@ Item {
                     width: ScreenScale.w(8)
                     height: width
                     radius: width / 2
-                    color: Theme.dueRed
+                    color: Theme.negativeDeep
                     visible: row.modelData.unread
                 }
                 Text {

@@ -28,7 +28,7 @@ Item {
                 width: ScreenScale.w(28)
                 height: ScreenScale.w(3)
                 radius: height / 2
-                color: Theme.brandBlue
+                color: Theme.accent
                 visible: bar.currentIndex === 0
             }
         }

@@ -92,8 +92,8 @@ Flickable {
                                     width: ScreenScale.w(160)
                                     height: ScreenScale.w(100)
                                     radius: ScreenScale.w(6)
-                                    color: Theme.pageBackground
-                                    border.color: mode.chosen ? Theme.brandBlue : Theme.borderLight
+                                    color: Theme.surfacePage
+                                    border.color: mode.chosen ? Theme.accent : Theme.borderLight
                                     border.width: mode.chosen ? 2 : 1
                                     AppIcon { anchors.centerIn: parent; name: mode.modelData.picture }
                                     AppIcon {
@@ -157,7 +157,7 @@ Flickable {
                 width: Math.max(ScreenScale.w(140), saveText.implicitWidth + ScreenScale.w(32))
                 height: parent.height
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     id: saveText
                     anchors.centerIn: parent

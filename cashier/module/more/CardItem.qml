@@ -24,7 +24,7 @@ AppIcon {
             text: qsTrId(card.titleKey)
             size: AppText.Emphasis
             font.bold: true
-            color: card.chosen ? Theme.brandBlue : Theme.textPrimary
+            color: card.chosen ? Theme.accent : Theme.textPrimary
         }
         AppText {
             objectName: "cardItemContent"
@@ -35,7 +35,7 @@ AppIcon {
             maximumLineCount: 2
             elide: Text.ElideRight
             size: AppText.Caption
-            color: card.chosen ? Theme.brandBlue : Theme.textSecondary
+            color: card.chosen ? Theme.accent : Theme.textSecondary
         }
     }
     AppIcon {

@@ -62,7 +62,7 @@ Item {
             height: ScreenScale.w(52)
             radius: ScreenScale.w(6)
             color: Theme.white
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             Column {
                 id: defaultColumn
                 anchors.centerIn: parent
@@ -70,13 +70,13 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("set_default")
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("set_default_no_image")
                     size: 10
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
             }
             TapHandler { onTapped: logic.setDefault() }
@@ -86,7 +86,7 @@ Item {
             width: Math.max(ScreenScale.w(140), saveText.implicitWidth + ScreenScale.w(32))
             height: ScreenScale.w(52)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: saveText
                 anchors.centerIn: parent

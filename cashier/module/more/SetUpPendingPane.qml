@@ -6,7 +6,7 @@ Rectangle {
     id: pane
     required property string view
     objectName: "setUpPendingPane"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     AppText {
         objectName: "setUpPendingTitle"
         anchors.centerIn: parent

@@ -11,12 +11,12 @@ Rectangle {
     signal tapped()
 
     implicitHeight: column.implicitHeight + ScreenScale.w(28)
-    color: row.chosen ? Theme.brandBlueTint : Theme.white
+    color: row.chosen ? Theme.accentTint : Theme.white
 
     Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: ScreenScale.w(4)
-        color: Theme.brandBlue
+        color: Theme.accent
         visible: row.chosen
     }
     Column {
@@ -31,7 +31,7 @@ Rectangle {
             elide: Text.ElideRight
             size: AppText.Emphasis
             font.bold: true
-            color: row.chosen ? Theme.brandBlue : Theme.textPrimary
+            color: row.chosen ? Theme.accent : Theme.textPrimary
         }
         AppText {
             objectName: "setUpSectionDesc"

@@ -68,13 +68,13 @@ Item {
                             wrapMode: Text.WordWrap
                             size: AppText.Emphasis
                             font.bold: true
-                            color: choice.chosen ? Theme.brandBlue : Theme.textSecondary
+                            color: choice.chosen ? Theme.accent : Theme.textSecondary
                         }
                         ClauseText {
                             width: parent.width
                             text: qsTrId(choice.modelData.descKey)
                             size: AppText.Caption
-                            color: choice.chosen ? Theme.brandBlue : Theme.textHint
+                            color: choice.chosen ? Theme.accent : Theme.textHint
                         }
                     }
                     AppIcon {
@@ -101,7 +101,7 @@ Item {
                 visible: section.logic !== null && section.logic.showBackOfficeLink
                 text: qsTrId("set_store_operation_other_param_to_set")
                 size: 13
-                color: Theme.brandBlue
+                color: Theme.accent
                 TapHandler { onTapped: section.logic.openBackOffice(section) }
             }
         }
@@ -112,7 +112,7 @@ Item {
         width: Math.max(ScreenScale.w(140), saveText.implicitWidth + ScreenScale.w(32))
         height: ScreenScale.w(52)
         radius: ScreenScale.w(6)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             id: saveText
             anchors.centerIn: parent

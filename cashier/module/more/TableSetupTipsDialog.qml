@@ -46,7 +46,7 @@ Rectangle {
                 width: Math.max(ScreenScale.w(120), okText.implicitWidth + ScreenScale.w(32))
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     id: okText
                     anchors.centerIn: parent

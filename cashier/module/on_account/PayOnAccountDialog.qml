@@ -46,7 +46,7 @@ Item {
             width: parent.width
             height: card.implicitHeight + ScreenScale.w(20)
             radius: ScreenScale.w(6)
-            color: Theme.fillInput
+            color: Theme.surfaceInput
             Column {
                 id: card
                 x: ScreenScale.w(14)
@@ -76,7 +76,7 @@ Item {
                         height: ScreenScale.w(30)
                         radius: height / 2
                         border.width: 1
-                        border.color: Theme.brandBlue
+                        border.color: Theme.accent
                         Row {
                             id: changeRow
                             anchors.centerIn: parent
@@ -86,7 +86,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("credit_change")
                                 size: 13
-                                color: Theme.brandBlue
+                                color: Theme.accent
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCustomer(dialog, dialog.payTypeInfo) }

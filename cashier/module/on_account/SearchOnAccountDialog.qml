@@ -68,7 +68,7 @@ FocusScope {
             height: Math.max(ScreenScale.w(50), input.implicitHeight + ScreenScale.w(12))
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             AppText {
                 id: input
                 objectName: "searchOnAccountInput"

@@ -57,7 +57,7 @@ Item {
                 height: tileColumn.implicitHeight + ScreenScale.w(20)
                 radius: ScreenScale.w(6)
                 border.width: modelData.selected ? 2 : 1
-                border.color: modelData.selected ? Theme.brandBlue : Theme.borderLight
+                border.color: modelData.selected ? Theme.accent : Theme.borderLight
                 Column {
                     id: tileColumn
                     x: ScreenScale.w(14)

@@ -31,7 +31,7 @@ Item {
             height: parent.height + key._r
             y: key.plus ? -key._r : 0
             radius: key._r
-            color: key._live ? Theme.white : Theme.fillDisabled
+            color: key._live ? Theme.white : Theme.disabledFill
             border.width: 1
             border.color: Theme.borderSeparator
         }

@@ -43,7 +43,7 @@ Item {
         radius: ScreenScale.w(3)
         color: Theme.white
         border.width: 1
-        border.color: button._greyBorder ? Theme.borderGrey : Theme.brandBlue
+        border.color: button._greyBorder ? Theme.borderGrey : Theme.accent
 
         AppText {
             objectName: "operationPanelButtonCaption"
@@ -73,7 +73,7 @@ Item {
         width: ScreenScale.w(14)
         height: width
         radius: width / 2
-        color: Theme.dangerRed
+        color: Theme.negative
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(16) - width / 2

@@ -20,7 +20,7 @@ Rectangle {
     readonly property real _gap: ScreenScale.w(6)
     readonly property bool _showGrid: grid.count > 0 || query === ""
 
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     GridView {
         id: grid

@@ -16,7 +16,7 @@ Rectangle {
 
     radius: 4 * u
     color: Theme.white
-    border.color: chosen ? Theme.accentBlue : Theme.borderLight
+    border.color: chosen ? Theme.accentBright : Theme.borderLight
 
     Column {
         anchors.left: parent.left
@@ -30,12 +30,12 @@ Rectangle {
             text: card.name
             elide: Text.ElideRight
             font.pixelSize: 13 * card.u
-            color: card.chosen ? Theme.accentBlue : Theme.textPrimary
+            color: card.chosen ? Theme.accentBright : Theme.textPrimary
         }
         AppText {
             text: card.priceText
             font.pixelSize: 11 * card.u
-            color: Theme.dangerRed
+            color: Theme.negative
         }
     }
     Row {

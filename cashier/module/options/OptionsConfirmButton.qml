@@ -11,7 +11,7 @@ Rectangle {
 
     width: 220 * u
     radius: 4 * u
-    color: Theme.brandBlue
+    color: Theme.accent
     AppText {
         anchors.centerIn: parent
         text: button.caption

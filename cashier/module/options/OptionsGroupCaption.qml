@@ -25,14 +25,14 @@ Row {
         width: tag.implicitWidth + 8 * caption.u
         height: tag.implicitHeight + 2 * caption.u
         radius: 2 * caption.u
-        color: Theme.tipFillRed
-        border.color: Theme.dangerRed
+        color: Theme.negativeTint
+        border.color: Theme.negative
         AppText {
             id: tag
             anchors.centerIn: parent
             text: caption.tagText
             font.pixelSize: 10 * caption.u
-            color: Theme.dangerRed
+            color: Theme.negative
         }
     }
 }

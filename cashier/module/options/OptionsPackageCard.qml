@@ -22,8 +22,8 @@ Rectangle {
 
     height: width * 0.8
     radius: 4 * u
-    color: grey ? Theme.fillGrey : Theme.white
-    border.color: count >= 1 ? Theme.accentBlue : Theme.borderLight
+    color: grey ? Theme.surfaceGrey : Theme.white
+    border.color: count >= 1 ? Theme.accentBright : Theme.borderLight
 
     MouseArea {
         anchors.fill: parent
@@ -43,13 +43,13 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: 13 * card.u
-            color: card.count >= 1 ? Theme.accentBlue : Theme.textPrimary
+            color: card.count >= 1 ? Theme.accentBright : Theme.textPrimary
         }
         AppText {
             visible: text !== ""
             text: card.detailText
             font.pixelSize: 11 * card.u
-            color: card.stepper ? Theme.dangerRed : Theme.textSecondary
+            color: card.stepper ? Theme.negative : Theme.textSecondary
         }
         AppText {
             visible: card.notSupplied
@@ -57,7 +57,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: qsTrId("notAvailableDuringCurrentPeriod")
             font.pixelSize: 10 * card.u
-            color: Theme.optionOrange
+            color: Theme.warningAmber
         }
     }
     SkuStockInfoWidget {
@@ -74,7 +74,7 @@ Rectangle {
         width: 18 * card.u
         height: width
         radius: width / 2
-        color: Theme.dangerRed
+        color: Theme.negative
         AppText {
             anchors.centerIn: parent
             text: card.count
@@ -106,7 +106,7 @@ Rectangle {
             objectName: "packagePlus"
             plusKey: true
             active: true
-            color: card.plusActive ? Theme.brandBlue : Theme.textDisabled
+            color: card.plusActive ? Theme.accent : Theme.textDisabled
             border.color: color
             onTapped: card.plus()
         }

@@ -83,14 +83,14 @@ OptionsPanelFrame {
                         text: qsTrId(parent.modelData === 0 ? "goodsRemark" : "orderRemark")
                         font.pixelSize: 15 * remark.u
                         font.bold: remarkRules.tabIndex === parent.modelData
-                        color: remarkRules.tabIndex === parent.modelData ? Theme.brandBlue : Theme.textHint
+                        color: remarkRules.tabIndex === parent.modelData ? Theme.accent : Theme.textHint
                     }
                     Rectangle {
                         visible: remarkRules.tabIndex === parent.modelData
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2 * remark.u
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -194,13 +194,13 @@ OptionsPanelFrame {
                 width: addText.implicitWidth + 32 * remark.u
                 height: parent.height
                 radius: 4 * remark.u
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 AppText {
                     id: addText
                     anchors.centerIn: parent
                     text: qsTrId("add_common_remark")
                     font.pixelSize: 15 * remark.u
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent

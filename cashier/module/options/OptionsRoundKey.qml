@@ -13,14 +13,14 @@ Rectangle {
     width: 22 * u
     height: width
     radius: width / 2
-    color: key.plusKey && key.active ? Theme.brandBlue : Theme.white
-    border.color: key.active ? Theme.brandBlue : Theme.borderGrey
+    color: key.plusKey && key.active ? Theme.accent : Theme.white
+    border.color: key.active ? Theme.accent : Theme.borderGrey
     AppText {
         anchors.centerIn: parent
         text: key.plusKey ? "+" : "—"
         font.pixelSize: (key.plusKey ? 16 : 11) * key.u
         font.bold: true
-        color: key.plusKey && key.active ? Theme.white : (key.active ? Theme.brandBlue : Theme.borderGrey)
+        color: key.plusKey && key.active ? Theme.white : (key.active ? Theme.accent : Theme.borderGrey)
     }
     MouseArea {
         anchors.fill: parent

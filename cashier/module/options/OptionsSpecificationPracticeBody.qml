@@ -50,14 +50,14 @@ Item {
                 width: visible ? tagText.implicitWidth + 8 * body.u : 0
                 height: tagText.implicitHeight + 2 * body.u
                 radius: 2 * body.u
-                border.color: Theme.optionOrange
+                border.color: Theme.warningAmber
                 color: Theme.transparent
                 AppText {
                     id: tagText
                     anchors.centerIn: parent
                     text: optionsBodyState.marketingTag
                     font.pixelSize: 10 * body.u
-                    color: Theme.optionOrange
+                    color: Theme.warningAmber
                 }
             }
         }

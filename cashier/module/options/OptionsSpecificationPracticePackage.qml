@@ -57,7 +57,7 @@ Item {
                     AppText {
                         text: qsTrId("has_selected_full")
                         font.pixelSize: 13 * pkg.u
-                        color: Theme.statusGreen
+                        color: Theme.positiveDeep
                     }
                 }
                 Flow {
@@ -101,7 +101,7 @@ Item {
                             objectName: "groupStatus"
                             text: group.modelData.status
                             font.pixelSize: 13 * pkg.u
-                            color: group.modelData.statusShort ? Theme.dangerRed : Theme.statusGreen
+                            color: group.modelData.statusShort ? Theme.negative : Theme.positiveDeep
                         }
                     }
                     Flow {

@@ -59,7 +59,7 @@ Item {
                 width: 140 * body.u
                 height: parent.height
                 radius: 4 * body.u
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 border.width: 1
                 AppText {
                     objectName: "weightText"
@@ -86,7 +86,7 @@ Item {
                 text: weighBodyState.amountText
                 font.pixelSize: 18 * body.u
                 font.bold: true
-                color: Theme.errorRed
+                color: Theme.negativeSoft
             }
         }
 
@@ -254,13 +254,13 @@ Item {
                 width: 150 * body.u
                 height: parent.height
                 radius: 4 * body.u
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 color: Theme.white
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("cancel")
                     font.pixelSize: 15 * body.u
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -14,8 +14,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4 * chip.u
-        color: chip.chosen ? Theme.remarkChosenFill : Theme.white
-        border.color: chip.chosen ? Theme.brandBlue : Theme.borderLight
+        color: chip.chosen ? Theme.selectedFillPale : Theme.white
+        border.color: chip.chosen ? Theme.accent : Theme.borderLight
     }
     AppText {
         objectName: "remarkText"
@@ -25,7 +25,7 @@ Item {
         elide: Text.ElideRight
         text: chip.remarkText
         font.pixelSize: 12 * chip.u
-        color: chip.chosen ? Theme.brandBlue : Theme.textHint
+        color: chip.chosen ? Theme.accent : Theme.textHint
     }
     AppIcon {
         objectName: "remarkTick"

@@ -41,7 +41,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("copy_address")
                 size: AppText.Body
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         MouseArea {

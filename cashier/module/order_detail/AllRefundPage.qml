@@ -31,7 +31,7 @@ Item {
             textFormat: Text.PlainText
             size: AppText.LargeAmount
             font.bold: true
-            color: Theme.brandBlue
+            color: Theme.accent
         }
     }
 }

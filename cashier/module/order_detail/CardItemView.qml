@@ -11,9 +11,9 @@ Rectangle {
     property var look: ({})
     signal tapped()
     radius: ScreenScale.w(8)
-    color: info.selected ? Theme.brandBlueTint : Theme.white
+    color: info.selected ? Theme.accentTint : Theme.white
     border.width: info.selected ? ScreenScale.w(1.5) : 1
-    border.color: info.selected ? Theme.brandBlue : Theme.borderLight
+    border.color: info.selected ? Theme.accent : Theme.borderLight
 
     component Line: AppText {
         property string label: ""
@@ -35,7 +35,7 @@ Rectangle {
             height: ScreenScale.w(66)
             anchors.verticalCenter: parent.verticalCenter
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             Column {
                 anchors.centerIn: parent
                 AppText {
@@ -91,12 +91,12 @@ Rectangle {
                     width: ScreenScale.w(6)
                     height: width
                     radius: width / 2
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
                 AppText {
                     text: qsTrId("reverse_btn_title")
                     size: AppText.Caption
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
             }
         }

@@ -39,7 +39,7 @@ Column {
                 objectName: "favourableFold"
                 text: list.open ? qsTrId("shouQi") : qsTrId("zhanKai")
                 size: AppText.Body
-                color: Theme.brandBlue
+                color: Theme.accent
                 MouseArea {
                     anchors.fill: parent
                     onClicked: list.logic.setOpen(!list.open)

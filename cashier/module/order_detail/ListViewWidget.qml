@@ -68,20 +68,20 @@ Column {
                         objectName: "orderDetailPackBadge"
                         visible: entry.line.isPackage === Flags.yes
                         label: qsTrId("packIcon")
-                        color: Theme.successGreen
+                        color: Theme.positive
                     }
                     Badge {
                         objectName: "orderDetailGiftBadge"
                         visible: entry.line.isFreeGoods === Flags.yes
                         label: qsTrId("giftIcon")
                         fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
-                        color: Theme.accentBlue
+                        color: Theme.accentBright
                     }
                     Badge {
                         objectName: "orderDetailRefundBadge"
                         visible: entry.line.isRefund === Flags.yes
                         label: qsTrId("refundIcon")
-                        color: Theme.warningOrange
+                        color: Theme.warning
                     }
                     AppText {
                         objectName: "orderDetailGoodsName"
@@ -148,14 +148,14 @@ Column {
                         radius: ScreenScale.w(2)
                         color: Theme.transparent
                         border.width: 1
-                        border.color: Theme.accentBlue
+                        border.color: Theme.accentBright
                         AppText {
                             id: tagText
                             anchors.centerIn: parent
                             text: String(modelData)
                             textFormat: Text.PlainText
                             size: 11
-                            color: Theme.accentBlue
+                            color: Theme.accentBright
                         }
                     }
                 }

@@ -121,7 +121,7 @@ Rectangle {
                 Rectangle {
                     width: parent.width
                     height: ScreenScale.w(6)
-                    color: Theme.pageBackground
+                    color: Theme.surfacePage
                 }
                 Column {
                     x: ScreenScale.w(16)
@@ -214,7 +214,7 @@ Rectangle {
                             Layout.preferredWidth: implicitWidth
                             Layout.preferredHeight: ScreenScale.w(48)
                             radius: ScreenScale.w(4)
-                            color: main ? Theme.brandBlue : Theme.white
+                            color: main ? Theme.accent : Theme.white
                             border.width: main ? 0 : 1
                             border.color: Theme.borderStrong
                             Column {

@@ -18,15 +18,15 @@ Item {
         width: Math.max(ScreenScale.w(88), caption.implicitWidth + ScreenScale.w(28))
         height: ScreenScale.w(36)
         radius: ScreenScale.w(4)
-        color: primary ? Theme.brandBlue : Theme.white
+        color: primary ? Theme.accent : Theme.white
         border.width: primary ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             id: caption
             anchors.centerIn: parent
             text: button.label
             size: AppText.Body
-            color: button.primary ? Theme.white : Theme.brandBlue
+            color: button.primary ? Theme.white : Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
     }
@@ -59,7 +59,7 @@ Item {
         width: parts.implicitWidth + ScreenScale.w(4)
         height: ScreenScale.w(34)
         radius: ScreenScale.w(4)
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         Row {
             id: parts
             anchors.centerIn: parent
@@ -74,7 +74,7 @@ Item {
                     width: Math.max(ScreenScale.w(72), part.implicitWidth + ScreenScale.w(24))
                     height: ScreenScale.w(30)
                     radius: ScreenScale.w(4)
-                    color: chosen ? Theme.brandBlue : Theme.transparent
+                    color: chosen ? Theme.accent : Theme.transparent
                     AppText {
                         id: part
                         anchors.centerIn: parent

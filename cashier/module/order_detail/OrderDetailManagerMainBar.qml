@@ -13,7 +13,7 @@ Rectangle {
     signal backRequested()
     signal tabRequested(int index)
     signal personalCentreRequested()
-    color: Theme.brandBlue
+    color: Theme.accent
 
     Item {
         objectName: "orderDetailBack"

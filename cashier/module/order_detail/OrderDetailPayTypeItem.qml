@@ -94,7 +94,7 @@ Column {
         width: parent.width
         height: visible ? lines.implicitHeight + ScreenScale.w(12) : 0
         radius: ScreenScale.w(4)
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         Column {
             id: lines
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(6); leftMargin: ScreenScale.w(10); rightMargin: ScreenScale.w(10) }

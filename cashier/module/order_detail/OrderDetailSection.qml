@@ -12,7 +12,7 @@ Column {
     Rectangle {
         width: parent.width
         height: ScreenScale.w(6)
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Item {
         id: inset

@@ -85,7 +85,7 @@ Rectangle {
                         text: payState.memberLevelName
                         elide: Text.ElideRight
                         font.pixelSize: 12 * dialog.u
-                        color: Theme.memberGold
+                        color: Theme.tagGold
                     }
                 }
                 Rectangle {
@@ -318,7 +318,7 @@ Rectangle {
                             radius: 3 * dialog.u
                             border.width: payState.invoiceChecked ? 0 : 1
                             border.color: Theme.borderMedium
-                            color: payState.invoiceChecked ? Theme.brandBlue : Theme.white
+                            color: payState.invoiceChecked ? Theme.accent : Theme.white
                             Text {
                                 anchors.centerIn: parent
                                 visible: payState.invoiceChecked
@@ -350,7 +350,7 @@ Rectangle {
                 width: footer.width
                 height: 52 * dialog.u
                 radius: 6 * dialog.u
-                color: payState.settleBlue ? Theme.accentBlue : Theme.textSettled
+                color: payState.settleBlue ? Theme.accentBright : Theme.textSettled
                 AppText {
                     objectName: "orderPaySettleText"
                     anchors.centerIn: parent

@@ -28,7 +28,7 @@ Rectangle {
         width: parent.width
         OrderDetailHeadTime { width: parent.width; height: implicitHeight; logic: record.logic }
         OrderDetailHeadSelect { width: parent.width; height: implicitHeight; logic: record.logic }
-        Rectangle { width: parent.width; height: ScreenScale.w(8); color: Theme.pageBackground }
+        Rectangle { width: parent.width; height: ScreenScale.w(8); color: Theme.surfacePage }
         TimeSelectedView { width: parent.width; height: implicitHeight; logic: record.logic }
         TotalTitleInfo { width: parent.width; height: implicitHeight; logic: record.logic }
     }
@@ -56,7 +56,7 @@ Rectangle {
         width: parent.width
         height: record.cards ? 0 : ScreenScale.w(44)
         visible: !record.cards
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         RecordFlexRowWidget {
             anchors.fill: parent
             cellViews: [caption0, caption1, caption2, caption3, caption4, caption5, caption6, caption7]
@@ -103,7 +103,7 @@ Rectangle {
                     objectName: "orderRecordRowFill_" + row.index
                     anchors.fill: parent
                     visible: !record.cards
-                    color: row.info.selected ? Theme.brandBlueTint : (row.index % 2 === 0 ? Theme.pageBackground : Theme.white)
+                    color: row.info.selected ? Theme.accentTint : (row.index % 2 === 0 ? Theme.surfacePage : Theme.white)
                 }
                 Loader {
                     anchors.fill: parent
@@ -128,14 +128,14 @@ Rectangle {
                                     height: ScreenScale.w(18)
                                     radius: ScreenScale.w(2)
                                     color: Theme.transparent
-                                    border.color: Theme.dangerRed
+                                    border.color: Theme.negative
                                     border.width: 1
                                     AppText {
                                         id: markText
                                         anchors.centerIn: parent
                                         text: qsTrId("reverse_word_icon")
                                         size: 11
-                                        color: Theme.dangerRed
+                                        color: Theme.negative
                                     }
                                 }
                             }

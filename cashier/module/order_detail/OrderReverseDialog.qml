@@ -51,7 +51,7 @@ Rectangle {
             AppText {
                 text: "*"
                 font.pixelSize: 15 * dialog.u
-                color: Theme.requiredRed
+                color: Theme.negativeBright
             }
             AppText {
                 objectName: "reverseReasonTips"
@@ -78,9 +78,9 @@ Rectangle {
                         width: Math.min(Math.max(150 * dialog.u, label.implicitWidth + 24 * dialog.u), content.width)
                         height: 45 * dialog.u
                         radius: 4 * dialog.u
-                        color: cell.chosen ? Theme.chipSelectedFill : Theme.white
+                        color: cell.chosen ? Theme.selectedFill : Theme.white
                         border.width: 1
-                        border.color: cell.chosen ? Theme.brandBlue : Theme.borderLight
+                        border.color: cell.chosen ? Theme.accent : Theme.borderLight
                         AppText {
                             id: label
                             anchors.centerIn: parent
@@ -89,7 +89,7 @@ Rectangle {
                             elide: Text.ElideRight
                             text: cell.modelData
                             font.pixelSize: 14 * dialog.u
-                            color: cell.chosen ? Theme.brandBlue : Theme.textSecondary
+                            color: cell.chosen ? Theme.accent : Theme.textSecondary
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -110,7 +110,7 @@ Rectangle {
             height: 90 * dialog.u
             radius: 4 * dialog.u
             border.width: 1
-            border.color: custom.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: custom.activeFocus ? Theme.accent : Theme.borderLight
             AppTextEdit {
                 id: custom
                 objectName: "reverseCustomReason"

@@ -36,7 +36,7 @@ Item {
             elide: Text.ElideRight
             text: chip.label
             font.pixelSize: 16 * dialog.u
-            color: chip.chosen ? Theme.filterChipChosenText : Theme.textPrimary
+            color: chip.chosen ? Theme.accentSoft : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
@@ -53,7 +53,7 @@ Item {
         Rectangle {
             width: parent.width
             height: 40 * dialog.u
-            color: Theme.dialogHeadGrey
+            color: Theme.surfaceHead
             radius: 6 * dialog.u
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
             AppText {
@@ -139,7 +139,7 @@ Item {
                 width: parent.buttonWidth
                 height: 42 * dialog.u
                 filled: true
-                accent: Theme.accentBlue
+                accent: Theme.accentBright
                 text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : ""
                 AppIcon {
                     objectName: "orderScreenConfirmIcon"

@@ -27,7 +27,7 @@ Item {
         Rectangle {
             width: parent.width
             height: 40 * dialog.u
-            color: Theme.dialogHeadGrey
+            color: Theme.surfaceHead
             radius: 6 * dialog.u
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
             AppText {
@@ -95,9 +95,9 @@ Item {
                             width: 110 * dialog.u
                             height: quickRanges.tileHeight
                             radius: 6 * dialog.u
-                            color: chosen ? Theme.quickRangeChosenFill : Theme.white
+                            color: chosen ? Theme.selectedDeep : Theme.white
                             border.width: 1
-                            border.color: chosen ? Theme.brandBlue : Theme.textTaken
+                            border.color: chosen ? Theme.accent : Theme.textTaken
                             AppText {
                                 id: rangeName
                                 anchors.centerIn: parent
@@ -106,7 +106,7 @@ Item {
                                 wrapMode: Text.WordWrap
                                 text: qsTrId(parent.modelData.key)
                                 font.pixelSize: 14 * dialog.u
-                                color: parent.chosen ? Theme.brandBlue : Theme.textPrimary
+                                color: parent.chosen ? Theme.accent : Theme.textPrimary
                             }
                             MouseArea { anchors.fill: parent; onClicked: dateState.tapQuick(parent.modelData.days) }
                         }
@@ -124,15 +124,15 @@ Item {
                         width: 215 * dialog.u
                         height: 45 * dialog.u
                         radius: 6 * dialog.u
-                        color: dateState.showLeftDate ? Theme.chipSelectedFill : Theme.white
+                        color: dateState.showLeftDate ? Theme.selectedFill : Theme.white
                         border.width: 1
-                        border.color: dateState.showLeftDate ? Theme.accentBlue : Theme.textTaken
+                        border.color: dateState.showLeftDate ? Theme.accentBright : Theme.textTaken
                         AppText {
                             objectName: "orderSelectDateStartText"
                             anchors.centerIn: parent
                             text: dateState.startText
                             font.pixelSize: 14 * dialog.u
-                            color: dateState.showLeftDate ? Theme.accentBlue : Theme.textPrimary
+                            color: dateState.showLeftDate ? Theme.accentBright : Theme.textPrimary
                         }
                         MouseArea { anchors.fill: parent; onClicked: dateState.tapStart() }
                     }
@@ -147,15 +147,15 @@ Item {
                         width: 215 * dialog.u
                         height: 45 * dialog.u
                         radius: 6 * dialog.u
-                        color: dateState.showRightDate ? Theme.chipSelectedFill : Theme.white
+                        color: dateState.showRightDate ? Theme.selectedFill : Theme.white
                         border.width: 1
-                        border.color: dateState.showRightDate ? Theme.accentBlue : Theme.textTaken
+                        border.color: dateState.showRightDate ? Theme.accentBright : Theme.textTaken
                         AppText {
                             objectName: "orderSelectDateEndText"
                             anchors.centerIn: parent
                             text: dateState.endText
                             font.pixelSize: 14 * dialog.u
-                            color: dateState.showRightDate ? Theme.accentBlue : Theme.textPrimary
+                            color: dateState.showRightDate ? Theme.accentBright : Theme.textPrimary
                         }
                         MouseArea { anchors.fill: parent; onClicked: dateState.tapEnd() }
                     }
@@ -184,7 +184,7 @@ Item {
             width: 474 * dialog.u
             height: 42 * dialog.u
             filled: true
-            accent: Theme.accentBlue
+            accent: Theme.accentBright
             text: qsTrId("queRen")
             onClicked: {
                 if (dateState.confirm())

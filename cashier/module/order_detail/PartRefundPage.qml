@@ -193,7 +193,7 @@ Item {
             maximumLineCount: 2
             horizontalAlignment: Text.AlignRight
             size: 13
-            color: Theme.warningOrange
+            color: Theme.warning
         }
         AppText {
             id: amountText

@@ -16,7 +16,7 @@ Column {
         width: parent.width
         height: goods.height + (view.framed ? ScreenScale.w(16) : 0)
         radius: view.framed ? ScreenScale.w(8) : 0
-        color: view.framed ? Theme.pageBackground : Theme.transparent
+        color: view.framed ? Theme.surfacePage : Theme.transparent
         border.width: view.framed ? 1 : 0
         border.color: Theme.borderLight
         ListViewWidget {

@@ -32,7 +32,7 @@ Item {
             width: 78 * dialog.u
             height: width
             radius: 6 * dialog.u
-            color: Theme.brandBlue
+            color: Theme.accent
             BusyIndicator {
                 anchors.centerIn: parent
                 width: 68 * dialog.u

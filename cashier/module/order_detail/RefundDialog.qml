@@ -62,7 +62,7 @@ Rectangle {
                             text: tab.modelData
                             font.pixelSize: 17 * dialog.u
                             font.bold: tab.chosen
-                            color: tab.chosen ? Theme.brandBlue : Theme.textHint
+                            color: tab.chosen ? Theme.accent : Theme.textHint
                         }
                         Rectangle {
                             visible: tab.chosen
@@ -70,7 +70,7 @@ Rectangle {
                             width: title.implicitWidth
                             height: 3 * dialog.u
                             radius: height / 2
-                            color: Theme.brandBlue
+                            color: Theme.accent
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -124,7 +124,7 @@ Rectangle {
                 AppText {
                     text: "*"
                     font.pixelSize: 15 * dialog.u
-                    color: Theme.requiredRed
+                    color: Theme.negativeBright
                 }
                 AppText {
                     objectName: "refundReasonLabel"
@@ -153,7 +153,7 @@ Rectangle {
                 height: 40 * dialog.u
                 radius: 4 * dialog.u
                 border.width: 1
-                border.color: remark.activeFocus ? Theme.brandBlue : Theme.borderLight
+                border.color: remark.activeFocus ? Theme.accent : Theme.borderLight
                 AppTextInput {
                     id: remark
                     objectName: "refundRemark"

@@ -22,9 +22,9 @@ Item {
                 objectName: "orderStateTab_" + index
                 width: Math.max(ScreenScale.w(96), label.implicitWidth + ScreenScale.w(28))
                 height: ScreenScale.w(36)
-                color: chosen ? Theme.brandBlue : Theme.white
+                color: chosen ? Theme.accent : Theme.white
                 border.width: 1
-                border.color: chosen ? Theme.brandBlue : Theme.borderLight
+                border.color: chosen ? Theme.accent : Theme.borderLight
                 AppText {
                     id: label
                     anchors.centerIn: parent

@@ -16,7 +16,7 @@ Item {
         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12); topMargin: ScreenScale.w(8)
                   bottomMargin: ScreenScale.w(8) }
         radius: ScreenScale.w(6)
-        color: Theme.brandBlueTint
+        color: Theme.accentTint
         clip: true
 
         AppIcon {
@@ -24,7 +24,7 @@ Item {
             anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
             name: "assets/images/tishi_icon.png"
             size: 16
-            tint: Theme.brandBlue
+            tint: Theme.accent
         }
         Row {
             objectName: "orderTotalsLine"

@@ -363,33 +363,33 @@ OrderStateInfo OrderDetailMainLogic::getOrderState(const std::optional<QString> 
     OrderStateInfo info;
     switch (look) {
     case OrderStatusLook::missing:
-        info.backgroundColor = Theme::orderStatusUnknownBackground();
-        info.textColor = Theme::orderStatusUnknownText();
+        info.backgroundColor = Theme::surfaceDim();
+        info.textColor = Theme::textPrimary();
         break;
     case OrderStatusLook::unpaid:
-        info.backgroundColor = Theme::orderStatusUnpaidBackground();
-        info.textColor = Theme::orderStatusUnpaidText();
+        info.backgroundColor = Theme::negativeTintFaint();
+        info.textColor = Theme::negativeWarm();
         break;
     case OrderStatusLook::cancelled:
-        info.backgroundColor = Theme::orderStatusCancelledBackground();
-        info.textColor = Theme::orderStatusCancelledText();
+        info.backgroundColor = Theme::surfaceFaint();
+        info.textColor = Theme::disabledSlate();
         break;
     case OrderStatusLook::paid:
-        info.backgroundColor = Theme::orderStatusPaidBackground();
-        info.textColor = Theme::orderStatusPaidText();
+        info.backgroundColor = Theme::positiveTintFaint();
+        info.textColor = Theme::positive();
         break;
     case OrderStatusLook::refunded:
-        info.backgroundColor = Theme::orderStatusRefundedBackground();
-        info.textColor = Theme::orderStatusRefundedText();
+        info.backgroundColor = Theme::warningTintFaint();
+        info.textColor = Theme::warning();
         break;
     case OrderStatusLook::delivered:
     case OrderStatusLook::completed:
-        info.backgroundColor = Theme::orderStatusDoneBackground();
-        info.textColor = Theme::orderStatusDoneText();
+        info.backgroundColor = Theme::textPrimary();
+        info.textColor = Theme::surfaceDim();
         break;
     case OrderStatusLook::other:
-        info.backgroundColor = Theme::orderStatusOtherBackground();
-        info.textColor = Theme::orderStatusOtherText();
+        info.backgroundColor = Theme::borderSeparator();
+        info.textColor = Theme::textGrey47();
         break;
     }
     info.label = Messages::text(OrderStatusCodes::labelKey(look));

@@ -18,15 +18,15 @@ Flow {
             width: (chips.width - chips.spacing * (chips.entries.length - 1)) / Math.max(1, chips.entries.length)
             height: ScreenScale.w(30)
             radius: ScreenScale.w(4)
-            color: modelData.select ? Theme.tileSelectedFill : Theme.pageBackground
+            color: modelData.select ? Theme.selectedFillLight : Theme.surfacePage
             border.width: 1
-            border.color: modelData.select ? Theme.brandBlue : Theme.borderLight
+            border.color: modelData.select ? Theme.accent : Theme.borderLight
             AppText {
                 id: chipText
                 anchors.centerIn: parent
                 text: modelData.name
                 size: AppText.Caption
-                color: modelData.select ? Theme.brandBlue : Theme.textPrimary
+                color: modelData.select ? Theme.accent : Theme.textPrimary
             }
             MouseArea {
                 anchors.fill: parent

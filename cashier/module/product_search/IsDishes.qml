@@ -98,7 +98,7 @@ Rectangle {
             visible: controller.text !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: Theme.titleBarBlue
+            color: Theme.accentDeep
             font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent

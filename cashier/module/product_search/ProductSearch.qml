@@ -43,7 +43,7 @@ Rectangle {
             objectName: "productSearchClear"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("clear")
-            color: Theme.titleBarBlue
+            color: Theme.accentDeep
             font.pixelSize: ScreenScale.w(13)
             MouseArea {
                 anchors.fill: parent

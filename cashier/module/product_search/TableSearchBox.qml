@@ -33,7 +33,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
-                color: Theme.titleBarSearchFill
+                color: Theme.selectedMuted
                 font.pixelSize: ScreenScale.w(13)
             }
         }

@@ -19,7 +19,7 @@ Item {
             width: syncText.implicitWidth + ScreenScale.w(40)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: syncText
                 anchors.centerIn: parent
@@ -35,15 +35,15 @@ Item {
             width: printText.implicitWidth + ScreenScale.w(40)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             AppText {
                 id: printText
                 anchors.centerIn: parent
                 text: qsTrId("hc_she_built__print")
                 size: AppText.Emphasis
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             TapHandler { onTapped: view.logic.openKitchenPrint() }
         }
@@ -98,9 +98,9 @@ Item {
                     width: ListView.view.width
                     height: ScreenScale.w(48)
                     radius: ScreenScale.w(4)
-                    color: shown ? Theme.brandBlueTint : Theme.white
+                    color: shown ? Theme.accentTint : Theme.white
                     border.width: 1
-                    border.color: shown ? Theme.brandBlue : Theme.borderGrey
+                    border.color: shown ? Theme.accent : Theme.borderGrey
                     AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                         verticalAlignment: Text.AlignVCenter
@@ -109,7 +109,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         size: 15
-                        color: tile.shown ? Theme.brandBlue : Theme.textPrimary
+                        color: tile.shown ? Theme.accent : Theme.textPrimary
                     }
                     TapHandler { onTapped: view.logic.selectGroup(tile.index) }
                 }

@@ -76,7 +76,7 @@ GridView {
                     elide: Text.ElideRight
                     size: 15
                     font.bold: true
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
                 Rectangle {
                     id: tag
@@ -86,15 +86,15 @@ GridView {
                     width: tagText.implicitWidth + ScreenScale.w(6)
                     height: tagText.implicitHeight + ScreenScale.w(4)
                     radius: ScreenScale.w(2)
-                    color: Theme.brandBlueTint
+                    color: Theme.accentTint
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         id: tagText
                         anchors.centerIn: parent
                         text: qsTrId("hc_back_chu_print")
                         size: 11
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                 }
             }

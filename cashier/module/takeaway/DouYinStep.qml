@@ -24,7 +24,7 @@ Row {
             visible: !step.lastStep
             anchors { horizontalCenter: mark.horizontalCenter; top: mark.bottom; bottom: parent.bottom }
             width: 1
-            color: Theme.lightBlue
+            color: Theme.accentLight
         }
         Rectangle {
             visible: step.lastStep

@@ -22,7 +22,7 @@ Rectangle {
         width: parent.width
         height: ScreenScale.w(52)
         radius: dialog.radius
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         AppText {
             anchors.centerIn: parent
@@ -54,7 +54,7 @@ Rectangle {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: field.activeFocus ? Theme.brandBlue : Theme.borderInput
+                border.color: field.activeFocus ? Theme.accent : Theme.borderInput
                 AppTextInput {
                     id: field
                     objectName: "jdSqMerchantId"
@@ -78,7 +78,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.WrapAnywhere
             textFormat: Text.StyledText
-            text: "第一步：登录京东外卖商家后台 <font color=\"" + Theme.brandBlue + "\">" + state.merchantUrl + "</font>"
+            text: "第一步：登录京东外卖商家后台 <font color=\"" + Theme.accent + "\">" + state.merchantUrl + "</font>"
             size: AppText.Body
             color: Theme.textPrimary
         }

@@ -29,7 +29,7 @@ ListView {
             id: mark
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: body.verticalCenter }
             name: "select_selected_icon"
-            tint: row.lit ? Theme.brandBlue : Theme.borderGrey
+            tint: row.lit ? Theme.accent : Theme.borderGrey
             size: 20
         }
         Column {
@@ -44,7 +44,7 @@ ListView {
                 elide: Text.ElideRight
                 text: row.modelData.thirdShopName ?? ""
                 size: AppText.Emphasis
-                color: row.lit ? Theme.brandBlue : Theme.textSecondary
+                color: row.lit ? Theme.accent : Theme.textSecondary
             }
             AppText {
                 id: second
@@ -54,7 +54,7 @@ ListView {
                 elide: Text.ElideRight
                 text: "已被" + row.boundBy + "绑定"
                 size: AppText.Caption
-                color: row.lit ? Theme.brandBlue : Theme.textHint
+                color: row.lit ? Theme.accent : Theme.textHint
             }
         }
         Rectangle {

@@ -22,7 +22,7 @@ Item {
         x: frame.listWidth
         width: frame.barWidth
         height: parent.height
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     Loader {
         objectName: "productManagerRightPane"

@@ -47,7 +47,7 @@ Rectangle {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderInput
+            border.color: field.activeFocus ? Theme.accent : Theme.borderInput
             AppTextInput {
                 id: field
                 objectName: "shopListSearch"

@@ -26,7 +26,7 @@ Rectangle {
                 required property var modelData
                 width: column.width
                 height: ScreenScale.w(44)
-                color: index % 2 === 0 ? Theme.fillLight : Theme.white
+                color: index % 2 === 0 ? Theme.surfaceLight : Theme.white
                 Row {
                     anchors.fill: parent
                     Repeater {

@@ -8,7 +8,7 @@ Rectangle {
     id: view
     objectName: "takeAwayAdministration"
     property int currentTab: 0
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     TakeAwayAdministrationBar {
         id: bar

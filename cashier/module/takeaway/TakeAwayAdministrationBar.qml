@@ -11,7 +11,7 @@ Rectangle {
     signal tabRequested(int index)
     readonly property var keys: ["hc_outer_mai_she_built", "hc_outer_mai_ding_order", "hc_outer_mai__stand"]
     height: ScreenScale.w(56)
-    color: Theme.titleBarBlue
+    color: Theme.accentDeep
 
     TopNavigationItemLogic { id: navigation }
 
@@ -50,7 +50,7 @@ Rectangle {
                         text: qsTrId(bar.keys[index])
                         size: AppText.Title
                         font.bold: bar.currentTab === index
-                        color: bar.currentTab === index ? Theme.white : Theme.lightBlue
+                        color: bar.currentTab === index ? Theme.white : Theme.accentLight
                     }
                     Rectangle {
                         visible: bar.currentTab === index

@@ -27,14 +27,14 @@ Rectangle {
                     objectName: "takeAwaySettingsPlatform_" + index
                     width: parent.width
                     height: ScreenScale.w(56)
-                    color: view.logic && view.logic.selectPos === index ? Theme.listRowSelectedFill : Theme.white
+                    color: view.logic && view.logic.selectPos === index ? Theme.selectedRowLight : Theme.white
                     AppText {
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(8) }
                         verticalAlignment: Text.AlignVCenter
                         text: modelData
                         elide: Text.ElideRight
                         size: 15
-                        color: view.logic && view.logic.selectPos === index ? Theme.brandBlue : Theme.textPrimary
+                        color: view.logic && view.logic.selectPos === index ? Theme.accent : Theme.textPrimary
                     }
                     TapHandler { onTapped: view.logic.changeSelectPos(index) }
                 }
@@ -77,7 +77,7 @@ Rectangle {
                         width: ScreenScale.w(79)
                         height: width
                         radius: ScreenScale.w(6)
-                        color: Theme.fillLight
+                        color: Theme.surfaceLight
                         clip: true
                         ImageClipper {
                             anchors.fill: parent
@@ -108,7 +108,7 @@ Rectangle {
                                 width: unbindText.implicitWidth + ScreenScale.w(16)
                                 height: ScreenScale.w(26)
                                 radius: ScreenScale.w(4)
-                                color: Theme.brandBlue
+                                color: Theme.accent
                                 AppText {
                                     id: unbindText
                                     anchors.centerIn: parent
@@ -151,7 +151,7 @@ Rectangle {
                                 objectName: "takeAwaySettingsState_" + index
                                 width: stateText.implicitWidth + ScreenScale.w(28)
                                 height: ScreenScale.w(34)
-                                color: lit ? Theme.brandBlue : Theme.fillGrey
+                                color: lit ? Theme.accent : Theme.surfaceGrey
                                 AppText {
                                     id: stateText
                                     anchors.centerIn: parent

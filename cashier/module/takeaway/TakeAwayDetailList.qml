@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
 
     Row {
@@ -127,7 +127,7 @@ Item {
                 width: rows.width
                 height: ScreenScale.w(100)
                 radius: ScreenScale.w(6)
-                color: modelData.selected ? Theme.listRowSelectedFill : Theme.white
+                color: modelData.selected ? Theme.selectedRowLight : Theme.white
 
                 Column {
                     id: platform
@@ -175,7 +175,7 @@ Item {
                             visible: card.modelData.pending
                             text: qsTrId("takeaway_accept_time_left") + card.modelData.countdown
                             size: 13
-                            color: Theme.priceRed
+                            color: Theme.negativeCoral
                         }
                         AppText {
                             objectName: "takeAwayCardCustomer"

@@ -70,7 +70,7 @@ Rectangle {
             AppText {
                 text: "*"
                 size: 15
-                color: Theme.requiredRed
+                color: Theme.negativeBright
             }
             AppText {
                 objectName: "takeAwayDialogContentTitle"
@@ -103,7 +103,7 @@ Rectangle {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: field.activeFocus ? Theme.accent : Theme.borderLight
             AppTextInput {
                 id: field
                 objectName: "takeAwayCustomReason"

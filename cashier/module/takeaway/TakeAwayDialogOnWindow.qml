@@ -61,7 +61,7 @@ Rectangle {
                 objectName: "takeAwayDialogOnWindowSecond"
                 width: ScreenScale.w(280)
                 outlined: true
-                border.color: state.opened ? Theme.brandBlue : Theme.borderInput
+                border.color: state.opened ? Theme.accent : Theme.borderInput
                 text: state.opened ? qsTrId("dialog_operateAndRefresh") : qsTrId("cancel")
                 onClicked: state.opened ? state.operateAndRefresh() : Dialogs.closeSelf(dialog)
             }

@@ -12,7 +12,7 @@ Rectangle {
     readonly property TakeAwayBindingUtil binding: util
     signal goBind()
 
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     TakeAwayBindingUtil {
         id: util

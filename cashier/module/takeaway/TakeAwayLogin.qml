@@ -9,7 +9,7 @@ import Cashier.Takeaway
 Rectangle {
     id: view
     objectName: "takeAwayLogin"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     TakeAwayBindingUtil {
         id: binding
@@ -36,7 +36,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 690
             radius: ScreenScale.w(12)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             AppText {
                 id: title
                 objectName: "takeAwayLoginTitle"

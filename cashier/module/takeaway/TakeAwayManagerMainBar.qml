@@ -54,14 +54,14 @@ Rectangle {
                         text: bar.label(tab.index)
                         size: 15
                         font.bold: tab.chosen
-                        color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
+                        color: tab.chosen ? Theme.accent : Theme.textPrimary
                     }
                     Rectangle {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                         width: ScreenScale.w(30)
                         height: ScreenScale.w(3)
                         radius: height / 2
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         visible: tab.chosen
                     }
                     MouseArea {

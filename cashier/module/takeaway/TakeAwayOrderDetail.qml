@@ -317,7 +317,7 @@ Rectangle {
                     width: (buttons.width - buttons.spacing * (buttons.count - 1)) / buttons.count
                     height: ScreenScale.w(56)
                     radius: ScreenScale.w(6)
-                    color: primary ? Theme.brandBlue : Theme.brandBlueTint
+                    color: primary ? Theme.accent : Theme.accentTint
                     AppText {
                         anchors.fill: parent
                         anchors.margins: ScreenScale.w(4)
@@ -325,7 +325,7 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         text: button.modelData
                         size: AppText.Emphasis
-                        color: button.primary ? Theme.white : Theme.brandBlue
+                        color: button.primary ? Theme.white : Theme.accent
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -9,7 +9,7 @@ Rectangle {
     id: page
     objectName: "takeAwayPageMain"
     readonly property TakeAwayPageMainLogic logic: Controllers.find("TakeAwayPageMainLogic") as TakeAwayPageMainLogic
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     Loader {
         anchors.fill: parent

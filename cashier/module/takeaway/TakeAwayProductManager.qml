@@ -32,7 +32,7 @@ Rectangle {
                         objectName: "productManagerPlatform_" + index
                         width: parent.width
                         height: ScreenScale.w(60)
-                        color: selected ? Theme.brandBlueTint : Theme.white
+                        color: selected ? Theme.accentTint : Theme.white
                         AppText {
                             anchors { fill: parent; leftMargin: ScreenScale.w(20); rightMargin: ScreenScale.w(12) }
                             verticalAlignment: Text.AlignVCenter
@@ -40,7 +40,7 @@ Rectangle {
                             elide: Text.ElideRight
                             size: AppText.Emphasis
                             font.bold: row.selected
-                            color: row.selected ? Theme.brandBlue : Theme.textPrimary
+                            color: row.selected ? Theme.accent : Theme.textPrimary
                         }
                         TapHandler { onTapped: page.logic.changeSelectPos(row.index) }
                     }

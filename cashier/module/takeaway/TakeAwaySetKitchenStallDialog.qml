@@ -29,7 +29,7 @@ Rectangle {
         width: parent.width
         height: ScreenScale.w(56)
         radius: dialog.radius
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         AppText {
             anchors.centerIn: parent
@@ -122,7 +122,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "*"
                     size: 15
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -177,7 +177,7 @@ Rectangle {
             width: Math.max(ScreenScale.w(120), determineText.implicitWidth + ScreenScale.w(32))
             height: parent.height
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 id: determineText
                 anchors.centerIn: parent

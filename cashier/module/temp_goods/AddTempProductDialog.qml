@@ -113,7 +113,7 @@ Item {
             wrapMode: Text.WordWrap
             text: qsTrId("temp_product_tips")
             font.pixelSize: 12 * dialog.u
-            color: Theme.optionOrange
+            color: Theme.warningAmber
         }
 
         Grid {
@@ -226,7 +226,7 @@ Item {
             logic: dialog.logic
         }
 
-        Rectangle { width: parent.width; height: 1; color: Theme.fillGrey }
+        Rectangle { width: parent.width; height: 1; color: Theme.surfaceGrey }
 
         Item {
             width: parent.width
@@ -237,7 +237,7 @@ Item {
                 width: 160 * dialog.u
                 height: parent.height
                 radius: 4 * dialog.u
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("add_trolley")

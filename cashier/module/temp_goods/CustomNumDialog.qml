@@ -104,7 +104,7 @@ Item {
             width: parent.width
             height: 44 * dialog.u
             radius: 4 * dialog.u
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")

@@ -22,7 +22,7 @@ Rectangle {
         y: 1
         width: (row.width - 2) * 76 / 245
         height: row.height - 2
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         radius: 2 * row.u
         Loader {
             anchors.fill: parent

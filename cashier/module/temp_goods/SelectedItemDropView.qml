@@ -100,13 +100,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "✓"
                     font.pixelSize: drop.fontSize
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: Theme.fillGrey
+                    color: Theme.surfaceGrey
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -50,8 +50,8 @@ Column {
         width: remarkView.width
         height: 34 * remarkView.u
         radius: 4 * remarkView.u
-        color: filled ? Theme.remarkChosenFill : Theme.white
-        border.color: filled ? Theme.brandBlue : Theme.borderLight
+        color: filled ? Theme.selectedFillPale : Theme.white
+        border.color: filled ? Theme.accent : Theme.borderLight
         AppText {
             anchors.left: parent.left
             anchors.leftMargin: 10 * remarkView.u
@@ -61,7 +61,7 @@ Column {
             elide: Text.ElideRight
             text: customBox.filled ? remarkView.logic.customRemark : qsTrId("pleaseEnterTheRemark")
             font.pixelSize: 13 * remarkView.u
-            color: customBox.filled ? Theme.brandBlue : Theme.textHint
+            color: customBox.filled ? Theme.accent : Theme.textHint
         }
         MouseArea {
             anchors.fill: parent

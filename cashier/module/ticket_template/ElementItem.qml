@@ -10,8 +10,8 @@ Rectangle {
     implicitWidth: Math.max(ScreenScale.w(72), label.implicitWidth + ScreenScale.w(20))
     implicitHeight: ScreenScale.w(36)
     radius: ScreenScale.w(4)
-    color: current ? Theme.ticketTextSelected : Theme.white
-    border.color: Theme.ticketFrameInactive
+    color: current ? Theme.accentInk : Theme.white
+    border.color: Theme.borderSeparator
     Text {
         id: label
         anchors.centerIn: parent

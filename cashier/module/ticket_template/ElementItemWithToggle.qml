@@ -20,7 +20,7 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: ScreenScale.w(48); height: ScreenScale.w(26)
         radius: height / 2
-        color: row.value ? Theme.ticketTextSelected : Theme.ticketFrameInactive
+        color: row.value ? Theme.accentInk : Theme.borderSeparator
         Behavior on color { ColorAnimation { duration: 400 } }
         Rectangle {
             width: parent.height - 4; height: width; radius: width / 2

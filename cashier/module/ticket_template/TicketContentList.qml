@@ -29,7 +29,7 @@ Item {
             Rectangle {
                 width: group.width
                 height: ScreenScale.w(40)
-                color: Theme.pageBackground
+                color: Theme.surfacePage
                 z: 2
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -54,8 +54,8 @@ Item {
                             width: chipText.implicitWidth + ScreenScale.w(24)
                             height: ScreenScale.w(36)
                             radius: ScreenScale.w(4)
-                            color: chip.modelData.selected ? Theme.ticketTextSelected : Theme.white
-                            border.color: chip.modelData.active ? Theme.ticketTextSelected : Theme.ticketFrameInactive
+                            color: chip.modelData.selected ? Theme.accentInk : Theme.white
+                            border.color: chip.modelData.active ? Theme.accentInk : Theme.borderSeparator
                             Text {
                                 id: chipText
                                 anchors.centerIn: parent

@@ -133,7 +133,7 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: qsTrId("piaoJu_deleteThisRow")
                 font.pixelSize: ScreenScale.w(15)
-                color: Theme.ticketTextSelected
+                color: Theme.accentInk
                 TapHandler { onTapped: box.view.deleteElement() }
             }
         }
@@ -154,13 +154,13 @@ Item {
                 width: bar.buttonWidth
                 height: ScreenScale.w(48)
                 radius: ScreenScale.w(6)
-                color: index === 2 ? Theme.ticketTextSelected : index === 1 ? Theme.ticketRowSelected : Theme.white
-                border.color: Theme.ticketTextSelected
+                color: index === 2 ? Theme.accentInk : index === 1 ? Theme.selectedRowSoft : Theme.white
+                border.color: Theme.accentInk
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId(button.modelData[0])
                     font.pixelSize: ScreenScale.w(17)
-                    color: button.index === 2 ? Theme.white : Theme.ticketTextSelected
+                    color: button.index === 2 ? Theme.white : Theme.accentInk
                 }
                 TapHandler {
                     onTapped: {

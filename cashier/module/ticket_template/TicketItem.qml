@@ -7,7 +7,7 @@ Rectangle {
     property var entry: ({})
     property bool highlighted: false
     implicitHeight: label.implicitHeight + (entry.bottomSpace || 0)
-    color: highlighted ? Theme.ticketRowSelected : "transparent"
+    color: highlighted ? Theme.selectedRowSoft : "transparent"
     Text {
         id: label
         width: parent.width
@@ -17,6 +17,6 @@ Rectangle {
                              : item.entry.align === "right" ? Text.AlignRight : Text.AlignLeft
         font.pixelSize: ScreenScale.w(item.entry.fontSize || 12)
         font.bold: !!item.entry.bold
-        color: item.entry.color || Theme.ticketTextPlain
+        color: item.entry.color || Theme.textPrimary
     }
 }

@@ -25,7 +25,7 @@ Row {
                                  : modelData.align === "right" ? Text.AlignRight : Text.AlignLeft
             font.pixelSize: ScreenScale.w(item.entry.fontSize || 12)
             font.bold: !!item.entry.bold
-            color: item.entry.color || Theme.ticketTextPlain
+            color: item.entry.color || Theme.textPrimary
             TapHandler { enabled: modelData.tappable; onTapped: item.partTapped() }
         }
     }

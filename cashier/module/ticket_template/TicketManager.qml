@@ -21,7 +21,7 @@ Item {
     Component.onCompleted: if (visible) ready()
     onVisibleChanged: if (visible) ready()
 
-    Rectangle { anchors.fill: parent; color: Theme.pageBackground }
+    Rectangle { anchors.fill: parent; color: Theme.surfacePage }
 
     NetStateView {
         objectName: "ticketManagerState"

@@ -17,7 +17,7 @@ Column {
         width: item.width
         height: ScreenScale.w(40)
         color: Theme.white
-        border.color: Theme.ticketFrameInactive
+        border.color: Theme.borderSeparator
         radius: item.groupIndex === 0 ? ScreenScale.w(8) : 0
         Text {
             anchors { left: parent.left; leftMargin: ScreenScale.w(10); right: arrow.left; rightMargin: ScreenScale.w(4)
@@ -49,8 +49,8 @@ Column {
             objectName: "ticketMapRow_" + item.groupIndex + "_" + index
             width: item.width
             height: ScreenScale.w(40)
-            color: modelData.current ? Theme.ticketTextSelected : Theme.white
-            border.color: Theme.ticketFrameInactive
+            color: modelData.current ? Theme.accentInk : Theme.white
+            border.color: Theme.borderSeparator
             Text {
                 anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(8) }
                 verticalAlignment: Text.AlignVCenter

@@ -8,7 +8,7 @@ Rectangle {
     id: box
     required property TicketManagerView view
     color: Theme.white
-    border.color: Theme.ticketFrameInactive
+    border.color: Theme.borderSeparator
     visible: view.previewRows.length > 0
 
     component Dash: Row {
@@ -43,7 +43,7 @@ Rectangle {
                 visible: row.r.kind === "barcode"
                 width: row.width
                 height: visible ? barcodeColumn.implicitHeight : 0
-                color: row.r.selected ? Theme.ticketRowSelected : "transparent"
+                color: row.r.selected ? Theme.selectedRowSoft : "transparent"
                 Column {
                     id: barcodeColumn
                     width: parent.width
@@ -59,7 +59,7 @@ Rectangle {
                         text: row.r.barcode || ""
                         face: AppText.Mono
                         size: 15
-                        color: row.r.selected ? Theme.ticketTextSelected : Theme.black
+                        color: row.r.selected ? Theme.accentInk : Theme.black
                     }
                     TicketItem { width: parent.width; entry: row.r; highlighted: false }
                 }
@@ -70,7 +70,7 @@ Rectangle {
                 visible: row.r.kind === "titledDash"
                 width: row.width
                 height: visible ? titled.implicitHeight : 0
-                color: row.r.selected ? Theme.ticketRowSelected : "transparent"
+                color: row.r.selected ? Theme.selectedRowSoft : "transparent"
                 Column {
                     id: titled
                     width: parent.width
@@ -93,7 +93,7 @@ Rectangle {
                 objectName: "ticketPreviewColumns_" + row.r.row
                 width: row.width
                 height: visible ? columnsRow.implicitHeight + (row.r.bottomSpace || 0) : 0
-                color: row.r.selected ? Theme.ticketRowSelected : "transparent"
+                color: row.r.selected ? Theme.selectedRowSoft : "transparent"
                 TicketItemColumns {
                     id: columnsRow
                     width: parent.width

@@ -9,7 +9,7 @@ TextStyle getConfigTextStyle(bool active, bool selected)
 {
     TextStyle style;
     style.fontSize = 15;
-    style.color = selected ? Theme::white() : (active ? Theme::ticketTextSelected() : Theme::ticketTextPlain());
+    style.color = selected ? Theme::white() : (active ? Theme::accentInk() : Theme::textPrimary());
     return style;
 }
 
@@ -28,7 +28,7 @@ TextStyle getTextStyle(bool bold, bool selected, PosTextSize height, PosTextSize
         break;
     }
     style.fontWeight = bold ? 700 : 400;
-    style.color = selected ? Theme::ticketTextSelected() : Theme::ticketTextPlain();
+    style.color = selected ? Theme::accentInk() : Theme::textPrimary();
     return style;
 }
 

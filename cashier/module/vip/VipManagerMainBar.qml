@@ -9,7 +9,7 @@ Rectangle {
     property int currentTab: 0
     signal backRequested()
     signal tabRequested(int index)
-    color: Theme.brandBlue
+    color: Theme.accent
 
     Item {
         id: back

@@ -33,7 +33,7 @@ Item {
     component ActionButton: Rectangle {
         id: button
         property string label: ""
-        property color fill: Theme.brandBlue
+        property color fill: Theme.accent
         property color ink: Theme.white
         signal tapped()
         width: Math.max(ScreenScale.w(72), buttonText.implicitWidth + ScreenScale.w(24))
@@ -184,7 +184,7 @@ Item {
             objectName: "vipMemberAdd"
             anchors { left: parent.left; leftMargin: tab._pad; verticalCenter: parent.verticalCenter }
             label: qsTrId("newlyAdded")
-            fill: Theme.successGreen
+            fill: Theme.positive
             onTapped: if (tab.logic) tab.logic.addMember()
         }
         Rectangle {
@@ -193,7 +193,7 @@ Item {
                       verticalCenter: parent.verticalCenter }
             height: ScreenScale.w(36)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             Row {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(32)
@@ -201,7 +201,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "assets/images/tishi_icon.png"
                     size: 16
-                    tint: Theme.brandBlue
+                    tint: Theme.accent
                 }
                 Repeater {
                     model: [["vip_addMembers", tab.logic ? tab.logic.newMemberCount : 0],
@@ -233,7 +233,7 @@ Item {
             objectName: "vipMemberHead"
             width: parent.width
             height: ScreenScale.w(44)
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             MemberRecordFlexRowWidget {
                 anchors.fill: parent
                 cellViews: [h0, h1, h2, h3, h4, h5, h6, h7, h8, h9]
@@ -270,7 +270,7 @@ Item {
                     objectName: "vipMemberRow_" + index
                     width: list.width
                     height: ScreenScale.w(52)
-                    color: index % 2 === 1 ? Theme.pageBackground : Theme.white
+                    color: index % 2 === 1 ? Theme.surfacePage : Theme.white
                     MemberRecordFlexRowWidget {
                         anchors.fill: parent
                         cellViews: [c0, c1, c2, c3, c4, c5, c6, c7, c8, c9]
@@ -302,7 +302,7 @@ Item {
                                         objectName: "vipMemberRecharge_" + member.index
                                         text: qsTrId("vip_recharge")
                                         size: AppText.Caption
-                                        color: Theme.successGreen
+                                        color: Theme.positive
                                         TapHandler { onTapped: if (tab.logic) tab.logic.rechargeRow(member.index) }
                                     }
                                     Rectangle {
@@ -316,7 +316,7 @@ Item {
                                         objectName: "vipMemberView_" + member.index
                                         text: qsTrId("vip_view")
                                         size: AppText.Caption
-                                        color: Theme.brandBlue
+                                        color: Theme.accent
                                         TapHandler { onTapped: if (tab.logic) tab.logic.viewRow(member.index) }
                                     }
                                 }

@@ -40,7 +40,7 @@ Item {
     component ActionButton: Rectangle {
         id: button
         property string label: ""
-        property color fill: Theme.brandBlue
+        property color fill: Theme.accent
         property color ink: Theme.white
         signal tapped()
         width: Math.max(ScreenScale.w(64), buttonText.implicitWidth + ScreenScale.w(24))
@@ -184,7 +184,7 @@ Item {
             objectName: "vipScoreHead"
             width: parent.width
             height: ScreenScale.w(44)
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             MemberScoreFlexRowWidget {
                 anchors.fill: parent
                 cellViews: [h0, h1, h2, h3, h4, h5, h6, h7]
@@ -218,7 +218,7 @@ Item {
                     objectName: "vipScoreRow_" + index
                     width: list.width
                     height: ScreenScale.w(48)
-                    color: index % 2 === 0 ? Theme.white : Theme.pageBackground
+                    color: index % 2 === 0 ? Theme.white : Theme.surfacePage
                     MemberScoreFlexRowWidget {
                         anchors.fill: parent
                         cellViews: [c0, c1, c2, c3, c4, c5, c6, c7]

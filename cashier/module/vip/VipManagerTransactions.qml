@@ -32,7 +32,7 @@ Item {
     component ActionButton: Rectangle {
         id: button
         property string label: ""
-        property color fill: Theme.brandBlue
+        property color fill: Theme.accent
         property color ink: Theme.white
         signal tapped()
         width: Math.max(ScreenScale.w(64), buttonText.implicitWidth + ScreenScale.w(24))
@@ -193,13 +193,13 @@ Item {
                   rightMargin: tab._pad; topMargin: ScreenScale.w(12) }
         height: totalsFlow.implicitHeight + ScreenScale.w(16)
         radius: ScreenScale.w(4)
-        color: Theme.brandBlueTint
+        color: Theme.accentTint
         AppIcon {
             id: tip
             anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
             name: "assets/images/tishi_icon.png"
             size: 16
-            tint: Theme.brandBlue
+            tint: Theme.accent
         }
         Flow {
             id: totalsFlow
@@ -232,7 +232,7 @@ Item {
             objectName: "vipTransactionHead"
             width: parent.width
             height: ScreenScale.w(44)
-            color: Theme.brandBlueTint
+            color: Theme.accentTint
             MemberTransactionsFlexRowWidget {
                 anchors.fill: parent
                 cellViews: [h0, h1, h2, h3, h4, h5, h6, h7, h8, h9, h10]
@@ -265,11 +265,11 @@ Item {
                     id: trade
                     required property int index
                     required property var modelData
-                    readonly property color amountInk: modelData.negative ? Theme.warningOrange : Theme.textPrimary
+                    readonly property color amountInk: modelData.negative ? Theme.warning : Theme.textPrimary
                     objectName: "vipTransactionRow_" + index
                     width: list.width
                     height: ScreenScale.w(52)
-                    color: index % 2 === 0 ? Theme.pageBackground : Theme.white
+                    color: index % 2 === 0 ? Theme.surfacePage : Theme.white
                     MemberTransactionsFlexRowWidget {
                         anchors.fill: parent
                         cellViews: [c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10]
@@ -292,7 +292,7 @@ Item {
                                     text: qsTrId("vip_details")
                                     size: AppText.Caption
                                     font.underline: true
-                                    color: Theme.brandBlue
+                                    color: Theme.accent
                                     TapHandler {
                                         onTapped: if (typeof tab.detailsAction === "function") tab.detailsAction(trade.index)
                                     }

@@ -15,15 +15,15 @@ Rectangle {
     signal closeRequested()
     // Called by the controller once a cancel has been asked.
     function close() { closeRequested() }
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     readonly property var badge: {
         switch (order.badge) {
-        case "green": return { ink: Theme.statusGreen, fill: Theme.tableOrderingTint }
-        case "blue": return { ink: Theme.brandBlue, fill: Theme.brandBlueTint }
-        case "orange": return { ink: Theme.warningOrange, fill: Theme.tipFillOrange }
-        case "grey": return { ink: Theme.textSecondary, fill: Theme.fillGrey }
-        case "violet": return { ink: Theme.tagPurple, fill: Theme.fillGrey }
+        case "green": return { ink: Theme.positiveDeep, fill: Theme.positiveTint }
+        case "blue": return { ink: Theme.accent, fill: Theme.accentTint }
+        case "orange": return { ink: Theme.warning, fill: Theme.warningTintStrong }
+        case "grey": return { ink: Theme.textSecondary, fill: Theme.surfaceGrey }
+        case "violet": return { ink: Theme.tagPurple, fill: Theme.surfaceGrey }
         default: return { ink: Theme.white, fill: Theme.textDark }
         }
     }
@@ -141,7 +141,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(16) }
         height: visible ? ScreenScale.w(56) : 0
         radius: ScreenScale.w(6)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             anchors.centerIn: parent
             text: qsTrId("vip_cancelRecharge")

@@ -14,7 +14,7 @@ Item {
         id: header
         width: parent.width
         height: ScreenScale.w(48)
-        color: Theme.fillGrey
+        color: Theme.surfaceGrey
         radius: ScreenScale.w(8)
         Rectangle {
             anchors.left: parent.left

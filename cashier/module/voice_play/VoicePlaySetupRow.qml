@@ -43,7 +43,7 @@ Item {
                 visible: row.detailText.length > 0
                 text: row.detailText
                 size: AppText.Caption
-                color: Theme.brandBlue
+                color: Theme.accent
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -ScreenScale.w(6)

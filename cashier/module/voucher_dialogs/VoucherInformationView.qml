@@ -28,13 +28,13 @@ Column {
         width: ScreenScale.w(28)
         height: ScreenScale.w(28)
         radius: ScreenScale.w(4)
-        color: dimmed ? Theme.borderInput : Theme.voucherFill
+        color: dimmed ? Theme.borderInput : Theme.selectedFillCool
         Text {
             anchors.centerIn: parent
             text: step.glyph
             font.pixelSize: ScreenScale.w(20)
             font.bold: true
-            color: step.dimmed ? Theme.white : Theme.brandBlue
+            color: step.dimmed ? Theme.white : Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: step.tapped() }
     }
@@ -65,7 +65,7 @@ Column {
         width: parent.width - ScreenScale.w(40)
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(5)
-        color: Theme.fillVoucher
+        color: Theme.surfaceMuted
         Column {
             id: info
             x: ScreenScale.w(14)
@@ -93,7 +93,7 @@ Column {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: view.logic ? view.logic.limitText : ""
             font.pixelSize: ScreenScale.w(13)
-            color: Theme.warningOrange
+            color: Theme.warning
         }
     }
     Item {
@@ -144,7 +144,7 @@ Column {
             text: view.logic ? view.logic.deductionText : ""
             font.bold: true
             font.pixelSize: ScreenScale.w(17)
-            color: Theme.priceOrange
+            color: Theme.warningHot
         }
     }
     Item { width: 1; height: ScreenScale.w(12) }

@@ -22,14 +22,14 @@ Column {
                 width: Math.max(80 * chooser.u, label.implicitWidth + 24 * chooser.u)
                 height: 34 * chooser.u
                 radius: 4 * chooser.u
-                color: chosen ? Theme.brandBlueTint : Theme.white
-                border.color: chosen ? Theme.brandBlue : Theme.borderGrey
+                color: chosen ? Theme.accentTint : Theme.white
+                border.color: chosen ? Theme.accent : Theme.borderGrey
                 AppText {
                     id: label
                     anchors.centerIn: parent
                     text: modelData
                     font.pixelSize: 14 * chooser.u
-                    color: parent.chosen ? Theme.brandBlue : Theme.textDark
+                    color: parent.chosen ? Theme.accent : Theme.textDark
                 }
                 MouseArea { anchors.fill: parent; onClicked: CouponTypes.select(index) }
             }

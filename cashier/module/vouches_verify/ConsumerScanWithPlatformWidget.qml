@@ -40,7 +40,7 @@ Column {
             width: parent.width - clearButton.width - parent.spacing
             height: 40 * scan.u
             radius: 4 * scan.u
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderGrey
+            border.color: field.activeFocus ? Theme.accent : Theme.borderGrey
             TextInput {
                 id: field
                 objectName: "voucherScanField"
@@ -63,7 +63,7 @@ Column {
             width: 72 * scan.u
             height: 40 * scan.u
             radius: 4 * scan.u
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("clear")

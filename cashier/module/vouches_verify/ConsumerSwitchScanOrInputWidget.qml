@@ -9,6 +9,6 @@ AppText {
     property SwitchScanOrInput switchState: null
     text: qsTrId(switchState && !switchState.scan ? "scan_coupon" : "input_coupon")
     font.pixelSize: 14 * ScreenScale.factor
-    color: Theme.brandBlue
+    color: Theme.accent
     MouseArea { anchors.fill: parent; onClicked: if (button.switchState) button.switchState.changeVerifyType() }
 }

@@ -37,7 +37,7 @@ Rectangle {
         objectName: "mobileScanBar"
         width: root.width
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         z: 2
 
         Item {
@@ -141,13 +141,13 @@ Rectangle {
                         width: corner.mark
                         height: corner.thick
                         y: corner.atBottom ? corner.mark - corner.thick : 0
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     Rectangle {
                         width: corner.thick
                         height: corner.mark
                         x: corner.atRight ? corner.mark - corner.thick : 0
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                 }
             }
@@ -169,14 +169,14 @@ Rectangle {
                 y: ScreenScale.w(10)
                 width: lineBox.width - ScreenScale.w(16)
                 height: ScreenScale.w(1.5)
-                color: Theme.brandBlue
+                color: Theme.accent
                 // The soft shadow under the line.
                 Rectangle {
                     anchors.top: parent.bottom
                     width: parent.width
                     height: ScreenScale.w(8)
                     gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.withAlpha(Theme.brandBlue, 0.35) }
+                        GradientStop { position: 0; color: Theme.withAlpha(Theme.accent, 0.35) }
                         GradientStop { position: 1; color: Theme.transparent }
                     }
                 }

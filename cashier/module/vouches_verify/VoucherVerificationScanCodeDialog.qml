@@ -52,13 +52,13 @@ Item {
                     objectName: "voucherEntry" + modelData.mode
                     width: 110 * root.u
                     height: 32 * root.u
-                    color: root.entryMode === modelData.mode ? Theme.brandBlue : Theme.white
-                    border.color: Theme.brandBlue
+                    color: root.entryMode === modelData.mode ? Theme.accent : Theme.white
+                    border.color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId(modelData.key)
                         font.pixelSize: 14 * root.u
-                        color: root.entryMode === modelData.mode ? Theme.white : Theme.brandBlue
+                        color: root.entryMode === modelData.mode ? Theme.white : Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.entryMode = modelData.mode }
                 }

@@ -29,13 +29,13 @@ Item {
             width: parent.width
             height: prices.implicitHeight + 2 * 16 * view.u
             radius: 8 * view.u
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             // Rounded only where it meets the card's top corners.
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: parent.radius
-                color: Theme.fillLight
+                color: Theme.surfaceLight
             }
             Column {
                 id: prices
@@ -92,7 +92,7 @@ Item {
                     anchors.right: parent.right
                     text: view.content.hint || ""
                     font.pixelSize: 13 * view.u
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 Item {
                     width: parent.width
@@ -153,7 +153,7 @@ Item {
                         text: view.content.deduction || ""
                         font.pixelSize: 16 * view.u
                         font.bold: true
-                        color: Theme.priceRed
+                        color: Theme.negativeCoral
                     }
                 }
             }

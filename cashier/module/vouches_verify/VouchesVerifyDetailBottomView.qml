@@ -29,14 +29,14 @@ Rectangle {
                 objectName: "vouchesDetailTab_" + index
                 width: tabLabel.implicitWidth + ScreenScale.w(32)
                 height: ScreenScale.w(36)
-                color: chosen ? Theme.brandBlue : Theme.white
-                border.color: Theme.brandBlue
+                color: chosen ? Theme.accent : Theme.white
+                border.color: Theme.accent
                 AppText {
                     id: tabLabel
                     anchors.centerIn: parent
                     text: qsTrId(tab.modelData)
                     size: AppText.Body
-                    color: tab.chosen ? Theme.white : Theme.brandBlue
+                    color: tab.chosen ? Theme.white : Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: bottomView.logic.changeVouchersTabType(tab.index) }
             }
@@ -50,7 +50,7 @@ Rectangle {
         y: tabs.y + tabs.height + ScreenScale.w(12)
         width: bottomView.width - 2 * x
         height: ScreenScale.w(44)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         Row {
             anchors.fill: parent
             Repeater {
@@ -128,7 +128,7 @@ Rectangle {
                             objectName: "vouchesDetailRow_" + index
                             width: list.width
                             height: ScreenScale.w(48)
-                            color: index % 2 === 1 ? Theme.brandBlueTint : Theme.white
+                            color: index % 2 === 1 ? Theme.accentTint : Theme.white
                             Row {
                                 anchors.fill: parent
                                 Repeater {

@@ -8,7 +8,7 @@ Rectangle {
     id: detail
     objectName: "vouchesVerifyDetailView"
     readonly property var logic: Controllers.find("VouchesVerifyDetailLogic")
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     VouchesVerifyDetailTopView {
         id: filterBar

@@ -22,7 +22,7 @@ Column {
         width: parent.width
         height: 42 * pad.u
         radius: 4 * pad.u
-        border.color: input.activeFocus ? Theme.brandBlue : Theme.borderGrey
+        border.color: input.activeFocus ? Theme.accent : Theme.borderGrey
         TextInput {
             id: input
             objectName: "vouchesInputField"
@@ -73,7 +73,7 @@ Column {
                 label: "verify"
                 text: qsTrId("vouchers_keypad_verify")
                 height: 42.5 * 2 * pad.u + 6 * pad.u
-                color: Theme.brandBlue
+                color: Theme.accent
                 labelColor: Theme.white
                 onPressed: inputState.confirm()
             }

@@ -10,7 +10,7 @@ import Cashier.VouchesVerify
 Rectangle {
     id: root
     objectName: "vouchesVerifyMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     readonly property var mainLogic: Controllers.find("VouchesVerifyMainLogic")
     readonly property int tabIndex: mainLogic ? mainLogic.initialIndex : 0

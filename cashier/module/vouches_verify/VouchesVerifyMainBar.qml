@@ -8,7 +8,7 @@ import Cashier.AppBar
 Rectangle {
     id: bar
     objectName: "vouchesVerifyMainBar"
-    color: Theme.titleBarBlue
+    color: Theme.accentDeep
 
     property int currentIndex: 0
     property string shopLogo: ""

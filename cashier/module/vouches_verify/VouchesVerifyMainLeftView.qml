@@ -22,7 +22,7 @@ Rectangle {
                 readonly property bool chosen: leftView.logic && leftView.logic.selectedMerchIndex === index
                 width: leftView.width
                 height: ScreenScale.w(60)
-                color: chosen ? Theme.lightBlue : Theme.white
+                color: chosen ? Theme.accentLight : Theme.white
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     x: ScreenScale.w(20)

@@ -42,7 +42,7 @@ Item {
         width: keypad.width + 2 * 20 * inputView.u
         height: column.height + 2 * 20 * inputView.u
         radius: 8 * inputView.u
-        color: Theme.fillLight
+        color: Theme.surfaceLight
         Column {
             id: column
             x: 20 * inputView.u
@@ -53,7 +53,7 @@ Item {
                 height: 45 * inputView.u
                 radius: 5 * inputView.u
                 color: Theme.white
-                border.color: input.activeFocus ? Theme.brandBlue : Theme.borderGrey
+                border.color: input.activeFocus ? Theme.accent : Theme.borderGrey
                 AppTextInput {
                     id: input
                     objectName: "vouchesVerifyInputField"
@@ -115,7 +115,7 @@ Item {
                         text: qsTrId("hc_verify_certificate")
                         height: 90 * inputView.u
                         radius: 5 * inputView.u
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         labelColor: Theme.white
                         onPressed: {
                             input.forceActiveFocus()

@@ -55,7 +55,7 @@ Item {
                 height: ScreenScale.w(45)
                 radius: ScreenScale.w(4)
                 color: Theme.white
-                border.color: scanInput.activeFocus ? Theme.brandBlue : Theme.borderGrey
+                border.color: scanInput.activeFocus ? Theme.accent : Theme.borderGrey
                 AppTextInput {
                     id: scanInput
                     objectName: "vouchesVerifyScanField"
@@ -83,13 +83,13 @@ Item {
                 height: ScreenScale.w(45)
                 radius: ScreenScale.w(4)
                 color: Theme.white
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 AppText {
                     id: clearLabel
                     anchors.centerIn: parent
                     text: qsTrId("clear")
                     size: AppText.Emphasis
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -54,14 +54,14 @@ Rectangle {
                 objectName: "vouchesVerifyMode_" + (modelData.scan ? "scan" : "input")
                 width: ScreenScale.w(120)
                 height: ScreenScale.w(40)
-                color: chosen ? Theme.brandBlue : Theme.white
-                border.color: Theme.brandBlue
+                color: chosen ? Theme.accent : Theme.white
+                border.color: Theme.accent
                 border.width: 1
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId(segment.modelData.key)
                     size: AppText.Emphasis
-                    color: segment.chosen ? Theme.white : Theme.brandBlue
+                    color: segment.chosen ? Theme.white : Theme.accent
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -21,7 +21,7 @@ Item {
         x: leftView.width
         width: view.part * 5
         height: view.height
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     VouchesVerifyMainRightView {
         x: separator.x + separator.width

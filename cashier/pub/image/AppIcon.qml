@@ -119,13 +119,13 @@ Item {
         visible: icon.kind === "missing"
         anchors.fill: parent
         radius: Math.min(width, height) * 0.15
-        color: Theme.placeholderFill
+        color: Theme.surfacePlaceholder
         border.width: 1
         border.color: Theme.borderPlaceholder
         Text {
             anchors.centerIn: parent
             text: "?"
-            color: Theme.placeholderInk
+            color: Theme.textPlaceholderInk
             font.bold: true
             font.pixelSize: Math.max(1, Math.min(parent.width, parent.height) * 0.6)
         }

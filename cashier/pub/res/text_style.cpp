@@ -92,7 +92,7 @@ std::optional<TextStyle> textStyleFromName(QStringView name, qreal factor)
         if (part == u"Black" || part == u"_black")
             return std::optional<QColor>(Theme::black());
         if (part == u"Red")
-            return std::optional<QColor>(Theme::styleRed());
+            return std::optional<QColor>(Theme::negativeStrong());
         return std::nullopt;
     };
     auto colour = colourOf(rest);

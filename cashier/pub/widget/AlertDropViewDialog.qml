@@ -87,9 +87,9 @@ Item {
                     font: row.font
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
-                    color: !row.enabled ? Theme.textHint : (row.checked ? Theme.brandBlue : Theme.textPrimary)
+                    color: !row.enabled ? Theme.textHint : (row.checked ? Theme.accent : Theme.textPrimary)
                 }
-                background: Rectangle { color: row.highlighted ? Theme.brandBlueTint : Theme.white }
+                background: Rectangle { color: row.highlighted ? Theme.accentTint : Theme.white }
                 // A port another device holds ("COM2(已被数字客显占用)") is shown grey and cannot be chosen.
                 enabled: modelData.indexOf("(已被") < 0
                 onTriggered: {

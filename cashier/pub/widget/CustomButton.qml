@@ -15,9 +15,9 @@ Rectangle {
     implicitWidth: Math.ceil(label.implicitWidth + 1) + ScreenScale.w(24)
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
-    color: selected ? Theme.chipSelectedFill : Theme.white
+    color: selected ? Theme.selectedFill : Theme.white
     border.width: 1
-    border.color: selected ? Theme.accentBlue : Theme.borderStrong
+    border.color: selected ? Theme.accentBright : Theme.borderStrong
 
     AppText {
         id: label
@@ -30,7 +30,7 @@ Rectangle {
         text: tag.text
         size: AppText.Caption
         font.bold: true
-        color: tag.selected ? Theme.accentBlue : Theme.textPrimary
+        color: tag.selected ? Theme.accentBright : Theme.textPrimary
         elide: Text.ElideRight
     }
     MouseArea {

@@ -69,7 +69,7 @@ Item {
                 id: languageRow
                 required property var modelData
                 text: modelData.displayText !== undefined ? modelData.displayText : modelData.name
-                palette.windowText: modelData.value === box._value ? Theme.accentBlue : Theme.textPrimary
+                palette.windowText: modelData.value === box._value ? Theme.accentBright : Theme.textPrimary
                 // Every row reads left to right: a name in a right-to-left script (Arabic, Uyghur)
                 // stays first, before its Chinese note, as in the other rows.
                 contentItem: Text {

@@ -22,7 +22,7 @@ Item {
                 objectName: "digitPadKey_" + (modelData === "" ? "blank" : modelData)
                 width: pad.width / 3
                 height: pad.height / 4
-                color: tap.pressed && modelData !== "" ? Theme.fillGrey : Theme.white
+                color: tap.pressed && modelData !== "" ? Theme.surfaceGrey : Theme.white
                 border.width: 1
                 border.color: Theme.borderLight
                 AppText {

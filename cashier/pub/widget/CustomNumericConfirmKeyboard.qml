@@ -108,7 +108,7 @@ Item {
             width: parent.width
             height: pad.height / 2
             radius: pad.bottomRightRadius
-            face: pad.confirmEnabled ? Theme.accentBlue : Theme.dividerDark
+            face: pad.confirmEnabled ? Theme.accentBright : Theme.dividerDark
             textColor: pad.confirmEnabled ? Theme.white : Theme.textHint
         }
     }

@@ -21,7 +21,7 @@ Column {
         // A hint too long for one line takes more, and the strip grows with it.
         height: Math.max(ScreenScale.w(30), tipsRow.height + ScreenScale.w(8))
         radius: ScreenScale.w(4)
-        color: Theme.tipFillYellow
+        color: Theme.warningTint
         Row {
             id: tipsRow
             anchors { left: parent.left; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
@@ -33,7 +33,7 @@ Column {
                 wrapMode: Text.WordWrap
                 text: qsTrId("set_quick_pay_tips")
                 font.pixelSize: ScreenScale.w(10)
-                color: Theme.warningOrange
+                color: Theme.warning
             }
         }
         // The pointer towards the panel.

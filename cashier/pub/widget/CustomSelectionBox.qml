@@ -29,9 +29,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: ScreenScale.w(4)
-        color: box.wide ? (box.greyBackground ? Theme.fillGrey : Theme.white) : Theme.transparent
+        color: box.wide ? (box.greyBackground ? Theme.surfaceGrey : Theme.white) : Theme.transparent
         border.width: 1
-        border.color: chip.selected ? Theme.accentBlue : Theme.borderLight
+        border.color: chip.selected ? Theme.accentBright : Theme.borderLight
     }
     AppText {
         objectName: "selectionText"
@@ -42,7 +42,7 @@ Item {
         text: box.text
         face: AppText.Design
         size: AppText.Caption
-        color: chip.selected ? Theme.accentBlue : Theme.textHint
+        color: chip.selected ? Theme.accentBright : Theme.textHint
     }
     Rectangle {
         objectName: "stockBadge"
@@ -52,7 +52,7 @@ Item {
         width: badgeText.implicitWidth + ScreenScale.w(8)
         height: badgeText.implicitHeight + ScreenScale.w(2)
         radius: ScreenScale.w(3)
-        color: box.badge === "soldOut" ? Theme.borderLight : Theme.dangerRed
+        color: box.badge === "soldOut" ? Theme.borderLight : Theme.negative
         AppText {
             id: badgeText
             anchors.centerIn: parent

@@ -16,7 +16,7 @@ Item {
         text: tab.text
         face: AppText.Design
         size: AppText.Emphasis
-        color: tab.selected ? Theme.accentBlue : Theme.textHint
+        color: tab.selected ? Theme.accentBright : Theme.textHint
     }
     Rectangle {
         objectName: "underline"
@@ -24,7 +24,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: Math.max(1, ScreenScale.w(2))
-        color: Theme.accentBlue
+        color: Theme.accentBright
     }
     MouseArea {
         anchors.fill: parent

@@ -14,7 +14,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.value ? Theme.accentBlue : Theme.borderStrong
+        color: sw.value ? Theme.accentBright : Theme.borderStrong
     }
     AppText {
         objectName: "switchText"

@@ -13,7 +13,7 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.white
     border.width: 1
-    border.color: selected ? Theme.accentBlue : Theme.borderLight
+    border.color: selected ? Theme.accentBright : Theme.borderLight
 
     AppText {
         id: label
@@ -21,7 +21,7 @@ Rectangle {
         text: chip.text
         face: AppText.Design
         size: AppText.Caption
-        color: chip.selected ? Theme.accentBlue : Theme.textHint
+        color: chip.selected ? Theme.accentBright : Theme.textHint
     }
     MouseArea {
         anchors.fill: parent

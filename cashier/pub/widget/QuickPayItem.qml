@@ -13,9 +13,9 @@ Rectangle {
 
     objectName: last ? "quickPayLast" : "quickPayItem" + cell.index
     radius: ScreenScale.w(4)
-    color: last ? (active ? Theme.quickPayActiveFill : Theme.borderStrong) : (cell.color || Theme.successGreen)
+    color: last ? (active ? Theme.selectedFillSoft : Theme.borderStrong) : (cell.color || Theme.positive)
     border.width: last && active ? 1 : 0
-    border.color: Theme.brandBlue
+    border.color: Theme.accent
     opacity: !last && !active ? 0.6 : 1
 
     Column {
@@ -43,7 +43,7 @@ Rectangle {
             text: item.last ? qsTrId(item.cell.label) : item.cell.label
             face: AppText.Design
             font.pixelSize: ScreenScale.w(item.last && item.cell.label === "goToPay" ? 16 : (item.small ? 9 : 12))
-            color: item.last ? (item.active ? Theme.brandBlue : Theme.white) : Theme.white
+            color: item.last ? (item.active ? Theme.accent : Theme.white) : Theme.white
         }
     }
     MouseArea {

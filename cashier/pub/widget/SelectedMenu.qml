@@ -16,7 +16,7 @@ MenuButton {
     property real fieldBorderWidth: 0.5
     property color fieldBorderColor: Theme.borderLight
     property color textColor: Theme.textHint
-    property color selectedTextColor: Theme.accentBlue
+    property color selectedTextColor: Theme.accentBright
     property real fontSize: ScreenScale.w(12)
     property real fieldRadius: ScreenScale.w(4)
     property real fieldHeight: 0

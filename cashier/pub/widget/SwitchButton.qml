@@ -13,7 +13,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.value ? Theme.successGreen : Theme.borderStrong
+        color: sw.value ? Theme.positive : Theme.borderStrong
         Rectangle {
             width: parent.height - 4
             height: width

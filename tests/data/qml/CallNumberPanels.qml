@@ -7,7 +7,7 @@ import Cashier.CallFoodPickUp
 Rectangle {
     id: panels
     objectName: "callNumberPanels"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     CallFoodPickUpListView {
         id: listView

@@ -383,11 +383,11 @@ TEST(AccessManagerTexts, StatusOperationGoodsAndHintTexts)
         QString image;
     };
     const Status statuses[] = {
-        {QStringLiteral("1"), Messages::text("access_inStorage"), Theme::accessStatusInStorage(),
+        {QStringLiteral("1"), Messages::text("access_inStorage"), Theme::positive(),
          QStringLiteral("assets/images/access_manager_instorage_icon.png")},
-        {QStringLiteral("2"), Messages::text("access_done"), Theme::accessStatusDone(),
+        {QStringLiteral("2"), Messages::text("access_done"), Theme::disabledSlateLight(),
          QStringLiteral("assets/images/access_manager_done_icon.png")},
-        {QStringLiteral("3"), Messages::text("access_expired"), Theme::accessStatusExpired(),
+        {QStringLiteral("3"), Messages::text("access_expired"), Theme::negativeWarm(),
          QStringLiteral("assets/images/access_manager_expired_icon.png")},
         {QStringLiteral("4"), QString(), std::nullopt, QString()},
         {std::nullopt, QString(), std::nullopt, QString()},

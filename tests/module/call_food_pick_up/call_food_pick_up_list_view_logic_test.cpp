@@ -220,7 +220,7 @@ TEST_F(CallFoodPickUpListTest, TheKeypadHoldsSixCharactersAndItsButtonFollowsThe
     EXPECT_EQ(keypad->inputNumber(), QStringLiteral("12340"));
     EXPECT_EQ(toasts.messages(), (QStringList{warn, warn}));
     EXPECT_TRUE(keypad->clearVisible());
-    EXPECT_EQ(keypad->callButtonColor(), Theme::brandBlue());
+    EXPECT_EQ(keypad->callButtonColor(), Theme::accent());
     keypad->clearInputNumber();
     EXPECT_EQ(keypad->inputNumber(), QString());
     EXPECT_FALSE(keypad->clearVisible());

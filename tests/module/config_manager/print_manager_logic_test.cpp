@@ -76,11 +76,11 @@ TEST(PrintManagerLabels, StatusTextsCornerTagsAndPictures)
         QColor colour;
     };
     const Case cases[] = {
-        {{{"status", "1"}, {"connectStatus", "1"}}, t("tingYong"), t("print_start"), Theme::printerCornerOnline()},
-        {{{"status", "1"}, {"connectStatus", "0"}}, t("tingYong"), t("print_start"), Theme::printerCornerOffline()},
-        {{{"status", "2"}, {"connectStatus", "0"}}, t("qiYong"), t("print_deactivated"), Theme::printerCornerDisabled()},
-        {{{"status", "3"}}, t("print_deleted"), t("print_start"), Theme::printerCornerOnline()},
-        {Json::object(), t("print_deleted"), t("print_start"), Theme::printerCornerOnline()},
+        {{{"status", "1"}, {"connectStatus", "1"}}, t("tingYong"), t("print_start"), Theme::positiveGrass()},
+        {{{"status", "1"}, {"connectStatus", "0"}}, t("tingYong"), t("print_start"), Theme::negativeBright()},
+        {{{"status", "2"}, {"connectStatus", "0"}}, t("qiYong"), t("print_deactivated"), Theme::disabledGrey()},
+        {{{"status", "3"}}, t("print_deleted"), t("print_start"), Theme::positiveGrass()},
+        {Json::object(), t("print_deleted"), t("print_start"), Theme::positiveGrass()},
     };
     for (const Case &c : cases) {
         const PrintInfo info = record(c.printer);

@@ -213,17 +213,17 @@ TEST_F(PrintRecordControllerTest, StatusTextsAndColoursAndTheRowCells)
         QColor colour;
     };
     const Case cases[] = {
-        {QStringLiteral("1"), recordKey("print_sent"), Theme::printRecordStatusAlert()},
-        {QStringLiteral("2"), recordKey("print_printSuccessfully"), Theme::printRecordStatusPrinted()},
-        {QStringLiteral("3"), recordKey("print_printFailed"), Theme::printRecordStatusAlert()},
-        {QStringLiteral("9"), recordKey("print_notPrinted"), Theme::printRecordStatusAlert()},
-        {std::nullopt, recordKey("print_notPrinted"), Theme::printRecordStatusAlert()},
+        {QStringLiteral("1"), recordKey("print_sent"), Theme::negativeBright()},
+        {QStringLiteral("2"), recordKey("print_printSuccessfully"), Theme::textPrimary()},
+        {QStringLiteral("3"), recordKey("print_printFailed"), Theme::negativeBright()},
+        {QStringLiteral("9"), recordKey("print_notPrinted"), Theme::negativeBright()},
+        {std::nullopt, recordKey("print_notPrinted"), Theme::negativeBright()},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(PrintRecordState::resolvePrintState(c.status), c.text) << c.status.value_or("none").toStdString();
         EXPECT_EQ(PrintRecordState::resolvePrintStateColor(c.status), c.colour);
     }
-    EXPECT_NE(Theme::printRecordStatusAlert(), Theme::printRecordStatusPrinted());
+    EXPECT_NE(Theme::negativeBright(), Theme::textPrimary());
     // A record without its creation time shows the start of the epoch, in local time.
     EXPECT_EQ(PrintRecordController::createTimeText(std::nullopt),
               QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));

@@ -152,7 +152,7 @@ TEST(OrderDetailAmounts, TheUnfoldedAmountsInBothLanguages)
         ScreenScale::instance().setWindowWidth(1920);
         ASSERT_TRUE(harness.loadData(kImports + R"(
 Rectangle {
-    width: 1920; height: 1080; color: Theme.pageBackground
+    width: 1920; height: 1080; color: Theme.surfacePage
     Rectangle {
         x: 1380; width: 540; height: 1080; color: Theme.white
         AmountInfoView {

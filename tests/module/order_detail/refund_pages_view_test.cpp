@@ -22,7 +22,7 @@ import Cashier.OrderDetail
 Rectangle {
     required property RefundDialogLogic refundLogic
     width: 1920; height: 1080
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     Rectangle {
         anchors.centerIn: parent
         width: ScreenScale.w(760); height: ScreenScale.w(420)

@@ -169,7 +169,7 @@ TEST_F(TakeAwayListViewsTest, TabsReloadFilterAndReset)
     ASSERT_TRUE(harness->click(QStringLiteral("takeAwayCard_1")));
     EXPECT_EQ(list().selectedOrderId(), QStringLiteral("B6"));
     EXPECT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("takeAwayCard_1"))->property("color")
-                                              == QColor(Theme::listRowSelectedFill()); }));
+                                              == QColor(Theme::selectedRowLight()); }));
 
     server.setReply(kList, rows(Json::array({order("B7", "6", 3600)})));
     ASSERT_TRUE(harness->click(QStringLiteral("takeAwayStatusTab_5")));

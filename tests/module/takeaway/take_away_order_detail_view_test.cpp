@@ -199,8 +199,8 @@ TEST_F(TakeAwayOrderDetailViewTest, PendingOrderShowsItsDetailAndButtons)
 
     ASSERT_TRUE(harness->waitFor([&] { return harness->find(QStringLiteral("takeAwayDetailButton_1")) != nullptr; }));
     EXPECT_EQ(text("takeAwayDetailButton_0") == QStringLiteral("<missing>"), false);
-    EXPECT_EQ(harness->find(QStringLiteral("takeAwayDetailButton_0"))->property("color").value<QColor>(), QColor(Theme::brandBlueTint()));
-    EXPECT_EQ(harness->find(QStringLiteral("takeAwayDetailButton_1"))->property("color").value<QColor>(), QColor(Theme::brandBlue()));
+    EXPECT_EQ(harness->find(QStringLiteral("takeAwayDetailButton_0"))->property("color").value<QColor>(), QColor(Theme::accentTint()));
+    EXPECT_EQ(harness->find(QStringLiteral("takeAwayDetailButton_1"))->property("color").value<QColor>(), QColor(Theme::accent()));
     EXPECT_EQ(harness->find(QStringLiteral("takeAwayDetailButton_2")), nullptr);
 
     QQuickItem *fees = harness->find(QStringLiteral("takeAwayAmount_orderAmount"));

@@ -22,7 +22,7 @@ import Cashier.Kit
 import Cashier.Takeaway
 Rectangle {
     width: 1920; height: 1080
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     TakeAwayDetailMain { anchors.fill: parent }
 })";
 

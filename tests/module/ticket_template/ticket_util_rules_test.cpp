@@ -187,13 +187,13 @@ TEST(TicketUtilRules, PreviewAndChipTextStyles)
         const TextStyle style = TicketTextStyles::getTextStyle(true, false, c.height, c.width);
         EXPECT_EQ(style.fontSize, c.size) << c.height << "x" << c.width;
         EXPECT_EQ(style.fontWeight, 700);
-        EXPECT_EQ(style.color, Theme::ticketTextPlain());
+        EXPECT_EQ(style.color, Theme::textPrimary());
     }
-    EXPECT_EQ(TicketTextStyles::getTextStyle(false, true, 1, 1).color, Theme::ticketTextSelected());
+    EXPECT_EQ(TicketTextStyles::getTextStyle(false, true, 1, 1).color, Theme::accentInk());
     EXPECT_EQ(TicketTextStyles::getTextStyle(false, true, 1, 1).fontWeight, 400);
     EXPECT_EQ(TicketTextStyles::getConfigTextStyle(true, true).color, Theme::white());
-    EXPECT_EQ(TicketTextStyles::getConfigTextStyle(true, false).color, Theme::ticketTextSelected());
-    EXPECT_EQ(TicketTextStyles::getConfigTextStyle(false, false).color, Theme::ticketTextPlain());
+    EXPECT_EQ(TicketTextStyles::getConfigTextStyle(true, false).color, Theme::accentInk());
+    EXPECT_EQ(TicketTextStyles::getConfigTextStyle(false, false).color, Theme::textPrimary());
     EXPECT_EQ(TicketTextStyles::getConfigTextStyle(false, false).fontSize, 15);
 }
 

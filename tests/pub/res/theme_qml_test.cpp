@@ -56,11 +56,11 @@ TEST(ThemeQml, ViewsReadTheValuesAndCannotChangeThem)
 import QtQuick
 import Cashier.Kit
 QtObject {
-    property color before: Theme.brandBlue
+    property color before: Theme.accent
     property string family: Theme.fontFamily
     property int smallest: Theme.smallestTextSize
     property color after
-    Component.onCompleted: { Theme.brandBlue = "#123456"; after = Theme.brandBlue }
+    Component.onCompleted: { Theme.accent = "#123456"; after = Theme.accent }
 }
 )",
                       QUrl());
@@ -70,8 +70,8 @@ QtObject {
         const char *property;
         QVariant expected;
     } cases[] = {
-        {"before", QVariant::fromValue(Theme::brandBlue())},
-        {"after", QVariant::fromValue(Theme::brandBlue())},
+        {"before", QVariant::fromValue(Theme::accent())},
+        {"after", QVariant::fromValue(Theme::accent())},
         {"family", Theme::fontFamily()},
         {"smallest", Theme::smallestTextSize()},
     };

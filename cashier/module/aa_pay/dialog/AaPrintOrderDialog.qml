@@ -36,7 +36,7 @@ Rectangle {
             elide: Text.ElideRight
             text: tile.label
             size: 13
-            color: tile.selected ? Theme.brandBlue : Theme.textPrimary
+            color: tile.selected ? Theme.accent : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
@@ -126,9 +126,9 @@ Rectangle {
                 width: ScreenScale.w(160)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlueTint
-                border.color: Theme.brandBlue
-                AppText { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; size: 15 }
+                color: Theme.accentTint
+                border.color: Theme.accent
+                AppText { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.accent; size: 15 }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -136,7 +136,7 @@ Rectangle {
                 width: ScreenScale.w(160)
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText { anchors.centerIn: parent; text: qsTrId("aa_print"); color: Theme.white; size: 15 }
                 MouseArea { anchors.fill: parent; onClicked: choice.printAndClose(root) }
             }

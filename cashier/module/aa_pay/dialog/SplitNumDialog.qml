@@ -45,7 +45,7 @@ Rectangle {
             Rectangle {
                 anchors { fill: shown; margins: -ScreenScale.w(2) }
                 visible: count.replacing && count.input.length > 0
-                color: Theme.keyPressedBlue
+                color: Theme.selectedPressed
             }
             Text {
                 id: shown
@@ -90,9 +90,9 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlueTint
-                border.color: Theme.brandBlue
-                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.accentTint
+                border.color: Theme.accent
+                Text { anchors.centerIn: parent; text: qsTrId("cancel"); color: Theme.accent; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(root) }
             }
             Rectangle {
@@ -100,7 +100,7 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 Text { anchors.centerIn: parent; text: qsTrId("determine"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 MouseArea { anchors.fill: parent; onClicked: count.confirmAndClose(root) }
             }

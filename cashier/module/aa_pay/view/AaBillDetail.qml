@@ -78,7 +78,7 @@ Item {
             title: qsTrId("preferential")
             amountText: bill.preferentialText
             actionText: qsTrId(bill.openKey)
-            actionStyle: ({ hasColor: true, color: Theme.brandBlue })
+            actionStyle: ({ hasColor: true, color: Theme.accent })
             onAction: bill.toggleOpen()
         }
         Flickable {
@@ -211,7 +211,7 @@ Item {
             width: footer.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: bill.settleGrey ? Theme.textSettled : Theme.brandBlue
+            color: bill.settleGrey ? Theme.textSettled : Theme.accent
             AppText {
                 objectName: "aaBillSettleText"
                 anchors.centerIn: parent

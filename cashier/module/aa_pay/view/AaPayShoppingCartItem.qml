@@ -25,16 +25,16 @@ Rectangle {
     readonly property real _side: ScreenScale.w(8)
     readonly property real _unit: (width - 2 * _side) / 282
     readonly property real _indent: inBatchOperation ? ScreenScale.w(22) : 0
-    readonly property color _text: paid ? Theme.textPaid : Theme.textDark
-    readonly property color _sub: paid ? Theme.textPaid : Theme.textGrey88
+    readonly property color _text: paid ? Theme.disabledGrey : Theme.textDark
+    readonly property color _sub: paid ? Theme.disabledGrey : Theme.textGrey88
 
     implicitHeight: lines.height + ScreenScale.w(12)
     height: implicitHeight
-    color: isSelected && !paid ? Theme.brandBlueTint : Theme.transparent
+    color: isSelected && !paid ? Theme.accentTint : Theme.transparent
 
     component Tag: Rectangle {
         property string label: ""
-        property color tone: Theme.brandBlue
+        property color tone: Theme.accent
         width: tagText.implicitWidth + ScreenScale.w(6)
         height: ScreenScale.w(16)
         radius: ScreenScale.w(3)
@@ -70,8 +70,8 @@ Rectangle {
                     initialValue: row.isSelected
                     onChanged: row.tapped()
                 }
-                Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? Theme.textPaid : Theme.tagPurple }
-                Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? Theme.textPaid : Theme.tagGreen }
+                Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? Theme.disabledGrey : Theme.tagPurple }
+                Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? Theme.disabledGrey : Theme.tagGreen }
                 AppText {
                     objectName: "aaCartLineName"
                     anchors.verticalCenter: parent.verticalCenter
@@ -88,7 +88,7 @@ Rectangle {
                     visible: row.gift
                     anchors.verticalCenter: parent.verticalCenter
                     label: qsTrId("giftIcon")
-                    tone: row.paid ? Theme.textPaid : Theme.brandBlue
+                    tone: row.paid ? Theme.disabledGrey : Theme.accent
                 }
             }
             AppText {
@@ -127,7 +127,7 @@ Rectangle {
                 text: row.originalPriceText
                 size: 10
                 font.strikeout: true
-                color: Theme.textPaid
+                color: Theme.disabledGrey
             }
         }
         AppText {

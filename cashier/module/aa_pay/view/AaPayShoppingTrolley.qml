@@ -119,7 +119,7 @@ Rectangle {
                 text: qsTrId("aa_first_dplit")
                 size: 10
                 font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(4); onClicked: trolleyState.assignFirstTapped() }
             }
         }
@@ -139,7 +139,7 @@ Rectangle {
                 text: trolleyState.totalText
                 size: AppText.Emphasis
                 font.bold: true
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             AppText {
                 anchors.baseline: total.baseline
@@ -163,9 +163,9 @@ Rectangle {
             width: buttons._w
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlueTint
-            border.color: Theme.brandBlue
-            AppText { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("addDish"); color: Theme.brandBlue; size: 13 }
+            color: Theme.accentTint
+            border.color: Theme.accent
+            AppText { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("addDish"); color: Theme.accent; size: 13 }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.addDishTapped() }
         }
         Rectangle {
@@ -173,7 +173,7 @@ Rectangle {
             width: buttons._w
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText { anchors.centerIn: parent; width: parent.width - ScreenScale.w(8); horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; lineHeight: 0.9; text: qsTrId("printAdvanceStatement"); color: Theme.white; size: 13 }
             MouseArea { anchors.fill: parent; onClicked: trolleyState.printTapped() }
         }

@@ -12,7 +12,7 @@ Item {
         spacing: ScreenScale.w(3)
         Repeater {
             model: Math.ceil(rule.width / ScreenScale.w(7))
-            Rectangle { width: ScreenScale.w(4); height: rule.height; color: rule.current ? Theme.brandBlueLine : Theme.borderBill }
+            Rectangle { width: ScreenScale.w(4); height: rule.height; color: rule.current ? Theme.accentLine : Theme.borderBill }
         }
     }
 }

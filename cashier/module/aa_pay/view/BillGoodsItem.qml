@@ -62,7 +62,7 @@ Item {
                 width: ScreenScale.w(14)
                 height: width
                 radius: ScreenScale.w(2)
-                color: Theme.amountRed
+                color: Theme.negativeWarm
                 Rectangle { anchors.centerIn: parent; width: parent.width * 0.6; height: Math.max(1, ScreenScale.w(2)); color: Theme.white }
             }
         }

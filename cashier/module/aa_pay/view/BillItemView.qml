@@ -14,8 +14,8 @@ Rectangle {
     objectName: "billItemView_" + cardIndex
     width: ScreenScale.w(260)
     radius: ScreenScale.w(6)
-    color: bill.current ? Theme.billCurrentFill : Theme.white
-    border.color: bill.current ? Theme.brandBlue : Theme.borderBill
+    color: bill.current ? Theme.selectedFillFaint : Theme.white
+    border.color: bill.current ? Theme.accent : Theme.borderBill
     border.width: bill.current ? 2 : 1
 
     // Under everything: the goods rows and the delete icon take their own taps.
@@ -80,7 +80,7 @@ Rectangle {
                 visible: card.bill.canDelete
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 name: "assets/images/delete_icon.png"
-                tint: Theme.brandBlue
+                tint: Theme.accent
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: card.editor.deleteBill(card.cardIndex) }
             }
             Text {

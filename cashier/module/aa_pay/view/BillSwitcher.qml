@@ -62,15 +62,15 @@ Item {
                     width: texts.width + ScreenScale.w(20)
                     height: strip.height - ScreenScale.w(6)
                     radius: ScreenScale.w(4)
-                    color: selected ? Theme.brandBlueTint : Theme.fillLight
-                    border.color: selected ? Theme.brandBlue : Theme.borderBill
+                    color: selected ? Theme.accentTint : Theme.surfaceLight
+                    border.color: selected ? Theme.accent : Theme.borderBill
                     Column {
                         id: texts
                         anchors.centerIn: parent
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: item.modelData.name
-                            color: item.selected ? Theme.brandBlue : Theme.textDark
+                            color: item.selected ? Theme.accent : Theme.textDark
                             font.pixelSize: ScreenScale.w(13)
                         }
                         Text {
@@ -78,7 +78,7 @@ Item {
                             visible: item.modelData.paid
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "(" + qsTrId("aa_paid") + ")"
-                            color: item.selected ? Theme.brandBlue : Theme.textBodyHint
+                            color: item.selected ? Theme.accent : Theme.textBodyHint
                             font.pixelSize: ScreenScale.w(10)
                         }
                     }

@@ -114,13 +114,13 @@ Item {
                 width: ScreenScale.w(44)
                 height: width
                 radius: width / 2
-                color: Theme.brandBlue
+                color: Theme.accent
                 Text { anchors.centerIn: parent; text: "+"; color: Theme.white; font.pixelSize: ScreenScale.w(28) }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("aa_add_bill")
-                color: Theme.brandBlue
+                color: Theme.accent
                 font.pixelSize: ScreenScale.w(12)
             }
             TapHandler { onTapped: pane.editor.addBill() }
@@ -141,9 +141,9 @@ Item {
                 width: Math.max(ScreenScale.w(120), cancelText.implicitWidth + ScreenScale.w(24))
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlueTint
-                border.color: Theme.brandBlue
-                Text { id: cancelText; anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.brandBlue; font.pixelSize: ScreenScale.w(15) }
+                color: Theme.accentTint
+                border.color: Theme.accent
+                Text { id: cancelText; anchors.centerIn: parent; text: qsTrId("aa_cancel_allocation"); color: Theme.accent; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.cancel() }
             }
             Rectangle {
@@ -151,7 +151,7 @@ Item {
                 width: Math.max(ScreenScale.w(120), confirmText.implicitWidth + ScreenScale.w(24))
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
-                color: pane.editor.allAssigned ? Theme.brandBlue : Theme.textDisabled
+                color: pane.editor.allAssigned ? Theme.accent : Theme.textDisabled
                 Text { id: confirmText; anchors.centerIn: parent; text: qsTrId("aa_confirm_allocation"); color: Theme.white; font.pixelSize: ScreenScale.w(15) }
                 TapHandler { onTapped: pane.editor.confirm() }
             }

@@ -18,7 +18,7 @@ Item {
         objectName: "splitGoodsHeader"
         width: page.width
         height: page._titleHeight
-        color: Theme.brandBlue
+        color: Theme.accent
         Row {
             objectName: "splitGoodsBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }

@@ -62,7 +62,7 @@ Item {
             }
         }
     }
-    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: Theme.brandBlueTint }
+    Rectangle { anchors.bottom: parent.bottom; x: ScreenScale.w(12); width: item.width - ScreenScale.w(24); height: 1; color: Theme.accentTint }
     // Over the tick box too: the row is one tap target.
     MouseArea { anchors.fill: parent; onClicked: item.tapped() }
 }

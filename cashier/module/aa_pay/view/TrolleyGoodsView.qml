@@ -43,13 +43,13 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
         height: ScreenScale.w(44)
         radius: ScreenScale.w(4)
-        color: active ? Theme.brandBlueTint : Theme.textDisabled
-        border.color: active ? Theme.brandBlue : Theme.textDisabled
+        color: active ? Theme.accentTint : Theme.textDisabled
+        border.color: active ? Theme.accent : Theme.textDisabled
         Text {
             objectName: "splitAddToBillText"
             anchors.centerIn: parent
             text: pane.editor.addText
-            color: addButton.active ? Theme.brandBlue : Theme.white
+            color: addButton.active ? Theme.accent : Theme.white
             font.pixelSize: ScreenScale.w(15)
         }
         TapHandler { onTapped: pane.editor.addToBill() }

@@ -60,7 +60,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(40)
             radius: ScreenScale.w(6)
-            color: Theme.fillGrey
+            color: Theme.surfaceGrey
             Row {
                 anchors.fill: parent
                 anchors.margins: ScreenScale.w(3)
@@ -74,7 +74,7 @@ Item {
                         width: parent.width / 2
                         height: parent.height
                         radius: ScreenScale.w(5)
-                        color: chosen ? Theme.white : Theme.fillGrey
+                        color: chosen ? Theme.white : Theme.surfaceGrey
                         AppText {
                             anchors.centerIn: parent
                             text: qsTrId(parent.modelData)
@@ -130,7 +130,7 @@ Item {
             filled: true
             // Tappable in both looks: the confirm checks decide.
             readonly property bool blue: dialog.logic !== null && dialog.logic.confirmable
-            accent: blue ? Theme.brandBlue : Theme.textDisabled
+            accent: blue ? Theme.accent : Theme.textDisabled
             onClicked: dialog.logic.tryConfirm(dialog)
         }
     }

@@ -47,7 +47,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "*"
                 size: 15
-                color: Theme.requiredRed
+                color: Theme.negativeBright
             }
             AppText {
                 id: label

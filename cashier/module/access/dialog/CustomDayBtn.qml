@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: ScreenScale.w(104)
     implicitHeight: ScreenScale.w(44)
     radius: ScreenScale.w(6)
-    color: tile.selected ? Theme.brandBlueTint : Theme.white
+    color: tile.selected ? Theme.accentTint : Theme.white
     border.width: 1
-    border.color: tile.selected ? Theme.brandBlue : Theme.borderGrey
+    border.color: tile.selected ? Theme.accent : Theme.borderGrey
     AppText {
         anchors.centerIn: parent
         width: parent.width - ScreenScale.w(8)
@@ -22,7 +22,7 @@ Rectangle {
         text: tile.item.dayLabel !== undefined ? tile.item.dayLabel : ""
         elide: Text.ElideRight
         size: 15
-        color: tile.selected ? Theme.brandBlue : Theme.textDark
+        color: tile.selected ? Theme.accent : Theme.textDark
     }
     MouseArea { anchors.fill: parent; onClicked: tile.tap(tile.item) }
 }

@@ -88,15 +88,15 @@ Item {
                     readonly property bool selected: dialog.logic !== null && dialog.logic.customDaySelected
                     anchors.fill: parent
                     radius: ScreenScale.w(6)
-                    color: selected ? Theme.brandBlueTint : Theme.white
+                    color: selected ? Theme.accentTint : Theme.white
                     border.width: 1
-                    border.color: selected ? Theme.brandBlue : Theme.borderGrey
+                    border.color: selected ? Theme.accent : Theme.borderGrey
                     AppText {
                         objectName: "accessDayCustomText"
                         anchors.centerIn: parent
                         text: dialog.logic && dialog.logic.hasCustomDay ? dialog.logic.customDayLabel : qsTrId("access_inputCustomDays")
                         size: 15
-                        color: parent.selected ? Theme.brandBlue : (dialog.logic && dialog.logic.hasCustomDay ? Theme.textDark : Theme.textHint)
+                        color: parent.selected ? Theme.accent : (dialog.logic && dialog.logic.hasCustomDay ? Theme.textDark : Theme.textHint)
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.tapCustomDay(dialog.dayType) }
                 }

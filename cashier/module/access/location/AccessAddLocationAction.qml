@@ -12,7 +12,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: action.label
         size: AppText.Body
-        color: Theme.brandBlue
+        color: Theme.accent
     }
     TapHandler { onTapped: action.tapped() }
 }

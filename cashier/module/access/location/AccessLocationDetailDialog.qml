@@ -49,9 +49,9 @@ Item {
                         width: ListView.view.width
                         height: ScreenScale.w(44)
                         radius: ScreenScale.w(6)
-                        color: picked ? Theme.brandBlueTint : Theme.fillGrey
+                        color: picked ? Theme.accentTint : Theme.surfaceGrey
                         border.width: picked ? 1 : 0
-                        border.color: Theme.brandBlue
+                        border.color: Theme.accent
                         AppText {
                             anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(8) }
                             verticalAlignment: Text.AlignVCenter
@@ -59,7 +59,7 @@ Item {
                             text: card.modelData.name
                             size: AppText.Body
                             font.bold: card.picked
-                            color: card.picked ? Theme.brandBlue : Theme.textDark
+                            color: card.picked ? Theme.accent : Theme.textDark
                         }
                         MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeSelectIndex(card.index) }
                     }
@@ -105,7 +105,7 @@ Item {
                         width: ListView.view.width
                         height: ScreenScale.w(64)
                         radius: ScreenScale.w(6)
-                        color: Theme.fillGrey
+                        color: Theme.surfaceGrey
                         Column {
                             anchors { fill: parent; margins: ScreenScale.w(10) }
                             spacing: ScreenScale.w(6)

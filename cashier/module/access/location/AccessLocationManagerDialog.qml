@@ -47,7 +47,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: ScreenScale.w(36)
-                color: Theme.fillGrey
+                color: Theme.surfaceGrey
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -112,7 +112,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTrId("access_edit")
                                     size: 13
-                                    color: Theme.brandBlue
+                                    color: Theme.accent
                                     TapHandler { onTapped: dialog.logic.openRenameLocation(row.index) }
                                 }
                                 AppText {
@@ -120,7 +120,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTrId("access_seeAccessProduct")
                                     size: 13
-                                    color: Theme.brandBlue
+                                    color: Theme.accent
                                     // The detail opens on the location last picked in it.
                                     TapHandler { onTapped: dialog.logic.openLocationDetail() }
                                 }

@@ -44,7 +44,7 @@ Item {
             background: Rectangle {
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: field.activeFocus ? Theme.brandBlue : Theme.borderInput
+                border.color: field.activeFocus ? Theme.accent : Theme.borderInput
                 color: Theme.white
             }
         }

@@ -50,14 +50,14 @@ Item {
                     objectName: "selectStaffLocationRow_" + index
                     width: ListView.view.width
                     height: ScreenScale.w(42)
-                    color: modelData.ticked ? Theme.brandBlueTint : Theme.white
+                    color: modelData.ticked ? Theme.accentTint : Theme.white
                     AppText {
                         objectName: "selectStaffLocationName_" + row.index
                         anchors { left: parent.left; leftMargin: ScreenScale.w(14); right: tick.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                         text: row.modelData.name
                         elide: Text.ElideRight
                         size: AppText.Body
-                        color: row.modelData.ticked ? Theme.brandBlue : Theme.textDark
+                        color: row.modelData.ticked ? Theme.accent : Theme.textDark
                     }
                     AppIcon {
                         id: tick

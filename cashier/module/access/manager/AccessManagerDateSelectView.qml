@@ -25,16 +25,16 @@ Item {
         signal tapped()
         height: ScreenScale.w(36)
         radius: ScreenScale.w(4)
-        color: chosen ? Theme.quickRangeChosenFill : Theme.white
+        color: chosen ? Theme.selectedDeep : Theme.white
         border.width: 1
-        border.color: chosen ? Theme.filterChipChosenText : Theme.borderLight
+        border.color: chosen ? Theme.accentSoft : Theme.borderLight
         AppText {
             anchors.centerIn: parent
             width: parent.width - ScreenScale.w(8)
             horizontalAlignment: Text.AlignHCenter
             text: choice.label
             size: 13
-            color: choice.chosen ? Theme.filterChipChosenText : Theme.textPrimary
+            color: choice.chosen ? Theme.accentSoft : Theme.textPrimary
         }
         TapHandler { onTapped: choice.tapped() }
     }
@@ -126,7 +126,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")

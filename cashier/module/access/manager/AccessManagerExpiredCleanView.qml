@@ -79,7 +79,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: ScreenScale.w(32)
-                color: Theme.dialogHeadGrey
+                color: Theme.surfaceHead
                 Row {
                     anchors.fill: parent
                     Item {
@@ -109,7 +109,7 @@ Item {
                         objectName: "accessExpiredCleanRow_" + index
                         width: parent.width
                         height: ScreenScale.w(30)
-                        color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
+                        color: index % 2 === 1 ? Theme.surfaceHead : Theme.white
                         Row {
                             anchors.fill: parent
                             Item {
@@ -144,13 +144,13 @@ Item {
                     radius: ScreenScale.w(4)
                     color: Theme.white
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     AppText {
                         id: cancelText
                         anchors.centerIn: parent
                         text: qsTrId("cancel")
                         size: AppText.Body
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                     TapHandler { onTapped: Dialogs.closeSelf(dialog) }
                 }
@@ -159,7 +159,7 @@ Item {
                     width: Math.max(ScreenScale.w(120), confirmText.implicitWidth + ScreenScale.w(32))
                     height: ScreenScale.w(38)
                     radius: ScreenScale.w(4)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     opacity: dialog.revision >= 0 && dialog.manager && dialog.manager.actionRunning() ? 0.5 : 1
                     AppText {
                         id: confirmText

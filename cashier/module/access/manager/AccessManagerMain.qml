@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         // A tap on the body outside the controls puts the on-screen keyboard away.
         MouseArea {
             anchors.fill: parent

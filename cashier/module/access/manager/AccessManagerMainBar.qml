@@ -48,12 +48,12 @@ Rectangle {
                     text: qsTrId(tab.modelData)
                     size: AppText.Title
                     font.bold: tab.chosen
-                    color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
+                    color: tab.chosen ? Theme.accent : Theme.textPrimary
                 }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: ScreenScale.w(3)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     visible: tab.chosen
                 }
                 TapHandler {

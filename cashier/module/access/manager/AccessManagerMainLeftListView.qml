@@ -71,9 +71,9 @@ Rectangle {
                 width: list.width - 2 * ScreenScale.w(10)
                 height: lines.implicitHeight + 2 * ScreenScale.w(10)
                 radius: ScreenScale.w(6)
-                color: chosen ? Theme.quickRangeChosenFill : Theme.white
+                color: chosen ? Theme.selectedDeep : Theme.white
                 border.width: 1
-                border.color: chosen ? Theme.filterChipChosenText : Theme.divider
+                border.color: chosen ? Theme.accentSoft : Theme.divider
 
                 Row {
                     objectName: "accessOrderBadge_" + card.index
@@ -102,14 +102,14 @@ Rectangle {
                         elide: Text.ElideRight
                         size: AppText.Body
                         font.bold: true
-                        color: card.chosen ? Theme.filterChipChosenText : Theme.textPrimary
+                        color: card.chosen ? Theme.accentSoft : Theme.textPrimary
                     }
                     AppText {
                         width: parent.width
                         text: qsTrId("access_orderNumber") + ":" + card.modelData.storeOrderCode
                         elide: Text.ElideRight
                         size: 11
-                        color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
+                        color: card.chosen ? Theme.accentSoft : Theme.textSecondary
                     }
                     // The two dates one under the other, so that neither is cut in a narrow column.
                     Repeater {
@@ -121,7 +121,7 @@ Rectangle {
                             text: modelData
                             elide: Text.ElideRight
                             size: 10
-                            color: card.chosen ? Theme.filterChipChosenText : Theme.textSecondary
+                            color: card.chosen ? Theme.accentSoft : Theme.textSecondary
                         }
                     }
                 }

@@ -33,12 +33,12 @@ Item {
                 text: qsTrId(tab.modelData)
                 size: 15
                 font.bold: true
-                color: tab.chosen ? Theme.brandBlue : Theme.textPrimary
+                color: tab.chosen ? Theme.accent : Theme.textPrimary
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: ScreenScale.w(2)
-                color: Theme.brandBlue
+                color: Theme.accent
                 visible: tab.chosen
             }
             TapHandler { onTapped: bar.tabTapped(tab.index) }

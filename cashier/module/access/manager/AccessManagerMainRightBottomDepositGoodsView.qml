@@ -35,7 +35,7 @@ Item {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
         height: Math.max(view.rowH, titles.implicitHeight + ScreenScale.w(8))
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Row {
             id: titles
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -67,7 +67,7 @@ Item {
                 required property int index
                 width: ListView.view.width
                 height: view.rowH
-                color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
+                color: index % 2 === 1 ? Theme.surfaceHead : Theme.white
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -105,15 +105,15 @@ Item {
                 height: ScreenScale.w(36)
                 radius: ScreenScale.w(4)
                 opacity: view.running ? 0.5 : 1
-                color: modelData.filled ? Theme.brandBlue : Theme.white
+                color: modelData.filled ? Theme.accent : Theme.white
                 border.width: modelData.filled ? 0 : 1
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 AppText {
                     id: label
                     anchors.centerIn: parent
                     text: qsTrId(button.modelData.key)
                     size: AppText.Body
-                    color: button.modelData.filled ? Theme.white : Theme.brandBlue
+                    color: button.modelData.filled ? Theme.white : Theme.accent
                 }
                 TapHandler {
                     enabled: !view.running

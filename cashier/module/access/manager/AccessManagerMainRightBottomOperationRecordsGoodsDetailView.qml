@@ -49,7 +49,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; leftMargin: ScreenScale.w(20)
                   rightMargin: ScreenScale.w(20) }
         height: dialog.rowH
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Row {
             anchors.fill: parent
             AccessTableCell { height: head.height; header: true; flex: 300; totalFlex: 410; rowWidth: head.width
@@ -69,7 +69,7 @@ Item {
             required property int index
             width: ListView.view.width
             height: dialog.rowH
-            color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
+            color: index % 2 === 1 ? Theme.surfaceHead : Theme.white
             Row {
                 anchors.fill: parent
                 AccessTableCell { height: row.height; flex: 300; totalFlex: 410; rowWidth: row.width
@@ -86,7 +86,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(20) }
         height: ScreenScale.w(44)
         radius: ScreenScale.w(4)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             anchors.centerIn: parent
             text: qsTrId("dialog_iKnow")

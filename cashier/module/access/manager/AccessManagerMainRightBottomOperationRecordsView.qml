@@ -35,7 +35,7 @@ Item {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
         height: Math.max(ScreenScale.w(36.5), titles.implicitHeight + ScreenScale.w(8))
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Row {
             id: titles
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -75,7 +75,7 @@ Item {
                 objectName: "accessRecordRow_" + index
                 width: ListView.view.width
                 height: Math.max(ScreenScale.w(36.5), cells.implicitHeight + ScreenScale.w(16))
-                color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
+                color: index % 2 === 1 ? Theme.surfaceHead : Theme.white
                 Row {
                     id: cells
                     anchors.verticalCenter: parent.verticalCenter
@@ -107,7 +107,7 @@ Item {
                                 visible: cell.modelData.field === "goods" && row.modelData.seeAll
                                 text: qsTrId("access_seeAll") + " >"
                                 size: AppText.Caption
-                                color: Theme.brandBlue
+                                color: Theme.accent
                                 TapHandler { onTapped: view.manager.openRecordDetail(row.index) }
                             }
                             Rectangle {

@@ -169,15 +169,15 @@ Rectangle {
         width: Math.max(ScreenScale.w(80), label.implicitWidth + ScreenScale.w(28))
         height: ScreenScale.w(30)
         radius: ScreenScale.w(4)
-        color: filled ? Theme.brandBlue : Theme.white
+        color: filled ? Theme.accent : Theme.white
         border.width: filled ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             id: label
             anchors.centerIn: parent
             text: qsTrId(button.key)
             size: 13
-            color: button.filled ? Theme.white : Theme.brandBlue
+            color: button.filled ? Theme.white : Theme.accent
         }
         TapHandler { onTapped: button.tapped() }
     }

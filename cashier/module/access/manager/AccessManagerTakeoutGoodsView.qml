@@ -80,7 +80,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: Math.max(ScreenScale.w(32), titles.implicitHeight + ScreenScale.w(8))
-                color: Theme.dialogHeadGrey
+                color: Theme.surfaceHead
                 Row {
                     id: titles
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -114,7 +114,7 @@ Item {
                         objectName: "accessTakeoutRow_" + index
                         width: parent.width
                         height: ScreenScale.w(30)
-                        color: index % 2 === 1 ? Theme.dialogHeadGrey : Theme.white
+                        color: index % 2 === 1 ? Theme.surfaceHead : Theme.white
                         // A tap on the row outside its controls switches its tick.
                         MouseArea {
                             anchors.fill: parent
@@ -221,7 +221,7 @@ Item {
                     width: Math.max(ScreenScale.w(120), confirmText.implicitWidth + ScreenScale.w(32))
                     height: ScreenScale.w(38)
                     radius: ScreenScale.w(4)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     opacity: dialog.revision >= 0 && dialog.manager && dialog.manager.actionRunning() ? 0.5 : 1
                     AppText {
                         id: confirmText

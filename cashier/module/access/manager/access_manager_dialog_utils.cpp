@@ -12,7 +12,7 @@ QCoro::Task<std::optional<QVariant>> openModal(QString viewClass, bool darkBarri
     options.barrierDismissible = false;
     options.name = viewClass;
     if (darkBarrier)
-        options.barrierColor = Theme::accessDialogBarrier().name(QColor::HexArgb);
+        options.barrierColor = Theme::black66().name(QColor::HexArgb);
     const QUrl view = DialogUtils::viewUrl(viewClass);
     const DialogHandle handle = DialogUtils::openRoute(view, QVariantMap(), options);
     co_return co_await handle.result();

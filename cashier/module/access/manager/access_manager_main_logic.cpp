@@ -923,11 +923,11 @@ QString AccessManagerMainLogic::getStatusDesc(const std::optional<QString> &stat
 std::optional<QColor> AccessManagerMainLogic::getStatusDescColor(const std::optional<QString> &status)
 {
     if (status == AccessStoreStatus::inStorage)
-        return Theme::accessStatusInStorage();
+        return Theme::positive();
     if (status == AccessStoreStatus::done)
-        return Theme::accessStatusDone();
+        return Theme::disabledSlateLight();
     if (status == AccessStoreStatus::expired)
-        return Theme::accessStatusExpired();
+        return Theme::negativeWarm();
     return std::nullopt;
 }
 

@@ -24,7 +24,7 @@ Rectangle {
             visible: parent.required
             text: "*"
             size: 13
-            color: Theme.requiredRed
+            color: Theme.negativeBright
         }
         AppText {
             text: qsTrId(parent.key)
@@ -232,7 +232,7 @@ Rectangle {
         height: ScreenScale.w(48)
         radius: ScreenScale.w(4)
         enabled: !form.logic || !form.logic.submitting
-        color: enabled ? Theme.brandBlue : Theme.textDisabled
+        color: enabled ? Theme.accent : Theme.textDisabled
         AppText {
             anchors.centerIn: parent
             text: qsTrId("access_makeSureAccess")

@@ -31,7 +31,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("commodity_addCommodity")
                     size: AppText.Body
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 TapHandler { onTapped: view.logic.openPicker(false) }
             }

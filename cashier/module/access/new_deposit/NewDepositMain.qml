@@ -8,7 +8,7 @@ import Cashier.Kit
 Rectangle {
     id: page
     objectName: "newDepositMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     readonly property NewDepositMainLogic logic: Controllers.find("NewDepositMainLogic")
     readonly property real _unit: (width - divider.width) / (781 + 294)
 
@@ -40,7 +40,7 @@ Rectangle {
                 width: Math.max(ScreenScale.w(120), addText.implicitWidth + ScreenScale.w(32))
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     id: addText
                     anchors.centerIn: parent
@@ -61,7 +61,7 @@ Rectangle {
         id: divider
         anchors { left: goods.right; top: parent.top; bottom: parent.bottom }
         width: ScreenScale.w(6)
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     AccessInfoView {
         anchors { left: divider.right; right: parent.right; top: parent.top; bottom: parent.bottom }

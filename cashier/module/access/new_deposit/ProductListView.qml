@@ -28,7 +28,7 @@ Item {
         id: head
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(44)
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Row {
             anchors.fill: parent
             Repeater {
@@ -57,7 +57,7 @@ Item {
             objectName: "productListRow_" + index
             width: ListView.view.width
             height: ScreenScale.w(48)
-            color: index % 2 === 0 ? Theme.white : Theme.fillGrey
+            color: index % 2 === 0 ? Theme.white : Theme.surfaceGrey
             Row {
                 anchors.fill: parent
                 Cell { column: 0; text: row.index + 1 }

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "accessCoreBodyView"
     property AccessListSpuLogic logic: null
     readonly property bool _searching: logic !== null && logic.searchText !== ""
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     NetStateView {
         objectName: "accessCoreBodyState"

@@ -14,13 +14,13 @@ Item {
     Rectangle {
         anchors { fill: parent; topMargin: ScreenScale.w(3); bottomMargin: ScreenScale.w(3); rightMargin: ScreenScale.w(6) }
         radius: ScreenScale.w(4)
-        color: Theme.chipSelectedFill
+        color: Theme.selectedFill
         AppText {
             id: ruleText
             anchors.centerIn: parent
             text: qsTrId("setRule")
             size: 15
-            color: Theme.accentBlue
+            color: Theme.accentBright
         }
     }
     MouseArea {

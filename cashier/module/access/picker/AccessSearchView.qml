@@ -11,7 +11,7 @@ Rectangle {
 
     height: ScreenScale.w(40)
     radius: height / 2
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     AppIcon {
         id: icon
@@ -46,7 +46,7 @@ Rectangle {
         visible: input.text !== ""
         text: qsTrId("clear")
         size: AppText.Body
-        color: Theme.brandBlue
+        color: Theme.accent
         TapHandler { onTapped: if (box.logic) box.logic.searchGoods("") }
     }
 }

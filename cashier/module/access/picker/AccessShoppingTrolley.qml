@@ -40,7 +40,7 @@ Rectangle {
             objectName: "accessTrolleyRow_" + index
             width: ListView.view.width
             height: Math.max(ScreenScale.w(52), name.implicitHeight + ScreenScale.w(20))
-            color: trolley.logic && trolley.logic.selectIndex === index ? Theme.cartRowSelectedFill : Theme.white
+            color: trolley.logic && trolley.logic.selectIndex === index ? Theme.selectedRow : Theme.white
             AppText {
                 id: name
                 anchors { left: parent.left; leftMargin: ScreenScale.w(14); right: num.left; rightMargin: ScreenScale.w(8)
@@ -103,7 +103,7 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("access_selected")

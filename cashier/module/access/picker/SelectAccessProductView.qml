@@ -18,7 +18,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         MouseArea {
             anchors.fill: parent
             onClicked: KeyboardProviders.visibility.hide()

@@ -23,7 +23,7 @@ Item {
         width: column.width
         height: cardColumn.implicitHeight + 2 * ScreenScale.w(16)
         radius: ScreenScale.w(6)
-        color: Theme.dialogHeadGrey
+        color: Theme.surfaceHead
         Column {
             id: cardColumn
             x: ScreenScale.w(16)

@@ -26,7 +26,7 @@ Column {
             text: info.counter ? info.counter.invoicingAmountText : ""
             size: AppText.Title
             font.bold: true
-            color: Theme.dangerRed
+            color: Theme.negative
         }
         AppText {
             objectName: "invoicingOrderAmount"

@@ -38,13 +38,13 @@ Item {
             width: parent.width - ScreenScale.w(24)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlueTint
-            border.color: Theme.brandBlue
+            color: Theme.accentTint
+            border.color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("addDish")
                 size: 15
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             MouseArea { anchors.fill: parent; onClicked: main.counter.addDishTapped() }
         }

@@ -82,12 +82,12 @@ Item {
             width: parent.width - 16 * panel.s
             height: visible ? 32 * panel.s : 0
             radius: 4 * panel.s
-            color: Theme.quickPayActiveFill
+            color: Theme.selectedFillSoft
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cartCalculating")
                 font.pixelSize: 13 * panel.s
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         Rectangle {
@@ -97,7 +97,7 @@ Item {
             width: parent.width - 16 * panel.s
             height: visible ? failedTexts.implicitHeight + 12 * panel.s : 0
             radius: 4 * panel.s
-            color: Theme.tipFillRed
+            color: Theme.negativeTint
             // The error's text is the server's or the network's own and may be long: it is a
             // paragraph of its own under the title and the retry button.
             Column {
@@ -116,7 +116,7 @@ Item {
                         text: qsTrId("cartTotalNotCalculated")
                         font.pixelSize: 13 * panel.s
                         font.bold: true
-                        color: Theme.errorRed
+                        color: Theme.negativeSoft
                     }
                     Rectangle {
                         id: retryButton
@@ -126,7 +126,7 @@ Item {
                         width: retryLabel.implicitWidth + 16 * panel.s
                         height: 24 * panel.s
                         radius: 4 * panel.s
-                        color: Theme.errorRed
+                        color: Theme.negativeSoft
                         AppText {
                             id: retryLabel
                             anchors.centerIn: parent
@@ -147,7 +147,7 @@ Item {
                     text: (panel.counter ? panel.counter.calculationFailureReason : "")
                     wrapMode: Text.Wrap
                     font.pixelSize: 11 * panel.s
-                    color: Theme.errorRed
+                    color: Theme.negativeSoft
                 }
             }
         }
@@ -171,7 +171,7 @@ Item {
                     font.pixelSize: 18 * panel.s
                     font.bold: true
                     // Greyed: the last calculated total, not the cart's.
-                    color: panel.counter && panel.counter.calculationFailed ? Theme.textHint : Theme.dangerRed
+                    color: panel.counter && panel.counter.calculationFailed ? Theme.textHint : Theme.negative
                 }
                 AppText {
                     objectName: "cartOrderAmount"

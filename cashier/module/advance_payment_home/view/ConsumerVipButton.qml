@@ -22,7 +22,7 @@ Item {
         maximumLineCount: 1
         elide: Text.ElideRight
         size: AppText.Caption
-        color: Theme.brandBlue
+        color: Theme.accent
     }
     MouseArea {
         anchors.fill: parent

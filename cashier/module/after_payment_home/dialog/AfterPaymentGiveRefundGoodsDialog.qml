@@ -53,7 +53,7 @@ Rectangle {
             }
         }
         Row {
-            Text { text: "*"; color: Theme.requiredRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.negativeBright; font.pixelSize: ScreenScale.w(14) }
             Text {
                 objectName: "reasonDialogLabel"
                 text: root.reasonLabel
@@ -88,7 +88,7 @@ Rectangle {
             height: ScreenScale.w(80)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: field.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: field.activeFocus ? Theme.accent : Theme.borderLight
             TextEdit {
                 id: field
                 objectName: "reasonDialogField"

@@ -40,7 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
 
     CashierMainTitleBar {

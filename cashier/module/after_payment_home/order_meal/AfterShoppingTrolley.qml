@@ -68,7 +68,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("dinner_select_copies").replace("%s", panel.cart ? panel.cart.selectNum : 0)
                 font.pixelSize: 13 * panel.s
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
     }
@@ -152,7 +152,7 @@ Rectangle {
                             lineHeight: 0.9
                             text: qsTrId(modelData.key)
                             font.pixelSize: 10 * panel.s
-                            color: parent.on ? Theme.brandBlue : Theme.textHint
+                            color: parent.on ? Theme.accent : Theme.textHint
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -172,7 +172,7 @@ Rectangle {
                     text: panel.cart ? panel.cart.cartAmountText : ""
                     font.pixelSize: 16 * panel.s
                     font.bold: true
-                    color: Theme.dangerRed
+                    color: Theme.negative
                 }
                 AppText {
                     objectName: "trolleyItemCount"
@@ -191,8 +191,8 @@ Rectangle {
                 readonly property bool enabledNow: panel.cart ? panel.cart.canPay : false
                 width: parent.width / 2
                 height: parent.height
-                color: enabledNow ? Theme.brandBlueTint : Theme.borderGrey
-                border.color: enabledNow ? Theme.brandBlue : Theme.borderGrey
+                color: enabledNow ? Theme.accentTint : Theme.borderGrey
+                border.color: enabledNow ? Theme.accent : Theme.borderGrey
                 AppText {
                     objectName: "trolleyPayButtonText"
                     anchors.centerIn: parent
@@ -203,7 +203,7 @@ Rectangle {
                     lineHeight: 0.9
                     text: qsTrId(panel.cart && panel.cart.payGoesToCheckout ? "goToPay" : "orderAndPay")
                     font.pixelSize: 15 * panel.s
-                    color: parent.enabledNow ? Theme.brandBlue : Theme.white
+                    color: parent.enabledNow ? Theme.accent : Theme.white
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -216,7 +216,7 @@ Rectangle {
                 readonly property bool enabledNow: panel.cart ? panel.cart.canPlaceOrder : false
                 width: parent.width / 2
                 height: parent.height
-                color: enabledNow ? Theme.brandBlue : Theme.borderGrey
+                color: enabledNow ? Theme.accent : Theme.borderGrey
                 AppText {
                     anchors.centerIn: parent
                     width: parent.width - 8 * panel.s

@@ -35,7 +35,7 @@ ListView {
             objectName: "floorPlanEmpty" + pageItem.index
             anchors.fill: parent
             visible: !pageItem.area.hasTables
-            color: Theme.tablePageBackground
+            color: Theme.surfacePageCool
             radius: 8 * pages.u
             Text {
                 anchors.centerIn: parent
@@ -49,7 +49,7 @@ ListView {
             visible: pageItem.area.hasTables === true
             radius: 8 * pages.u
             clip: true
-            color: Theme.tablePageBackground
+            color: Theme.surfacePageCool
             Flickable {
                 id: view
                 anchors.fill: parent
@@ -114,7 +114,7 @@ ListView {
         radius: card.round ? card.width / 2 : 0
         transformOrigin: Item.TopLeft
         rotation: card.rotation
-        color: ({ "0": Theme.white, "1": Theme.successGreen, "2": Theme.warningOrange, "3": Theme.tableUncleaned })[card.tableStatus] || Theme.white
+        color: ({ "0": Theme.white, "1": Theme.positive, "2": Theme.warning, "3": Theme.disabledSlate })[card.tableStatus] || Theme.white
         border.width: 1
         border.color: card.free ? Theme.borderGrey : color
         readonly property color ink: card.free ? Theme.textDark : Theme.white

@@ -9,15 +9,15 @@ Rectangle {
     property var logic: null
     property var operations: Controllers.find("ChangeCombineTableLogic")
     property real u: ScreenScale.factor
-    color: Theme.tableListBackground
+    color: Theme.surfaceListCool
 
     // Order, label key, count, status colour, selected background, selected label colour, dot rim.
     readonly property var filters: [
-        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: Theme.textDark, back: Theme.fillStatusChip, ink: Theme.textDark, rim: undefined },
-        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: Theme.white, back: Theme.fillStatusChip, ink: Theme.textSlate, rim: Theme.tableFreeRim },
-        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: Theme.successGreen, back: Theme.tableOrderingTint, ink: Theme.successGreen, rim: undefined },
-        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: Theme.warningOrange, back: Theme.tableSettlingTint, ink: Theme.warningOrange, rim: undefined },
-        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: Theme.tableUncleaned, back: Theme.tableUncleanedTint, ink: Theme.tableUncleanedInk, rim: undefined }
+        { key: "allStatuses", count: logic ? logic.allCount : 0, colour: Theme.textDark, back: Theme.surfaceChip, ink: Theme.textDark, rim: undefined },
+        { key: "vacantTable", count: logic ? logic.freeCount : 0, colour: Theme.white, back: Theme.surfaceChip, ink: Theme.textSlate, rim: Theme.borderWarmGrey },
+        { key: "toBePlaced", count: logic ? logic.orderingCount : 0, colour: Theme.positive, back: Theme.positiveTint, ink: Theme.positive, rim: undefined },
+        { key: "accountEnRoute", count: logic ? logic.toSettleCount : 0, colour: Theme.warning, back: Theme.warningTintSoft, ink: Theme.warning, rim: undefined },
+        { key: "notCleaned", count: logic ? logic.toClearCount : 0, colour: Theme.disabledSlate, back: Theme.disabledTint, ink: Theme.disabledSlateInk, rim: undefined }
     ]
 
     component Dashes: Row {
@@ -113,7 +113,7 @@ Rectangle {
                                 text: String(panel.logic ? panel.logic.settleTableCount : 0)
                                 font.pixelSize: 18 * panel.u
                                 font.bold: true
-                                color: Theme.accentBlue
+                                color: Theme.accentBright
                             }
                             Text {
                                 anchors.baseline: tableCount.baseline
@@ -129,7 +129,7 @@ Rectangle {
                                 text: String(panel.logic ? panel.logic.settlePeopleCount : 0)
                                 font.pixelSize: 18 * panel.u
                                 font.bold: true
-                                color: Theme.accentBlue
+                                color: Theme.accentBright
                             }
                             Text {
                                 anchors.baseline: peopleCount.baseline
@@ -146,7 +146,7 @@ Rectangle {
                     text: CurrencySymbol.moneyText(panel.logic ? panel.logic.settleAmountTotal : 0)
                     font.pixelSize: 18 * panel.u
                     font.bold: true
-                    color: Theme.warningOrange
+                    color: Theme.warning
                 }
             }
         }

@@ -49,14 +49,14 @@ Rectangle {
                 width: tabText.implicitWidth + 30 * head.u
                 height: 34 * head.u
                 radius: 6 * head.u
-                color: chosen ? Theme.tabChosenFill : Theme.tablePageBackground
-                border.color: chosen ? Theme.accentBlue : Theme.borderTable
+                color: chosen ? Theme.selectedStrong : Theme.surfacePageCool
+                border.color: chosen ? Theme.accentBright : Theme.borderTable
                 Text {
                     id: tabText
                     anchors.centerIn: parent
                     text: modelData.areaName
                     font.pixelSize: 12 * head.u
-                    color: tabBox.chosen ? Theme.accentBlue : Theme.textDark
+                    color: tabBox.chosen ? Theme.accentBright : Theme.textDark
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -73,7 +73,7 @@ Rectangle {
         Rectangle {
             objectName: "previousArea"
             width: 42 * head.u; height: 34 * head.u
-            color: Theme.tablePageBackground
+            color: Theme.surfacePageCool
             border.color: Theme.borderTable
             Text {
                 anchors.centerIn: parent
@@ -86,7 +86,7 @@ Rectangle {
         Rectangle {
             objectName: "nextArea"
             width: 42 * head.u; height: 34 * head.u
-            color: Theme.tablePageBackground
+            color: Theme.surfacePageCool
             border.color: Theme.borderTable
             Text {
                 anchors.centerIn: parent

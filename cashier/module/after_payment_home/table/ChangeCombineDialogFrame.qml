@@ -74,7 +74,7 @@ Rectangle {
             width: Math.max(100 * frame.u, primaryText.implicitWidth + 24 * frame.u)
             height: 36 * frame.u
             radius: 4 * frame.u
-            color: Theme.accentBlue
+            color: Theme.accentBright
             Text { id: primaryText; anchors.centerIn: parent; text: frame.primaryLabel; font.pixelSize: 14 * frame.u; color: Theme.white }
             MouseArea { anchors.fill: parent; onClicked: frame.primaryTapped() }
         }

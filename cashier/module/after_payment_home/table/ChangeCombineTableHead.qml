@@ -24,7 +24,7 @@ Item {
         width: 30 * unit
         height: 30 * unit
         radius: 4 * unit
-        color: Theme.tablePageBackground
+        color: Theme.surfacePageCool
         Text { anchors.centerIn: parent; text: arrow.glyph; font.pixelSize: 14 * arrow.unit; color: arrow.enabledHere ? Theme.textDark : Theme.textDisabled }
         MouseArea { anchors.fill: parent; onClicked: arrow.tapped() }
     }
@@ -59,9 +59,9 @@ Item {
             width: tabText.implicitWidth + 24 * head.u
             height: 30 * head.u
             radius: 4 * head.u
-            color: chosen ? Theme.tabChosenFill : Theme.tablePageBackground
-            border.color: chosen ? Theme.accentBlue : Theme.borderTableButton
-            Text { id: tabText; anchors.centerIn: parent; text: modelData; font.pixelSize: 13 * head.u; color: chosen ? Theme.accentBlue : Theme.textDark }
+            color: chosen ? Theme.selectedStrong : Theme.surfacePageCool
+            border.color: chosen ? Theme.accentBright : Theme.borderTableButton
+            Text { id: tabText; anchors.centerIn: parent; text: modelData; font.pixelSize: 13 * head.u; color: chosen ? Theme.accentBright : Theme.textDark }
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (head.logic) head.settle ? head.logic.setIndex(index) : head.logic.setChangeTableCurTabIndex(index)

@@ -10,7 +10,7 @@ Rectangle {
     property var searchBox: null
     property var tables: null
     property real u: ScreenScale.factor
-    color: Theme.tableListBackground
+    color: Theme.surfaceListCool
 
     readonly property var cards: search ? (search.revision, tables ? tables.revision : 0, search.resultCards()) : []
 

@@ -8,7 +8,7 @@ Rectangle {
     id: button
     required property bool selected
     required property string label
-    property color selectedBackground: Theme.fillStatusChip
+    property color selectedBackground: Theme.surfaceChip
     property color borderColour: Theme.borderTableButton
     property color statusColour: Theme.textDark
     property var dotRim: undefined

@@ -49,9 +49,9 @@ QVariantMap standardTileFields(const TableInfo &table)
         bool timer;
     };
     static constexpr Look looks[] = {{"0", "", &Theme::white, false},
-                                     {"1", "toBePlaced", &Theme::successGreen, true},
-                                     {"2", "accountEnRoute", &Theme::warningOrange, true},
-                                     {"3", "notCleaned", &Theme::tableUncleaned, false}};
+                                     {"1", "toBePlaced", &Theme::positive, true},
+                                     {"2", "accountEnRoute", &Theme::warning, true},
+                                     {"3", "notCleaned", &Theme::disabledSlate, false}};
     const QString status = table.tableStatus.value_or(QString());
     QVariantMap out{{QStringLiteral("known"), false},
                     {QStringLiteral("tableId"), table.tableId.value_or(QString())},

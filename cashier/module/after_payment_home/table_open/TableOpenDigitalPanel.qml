@@ -35,7 +35,7 @@ Item {
                 width: (pad.width - 16 * pad.u) / 3
                 height: (pad.height - 24 * pad.u) / 4
                 radius: 6 * pad.u
-                color: keyArea.pressed ? Theme.borderTableButton : Theme.tablePageBackground
+                color: keyArea.pressed ? Theme.borderTableButton : Theme.surfacePageCool
                 AppText {
                     visible: index !== 11
                     anchors.centerIn: parent

@@ -65,13 +65,13 @@ Item {
                 width: parent.width
                 height: 52 * root.u
                 radius: 6 * root.u
-                color: state.mode === 0 ? Theme.billCurrentFill : Theme.pageBackground
-                border.color: state.mode === 0 ? Theme.accentBlue : Theme.transparent
+                color: state.mode === 0 ? Theme.selectedFillFaint : Theme.surfacePage
+                border.color: state.mode === 0 ? Theme.accentBright : Theme.transparent
                 Row {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { text: "*"; color: Theme.dangerRed; font.pixelSize: 16 * root.u }
+                    Text { text: "*"; color: Theme.negative; font.pixelSize: 16 * root.u }
                     AppText {
                         text: qsTrId("table_open_person_num")
                         font.pixelSize: 16 * root.u
@@ -117,8 +117,8 @@ Item {
                 width: parent.width
                 height: 52 * root.u
                 radius: 6 * root.u
-                color: state.mode === 1 ? Theme.billCurrentFill : Theme.pageBackground
-                border.color: state.mode === 1 ? Theme.accentBlue : Theme.transparent
+                color: state.mode === 1 ? Theme.selectedFillFaint : Theme.surfacePage
+                border.color: state.mode === 1 ? Theme.accentBright : Theme.transparent
                 AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: 14 * root.u
@@ -150,12 +150,12 @@ Item {
                 objectName: "tableOpenDeposit"
                 visible: state.depositVisible
                 width: 160 * root.u; height: 48 * root.u; radius: 6 * root.u
-                color: Theme.white; border.color: Theme.accentBlue
+                color: Theme.white; border.color: Theme.accentBright
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("table_open_earnest_money_receive_title")
                     font.pixelSize: 16 * root.u
-                    color: Theme.accentBlue
+                    color: Theme.accentBright
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.confirm(field.text, true) }
             }
@@ -163,7 +163,7 @@ Item {
                 objectName: "tableOpenConfirm"
                 width: state.depositVisible ? 160 * root.u : 332 * root.u
                 height: 48 * root.u; radius: 6 * root.u
-                color: Theme.accentBlue
+                color: Theme.accentBright
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId(root.isModify ? "table_open_save_title" : "table_open_title")

@@ -53,7 +53,7 @@ Item {
             id: head
             width: parent.width
             height: 40 * panel.u
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             AppText {
                 x: 16 * panel.u; anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("table_open_staff_mobile")
@@ -125,8 +125,8 @@ Item {
                 width: (buttons.width - buttons.spacing) / 2
                 height: buttons.height
                 radius: 6 * panel.u
-                color: active ? Theme.white : Theme.pageBackground
-                border.color: active ? Theme.borderStrong : Theme.pageBackground
+                color: active ? Theme.white : Theme.surfacePage
+                border.color: active ? Theme.borderStrong : Theme.surfacePage
                 AppText {
                     anchors.centerIn: parent
                     text: modelData.arrow + " " + qsTrId(modelData.key)

@@ -10,7 +10,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: ScreenScale.w(34)
-    color: header ? Theme.brandBlue : Theme.fillLight
+    color: header ? Theme.accent : Theme.surfaceLight
 
     Row {
         anchors.fill: parent

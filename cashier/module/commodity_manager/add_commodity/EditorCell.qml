@@ -31,7 +31,7 @@ Item {
         AppText {
             visible: cell.required
             text: "*"
-            color: Theme.requiredRed
+            color: Theme.negativeBright
             size: AppText.Body
         }
         AppText {

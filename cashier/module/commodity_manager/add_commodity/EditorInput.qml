@@ -34,7 +34,7 @@ AppTextField {
         color: input.boxed ? Theme.white : Theme.transparent
         radius: input.boxed ? ScreenScale.w(4) : 0
         border.width: input.boxed ? 1 : 0
-        border.color: input.activeFocus ? Theme.brandBlue : Theme.borderInput
+        border.color: input.activeFocus ? Theme.accent : Theme.borderInput
     }
 
     onTextEdited: {

@@ -181,13 +181,13 @@ FocusScope {
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
             border.width: 1
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             color: Theme.white
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
                 size: 15
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             MouseArea { anchors.fill: parent; onClicked: Dialogs.closeSelf(dialog) }
         }
@@ -195,7 +195,7 @@ FocusScope {
             objectName: "addPackageSave"
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: dialog.logic && dialog.logic.saving ? Theme.brandBlueDimmed : Theme.brandBlue
+            color: dialog.logic && dialog.logic.saving ? Theme.accentDimmed : Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")

@@ -129,9 +129,9 @@ FocusScope {
                     x: 1
                     width: list.width
                     height: dialog.rowHeight
-                    color: Theme.brandBlueTint
+                    color: Theme.accentTint
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     function follow(yInList) {
                         y = Math.max(0, Math.min(list.height - height, yInList - height / 2)) + 1
                     }
@@ -166,7 +166,7 @@ FocusScope {
                 width: parent.buttonWidth
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 opacity: dialog.logic && dialog.logic.sending ? 0.5 : 1
                 AppText {
                     anchors.centerIn: parent

@@ -9,7 +9,7 @@ Rectangle {
     property bool isEven: true
     signal topping()
 
-    color: isEven ? Theme.white : Theme.fillLight
+    color: isEven ? Theme.white : Theme.surfaceLight
 
     AppText {
         objectName: "goodsBatchSortName" + item.objectName.replace("goodsBatchSortRow", "")
@@ -25,7 +25,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: ScreenScale.w(16); verticalCenter: parent.verticalCenter }
         text: qsTrId("commodity_topping")
         size: AppText.Body
-        color: Theme.brandBlue
+        color: Theme.accent
         MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: item.topping() }
     }
 }

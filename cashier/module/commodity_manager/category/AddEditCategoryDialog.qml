@@ -56,7 +56,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "*"
                 size: 15
-                color: Theme.dangerRed
+                color: Theme.negative
             }
             AppText {
                 objectName: "addEditCategoryLabel"
@@ -86,7 +86,7 @@ FocusScope {
                 radius: ScreenScale.w(4)
                 color: Theme.white
                 border.width: 1
-                border.color: nameField.activeFocus ? Theme.brandBlue : Theme.borderInput
+                border.color: nameField.activeFocus ? Theme.accent : Theme.borderInput
             }
             onAccepted: state.save(text)
         }
@@ -99,7 +99,7 @@ FocusScope {
             width: parent.width - ScreenScale.w(48)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             opacity: state.saving ? 0.5 : 1
             AppText {
                 anchors.centerIn: parent

@@ -80,7 +80,7 @@ FocusScope {
                 width: parent.buttonWidth
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")

@@ -67,7 +67,7 @@ FocusScope {
                         text: qsTrId("commodity_downTemplate")
                         size: AppText.Body
                         font.underline: true
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(6); onClicked: state.downloadExample() }
                     }
                 }
@@ -124,14 +124,14 @@ FocusScope {
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 color: Theme.white
                 AppText {
                     id: selectText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_selectFile")
                     size: AppText.Body
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: state.selectFile() }
             }
@@ -164,7 +164,7 @@ FocusScope {
                 width: parent.buttonWidth
                 height: ScreenScale.w(44)
                 radius: ScreenScale.w(6)
-                color: Theme.brandBlue
+                color: Theme.accent
                 opacity: state.importing ? 0.5 : 1
                 AppText {
                     anchors.centerIn: parent

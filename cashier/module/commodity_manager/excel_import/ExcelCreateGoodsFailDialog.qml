@@ -71,7 +71,7 @@ FocusScope {
                 wrapMode: Text.Wrap
                 text: modelData
                 size: AppText.Body
-                color: Theme.dangerRed
+                color: Theme.negative
             }
         }
         Item { width: 1; height: ScreenScale.w(24) }

@@ -20,7 +20,7 @@ Item {
             PathAngleArc { centerX: ring.width / 2; centerY: ring.height / 2; radiusX: ring.width / 2 - ScreenScale.w(3); radiusY: radiusX; startAngle: 0; sweepAngle: 360 }
         }
         ShapePath {
-            strokeColor: Theme.brandBlue
+            strokeColor: Theme.accent
             strokeWidth: ScreenScale.w(4)
             fillColor: Theme.transparent
             capStyle: ShapePath.RoundCap

@@ -57,7 +57,7 @@ FocusScope {
             CreateGoodTypeSelectionItem {
                 objectName: "createGoodTypeGeneral"
                 width: parent.width
-                color: Theme.brandBlueTint
+                color: Theme.accentTint
                 icon: "assets/images/common_goods_icon.png"
                 title: qsTrId("commodity_generalProduct")
                 example: qsTrId("commodity_fixedProductForExample")
@@ -66,7 +66,7 @@ FocusScope {
             CreateGoodTypeSelectionItem {
                 objectName: "createGoodTypeWeighed"
                 width: parent.width
-                color: Theme.fillLight
+                color: Theme.surfaceLight
                 icon: "assets/images/weigh_goods_icon.png"
                 title: qsTrId("commodity_weightProduct")
                 example: qsTrId("commodity_weightProductForExample")
@@ -75,7 +75,7 @@ FocusScope {
             CreateGoodTypeSelectionItem {
                 objectName: "createGoodTypePackage"
                 width: parent.width
-                color: Theme.brandBlueTint
+                color: Theme.accentTint
                 icon: "assets/images/package_productsicon.png"
                 title: qsTrId("commodity_packageProduct")
                 example: qsTrId("commodity_packageProductForExample")

@@ -33,7 +33,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: column.implicitHeight + 2 * ScreenScale.w(6)
-    color: isSelected ? Theme.cartRowSelectedFill : Theme.transparent
+    color: isSelected ? Theme.selectedRow : Theme.transparent
 
     MouseArea {
         anchors.fill: parent
@@ -63,8 +63,8 @@ Rectangle {
                     height: width
                     radius: ScreenScale.w(2)
                     anchors.verticalCenter: parent.verticalCenter
-                    color: row.isSelected ? Theme.accentBlue : Theme.white
-                    border.color: row.isSelected ? Theme.accentBlue : Theme.borderCartRow
+                    color: row.isSelected ? Theme.accentBright : Theme.white
+                    border.color: row.isSelected ? Theme.accentBright : Theme.borderCartRow
                     Text {
                         anchors.centerIn: parent
                         visible: row.isSelected
@@ -88,16 +88,16 @@ Rectangle {
                     objectName: "packTag"
                     visible: row.isPackage
                     label: qsTrId("packIcon")
-                    fill: Theme.successGreen
+                    fill: Theme.positive
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 CartTagChip {
                     objectName: "giftTag"
                     visible: row.gift
                     label: qsTrId("giftIcon")
-                    textColor: Theme.accentBlue
-                    outline: Theme.accentBlue
-                    fill: Theme.cartRowSelectedFill
+                    textColor: Theme.accentBright
+                    outline: Theme.accentBright
+                    fill: Theme.selectedRow
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -144,22 +144,22 @@ Rectangle {
                 objectName: "propertyTag"
                 visible: row.showPropertyTag
                 label: qsTrId("hc_need_select_rule_ge")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
             CartTagChip {
                 objectName: "methodTag"
                 visible: row.showMethodTag
                 label: qsTrId("hc_need_select_zuo_fa")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
             CartTagChip {
                 objectName: "attachTag"
                 visible: row.showAttachTag
                 label: qsTrId("hc_need_select_jia_liao")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
         }
 

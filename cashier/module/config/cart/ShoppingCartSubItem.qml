@@ -30,7 +30,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: column.implicitHeight + 2 * ScreenScale.w(4)
-    color: isSelected ? Theme.cartRowSelectedFill : Theme.transparent
+    color: isSelected ? Theme.selectedRow : Theme.transparent
 
     MouseArea {
         anchors.fill: parent
@@ -64,9 +64,9 @@ Rectangle {
                     objectName: "giftTag"
                     visible: row.gift
                     label: qsTrId("giftIcon")
-                    textColor: Theme.accentBlue
-                    outline: Theme.accentBlue
-                    fill: Theme.cartRowSelectedFill
+                    textColor: Theme.accentBright
+                    outline: Theme.accentBright
+                    fill: Theme.selectedRow
                     fixedWidth: ScreenScale.w(MessagesController.languageCode === "zh" ? 30 : 40)
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -99,20 +99,20 @@ Rectangle {
             CartTagChip {
                 visible: row.showPropertyTag
                 label: qsTrId("hc_need_select_rule_ge")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
             CartTagChip {
                 visible: row.showMethodTag
                 label: qsTrId("hc_need_select_zuo_fa")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
             CartTagChip {
                 visible: row.showAttachTag
                 label: qsTrId("hc_need_select_jia_liao")
-                textColor: Theme.dangerRed
-                outline: Theme.dangerRed
+                textColor: Theme.negative
+                outline: Theme.negative
             }
         }
         Repeater {

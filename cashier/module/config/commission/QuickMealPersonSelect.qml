@@ -70,7 +70,7 @@ Item {
                     radius: ScreenScale.w(6)
                     color: Theme.white
                     border.width: tileCell.modelData.isSelected ? ScreenScale.w(2) : 1
-                    border.color: tileCell.modelData.isSelected ? Theme.brandBlue : Theme.borderTile
+                    border.color: tileCell.modelData.isSelected ? Theme.accent : Theme.borderTile
                     Column {
                         anchors.centerIn: parent
                         spacing: ScreenScale.w(6)

@@ -45,14 +45,14 @@ Item {
                     text: tab.modelData
                     font.pixelSize: ScreenScale.w(15)
                     font.bold: view.logic.selectedArea === tab.index
-                    color: view.logic.selectedArea === tab.index ? Theme.brandBlue : Theme.textTabSlate
+                    color: view.logic.selectedArea === tab.index ? Theme.accent : Theme.textTabSlate
                 }
                 Rectangle {
                     visible: view.logic.selectedArea === tab.index
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     width: parent.width
                     height: ScreenScale.w(2)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: view.logic.selectArea(tab.index) }
             }
@@ -78,9 +78,9 @@ Item {
                         width: (grid.width - view._gap * 4) / 5
                         height: width / 3
                         radius: ScreenScale.w(4)
-                        color: table.modelData.selected ? Theme.brandBlue : Theme.white
+                        color: table.modelData.selected ? Theme.accent : Theme.white
                         border.width: 1
-                        border.color: table.modelData.selected ? Theme.brandBlue : Theme.borderInput
+                        border.color: table.modelData.selected ? Theme.accent : Theme.borderInput
                         Text {
                             anchors { fill: parent; margins: ScreenScale.w(4) }
                             horizontalAlignment: Text.AlignHCenter

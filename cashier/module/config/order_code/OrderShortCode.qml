@@ -60,14 +60,14 @@ Item {
                     width: parent.width / 2
                     height: parent.height
                     radius: ScreenScale.w(4)
-                    color: code.selectedTab === index ? Theme.brandBlue : Theme.white
+                    color: code.selectedTab === index ? Theme.accent : Theme.white
                     border.width: 1
-                    border.color: Theme.brandBlue
+                    border.color: Theme.accent
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData
                         font.pixelSize: ScreenScale.w(15)
-                        color: code.selectedTab === parent.index ? Theme.white : Theme.brandBlue
+                        color: code.selectedTab === parent.index ? Theme.white : Theme.accent
                     }
                     MouseArea { anchors.fill: parent; onClicked: code.selectTab(parent.index) }
                 }
@@ -97,7 +97,7 @@ Item {
                 width: parent.width
                 height: ScreenScale.w(48)
                 radius: ScreenScale.w(4)
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 Text {
                     objectName: "orderShortCodeText"
                     anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
@@ -144,7 +144,7 @@ Item {
                         objectName: "orderShortCodeConfirm"
                         width: column.width / 4
                         height: dialog._key * 2
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         Text {
                             anchors.centerIn: parent
                             text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"

@@ -10,15 +10,15 @@ Rectangle {
     implicitWidth: Math.max(ScreenScale.w(140), label.implicitWidth + ScreenScale.w(32))
     implicitHeight: ScreenScale.w(40)
     radius: ScreenScale.w(6)
-    color: primary ? Theme.brandBlue : Theme.white
+    color: primary ? Theme.accent : Theme.white
     border.width: primary ? 0 : 1
-    border.color: Theme.brandBlue
+    border.color: Theme.accent
     AppText {
         id: label
         anchors.centerIn: parent
         text: button.text
         size: 15
-        color: button.primary ? Theme.white : Theme.brandBlue
+        color: button.primary ? Theme.white : Theme.accent
     }
     TapHandler { onTapped: button.tapped() }
 }

@@ -11,7 +11,7 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.white
     border.width: 1
-    border.color: input.activeFocus ? Theme.brandBlue : Theme.borderLight
+    border.color: input.activeFocus ? Theme.accent : Theme.borderLight
 
     AppTextInput {
         id: input

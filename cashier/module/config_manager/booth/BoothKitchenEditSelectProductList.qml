@@ -46,7 +46,7 @@ Rectangle {
                     width: grid.cellWidth
                     height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
-                    color: Theme.fillLight
+                    color: Theme.surfaceLight
                     AppText {
                         anchors { left: parent.left; leftMargin: ScreenScale.w(12); right: arrow.left; rightMargin: ScreenScale.w(8)
                                   verticalCenter: parent.verticalCenter }

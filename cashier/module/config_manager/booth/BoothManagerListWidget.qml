@@ -87,14 +87,14 @@ Item {
                     width: badgeText.implicitWidth + ScreenScale.w(12)
                     height: badgeText.implicitHeight + ScreenScale.w(4)
                     radius: height / 2
-                    color: Theme.brandBlueTint
+                    color: Theme.accentTint
                     AppText {
                         id: badgeText
                         objectName: list.prefix + "TileBadge_" + cell.index
                         anchors.centerIn: parent
                         text: cell.tile.badge || ""
                         size: AppText.Caption
-                        color: Theme.brandBlue
+                        color: Theme.accent
                     }
                 }
                 Column {
@@ -124,7 +124,7 @@ Item {
                     width: ScreenScale.w(32)
                     height: width
                     radius: width / 2
-                    color: Theme.fillLight
+                    color: Theme.surfaceLight
                     border.width: 1
                     border.color: Theme.borderLight
                     AppIcon {

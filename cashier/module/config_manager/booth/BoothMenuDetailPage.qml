@@ -66,7 +66,7 @@ FocusScope {
             id: groupColumn
             anchors { top: parent.top; bottom: allRow.top; left: parent.left }
             width: parent.width * 0.3
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             ListView {
                 id: groupList
                 objectName: "boothMenuDetailGroups"
@@ -82,7 +82,7 @@ FocusScope {
                     objectName: "boothMenuDetailGroup" + index
                     width: groupList.width
                     height: ScreenScale.w(48)
-                    color: modelData.current ? Theme.brandBlueTint : Theme.fillLight
+                    color: modelData.current ? Theme.accentTint : Theme.surfaceLight
                     AppText {
                         objectName: "boothMenuDetailGroupText" + groupRow.index
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(12) }
@@ -90,7 +90,7 @@ FocusScope {
                         text: groupRow.modelData.name
                         elide: Text.ElideRight
                         size: 15
-                        color: groupRow.modelData.current ? Theme.brandBlue : Theme.textPrimary
+                        color: groupRow.modelData.current ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCurIndex(groupRow.index) }
                 }
@@ -131,7 +131,7 @@ FocusScope {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: dialog.page.selectAllKey ? qsTrId(dialog.page.selectAllKey) : ""
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialog.logic.selectedItemAll() }
                 }
             }
@@ -158,7 +158,7 @@ FocusScope {
                         width: ScreenScale.w(40)
                         height: width
                         radius: ScreenScale.w(8)
-                        color: Theme.fillLight
+                        color: Theme.surfaceLight
                         clip: true
                         AppIcon {
                             anchors.centerIn: parent
@@ -189,7 +189,7 @@ FocusScope {
                         anchors { right: mark.left; rightMargin: ScreenScale.w(24); verticalCenter: parent.verticalCenter }
                         text: goodsRow.modelData.price
                         size: AppText.Body
-                        color: Theme.dangerRed
+                        color: Theme.negative
                     }
                     AppIcon {
                         id: mark
@@ -255,14 +255,14 @@ FocusScope {
         width: hintText.implicitWidth + ScreenScale.w(64)
         height: ScreenScale.w(56)
         radius: ScreenScale.w(8)
-        color: Theme.boothBindHintFill
+        color: Theme.accent
         AppText {
             id: hintText
             objectName: "boothMenuDetailHintText"
             anchors.centerIn: parent
             text: dialog.unboundHint
             size: AppText.Emphasis
-            color: Theme.boothBindHintText
+            color: Theme.white
         }
         MouseArea { anchors.fill: parent; onClicked: dialog.logic.bindStore(dialog) }
     }
@@ -292,7 +292,7 @@ FocusScope {
             width: Dialogs.screenWidth / 5
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")

@@ -38,14 +38,14 @@ Item {
             objectName: "boothSelectorTitle"
             text: tile.info.title
             size: 25
-            color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
+            color: tile.chosen ? Theme.accent : Theme.textPrimary
         }
         AppText {
             id: description
             objectName: "boothSelectorDescription"
             text: tile.info.description
             size: AppText.Body
-            color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
+            color: tile.chosen ? Theme.accent : Theme.textPrimary
         }
     }
     TapHandler { onTapped: tile.info.onChanged(!tile.chosen) }

@@ -10,7 +10,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + ScreenScale.w(40)
     implicitHeight: ScreenScale.w(44)
     radius: ScreenScale.w(4)
-    color: Theme.brandBlue
+    color: Theme.accent
 
     AppText {
         id: label

@@ -35,9 +35,9 @@ Item {
         signal tapped()
         height: Math.max(ScreenScale.w(36), neededHeight)
         radius: ScreenScale.w(4)
-        color: chosen ? Theme.quickRangeChosenFill : Theme.white
+        color: chosen ? Theme.selectedDeep : Theme.white
         border.width: 1
-        border.color: chosen ? Theme.filterChipChosenText : Theme.borderLight
+        border.color: chosen ? Theme.accentSoft : Theme.borderLight
         AppText {
             id: choiceText
             anchors.centerIn: parent
@@ -46,7 +46,7 @@ Item {
             wrapMode: Text.WordWrap
             text: choice.label
             size: 13
-            color: choice.chosen ? Theme.filterChipChosenText : Theme.textPrimary
+            color: choice.chosen ? Theme.accentSoft : Theme.textPrimary
         }
         TapHandler { onTapped: choice.tapped() }
     }
@@ -142,7 +142,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")

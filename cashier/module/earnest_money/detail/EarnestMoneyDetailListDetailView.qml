@@ -115,7 +115,7 @@ Rectangle {
                     required property int index
                     objectName: "earnestMoneyDetailHistory_" + index
                     width: content.width
-                    Rectangle { width: parent.width; height: ScreenScale.w(6); color: Theme.pageBackground }
+                    Rectangle { width: parent.width; height: ScreenScale.w(6); color: Theme.surfacePage }
                     Block {
                         title: entry.modelData.title
                         lines: entry.modelData.lines
@@ -159,7 +159,7 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("earnest_money_detail_list_detail_transfer_title")

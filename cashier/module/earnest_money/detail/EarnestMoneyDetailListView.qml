@@ -55,7 +55,7 @@ Rectangle {
         width: view.width - 2 * view._margin
         height: ScreenScale.w(42)
         radius: view._radius
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         border.width: 1
         border.color: Theme.borderLight
         // Square lower corners: the rows follow.
@@ -113,7 +113,7 @@ Rectangle {
                 objectName: "earnestMoneyDetailRow_" + index
                 width: rows.width
                 height: ScreenScale.w(41)
-                color: chosen ? Theme.depositRowSelected : (index % 2 === 1 ? Theme.depositRowStripe : Theme.white)
+                color: chosen ? Theme.selectedRowStrong : (index % 2 === 1 ? Theme.surfaceStripe : Theme.white)
                 radius: last ? view._radius : 0
                 // Only the last row rounds its lower corners.
                 Rectangle {

@@ -38,7 +38,7 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             textFormat: Text.StyledText
-            text: (fieldRow.required ? "<font color=\"" + Theme.requiredRed + "\">*</font>" : "") + fieldRow.label
+            text: (fieldRow.required ? "<font color=\"" + Theme.negativeBright + "\">*</font>" : "") + fieldRow.label
             size: AppText.Body
             color: Theme.textDark
         }
@@ -75,7 +75,7 @@ Item {
                 radius: ScreenScale.w(4)
                 color: Theme.white
                 border.width: 1
-                border.color: chosen ? Theme.brandBlue : Theme.borderLight
+                border.color: chosen ? Theme.accent : Theme.borderLight
                 AppText {
                     id: chipText
                     anchors.centerIn: parent
@@ -83,7 +83,7 @@ Item {
                     elide: Text.ElideRight
                     text: chip.modelData.label
                     size: AppText.Body
-                    color: chip.chosen ? Theme.brandBlue : Theme.textDark
+                    color: chip.chosen ? Theme.accent : Theme.textDark
                 }
                 AppIcon {
                     anchors { right: parent.right; top: parent.top }
@@ -194,7 +194,7 @@ Item {
                             dim: true
                             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                             Overlay.modal: Rectangle { color: Theme.black10 }
-                            background: Rectangle { color: Theme.fillLight; border.color: Theme.borderLight }
+                            background: Rectangle { color: Theme.surfaceLight; border.color: Theme.borderLight }
                             onClosed: refund.amountKeypadClosed()
                             contentItem: Loader {
                                 active: amountPopup.visible

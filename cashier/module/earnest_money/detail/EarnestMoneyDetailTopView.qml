@@ -37,14 +37,14 @@ Rectangle {
         signal tapped()
         height: bar._boxH
         radius: ScreenScale.w(4)
-        color: filled ? Theme.brandBlue : Theme.white
+        color: filled ? Theme.accent : Theme.white
         border.width: filled ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             anchors.centerIn: parent
             text: qsTrId(button.key)
             size: 13
-            color: button.filled ? Theme.white : Theme.brandBlue
+            color: button.filled ? Theme.white : Theme.accent
         }
         TapHandler { onTapped: button.tapped() }
     }

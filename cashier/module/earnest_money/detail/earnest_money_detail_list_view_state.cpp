@@ -24,13 +24,13 @@ struct StatusTag {
 StatusTag tagOf(const QString &status)
 {
     if (status == QString(DepositStatus::received))
-        return {Theme::depositStatusReceived(), Theme::depositStatusReceivedFill()};
+        return {Theme::accentBright(), Theme::selectedFillFaintest()};
     if (status == QString(DepositStatus::used))
-        return {Theme::depositStatusUsed(), Theme::depositStatusUsedFill()};
+        return {Theme::disabledSlate(), Theme::surfaceFaint()};
     if (status == QString(DepositStatus::refunded))
-        return {Theme::depositStatusRefunded(), Theme::depositStatusRefundedFill()};
+        return {Theme::negativeWarm(), Theme::negativeTintFaint()};
     if (status == QString(DepositStatus::transferred))
-        return {Theme::depositStatusTransferred(), Theme::depositStatusTransferredFill()};
+        return {Theme::positive(), Theme::positiveTintFaint()};
     return {Theme::textPrimary(), Theme::transparent(), false};
 }
 

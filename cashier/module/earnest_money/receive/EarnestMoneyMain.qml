@@ -11,7 +11,7 @@ import Cashier.EarnestMoney
 Rectangle {
     id: root
     objectName: "earnestMoneyMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     EarnestMoneyMainState { id: tabState }
     readonly property alias mainState: tabState
@@ -93,7 +93,7 @@ Rectangle {
             objectName: "earnestMoneyRecordsPlaceholder"
             anchors.fill: parent
             visible: tabState.currentIndex === 1 && tabState.asking
-            color: Theme.pageBackground
+            color: Theme.surfacePage
         }
     }
 
@@ -101,7 +101,7 @@ Rectangle {
         id: recordsPending
         Rectangle {
             objectName: "earnestMoneyRecordsPending"
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("订金明细")

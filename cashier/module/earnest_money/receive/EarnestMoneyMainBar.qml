@@ -8,7 +8,7 @@ import Cashier.AppBar
 Rectangle {
     id: bar
     objectName: "earnestMoneyMainBar"
-    color: Theme.titleBarBlue
+    color: Theme.accentDeep
 
     property int currentIndex: 0
     property string shopLogo: ""

@@ -64,14 +64,14 @@ Item {
                 elide: Text.ElideRight
                 text: row.modelData.dialText + "(" + row.modelData.countryName + ")"
                 size: AppText.Body
-                color: row.modelData.highlighted ? Theme.brandBlue : Theme.textDark
+                color: row.modelData.highlighted ? Theme.accent : Theme.textDark
             }
             AppIcon {
                 id: mark
                 anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
                 name: "printer_choice_check_icon"
                 size: 16
-                tint: row.modelData.highlighted ? Theme.brandBlue : Theme.borderLight
+                tint: row.modelData.highlighted ? Theme.accent : Theme.borderLight
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
             MouseArea {

@@ -10,7 +10,7 @@ import Cashier.EarnestMoney
 Rectangle {
     id: form
     objectName: "receiveEarnestMoneyMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     property bool fromTableOpen: false
     property string busiOrderId: ""
@@ -43,7 +43,7 @@ Rectangle {
             anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             width: form.labelWidth - ScreenScale.w(20)
             textFormat: Text.StyledText
-            text: (row.mandatory ? "<font color='" + Theme.alertRed + "'>*</font>" : "") + qsTrId(row.titleKey)
+            text: (row.mandatory ? "<font color='" + Theme.negativeVivid + "'>*</font>" : "") + qsTrId(row.titleKey)
             size: 15
             color: Theme.textPrimary
         }
@@ -238,13 +238,13 @@ Rectangle {
                                     height: ScreenScale.w(34)
                                     radius: ScreenScale.w(4)
                                     color: Theme.white
-                                    border.color: chosen ? Theme.brandBlue : Theme.borderLight
+                                    border.color: chosen ? Theme.accent : Theme.borderLight
                                     AppText {
                                         id: chipText
                                         anchors.centerIn: parent
                                         text: chip.modelData.label
                                         size: AppText.Body
-                                        color: chip.chosen ? Theme.brandBlue : Theme.textPrimary
+                                        color: chip.chosen ? Theme.accent : Theme.textPrimary
                                     }
                                     AppIcon {
                                         anchors { right: parent.right; top: parent.top }

@@ -8,7 +8,7 @@ import Cashier.EarnestMoney
 Rectangle {
     id: page
     objectName: "tableOpenReceiveEarnestMoneyMain"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     // The opened table's order id, from the route's arguments.
     property string busiOrderId: ""
     Component.onCompleted: {
@@ -27,7 +27,7 @@ Rectangle {
         objectName: "tableOpenReceiveEarnestMoneyBar"
         width: parent.width
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Row {
             objectName: "tableOpenReceiveEarnestMoneyBack"
             anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }

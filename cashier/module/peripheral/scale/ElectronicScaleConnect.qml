@@ -49,7 +49,7 @@ PeripheralDialogFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("set_test_weight")
                 size: 13
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
     }

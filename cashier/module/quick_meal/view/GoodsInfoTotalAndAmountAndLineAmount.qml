@@ -25,7 +25,7 @@ Column {
             text: totals.checkout ? totals.checkout.payAmountText : ""
             size: AppText.Title
             font.bold: true
-            color: Theme.priceOrange
+            color: Theme.warningHot
         }
         AppText {
             objectName: "totalsOrderAmount"

@@ -46,7 +46,7 @@ Rectangle {
             width: lines.width
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             AppText {
                 anchors { left: parent.left; leftMargin: ScreenScale.w(8); right: num.left; verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
@@ -84,15 +84,15 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: ScreenScale.w(12) }
         height: ScreenScale.w(56)
         radius: ScreenScale.w(6)
-        color: Theme.tileSelectedFill
+        color: Theme.selectedFillLight
         border.width: 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             anchors.centerIn: parent
             text: qsTrId("addDish")
             size: AppText.Emphasis
             font.bold: true
-            color: Theme.brandBlue
+            color: Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: if (column.checkout) column.checkout.addDishTapped() }
     }

@@ -86,7 +86,7 @@ Item {
                             objectName: "quickMealAddTempText"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId("add_temp_product")
-                            color: Theme.brandBlue
+                            color: Theme.accent
                             font.pixelSize: 13 * page.u
                         }
                     }

@@ -34,7 +34,7 @@ Item {
                 objectName: "quickMealReceiptCard" + index
                 width: Math.min(cards.width, 130 * ScreenScale.factor)
                 height: 100 * ScreenScale.factor
-                readonly property color _text: modelData.selected ? Theme.brandBlue : Theme.textHint
+                readonly property color _text: modelData.selected ? Theme.accent : Theme.textHint
                 AppIcon {
                     visible: card.modelData.selected
                     anchors.fill: parent

@@ -16,13 +16,13 @@ Rectangle {
         anchors.topMargin: 3 * chip.u
         anchors.bottomMargin: 3 * chip.u
         radius: 4 * chip.u
-        color: Theme.chipSelectedFill
+        color: Theme.selectedFill
     }
     Text {
         id: label
         anchors.centerIn: parent
         text: qsTrId("setRule")
-        color: Theme.accentBlue
+        color: Theme.accentBright
         font.pixelSize: 13 * chip.u
     }
     MouseArea {

@@ -44,7 +44,7 @@ Item {
             width: parent.width - 16 * pane.s
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
-            color: Theme.quickPayActiveFill
+            color: Theme.selectedFillSoft
             AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: 8 * pane.s
@@ -54,7 +54,7 @@ Item {
                 text: rules.activityName
                 elide: Text.ElideRight
                 font.pixelSize: 12 * pane.s
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             Rectangle {
                 id: activityButton
@@ -65,7 +65,7 @@ Item {
                 width: activityLabel.implicitWidth + 16 * pane.s
                 height: 22 * pane.s
                 radius: 4 * pane.s
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     id: activityLabel
                     anchors.centerIn: parent
@@ -137,12 +137,12 @@ Item {
             width: parent.width - 16 * pane.s
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
-            color: Theme.quickPayActiveFill
+            color: Theme.selectedFillSoft
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("cartCalculating")
                 font.pixelSize: 13 * pane.s
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         Rectangle {
@@ -152,7 +152,7 @@ Item {
             width: parent.width - 16 * pane.s
             height: visible ? failedTexts.implicitHeight + 12 * pane.s : 0
             radius: 4 * pane.s
-            color: Theme.tipFillRed
+            color: Theme.negativeTint
             // The error's text is the server's or the network's own and may be long: it is a
             // paragraph of its own under the title and the retry button.
             Column {
@@ -171,7 +171,7 @@ Item {
                         text: qsTrId("cartTotalNotCalculated")
                         font.pixelSize: 13 * pane.s
                         font.bold: true
-                        color: Theme.errorRed
+                        color: Theme.negativeSoft
                     }
                     Rectangle {
                         id: retryButton
@@ -181,7 +181,7 @@ Item {
                         width: retryLabel.implicitWidth + 16 * pane.s
                         height: 24 * pane.s
                         radius: 4 * pane.s
-                        color: Theme.errorRed
+                        color: Theme.negativeSoft
                         AppText {
                             id: retryLabel
                             anchors.centerIn: parent
@@ -202,7 +202,7 @@ Item {
                     text: rules.calculationFailureReason
                     wrapMode: Text.Wrap
                     font.pixelSize: 11 * pane.s
-                    color: Theme.errorRed
+                    color: Theme.negativeSoft
                 }
             }
         }
@@ -226,7 +226,7 @@ Item {
                     font.pixelSize: 18 * pane.s
                     font.bold: true
                     // Greyed: the last calculated total, not the cart's.
-                    color: rules.calculationFailed ? Theme.textHint : Theme.brandBlue
+                    color: rules.calculationFailed ? Theme.textHint : Theme.accent
                 }
                 AppText {
                     objectName: "quickMealOrderAmount"

@@ -24,7 +24,7 @@ Rectangle {
         maximumLineCount: 1
         elide: Text.ElideRight
         size: 13
-        color: Theme.brandBlue
+        color: Theme.accent
     }
     MouseArea { anchors.fill: parent; onClicked: if (button.checkout) button.checkout.vipButtonTapped() }
 }

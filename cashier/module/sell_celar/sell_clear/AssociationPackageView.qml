@@ -16,7 +16,7 @@ Rectangle {
     width: ScreenScale.w(500)
     height: label.implicitHeight + ScreenScale.w(12)
     radius: ScreenScale.w(4)
-    color: Theme.tipFillRed
+    color: Theme.negativeTint
     AppText {
         id: label
         objectName: "associationPackageText"
@@ -26,6 +26,6 @@ Rectangle {
         text: qsTrId("sellClear_packageSellCTips") + ":\n" + box.getPackageGoodsList(box.names)
         wrapMode: Text.Wrap
         size: 11
-        color: Theme.dangerRed
+        color: Theme.negative
     }
 }

@@ -13,7 +13,7 @@ Column {
             anchors.centerIn: parent
             text: qsTrId("sellClear_long_termSellOut")
             size: AppText.Emphasis
-            color: Theme.brandBlue
+            color: Theme.accent
         }
     }
     Row {

@@ -15,15 +15,15 @@ Item {
         anchors.fill: parent
         visible: tag.kind !== 0
         radius: ScreenScale.w(2)
-        color: tag.kind === 1 ? Theme.brandBlueTint : Theme.white
+        color: tag.kind === 1 ? Theme.accentTint : Theme.white
         border.width: 1
-        border.color: tag.kind === 1 ? Theme.brandBlue : Theme.tagGreen
+        border.color: tag.kind === 1 ? Theme.accent : Theme.tagGreen
         AppText {
             id: word
             anchors.centerIn: parent
             text: tag.kind === 1 ? qsTrId("sellClear_weight") : tag.kind === 2 ? qsTrId("sellClear_package") : ""
             size: 9
-            color: tag.kind === 1 ? Theme.brandBlue : Theme.tagGreen
+            color: tag.kind === 1 ? Theme.accent : Theme.tagGreen
         }
     }
 }

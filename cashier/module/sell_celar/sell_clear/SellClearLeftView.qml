@@ -111,7 +111,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignRight
                         text: entry.modelData.residue
                         size: AppText.Body
-                        color: Theme.amountRed
+                        color: Theme.negativeWarm
                     }
                 }
             }

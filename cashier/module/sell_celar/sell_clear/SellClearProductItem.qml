@@ -10,7 +10,7 @@ Rectangle {
     signal tapped()
 
     radius: ScreenScale.w(6)
-    color: card.soldOut ? Theme.fillGrey : Theme.white
+    color: card.soldOut ? Theme.surfaceGrey : Theme.white
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
@@ -48,7 +48,7 @@ Rectangle {
         text: qsTrId("sellClear_residue") + " " + item.card.residue + " " + item.card.unitName
         elide: Text.ElideRight
         size: 11
-        color: Theme.amountRed
+        color: Theme.negativeWarm
     }
     AppIcon {
         objectName: "sellClearCardSoldOut"

@@ -12,7 +12,7 @@ Rectangle {
     objectName: "sellClearRightView"
     property SellClearLogic logic: null
     readonly property bool _searching: logic !== null && logic.searchKey !== ""
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     NetStateView {
         objectName: "sellClearRightState"
@@ -62,7 +62,7 @@ Rectangle {
                             width: ScreenScale.w(42)
                             height: ScreenScale.w(45)
                             radius: ScreenScale.w(4)
-                            color: Theme.fillLight
+                            color: Theme.surfaceLight
                             AppText {
                                 anchors.centerIn: parent
                                 text: parent.modelData.glyph

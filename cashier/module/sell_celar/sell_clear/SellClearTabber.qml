@@ -24,7 +24,7 @@ Rectangle {
         text: qsTrId("sellClear_procuctSellClear")
         size: 15
         font.bold: true
-        color: Theme.brandBlue
+        color: Theme.accent
     }
     Rectangle {
         objectName: "sellClearTabBadge"
@@ -33,7 +33,7 @@ Rectangle {
         width: Math.max(height, badgeText.implicitWidth + ScreenScale.w(6))
         height: ScreenScale.w(16)
         radius: height / 2
-        color: Theme.amountRed
+        color: Theme.negativeWarm
         AppText {
             id: badgeText
             objectName: "sellClearTabBadgeText"

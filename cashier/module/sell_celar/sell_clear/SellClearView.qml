@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         MouseArea {
             anchors.fill: parent
             onClicked: if (page.logic) page.logic.unFocusPrinterBaseSet()
@@ -34,7 +34,7 @@ Item {
         objectName: "sellClearTitleBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: ScreenScale.w(56)
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
         Row {
             id: back
             objectName: "sellClearBack"

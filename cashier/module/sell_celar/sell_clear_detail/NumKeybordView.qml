@@ -17,7 +17,7 @@ Rectangle {
     width: ScreenScale.w(200)
     height: grid.height + ScreenScale.w(12)
     radius: ScreenScale.w(8)
-    color: Theme.fillGrey
+    color: Theme.surfaceGrey
     border.width: 1
     border.color: Theme.borderLight
     // Taps between the keys stay on the keypad.

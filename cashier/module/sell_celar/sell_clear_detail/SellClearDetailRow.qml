@@ -22,7 +22,7 @@ Item {
             visible: row.required
             text: "*"
             size: 15
-            color: Theme.requiredRed
+            color: Theme.negativeBright
         }
         AppText {
             id: labelText

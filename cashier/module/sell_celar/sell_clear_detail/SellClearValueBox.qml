@@ -12,7 +12,7 @@ Rectangle {
     radius: ScreenScale.w(4)
     color: Theme.white
     border.width: 1
-    border.color: editing ? Theme.brandBlue : Theme.borderInput
+    border.color: editing ? Theme.accent : Theme.borderInput
     AppText {
         objectName: box.objectName + "Text"
         anchors { left: parent.left; leftMargin: ScreenScale.w(10); verticalCenter: parent.verticalCenter }

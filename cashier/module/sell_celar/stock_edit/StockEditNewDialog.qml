@@ -108,7 +108,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
                         size: AppText.Body
-                        color: parent.marked ? Theme.brandBlue : Theme.textPrimary
+                        color: parent.marked ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeLimit(parent.modelData.limited) }
                 }

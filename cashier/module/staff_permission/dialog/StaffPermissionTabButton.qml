@@ -31,7 +31,7 @@ Item {
         objectName: "tabLabel"
         anchors.centerIn: parent
         text: tab.text
-        color: tab.isSelected ? Theme.white : Theme.loginBlue
+        color: tab.isSelected ? Theme.white : Theme.accentVivid
         font.pixelSize: ScreenScale.w(10)
     }
     MouseArea { anchors.fill: parent; onClicked: tab.tap() }

@@ -25,7 +25,7 @@ Rectangle {
 
     implicitHeight: ScreenScale.w(36)
     radius: ScreenScale.w(4)
-    border.color: field.activeFocus ? Theme.loginBlue : Theme.borderLoginField
+    border.color: field.activeFocus ? Theme.accentVivid : Theme.borderLoginField
     border.width: 1
     color: Theme.white
 

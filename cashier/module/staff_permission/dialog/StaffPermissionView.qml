@@ -128,7 +128,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property bool tappable: root.logic ? root.logic.sendMsgIsEnable : false
                 text: root.logic ? root.logic.autoCodeText : ""
-                color: tappable ? Theme.loginBlue : Theme.textHint
+                color: tappable ? Theme.accentVivid : Theme.textHint
                 font.pixelSize: ScreenScale.w(9)
                 MouseArea {
                     anchors.fill: parent
@@ -142,7 +142,7 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(34)
             radius: ScreenScale.w(4)
-            color: Theme.loginBlue
+            color: Theme.accentVivid
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("account_authorization_button_title")

@@ -29,14 +29,14 @@ Item {
         radius: ScreenScale.w(4)
         color: Theme.white
         border.width: row.connected ? 0 : 1
-        border.color: Theme.dangerRed
+        border.color: Theme.negative
         AppText {
             id: stateLabel
             objectName: "mqttStateText"
             anchors.centerIn: parent
             text: row.stateText
             size: 13
-            color: row.connected ? Theme.brandBlue : Theme.warningOrange
+            color: row.connected ? Theme.accent : Theme.warning
         }
     }
     Rectangle {

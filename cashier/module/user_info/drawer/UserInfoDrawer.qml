@@ -8,7 +8,7 @@ import Cashier.UserInfo
 Rectangle {
     id: drawer
     objectName: "userInfoDrawer"
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     property QtObject logic: UserInfoCentre.drawerLogic()
     // The drawer host closes the drawer on this.
     signal closeRequested()
@@ -39,13 +39,13 @@ Rectangle {
         radius: ScreenScale.w(4)
         color: Theme.white
         border.width: 1
-        border.color: danger ? Theme.dangerRed : Theme.borderLight
+        border.color: danger ? Theme.negative : Theme.borderLight
         AppText {
             id: framedText
             anchors.centerIn: parent
             text: qsTrId(framed.key)
             size: 13
-            color: framed.danger ? Theme.dangerRed : Theme.textPrimary
+            color: framed.danger ? Theme.negative : Theme.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: framed.tapped() }
     }
@@ -280,7 +280,7 @@ Rectangle {
                                 width: ScreenScale.w(8)
                                 height: width
                                 radius: width / 2
-                                color: Theme.dangerRed
+                                color: Theme.negative
                             }
                         }
                         MqttConnectWidget {
@@ -354,7 +354,7 @@ Rectangle {
                         width: ScreenScale.w(160)
                         height: ScreenScale.w(40)
                         radius: ScreenScale.w(4)
-                        color: Theme.brandBlue
+                        color: Theme.accent
                         AppText {
                             anchors.centerIn: parent
                             text: qsTrId("gochange_shifts")
@@ -370,12 +370,12 @@ Rectangle {
                         radius: ScreenScale.w(4)
                         color: Theme.white
                         border.width: 1
-                        border.color: Theme.dangerRed
+                        border.color: Theme.negative
                         AppText {
                             anchors.centerIn: parent
                             text: qsTrId("logout")
                             size: 15
-                            color: Theme.dangerRed
+                            color: Theme.negative
                         }
                         MouseArea { anchors.fill: parent; onClicked: drawer.logic.logout() }
                     }

@@ -7,7 +7,7 @@ Item {
     implicitHeight: ScreenScale.w(132)
     Rectangle {
         anchors.fill: parent
-        color: Theme.brandBlueTint
+        color: Theme.accentTint
     }
     AppIcon {
         anchors.horizontalCenter: parent.horizontalCenter

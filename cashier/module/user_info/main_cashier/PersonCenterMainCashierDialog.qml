@@ -48,7 +48,7 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")

@@ -50,7 +50,7 @@ FocusScope {
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: input.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: input.activeFocus ? Theme.accent : Theme.borderLight
             color: Theme.white
             AppTextField {
                 id: input
@@ -171,7 +171,7 @@ FocusScope {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(4)
-                color: Theme.brandBlue
+                color: Theme.accent
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("determine")

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "authorityView"
     property QtObject logic: UserInfoCentre.drawerLogic()
     readonly property AuthorityViewLogic permissions: AuthorityViewLogic {}
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     Component.onCompleted: permissions.onInit()
 
     component RowWidget: Item {
@@ -51,7 +51,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.statusText
                 size: 13
-                color: row.granted ? Theme.brandBlue : Theme.textHint
+                color: row.granted ? Theme.accent : Theme.textHint
             }
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter

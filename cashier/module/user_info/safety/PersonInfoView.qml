@@ -12,7 +12,7 @@ Rectangle {
     property QtObject logic: UserInfoCentre.drawerLogic()
     // False inside the drawer.
     property bool asPage: true
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     focus: asPage
     Keys.onEscapePressed: if (view.asPage) Navigator.pop()
     Component.onCompleted: if (asPage) forceActiveFocus()

@@ -8,7 +8,7 @@ Rectangle {
     property string key: ""
     signal back()
     height: ScreenScale.w(56)
-    color: Theme.titleBarBlue
+    color: Theme.accentDeep
     MouseArea { anchors.fill: parent; onClicked: header.back() }
     Row {
         anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }

@@ -8,7 +8,7 @@ Rectangle {
     id: view
     objectName: "sysSafetyDrawer"
     property QtObject logic: UserInfoCentre.drawerLogic()
-    color: Theme.pageBackground
+    color: Theme.surfacePage
 
     component RowWidget: Item {
         id: row

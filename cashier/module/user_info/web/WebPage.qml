@@ -74,7 +74,7 @@ Rectangle {
             objectName: "webProgressValue"
             height: parent.height
             width: parent.width * page.logic.progress
-            color: Theme.brandBlue
+            color: Theme.accent
         }
     }
     Loader {

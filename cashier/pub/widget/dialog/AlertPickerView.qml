@@ -31,7 +31,7 @@ Rectangle {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
             text: qsTrId("determine")
             font.pixelSize: ScreenScale.w(15)
-            color: Theme.brandBlue
+            color: Theme.accent
             MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: root.logic.confirm() }
         }
     }

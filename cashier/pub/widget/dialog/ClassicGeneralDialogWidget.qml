@@ -24,7 +24,7 @@ CustomDialogWidget {
         padding: ScreenScale.w(8)
         text: root.positiveLabel
         font.pixelSize: ScreenScale.w(15)
-        color: Theme.brandBlue
+        color: Theme.accent
         MouseArea { anchors.fill: parent; onClicked: root.positive() }
     }
 }

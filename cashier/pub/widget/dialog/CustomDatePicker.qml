@@ -84,14 +84,14 @@ Rectangle {
                     width: (column.width - ScreenScale.w(30)) / 4
                     height: ScreenScale.w(34)
                     radius: ScreenScale.w(4)
-                    color: chosen ? Theme.chipSelectedFill : Theme.fillLight
+                    color: chosen ? Theme.selectedFill : Theme.surfaceLight
                     border.width: 1
-                    border.color: chosen ? Theme.accentBlue : Theme.borderLight
+                    border.color: chosen ? Theme.accentBright : Theme.borderLight
                     AppText {
                         anchors.centerIn: parent
                         text: qsTrId(parent.modelData.key)
                         size: 13
-                        color: parent.chosen ? Theme.accentBlue : Theme.textPrimary
+                        color: parent.chosen ? Theme.accentBright : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: picker.changeData(parent.modelData.value) }
                 }
@@ -111,14 +111,14 @@ Rectangle {
                 width: (column.width - ScreenScale.w(40)) / 2
                 height: ScreenScale.w(34)
                 radius: ScreenScale.w(4)
-                color: editing ? Theme.chipSelectedFill : Theme.fillLight
+                color: editing ? Theme.selectedFill : Theme.surfaceLight
                 border.width: 1
-                border.color: editing ? Theme.accentBlue : Theme.borderLight
+                border.color: editing ? Theme.accentBright : Theme.borderLight
                 AppText {
                     anchors.centerIn: parent
                     text: parent.shown
                     size: 13
-                    color: parent.editing ? Theme.accentBlue : Theme.textPrimary
+                    color: parent.editing ? Theme.accentBright : Theme.textPrimary
                 }
             }
             RangeBox {
@@ -156,7 +156,7 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.accentBlue
+            color: Theme.accentBright
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("queRen")

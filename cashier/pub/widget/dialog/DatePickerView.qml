@@ -117,7 +117,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     size: 15
-                    color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
+                    color: index === wheel.currentIndex ? Theme.accentBright : Theme.textSecondary
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
                 }
             }

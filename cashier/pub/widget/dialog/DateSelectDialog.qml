@@ -105,7 +105,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 size: 15
-                color: index === wheel.currentIndex ? Theme.accentBlue : Theme.textSecondary
+                color: index === wheel.currentIndex ? Theme.accentBright : Theme.textSecondary
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
             }
         }
@@ -150,7 +150,7 @@ Rectangle {
         width: parent.width
         height: ScreenScale.w(50)
         radius: dialog.radius
-        color: Theme.accentBlue
+        color: Theme.accentBright
         AppText {
             anchors.centerIn: parent
             text: qsTrId("queRen")

@@ -9,7 +9,7 @@ Rectangle {
     property string text: ""
     property bool filled: false
     property bool outlined: !filled
-    property color accent: Theme.brandBlue
+    property color accent: Theme.accent
     property bool squareTop: false
     property bool squareLeft: false
     property bool squareRight: false

@@ -47,7 +47,7 @@ Rectangle {
         height: ScreenScale.w(50)
         // Rounded like the card's bottom corners; the top edge stays square.
         radius: root.radius
-        color: Theme.brandBlue
+        color: Theme.accent
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: parent.radius

@@ -40,7 +40,7 @@ Item {
             padding: ScreenScale.w(8)
             text: root.texts.button || ""
             font.pixelSize: ScreenScale.w(15)
-            color: Theme.brandBlue
+            color: Theme.accent
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.actions.trigger("confirm")

@@ -152,7 +152,7 @@ Item {
                             width: ScreenScale.w(4)
                             height: width
                             radius: width / 2
-                            color: Theme.brandBlue
+                            color: Theme.accent
                             opacity: 0.3 + 0.7 * index / 7
                             x: dots.width / 2 + Math.cos(angle) * ScreenScale.w(8) - width / 2
                             y: dots.height / 2 + Math.sin(angle) * ScreenScale.w(8) - height / 2

@@ -8,7 +8,7 @@ Item {
     objectName: "loadingListPage"
     property int rowCount: 10
     clip: true
-    Rectangle { anchors.fill: parent; color: Theme.fillGrey }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceGrey }
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(10) }
         spacing: ScreenScale.w(10)

@@ -16,7 +16,7 @@ Rectangle {
 
     visible: _chinese
     implicitHeight: _chinese ? ScreenScale.w(44) : 0
-    color: Theme.fillGrey
+    color: Theme.surfaceGrey
     radius: ScreenScale.w(4)
 
     function _scrollRight() {
@@ -46,7 +46,7 @@ Rectangle {
         height: parent.height * 0.66
         width: compositionText.implicitWidth + ScreenScale.w(16)
         radius: height / 2
-        color: Theme.accentBlue
+        color: Theme.accentBright
         AppText {
             id: compositionText
             anchors.centerIn: parent

@@ -18,11 +18,11 @@ Item {
     readonly property bool _digit: keyDef.type === "character" && /^[0-9]$/.test(keyDef.value || "")
     readonly property color _face: {
         switch (keyDef.type) {
-        case "delete": return Theme.dangerRed
+        case "delete": return Theme.negative
         case "modeSwitch":
-        case "confirm": return Theme.accentBlue
-        case "systemKeyboard": return Theme.warningOrange
-        case "character": return _digit ? Theme.keyDigitFill : Theme.white
+        case "confirm": return Theme.accentBright
+        case "systemKeyboard": return Theme.warning
+        case "character": return _digit ? Theme.surfaceKey : Theme.white
         default: return Theme.white
         }
     }

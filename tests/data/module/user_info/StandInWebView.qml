@@ -8,7 +8,7 @@ Rectangle {
     objectName: "standInWebView"
     required property string address
     signal progress(int percent)
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     Text {
         objectName: "standInAddress"
         anchors.centerIn: parent

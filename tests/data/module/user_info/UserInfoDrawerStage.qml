@@ -9,7 +9,7 @@ import Cashier.AppBar
 Item {
     id: stage
     objectName: "userInfoDrawerStage"
-    Rectangle { anchors.fill: parent; color: Theme.pageBackground }
+    Rectangle { anchors.fill: parent; color: Theme.surfacePage }
     CashierMainScaffold {
         objectName: "stageScaffold"
         anchors.fill: parent

@@ -80,7 +80,7 @@ TEST_F(PrintRecordFlowTest, RecordsOfEveryStatusAndTheEmptyViewInBothLanguages)
         EXPECT_EQ(textOf("printRecordStatus_1"), Messages::text("print_printSuccessfully"));
         EXPECT_EQ(textOf("printRecordStatus_3"), Messages::text("print_notPrinted"));
         EXPECT_EQ(harness->find(QStringLiteral("printRecordStatus_3"))->property("color").value<QColor>(),
-                  Theme::printRecordStatusAlert());
+                  Theme::negativeBright());
         snapshotIn("module/config_manager", "print_records", language, country);
 
         // A query that finds nothing shows the empty view; its button loads again.

@@ -74,7 +74,7 @@ TEST_F(AccessNumDialogTest, KeysBuildTheQuantityAndConfirmHandsItBackAsTyped)
         press(c.keys);
         EXPECT_EQ(textOf("accessNumText"), QString::fromUtf8(c.shown));
         EXPECT_EQ(kindSelectorShown(), c.selector);
-        EXPECT_EQ(confirmColour(), c.result ? Theme::brandBlue() : Theme::textDisabled());
+        EXPECT_EQ(confirmColour(), c.result ? Theme::accent() : Theme::textDisabled());
         tap("accessNumConfirm");
         if (c.result) {
             ASSERT_TRUE(closed(out));

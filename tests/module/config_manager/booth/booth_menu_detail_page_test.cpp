@@ -285,9 +285,9 @@ TEST_F(BoothMenuDetailPageTest, AnUnboundStoreOffersItsBindingInstead)
             return hint && hint->isVisible();
         }));
         EXPECT_EQ(textOf("boothMenuDetailHintText"), c.hint);
-        EXPECT_EQ(harness->find(QStringLiteral("boothMenuDetailHint"))->property("color").value<QColor>(), Theme::boothBindHintFill());
-        EXPECT_EQ(harness->find(QStringLiteral("boothMenuDetailHintText"))->property("color").value<QColor>(), Theme::boothBindHintText());
-        EXPECT_EQ(Theme::boothBindHintText(), QColor(Qt::white));
+        EXPECT_EQ(harness->find(QStringLiteral("boothMenuDetailHint"))->property("color").value<QColor>(), Theme::accent());
+        EXPECT_EQ(harness->find(QStringLiteral("boothMenuDetailHintText"))->property("color").value<QColor>(), Theme::white());
+        EXPECT_EQ(Theme::white(), QColor(Qt::white));
         EXPECT_EQ(server.requestsTo(QString::fromLatin1(c.queried)).size(), 1);
         EXPECT_TRUE(server.requestsTo(QString::fromLatin1(kGoodsPath)).isEmpty());
         EXPECT_FALSE(harness->find(QStringLiteral("boothMenuDetailAllRow"))->isVisible());

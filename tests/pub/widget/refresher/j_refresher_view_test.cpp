@@ -131,7 +131,7 @@ Rectangle {
                 required property int index
                 width: ListView.view.width
                 height: ScreenScale.w(60)
-                color: index % 2 ? Theme.fillGrey : Theme.white
+                color: index % 2 ? Theme.surfaceGrey : Theme.white
                 Text {
                     anchors { left: parent.left; leftMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
                     text: "No. " + (parent.index + 1)

@@ -74,14 +74,14 @@ FocusScope {
                 objectName: "selectTypeRow" + index
                 width: list.width
                 height: ScreenScale.w(50)
-                color: index % 2 === 0 ? Theme.fillLight : Theme.white
+                color: index % 2 === 0 ? Theme.surfaceLight : Theme.white
                 AppText {
                     objectName: "selectTypeRowText" + row.index
                     anchors { left: parent.left; leftMargin: ScreenScale.w(16); right: mark.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                     text: row.modelData.text
                     elide: Text.ElideRight
                     size: 15
-                    color: row.modelData.marked ? Theme.brandBlue : Theme.textPrimary
+                    color: row.modelData.marked ? Theme.accent : Theme.textPrimary
                 }
                 AppIcon {
                     id: mark
@@ -114,14 +114,14 @@ FocusScope {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 color: Theme.white
                 AppText {
                     id: retryText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_retry")
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: dialog.logic.retry() }
             }
@@ -154,7 +154,7 @@ FocusScope {
             width: (parent.width - parent.spacing) / 2
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: ready ? Theme.brandBlue : Theme.textDisabled
+            color: ready ? Theme.accent : Theme.textDisabled
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("determine")

@@ -62,7 +62,7 @@ FocusScope {
             id: label
             visible: fieldRow.labelled
             anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-            AppText { visible: fieldRow.required; text: "*"; color: Theme.requiredRed; size: AppText.Body }
+            AppText { visible: fieldRow.required; text: "*"; color: Theme.negativeBright; size: AppText.Body }
             AppText { text: qsTrId(fieldRow.labelKey); color: Theme.textPrimary; size: AppText.Body }
         }
         Rectangle {
@@ -148,7 +148,7 @@ FocusScope {
             width: (parent.width - parent.spacing) / 2
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: create.busy ? Theme.textDisabled : Theme.brandBlue
+            color: create.busy ? Theme.textDisabled : Theme.accent
             AppText { anchors.centerIn: parent; text: qsTrId("determine"); size: 15; color: Theme.white }
             MouseArea {
                 anchors.fill: parent

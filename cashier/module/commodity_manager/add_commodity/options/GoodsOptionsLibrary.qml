@@ -69,7 +69,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 text: qsTrId(library.newTileKey)
                 size: AppText.Body
-                color: Theme.brandBlue
+                color: Theme.accent
             }
         }
         MouseArea { anchors.fill: parent; onClicked: newTile.tapped() }
@@ -84,7 +84,7 @@ FocusScope {
             width: (columns.width - ScreenScale.w(16)) * 141 / 475
             height: parent.height
             radius: ScreenScale.w(8)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             Flickable {
                 anchors { fill: parent; margins: ScreenScale.w(8) }
                 contentHeight: groupColumn.height
@@ -104,7 +104,7 @@ FocusScope {
                             width: groupColumn.width
                             height: ScreenScale.w(44)
                             radius: ScreenScale.w(6)
-                            color: index === library.current ? Theme.brandBlueTint : Theme.white
+                            color: index === library.current ? Theme.accentTint : Theme.white
                             AppText {
                                 anchors { fill: parent; leftMargin: ScreenScale.w(8); rightMargin: ScreenScale.w(8) }
                                 horizontalAlignment: Text.AlignHCenter
@@ -112,7 +112,7 @@ FocusScope {
                                 text: groupTile.modelData
                                 elide: Text.ElideRight
                                 size: AppText.Body
-                                color: groupTile.index === library.current ? Theme.brandBlue : Theme.textPrimary
+                                color: groupTile.index === library.current ? Theme.accent : Theme.textPrimary
                             }
                             MouseArea { anchors.fill: parent; onClicked: library.logic.setLibraryGroupIndex(groupTile.index) }
                         }
@@ -220,14 +220,14 @@ FocusScope {
                 height: ScreenScale.w(40)
                 radius: ScreenScale.w(6)
                 border.width: 1
-                border.color: Theme.brandBlue
+                border.color: Theme.accent
                 color: Theme.white
                 AppText {
                     id: retryText
                     anchors.centerIn: parent
                     text: qsTrId("commodity_retry")
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: library.logic.refresh() }
             }
@@ -263,7 +263,7 @@ FocusScope {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 radius: ScreenScale.w(6)
-                color: library.loaded ? Theme.brandBlue : Theme.textDisabled
+                color: library.loaded ? Theme.accent : Theme.textDisabled
                 AppText {
                     anchors.centerIn: parent
                     text: qsTrId("save")

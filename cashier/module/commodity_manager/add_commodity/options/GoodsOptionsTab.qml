@@ -96,7 +96,7 @@ FocusScope {
                         text: tile.modelData
                         elide: Text.ElideRight
                         size: 15
-                        color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
+                        color: tile.chosen ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: tab.logic.setGoodsGroupIndex(tile.index) }
                     AppIcon {
@@ -149,7 +149,7 @@ FocusScope {
         visible: tab.groupNames.length > 0
         anchors { top: header.bottom; topMargin: ScreenScale.w(16); left: tiles.right; leftMargin: ScreenScale.w(32); right: parent.right; rightMargin: ScreenScale.w(24); bottom: saveBack.top; bottomMargin: ScreenScale.w(16) }
         radius: ScreenScale.w(8)
-        color: Theme.fillLight
+        color: Theme.surfaceLight
 
         Column {
             id: panelColumn
@@ -348,7 +348,7 @@ FocusScope {
         width: Math.max(ScreenScale.w(160), saveText.implicitWidth + ScreenScale.w(40))
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             id: saveText
             anchors.centerIn: parent

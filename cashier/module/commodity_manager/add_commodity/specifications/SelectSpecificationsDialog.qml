@@ -96,7 +96,7 @@ FocusScope {
                         anchors.centerIn: parent
                         text: qsTrId("feature") + (tile.index + 1)
                         size: 15
-                        color: tile.chosen ? Theme.brandBlue : Theme.textPrimary
+                        color: tile.chosen ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeSelectIndex(tile.index) }
                     AppIcon {
@@ -237,7 +237,7 @@ FocusScope {
                     width: ScreenScale.w(25)
                     height: width
                     name: "assets/images/scan_pay_button_icon.png"
-                    tint: Theme.iconGrey
+                    tint: Theme.textIcon
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.scanBarcode() }
                 }
             }
@@ -260,7 +260,7 @@ FocusScope {
         width: Math.max(ScreenScale.w(160), saveText.implicitWidth + ScreenScale.w(40))
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             id: saveText
             anchors.centerIn: parent

@@ -51,7 +51,7 @@ CustomFlexRowWidget {
                 height: ScreenScale.w(30)
                 radius: ScreenScale.w(4)
                 border.width: 1
-                border.color: priceField.activeFocus ? Theme.brandBlue : Theme.borderInput
+                border.color: priceField.activeFocus ? Theme.accent : Theme.borderInput
                 color: Theme.white
                 AppText {
                     id: symbol

@@ -26,7 +26,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: titleLine.height
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             GroupGoodsRow {
                 id: titleLine
                 width: parent.width
@@ -46,7 +46,7 @@ Rectangle {
                     width: parent.width
                     height: parent.height
                     y: table.lifted === slot.index ? table.liftOffset : 0
-                    color: table.lifted === slot.index ? Theme.brandBlueTint : Theme.white
+                    color: table.lifted === slot.index ? Theme.accentTint : Theme.white
                     Rectangle { width: parent.width; height: 1; color: Theme.divider }
                     // Under the line's controls: a press on a control is the control's.
                     MouseArea {

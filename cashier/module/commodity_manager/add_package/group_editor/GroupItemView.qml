@@ -50,7 +50,7 @@ Rectangle {
         background: Rectangle {
             radius: ScreenScale.w(4)
             border.width: 1
-            border.color: parent.activeFocus ? Theme.brandBlue : Theme.borderInput
+            border.color: parent.activeFocus ? Theme.accent : Theme.borderInput
             color: Theme.white
         }
     }
@@ -158,7 +158,7 @@ Rectangle {
                             Label {
                                 anchors.centerIn: parent
                                 text: qsTrId(choice.modelData.key)
-                                color: card.shown.range === choice.modelData.range ? Theme.brandBlue : Theme.textPrimary
+                                color: card.shown.range === choice.modelData.range ? Theme.accent : Theme.textPrimary
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -225,7 +225,7 @@ Rectangle {
                 objectName: "groupCardAddGoods" + card.index
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: qsTrId("commodity_addCommodity")
-                color: Theme.brandBlue
+                color: Theme.accent
                 size: AppText.Body
                 MouseArea {
                     anchors.fill: parent

@@ -55,7 +55,7 @@ FocusScope {
 
     Rectangle {
         anchors { top: header.bottom; bottom: bar.top; left: parent.left; right: parent.right }
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         Flickable {
             id: body
             objectName: "newPackageGroupBody"
@@ -85,15 +85,15 @@ FocusScope {
         width: Math.max(ScreenScale.w(140), buttonText.implicitWidth + ScreenScale.w(40))
         height: ScreenScale.w(44)
         radius: ScreenScale.w(6)
-        color: filled ? Theme.brandBlue : Theme.white
+        color: filled ? Theme.accent : Theme.white
         border.width: filled ? 0 : 1
-        border.color: Theme.brandBlue
+        border.color: Theme.accent
         AppText {
             id: buttonText
             anchors.centerIn: parent
             text: button.label
             size: 15
-            color: button.filled ? Theme.white : Theme.brandBlue
+            color: button.filled ? Theme.white : Theme.accent
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
     }

@@ -74,7 +74,7 @@ CustomFlexRowWidget {
                 background: Rectangle {
                     radius: ScreenScale.w(4)
                     border.width: 1
-                    border.color: parent.activeFocus ? Theme.brandBlue : Theme.borderInput
+                    border.color: parent.activeFocus ? Theme.accent : Theme.borderInput
                     color: Theme.white
                 }
                 onTextEdited: if (line.logic) line.logic.editCount(line.row, text)

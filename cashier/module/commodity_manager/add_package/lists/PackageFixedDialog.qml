@@ -57,7 +57,7 @@ Column {
         visible: fixed.table.rows.length > 0
         width: parent.width
         height: visible ? panel.height + ScreenScale.w(20) : 0
-        color: Theme.pageBackground
+        color: Theme.surfacePage
         Column {
             id: panel
             x: ScreenScale.w(10)

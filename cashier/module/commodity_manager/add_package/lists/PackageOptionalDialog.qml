@@ -57,7 +57,7 @@ Column {
             required property int index
             width: optional.width
             height: cardColumn.height + ScreenScale.w(20)
-            color: Theme.pageBackground
+            color: Theme.surfacePage
             Column {
                 id: cardColumn
                 x: ScreenScale.w(10)
@@ -83,14 +83,14 @@ Column {
                             width: badge.implicitWidth + ScreenScale.w(12)
                             height: ScreenScale.w(22)
                             radius: ScreenScale.w(4)
-                            color: Theme.brandBlueTint
+                            color: Theme.accentTint
                             AppText {
                                 id: badge
                                 objectName: "packageOptionalBadge" + card.index
                                 anchors.centerIn: parent
                                 text: card.modelData.skuNum + qsTrId("commodity_select") + card.modelData.checkNum
                                       + (card.modelData.maxCheckNum !== undefined ? "~" + card.modelData.maxCheckNum : "")
-                                color: Theme.brandBlue
+                                color: Theme.accent
                                 size: AppText.Caption
                             }
                         }

@@ -20,7 +20,7 @@ Item {
         AppText {
             visible: line.required
             text: "*"
-            color: Theme.requiredRed
+            color: Theme.negativeBright
             size: AppText.Body
         }
         AppText {

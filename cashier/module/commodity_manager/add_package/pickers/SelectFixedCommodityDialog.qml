@@ -59,7 +59,7 @@ FocusScope {
             id: classColumn
             anchors { top: parent.top; bottom: parent.bottom; left: parent.left }
             width: ScreenScale.w(190)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             ListView {
                 id: classList
                 objectName: "selectFixedGroups"
@@ -75,7 +75,7 @@ FocusScope {
                     objectName: "selectFixedGroup" + index
                     width: classList.width
                     height: ScreenScale.w(56)
-                    color: modelData.shown ? Theme.brandBlueTint : Theme.fillLight
+                    color: modelData.shown ? Theme.accentTint : Theme.surfaceLight
                     AppText {
                         objectName: "selectFixedGroupText" + classRow.index
                         anchors { fill: parent; leftMargin: ScreenScale.w(16); rightMargin: ScreenScale.w(12) }
@@ -83,7 +83,7 @@ FocusScope {
                         text: classRow.modelData.name
                         elide: Text.ElideRight
                         size: 15
-                        color: classRow.modelData.shown ? Theme.brandBlue : Theme.textPrimary
+                        color: classRow.modelData.shown ? Theme.accent : Theme.textPrimary
                     }
                     MouseArea { anchors.fill: parent; onClicked: dialog.logic.changeCurIndex(classRow.index) }
                 }
@@ -124,7 +124,7 @@ FocusScope {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: dialog.page.selectAllKey ? qsTrId(dialog.page.selectAllKey) : ""
                     size: 15
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: dialog.logic.selectedAll() }
                 }
             }
@@ -151,7 +151,7 @@ FocusScope {
                         width: ScreenScale.w(56)
                         height: width
                         radius: ScreenScale.w(6)
-                        color: Theme.fillLight
+                        color: Theme.surfaceLight
                         clip: true
                         ImageClipper {
                             anchors.fill: parent
@@ -177,7 +177,7 @@ FocusScope {
                             text: goodsRow.modelData.price
                             elide: Text.ElideRight
                             size: AppText.Body
-                            color: Theme.dangerRed
+                            color: Theme.negative
                         }
                     }
                     AppIcon {
@@ -226,7 +226,7 @@ FocusScope {
             width: ScreenScale.w(160)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("determine")

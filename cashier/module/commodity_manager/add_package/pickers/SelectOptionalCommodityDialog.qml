@@ -73,7 +73,7 @@ FocusScope {
                 radius: ScreenScale.w(8)
                 color: Theme.white
                 border.width: 1
-                border.color: card.modelData.ticked ? Theme.brandBlue : Theme.borderLight
+                border.color: card.modelData.ticked ? Theme.accent : Theme.borderLight
 
                 Row {
                     id: cardHead
@@ -103,14 +103,14 @@ FocusScope {
                         width: badgeText.implicitWidth + ScreenScale.w(16)
                         height: ScreenScale.w(24)
                         radius: ScreenScale.w(4)
-                        color: Theme.brandBlueTint
+                        color: Theme.accentTint
                         AppText {
                             id: badgeText
                             objectName: "selectOptionalCardBadge" + card.index
                             anchors.centerIn: parent
                             text: card.modelData.skuNum + qsTrId("commodity_select") + card.modelData.checkNum
                             size: 13
-                            color: Theme.brandBlue
+                            color: Theme.accent
                         }
                     }
                 }
@@ -120,7 +120,7 @@ FocusScope {
                     height: card.modelData.goods.length > 0 ? goodsColumn.height + ScreenScale.w(16) : 0
                     visible: card.modelData.goods.length > 0
                     radius: ScreenScale.w(6)
-                    color: Theme.fillLight
+                    color: Theme.surfaceLight
                     Column {
                         id: goodsColumn
                         x: ScreenScale.w(12)
@@ -184,7 +184,7 @@ FocusScope {
             width: ScreenScale.w(160)
             height: ScreenScale.w(44)
             radius: ScreenScale.w(6)
-            color: Theme.brandBlue
+            color: Theme.accent
             AppText {
                 anchors.centerIn: parent
                 text: qsTrId("save")

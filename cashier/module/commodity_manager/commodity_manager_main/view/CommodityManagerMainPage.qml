@@ -14,7 +14,7 @@ Rectangle {
     // The body's columns share the width 202 : 878.
     readonly property real classifyWidth: width * 202 / 1080
 
-    color: Theme.pageBackground
+    color: Theme.surfacePage
     focus: true
     Keys.onEscapePressed: Navigator.pop()
     Keys.onBackPressed: Navigator.pop()
@@ -30,7 +30,7 @@ Rectangle {
         objectName: "commodityTitleBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56 * page.u
-        color: Theme.titleBarBlue
+        color: Theme.accentDeep
 
         Item {
             objectName: "commodityBack"

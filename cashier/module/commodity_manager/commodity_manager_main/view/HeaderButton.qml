@@ -5,7 +5,7 @@ import Cashier.Kit
 AppText {
     id: button
     signal clicked()
-    color: Theme.brandBlue
+    color: Theme.accent
     font.pixelSize: 15 * ScreenScale.factor
     maximumLineCount: 1
     MouseArea {

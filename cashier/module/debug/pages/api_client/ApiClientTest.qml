@@ -13,11 +13,11 @@ DebugTestPage {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: ScreenScale.w(12)
-        DebugTextButton { objectName: "apiRetry"; color: Theme.successGreen; text: "请求重试"; onTapped: page.logic.retryRequest() }
-        DebugTextButton { objectName: "apiEmsLoading"; color: Theme.brandBlue; text: "emspayloading"; onTapped: page.logic.showEmsLoading() }
-        DebugTextButton { objectName: "apiEmsFail"; color: Theme.brandBlue; text: "emspayfail"; onTapped: page.logic.showEmsFail() }
-        DebugTextButton { objectName: "apiEmsSuccess"; color: Theme.brandBlue; text: "emspaysuccess"; onTapped: page.logic.showEmsSuccess() }
-        DebugTextButton { objectName: "apiEmsQuery"; color: Theme.brandBlue; text: "query"; onTapped: page.logic.showEmsQuery() }
-        DebugTextButton { objectName: "apiEmsPassword"; color: Theme.brandBlue; text: "inputPsw"; onTapped: page.logic.showEmsPassword() }
+        DebugTextButton { objectName: "apiRetry"; color: Theme.positive; text: "请求重试"; onTapped: page.logic.retryRequest() }
+        DebugTextButton { objectName: "apiEmsLoading"; color: Theme.accent; text: "emspayloading"; onTapped: page.logic.showEmsLoading() }
+        DebugTextButton { objectName: "apiEmsFail"; color: Theme.accent; text: "emspayfail"; onTapped: page.logic.showEmsFail() }
+        DebugTextButton { objectName: "apiEmsSuccess"; color: Theme.accent; text: "emspaysuccess"; onTapped: page.logic.showEmsSuccess() }
+        DebugTextButton { objectName: "apiEmsQuery"; color: Theme.accent; text: "query"; onTapped: page.logic.showEmsQuery() }
+        DebugTextButton { objectName: "apiEmsPassword"; color: Theme.accent; text: "inputPsw"; onTapped: page.logic.showEmsPassword() }
     }
 }

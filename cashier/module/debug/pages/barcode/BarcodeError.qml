@@ -17,6 +17,6 @@ Rectangle {
         anchors.centerIn: parent
         text: card.message
         size: AppText.Emphasis
-        color: Theme.errorRed
+        color: Theme.negativeSoft
     }
 }

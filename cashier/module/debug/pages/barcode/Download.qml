@@ -24,7 +24,7 @@ Row {
             width: buttonRow.implicitWidth + ScreenScale.w(32)
             height: ScreenScale.w(40)
             radius: ScreenScale.w(4)
-            color: Theme.brandBlue
+            color: Theme.accent
             Row {
                 id: buttonRow
                 anchors.centerIn: parent

@@ -14,10 +14,10 @@ DebugTestPage {
         id: buttons
         anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: ScreenScale.w(12)
-        DebugTextButton { objectName: "probeBaseUrl"; color: Theme.brandBlue; text: "探测 BaseUrl"; onTapped: page.logic.probeBaseUrl() }
-        DebugTextButton { objectName: "probeShop"; color: Theme.brandBlue; text: "探测 " + page.logic.shopHost; onTapped: page.logic.probeShop() }
-        DebugTextButton { objectName: "probeBadHost"; color: Theme.brandBlue; text: "探测错误地址"; onTapped: page.logic.probeBadHost() }
-        DebugTextButton { objectName: "probeClear"; color: Theme.iconGrey; text: "清空日志"; onTapped: page.logic.clearLog() }
+        DebugTextButton { objectName: "probeBaseUrl"; color: Theme.accent; text: "探测 BaseUrl"; onTapped: page.logic.probeBaseUrl() }
+        DebugTextButton { objectName: "probeShop"; color: Theme.accent; text: "探测 " + page.logic.shopHost; onTapped: page.logic.probeShop() }
+        DebugTextButton { objectName: "probeBadHost"; color: Theme.accent; text: "探测错误地址"; onTapped: page.logic.probeBadHost() }
+        DebugTextButton { objectName: "probeClear"; color: Theme.textIcon; text: "清空日志"; onTapped: page.logic.clearLog() }
     }
     Rectangle {
         id: divider

@@ -78,8 +78,8 @@ Rectangle {
                 menuItems: panel.copies.map(c => c.text)
             }
         }
-        DebugTextButton { color: Theme.brandBlue; text: "推送打印流程" }
-        DebugTextButton { color: Theme.brandBlue; text: "本地补打印流程" }
-        DebugTextButton { color: Theme.brandBlue; text: "测试打印内容" }
+        DebugTextButton { color: Theme.accent; text: "推送打印流程" }
+        DebugTextButton { color: Theme.accent; text: "本地补打印流程" }
+        DebugTextButton { color: Theme.accent; text: "测试打印内容" }
     }
 }

@@ -15,9 +15,9 @@ Rectangle {
 
     implicitHeight: Math.max(details.implicitHeight, print.implicitHeight) + ScreenScale.w(16)
     radius: ScreenScale.w(4)
-    color: selected ? Theme.listRowSelectedFill : Theme.fillLight
+    color: selected ? Theme.selectedRowLight : Theme.surfaceLight
     border.width: 1
-    border.color: selected ? Theme.accentBlue : Theme.borderLight
+    border.color: selected ? Theme.accentBright : Theme.borderLight
 
     MouseArea {
         anchors.fill: parent
@@ -60,7 +60,7 @@ Rectangle {
         implicitWidth: printLabel.implicitWidth + ScreenScale.w(20)
         implicitHeight: ScreenScale.w(26)
         radius: ScreenScale.w(4)
-        color: Theme.brandBlue
+        color: Theme.accent
         AppText {
             id: printLabel
             anchors.centerIn: parent

@@ -15,7 +15,7 @@ DebugTestPage {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.pageBackground
+        color: Theme.surfacePage
     }
     OperationWidget {
         id: operations

@@ -56,7 +56,7 @@ Item {
             width: parent.width
             height: ScreenScale.w(48)
             radius: ScreenScale.w(4)
-            border.color: Theme.brandBlue
+            border.color: Theme.accent
             Text {
                 objectName: "payOrderCrashAmount"
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
@@ -75,7 +75,7 @@ Item {
             wrapMode: Text.Wrap
             text: crash.cashLine
             font.pixelSize: ScreenScale.w(14)
-            color: Theme.warningOrange
+            color: Theme.warning
         }
         Row {
             spacing: ScreenScale.w(8)
@@ -127,7 +127,7 @@ Item {
                     width: (column.width - ScreenScale.w(4)) / 4
                     height: dialog._key * 2
                     radius: ScreenScale.w(4)
-                    color: Theme.brandBlue
+                    color: Theme.accent
                     Text {
                         anchors.centerIn: parent
                         text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"

@@ -66,7 +66,7 @@ Item {
         }
         Row {
             spacing: ScreenScale.w(2)
-            Text { text: "*"; color: Theme.amountRed; font.pixelSize: ScreenScale.w(14) }
+            Text { text: "*"; color: Theme.negativeWarm; font.pixelSize: ScreenScale.w(14) }
             Text { text: body.reasonLabel; color: Theme.textDark; font.pixelSize: ScreenScale.w(14) }
         }
         Flow {

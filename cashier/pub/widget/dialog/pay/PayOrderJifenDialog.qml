@@ -96,7 +96,7 @@ Item {
             wrapMode: Text.Wrap
             text: points.currentUseLine
             font.pixelSize: ScreenScale.w(14)
-            color: Theme.warningOrange
+            color: Theme.warning
         }
         CustomNumericConfirmKeyboard {
             anchors.horizontalCenter: parent.horizontalCenter

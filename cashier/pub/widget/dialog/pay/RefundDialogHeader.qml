@@ -7,7 +7,7 @@ Rectangle {
     id: bar
     signal closed()
     height: ScreenScale.w(48)
-    color: Theme.fillLight
+    color: Theme.surfaceLight
     radius: ScreenScale.w(8)
 
     Text {

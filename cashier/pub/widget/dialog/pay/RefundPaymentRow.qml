@@ -9,7 +9,7 @@ Rectangle {
     property string amountText: ""
     height: ScreenScale.w(44)
     radius: ScreenScale.w(4)
-    color: Theme.fillLight
+    color: Theme.surfaceLight
 
     Text {
         objectName: "refundPaymentName"
@@ -24,6 +24,6 @@ Rectangle {
         text: row.amountText
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
-        color: Theme.errorRed
+        color: Theme.negativeSoft
     }
 }

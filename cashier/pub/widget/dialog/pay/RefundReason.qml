@@ -34,9 +34,9 @@ Column {
         onTextEdited: if (root.reasonState) root.reasonState.typeReason(text)
         background: Rectangle {
             radius: ScreenScale.w(4)
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             border.width: 1
-            border.color: custom.activeFocus ? Theme.brandBlue : Theme.borderLight
+            border.color: custom.activeFocus ? Theme.accent : Theme.borderLight
         }
     }
 }

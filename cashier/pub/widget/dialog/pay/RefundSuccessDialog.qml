@@ -42,7 +42,7 @@ Item {
             text: qsTrId("scan_pay_refund_success")
             font.pixelSize: ScreenScale.w(14)
             font.bold: true
-            color: Theme.refundGreen
+            color: Theme.positiveGrass
         }
     }
     DialogButton {

@@ -14,9 +14,9 @@ Rectangle {
     implicitWidth: Math.max(ScreenScale.w(72), label.implicitWidth + ScreenScale.w(40))
     implicitHeight: ScreenScale.w(32)
     radius: ScreenScale.w(4)
-    color: selected ? Theme.remarkSelectedFill : Theme.white
+    color: selected ? Theme.selectedFillPaler : Theme.white
     border.width: 1
-    border.color: selected ? Theme.brandBlue : Theme.borderLight
+    border.color: selected ? Theme.accent : Theme.borderLight
 
     AppText {
         id: label
@@ -26,7 +26,7 @@ Rectangle {
         face: AppText.Design
         size: AppText.Caption
         font.bold: chip.selected
-        color: chip.selected ? Theme.brandBlue : Theme.textHint
+        color: chip.selected ? Theme.accent : Theme.textHint
     }
     // The check corner: a blue triangle in the top-right corner with a tick.
     Shape {
@@ -35,7 +35,7 @@ Rectangle {
         width: ScreenScale.w(16)
         height: ScreenScale.w(16)
         ShapePath {
-            fillColor: Theme.brandBlue
+            fillColor: Theme.accent
             strokeColor: Theme.transparent
             startX: 0; startY: 0
             PathLine { x: ScreenScale.w(16); y: 0 }

@@ -58,7 +58,7 @@ Item {
                 text: CurrencySymbol.symbol + scan.amountText
                 font.pixelSize: ScreenScale.w(26)
                 font.bold: true
-                color: Theme.priceOrange
+                color: Theme.warningHot
             }
             Text {
                 objectName: "scanPayEdit"
@@ -66,7 +66,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u270E"
                 font.pixelSize: ScreenScale.w(20)
-                color: Theme.brandBlue
+                color: Theme.accent
                 MouseArea { anchors.fill: parent; anchors.margins: -ScreenScale.w(8); onClicked: scan.editAmount() }
             }
         }

@@ -24,7 +24,7 @@ Item {
         width: ScreenScale.w(72)
         height: width
         radius: ScreenScale.w(12)
-        color: Theme.brandBlue
+        color: Theme.accent
         Item {
             id: dots
             anchors.fill: parent

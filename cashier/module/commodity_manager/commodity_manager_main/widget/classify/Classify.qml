@@ -28,7 +28,7 @@ Rectangle {
             objectName: "classifyRow_" + index
             width: ListView.view.width
             height: 65 * column.u
-            color: modelData.selected ? Theme.listRowSelectedFill : Theme.white
+            color: modelData.selected ? Theme.selectedRowLight : Theme.white
 
             MouseArea {
                 anchors.fill: parent
@@ -38,14 +38,14 @@ Rectangle {
                 visible: row.modelData.selected
                 width: 4 * column.u
                 height: parent.height
-                color: Theme.brandBlue
+                color: Theme.accent
             }
             AppText {
                 objectName: "classifyName"
                 anchors { left: parent.left; leftMargin: 16 * column.u; right: more.left; rightMargin: 4 * column.u
                           verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
-                color: row.modelData.selected ? Theme.brandBlue : Theme.textPrimary
+                color: row.modelData.selected ? Theme.accent : Theme.textPrimary
                 font.pixelSize: 15 * column.u
                 font.bold: row.modelData.selected
                 elide: Text.ElideRight

@@ -28,7 +28,7 @@ Rectangle {
             width: 59 * tileView.u
             height: width
             radius: 6 * tileView.u
-            color: Theme.fillLight
+            color: Theme.surfaceLight
             clip: true
             ImageClipper {
                 anchors.fill: parent
@@ -76,7 +76,7 @@ Rectangle {
             objectName: "goodsPrice"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             text: tileView.tile.priceLine
-            color: Theme.priceRed
+            color: Theme.negativeCoral
             font.pixelSize: 15 * tileView.u
             font.bold: true
             elide: Text.ElideRight
@@ -94,21 +94,21 @@ Rectangle {
             objectName: "goodsStatus"
             width: buttons.buttonWidth
             text: tileView.tile.stateLabel
-            fill: tileView.tile.onSale ? Theme.textDark : Theme.statusGreen
+            fill: tileView.tile.onSale ? Theme.textDark : Theme.positiveDeep
             onClicked: tileView.statusClicked()
         }
         TileButton {
             objectName: "goodsEdit"
             width: buttons.buttonWidth
             text: qsTrId("edit")
-            fill: Theme.brandBlue
+            fill: Theme.accent
             onClicked: tileView.editClicked()
         }
         TileButton {
             objectName: "goodsDelete"
             width: buttons.buttonWidth
             text: qsTrId("delete")
-            fill: Theme.dangerRed
+            fill: Theme.negative
             onClicked: tileView.deleteClicked()
         }
     }

@@ -10,12 +10,12 @@ Rectangle {
     width: on ? label.implicitWidth + 8 * ScreenScale.factor : 0
     height: on ? label.implicitHeight + 2 * ScreenScale.factor : 0
     radius: 2 * ScreenScale.factor
-    color: Theme.brandBlueTint
+    color: Theme.accentTint
     AppText {
         id: label
         anchors.centerIn: parent
         text: badge.text
-        color: Theme.brandBlue
+        color: Theme.accent
         font.pixelSize: 11 * ScreenScale.factor
     }
 }

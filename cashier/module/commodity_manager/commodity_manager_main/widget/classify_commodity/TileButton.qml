@@ -5,7 +5,7 @@ import Cashier.Kit
 Rectangle {
     id: button
     property string text: ""
-    property color fill: Theme.brandBlue
+    property color fill: Theme.accent
     signal clicked()
     height: parent ? parent.height : 0
     radius: 4 * ScreenScale.factor
