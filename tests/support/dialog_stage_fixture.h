@@ -7,8 +7,8 @@
 // what its dialogs need.
 
 #include "pub/widget/navigation/app_navigator.h"
-#include "global/app_service_hooks.h"
 #include "feature_stage.h"
+#include "on_the_program.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/local/sp_manager.h"
@@ -162,10 +162,7 @@ protected:
 };
 
 // The whole program's wiring.
-class DialogStageTest : public StageTest {
-protected:
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using DialogStageTest = OnTheProgram<StageTest>;
 
 // One feature's own wiring and what it uses (feature_stage.h); a fixture names its feature:
 // `MyDialogsTest() : FeatureStageTest("order_detail") {}`.

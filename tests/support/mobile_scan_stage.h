@@ -63,7 +63,4 @@ protected:
 };
 
 // The whole program's wiring.
-class MobileScanStageTest : public MobileScanPage {
-protected:
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using MobileScanStageTest = OnTheProgram<MobileScanPage>;

@@ -72,7 +72,4 @@ protected:
 };
 
 // The whole program's wiring.
-class VouchesVerifyStageTest : public VouchesVerifyPage {
-protected:
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using VouchesVerifyStageTest = OnTheProgram<VouchesVerifyPage>;

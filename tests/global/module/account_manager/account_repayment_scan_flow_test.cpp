@@ -9,9 +9,7 @@ namespace account_repayment {
 
 // The scan dialog pauses the blind scan of the scanner feature, beside the credit back office:
 // the whole program is installed.
-struct AccountRepaymentScanFlowTest : AccountRepaymentTest {
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using AccountRepaymentScanFlowTest = OnTheProgram<AccountRepaymentTest>;
 
 TEST_F(AccountRepaymentScanFlowTest, scanPaySendsTheHalfWidthCodeAndAClosedScanSendsNothing)
 {

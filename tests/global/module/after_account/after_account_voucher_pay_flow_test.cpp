@@ -3,7 +3,7 @@
 // voucher entry, and the checkout hands the method and the code to the voucher check.
 #include "module/after_account/checkout_pay_fixture.h"
 
-#include "global/app_service_hooks.h"
+#include "on_the_program.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,7 @@ namespace after_account_voucher_pay_flow_test {
 using namespace checkout_pay_fixture;
 
 // The checkout's payments as the whole program wires them.
-struct VoucherPayFlowTest : PayTest {
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using VoucherPayFlowTest = OnTheProgram<PayTest>;
 
 // A voucher method asks the group-purchase right, then the voucher code, and hands the method and
 // the code to the voucher check, which asks the server to prepare the voucher for the order.

@@ -10,9 +10,8 @@ using namespace shift_stage;
 
 namespace {
 
-struct OpenShiftRoadFlowTest : ShiftStageTest {
-    // The road and the login ask through the program's wiring, so the whole program is installed.
-    void installWiring() override { AppServiceHooks::install(); }
+// The road and the login ask through the program's wiring, so the whole program is installed.
+struct OpenShiftRoadFlowTest : OnTheProgram<ShiftStageTest> {
     void SetUp() override
     {
         ShiftStageTest::SetUp();

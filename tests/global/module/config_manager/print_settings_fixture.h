@@ -6,12 +6,5 @@
 
 #include "module/config_manager/print_settings_fixture.h"
 
-#include "global/app_service_hooks.h"
-
-template <class Fixture> class PrintSettingsOnTheProgram : public Fixture {
-protected:
-    void installWiring() override { AppServiceHooks::install(); }
-};
-
-using PrintSettingsFlowTest = PrintSettingsOnTheProgram<PrintSettingsStageTest>;
-using PrinterListServerFlowTest = PrintSettingsOnTheProgram<PrinterListServerStageTest>;
+using PrintSettingsFlowTest = OnTheProgram<PrintSettingsStageTest>;
+using PrinterListServerFlowTest = OnTheProgram<PrinterListServerStageTest>;

@@ -4,7 +4,6 @@
 // records), which binds nothing when it is closed.
 #include "module/order_detail/order_pay_dialog_fixture.h"
 
-#include "global/app_service_hooks.h"
 #include "log_capture.h"
 
 namespace order_pay_road_guards_flow {
@@ -13,10 +12,7 @@ using namespace order_pay_dialog_test;
 
 // The pay dialog's fixture on the program's whole wiring, where the deposits fill the dialog's
 // deposit seam.
-class OrderPayRoadGuardsFlowTest : public OrderPayDialogTest {
-protected:
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using OrderPayRoadGuardsFlowTest = OnTheProgram<OrderPayDialogTest>;
 
 TEST_F(OrderPayRoadGuardsFlowTest, PayRoadGuards)
 {

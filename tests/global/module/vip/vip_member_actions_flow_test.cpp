@@ -9,9 +9,7 @@ namespace vip_member_actions_flow {
 
 // The open-shift dialog belongs to the shift feature, beside the VIP page: the whole program is
 // installed, as the page meets it.
-struct VipMemberActionsFlowTest : VipMemberListTest {
-    void installWiring() override { AppServiceHooks::install(); }
-};
+using VipMemberActionsFlowTest = OnTheProgram<VipMemberListTest>;
 
 TEST_F(VipMemberActionsFlowTest, theActionsOpenTheirDialogsOnlyWithTheRightAndAnOpenShift)
 {
