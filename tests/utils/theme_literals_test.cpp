@@ -9,29 +9,52 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // The views take their colours and font families from the kit's theme (cashier/pub/res/theme.h):
 // a QML file of cashier/ that writes a colour or a font family of its own, or names a theme entry
 // the theme lacks, is named here with its file and line. No file of cashier/ is exempt: the theme
 // itself is C++. QML under tests/ is outside the program and not read.
 namespace {
 
-// The names a view may read as Theme.<name>: the X(name, ...) rows of the theme's tables and its
-// families and functions.
-QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
+// One colour row of the theme's tables: its name and its value as written (an ARGB number, or the
+// four fractions of a fractional colour).
+struct ThemeRow {
+    QString name;
+    QString value;
+};
+
+// The X(name, ...) rows of the theme's tables, in their order; none when the header cannot be read.
+// `error` says why there are none (a header without a table gives an empty list).
+std::optional<QList<ThemeRow>> themeRowsOf(const QString &themeHeader, QString *error)
 {
     QFile file(themeHeader);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = themeHeader + QStringLiteral(": cannot be read");
-        return {};
+        return std::nullopt;
     }
+    const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),\s*([^)]*)\))"), QRegularExpression::MultilineOption);
+    QList<ThemeRow> rows;
+    for (QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        rows.append({m.captured(1), m.captured(2).simplified()});
+    }
+    if (rows.isEmpty())
+        *error = themeHeader + QStringLiteral(": no theme table found");
+    return rows;
+}
+
+// The names a view may read as Theme.<name>: the X(name, ...) rows of the theme's tables and its
+// families and functions.
+QSet<QString> themeNamesOf(const QString &themeHeader, QString *error)
+{
+    const std::optional<QList<ThemeRow>> rows = themeRowsOf(themeHeader, error);
+    if (!rows)
+        return {};
     QSet<QString> names{QStringLiteral("fontFamily"), QStringLiteral("monoFontFamily"), QStringLiteral("designFontFamilies"), QStringLiteral("withAlpha"),
                          QStringLiteral("smallestTextSize")};
-    const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),)"), QRegularExpression::MultilineOption);
-    QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll()));
-    if (!it.hasNext())
-        *error = themeHeader + QStringLiteral(": no theme table found");
-    while (it.hasNext())
-        names.insert(it.next().captured(1));
+    for (const ThemeRow &row : *rows)
+        names.insert(row.name);
     return names;
 }
 
@@ -51,24 +74,21 @@ const QStringList &themeRoleFamilies()
 // one value drift apart).
 QStringList themeRowsThatAreNoRole(const QString &themeHeader)
 {
-    QFile file(themeHeader);
-    if (!file.open(QIODevice::ReadOnly))
-        return {themeHeader + QStringLiteral(": cannot be read")};
-    const QRegularExpression row(QStringLiteral(R"(^\s*X\((\w+),\s*([^)]*)\))"), QRegularExpression::MultilineOption);
+    QString error;
+    const std::optional<QList<ThemeRow>> rows = themeRowsOf(themeHeader, &error);
+    if (!rows)
+        return {error};
     const QRegularExpression family(QStringLiteral("^(%1)(?![a-z])").arg(themeRoleFamilies().join(u'|')));
     QHash<QString, QString> roleOfValue;
     QStringList out;
-    for (QRegularExpressionMatchIterator it = row.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QString name = m.captured(1);
-        const QString value = m.captured(2).simplified();
-        if (!family.match(name).hasMatch())
-            out << name + QStringLiteral(": no role family");
-        const auto same = roleOfValue.constFind(value);
+    for (const ThemeRow &row : *rows) {
+        if (!family.match(row.name).hasMatch())
+            out << row.name + QStringLiteral(": no role family");
+        const auto same = roleOfValue.constFind(row.value);
         if (same != roleOfValue.constEnd())
-            out << name + QStringLiteral(": the value of ") + *same;
+            out << row.name + QStringLiteral(": the value of ") + *same;
         else
-            roleOfValue.insert(value, name);
+            roleOfValue.insert(row.value, row.name);
     }
     return out;
 }
