@@ -4,11 +4,12 @@
 # is not the kit's, though pub/widget is).
 #
 # A feature may use (include, link, import in QML) only the features it lists under USES, and a
-# feature can list only features declared above it: the graph has no cycle by construction. A call
-# against the graph goes through an interface or an event the lower feature owns.
+# feature can list only features declared above it: the graph has no cycle by construction. It lists
+# no feature that none of its sources includes or imports: a feature's test stage stands up what it
+# lists. A call against the graph goes through an interface or an event the lower feature owns.
 # The structure check (tests/utils/include_layers_test.cpp) reads this file and fails on an include
-# of an undeclared feature; docs/feature-graph.md is written from it (regenerated and compared by
-# the same check).
+# of an undeclared feature and on a listed feature nothing uses; docs/feature-graph.md is written
+# from it (regenerated and compared by the same check).
 #
 # cashier_feature(<name> URI <QML module URI> FOLDERS <folder of cashier/>... [USES <feature>...]
 #                 [QT_LIBS <Qt module>...] SUMMARY <one line for the graph>)
@@ -63,7 +64,7 @@ cashier_feature(selling_core URI Cashier.SellingCore
 
 cashier_feature(voice_play URI Cashier.VoicePlay
   FOLDERS module/voice_play
-  USES intl kit selling_core
+  USES kit selling_core
   QT_LIBS Multimedia
   SUMMARY "the voice announcements: clips, players, queue, and the voice settings page")
 
@@ -114,7 +115,7 @@ cashier_feature(on_account URI Cashier.OnAccount
 
 cashier_feature(ems_pay URI Cashier.EmsPay
   FOLDERS module/ems_pay
-  USES intl kit
+  USES kit
   SUMMARY "the card terminal's payment")
 
 cashier_feature(splash URI Cashier.Splash
@@ -124,7 +125,7 @@ cashier_feature(splash URI Cashier.Splash
 
 cashier_feature(options URI Cashier.Options
   FOLDERS module/options
-  USES intl kit selling_core peripheral
+  USES intl kit selling_core peripheral cart_dialogs
   SUMMARY "the option dialogs of a cart line: specifications, practices, weighing, set meals, remarks")
 
 cashier_feature(temp_goods URI Cashier.TempGoods
@@ -159,7 +160,7 @@ cashier_feature(checkout_dialogs URI Cashier.CheckoutDialogs
 
 cashier_feature(member URI Cashier.Member
   FOLDERS module/member
-  USES intl kit selling_core scanner
+  USES intl kit selling_core cart_dialogs scanner
   SUMMARY "members: look-up, details, benefits, member prices and the member's payment")
 
 cashier_feature(checkout_rows URI Cashier.CheckoutRows
@@ -196,8 +197,7 @@ set(CASHIER_ROAD_FILLERS earnest_money shell)
 # The selling roads: dine-in with its checkout, the pay-first counter and fast food.
 cashier_feature(after_payment_home URI Cashier.DineIn
   FOLDERS module/after_payment_home
-  USES intl kit selling_core peripheral options cashier scanner product_search operation_panel_widget checkout_dialogs
-       member app_bar
+  USES intl kit selling_core cashier scanner product_search operation_panel_widget checkout_dialogs member app_bar
   SUMMARY "dine-in: the table screen, opening a table, the ordering page and its cart")
 
 # The split bill lives inside the dine-in checkout (its views are parts of the checkout page and it
@@ -205,19 +205,19 @@ cashier_feature(after_payment_home URI Cashier.DineIn
 # the other checkouts reuse are the checkout rows' views; the checkout puts its own rules on them.
 cashier_feature(after_account URI Cashier.DineInCheckout
   FOLDERS module/after_account module/aa_pay module/after_payment_home/account
-  USES intl kit selling_core voice_play cart_dialogs on_account ems_pay peripheral options scanner operation_panel_widget
+  USES intl kit selling_core voice_play cart_dialogs on_account ems_pay options scanner operation_panel_widget
        checkout_dialogs checkout_rows member app_bar after_payment_home
   SUMMARY "the dine-in checkout with its split bill and its operation panel")
 
 cashier_feature(advance_payment_home URI Cashier.PayFirst
   FOLDERS module/advance_payment_home
-  USES intl kit selling_core voice_play take_order on_account ems_pay options temp_goods cashier scanner product_search
+  USES intl kit selling_core voice_play take_order on_account ems_pay options cashier scanner product_search
        operation_panel_widget checkout_dialogs checkout_rows member app_bar
   SUMMARY "the pay-first counter: the counter page, its cart, the bill and its payment")
 
 cashier_feature(quick_meal URI Cashier.FastFood
   FOLDERS module/quick_meal
-  USES intl kit selling_core voice_play take_order on_account peripheral options temp_goods cashier scanner
+  USES intl kit selling_core voice_play take_order on_account options temp_goods cashier scanner
        product_search operation_panel_widget checkout_dialogs checkout_rows member app_bar
   SUMMARY "fast food: the goods page, the cart, the checkout and its payment engine")
 
@@ -231,7 +231,7 @@ cashier_feature(order_detail URI Cashier.OrderDetail
 # four checkouts own.
 cashier_feature(earnest_money URI Cashier.EarnestMoney
   FOLDERS module/earnest_money
-  USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account advance_payment_home quick_meal order_detail
+  USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account quick_meal order_detail
   SUMMARY "deposits: receiving, records, refund and transfer, and their use at the checkouts")
 
 # Delivery-platform (takeaway) orders: the list with its pushes, the order actions and the detail.
@@ -279,7 +279,7 @@ cashier_feature(call_food_pick_up URI Cashier.CallFoodPickUp
 # route name and its panes load their views by name, so those features need no place below it.
 cashier_feature(more URI Cashier.More
   FOLDERS module/more
-  USES intl kit selling_core peripheral cashier scanner product_search member app_bar login user_info
+  USES intl kit selling_core peripheral cashier scanner product_search member app_bar login
   SUMMARY "the More page and the settings pages")
 # Shifts: the shift page, opening a shift, the handover's figures and the shift history.
 cashier_feature(change_shift URI Cashier.ChangeShift
@@ -304,14 +304,14 @@ cashier_feature(sell_celar URI Cashier.SellClear FOLDERS module/sell_celar USES 
 
 # The toolbox (reached from the login page) and the developer's debug page with its test pages;
 # the debug pages are built only with CASHIER_DEBUG_PAGES.
-cashier_feature(debug URI Cashier.Debug FOLDERS module/debug USES intl kit selling_core printer_print peripheral ems_pay voice_play takeaway SUMMARY "the toolbox and the debug and test pages")
+cashier_feature(debug URI Cashier.Debug FOLDERS module/debug USES intl kit printer_print peripheral ems_pay voice_play takeaway SUMMARY "the toolbox and the debug and test pages")
 
 # The program's shell: start-up and the composition root, the web views, the customer screen and
 # the root view.
 cashier_feature(shell URI Cashier
   FOLDERS global web sub_screen qml
-  USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery connection_monitor
-       message_center peripheral vouches_verify cart_dialogs on_account ems_pay splash options temp_goods cashier
+  USES intl kit selling_core voice_play printer_print ticket_template take_order payment_recovery
+       message_center peripheral vouches_verify cart_dialogs on_account splash options temp_goods cashier
        scanner product_search operation_panel_widget checkout_dialogs checkout_rows member voucher_dialogs
        app_bar after_payment_home after_account advance_payment_home quick_meal order_detail earnest_money takeaway login commodity_manager
        config_manager user_info access call_food_pick_up more change_shift management account_manager vip sell_celar debug

@@ -146,6 +146,24 @@ struct Features {
                 }
         return best;
     }
+
+    // The features a test of `feature` finds on its stage: the feature and what it uses, and what
+    // those use (tests/support/feature_stage.h stands them all up).
+    QSet<QString> underneath(const Feature &feature) const
+    {
+        QSet<QString> found;
+        QStringList pending{feature.name};
+        while (!pending.isEmpty()) {
+            const QString name = pending.takeLast();
+            if (found.contains(name))
+                continue;
+            found.insert(name);
+            for (const Feature &f : list)
+                if (f.name == name)
+                    pending += f.uses;
+        }
+        return found;
+    }
 };
 
 // The words of a CMake argument list, quoted arguments kept whole (without their quotes).
@@ -226,7 +244,8 @@ std::optional<Features> readFeatures(const QString &cmakeFile, QString *error)
 }
 
 // Every include of a header of another feature than the including file's own which that feature
-// does not declare it uses, as "<file>:<line>: …". Files outside every feature are not checked here
+// does not declare it uses, as "<file>:<line>: …"; a test may also include what the features its
+// feature uses use, as its stage stands them up. Files outside every feature are not checked here
 // (the layer check covers them).
 QStringList undeclaredFeatureIncludes(const QString &root, const Features &features)
 {
@@ -234,7 +253,11 @@ QStringList undeclaredFeatureIncludes(const QString &root, const Features &featu
     forEachProgramInclude(root, [&](const QString &file, int line, const QString &folder, const QString &target) {
         const Feature *own = features.of(folder);
         const Feature *theirs = features.of(QFileInfo(target).path());
-        if (own && theirs && theirs != own && !own->uses.contains(theirs->name))
+        if (!own || !theirs || theirs == own)
+            return;
+        const bool allowed = file.startsWith(QLatin1String("tests/")) ? features.underneath(*own).contains(theirs->name)
+                                                                     : own->uses.contains(theirs->name);
+        if (!allowed)
             found << file + u':' + QString::number(line) + QStringLiteral(": includes ") + target + QStringLiteral(" (feature ")
                       + theirs->name + QStringLiteral(", not used by ") + own->name + u')';
     });
@@ -242,13 +265,14 @@ QStringList undeclaredFeatureIncludes(const QString &root, const Features &featu
     return found;
 }
 
-// Every `import <URI>` of a QML file of cashier/ that names the module of another feature than the
-// file's own which that feature does not declare it uses, as "<file>:<line>: …".
-QStringList undeclaredQmlImports(const QString &root, const Features &features)
+// Calls `visit(file, line, own, theirs)` for every `import <URI>` of a QML file of <root>/cashier in a
+// feature's folder that names the module of a feature: `file` is "cashier/<path>", `own` the file's
+// feature and `theirs` the imported one (which may be `own`).
+void forEachFeatureQmlImport(const QString &root, const Features &features,
+                             const std::function<void(const QString &file, int line, const Feature &own, const Feature &theirs)> &visit)
 {
     const QDir base(root + QStringLiteral("/cashier"));
     const QRegularExpression import(QStringLiteral(R"(^\s*import\s+([A-Za-z_][\w.]*))"));
-    QStringList found;
     QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -264,12 +288,50 @@ QStringList undeclaredQmlImports(const QString &root, const Features &features)
                 continue;
             const auto theirs = std::find_if(features.list.cbegin(), features.list.cend(),
                                              [&](const Feature &f) { return f.uri == m.captured(1); });
-            if (theirs != features.list.cend() && theirs->name != own->name && !own->uses.contains(theirs->name))
-                found << QStringLiteral("cashier/") + relative + u':' + QString::number(i + 1) + QStringLiteral(": imports ")
-                          + theirs->uri + QStringLiteral(" (feature ") + theirs->name + QStringLiteral(", not used by ")
-                          + own->name + u')';
+            if (theirs != features.list.cend())
+                visit(QStringLiteral("cashier/") + relative, i + 1, *own, *theirs);
         }
     }
+}
+
+// Every `import <URI>` of a QML file of cashier/ that names the module of another feature than the
+// file's own which that feature does not declare it uses, as "<file>:<line>: …".
+QStringList undeclaredQmlImports(const QString &root, const Features &features)
+{
+    QStringList found;
+    forEachFeatureQmlImport(root, features, [&](const QString &file, int line, const Feature &own, const Feature &theirs) {
+        if (theirs.name != own.name && !own.uses.contains(theirs.name))
+            found << file + u':' + QString::number(line) + QStringLiteral(": imports ") + theirs.uri + QStringLiteral(" (feature ")
+                      + theirs.name + QStringLiteral(", not used by ") + own.name + u')';
+    });
+    found.sort();
+    return found;
+}
+
+// Every use a feature declares under USES that none of its own program files needs:
+// no include of the program (cashier/) from one of its folders names a header of the used feature,
+// and no QML file of it imports the used feature's module. As "cmake/CashierFeatures.cmake: …". A
+// feature's test stage stands up what its feature uses, so such an edge stands up features the one
+// under test does not need. The feature's tests do not count: they may use only what it declares.
+QStringList unusedFeatureEdges(const QString &root, const Features &features)
+{
+    QHash<QString, QSet<QString>> needed; // feature -> the features its program files use
+    forEachProgramInclude(root, [&](const QString &file, int, const QString &folder, const QString &target) {
+        const Feature *own = features.of(folder);
+        const Feature *theirs = features.of(QFileInfo(target).path());
+        if (file.startsWith(QLatin1String("cashier/")) && own && theirs && theirs != own)
+            needed[own->name].insert(theirs->name);
+    });
+    forEachFeatureQmlImport(root, features, [&](const QString &, int, const Feature &own, const Feature &theirs) {
+        if (theirs.name != own.name)
+            needed[own.name].insert(theirs.name);
+    });
+    QStringList found;
+    for (const Feature &feature : features.list)
+        for (const QString &used : feature.uses)
+            if (!needed.value(feature.name).contains(used))
+                found << QStringLiteral("cmake/CashierFeatures.cmake: ") + feature.name + QStringLiteral(" uses ") + used
+                          + QStringLiteral(", which no include or QML import of ") + feature.name + QStringLiteral(" needs");
     found.sort();
     return found;
 }
@@ -345,28 +407,10 @@ QStringList roadJoins(const QString &root, const Features &features, const Roads
         if (own && theirs && !roads.allows(own->name, theirs->name))
             found << file + u':' + QString::number(line) + QStringLiteral(": includes ") + target + why(own->name, theirs->name);
     });
-    const QDir base(root + QStringLiteral("/cashier"));
-    const QRegularExpression import(QStringLiteral(R"(^\s*import\s+([A-Za-z_][\w.]*))"));
-    QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = base.relativeFilePath(path);
-        const Feature *own = features.of(QFileInfo(relative).path());
-        QFile file(path);
-        if (!own || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        for (int i = 0; i < lines.size(); ++i) {
-            const QRegularExpressionMatch m = import.match(lines.at(i));
-            if (!m.hasMatch())
-                continue;
-            const auto theirs = std::find_if(features.list.cbegin(), features.list.cend(),
-                                             [&](const Feature &f) { return f.uri == m.captured(1); });
-            if (theirs != features.list.cend() && !roads.allows(own->name, theirs->name))
-                found << QStringLiteral("cashier/") + relative + u':' + QString::number(i + 1) + QStringLiteral(": imports ")
-                          + theirs->uri + why(own->name, theirs->name);
-        }
-    }
+    forEachFeatureQmlImport(root, features, [&](const QString &file, int line, const Feature &own, const Feature &theirs) {
+        if (!roads.allows(own.name, theirs.name))
+            found << file + u':' + QString::number(line) + QStringLiteral(": imports ") + theirs.uri + why(own.name, theirs.name);
+    });
     for (const Feature &feature : features.list)
         for (const QString &used : feature.uses)
             if (!roads.allows(feature.name, used))
@@ -473,6 +517,78 @@ TEST(IncludeFeatures, NoSourceIncludesAFeatureItDoesNotDeclare)
     const QStringList imports = undeclaredQmlImports(root, *features);
     EXPECT_TRUE(imports.isEmpty()) << "QML imports of features not declared as used:\n" << imports.join(u'\n').toStdString();
     EXPECT_TRUE(GoldenFile::compare(QStringLiteral("../../docs/feature-graph.md"), featureGraphText(*features)));
+}
+
+// A feature declares only the features its program files include or import: a feature's test
+// stands up what its feature declares, so a declared edge that nothing uses stands up more.
+TEST(IncludeFeatures, NoFeatureDeclaresAFeatureItDoesNotUse)
+{
+    const QString root = projectRoot();
+    QString error;
+    const std::optional<Features> features = readFeatures(root + QStringLiteral("/cmake/CashierFeatures.cmake"), &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    const QStringList found = unusedFeatureEdges(root, *features);
+    EXPECT_TRUE(found.isEmpty()) << "declared uses that no include or QML import needs:\n" << found.join(u'\n').toStdString();
+}
+
+// The check itself, on a small tree of its own: an edge used by an include, by a QML import, or
+// by both is kept; a planted edge used by neither is named with its feature, and so is one used
+// only by the feature's tests.
+TEST(IncludeFeatures, ThePlantedUnusedEdgesAreNamedWithTheirFeature)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const QString declaration = root + QStringLiteral("/cmake/CashierFeatures.cmake");
+    write(declaration,
+          "cashier_feature(kit URI App.Kit FOLDERS widgets)\n"
+          "cashier_feature(texts URI App.Texts FOLDERS texts)\n"
+          "cashier_feature(scale URI App.Scale FOLDERS devices/scale USES kit)\n"
+          "cashier_feature(members URI App.Members FOLDERS screens/members USES kit texts scale)\n"
+          "cashier_feature(orders URI App.Orders FOLDERS screens/orders USES kit texts members scale)\n");
+    write(root + QStringLiteral("/cashier/widgets/button.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/texts/text.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/devices/scale/scale.h"), "#pragma once\n#include \"widgets/button.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/members/card.h"),
+          "#pragma once\n#include \"widgets/button.h\"\n#include \"screens/members/list.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/members/list.h"), "#pragma once\n");
+    write(root + QStringLiteral("/cashier/screens/members/Card.qml"), "import QtQuick\nimport App.Texts\nItem {}\n");
+    write(root + QStringLiteral("/cashier/screens/orders/cart.cpp"), "#include \"screens/members/card.h\"\n");
+    write(root + QStringLiteral("/cashier/screens/orders/Cart.qml"), "import QtQuick\nimport App.Kit\nimport App.Orders\nItem {}\n");
+    // The orders' test includes the scale and the texts, which the orders' program files do not.
+    write(root + QStringLiteral("/tests/screens/orders/cart_test.cpp"),
+          "#include \"devices/scale/scale.h\"\n#include \"texts/text.h\"\n");
+
+    QString error;
+    const std::optional<Features> features = readFeatures(declaration, &error);
+    ASSERT_TRUE(features) << error.toStdString();
+    EXPECT_EQ(unusedFeatureEdges(root, *features),
+              (QStringList{
+                  QStringLiteral("cmake/CashierFeatures.cmake: members uses scale, which no include or QML import of members needs"),
+                  QStringLiteral("cmake/CashierFeatures.cmake: orders uses scale, which no include or QML import of orders needs"),
+                  QStringLiteral("cmake/CashierFeatures.cmake: orders uses texts, which no include or QML import of orders needs")}));
+
+    // Without those edges the orders' test still includes the scale and the texts, which its stage
+    // stands up under the members; a program file is held to its own feature's uses, and a test
+    // including a feature off its stage is named.
+    write(declaration,
+          "cashier_feature(kit URI App.Kit FOLDERS widgets)\n"
+          "cashier_feature(texts URI App.Texts FOLDERS texts)\n"
+          "cashier_feature(scale URI App.Scale FOLDERS devices/scale USES kit)\n"
+          "cashier_feature(members URI App.Members FOLDERS screens/members USES kit texts scale)\n"
+          "cashier_feature(orders URI App.Orders FOLDERS screens/orders USES kit members)\n");
+    write(root + QStringLiteral("/cashier/screens/members/card.h"),
+          "#pragma once\n#include \"widgets/button.h\"\n#include \"screens/members/list.h\"\n#include \"devices/scale/scale.h\"\n");
+    const std::optional<Features> exact = readFeatures(declaration, &error);
+    ASSERT_TRUE(exact) << error.toStdString();
+    EXPECT_EQ(unusedFeatureEdges(root, *exact), QStringList{});
+    EXPECT_EQ(undeclaredFeatureIncludes(root, *exact), QStringList{});
+    write(root + QStringLiteral("/cashier/screens/orders/cart.h"), "#pragma once\n#include \"texts/text.h\"\n");
+    write(root + QStringLiteral("/tests/screens/members/card_test.cpp"), "#include \"screens/orders/cart.h\"\n");
+    EXPECT_EQ(undeclaredFeatureIncludes(root, *exact),
+              (QStringList{
+                  QStringLiteral("cashier/screens/orders/cart.h:2: includes texts/text.h (feature texts, not used by orders)"),
+                  QStringLiteral("tests/screens/members/card_test.cpp:1: includes screens/orders/cart.h (feature orders, not used by members)")}));
 }
 
 // The selling roads stand side by side on the selling core: no road reaches into a sibling road

@@ -3,8 +3,8 @@
 #include "utils/seam_entry.h"
 
 // The cart line's dialogs as the selling screens open them that do not depend on the cart dialogs
-// themselves (the goods browsers, the operation columns, the options, the member and storage
-// screens). The cart dialogs' wiring installs the calls; a call nobody installed logs once and
+// themselves (the goods browsers, the operation columns, the dine-in cart, the temporary goods and
+// the storage screens). The cart dialogs' wiring installs the calls; a call nobody installed logs once and
 // answers none.
 
 #include "pub/entity/cart/goods_info.h"

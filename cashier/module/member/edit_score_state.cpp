@@ -3,7 +3,7 @@
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "net/repository/member_api.h"
-#include "module/config/cart_dialog_calls.h"
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 #include "utils/json_guard.h"
@@ -118,11 +118,13 @@ void EditScoreState::tapCustomReason(QQuickItem *anchor)
         return;
     }
     [](QPointer<EditScoreState> state, QPointer<QQuickItem> item) -> QCoro::Task<> {
-        CartDialogCalls::RemarkQuestion question;
-        question.textLenth = 20;
-        question.anchor = item;
-        question.alignment = Qt::AlignCenter;
-        const std::optional<QString> text = co_await CartDialogCalls::remark(std::move(question));
+        CartDialogsDialogs::RemarkInputs inputs;
+        inputs.textLenth = 20;
+        DialogPlacement placement;
+        placement.context = item;
+        placement.alignment = Qt::AlignCenter;
+        const std::optional<QString> text =
+            co_await DialogUtils::open(CartDialogsDialogs::remark, std::move(inputs), std::move(placement));
         if (state && text && !text->isEmpty())
             state->chooseReason(*text);
     }(self, QPointer<QQuickItem>(anchor));

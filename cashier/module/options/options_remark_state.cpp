@@ -4,7 +4,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/repository/shop_config_api.h"
 #include "pub/get_logic/local_remark_logic.h"
-#include "module/config/cart_dialog_calls.h"
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "utils/key_board_utils.h"
@@ -125,8 +125,10 @@ QCoro::Task<> OptionsRemarkState::addPresetTask()
     QPointer<OptionsRemarkState> self(this);
     const QString type = QString::fromLatin1(_tabIndex == 0 ? lineRemarkType : wholeRemarkType);
     // The dialog has its own hint; the limit is the presets' own.
-    const QString title = Messages::text(QStringLiteral("remark_add_title"));
-    const std::optional<QString> text = co_await CartDialogCalls::commonRemark(title, maxLength);
+    CartDialogsDialogs::CommonRemarkInputs inputs;
+    inputs.title = Messages::text(QStringLiteral("remark_add_title"));
+    inputs.textLenth = maxLength;
+    const std::optional<QString> text = co_await DialogUtils::open(CartDialogsDialogs::commonRemark, std::move(inputs));
     if (!text || text->isEmpty())
         co_return;
     const QString remark = *text;

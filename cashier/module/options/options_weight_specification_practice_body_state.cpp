@@ -13,7 +13,7 @@
 #include "pub/ext/string_ext.h"
 #include "pub/log/log_work.h"
 #include "pub/service/cache_service.h"
-#include "module/config/cart_dialog_calls.h"
+#include "module/cart_dialogs/cart_dialogs_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/keypad_keys.h"
@@ -335,7 +335,10 @@ QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_loadDetail(QString s
 QCoro::Task<> OptionsWeightSpecificationPracticeBodyState::_askUnitRules(QString unitId, QString unitName)
 {
     // The rule is saved on the server; readings keep taking it from the goods detail.
-    co_await CartDialogCalls::unitRule(std::move(unitId), std::move(unitName));
+    CartDialogsDialogs::UnitRuleInputs inputs;
+    inputs.unitId = std::move(unitId);
+    inputs.unitName = std::move(unitName);
+    co_await DialogUtils::open(CartDialogsDialogs::unitRule, std::move(inputs));
 }
 
 // ---- what the view shows --------------------------------------------------------------------------------
