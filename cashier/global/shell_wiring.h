@@ -11,10 +11,11 @@
 class ShellWiring {
 public:
     static void install();
-    // The factories of the shell's app-wide controllers (the main window's close request, the
-    // country codes' place in the controllers' order).
-    static void registerControllers();
     // Pieces of install() that tests use on their own.
     static void installSplashStart();  // what the splash page waits for and runs of the start-up
     static void installLogin();        // the program's login services
+private:
+    // The factories of the shell's app-wide controllers (the main window's close request, the
+    // country codes' place in the controllers' order).
+    static void registerControllers();
 };

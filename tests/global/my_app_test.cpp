@@ -64,7 +64,7 @@ QString topPageTitle(QmlHarness &harness)
 void addTheLoginRoad()
 {
     LoginWiring::install();
-    AdvancePaymentHomeWiring::registerControllers();
+    AdvancePaymentHomeWiring::install();
 }
 
 ::testing::AssertionResult openedAtTheLoginPage(QmlHarness &harness, FakeClock &clock)

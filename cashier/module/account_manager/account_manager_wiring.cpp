@@ -3,9 +3,7 @@
 #include "module/account_manager/account_manager_view_logic.h"
 #include "pub/widget/navigation/routers.h"
 
-void AccountManagerWiring::install() { registerControllers(); }
-
-void AccountManagerWiring::registerControllers()
+void AccountManagerWiring::install()
 {
     AccountManagerViewLogic::registerType();
     Routers::add(Routes::route("/accountManagerView", "AccountManagerView",

@@ -4,5 +4,4 @@
 class AccountManagerWiring {
 public:
     static void install();
-    static void registerControllers();
 };

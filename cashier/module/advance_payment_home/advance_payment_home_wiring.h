@@ -8,6 +8,7 @@
 class AdvancePaymentHomeWiring {
 public:
     static void install();
+private:
     // Only the controller factories (part of install()).
     static void registerControllers();
 };

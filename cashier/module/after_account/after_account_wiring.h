@@ -6,10 +6,11 @@
 class AfterAccountWiring {
 public:
     static void install();
-    // Only the controller factories (part of install()).
-    static void registerControllers();
     // The on-account entries of the checkout (tests use them on their own).
     // What the table screen and the dine-in ordering ask of the checkout: the checkout's table,
     // and the split bill and the checkout's member after an order (part of install()).
     static void installDineInJoins();
+private:
+    // Only the controller factories (part of install()).
+    static void registerControllers();
 };

@@ -9,6 +9,7 @@
 class AfterPaymentHomeWiring {
 public:
     static void install();
+private:
     // Only the controller factories (part of install()).
     static void registerControllers();
 };

@@ -4,7 +4,7 @@
 #include "module/config/selling_dialogs.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
-void AppBarWiring::registerControllers()
+void AppBarWiring::install()
 {
     AppBarDialogs::add();
     // The selling core's voucher flow syncs the data through the title bar's dialog.
@@ -12,9 +12,4 @@ void AppBarWiring::registerControllers()
         NoDialogInputs inputs;
         co_await DialogUtils::open(AppBarDialogs::synData, std::move(inputs));
     });
-}
-
-void AppBarWiring::install()
-{
-    registerControllers();
 }

@@ -6,6 +6,4 @@
 class AppBarWiring {
 public:
     static void install();
-    // Only the controller factories (part of install()).
-    static void registerControllers();
 };

@@ -6,5 +6,6 @@
 class CallFoodPickUpWiring {
 public:
     static void install();
+private:
     static void registerControllers();
 };

@@ -6,5 +6,6 @@
 class ChangeShiftWiring {
 public:
     static void install();
+private:
     static void registerControllers();
 };

@@ -6,6 +6,7 @@
 class CheckoutDialogsWiring {
 public:
     static void install();
+private:
     // The dialogs and their openers (part of install()).
     static void registerControllers();
 };

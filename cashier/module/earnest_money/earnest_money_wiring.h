@@ -5,5 +5,6 @@
 class EarnestMoneyWiring {
 public:
     static void install();
+private:
     static void registerControllers();
 };

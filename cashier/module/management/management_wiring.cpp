@@ -8,9 +8,7 @@
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/navigation/routers.h"
 
-void ManagementWiring::install() { registerControllers(); }
-
-void ManagementWiring::registerControllers()
+void ManagementWiring::install()
 {
     Routers::add(Routes::route(
         "/managementMain", "ManagementMain",

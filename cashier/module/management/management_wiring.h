@@ -5,5 +5,4 @@
 class ManagementWiring {
 public:
     static void install();
-    static void registerControllers();
 };

@@ -6,6 +6,7 @@
 class MemberWiring {
 public:
     static void install();
+private:
     // Only the controller factories (part of install()).
     static void registerControllers();
 };

@@ -5,6 +5,7 @@
 class MoreWiring {
 public:
     static void install();
+private:
     // Only the controller factories (part of install()).
     static void registerControllers();
 };

@@ -7,9 +7,7 @@
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/navigation/routers.h"
 
-void OrderDetailWiring::install() { registerControllers(); }
-
-void OrderDetailWiring::registerControllers()
+void OrderDetailWiring::install()
 {
     OrderDetailMainLogic::registerType();
     OrderDetailGoodsLogic::registerType();

@@ -1,10 +1,8 @@
 #pragma once
 
 // What the order records (module/order_detail) provide: the controllers of the records page and
-// the order detail. Called once by the composition root; tests that need every factory call
-// registerControllers().
+// the order detail. Called once by the composition root.
 class OrderDetailWiring {
 public:
     static void install();
-    static void registerControllers();
 };

@@ -8,8 +8,9 @@
 class PeripheralWiring {
 public:
     static void install();
-    // The controllers' factories alone (part of install()).
-    static void registerControllers();
     // The carts' price display and weighing anchor alone (part of install()).
     static void installCartDevices();
+private:
+    // The controllers' factories alone (part of install()).
+    static void registerControllers();
 };

@@ -9,6 +9,7 @@
 class QuickMealWiring {
 public:
     static void install();
+private:
     // The checkout page's route.
     static void registerControllers();
 };

@@ -6,5 +6,6 @@
 class TakeawayWiring {
 public:
     static void install();
+private:
     static void registerControllers();
 };

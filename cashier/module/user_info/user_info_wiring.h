@@ -6,5 +6,6 @@
 class UserInfoWiring {
 public:
     static void install();
+private:
     static void registerControllers();
 };

@@ -7,9 +7,7 @@
 #include "pub/widget/dialog/date_select_logic.h"
 #include "pub/widget/navigation/routers.h"
 
-void VipWiring::install() { registerControllers(); }
-
-void VipWiring::registerControllers()
+void VipWiring::install()
 {
     VipManagerRechargeActivityLogic::registerType();
     VipManagerTransactionsLogic::registerType();

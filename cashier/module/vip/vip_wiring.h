@@ -4,5 +4,4 @@
 class VipWiring {
 public:
     static void install();
-    static void registerControllers();
 };

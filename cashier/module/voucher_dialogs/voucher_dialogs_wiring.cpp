@@ -36,9 +36,7 @@ QCoro::Task<std::optional<qint64>> openAfterVoucherInformation(AfterCouponPrepar
 }
 } // namespace
 
-void VoucherDialogsWiring::install() { registerControllers(); }
-
-void VoucherDialogsWiring::registerControllers()
+void VoucherDialogsWiring::install()
 {
     VoucherDialogs::add();
     VoucherDialogOpeners::setAdvanceInformation(openAdvanceVoucherInformation);

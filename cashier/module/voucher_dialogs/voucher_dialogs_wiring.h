@@ -5,6 +5,4 @@
 class VoucherDialogsWiring {
 public:
     static void install();
-    // The dialogs and their openers (part of install()).
-    static void registerControllers();
 };

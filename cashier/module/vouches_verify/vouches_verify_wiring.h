@@ -4,5 +4,6 @@
 // camera scan page's frame source and orientation service.
 struct VouchesVerifyWiring {
     static void install();
+private:
     static void registerControllers();
 };

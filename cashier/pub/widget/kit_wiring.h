@@ -8,6 +8,7 @@
 class KitWiring {
 public:
     static void install();
+private:
     // The kit's dialogs and shared controllers.
     static void registerControllers();
 };

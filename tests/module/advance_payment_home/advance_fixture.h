@@ -144,9 +144,6 @@ protected:
             bill = made;
             return made;
         });
-        TakeOrderLogic::registerType();
-        AdvanceShoppingTrolleyLogic::registerType();
-        AdvanceOperationPanelMainLogic::registerType();
         // As the "/home" binding puts them (the cart is set up by the test, not from the route).
         ControllerRegistry::registerFactory(QString::fromLatin1(AdvanceShoppingTrolleyLogic::typeName),
                                             [] { return new AdvanceShoppingTrolleyLogic(false); });

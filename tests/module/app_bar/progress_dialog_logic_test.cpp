@@ -1,9 +1,8 @@
 // The data-sync dialog's run against the fake merchant server, with the fake clock for its close.
-#include "pub/manager/services_wiring.h"
+#include "feature_stage.h"
 #include "module/app_bar/app_bar_dialogs.h"
 #include "pub/log/unset_seam_log.h"
 #include "module/config/selling_dialogs.h"
-#include "module/app_bar/app_bar_wiring.h"
 #include "module/app_bar/progress_dialog_logic.h"
 #include <QPointer>
 
@@ -98,8 +97,8 @@ struct ProgressDialogTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        FeatureStage::install("app_bar");
         GoodsApi::install(&repository);
-        ServicesWiring::installRepositoryAnswers();
         LoginResponseEntity login;
         login.shopId = QStringLiteral("1001");
         login.merchId = QStringLiteral("m-1");
@@ -611,7 +610,6 @@ TEST_F(ProgressDialogTest, TheSellingCoresDataSyncOpensTheTitleBarsDialogOnceWir
     ASSERT_TRUE(harness->load(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/DialogStage.qml"))))
         << harness->lastErrors().join('\n').toStdString();
     AppToast::setPresenter(&toasts);
-    AppBarWiring::registerControllers();
     bool synced = false;
     [](bool *synced) -> QCoro::Task<> {
         co_await SellingDialogs::current().synData();

@@ -2,6 +2,7 @@
 // view setup and the minute refresh, the search, the keypad's limits and debounce, the permission
 // gate, a failed status update, stale replies, pushed rows and the rows' texts.
 #include "event_wait.h"
+#include "feature_stage.h"
 #include "fake_audio_output.h"
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
@@ -74,6 +75,7 @@ struct CallFoodPickUpListTest : PipelineTest {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
+        FeatureStage::install("call_food_pick_up");
         DeviceInfoUtil::instance().osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
         audio = &FakeAudio::install();
         StaffPermissionHelper::setGate(&granting);
@@ -83,8 +85,6 @@ struct CallFoodPickUpListTest : PipelineTest {
         record.shopId = QStringLiteral("S1");
         UserInfoManager::instance().saveLoginInfo(record);
         server.setReply(kUpdate, FakeReply::envelope(QStringLiteral("00")));
-        CallFoodPickUpListViewLogic::registerType();
-        CallFoodPickUpNumberSearchLogic::registerType();
         ControllerRegistry &registry = ControllerRegistry::instance();
         registry.put(QString::fromLatin1(CallFoodPickUpListViewLogic::typeName), QString(), kOwner, true);
         registry.put(QString::fromLatin1(CallFoodPickUpNumberSearchLogic::typeName), QString(), kOwner, true);

@@ -2,6 +2,7 @@
 // switch behind the history gate, the history's fetch, its call again that waits for the success
 // toast, its keypad, and the pop-up's controllers kept apart from the page's.
 #include "event_wait.h"
+#include "feature_stage.h"
 #include "fake_audio_output.h"
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
@@ -12,7 +13,6 @@
 #include "module/call_food_pick_up/call_food_pick_up_list_view_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_main_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_number_search_logic.h"
-#include "module/call_food_pick_up/call_food_pick_up_wiring.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/login/login_response_entity.h"
@@ -66,6 +66,7 @@ struct CallFoodPickUpMainTest : PipelineTest {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
+        FeatureStage::install("call_food_pick_up");
         DeviceInfoUtil::instance().osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
         FakeAudio::install();
         StaffPermissionHelper::setGate(&gate);
@@ -75,7 +76,6 @@ struct CallFoodPickUpMainTest : PipelineTest {
         UserInfoManager::instance().saveLoginInfo(record);
         server.setReply(kUpdate, FakeReply::envelope(QStringLiteral("00")));
         server.setReply(kList, listReply(Json::array()));
-        CallFoodPickUpWiring::registerControllers();
         // As the page's binding puts them.
         for (const char *type : kPageTypes)
             ControllerRegistry::instance().put(QString::fromLatin1(type), QString(), kPageOwner, true);

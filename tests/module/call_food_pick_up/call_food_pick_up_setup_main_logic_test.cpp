@@ -3,6 +3,7 @@
 // copies that only a confirm applies, the expiry keypad's limits, and the gate, the failure and
 // the single save in flight.
 #include "event_wait.h"
+#include "feature_stage.h"
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -12,7 +13,6 @@
 #include "module/call_food_pick_up/call_food_pick_up_setup_dialog_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_main_logic.h"
 #include "module/call_food_pick_up/call_food_pick_up_setup_voice_play_number_logic.h"
-#include "module/call_food_pick_up/call_food_pick_up_wiring.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/login/login_response_entity.h"
@@ -53,6 +53,7 @@ struct CallFoodPickUpSetupTest : PipelineTest {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         Messages::install();
+        FeatureStage::install("call_food_pick_up");
         StaffPermissionHelper::setGate(&gate);
         LoginResponseEntity record;
         record.merchId = QStringLiteral("M1");
@@ -60,7 +61,6 @@ struct CallFoodPickUpSetupTest : PipelineTest {
         UserInfoManager::instance().saveLoginInfo(record);
         server.setReply(kSave, FakeReply::envelope(QStringLiteral("00"), QStringLiteral("保存成功")));
         server.setReply(kQuery, FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", {{"callNumberFlag", "1"}}}}));
-        CallFoodPickUpWiring::registerControllers();
     }
     void TearDown() override
     {

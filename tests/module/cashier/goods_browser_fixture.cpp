@@ -51,14 +51,12 @@ SpuList goodsOf(const json &j) { return *SpuList::fromJson(j); }
 
 void GoodsBrowserTest::SetUp()
 {
-    NetworkRepositoryTest::SetUp();
+    RepositoryStageTest::SetUp();
     Messages::install();
     Messages::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
     StaffPermissionHelper::setGate(&gate);
     cart.install();
-    // The browser's and the label selector's factories, as the goods browser registers them at start.
-    CashierWiring::install();
 }
 
 void GoodsBrowserTest::TearDown()
@@ -68,7 +66,7 @@ void GoodsBrowserTest::TearDown()
     ControllerRegistry::instance().releaseOwner(routeOwner);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     cacheService().clear();
-    NetworkRepositoryTest::TearDown();
+    RepositoryStageTest::TearDown();
 }
 
 void GoodsBrowserTest::cacheGroups(const json &groups)

@@ -4,11 +4,11 @@
 // goods cache filled with groups, a permission gate that answers as told and a recording cart step.
 
 #include "net/network_repository_fixture.h"
+#include "repository_stage.h"
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages.h"
 #include "module/cashier/cashier_mqtt_utils.h"
-#include "module/cashier/cashier_wiring.h"
 #include "module/cashier/label_selector_logic.h"
 #include "module/cashier/list_goods_spu_controller.h"
 #include "module/config/init_goods_detail.h"
@@ -57,8 +57,10 @@ GoodsSpuTotal groupOf(const json &j);
 
 SpuList goodsOf(const json &j);
 
-class GoodsBrowserTest : public repotest::NetworkRepositoryTest {
+// On the goods browser's stage, or on the stage of the feature of a test that reuses the fixture.
+class GoodsBrowserTest : public RepositoryStageTest<> {
 protected:
+    explicit GoodsBrowserTest(const char *feature = "cashier") : RepositoryStageTest(feature) {}
     void SetUp() override;
     void TearDown() override;
 

@@ -51,6 +51,7 @@ inline json menu(const char *unit = "bowl")
 
 class GoodsBrowserViewTest : public GoodsBrowserTest {
 protected:
+    explicit GoodsBrowserViewTest(const char *feature = "cashier") : GoodsBrowserTest(feature) {}
     void SetUp() override
     {
         GoodsBrowserTest::SetUp();

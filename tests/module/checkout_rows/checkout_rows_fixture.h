@@ -1,28 +1,22 @@
 #pragma once
 
-// What the bill-row, discount and held-order tests share: the program's wiring at start, the
+// What the bill-row, discount and held-order tests share: the checkout rows' stage, the
 // fake merchant server behind the shop's reason presets, a recorder of toasts and a small
 // pay-first cart that records what the held orders do to it.
 
 #include "fake_clock.h"
+#include "feature_stage.h"
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "intl/intl_wiring.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
-#include "module/cart_dialogs/cart_dialogs_wiring.h"
 #include "module/take_order/take_order_logic.h"
-#include "module/take_order/take_order_wiring.h"
 #include "pub/ext/money_unit.h"
-#include "pub/get_logic/get_logic_wiring.h"
 #include "pub/get_logic/local_remark_logic.h"
-#include "pub/manager/services_wiring.h"
 #include "pub/widget/dialog/overlay_manager.h"
-#include "pub/widget/kit_wiring.h"
-#include "utils/core_wiring.h"
 
 #include <QCoreApplication>
 
@@ -92,17 +86,9 @@ protected:
         Messages::install();
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
         AppNavigator::instance().start(QStringLiteral("/"));
-        // As at program start, the wiring of what the checkout rows stand on: the lower layers,
-        // the kit, the selling core's shared controllers, the cart dialogs and the held orders,
+        // The checkout rows and what they stand on (the held orders, the cart dialogs among them),
         // and the app-wide controllers of the initial binding they look up.
-        CoreWiring::install();
-        ServicesWiring::install();
-        IntlWiring::install();
-        KitWiring::install();
-        GetLogicWiring::install();
-        CartDialogsWiring::install();
-        TakeOrderWiring::install();
-        TakeOrderWiring::registerControllers();
+        FeatureStage::install("checkout_rows");
         // Amounts with two decimals, as a shop without the trimmed money unit shows them.
         MoneyUnit::setAutoMoneyUnitProvider([] { return false; });
         ControllerRegistry &registry = ControllerRegistry::instance();

@@ -1,7 +1,7 @@
 #include "module/login/login_logic.h"
-#include "module/login/login_wiring.h"
 
 #include "fake_clock.h"
+#include "feature_stage.h"
 #include "fake_login_services.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
@@ -32,7 +32,7 @@ struct LoginLogicTest : ::testing::Test {
         AppClock::setSource(&clock);
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
         // The login page's route and controller, as the feature's wiring adds them at start.
-        LoginWiring::install();
+        FeatureStage::install("login");
         LoginServices::setDefault(&services);
         services.orderDetail = FakeLoginServices::detail(std::nullopt);
     }

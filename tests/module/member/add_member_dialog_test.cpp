@@ -2,6 +2,7 @@
 // against the fake merchant server with its test key: the checks of "determine", the bodies of the
 // add and update requests, the levels, and what follows a successful add.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "intl/messages.h"
@@ -11,7 +12,6 @@
 #include "module/member/member_details_state.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_information_logic.h"
-#include "module/member/member_wiring.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -71,13 +71,12 @@ public:
     QCoro::Task<std::optional<ListAvailableCountriesEntity>> listAvailableCountries() override { co_return std::nullopt; }
 };
 
-class AddMemberDialogTest : public repotest::NetworkRepositoryTest {
+class AddMemberDialogTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
+        MemberStageTest::SetUp();
         CountryCodeNotifier::setDefaultSource(std::make_shared<NoCountryList>());
-        MemberWiring::registerControllers();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));
@@ -103,7 +102,7 @@ protected:
         OverlayManager::instance().closeAll();
         harness.reset();
         CountryCodeNotifier::setDefaultSource(nullptr);
-        NetworkRepositoryTest::TearDown();
+        MemberStageTest::TearDown();
     }
     void levels(std::initializer_list<std::pair<const char *, const char *>> rows)
     {

@@ -2,6 +2,7 @@
 // discount rules, points, eligibility, the coupon pages and pre-check, against the fake merchant
 // server and a recording checkout.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "member_sale_fake.h"
@@ -13,7 +14,6 @@
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_detail_pay_state.h"
 #include "module/member/member_information_logic.h"
-#include "module/member/member_wiring.h"
 #include "pub/manager/shop_manager.h"
 
 using repotest::json;
@@ -62,12 +62,11 @@ PayRowsInfo paidRow(const char *payType)
     return row;
 }
 
-class MemberBenefitsLogicTest : public repotest::NetworkRepositoryTest {
+class MemberBenefitsLogicTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
+        MemberStageTest::SetUp();
         ShopManager::instance()._shopBusinessModeType = ShopBusinessModeType::dinner;
         sale = FakeDineInSale::open();
         ASSERT_NE(sale, nullptr);
@@ -78,7 +77,7 @@ protected:
     void TearDown() override
     {
         MemberConfigNotifier::memberConfigProvider().reset();
-        NetworkRepositoryTest::TearDown();
+        MemberStageTest::TearDown();
     }
     void settle()
     {

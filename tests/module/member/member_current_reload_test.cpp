@@ -1,9 +1,9 @@
 // The current member of the counters read again after a payment and given back a revoked
 // balance payment.
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "module/member/member_information_logic.h"
-#include "module/member/member_wiring.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
@@ -26,12 +26,11 @@ DetailInquiryEntity currentMemberOf(const char *memberId, qint64 balance, const 
     return inquiry;
 }
 
-class MemberCurrentReloadTest : public repotest::NetworkRepositoryTest {
+class MemberCurrentReloadTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
+        MemberStageTest::SetUp();
         members = MemberInformationLogic::to();
         ASSERT_NE(members, nullptr);
         members->setDetailMemberEntity(currentMemberOf("VM1", 5000, "1"));

@@ -1,6 +1,7 @@
 // The member look-up, selection and pay-password dialogs opened through their dialog kinds,
 // drawn on a plain stage at 1920 x 1080, against the fake merchant server.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "pub/widget/navigation/app_navigator.h"
@@ -9,7 +10,6 @@
 #include "intl/messages_controller.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_password_logic.h"
-#include "module/member/member_wiring.h"
 #include "module/scanner/global_scan_manager.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -38,12 +38,11 @@ json memberMatch(const char *id, const char *name, const char *tel)
     return json{{"memberId", id}, {"name", name}, {"tel", tel}, {"countryDialCode", "86"}};
 }
 
-class MemberDialogsTest : public repotest::NetworkRepositoryTest {
+class MemberDialogsTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
+        MemberStageTest::SetUp();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));
@@ -59,7 +58,7 @@ protected:
     {
         OverlayManager::instance().closeAll();
         harness.reset();
-        NetworkRepositoryTest::TearDown();
+        MemberStageTest::TearDown();
     }
 
     void language(const char *lang, const char *country)

@@ -3,7 +3,7 @@
 
 #include "pub/widget/navigation/controller_registry.h"
 #include "module/member/member_information_logic.h"
-#include "module/member/member_wiring.h"
+#include "feature_stage.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ class MemberInformationLogicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MemberWiring::registerControllers();
+        FeatureStage::install("member");
         members = MemberInformationLogic::to();
         ASSERT_NE(members, nullptr);
         subscription = EventBusUtil::listen<MemberInfoRefreshEvent>(

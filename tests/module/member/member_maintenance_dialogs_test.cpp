@@ -2,8 +2,8 @@
 // through their dialog entries, drawn on a plain stage at 1920 x 1080, against the fake merchant
 // server.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
-#include "program_wiring.h"
 
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
@@ -14,7 +14,6 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
-#include "module/member/member_wiring.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
@@ -58,14 +57,11 @@ QString scoreMember(qint64 score, const char *tel = "13800138000", const char *c
     return QString::fromStdString(json{{"code", "00"}, {"data", data}}.dump());
 }
 
-class MemberMaintenanceTest : public repotest::NetworkRepositoryTest {
+class MemberMaintenanceTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
-        // The custom reason is typed in the cart dialogs' remark, opened through their calls.
-        addCartDialogCalls();
+        MemberStageTest::SetUp();
         Messages::install();
         AppNavigator::instance().start(QStringLiteral("/"));
         AppNavigator::instance().push(QStringLiteral("/debugPage"));
@@ -81,7 +77,7 @@ protected:
     {
         OverlayManager::instance().closeAll();
         harness.reset();
-        NetworkRepositoryTest::TearDown();
+        MemberStageTest::TearDown();
     }
     void settle()
     {

@@ -2,6 +2,7 @@
 // against the fake merchant server: the rule labels, the cash road with its request, the scan
 // road with its polling on the fake clock, and the pictures of both tabs.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "fake_clock.h"
@@ -11,7 +12,6 @@
 #include "module/member/member_dialogs.h"
 #include "module/member/member_rechange_logic.h"
 #include "module/member/member_recharge_state.h"
-#include "module/member/member_wiring.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -46,12 +46,11 @@ json rechargeRule(const char *id, qint64 actual, qint64 present, const char *sta
                 {"growthAttain", 20},   {"status", status},         {"coupons", coupons}};
 }
 
-class MemberRechargeDialogTest : public repotest::NetworkRepositoryTest {
+class MemberRechargeDialogTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
+        MemberStageTest::SetUp();
         Messages::install();
         MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
         AppNavigator::instance().start(QStringLiteral("/"));
@@ -76,7 +75,7 @@ protected:
     {
         OverlayManager::instance().closeAll();
         harness.reset();
-        NetworkRepositoryTest::TearDown();
+        MemberStageTest::TearDown();
     }
     void member(const json &data)
     {

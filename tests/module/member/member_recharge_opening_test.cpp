@@ -1,11 +1,11 @@
 // What the member recharge dialog knows as it opens and the coupons a custom recharge gives,
 // against the fake merchant server.
 
+#include "member_stage_fixture.h"
 #include "net/network_repository_fixture.h"
 
 #include "module/member/member_rechange_logic.h"
 #include "module/member/member_recharge_opening.h"
-#include "module/member/member_wiring.h"
 #include "pub/manager/common_data_manager.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "utils/app_toast.h"
@@ -21,12 +21,11 @@ const QString kRechargeQueryPath = QStringLiteral("vip/memberMgt/v1/queryMember"
 const QString kRechargeRulesPath = QStringLiteral("vip/memberMgt/v1/getMemberRecharge");
 const QString kTemplatesPath = QStringLiteral("marketing/market-coupon/v1/listCouponTemplate");
 
-class MemberRechargeOpeningTest : public repotest::NetworkRepositoryTest {
+class MemberRechargeOpeningTest : public MemberStageTest {
 protected:
     void SetUp() override
     {
-        NetworkRepositoryTest::SetUp();
-        MemberWiring::registerControllers();
+        MemberStageTest::SetUp();
         AppToast::setPresenter(&ownToasts);
         member(json{{"memberId", "VM3"}, {"tel", "13800138000"}});
         rules(json::array({json{{"rechargeRuleId", "R1"}, {"rechargeActual", 10000}}}));

@@ -6,19 +6,15 @@
 // selling screens' carts.
 
 #include "module/options/options_line_session.h"
-#include "program_wiring.h"
+#include "feature_stage.h"
 
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 #include "test_dine_in_cart.h"
 
-#include "intl/intl_wiring.h"
 #include "intl/messages.h"
-#include "pub/manager/services_wiring.h"
-#include "pub/widget/kit_wiring.h"
 #include "pub/widget/navigation/controller_registry.h"
-#include "utils/core_wiring.h"
 #include "net/local/sp_manager.h"
 #include "pub/ext/money_unit.h"
 #include "pub/manager/shop_manager.h"
@@ -90,18 +86,10 @@ protected:
         PipelineTest::TearDown();
     }
 
-    // The wiring of the layers and features below the option dialogs (the goods cache behind the
-    // records, the shop's configuration...); a test of a screen above them installs its own.
-    virtual void installWiring()
-    {
-        CoreWiring::install();
-        ServicesWiring::install();
-        IntlWiring::install();
-        KitWiring::install();
-        // The remark and unit rule dialogs are the cart dialogs', opened through the calls their
-        // wiring installs.
-        addCartDialogCalls();
-    }
+    // The option dialogs' stage: the lower layers (the goods cache behind the records, the shop's
+    // configuration...) and the features the options use, the cart dialogs of the remark and the
+    // unit rule among them; a test of a screen above them stands on its own feature's stage.
+    virtual void installWiring() { FeatureStage::install("options"); }
     // Undoes what installWiring set that outlives the test.
     virtual void resetWiring() {}
 

@@ -82,6 +82,7 @@ struct RecordingQuickMealCart final : QuickMealGoodsCartPort {
 
 class QuickMealGoodsTest : public goodsbrowser::GoodsBrowserTest {
 protected:
+    QuickMealGoodsTest() : GoodsBrowserTest("quick_meal") {}
     void SetUp() override
     {
         GoodsBrowserTest::SetUp();

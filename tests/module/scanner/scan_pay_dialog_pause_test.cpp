@@ -1,16 +1,16 @@
-// The scan-pay dialog of the checkouts holds the blind scan while it is open, with the scanner's
-// hooks as the program installs them.
+// The scan-pay dialog of the checkouts holds the blind scan while it is open, with the scanner
+// stood up on its stage as the program installs it.
 #include "module/scanner/global_scan_manager.h"
 #include "pub/widget/dialog/pay/pay_test_fixture.h"
 
-#include "module/scanner/scanner_wiring.h"
+#include "feature_stage.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
 #include "pub/widget/dialog/pay/points_and_scan_states.h"
 
 TEST_F(PayDialogTest, theScanPayDialogHoldsTheBlindScanWhileItIsOpen)
 {
     // The hooks the program installs at start: the dialog's keys must not reach the blind scan.
-    ScannerWiring::install();
+    FeatureStage::install("scanner");
     GlobalScanManager &scan = GlobalScanManager::instance();
     ASSERT_EQ(scan.pauseCount(BlindScanPauseReason::scanPayDialog), 0);
     Captured<ScanResult> result;

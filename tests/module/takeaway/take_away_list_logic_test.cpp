@@ -1,6 +1,7 @@
 // The takeaway order list's controller against the fake merchant server and the fake clock: the
 // list request by tab, the counts, the range check, stale replies, the tab reset, and the takeout
 // pushes with their log lines and announcements (the voice engine on its recording output).
+#include "feature_stage.h"
 #include "event_wait.h"
 #include "fake_audio_output.h"
 #include "log_capture.h"
@@ -13,7 +14,6 @@
 #include "module/takeaway/take_away_detail_logic.h"
 #include "module/takeaway/take_away_list_logic.h"
 #include "module/takeaway/takeaway_text_forms.h"
-#include "module/takeaway/takeaway_wiring.h"
 #include "pub/entity/codes/order_state_type.h"
 #include "net/local/sp_keys.h"
 #include "net/local/sp_manager.h"
@@ -57,10 +57,10 @@ struct TakeAwayListLogicTest : PipelineTest {
         PipelineTest::SetUp();
         Messages::install();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        FeatureStage::install("takeaway");
         AppToast::setPresenter(&toasts);
         audio = &FakeAudio::install();
         DeviceInfoUtil::instance().osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-        TakeawayWiring::registerControllers();
         server.setReply(kList, ok(page(0, 0, 0)));
         server.setReply(kCounts, ok({{"rows", Json::array()}}));
         server.setReply(kDetail, ok({{"detail", {{"busiOrderId", "B0"}}}}));

@@ -1,6 +1,7 @@
 // The takeaway page's controller against the fake merchant server: the chain of the four binding
 // queries and the view it decides, the device binding, the browser hand-over's refresh and the
 // binding page addresses.
+#include "feature_stage.h"
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
@@ -9,7 +10,6 @@
 #include "module/takeaway/take_away_binding_util.h"
 #include "module/takeaway/take_away_dialog_on_window_state.h"
 #include "module/takeaway/take_away_page_main_logic.h"
-#include "module/takeaway/takeaway_wiring.h"
 #include "net/local/sp_manager.h"
 #include "net/token_manager.h"
 #include "pub/manager/add_device_manager.h"
@@ -54,8 +54,8 @@ struct TakeAwayPageMainLogicTest : PipelineTest {
         PipelineTest::SetUp();
         Messages::install();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        FeatureStage::install("takeaway");
         AppToast::setPresenter(&toasts);
-        TakeawayWiring::registerControllers();
         server.setDefaultReply(FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok")));
         for (const QString &path : {kMeituan, kEleme, kDouyin, kJd})
             server.setReply(path, binding("2"));

@@ -9,7 +9,6 @@
 #include "module/temp_goods/add_temp_product_logic.h"
 #include "module/temp_goods/cashier_dialog_utils.h"
 #include "module/temp_goods/custom_num_dialog_state.h"
-#include "module/temp_goods/temp_goods_wiring.h"
 #include "pub/res/screen_scale.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "qml/qml_harness.h"
@@ -32,11 +31,7 @@ QCoro::Task<> tempRunDialog(QCoro::Task<> task, std::shared_ptr<bool> done)
 
 class TempGoodsTest : public OptionsTest {
 protected:
-    void installWiring() override
-    {
-        OptionsTest::installWiring();
-        TempGoodsWiring::install();
-    }
+    void installWiring() override { FeatureStage::install("temp_goods"); }
     void SetUp() override
     {
         OptionsTest::SetUp();

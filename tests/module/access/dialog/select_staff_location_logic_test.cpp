@@ -5,6 +5,7 @@
 
 #include "module/access/location/select_staff_location_logic.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "feature_stage.h"
 #include "shared_process.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     void SetUp() override
     {
         AccessManagerTest::SetUp();
-        AccessManagerMainLogic::registerType();
+        // The storage page's controllers, as the storage feature registers them at start.
+        FeatureStage::install("access");
         locations = new SelectStaffLocationLogic();
         QObject::connect(locations, &SelectStaffLocationLogic::changed, [this] { ++notified; });
     }

@@ -3,7 +3,6 @@
 // stood up on what it uses.
 #include "module/cashier/goods_browser_view_fixture.h"
 
-#include "feature_stage.h"
 #include "module/after_payment_home/order_meal/after_shopping_trolley_logic.h"
 #include "recording_customer_screen.h"
 
@@ -18,10 +17,10 @@ namespace {
 // second display is a recorder.
 class GoodsBrowserOrderingTest : public GoodsBrowserViewTest {
 protected:
+    GoodsBrowserOrderingTest() : GoodsBrowserViewTest("after_payment_home") {}
     void SetUp() override
     {
         GoodsBrowserViewTest::SetUp();
-        FeatureStage::install("after_payment_home");
         CustomerScreenPort::install(&customerWindow);
     }
     void TearDown() override

@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         OrderingOptionsTest::SetUp();
-        OrderMealOperationPanelLogic::registerType();
         ControllerRegistry::instance().put(QString::fromLatin1(OrderMealOperationPanelLogic::typeName), QString(),
                                            routeOwner);
     }

@@ -48,7 +48,6 @@ protected:
         fish.spuId = QStringLiteral("fish");
         fish.spuType = QStringLiteral("2");
         CacheService::instance().addGoodsDetailByMap(QStringLiteral("fish"), fish);
-        OrderMealOperationPanelLogic::registerType();
         ControllerRegistry::instance().put(QString::fromLatin1(OrderMealOperationPanelLogic::typeName), QString(),
                                            routeOwner);
     }

@@ -27,7 +27,6 @@ protected:
     {
         // Made as the binding makes it, set up here instead of from the route's arguments.
         const QString type = QString::fromLatin1(AfterShoppingTrolleyLogic::typeName);
-        AfterShoppingTrolleyLogic::registerType();
         ControllerRegistry::registerFactory(type, [] { return new AfterShoppingTrolleyLogic(false); });
         const bool made = ControllerRegistry::instance().put(type, QString(), routeOwner);
         AfterShoppingTrolleyLogic *cart = AfterShoppingTrolleyLogic::to();

@@ -82,7 +82,6 @@ protected:
         ASSERT_TRUE(detail.has_value());
         CacheService::instance().addGoodsDetailByMap(QStringLiteral("fish"), *detail);
         ContinuousWeighProvider::instance().reset();
-        OrderMealOperationPanelLogic::registerType();
         ControllerRegistry::instance().put(QString::fromLatin1(OrderMealOperationPanelLogic::typeName), QString(),
                                            routeOwner);
     }

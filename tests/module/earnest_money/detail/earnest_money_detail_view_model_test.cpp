@@ -3,7 +3,6 @@
 // overtaken by a later refresh or a later selection, the detail, refund and transfer.
 #include "intl/messages.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
-#include "module/earnest_money/earnest_money_wiring.h"
 #include "net/local/sp_manager.h"
 #include "net/net_test_fixture.h"
 #include "net/repository_hooks.h"
@@ -11,6 +10,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/refresher/j_refresher_control_help.h"
+#include "feature_stage.h"
 #include "recording_toast_presenter.h"
 #include "temp_home.h"
 
@@ -431,7 +431,7 @@ TEST(DepositRecordsState, copyWithFlagsWinOverValues)
 // the page: the next opening starts from the initial state.
 TEST(DepositRecordsLifetime, oneViewModelPerOpenDepositsPage)
 {
-    EarnestMoneyWiring::registerControllers();
+    FeatureStage::install("earnest_money");
     const QString type = QString::fromLatin1(EarnestMoneyDetailViewModel::typeName);
     ControllerRegistry &registry = ControllerRegistry::instance();
     AppNavigator &nav = AppNavigator::instance();

@@ -1,6 +1,7 @@
 // Receiving a deposit below the form: the records of the flow, the starting state, and one receive
 // attempt against the fake merchant server: the request body, each answer of the placing, the
 // status queries and cancellations of both waiting dialogs, and that the outcome arrives once.
+#include "feature_stage.h"
 #include "log_capture.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 #include "module/earnest_money/receive/place_deposit_order_model.h"
@@ -83,6 +84,7 @@ struct ReceiveDepositTest : PipelineTest {
     {
         PipelineTest::SetUp();
         ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+        FeatureStage::install("earnest_money");
         RepositoryHooks::instance().loginResponse = []() -> std::optional<LoginResponseEntity> {
             LoginResponseEntity login;
             login.shopId = QStringLiteral("S1");
@@ -466,7 +468,6 @@ TEST_F(ReceiveDepositTest, theScanRoadWaitsInTheScanPayDialog)
 // and the remark brought into view 800 ms after it took the focus.
 TEST_F(ReceiveDepositTest, theFormKeepsItsInputsToTheirRules)
 {
-    ReceiveEarnestMoneyViewModel::registerType();
     ReceiveEarnestMoneyMainState form;
     ASSERT_NE(form.viewModel(), nullptr) << "the form holds the shared receive state";
     struct Country {

@@ -4,12 +4,12 @@
 #include "module/peripheral/display/serial_util.h"
 #include "module/peripheral/peripheral_device_names.h"
 #include "module/peripheral/peripheral_dialog_utils.h"
-#include "module/peripheral/peripheral_wiring.h"
 #include "module/peripheral/scale/electronic_scale_connect_logic.h"
 #include "module/peripheral/scale/electronic_scale_setup_main_logic.h"
 #include "module/peripheral/scale/electronic_scale_weight_provider.h"
 
 #include "fake_clock.h"
+#include "feature_stage.h"
 #include "intl/messages.h"
 #include "intl/messages_controller.h"
 #include "log_capture.h"
@@ -230,7 +230,7 @@ TEST_F(PeripheralDialogsTest, reconnectsWait200TimesTheAttemptUntilAReadingArriv
 TEST_F(PeripheralDialogsTest, theDisplayShowsTheTestAmountIsSavedOnCorrectAndStaysDarkOnceSwitchedOff)
 {
     load("zh", "CN");
-    PeripheralWiring::install();
+    FeatureStage::install("peripheral");
     DigitalDisplayDialogUtils::showDigitalDisplayAlertDialog();
     settle();
     auto *logic = logicOf<DigitalDisplaySetupMainLogic>("digitalDisplaySetupMain");
