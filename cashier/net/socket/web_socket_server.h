@@ -93,7 +93,7 @@ public:
     // Accepted sockets the listener holds before they are taken.
     static constexpr int maxAcceptQueue = 16;
     // Connections the system holds for the listener before the program takes them.
-    static constexpr int listenBacklog = 128;
+    static constexpr int listenBacklog = 1024;
     // Descriptors kept free for the program's own files, requests and printers: a socket whose
     // descriptor leaves fewer free is closed at once and the listener pauses.
     static constexpr int descriptorReserve = 256;
