@@ -606,12 +606,14 @@ std::vector<WebSocketServer::KnownDisplay> &WebSocketServer::_knownList()
                          [](const KnownDisplay &a, const KnownDisplay &b) { return a.since < b.since; });
     }
     const qint64 now = AppClock::currentMSecsSinceEpoch();
-    std::erase_if(*_knownDisplays, [now](const KnownDisplay &known) {
+    const auto forgotten = std::erase_if(*_knownDisplays, [now](const KnownDisplay &known) {
         if (now - known.seen <= knownDisplayForgetAfterMs)
             return false;
         log(QStringLiteral("显示屏%1已%2天未连接，不再视为已知").arg(known.clientId).arg(knownDisplayForgetAfterMs / 86'400'000));
         return true;
     });
+    if (forgotten > 0)
+        _saveKnownList();
     return *_knownDisplays;
 }
 

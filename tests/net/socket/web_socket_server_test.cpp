@@ -604,6 +604,68 @@ TEST_F(KnownDisplaysFloodTest, aHundredAddressesHeldPastTheKnownTimeCannotPushTh
     floodWhileTheKitchenIsOff(100);
 }
 
+// A known display keeps its rank while it comes now and then: it is forgotten only once it has not
+// been seen for 30 days, and then a flood holding every place keeps it out like any newcomer.
+TEST_F(KnownDisplaysFloodTest, aKnownDisplayIsForgottenOnlyAfterThirtyDaysUnseen)
+{
+    constexpr qint64 day = 24 * 60 * 60 * 1000;
+    const QString kd2 = QStringLiteral("KD2_u-9");
+    const auto seenOfKd2 = [&] {
+        for (const auto &record : SpManager::getObjectList(WebSocketServer::knownDisplaysKey).value_or(std::vector<Json>()))
+            if (record.value("clientId", std::string()) == kd2.toStdString())
+                return record.value("seen", qint64(0));
+        return qint64(0);
+    };
+    // The register off for `days`, then started again.
+    const auto offFor = [&](qint64 days) {
+        QCoro::waitFor(server().stop());
+        clock.advance(days * day);
+        return startServer();
+    };
+    // Every place held by displays that are not known, then KD2 tries: whether it got in.
+    const auto kd2GetsInPastAFullServer = [&] {
+        HeldDisplays squatters(endpoint, clock);
+        for (int i = 0; i < WebSocketServer::maxConnections; ++i)
+            EXPECT_TRUE(squatters.connect(10 + i, QStringLiteral("X"), QStringLiteral("q-%1").arg(i))) << i;
+        HeldDisplays kd2Display(endpoint, clock);
+        const bool in = kd2Display.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9"));
+        EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+        squatters.closeAll();
+        kd2Display.closeAll();
+        EXPECT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+        return in;
+    };
+    ASSERT_TRUE(startServer());
+    {
+        HeldDisplays displays(endpoint, clock);
+        ASSERT_TRUE(displays.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+        ASSERT_TRUE(displays.hold(WebSocketServer::knownDisplayAfterMs + 1000));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return knownDisplayIds() == QStringList{kd2}; }));
+        displays.closeAll();
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+    }
+    // Twenty days off, then back for a moment: seen again.
+    ASSERT_TRUE(offFor(20));
+    {
+        HeldDisplays displays(endpoint, clock);
+        ASSERT_TRUE(displays.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return seenOfKd2() == AppClock::currentMSecsSinceEpoch(); }));
+        displays.closeAll();
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+    }
+    // Forty days after it became known, twenty after it was seen: still known.
+    ASSERT_TRUE(offFor(20));
+    EXPECT_TRUE(kd2GetsInPastAFullServer());
+    EXPECT_EQ(knownDisplayIds(), QStringList{kd2});
+    // Thirty days and a little more unseen: forgotten, and kept out like any newcomer.
+    QCoro::waitFor(server().stop());
+    clock.advance(WebSocketServer::knownDisplayForgetAfterMs + 1000);
+    ASSERT_TRUE(startServer());
+    EXPECT_FALSE(kd2GetsInPastAFullServer());
+    EXPECT_TRUE(FakeKdsDisplay::waitUntil([] { return knownDisplayIds().isEmpty(); }));
+    EXPECT_TRUE(logged(QStringLiteral("显示屏KD2_u-9已30天未连接，不再视为已知")));
+}
+
 TEST_F(KdsServerTest, connectionsThatDoNotAuthenticateCannotKeepADisplayOut)
 {
     ASSERT_TRUE(startServer());
