@@ -25,11 +25,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QCoro/QCoroTask>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -187,26 +185,9 @@ void BM_NewDisplayDuringSilentHandshakeFlood(benchmark::State &state)
     }
     WebSocketServer &server = WebSocketServer::instance();
     const quint16 port = server.serverPort();
-    bool flooding = true;
-    qint64 floodClosed = 0;
-    auto sockets = std::make_unique<QObject>();
-    std::function<void(int)> openFrom = [&](int address) {
-        auto *socket = new QTcpSocket(sockets.get());
-        if (!socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(100 + address)), 0))
-            return;
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [&, socket, address] {
-            ++floodClosed;
-            socket->deleteLater();
-            if (flooding)
-                openFrom(address);
-        });
-        socket->connectToHost(KdsEndpoint::address(), port);
-    };
-    for (int address = 0; address < 50; ++address)
-        for (int i = 0; i < WebSocketServer::maxHandshakesPerAddress; ++i)
-            openFrom(address);
-    if (!waitForEvents([&] { return server.handshakeCount() == WebSocketServer::maxHandshakes; }, 10000)) {
-        flooding = false;
+    SilentHandshakeFlood flood(100, 50, WebSocketServer::maxHandshakesPerAddress, KdsEndpoint::address(), port);
+    if (flood.bindFailures() > 0
+        || !waitForEvents([&] { return server.handshakeCount() == WebSocketServer::maxHandshakes; }, 10000)) {
         state.SkipWithError("the flood did not take every handshake place");
         return;
     }
@@ -219,14 +200,10 @@ void BM_NewDisplayDuringSilentHandshakeFlood(benchmark::State &state)
         BoundKdsPeer display;
         QElapsedTimer took;
         took.start();
-        if (!display.socket->bind(QHostAddress(QStringLiteral("127.0.0.200")), 0)) {
+        if (!display.start(QHostAddress(QStringLiteral("127.0.0.200")), KdsEndpoint::address(), port)) {
             state.SkipWithError("the display could not bind");
             break;
         }
-        display.socket->connectToHost(KdsEndpoint::address(), port);
-        display.socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                                "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                                "Sec-WebSocket-Version: 13\r\n\r\n"));
         if (!waitForEvents([&] { return display.upgraded || display.closed; }, 20000) || !display.upgraded) {
             state.SkipWithError("the display was not served");
             break;
@@ -243,11 +220,10 @@ void BM_NewDisplayDuringSilentHandshakeFlood(benchmark::State &state)
         display.socket->abort();
     }
     const double floodSeconds = double(floodTime.nsecsElapsed()) / 1e9;
-    flooding = false;
-    sockets.reset();
+    flood.stop();
     state.counters["worst_ms"] = worstMs;
     state.counters["mean_ms"] = served ? totalMs / double(served) : 0.0;
-    state.counters["flood_closed_per_s"] = floodSeconds > 0 ? double(floodClosed) / floodSeconds : 0.0;
+    state.counters["flood_closed_per_s"] = floodSeconds > 0 ? double(flood.closed()) / floodSeconds : 0.0;
 }
 
 } // namespace

@@ -582,7 +582,7 @@ std::vector<WebSocketServer::KnownDisplay> &WebSocketServer::_knownList()
         const QStringList stored = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
         for (qsizetype i = 0; i < stored.size(); ++i) {
             const std::string text = stored[i].toStdString();
-            const Json record = JsonGuard::tooDeep(text, maxFrameDepth) ? Json() : Json::parse(text, nullptr, false);
+            const Json record = JsonGuard::parseOrDiscarded(text);
             KnownDisplay known;
             if (text.starts_with('{')) {
                 if (!record.is_object())

@@ -807,9 +807,7 @@ TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
     for (size_t i = 1; i < held.size(); ++i)
         EXPECT_FALSE(held[i]->closed) << i;
     // The one that came last is a display after all.
-    waiting->socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                             "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                             "Sec-WebSocket-Version: 13\r\n\r\n"));
+    waiting->socket->write(BoundKdsPeer::upgradeRequest());
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return waiting->upgraded; }));
     waiting->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
     ASSERT_TRUE(waiting->waitFrames(1));
@@ -829,47 +827,23 @@ TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
 TEST_F(KdsServerTest, aFloodOfSilentHandshakesCannotKeepADisplayWaiting)
 {
     ASSERT_TRUE(startServer());
-    constexpr int floodAddresses = 50;
-    bool flooding = true;
-    int floodClosed = 0;
-    QObject floodSockets;
-    std::function<void(int)> openFrom = [&](int address) {
-        auto *socket = new QTcpSocket(&floodSockets);
-        if (!socket->bind(kdsPeerAddress(10 + address), 0)) {
-            ADD_FAILURE() << "bind " << address;
-            return;
-        }
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [&, socket, address] {
-            ++floodClosed;
-            socket->deleteLater();
-            if (flooding)
-                openFrom(address);
-        });
-        socket->connectToHost(endpoint.address(), endpoint.port());
-    };
-    for (int address = 0; address < floodAddresses; ++address)
-        for (int i = 0; i < WebSocketServer::maxHandshakesPerAddress; ++i)
-            openFrom(address);
+    SilentHandshakeFlood flood(10, 50, WebSocketServer::maxHandshakesPerAddress, endpoint.address(), endpoint.port());
+    ASSERT_EQ(flood.bindFailures(), 0);
     ASSERT_TRUE(waitForEvents([&] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
 
     // A display from a new address connects and sends its upgrade at once, as displays do.
     BoundKdsPeer display;
-    ASSERT_TRUE(display.socket->bind(kdsPeerAddress(200), 0));
-    display.socket->connectToHost(endpoint.address(), endpoint.port());
-    display.socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                            "Sec-WebSocket-Version: 13\r\n\r\n"));
-    const int closedBefore = floodClosed;
+    ASSERT_TRUE(display.start(kdsPeerAddress(200), endpoint.address(), endpoint.port()));
+    const qint64 closedBefore = flood.closed();
     ASSERT_TRUE(waitForEvents([&] { return display.upgraded || display.closed; }))
         << "served with the program's clock standing still, not after a silent time or a time limit";
     ASSERT_TRUE(display.upgraded);
     EXPECT_GE(server().handshakeCount(), WebSocketServer::maxHandshakes - 1) << "the flood still holds its places";
-    EXPECT_GT(floodClosed, closedBefore) << "the flood went on meanwhile";
+    EXPECT_GT(flood.closed(), closedBefore) << "the flood went on meanwhile";
     display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
     ASSERT_TRUE(display.waitFrames(1));
     EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
     EXPECT_FALSE(display.closed);
-    flooding = false;
 }
 
 // A display that authenticates and then reads nothing, on a plain socket with a small receive
