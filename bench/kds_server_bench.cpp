@@ -3,8 +3,11 @@
 // repository). Reports the frames the displays receive per second and the relay round trip
 // (request written by a display to its card read back). Each display comes from a loopback address
 // of its own, as each real one comes from its own device: the server keeps only a few connections
-// of one address.
+// of one address. Beside it, how long a new display takes to be served while a flood of silent
+// sockets from 50 addresses holds every handshake place.
 #include "bench_targets.h"
+#include "bound_kds_peer.h"
+#include "event_wait.h"
 #include "fake_kds_display.h"
 #include "loopback_relay.h"
 #include "net/socket/kds_register_setup.h"
@@ -24,6 +27,7 @@
 #include <QStandardPaths>
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,7 +97,8 @@ struct Rig {
     }
 };
 
-void BM_CardPushWhilePinging(benchmark::State &state)
+// The application and the rig, made once for every case of the program.
+Rig &kdsServerRig()
 {
     static int argc = 1;
     static char name[] = "kds_server_bench";
@@ -102,6 +107,12 @@ void BM_CardPushWhilePinging(benchmark::State &state)
     QStandardPaths::setTestModeEnabled(true);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static Rig rig;
+    return rig;
+}
+
+void BM_CardPushWhilePinging(benchmark::State &state)
+{
+    Rig &rig = kdsServerRig();
     if (!rig.ready) {
         state.SkipWithError("the displays could not connect");
         return;
@@ -161,11 +172,71 @@ void BM_CardPushWhilePinging(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kDisplays * kItems);
 }
 
+// A flood of silent sockets from 50 loopback addresses (127.0.0.100 to .149), each holding as many
+// handshakes as the server lets one address hold and opening another as soon as one is closed,
+// while a new display (127.0.0.200) connects, sends its upgrade at once and authenticates: the time
+// from its connect to the authentication's answer, the worst and the mean of the iterations.
+void BM_NewDisplayDuringSilentHandshakeFlood(benchmark::State &state)
+{
+    Rig &rig = kdsServerRig();
+    if (!rig.ready) {
+        state.SkipWithError("the displays could not connect");
+        return;
+    }
+    WebSocketServer &server = WebSocketServer::instance();
+    const quint16 port = server.serverPort();
+    SilentHandshakeFlood flood(100, 50, WebSocketServer::maxHandshakesPerAddress, KdsEndpoint::address(), port);
+    if (flood.bindFailures() > 0
+        || !waitForEvents([&] { return server.handshakeCount() == WebSocketServer::maxHandshakes; }, 10000)) {
+        state.SkipWithError("the flood did not take every handshake place");
+        return;
+    }
+    double worstMs = 0;
+    double totalMs = 0;
+    qint64 served = 0;
+    QElapsedTimer floodTime;
+    floodTime.start();
+    for (auto _ : state) {
+        BoundKdsPeer display;
+        QElapsedTimer took;
+        took.start();
+        if (!display.start(QHostAddress(QStringLiteral("127.0.0.200")), KdsEndpoint::address(), port)) {
+            state.SkipWithError("the display could not bind");
+            break;
+        }
+        if (!waitForEvents([&] { return display.upgraded || display.closed; }, 20000) || !display.upgraded) {
+            state.SkipWithError("the display was not served");
+            break;
+        }
+        display.send(FakeKdsDisplay::auth(QStringLiteral("KDF"), QStringLiteral("S7"), QStringLiteral("u-%1").arg(served)));
+        if (!waitForEvents([&] { return !display.frames.isEmpty(); }, 20000)) {
+            state.SkipWithError("the display got no answer");
+            break;
+        }
+        const double ms = double(took.nsecsElapsed()) / 1e6;
+        worstMs = std::max(worstMs, ms);
+        totalMs += ms;
+        ++served;
+        display.socket->abort();
+    }
+    const double floodSeconds = double(floodTime.nsecsElapsed()) / 1e9;
+    flood.stop();
+    state.counters["worst_ms"] = worstMs;
+    state.counters["mean_ms"] = served ? totalMs / double(served) : 0.0;
+    state.counters["flood_closed_per_s"] = floodSeconds > 0 ? double(flood.closed()) / floodSeconds : 0.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_CardPushWhilePinging)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewDisplayDuringSilentHandshakeFlood)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(benchIterations(20));
 
 // Target: a card relayed from the cloud shows on every kitchen display within 100 ms of its
 // request while all of them ping (the cook sees it as the order is placed).
 CASHIER_BENCHMARK_MAIN(caseCounterTarget("kitchen-display relay round trip, 20 displays", "BM_CardPushWhilePinging",
-                                         "relay_round_trip_ms", "ms", 100));
+                                         "relay_round_trip_ms", "ms", 100),
+                       // A display switched on while a flood of silent sockets holds the handshake
+                       // places is served within a second (its system would try a lost connect again
+                       // only after one).
+                       caseCounterTarget("a new display served during a silent flood from 50 addresses, worst",
+                                         "BM_NewDisplayDuringSilentHandshakeFlood", "worst_ms", "ms", 1000));

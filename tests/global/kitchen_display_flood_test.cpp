@@ -190,12 +190,14 @@ TEST_F(KitchenDisplayFloodTest, theProgramWorksThroughAFloodAndServesADisplayAft
         ++round;
         KdsFlood flood;
         ASSERT_TRUE(flood.start(endpoint.port(), kdsFloodConnections, c.addresses));
-        // The server takes what its caps allow and leaves the rest to the system's backlog.
+        // The server takes what its caps allow: one address its share, many every place (each
+        // newcomer then takes the place of an older one, the listener never pauses for them).
         ASSERT_TRUE(until([&] { return kds.handshakeCount() > 0; }));
         ASSERT_TRUE(until([&] {
-            return c.addresses == 1 ? kds.handshakeCount() == WebSocketServer::maxHandshakesPerAddress
-                                    : kds.isAcceptPaused();
+            return kds.handshakeCount()
+                   == (c.addresses == 1 ? WebSocketServer::maxHandshakesPerAddress : WebSocketServer::maxHandshakes);
         }));
+        EXPECT_FALSE(kds.isAcceptPaused());
         EXPECT_LE(kds.handshakeCount(), WebSocketServer::maxHandshakes);
         EXPECT_LT(kdsOpenDescriptors(), int(kdsProcessLimit) - WebSocketServer::descriptorReserve);
 
@@ -203,7 +205,14 @@ TEST_F(KitchenDisplayFloodTest, theProgramWorksThroughAFloodAndServesADisplayAft
         const QString line = QStringLiteral("flood round %1: the log is written").arg(round);
         LogWork::writeLog(line, LogErrorType::netError);
         clock.advance(500);
-        EXPECT_TRUE(until([&] { return kdsLogFolderText().contains(line); }));
+        // The server goes on taking the flood in and says so in the log (a line a second at
+        // most), and each line starts the log's quiet time again: the program's time moves on
+        // while an entry waits for it.
+        EXPECT_TRUE(until([&] {
+            if (LogHelper::instance().flushTimerActive())
+                clock.advance(LogHelper::flushDelayMs);
+            return kdsLogFolderText().contains(line);
+        }));
 
         const int asked = int(server.requests().size());
         QCoro::waitFor(AddDeviceManager::instance().queryDeviceInfo());

@@ -37,10 +37,25 @@ public:
             return false;
         if (closed || !upgrade)
             return !closed;
-        socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                        "Sec-WebSocket-Version: 13\r\n\r\n"));
+        socket->write(upgradeRequest());
         return FakeKdsDisplay::waitUntil([this] { return upgraded || closed; }) && upgraded;
+    }
+    // Connects from `source` and sends the upgrade at once, as a display does, without waiting.
+    bool start(const QHostAddress &source, const QHostAddress &server, quint16 port)
+    {
+        if (!socket->bind(source, 0))
+            return false;
+        socket->connectToHost(server, port);
+        // Held until the connection is made.
+        socket->write(upgradeRequest());
+        return true;
+    }
+    // The WebSocket upgrade a display sends.
+    static QByteArray upgradeRequest()
+    {
+        return QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                 "Sec-WebSocket-Version: 13\r\n\r\n");
     }
 
     void send(const Json &frame) { sendText(QByteArray::fromStdString(frame.dump())); }
@@ -118,4 +133,56 @@ private:
     }
 
     QByteArray _buffer;
+};
+
+// Silent sockets from the loopback addresses 127.0.0.`first` to 127.0.0.(`first` + `addresses` - 1),
+// `perAddress` from each, that never send a byte; each one the server closes is opened again at
+// once from its address, as a flood does, until stop() or the end of the object.
+class SilentHandshakeFlood {
+public:
+    SilentHandshakeFlood(int first, int addresses, int perAddress, const QHostAddress &server, quint16 port)
+        : _server(server), _port(port)
+    {
+        for (int address = 0; address < addresses; ++address)
+            for (int i = 0; i < perAddress; ++i)
+                _open(first + address);
+    }
+    ~SilentHandshakeFlood() { stop(); }
+    SilentHandshakeFlood(const SilentHandshakeFlood &) = delete;
+    SilentHandshakeFlood &operator=(const SilentHandshakeFlood &) = delete;
+
+    void stop()
+    {
+        _flooding = false;
+        _sockets.reset();
+    }
+    // Sockets the server has closed so far.
+    qint64 closed() const { return _closed; }
+    // Sockets that could not bind to their address.
+    int bindFailures() const { return _bindFailures; }
+
+private:
+    void _open(int address)
+    {
+        auto *socket = new QTcpSocket(_sockets.get());
+        if (!socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)), 0)) {
+            ++_bindFailures;
+            socket->deleteLater();
+            return;
+        }
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, address] {
+            ++_closed;
+            socket->deleteLater();
+            if (_flooding)
+                _open(address);
+        });
+        socket->connectToHost(_server, _port);
+    }
+
+    QHostAddress _server;
+    quint16 _port;
+    bool _flooding = true;
+    qint64 _closed = 0;
+    int _bindFailures = 0;
+    std::unique_ptr<QObject> _sockets = std::make_unique<QObject>();
 };

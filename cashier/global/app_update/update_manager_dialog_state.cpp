@@ -64,6 +64,9 @@ struct CheckedFile {
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    // The modification time can be set back by whoever may write the file; the change time
+    // cannot (setting either time sets it to now), so an in-place rewrite always shows in it.
+    timespec changed{};
 };
 
 // The program's own private folder: a real folder (not a link) of this user that nobody else may
@@ -88,7 +91,7 @@ QString ownFileRefusal(const QString &path, CheckedFile *checked)
     if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1
         || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return QStringLiteral("安装程序不属于本程序: ") + path;
-    *checked = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    *checked = {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
     return QString();
 }
 
@@ -101,7 +104,8 @@ QString changedSinceCheck(const QString &folder, const QString &path, const Chec
     if (const QString refused = ownFileRefusal(path, &now); !refused.isEmpty())
         return refused;
     if (now.device != checked.device || now.inode != checked.inode || now.size != checked.size
-        || now.modified.tv_sec != checked.modified.tv_sec || now.modified.tv_nsec != checked.modified.tv_nsec)
+        || now.modified.tv_sec != checked.modified.tv_sec || now.modified.tv_nsec != checked.modified.tv_nsec
+        || now.changed.tv_sec != checked.changed.tv_sec || now.changed.tv_nsec != checked.changed.tv_nsec)
         return QStringLiteral("安装程序在校验后被改动: ") + path;
     return QString();
 }

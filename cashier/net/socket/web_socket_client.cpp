@@ -99,7 +99,17 @@ void WebSocketClient::openSocket(const QString &address)
                                                   [this, channel](QAbstractSocket::SocketError) {
                                                       webSocketOnError(channel->errorString());
                                                   }));
-            _streamSubscription.push_back(connect(channel, &QWebSocket::disconnected, this, [this] { webSocketOnDone(); }));
+            _streamSubscription.push_back(connect(channel, &QWebSocket::disconnected, this, [this, channel] {
+                // The socket closes itself on a message past the cap; without this line the TV
+                // would only seem to come and go.
+                if (channel->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+                    LogWork::writeLog(QStringLiteral("叫号屏%1发来的消息超过%2字节，已断开连接: %3")
+                                          .arg(ip)
+                                          .arg(maxFrameBytes)
+                                          .arg(channel->closeReason()),
+                                      LogErrorType::socketConnect);
+                webSocketOnDone();
+            }));
         }
     });
     // Before the handshake: the failure is only logged; the status stays and no retry is armed.

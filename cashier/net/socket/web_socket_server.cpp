@@ -175,6 +175,8 @@ QCoro::Task<bool> WebSocketServer::_startServer()
     // accepted; the WebSocket server only runs the handshakes it is handed.
     auto *listener = new QTcpServer(this);
     listener->setMaxPendingConnections(maxAcceptQueue);
+    // A burst arriving while the event loop is busy waits in the system's queue, not dropped.
+    listener->setListenBacklogSize(listenBacklog);
     if (!listener->listen(g_listenAddress, g_listenPort)) {
         const QString error = listener->errorString();
         delete listener;
@@ -225,9 +227,10 @@ void WebSocketServer::_acceptPending()
         QTcpSocket *socket = listener->nextPendingConnection();
         if (!socket)
             break;
+        // The listener never pauses for the handshakes' cap: the system's queue would fill with
+        // the flood while a display's connection waits behind it (or is not even taken in, and its
+        // system tries again only a second later). A newcomer takes a place instead.
         _takeSocket(socket);
-        if (handshakeCount() >= maxHandshakes && _dropSilentHandshakes() == 0)
-            _pauseAccepting(QStringLiteral("未完成握手的连接数已达上限(%1)，暂停接受新连接").arg(maxHandshakes));
     }
 }
 
@@ -258,7 +261,10 @@ void WebSocketServer::_takeSocket(QTcpSocket *socket)
         refuse();
         return;
     }
+    if (handshakeCount() >= maxHandshakes)
+        _makeHandshakeRoom(address);
     Handshake &handshake = _handshakes[socket];
+    handshake.order = ++_handshakesTaken;
     handshake.address = address;
     handshake.port = socket->peerPort();
     handshake.timer = new AppTimer(socket);
@@ -285,7 +291,10 @@ void WebSocketServer::_takeSocket(QTcpSocket *socket)
     handshake.silentTimer->start(silentHandshakeMs);
     connect(socket, &QIODevice::readyRead, this, [this, socket] {
         const auto it = _handshakes.find(socket);
-        if (it != _handshakes.end() && it->second.silentTimer)
+        if (it == _handshakes.end())
+            return;
+        it->second.spoke = true;
+        if (it->second.silentTimer)
             it->second.silentTimer->stop();
     });
     connect(socket, &QObject::destroyed, this, [this, socket] { _endHandshake(socket); });
@@ -306,6 +315,38 @@ void WebSocketServer::_endHandshake(QTcpSocket *socket)
     }
     _handshakes.erase(it);
     _resumeAcceptingIfRoom();
+}
+
+void WebSocketServer::_makeHandshakeRoom(quint32 newcomer)
+{
+    std::map<quint32, int> held;
+    for (const auto &entry : _handshakes)
+        ++held[entry.second.address];
+    ++held[newcomer];
+    // The address that holds the most gives one up, the oldest that has sent nothing if it has
+    // one: a display sends its upgrade as soon as it has connected, and its address holds one.
+    struct Choice {
+        int held;
+        bool spoke;
+        quint64 order;
+        auto operator<=>(const Choice &) const = default;
+    };
+    QTcpSocket *chosen = nullptr;
+    Choice best{};
+    for (const auto &[socket, handshake] : _handshakes) {
+        const Choice choice{-held[handshake.address], handshake.spoke, handshake.order};
+        if (!chosen || choice < best) {
+            chosen = socket;
+            best = choice;
+        }
+    }
+    if (!chosen)
+        return;
+    _logRefusal(QStringLiteral("未完成握手的连接数已达上限(%1)，关闭连接最多的地址最早的一个握手: ").arg(maxHandshakes)
+                + plainIpv4(chosen->peerAddress()).toString());
+    _endHandshake(chosen);
+    chosen->abort();
+    chosen->deleteLater();
 }
 
 int WebSocketServer::_dropSilentHandshakes()
@@ -533,24 +574,154 @@ void WebSocketServer::_evict(QWebSocket *chosen, const QString &why, bool refuse
     });
 }
 
-bool WebSocketServer::_isKnownDisplay(const QString &clientId)
+std::vector<WebSocketServer::KnownDisplay> &WebSocketServer::_knownList()
 {
-    if (!_knownDisplays)
-        _knownDisplays = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
-    return _knownDisplays->contains(clientId);
+    if (!_knownDisplays) {
+        _knownDisplays.emplace();
+        const qint64 now = AppClock::currentMSecsSinceEpoch();
+        const QStringList stored = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            const std::string text = stored[i].toStdString();
+            const Json record = JsonGuard::parseOrDiscarded(text);
+            KnownDisplay known;
+            if (text.starts_with('{')) {
+                if (!record.is_object())
+                    continue;
+                const auto id = record.find("clientId");
+                const auto since = record.find("since");
+                const auto seen = record.find("seen");
+                if (id == record.end() || !id->is_string() || since == record.end() || !since->is_number_integer()
+                    || seen == record.end() || !seen->is_number_integer())
+                    continue;
+                known = {fromStd(id->get<std::string>()), since->get<qint64>(), seen->get<qint64>()};
+            } else {
+                // A plain client id, as an earlier version kept them (the most recent first): known
+                // from now on, in the order kept.
+                known = {stored[i], now - (stored.size() - i), now};
+            }
+            if (!known.clientId.isEmpty())
+                _knownDisplays->push_back(known);
+        }
+        std::stable_sort(_knownDisplays->begin(), _knownDisplays->end(),
+                         [](const KnownDisplay &a, const KnownDisplay &b) { return a.since < b.since; });
+    }
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    const auto forgotten = std::erase_if(*_knownDisplays, [now](const KnownDisplay &known) {
+        if (now - known.seen <= knownDisplayForgetAfterMs)
+            return false;
+        log(QStringLiteral("显示屏%1已%2天未连接，不再视为已知").arg(known.clientId).arg(knownDisplayForgetAfterMs / 86'400'000));
+        return true;
+    });
+    if (forgotten > 0)
+        _saveKnownList();
+    return *_knownDisplays;
+}
+
+std::optional<qint64> WebSocketServer::_knownSince(const QString &clientId)
+{
+    for (const KnownDisplay &known : _knownList())
+        if (known.clientId == clientId)
+            return known.since;
+    return std::nullopt;
 }
 
 void WebSocketServer::_rememberDisplay(const QString &clientId)
 {
-    if (!_knownDisplays)
-        _knownDisplays = SpManager::getStringList(knownDisplaysKey).value_or(QStringList());
-    _knownDisplays->removeAll(clientId);
-    _knownDisplays->prepend(clientId);
-    while (_knownDisplays->size() > maxKnownDisplays)
-        _knownDisplays->removeLast();
-    [](QCoro::Task<std::optional<bool>> t) -> QCoro::Task<> { co_await std::move(t); }(
-        SpManager::putStringList(knownDisplaysKey, *_knownDisplays));
+    std::vector<KnownDisplay> &list = _knownList();
+    if (_knownSince(clientId)) {
+        _markSeen({clientId});
+        return;
+    }
+    // Places on the list are never taken from a display already on it: a newcomer waits for one
+    // to be forgotten.
+    if (int(list.size()) >= maxKnownDisplays) {
+        log(QStringLiteral("已记住的显示屏已满(%1)，不记住: ").arg(maxKnownDisplays) + clientId);
+        return;
+    }
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    list.push_back({clientId, now, now});
+    _saveKnownList();
     log(QStringLiteral("已记住显示屏: ") + clientId);
+}
+
+void WebSocketServer::_markSeen(const QStringList &clientIds)
+{
+    const qint64 now = AppClock::currentMSecsSinceEpoch();
+    bool changed = false;
+    for (KnownDisplay &known : _knownList()) {
+        if (clientIds.contains(known.clientId) && now - known.seen >= knownDisplaySeenRefreshMs) {
+            known.seen = now;
+            changed = true;
+        }
+    }
+    if (changed)
+        _saveKnownList();
+}
+
+void WebSocketServer::_saveKnownList()
+{
+    // Displays that came at once become known at once: one write for all of them.
+    if (std::exchange(_knownSavePending, true))
+        return;
+    QMetaObject::invokeMethod(this, [this] { _writeKnownList(); }, Qt::QueuedConnection);
+}
+
+void WebSocketServer::_writeKnownList()
+{
+    _knownSavePending = false;
+    std::vector<Json> records;
+    for (const KnownDisplay &known : _knownList()) {
+        Json record = Json::object();
+        record["clientId"] = toStd(known.clientId);
+        record["since"] = known.since;
+        record["seen"] = known.seen;
+        records.push_back(std::move(record));
+    }
+    [](QCoro::Task<std::optional<bool>> t) -> QCoro::Task<> { co_await std::move(t); }(
+        SpManager::putObjectList(knownDisplaysKey, std::move(records)));
+}
+
+QWebSocket *WebSocketServer::_placeForKnownDisplay(QWebSocket *newcomer, const QString &clientId)
+{
+    const std::optional<qint64> since = _knownSince(clientId);
+    if (!since)
+        return nullptr;
+    // The smallest (kind, key, order) goes: 0 its own stale connection, 1 one that has not
+    // authenticated (the oldest), 2 one that is not known (the longest idle), 3 one known after
+    // it (the most recently known).
+    struct Choice {
+        int kind;
+        qint64 key;
+        quint64 order;
+        auto operator<=>(const Choice &) const = default;
+    };
+    QWebSocket *chosen = nullptr;
+    Choice best{};
+    for (const auto &[channel, peer] : _connections) {
+        if (channel == newcomer || peer.provisional)
+            continue;
+        Choice choice{0, 0, peer.order};
+        const std::optional<QString> id = _clientIdOfChannel(channel);
+        if (id && *id == clientId) {
+            choice.kind = 0;
+        } else if (!id) {
+            choice.kind = 1;
+        } else if (const std::optional<qint64> otherSince = _knownSince(*id); !otherSince) {
+            choice.kind = 2;
+            const ClientConnection *client = _clients.find(*id);
+            choice.key = client ? client->lastActiveTime : 0;
+        } else if (*otherSince > *since) {
+            choice.kind = 3;
+            choice.key = -*otherSince;
+        } else {
+            continue;
+        }
+        if (!chosen || choice < best) {
+            chosen = channel;
+            best = choice;
+        }
+    }
+    return chosen;
 }
 
 bool WebSocketServer::_roomToSend(QWebSocket *channel)
@@ -624,25 +795,17 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
             if (sameShop && mainCashier) {
                 const auto peerIt = _connections.find(channel);
                 if (peerIt != _connections.end() && peerIt->second.provisional) {
-                    // Over the cap: a known display takes the place of the longest-idle
-                    // connection that is not one; anything else is refused as at the door.
-                    QWebSocket *idlest = nullptr;
-                    qint64 idlestTime = 0;
-                    for (const auto &[id, connection] : _clients.entries()) {
-                        if (!connection.channel || _isKnownDisplay(id))
-                            continue;
-                        if (!idlest || connection.lastActiveTime < idlestTime) {
-                            idlest = connection.channel.data();
-                            idlestTime = connection.lastActiveTime;
-                        }
-                    }
-                    if (!_isKnownDisplay(clientId) || !idlest) {
+                    // Over the cap: a known display takes a place (see knownDisplayAfterMs);
+                    // anything else is refused as at the door.
+                    QWebSocket *place = _placeForKnownDisplay(channel, clientId);
+                    if (!place) {
                         _evict(channel, QStringLiteral("连接数已达上限(%1)，拒绝新连接: ").arg(maxConnections) + clientId, true);
                         return;
                     }
-                    _evict(idlest, QStringLiteral("连接数已达上限(%1)，已知显示屏%2取代最久未活动的连接")
-                                       .arg(maxConnections)
-                                       .arg(clientId));
+                    _evict(place, QStringLiteral("连接数已达上限(%1)，已知显示屏%2取代连接: %3")
+                                      .arg(maxConnections)
+                                      .arg(clientId, _clientIdOfChannel(place).value_or(
+                                                         plainIpv4(place->peerAddress()).toString())));
                     peerIt->second.provisional = false;
                 }
                 ClientConnection client;
@@ -653,6 +816,7 @@ void WebSocketServer::handleClientData(QWebSocket *channel, const QString &text)
                 log(QStringLiteral("New client connected: ") + clientId);
                 sendJson(clientId, authReply(clientId, true, QStringLiteral("认证成功")));
                 log(QStringLiteral("auth successful: ") + clientId);
+                _markSeen({clientId});
                 // One that stays is a display that works with this register.
                 QPointer<QWebSocket> watched = channel;
                 AppClock::singleShot(knownDisplayAfterMs, this, [this, watched, clientId] {
@@ -805,6 +969,11 @@ void WebSocketServer::_startHeartBeatCheck()
         }
         for (const QString &id : expired)
             _removeClient(id);
+        // A display connected for days is still seen, though it does not authenticate again.
+        QStringList connected;
+        for (const auto &[id, client] : _clients.entries())
+            connected << id;
+        _markSeen(connected);
     });
     _heartbeatTimer->start(_heartbeatInterval);
 }

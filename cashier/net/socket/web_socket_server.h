@@ -62,8 +62,9 @@ public:
     static constexpr int maxConnectionsPerAddress = 4;
     // Sockets accepted whose WebSocket handshake has not finished: each holds a descriptor, so
     // they have a cap of their own (all addresses together, and per address) and a time limit.
-    // Past the cap the listener stops accepting until one of them ends; the system's backlog
-    // holds the rest without costing the program a descriptor.
+    // Past the cap a newcomer takes the place of the oldest handshake of the address that holds
+    // the most (one that has sent nothing first), so the listener keeps taking sockets and a
+    // display is served at once whatever a flood holds.
     static constexpr int maxHandshakes = 64;
     static constexpr int maxHandshakesPerAddress = 8;
     static constexpr int handshakeTimeoutMs = 5'000;
@@ -72,16 +73,27 @@ public:
     // of silent sockets cannot keep a real display waiting for the time limit.
     static constexpr int silentHandshakeMs = 500;
     // A display that has worked with this register (authenticated and stayed this long, in this
-    // start or an earlier one) is known: with every place taken it still gets in, in the place of
-    // the longest-idle connection that is not known. Up to maxProvisional connections wait over
-    // the cap for their authentication to tell whether they are; the register keeps the last
-    // maxKnownDisplays client ids with its settings.
+    // start or an earlier one) is known, from the time it became so: with every place taken it
+    // still gets in, in the place of its own stale connection, else of one that has not
+    // authenticated, else of the longest-idle one that is not known, else of the one known most
+    // recently after it. A display known before a flood therefore keeps its place against any
+    // number of newcomers however long they stay: they can only become known after it. Up to
+    // maxProvisional connections wait over the cap for their authentication to tell whether they
+    // are. The register keeps up to maxKnownDisplays of them with its settings, in the order they
+    // became known; a full list takes no newcomer (it never pushes an older entry out), and an
+    // entry not seen for knownDisplayForgetAfterMs is forgotten. A display connected for days is
+    // marked seen again once per knownDisplaySeenRefreshMs.
     static constexpr int knownDisplayAfterMs = 10 * 60 * 1000;
     static constexpr int maxKnownDisplays = 64;
     static constexpr int maxProvisional = 4;
+    static constexpr qint64 knownDisplayForgetAfterMs = qint64(30) * 24 * 60 * 60 * 1000;
+    static constexpr qint64 knownDisplaySeenRefreshMs = qint64(24) * 60 * 60 * 1000;
+    // A list of records {"clientId", "since", "seen"} (milliseconds since the epoch).
     static inline const QString knownDisplaysKey = QStringLiteral("kdsKnownDisplays");
     // Accepted sockets the listener holds before they are taken.
     static constexpr int maxAcceptQueue = 16;
+    // Connections the system holds for the listener before the program takes them.
+    static constexpr int listenBacklog = 1024;
     // Descriptors kept free for the program's own files, requests and printers: a socket whose
     // descriptor leaves fewer free is closed at once and the listener pauses.
     static constexpr int descriptorReserve = 256;
@@ -170,9 +182,27 @@ private:
     // Closes one connection to free its place (its display, if any, is told as at a disconnect);
     // `refused`: a newcomer turned away because every place is taken.
     void _evict(QWebSocket *chosen, const QString &why, bool refused = false);
-    // Whether `clientId` is a known display (see knownDisplayAfterMs).
-    bool _isKnownDisplay(const QString &clientId);
+    struct KnownDisplay {
+        QString clientId;
+        qint64 since = 0; // when it became known
+        qint64 seen = 0;  // when it was last connected
+    };
+    // The known displays in the order they became known, read from the settings on first use;
+    // those not seen for knownDisplayForgetAfterMs are left out.
+    std::vector<KnownDisplay> &_knownList();
+    // When `clientId` became a known display (see knownDisplayAfterMs); none when it is not one.
+    std::optional<qint64> _knownSince(const QString &clientId);
     void _rememberDisplay(const QString &clientId);
+    // Marks the known displays among `clientIds` as seen now where their mark is older than
+    // knownDisplaySeenRefreshMs.
+    void _markSeen(const QStringList &clientIds);
+    // Writes the list to the settings on the next turn of the event loop.
+    void _saveKnownList();
+    void _writeKnownList();
+    bool _knownSavePending = false;
+    // The connection a known display authenticating over the cap on `newcomer` takes the place
+    // of; none when it is not known or every other place is held by one known before it.
+    QWebSocket *_placeForKnownDisplay(QWebSocket *newcomer, const QString &clientId);
     // Takes the sockets the listener accepted, as far as the caps allow.
     void _acceptPending();
     void _takeSocket(QTcpSocket *socket);
@@ -208,7 +238,7 @@ private:
         quint32 address = 0; // IPv4
     };
     std::map<QWebSocket *, Peer> _connections;
-    std::optional<QStringList> _knownDisplays; // read from the settings on first use
+    std::optional<std::vector<KnownDisplay>> _knownDisplays;
     quint64 _connectionsAccepted = 0;
 
     QTcpServer *_listener = nullptr;
@@ -219,7 +249,13 @@ private:
         // Fires silentHandshakeMs after the socket was taken unless a byte came first.
         AppTimer *silentTimer = nullptr;
         bool silent = false;
+        // A byte has come.
+        bool spoke = false;
+        quint64 order = 0; // when it was taken, among the handshakes
     };
+    // Closes one handshake so that one from `newcomer` can take its place (see maxHandshakes).
+    void _makeHandshakeRoom(quint32 newcomer);
+    quint64 _handshakesTaken = 0;
     // Ends the handshakes that have stayed silent past silentHandshakeMs; how many it ended.
     int _dropSilentHandshakes();
     std::map<QTcpSocket *, Handshake> _handshakes;

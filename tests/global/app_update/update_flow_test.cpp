@@ -22,6 +22,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 constexpr auto packagePath = "downloads/cashier_3.2.0.exe";
@@ -247,6 +250,35 @@ TEST_F(UpdateFlowTest, anInstallerChangedAfterItsCheckIsRefusedAndNothingRuns)
              QFile file(installer);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(forged);
+         },
+         QStringLiteral("安装程序在校验后被改动: ")},
+        {"rewritten in place with its size and modification time put back",
+         [&](const QString &, const QString &installer) {
+             struct stat checked {};
+             ASSERT_EQ(::stat(QFile::encodeName(installer).constData(), &checked), 0);
+             // File times come from a clock that moves a tick at a time: the rewrite starts once it
+             // has moved past the check, as any rewrite after a check of a real installer does.
+             const QString probe = scratch.filePath(QStringLiteral("clock-probe"));
+             struct stat now {};
+             do {
+                 ASSERT_TRUE(writeBytes(probe, QByteArrayLiteral("tick")));
+                 ASSERT_EQ(::stat(QFile::encodeName(probe).constData(), &now), 0);
+             } while (now.st_ctim.tv_sec == checked.st_ctim.tv_sec && now.st_ctim.tv_nsec == checked.st_ctim.tv_nsec);
+             const QByteArray sameSize = forged.leftJustified(kPackage.size(), 'x', true);
+             ASSERT_TRUE(QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+             {
+                 QFile file(installer);
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                 ASSERT_EQ(file.write(sameSize), sameSize.size());
+             }
+             ASSERT_TRUE(QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+             const timespec times[2] = {checked.st_atim, checked.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(installer).constData(), times, 0), 0);
+             struct stat after {};
+             ASSERT_EQ(::stat(QFile::encodeName(installer).constData(), &after), 0);
+             ASSERT_EQ(after.st_ino, checked.st_ino);
+             ASSERT_EQ(after.st_size, checked.st_size);
+             ASSERT_EQ(after.st_mtim.tv_nsec, checked.st_mtim.tv_nsec);
          },
          QStringLiteral("安装程序在校验后被改动: ")},
         {"the folder opened to others",

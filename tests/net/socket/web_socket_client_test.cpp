@@ -219,6 +219,11 @@ TEST_F(TvClientTest, aTvSendingMoreThanTheCapIsDroppedAndTriedAgain)
     EXPECT_EQ(events.size(), 3) << events.join('|').left(200).toStdString();
     EXPECT_EQ(client.status(), SocketStatus::closed);
     EXPECT_TRUE(client.retryTimerActive());
+    // The drop says why, naming the TV and the cap.
+    const QString why = QStringLiteral("叫号屏%1发来的消息超过%2字节，已断开连接")
+                            .arg(tv.address().toString())
+                            .arg(WebSocketClient::maxFrameBytes);
+    EXPECT_TRUE(wait([&] { return logs.matching(why).size() == 1; })) << logs.matching(QStringLiteral("叫号屏")).join('|').toStdString();
     // In pieces the same: a message is capped as a whole, not only each frame.
     clock.advance(10'000);
     ASSERT_TRUE(wait([&] { return client.status() == SocketStatus::connected && tv.count() == 2; }));
@@ -227,6 +232,7 @@ TEST_F(TvClientTest, aTvSendingMoreThanTheCapIsDroppedAndTriedAgain)
     ASSERT_TRUE(wait([&] { return events.count(QStringLiteral("done")) == 2; }));
     EXPECT_EQ(events.count(QStringLiteral("open")), 2);
     EXPECT_TRUE(client.retryTimerActive());
+    EXPECT_TRUE(wait([&] { return logs.matching(why).size() == 2; }));
 }
 
 // Closing for good stops every retry, also one armed by an earlier loss.

@@ -1,4 +1,5 @@
 #include "bound_kds_peer.h"
+#include "event_wait.h"
 #include "fake_clock.h"
 #include "fake_kds_display.h"
 #include "kds_register_setup.h"
@@ -363,6 +364,15 @@ TEST(KdsServerPeers, onlyLoopbackAndPrivateIpv4PeersAreServed)
 // Loopback address 127.0.0.`n`: a peer of its own for the server.
 QHostAddress kdsPeerAddress(int n) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(n)); }
 
+// The client ids of the known displays the settings hold, in the order they became known.
+QStringList knownDisplayIds()
+{
+    QStringList ids;
+    for (const auto &record : SpManager::getObjectList(WebSocketServer::knownDisplaysKey).value_or(std::vector<Json>()))
+        ids << QString::fromStdString(record.value("clientId", std::string()));
+    return ids;
+}
+
 TEST_F(KdsServerTest, theConnectionBeyondThirtyTwoDisplaysIsRefused)
 {
     ASSERT_TRUE(startServer());
@@ -410,11 +420,9 @@ TEST_F(KdsServerTest, aKnownDisplayGetsInWhenThirtyTwoAddressesHoldEveryPlace)
         }
         clock.advance(WebSocketServer::knownDisplayAfterMs - 1 - (WebSocketServer::knownDisplayAfterMs - 1) / beat * beat);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(SpManager::getStringList(WebSocketServer::knownDisplaysKey).value_or(QStringList()).isEmpty());
+        EXPECT_TRUE(knownDisplayIds().isEmpty());
         clock.advance(1);
-        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] {
-            return SpManager::getStringList(WebSocketServer::knownDisplaysKey) == QStringList{QStringLiteral("KD2_u-9")};
-        }));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return knownDisplayIds() == QStringList{QStringLiteral("KD2_u-9")}; }));
         display->socket->close();
         ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
     }
@@ -450,6 +458,212 @@ TEST_F(KdsServerTest, aKnownDisplayGetsInWhenThirtyTwoAddressesHoldEveryPlace)
         EXPECT_FALSE(squatters[i]->closed || squatters[i]->closeCode) << i;
     EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
     EXPECT_EQ(server().connectionCount(), WebSocketServer::maxConnections);
+}
+
+// Connections authenticated from a display's address, each pinging as displays do.
+class HeldDisplays {
+public:
+    HeldDisplays(const KdsEndpoint &endpoint, FakeClock &clock) : _endpoint(endpoint), _clock(clock) {}
+
+    // Connects and authenticates `cashierId`_`uuid` from 127.0.0.`address`; false when it was refused.
+    bool connect(int address, const QString &cashierId, const QString &uuid)
+    {
+        Held held{std::make_unique<BoundKdsPeer>(), cashierId + QLatin1Char('_') + uuid, 1};
+        if (!held.peer->open(kdsPeerAddress(address), _endpoint.address(), _endpoint.port()))
+            return false;
+        held.peer->send(FakeKdsDisplay::auth(cashierId, QStringLiteral("S7"), uuid));
+        BoundKdsPeer &peer = *held.peer;
+        // A refusal is a close without an answer.
+        if (!waitForEvents([&] { return !peer.frames.isEmpty() || peer.closed || peer.closeCode; })
+            || peer.frames.isEmpty() || peer.frame(0)["data"]["message"]["status"] != "00")
+            return false;
+        _held.push_back(std::move(held));
+        return true;
+    }
+    // Lets `ms` of the program's time pass with every connection still open pinging every 40 s.
+    bool hold(qint64 ms)
+    {
+        constexpr int beat = 40'000;
+        for (qint64 passed = 0; passed < ms; passed += beat) {
+            _clock.advance(std::min<qint64>(beat, ms - passed));
+            for (Held &held : _held) {
+                if (held.peer->closed || held.peer->closeCode)
+                    continue;
+                held.peer->send(FakeKdsDisplay::ping(held.id));
+                ++held.frames;
+            }
+            const bool answered = waitForEvents([&] {
+                return std::all_of(_held.begin(), _held.end(), [](const Held &held) {
+                    return held.peer->closed || held.peer->closeCode || held.peer->frames.size() >= held.frames;
+                });
+            });
+            if (!answered)
+                return false;
+        }
+        return true;
+    }
+    void closeAll()
+    {
+        for (Held &held : _held)
+            held.peer->socket->close();
+        _held.clear();
+    }
+    // Whether the connection of `id` is still open.
+    bool open(const QString &id) const
+    {
+        for (const Held &held : _held)
+            if (held.id == id)
+                return !(held.peer->closed || held.peer->closeCode);
+        return false;
+    }
+    int openCount() const
+    {
+        return int(std::count_if(_held.begin(), _held.end(),
+                                 [](const Held &h) { return !(h.peer->closed || h.peer->closeCode); }));
+    }
+
+private:
+    struct Held {
+        std::unique_ptr<BoundKdsPeer> peer;
+        QString id;
+        int frames = 0;
+    };
+    const KdsEndpoint &_endpoint;
+    FakeClock &_clock;
+    std::vector<Held> _held;
+};
+
+// Two displays the kitchen has worked with are off (the kitchen is closed) while `floodAddresses`
+// other addresses authenticate with the shop id and stay past the time that makes a display
+// known, 32 at a time, the last 32 holding every place. The two come back and each gets a place,
+// and they keep them against newcomers known or not: a display known before a flood ranks before
+// every one known during it, and a full list of known displays takes no newcomer.
+class KnownDisplaysFloodTest : public KdsServerTest {
+protected:
+    void floodWhileTheKitchenIsOff(int floodAddresses)
+    {
+        const QStringList kitchen{QStringLiteral("KD2_u-9"), QStringLiteral("KD3_u-1")};
+        ASSERT_TRUE(startServer());
+        {
+            HeldDisplays displays(endpoint, clock);
+            ASSERT_TRUE(displays.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+            ASSERT_TRUE(displays.connect(4, QStringLiteral("KD3"), QStringLiteral("u-1")));
+            ASSERT_TRUE(displays.hold(WebSocketServer::knownDisplayAfterMs + 1000));
+            ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return knownDisplayIds() == kitchen; }))
+                << knownDisplayIds().join('|').toStdString();
+            displays.closeAll();
+            ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+        }
+        // The flood comes in waves of 32 addresses, each staying past the known time.
+        HeldDisplays flood(endpoint, clock);
+        const int places = WebSocketServer::maxConnections;
+        int next = 0;
+        while (next < floodAddresses) {
+            const int first = std::min(next, floodAddresses - places);
+            flood.closeAll();
+            ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+            for (int i = first; i < first + places; ++i)
+                ASSERT_TRUE(flood.connect(10 + i, QStringLiteral("X"), QStringLiteral("q-%1").arg(i))) << i;
+            ASSERT_TRUE(flood.hold(WebSocketServer::knownDisplayAfterMs + 1000));
+            next = first + places;
+        }
+        const int expectedKnown = std::min(WebSocketServer::maxKnownDisplays, int(kitchen.size()) + floodAddresses);
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return knownDisplayIds().size() == expectedKnown; }))
+            << knownDisplayIds().size();
+        EXPECT_EQ(knownDisplayIds().mid(0, 2), kitchen) << "a full list pushes no display off";
+        ASSERT_EQ(server().clientCount(), places);
+
+        // The kitchen's displays come back: each takes the place of one of the flood.
+        HeldDisplays back(endpoint, clock);
+        ASSERT_TRUE(back.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+        ASSERT_TRUE(back.connect(4, QStringLiteral("KD3"), QStringLiteral("u-1")));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return flood.openCount() == places - 2; }));
+        EXPECT_EQ(server().clientCount(), places);
+
+        // Newcomers, known during the flood or not at all, never take theirs.
+        HeldDisplays newcomers(endpoint, clock);
+        for (int i = 0; i < 8; ++i)
+            newcomers.connect(10 + i, QStringLiteral("X"), QStringLiteral("q-%1").arg(i));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(newcomers.connect(150 + i, QStringLiteral("Y"), QStringLiteral("r-%1").arg(i))) << i;
+        EXPECT_TRUE(back.open(kitchen[0]));
+        EXPECT_TRUE(back.open(kitchen[1]));
+        EXPECT_TRUE(server().clients().find(kitchen[0]) && server().clients().find(kitchen[1]));
+        EXPECT_EQ(server().clientCount(), places);
+        EXPECT_EQ(knownDisplayIds().mid(0, 2), kitchen);
+    }
+};
+
+TEST_F(KnownDisplaysFloodTest, thirtyTwoAddressesHeldPastTheKnownTimeCannotKeepTheKitchenOut)
+{
+    floodWhileTheKitchenIsOff(32);
+}
+
+TEST_F(KnownDisplaysFloodTest, aHundredAddressesHeldPastTheKnownTimeCannotPushTheKitchenOffTheList)
+{
+    floodWhileTheKitchenIsOff(100);
+}
+
+// A known display keeps its rank while it comes now and then: it is forgotten only once it has not
+// been seen for 30 days, and then a flood holding every place keeps it out like any newcomer.
+TEST_F(KnownDisplaysFloodTest, aKnownDisplayIsForgottenOnlyAfterThirtyDaysUnseen)
+{
+    constexpr qint64 day = 24 * 60 * 60 * 1000;
+    const QString kd2 = QStringLiteral("KD2_u-9");
+    const auto seenOfKd2 = [&] {
+        for (const auto &record : SpManager::getObjectList(WebSocketServer::knownDisplaysKey).value_or(std::vector<Json>()))
+            if (record.value("clientId", std::string()) == kd2.toStdString())
+                return record.value("seen", qint64(0));
+        return qint64(0);
+    };
+    // The register off for `days`, then started again.
+    const auto offFor = [&](qint64 days) {
+        QCoro::waitFor(server().stop());
+        clock.advance(days * day);
+        return startServer();
+    };
+    // Every place held by displays that are not known, then KD2 tries: whether it got in.
+    const auto kd2GetsInPastAFullServer = [&] {
+        HeldDisplays squatters(endpoint, clock);
+        for (int i = 0; i < WebSocketServer::maxConnections; ++i)
+            EXPECT_TRUE(squatters.connect(10 + i, QStringLiteral("X"), QStringLiteral("q-%1").arg(i))) << i;
+        HeldDisplays kd2Display(endpoint, clock);
+        const bool in = kd2Display.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9"));
+        EXPECT_EQ(server().clientCount(), WebSocketServer::maxConnections);
+        squatters.closeAll();
+        kd2Display.closeAll();
+        EXPECT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+        return in;
+    };
+    ASSERT_TRUE(startServer());
+    {
+        HeldDisplays displays(endpoint, clock);
+        ASSERT_TRUE(displays.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+        ASSERT_TRUE(displays.hold(WebSocketServer::knownDisplayAfterMs + 1000));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return knownDisplayIds() == QStringList{kd2}; }));
+        displays.closeAll();
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+    }
+    // Twenty days off, then back for a moment: seen again.
+    ASSERT_TRUE(offFor(20));
+    {
+        HeldDisplays displays(endpoint, clock);
+        ASSERT_TRUE(displays.connect(3, QStringLiteral("KD2"), QStringLiteral("u-9")));
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return seenOfKd2() == AppClock::currentMSecsSinceEpoch(); }));
+        displays.closeAll();
+        ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().connectionCount() == 0; }));
+    }
+    // Forty days after it became known, twenty after it was seen: still known.
+    ASSERT_TRUE(offFor(20));
+    EXPECT_TRUE(kd2GetsInPastAFullServer());
+    EXPECT_EQ(knownDisplayIds(), QStringList{kd2});
+    // Thirty days and a little more unseen: forgotten, and kept out like any newcomer.
+    QCoro::waitFor(server().stop());
+    clock.advance(WebSocketServer::knownDisplayForgetAfterMs + 1000);
+    ASSERT_TRUE(startServer());
+    EXPECT_FALSE(kd2GetsInPastAFullServer());
+    EXPECT_TRUE(FakeKdsDisplay::waitUntil([] { return knownDisplayIds().isEmpty(); }));
+    EXPECT_TRUE(logged(QStringLiteral("显示屏KD2_u-9已30天未连接，不再视为已知")));
 }
 
 TEST_F(KdsServerTest, connectionsThatDoNotAuthenticateCannotKeepADisplayOut)
@@ -562,8 +776,9 @@ TEST_F(KdsServerTest, aChurnOfBareConnectionsCannotEvictADisplayBeforeItAuthenti
     EXPECT_EQ(server().clientCount(), 1);
 }
 
-// Sockets that never finish the WebSocket handshake: counted per address and in all, the
-// listener pauses at the cap, and each is closed after its few seconds.
+// Sockets that never finish the WebSocket handshake: counted per address and in all, and each is
+// closed after its few seconds. At the cap a newcomer takes the place of the oldest handshake of
+// the address that holds the most: the listener never stops taking sockets.
 TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
 {
     ASSERT_TRUE(startServer());
@@ -583,63 +798,52 @@ TEST_F(KdsServerTest, bareConnectionsAreCappedAndClosedAfterTheHandshakeTime)
     for (int i = WebSocketServer::maxHandshakesPerAddress; i < WebSocketServer::maxHandshakes; ++i)
         held.push_back(bare(10 + i / WebSocketServer::maxHandshakesPerAddress));
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
-    EXPECT_TRUE(server().isAcceptPaused());
-    // Beyond the cap the system holds the connection; the program takes it only once one ends.
+    EXPECT_FALSE(server().isAcceptPaused());
+    // Beyond the cap the newcomer is taken at once, in the place of the first of address 2.
     auto waiting = bare(40);
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(held.front()->waitClosed());
     EXPECT_EQ(server().handshakeCount(), WebSocketServer::maxHandshakes);
     EXPECT_FALSE(waiting->closed);
-
-    clock.advance(WebSocketServer::handshakeTimeoutMs);
-    for (auto &peer : held)
-        EXPECT_TRUE(peer->waitClosed());
-    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return !server().isAcceptPaused() && server().handshakeCount() == 1; }));
-    ASSERT_TRUE(logged(QStringLiteral("恢复接受新连接")));
-    // The one that waited is a display after all.
-    waiting->socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                             "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                             "Sec-WebSocket-Version: 13\r\n\r\n"));
+    for (size_t i = 1; i < held.size(); ++i)
+        EXPECT_FALSE(held[i]->closed) << i;
+    // The one that came last is a display after all.
+    waiting->socket->write(BoundKdsPeer::upgradeRequest());
     ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return waiting->upgraded; }));
     waiting->send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
     ASSERT_TRUE(waiting->waitFrames(1));
     EXPECT_EQ(waiting->frame(0)["data"]["message"]["status"], "00");
-    EXPECT_EQ(server().handshakeCount(), 0);
+
+    clock.advance(WebSocketServer::handshakeTimeoutMs);
+    for (auto &peer : held)
+        EXPECT_TRUE(peer->waitClosed());
+    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == 0; }));
+    EXPECT_FALSE(waiting->closed);
 }
 
-// A flood of silent sockets from many addresses that holds every handshake place keeps a real
-// display out no longer than the silent time: the silent ones go first, and a display that sends
-// its upgrade at once is served within a second of the flood's program time.
+// A flood of silent sockets from fifty addresses, each holding as many handshakes as it may and
+// opening another as soon as one is closed, cannot keep a new display waiting: without the
+// program's clock moving at all, the display that sends its upgrade at once is served while the
+// flood still holds the other places. (How long it takes is measured in bench/kds_server_bench.)
 TEST_F(KdsServerTest, aFloodOfSilentHandshakesCannotKeepADisplayWaiting)
 {
     ASSERT_TRUE(startServer());
-    std::vector<std::unique_ptr<BoundKdsPeer>> held;
-    for (int i = 0; i < WebSocketServer::maxHandshakes; ++i) {
-        auto peer = std::make_unique<BoundKdsPeer>();
-        EXPECT_TRUE(peer->open(kdsPeerAddress(10 + i / WebSocketServer::maxHandshakesPerAddress), endpoint.address(),
-                               endpoint.port(), false));
-        held.push_back(std::move(peer));
-    }
-    ASSERT_TRUE(FakeKdsDisplay::waitUntil([] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
-    ASSERT_TRUE(server().isAcceptPaused());
+    SilentHandshakeFlood flood(10, 50, WebSocketServer::maxHandshakesPerAddress, endpoint.address(), endpoint.port());
+    ASSERT_EQ(flood.bindFailures(), 0);
+    ASSERT_TRUE(waitForEvents([&] { return server().handshakeCount() == WebSocketServer::maxHandshakes; }));
 
     // A display from a new address connects and sends its upgrade at once, as displays do.
     BoundKdsPeer display;
-    ASSERT_TRUE(display.open(kdsPeerAddress(41), endpoint.address(), endpoint.port(), false));
-    display.socket->write(QByteArrayLiteral("GET /kds HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                            "Sec-WebSocket-Version: 13\r\n\r\n"));
-    // The program's clock moves past the silent time only, well short of the handshakes' limit.
-    clock.advance(WebSocketServer::silentHandshakeMs);
-    ASSERT_TRUE(FakeKdsDisplay::waitUntil([&] { return display.upgraded; }))
-        << "served within a second, not after the handshakes' time limit";
+    ASSERT_TRUE(display.start(kdsPeerAddress(200), endpoint.address(), endpoint.port()));
+    const qint64 closedBefore = flood.closed();
+    ASSERT_TRUE(waitForEvents([&] { return display.upgraded || display.closed; }))
+        << "served with the program's clock standing still, not after a silent time or a time limit";
+    ASSERT_TRUE(display.upgraded);
+    EXPECT_GE(server().handshakeCount(), WebSocketServer::maxHandshakes - 1) << "the flood still holds its places";
+    EXPECT_GT(flood.closed(), closedBefore) << "the flood went on meanwhile";
     display.send(FakeKdsDisplay::auth(QStringLiteral("KD2"), QStringLiteral("S7"), QStringLiteral("u-9")));
     ASSERT_TRUE(display.waitFrames(1));
     EXPECT_EQ(display.frame(0)["data"]["message"]["status"], "00");
-    // A silent one was closed to make the room.
-    EXPECT_TRUE(FakeKdsDisplay::waitUntil([&] {
-        return std::any_of(held.begin(), held.end(), [](const auto &peer) { return peer->closed; });
-    }));
+    EXPECT_FALSE(display.closed);
 }
 
 // A display that authenticates and then reads nothing, on a plain socket with a small receive
