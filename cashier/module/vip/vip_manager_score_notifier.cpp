@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/vip/vip_rows.h"
 #include "net/repository/member_api.h"
+#include "pub/ext/int_formating.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
@@ -302,15 +303,21 @@ QString VipManagerScoreNotifier::eventTypeDisplayName(const std::optional<QStrin
 
 QVariantMap VipManagerScoreNotifier::cellsOf(const MemberScoreRecord &record)
 {
-    const QString amount = record.scoreAmt.value_or(QString());
-    // An amount of nothing redeemed reads as none.
-    static const QString nothing = QString::number(0);
-    const bool noAmount = amount.isEmpty() || amount == nothing;
+    // The redeemed amount is in yuan; nothing redeemed reads as none, as does an amount that is no
+    // whole fen.
+    const std::optional<qint64> fen =
+        record.scoreAmt ? IntFormating::serverFenOfYuan(*record.scoreAmt) : std::optional<qint64>(0);
+    const QString amount = IntFormating::serverYuanMoney(record.scoreAmt);
+    const bool noAmount = fen == std::optional<qint64>(0);
+    // The change keeps the sign the server writes ("+20").
+    QString change = IntFormating::serverCount(record.changeScore);
+    if (record.changeScore && record.changeScore->trimmed().startsWith(u'+') && change != QLatin1String(IntFormating::kNoMoneyFigure))
+        change.prepend(u'+');
     return {{QStringLiteral("tel"), VipRows::orDash(record.memberTel)},
             {QStringLiteral("name"), VipRows::orDash(record.memberName)},
             {QStringLiteral("event"), eventTypeDisplayName(record.eventType)},
-            {QStringLiteral("change"), record.changeScore.value_or(QString())},
-            {QStringLiteral("balance"), record.scoreBalance.value_or(QString())},
+            {QStringLiteral("change"), change},
+            {QStringLiteral("balance"), IntFormating::serverCount(record.scoreBalance)},
             {QStringLiteral("amount"), noAmount ? QStringLiteral("--") : amount},
             {QStringLiteral("operator"), VipRows::orDash(record.optUser)},
             {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(record.createTime.value_or(0))

@@ -160,6 +160,48 @@ TEST_F(VipScoreTest, aRecordReadsItsEventAmountAndDashes)
     EXPECT_EQ(VipManagerScoreNotifier::eventTypeDisplayName(std::nullopt), QStringLiteral("--"));
 }
 
+// The redeemed amount (in yuan) shows as money only where it is a whole number of fen, the points
+// as whole numbers; what is none of that shows "--", never the server's text.
+TEST_F(VipScoreTest, aRecordsFiguresShowAsMoneyAndPointsOrDashes)
+{
+    struct Case {
+        const char *amount;
+        const char *change;
+        const char *balance;
+        const char *shownAmount;
+        const char *shownChange;
+        const char *shownBalance;
+    };
+    const Case cases[] = {
+        {"12.5", "+20", "320", "12.5", "+20", "320"},
+        {"12.50", "-5", "0", "12.5", "-5", "0"},
+        {"0.00", "20", "320.0", "--", "20", "320"},
+        {"NaN", "NaN", "NaN", "--", "--", "--"},
+        {"Infinity", "+Infinity", "Infinity", "--", "--", "--"},
+        {"1e30", "1e3", "1e30", "--", "--", "--"},
+        {"12.505", "2.5", "1.0000000000000000000000000000000000000001", "--", "--", "--"},
+        {"99999999999999999999", "99999999999999999999", "99999999999999999999", "--", "--", "--"},
+    };
+    Json records = Json::array();
+    for (const Case &c : cases) {
+        Json record = score("1", c.amount);
+        record["changeScore"] = c.change;
+        record["scoreBalance"] = c.balance;
+        records.push_back(record);
+    }
+    server.setReply(QString::fromLatin1(kPath), page(records));
+    QCoro::waitFor(notifier().fetchApi(true));
+    ASSERT_EQ(notifier().rows().size(), qsizetype(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.amount);
+        const QVariantMap row = notifier().rows().at(qsizetype(i)).toMap();
+        EXPECT_EQ(row.value("amount").toString(), QString::fromUtf8(c.shownAmount));
+        EXPECT_EQ(row.value("change").toString(), QString::fromUtf8(c.shownChange));
+        EXPECT_EQ(row.value("balance").toString(), QString::fromUtf8(c.shownBalance));
+    }
+}
+
 TEST_F(VipScoreTest, openingTheTabAgainResetsOnlyTheEventFilter)
 {
     notifier().updateQueryType(QueryType::name);
