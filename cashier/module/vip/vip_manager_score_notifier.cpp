@@ -9,6 +9,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/select_date_result.h"
 #include "pub/widget/refresher/page_total.h"
+#include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -169,6 +170,9 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
     taken.isLoading = false;
     _set(_state.copyWith(taken));
     _controlHelp->requestDataSuccess(isRefresh, PageTotal::of(data.total));
+    // The records that could be read are shown; the cashier learns that the page lacks some.
+    if (data.unreadRecords > 0)
+        AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(data.unreadRecords)}));
 }
 
 void VipManagerScoreNotifier::updateEventType(EventType type)

@@ -3,6 +3,8 @@
 // record reads, and that opening the tab again resets only the event filter.
 #include "dialog_stage_fixture.h"
 
+#include "intl/messages.h"
+
 #include "module/vip/vip_manager_score_notifier.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/manager/user_info_manager.h"
@@ -200,6 +202,23 @@ TEST_F(VipScoreTest, aRecordsFiguresShowAsMoneyAndPointsOrDashes)
         EXPECT_EQ(row.value("change").toString(), QString::fromUtf8(c.shownChange));
         EXPECT_EQ(row.value("balance").toString(), QString::fromUtf8(c.shownBalance));
     }
+}
+
+// A points event the reader refuses (a text left out, an amount that is no text) is one row the
+// records cannot show: the others are listed and the cashier is told how many are missing.
+TEST_F(VipScoreTest, aRecordThatCannotBeReadLeavesTheOthersListedAndIsCounted)
+{
+    Json noTel = score("1", "1.5");
+    noTel.erase("memberTel");
+    Json amountAsNumber = score("1", "2");
+    amountAsNumber["scoreAmt"] = 2;
+    server.setReply(QString::fromLatin1(kPath), page(Json::array({score("1", "12.5"), noTel, amountAsNumber, score("2", "0")})));
+    toasts.toasts.clear();
+    QCoro::waitFor(notifier().fetchApi(true));
+    ASSERT_EQ(notifier().rows().size(), 2);
+    EXPECT_EQ(notifier().rows().at(0).toMap().value("amount").toString(), QStringLiteral("12.5"));
+    EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("list_rows_unreadable"), {"2"}))) << toastTexts().join(u'|').toStdString();
+    EXPECT_FALSE(toastTexts().contains(Messages::text("dataParsingException")));
 }
 
 TEST_F(VipScoreTest, openingTheTabAgainResetsOnlyTheEventFilter)

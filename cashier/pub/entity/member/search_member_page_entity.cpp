@@ -3,6 +3,8 @@
 #include "pub/entity/base/entity_factory.h"
 #include "pub/entity/base/record_meta.h"
 
+#include <algorithm>
+
 CASHIER_RECORD_IMPL(SearchMemberItems)
 {
     static const entity::RecordMeta m("SearchMemberItems", entity::Style::handWritten, {
@@ -15,11 +17,26 @@ CASHIER_RECORD_IMPL(SearchMemberItems)
     return m;
 }
 
+namespace {
+
+// The members the list left out, as the reply's list counts them against the list read.
+bool countUnreadMembers(const entity::Json &value, void *record, entity::ReadError &)
+{
+    auto *page = static_cast<SearchMemberPage *>(record);
+    const auto items = value.find("items");
+    const qint64 sent = items != value.end() && items->is_array() ? qint64(items->size()) : 0;
+    page->unreadItems = std::max<qint64>(0, sent - (page->items ? qint64(page->items->size()) : 0));
+    return true;
+}
+
+} // namespace
+
+// A member the reader refuses is one row the list cannot show, not a reason to show none.
 CASHIER_RECORD_IMPL(SearchMemberPage)
 {
-    static const entity::RecordMeta m("SearchMemberPage", entity::Style::handWritten, {
-        CASHIER_FIELD(items), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
-    });
+    static const entity::RecordMeta m = entity::RecordMeta("SearchMemberPage", entity::Style::handWritten, {
+        CASHIER_FIELD(items).dropUnreadableElements(), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
+    }).withReadHook(&countUnreadMembers);
     return m;
 }
 
