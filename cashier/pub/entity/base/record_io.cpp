@@ -899,6 +899,17 @@ bool beginList(const FieldDesc &f, typename A::Value v, void *member, ListsReadL
         return listsReadLast().begin(f, A::size(v), nullptr, member, attempt);
 }
 
+} // namespace
+
+qint64 droppedElements(const Json &object, const char *key, qsizetype kept)
+{
+    const auto list = object.is_object() ? object.find(key) : object.end();
+    const qint64 sent = list != object.end() && list->is_array() ? qint64(list->size()) : 0;
+    return std::max<qint64>(0, sent - qint64(kept));
+}
+
+namespace {
+
 // A list element left out of a list that drops what it cannot read: the log says which and why.
 void logDroppedElement(const FieldDesc &f, const ReadError &error)
 {

@@ -1,9 +1,9 @@
 #include "pub/entity/member/member_score.h"
 
 #include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_io.h"
 #include "pub/entity/base/record_meta.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,10 +69,8 @@ namespace {
 // The records the page left out, as the reply's list counts them against the list read.
 bool countUnreadScoreRecords(const entity::Json &value, void *record, entity::ReadError &)
 {
-    auto *data = static_cast<MemberScoreData *>(record);
-    const auto records = value.find("records");
-    const qint64 sent = records != value.end() && records->is_array() ? qint64(records->size()) : 0;
-    data->unreadRecords = std::max<qint64>(0, sent - (data->records ? qint64(data->records->size()) : 0));
+    auto *read = static_cast<MemberScoreData *>(record);
+    read->unreadRecords = entity::droppedElements(value, "records", read->records ? read->records->size() : 0);
     return true;
 }
 

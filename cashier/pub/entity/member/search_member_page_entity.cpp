@@ -1,9 +1,8 @@
 #include "pub/entity/member/search_member_page_entity.h"
 
 #include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_io.h"
 #include "pub/entity/base/record_meta.h"
-
-#include <algorithm>
 
 CASHIER_RECORD_IMPL(SearchMemberItems)
 {
@@ -22,10 +21,8 @@ namespace {
 // The members the list left out, as the reply's list counts them against the list read.
 bool countUnreadMembers(const entity::Json &value, void *record, entity::ReadError &)
 {
-    auto *page = static_cast<SearchMemberPage *>(record);
-    const auto items = value.find("items");
-    const qint64 sent = items != value.end() && items->is_array() ? qint64(items->size()) : 0;
-    page->unreadItems = std::max<qint64>(0, sent - (page->items ? qint64(page->items->size()) : 0));
+    auto *read = static_cast<SearchMemberPage *>(record);
+    read->unreadItems = entity::droppedElements(value, "items", read->items ? read->items->size() : 0);
     return true;
 }
 

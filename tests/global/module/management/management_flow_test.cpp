@@ -469,7 +469,9 @@ TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFo
     } cases[] = {
         {"analysis.xls", FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"),
          Messages::text("downloadComplete"), true},
-        {"refused.xls", FakeReply::envelope("00", "success"), Messages::text("report_export_failed"), false},
+        // A reply that calls itself a success but brings no sheet says why the export failed.
+        {"refused.xls", FakeReply::envelope("00", "success"),
+         Messages::text(QStringLiteral("export_failed_reason"), {Messages::text("export_reason_no_sheet")}), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
