@@ -60,6 +60,33 @@ private:
 // UTC time (every change of a zone's offset falls on one) rather than for each request, and the
 // text is written directly: a local date and time costs microseconds per request where the
 // milliseconds since the epoch cost nanoseconds.
+// What the cashier reads when a download fails, in the interface's language: why it failed, not
+// the client's own English.
+QString downloadFailureText(const NetFailure &failure)
+{
+    if (failure.kind == NetFailureKind::cancel)
+        return qtTrId("tips_downland_cancel");
+    if (failure.fileError == QFileDevice::ResourceError)
+        return qtTrId("download_disk_full");
+    if (failure.fileError != QFileDevice::NoError)
+        return qtTrId("download_write_failed");
+    if (failure.replyTooLarge)
+        return qtTrId("download_too_large")
+            .replace(QStringLiteral("%s"), QString::number(failure.request.maxReplyBytes / (1024 * 1024)));
+    if (const std::optional<int> status = failure.statusCode(); status && (*status < 200 || *status > 299))
+        return qtTrId("download_server_status").replace(QStringLiteral("%s"), QString::number(*status));
+    switch (failure.kind) {
+    case NetFailureKind::connectionTimeout:
+    case NetFailureKind::sendTimeout:
+    case NetFailureKind::receiveTimeout:
+        return qtTrId("download_timeout");
+    case NetFailureKind::connectionError:
+        return qtTrId("net_disconnected");
+    default:
+        return qtTrId("download_failed");
+    }
+}
+
 QString apiLocalTimeText(qint64 utcMs)
 {
     constexpr qint64 quarterMs = 15 * 60 * 1000;
@@ -328,8 +355,7 @@ QCoro::Task<std::optional<NetReply>> ApiClientManager::download(QString urlPath,
     if (outcome)
         co_return std::move(*outcome);
     const NetFailure &failure = outcome.error();
-    NetUiHooks::instance().showToastCenter(failure.kind == NetFailureKind::cancel ? qtTrId("tips_downland_cancel")
-                                                                                  : failure.message);
+    NetUiHooks::instance().showToastCenter(downloadFailureText(failure));
     LogWork::writeLog(QStringLiteral("下载失败: ") + failure.describe(), LogErrorType::netError);
     co_return std::nullopt;
 }

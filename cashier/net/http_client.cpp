@@ -429,8 +429,10 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
         if (!file->open(QIODevice::WriteOnly)) {
             reply->abort();
             reply->deleteLater();
-            co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
-                           file->errorString());
+            NetOutcome failed = fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
+                                     file->errorString());
+            failed.error().fileError = file->error() == QFileDevice::NoError ? QFileDevice::OpenError : file->error();
+            co_return failed;
         }
     }
 
@@ -653,9 +655,12 @@ QCoro::Task<NetOutcome> HttpClient::_transferOnce(NetRequest request)
                        errorText);
     }
     if (file) {
-        if (state.writeFailed || !file->commit())
-            co_return fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
-                           file->errorString());
+        if (state.writeFailed || !file->commit()) {
+            NetOutcome failed = fail(NetFailureKind::unknown, QStringLiteral("Cannot write the download file."),
+                                     file->errorString());
+            failed.error().fileError = file->error() == QFileDevice::NoError ? QFileDevice::WriteError : file->error();
+            co_return failed;
+        }
     }
     answer.request = std::move(request);
     co_return NetOutcome(std::move(answer));

@@ -3,6 +3,7 @@
 #include "net/cancel_token.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -91,6 +92,8 @@ struct NetFailure {
     QString error;    // the underlying error text
     bool formatError = false; // the underlying error is a parse error
     bool replyTooLarge = false; // the reply passed the request's maxReplyBytes
+    // Why a download's file could not be written (a full disk is ResourceError); NoError else.
+    QFileDevice::FileError fileError = QFileDevice::NoError;
     std::optional<NetReply> reply;
     NetRequest request;
 

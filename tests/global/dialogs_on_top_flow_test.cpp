@@ -168,9 +168,10 @@ TEST_F(DialogsOnTopFlowTest, theDisconnectedToastOverTheForcedLogoutNoticeInPict
     }
 }
 
-// Where no place leaves the dialogs uncovered, the toast waits unseen and its time does not run;
-// once the dialog is gone it shows for its whole time.
-TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomWaitsForTheDialog)
+// A toast never waits for a dialog to close: where no place above or below leaves the dialogs
+// uncovered it shows at once in a free band beside them, and where there is none either at its
+// own place over the dialog; its time runs from when it shows.
+TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomAboveOrBelowShowsBesideOrOverTheDialog)
 {
     loadWithToasts();
     DialogRouteOptions options;
@@ -181,19 +182,17 @@ TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomWaitsForTheDialog)
     ASSERT_TRUE(showsNow("windowHighDialog"));
     bool dismissed = false;
     AppToast::showToastCenter(Messages::text("disconnected"), 2000, [&] { dismissed = true; });
-    harness->processEvents();
-    after(5000);
-    EXPECT_FALSE(dismissed) << "its time does not run while it waits";
-    EXPECT_FALSE(toast()->isVisible());
-    EXPECT_TRUE(ToastOverlay::instance().held());
-
-    tall.close();
     ASSERT_TRUE(harness->waitFor([&] { return toastShown(); }));
-    EXPECT_FALSE(ToastOverlay::instance().held());
+    ASSERT_TRUE(harness->settleScene());
+    const QRectF dialog = sceneRect(harness->find(QStringLiteral("windowHighDialog")));
+    EXPECT_FALSE(sceneRect(toast()).intersects(dialog)) << "beside the dialog, which leaves a band on each side";
+    EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(sceneRect(toast())));
     after(1999);
     EXPECT_FALSE(dismissed);
     after(1);
     EXPECT_TRUE(dismissed);
+    tall.close();
+    harness->processEvents();
 }
 
 // The ordering page's option panel open (an overlay beside the operation panel, which lets the

@@ -2,7 +2,7 @@
 
 #include "module/cart_dialogs/cart_dialog_support.h"
 #include "net/repository/goods_edit_api.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/widget/keypad_keys.h"
 
 #include <QPointer>
@@ -14,7 +14,10 @@ EditPriceDialogState::EditPriceDialogState(QObject *parent) : QObject(parent) {}
 void EditPriceDialogState::setPrice(const QString &fen)
 {
     _price = fen;
-    _entry = StringExt::formatMoney(fen);
+    // The price the goods has now, as the server wrote it: the entry starts from it where it is a
+    // whole number of fen, and empty otherwise, so that nothing typed is added to a "--".
+    const std::optional<qint64> whole = IntFormating::serverFen(fen);
+    _entry = whole ? IntFormating::fenText(*whole, true) : QString();
     Q_EMIT changed();
 }
 

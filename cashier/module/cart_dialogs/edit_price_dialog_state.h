@@ -23,7 +23,7 @@ public:
     explicit EditPriceDialogState(QObject *parent = nullptr);
 
     QString price() const { return _price; }
-    // The current price in fen; the entry starts from it (formatMoney, "--" when it is no number).
+    // The current price in fen; the entry starts from it in yuan, empty where it is no whole fen.
     void setPrice(const QString &fen);
     void setIds(QString skuId, QString spuId);
     QString entry() const { return _entry; }

@@ -5,7 +5,7 @@
 #include "net/repository/member_api.h"
 #include "net/repository/statistics_api.h"
 #include "pub/entity/codes/statistics_pay_type.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/image/image_utils.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/currency_symbol.h"
@@ -17,26 +17,25 @@ namespace {
 
 QString symbol() { return CurrencySymbol::instance().symbol(); }
 
-// Cents of the overview as the totals and the summary show them: "0" when missing.
+// Cents of the overview as the totals and the summary show them: "0" when missing, "--" alone
+// when no whole fen.
 QString overviewMoney(const std::optional<BusinessOverviewEntityDetail> &detail,
                       std::optional<QString> BusinessOverviewEntityDetail::*field)
 {
-    return symbol() + StringExt::formatMoneyDefatult(detail ? (*detail).*field : std::nullopt);
+    return IntFormating::withSymbol(symbol(), IntFormating::serverFenMoney(detail ? (*detail).*field : std::nullopt));
 }
 
+// The member figures are read as whole fen already; one the reply left out (or that its reader
+// could not take as a whole number) is "--".
 QString memberMoney(const std::optional<OrderStatisticData> &data, std::optional<qint64> OrderStatisticData::*field)
 {
-    std::optional<QString> cents;
-    if (data && ((*data).*field))
-        cents = QString::number(*((*data).*field));
-    return symbol() + StringExt::formatMoney(cents);
+    if (!data || !((*data).*field))
+        return QString::fromLatin1(IntFormating::kNoMoneyFigure);
+    return IntFormating::withSymbol(symbol(), IntFormating::serverFenMoney(QString::number(*((*data).*field))));
 }
 
-// A missing amount shows "0", one that is no number "--".
-QString moneyOrZero(const std::optional<QString> &cents)
-{
-    return cents ? StringExt::formatMoney(cents) : QStringLiteral("0");
-}
+// A missing amount shows "0", one that is no whole fen "--".
+QString moneyOrZero(const std::optional<QString> &cents) { return IntFormating::serverFenMoney(cents); }
 
 QVariantMap column(std::initializer_list<std::pair<const char *, QVariant>> entries)
 {
@@ -235,7 +234,7 @@ QVariantList ManagementAnalysisLogic::totals() const
             pair("form_turnover", overviewMoney(detail, &D::businessAmount)),
             pair("form_discountAmount", overviewMoney(detail, &D::discountAmount)),
             pair("form_refundVolume", overviewMoney(detail, &D::refundAmount)),
-            pair("form_orderNum", detail && detail->orderCount ? *detail->orderCount : QStringLiteral("0"))};
+            pair("form_orderNum", IntFormating::serverCount(detail ? detail->orderCount : std::nullopt))};
 }
 
 QVariantList ManagementAnalysisLogic::summaryTiles() const
@@ -250,7 +249,7 @@ QVariantList ManagementAnalysisLogic::summaryTiles() const
     return {tile(Messages::text(incomeTitle), overviewMoney(detail, &D::businessIncome), "form_tradeIncomeDesc",
                  QStringLiteral("assets/images/icon_business_income_pic.png")),
             tile(Messages::text("form_orderNum"),
-                 detail && detail->orderCount ? *detail->orderCount : QStringLiteral("0"),
+                 IntFormating::serverCount(detail ? detail->orderCount : std::nullopt),
                  "form_accountSuccessorderNum", QStringLiteral("assets/images/icon_order_count_pic.png")),
             tile(Messages::text("form_turnover"), overviewMoney(detail, &D::businessAmount), "form_allOrderTotal",
                  QStringLiteral("assets/images/icon_business_amount_pic.png")),
@@ -267,7 +266,7 @@ QVariantList ManagementAnalysisLogic::compositionColumns() const
         return columns;
     for (const BusinessCompositionEntity::Rows &row : *_businessComposition->rows)
         columns << column({{"name", row.compositionName.value_or(QString())},
-                           {"value", symbol() + moneyOrZero(row.businessIncome)},
+                           {"value", IntFormating::withSymbol(symbol(), moneyOrZero(row.businessIncome))},
                            // The fifth column is the card's last visible one.
                            {"divider", columns.size() != 4}});
     return columns;
@@ -281,8 +280,8 @@ QVariantList ManagementAnalysisLogic::payNameColumns() const
     const qsizetype count = _payNameStatistics->rows->size();
     for (const PayNameStatisticsEntity::Rows &row : *_payNameStatistics->rows)
         columns << column({{"name", row.payName.value_or(QString())},
-                           {"income", symbol() + moneyOrZero(row.businessIncome)},
-                           {"count", row.orderCount.value_or(QStringLiteral("0"))},
+                           {"income", IntFormating::withSymbol(symbol(), moneyOrZero(row.businessIncome))},
+                           {"count", IntFormating::serverCount(row.orderCount)},
                            {"divider", columns.size() != count - 1}});
     return columns;
 }

@@ -4,7 +4,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/repository/statistics_api.h"
 #include "pub/constants/flag_codes.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/widget/navigation/controller_registry.h"
 
 ManagementDishesLogic::ManagementDishesLogic(QObject *parent)
@@ -60,7 +60,7 @@ QCoro::Task<> ManagementDishesLogic::fetchApi()
 void ManagementDishesLogic::setStatistics(std::optional<ManagementDishesEntity> reply)
 {
     _statistics = std::move(reply);
-    for (QuantitySum *sum : {&_incomeTotal, &_saleAmountTotal, &_refundAmountTotal, &_discountTotal, &_taxTotal})
+    for (WholeSum *sum : {&_incomeTotal, &_saleAmountTotal, &_refundAmountTotal, &_discountTotal, &_taxTotal})
         sum->reset();
     _saleNumTotal.reset();
     _refundNumTotal.reset();
@@ -102,8 +102,10 @@ QCoro::Task<> ManagementDishesLogic::spuStatisticsPrint()
 
 QVariantList ManagementDishesLogic::totals() const
 {
-    // The exact sum of the amounts the rows show, in the rows' own form.
-    auto money = [](const QuantitySum &fen) { return StringExt::formatMoney(fen.exact()); };
+    // The exact sum of the amounts the rows show, or "--" where a row's amount is no whole fen.
+    auto money = [](const WholeSum &fen) {
+        return fen.sum() ? IntFormating::currencyFormatWithDef(*fen.sum()) : QString::fromLatin1(IntFormating::kNoMoneyFigure);
+    };
     return {pair("sale_total", money(_saleAmountTotal)),
             pair("refund_total", money(_refundAmountTotal)),
             pair("discount_total", money(_discountTotal)),
@@ -126,9 +128,9 @@ QVariantList ManagementDishesLogic::rows() const
         if (row.isAttact == Flag::yes)
             name += attach;
         cells << QStringList{name,
-                             row.saleNumNew.value_or(QString()),
+                             IntFormating::serverQuantity(row.saleNumNew),
                              ManagementCells::money(row.saleAmount, true),
-                             row.refundNumNew.value_or(QString()),
+                             IntFormating::serverQuantity(row.refundNumNew),
                              ManagementCells::money(row.refundAmount, true),
                              ManagementCells::money(row.totalDiscountAmount, true),
                              ManagementCells::tax(row.storeTaxIncome, true),

@@ -23,11 +23,11 @@ public:
     static ManagementDishesLogic *to();
 
     const std::optional<ManagementDishesEntity> &statisticsEntity() const { return _statistics; }
-    double incomeTotal() const { return _incomeTotal.value(); }
-    double saleAmountTotal() const { return _saleAmountTotal.value(); }
-    double refundAmountTotal() const { return _refundAmountTotal.value(); }
-    double discountTotal() const { return _discountTotal.value(); }
-    double taxTotal() const { return _taxTotal.value(); }
+    std::optional<qint64> incomeTotal() const { return _incomeTotal.sum(); }
+    std::optional<qint64> saleAmountTotal() const { return _saleAmountTotal.sum(); }
+    std::optional<qint64> refundAmountTotal() const { return _refundAmountTotal.sum(); }
+    std::optional<qint64> discountTotal() const { return _discountTotal.sum(); }
+    std::optional<qint64> taxTotal() const { return _taxTotal.sum(); }
     const QuantitySum &saleNumTotal() const { return _saleNumTotal; }
     const QuantitySum &refundNumTotal() const { return _refundNumTotal; }
 
@@ -54,11 +54,11 @@ private:
 
     std::optional<ManagementDishesEntity> _statistics;
     // Amounts in fen, summed as exactly as the rows show them.
-    QuantitySum _incomeTotal;
-    QuantitySum _saleAmountTotal;
-    QuantitySum _refundAmountTotal;
-    QuantitySum _discountTotal;
-    QuantitySum _taxTotal;
+    WholeSum _incomeTotal;
+    WholeSum _saleAmountTotal;
+    WholeSum _refundAmountTotal;
+    WholeSum _discountTotal;
+    WholeSum _taxTotal;
     QuantitySum _saleNumTotal;
     QuantitySum _refundNumTotal;
 };

@@ -1,6 +1,6 @@
 #include "module/management/management_list_cells.h"
 
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 #include "utils/decimal_utils.h"
 
@@ -13,23 +13,14 @@ namespace ManagementCells {
 QString money(const std::optional<QString> &fen, bool missingShowsSymbolAlone)
 {
     const QString symbol = CurrencySymbol::instance().symbol();
-    if (!fen && missingShowsSymbolAlone)
-        return symbol;
-    return symbol + StringExt::formatMoney(fen);
+    if (!fen || fen->trimmed().isEmpty())
+        return missingShowsSymbolAlone ? symbol : symbol + QLatin1String(IntFormating::kNoMoneyFigure);
+    return IntFormating::withSymbol(symbol, IntFormating::serverFenMoney(fen));
 }
 
 QString tax(const std::optional<QString> &fen, bool missingShowsSymbolAlone)
 {
     return fen ? money(fen, missingShowsSymbolAlone) : QStringLiteral("0");
-}
-
-qint64 integer(const std::optional<QString> &text)
-{
-    if (!text)
-        return 0;
-    bool ok = false;
-    const qint64 value = text->trimmed().toLongLong(&ok);
-    return ok ? value : 0;
 }
 
 QVariantList rows(const QList<QStringList> &cells)
@@ -42,6 +33,31 @@ QVariantList rows(const QList<QStringList> &cells)
 }
 
 } // namespace ManagementCells
+
+void WholeSum::add(const std::optional<QString> &text)
+{
+    if (!_sum || !text || text->trimmed().isEmpty())
+        return;
+    const std::optional<qint64> value = IntFormating::serverFen(*text);
+    qint64 sum = 0;
+    if (!value || __builtin_add_overflow(*_sum, *value, &sum) || std::llabs(sum) > IntFormating::kServerFenLimit) {
+        _sum = std::nullopt;
+        return;
+    }
+    _sum = sum;
+}
+
+QString WholeSum::money() const
+{
+    if (!_sum)
+        return QString::fromLatin1(IntFormating::kNoMoneyFigure);
+    return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(*_sum);
+}
+
+QString WholeSum::count() const
+{
+    return _sum ? QString::number(*_sum) : QString::fromLatin1(IntFormating::kNoMoneyFigure);
+}
 
 namespace {
 

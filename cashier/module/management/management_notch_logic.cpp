@@ -2,7 +2,7 @@
 
 #include "intl/messages.h"
 #include "net/repository/statistics_api.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/text_editing_controller.h"
 #include "utils/key_board_utils.h"
@@ -115,7 +115,7 @@ void ManagementNotchLogic::search()
 
 QVariantList ManagementNotchLogic::totals() const
 {
-    return {pair("form_incomeTotal", ManagementCells::money(_incomeTotal.exact(), true)),
+    return {pair("form_incomeTotal", _incomeTotal.money()),
             pair("form_sellNum", _saleNumTotal.text()), pair("form_refundNum", _refundNumTotal.text())};
 }
 
@@ -133,9 +133,9 @@ QVariantList ManagementNotchLogic::blocks() const
     out.reserve(stalls.size());
     for (const ManagementNotchEntity::Rows &stall : stalls) {
         const QStringList cells{stall.stallName.value_or(QString()),
-                                stall.saleNumNew.value_or(QString()),
+                                IntFormating::serverQuantity(stall.saleNumNew),
                                 ManagementCells::money(stall.saleAmount, true),
-                                stall.refundNumNew.value_or(QString()),
+                                IntFormating::serverQuantity(stall.refundNumNew),
                                 ManagementCells::money(stall.refundAmount, true),
                                 ManagementCells::money(stall.discountAmount, true),
                                 ManagementCells::tax(stall.storeTaxIncome, true),
@@ -143,9 +143,9 @@ QVariantList ManagementNotchLogic::blocks() const
         QList<QStringList> goods;
         for (const ManagementNotchEntity::Rows::SpuList &line : stall.spuList.value_or(QList<ManagementNotchEntity::Rows::SpuList>()))
             goods << QStringList{line.spuName.value_or(QString()),
-                                 line.saleNumNew.value_or(QString()),
+                                 IntFormating::serverQuantity(line.saleNumNew),
                                  ManagementCells::money(line.saleAmount, true),
-                                 line.refundNumNew.value_or(QString()),
+                                 IntFormating::serverQuantity(line.refundNumNew),
                                  ManagementCells::money(line.refundAmount, true),
                                  ManagementCells::money(line.totalDiscountAmount, true),
                                  ManagementCells::tax(line.storeTaxIncome, true),

@@ -30,7 +30,7 @@ public:
     TextEditingController *notchController() const { return _notchController; }
     const std::optional<ManagementNotchEntity> &statisticsEntity() const { return _statistics; }
     const QList<ManagementNotchEntity::Rows> &searchRows() const { return _searchRows; }
-    double incomeTotal() const { return _incomeTotal.value(); }
+    std::optional<qint64> incomeTotal() const { return _incomeTotal.sum(); }
     const QuantitySum &saleNumTotal() const { return _saleNumTotal; }
     const QuantitySum &refundNumTotal() const { return _refundNumTotal; }
 
@@ -65,7 +65,7 @@ private:
     QList<ManagementNotchEntity::Rows> _searchRows;
     // The text the last search ran with: the list follows it, not the field being typed in.
     QString _searchedText;
-    QuantitySum _incomeTotal; // in fen, summed as exactly as the rows show it
+    WholeSum _incomeTotal; // in fen
     QuantitySum _saleNumTotal;
     QuantitySum _refundNumTotal;
 };

@@ -2,7 +2,7 @@
 
 #include "module/management/management_list_cells.h"
 #include "net/repository/statistics_api.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -47,15 +47,19 @@ QVariantList ManagementRegionLogic::totals() const
     const std::optional<ManagementRegionEntity::Detail> detail = _statistics ? _statistics->detail : std::nullopt;
     using D = ManagementRegionEntity::Detail;
     auto money = [&](std::optional<QString> D::*field) {
-        return detail ? StringExt::formatMoney((*detail).*field) : QStringLiteral("0");
+        return IntFormating::serverFenMoney(detail ? (*detail).*field : std::nullopt);
     };
-    auto plain = [&](std::optional<QString> D::*field) {
-        return detail ? ((*detail).*field).value_or(QString()) : QStringLiteral("0");
+    auto count = [&](std::optional<QString> D::*field) {
+        return IntFormating::serverCount(detail ? (*detail).*field : std::nullopt);
+    };
+    // The server's average is already in currency units.
+    auto yuan = [&](std::optional<QString> D::*field) {
+        return IntFormating::serverYuanMoney(detail ? (*detail).*field : std::nullopt);
     };
     return {pair("form_incomeTotal", money(&D::businessIncome)), pair("form_tradeTotal", money(&D::businessAmount)),
             pair("form_discountTotal", money(&D::discountAmount)), pair("form_refundTotal", money(&D::refundAmount)),
-            pair("form_orderNum", plain(&D::orderCount)), pair("form_peopleNum", plain(&D::guestNum)),
-            pair("form_peopleAverage", plain(&D::averagePrice))};
+            pair("form_orderNum", count(&D::orderCount)), pair("form_peopleNum", count(&D::guestNum)),
+            pair("form_peopleAverage", yuan(&D::averagePrice))};
 }
 
 bool ManagementRegionLogic::showsNotFound() const
@@ -76,10 +80,10 @@ QVariantList ManagementRegionLogic::rows() const
                              ManagementCells::money(area.discountAmount, false),
                              ManagementCells::money(area.refundAmount, false),
                              ManagementCells::tax(area.storeTaxIncome, false),
-                             area.orderCount.value_or(QString()),
-                             area.guestNum.value_or(QString()),
+                             IntFormating::serverCount(area.orderCount),
+                             IntFormating::serverCount(area.guestNum),
                              // The server's average is already in currency units.
-                             symbol + area.averagePrice.value_or(QString())};
+                             IntFormating::withSymbol(symbol, IntFormating::serverYuanMoney(area.averagePrice))};
     return ManagementCells::rows(cells);
 }
 

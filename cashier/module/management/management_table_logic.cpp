@@ -4,7 +4,7 @@
 #include "module/management/management_list_cells.h"
 #include "net/repository/statistics_api.h"
 #include "pub/ext/double_formating.h"
-#include "pub/ext/string_ext.h"
+#include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -96,15 +96,17 @@ QCoro::Task<> ManagementTableLogic::fetchApi()
 
 void ManagementTableLogic::resetTotals()
 {
-    for (QuantitySum *sum : {&_incomeTotal, &_turnoverTotal, &_discountTotal, &_refundTotal})
+    for (WholeSum *sum : {&_incomeTotal, &_turnoverTotal, &_discountTotal, &_refundTotal, &_orderCountTotal, &_guestTotal})
         sum->reset();
-    _orderCountTotal = _guestTotal = 0;
     _guestAverage = 0;
 }
 
 void ManagementTableLogic::updateAverage()
 {
-    _guestAverage = _guestTotal == 0 ? 0.0 : _incomeTotal.value() / double(_guestTotal);
+    if (!_incomeTotal.sum() || !_guestTotal.sum())
+        _guestAverage = std::nullopt;
+    else
+        _guestAverage = *_guestTotal.sum() == 0 ? 0.0 : double(*_incomeTotal.sum()) / double(*_guestTotal.sum());
 }
 
 void ManagementTableLogic::setStatistics(std::optional<ManagementTableEntity> reply)
@@ -123,8 +125,8 @@ void ManagementTableLogic::setStatistics(std::optional<ManagementTableEntity> re
         _turnoverTotal.add(detail.businessAmount);
         _discountTotal.add(detail.discountAmount);
         _refundTotal.add(detail.refundAmount);
-        _orderCountTotal = ManagementCells::integer(detail.orderCount);
-        _guestTotal = ManagementCells::integer(detail.guestNum);
+        _orderCountTotal.add(detail.orderCount);
+        _guestTotal.add(detail.guestNum);
     }
     updateAverage();
     Q_EMIT updated();
@@ -146,8 +148,8 @@ void ManagementTableLogic::search()
                 _turnoverTotal.add(table.businessAmount);
                 _discountTotal.add(table.discountAmount);
                 _refundTotal.add(table.refundAmount);
-                _orderCountTotal += ManagementCells::integer(table.orderCount);
-                _guestTotal += ManagementCells::integer(table.guestNum);
+                _orderCountTotal.add(table.orderCount);
+                _guestTotal.add(table.guestNum);
             }
         updateAverage();
     }
@@ -157,13 +159,12 @@ void ManagementTableLogic::search()
 QVariantList ManagementTableLogic::totals() const
 {
     const QString symbol = CurrencySymbol::instance().symbol();
-    return {pair("form_incomeTotal", symbol + StringExt::currencyFormatWithDef(_incomeTotal.exact())),
-            pair("form_tradeTotal", symbol + StringExt::currencyFormatWithDef(_turnoverTotal.exact())),
-            pair("form_discountTotal", symbol + StringExt::currencyFormatWithDef(_discountTotal.exact())),
-            pair("form_refundTotal", symbol + StringExt::currencyFormatWithDef(_refundTotal.exact())),
-            pair("form_orderNum", QString::number(_orderCountTotal)),
-            pair("form_peopleNum", QString::number(_guestTotal)),
-            pair("form_peopleAverage", symbol + DoubleFormating::currencyFormatWithDef(_guestAverage), ":")};
+    const QString average = _guestAverage ? symbol + DoubleFormating::currencyFormatWithDef(*_guestAverage)
+                                          : QString::fromLatin1(IntFormating::kNoMoneyFigure);
+    return {pair("form_incomeTotal", _incomeTotal.money()), pair("form_tradeTotal", _turnoverTotal.money()),
+            pair("form_discountTotal", _discountTotal.money()), pair("form_refundTotal", _refundTotal.money()),
+            pair("form_orderNum", _orderCountTotal.count()), pair("form_peopleNum", _guestTotal.count()),
+            pair("form_peopleAverage", average, ":")};
 }
 
 bool ManagementTableLogic::showsNotFound() const
@@ -187,9 +188,9 @@ QVariantList ManagementTableLogic::rows() const
                              ManagementCells::money(table.discountAmount, false),
                              ManagementCells::money(table.refundAmount, false),
                              ManagementCells::tax(table.storeTaxIncome, false),
-                             table.orderCount.value_or(QString()),
-                             table.guestNum.value_or(QString()),
-                             symbol + table.averagePrice.value_or(QString())};
+                             IntFormating::serverCount(table.orderCount),
+                             IntFormating::serverCount(table.guestNum),
+                             IntFormating::withSymbol(symbol, IntFormating::serverYuanMoney(table.averagePrice))};
     return ManagementCells::rows(cells);
 }
 

@@ -38,13 +38,13 @@ public:
     // The search field writes every change here; nothing is asked until the next query.
     void setQueryCodeName(const QString &text);
     const QList<ManagementTableEntity::TableStatisticsList> &searchRows() const { return _searchRows; }
-    double incomeTotal() const { return _incomeTotal.value(); }
-    double turnoverTotal() const { return _turnoverTotal.value(); }
-    double discountTotal() const { return _discountTotal.value(); }
-    double refundTotal() const { return _refundTotal.value(); }
-    qint64 orderCountTotal() const { return _orderCountTotal; }
-    qint64 guestTotal() const { return _guestTotal; }
-    double guestAverage() const { return _guestAverage; }
+    std::optional<qint64> incomeTotal() const { return _incomeTotal.sum(); }
+    std::optional<qint64> turnoverTotal() const { return _turnoverTotal.sum(); }
+    std::optional<qint64> discountTotal() const { return _discountTotal.sum(); }
+    std::optional<qint64> refundTotal() const { return _refundTotal.sum(); }
+    std::optional<qint64> orderCountTotal() const { return _orderCountTotal.sum(); }
+    std::optional<qint64> guestTotal() const { return _guestTotal.sum(); }
+    std::optional<double> guestAverage() const { return _guestAverage; }
 
     QCoro::Task<> fetchApi() override;
     QCoro::Task<> initData();
@@ -79,12 +79,13 @@ private:
     QList<ManagementTableEntity::TableStatisticsList> _searchRows;
     // The text the last search ran with: the list follows it, not the field being typed in.
     QString _searchedText;
-    // Amounts in fen, summed as exactly as the rows show them.
-    QuantitySum _incomeTotal;
-    QuantitySum _turnoverTotal;
-    QuantitySum _discountTotal;
-    QuantitySum _refundTotal;
-    qint64 _orderCountTotal = 0;
-    qint64 _guestTotal = 0;
-    double _guestAverage = 0;
+    // Amounts in fen and counts, each none once a row's text is no whole number.
+    WholeSum _incomeTotal;
+    WholeSum _turnoverTotal;
+    WholeSum _discountTotal;
+    WholeSum _refundTotal;
+    WholeSum _orderCountTotal;
+    WholeSum _guestTotal;
+    // In fen; none where the income or the guests are no figure.
+    std::optional<double> _guestAverage = 0;
 };

@@ -14,6 +14,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "pub/widget/refresher/page_total.h"
+#include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -89,8 +90,10 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         cardNo, deleteStatus, end, name, pageNum, size, searchParam, start, tel);
     if (!self)
         co_return;
-    const auto take = [this, isRefresh](const SearchMemberPageEntity &entity) -> std::optional<int> {
+    qint64 unread = 0;
+    const auto take = [this, isRefresh, &unread](const SearchMemberPageEntity &entity) -> std::optional<int> {
         const std::optional<SearchMemberPageData> &data = entity.data;
+        unread = data && data->page ? data->page->unreadItems : 0;
         _chargeMemberCount = int(data ? data->chargeMember.value_or(0) : 0);
         _consumeMemberCount = int(data ? data->consumeMember.value_or(0) : 0);
         _newMemberCount = int(data ? data->newMember.value_or(0) : 0);
@@ -101,8 +104,12 @@ QCoro::Task<> VipManagerMemberListLogic::runFetch(bool isRefresh)
         _memberList.append(*data->page->items);
         return PageTotal::of(data->page->total);
     };
-    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("searchMemberPage"), take))
+    if (VipRows::landPage(_pages, sequence, isRefresh, reply, *_controlHelp, QStringLiteral("searchMemberPage"), take)) {
+        // The members that could be read are shown; the cashier learns that the page lacks some.
+        if (unread > 0)
+            AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(unread)}));
         Q_EMIT updated();
+    }
 }
 
 void VipManagerMemberListLogic::changeQueryType(int index)

@@ -3,11 +3,13 @@
 #include "intl/messages.h"
 #include "module/vip/vip_rows.h"
 #include "net/repository/member_api.h"
+#include "pub/ext/int_formating.h"
 #include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/date_type.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/select_date_result.h"
 #include "pub/widget/refresher/page_total.h"
+#include "utils/app_toast.h"
 #include "utils/common_utils.h"
 #include "utils/key_board_utils.h"
 
@@ -168,6 +170,9 @@ QCoro::Task<> VipManagerScoreNotifier::fetchApi(bool isRefresh)
     taken.isLoading = false;
     _set(_state.copyWith(taken));
     _controlHelp->requestDataSuccess(isRefresh, PageTotal::of(data.total));
+    // The records that could be read are shown; the cashier learns that the page lacks some.
+    if (data.unreadRecords > 0)
+        AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(data.unreadRecords)}));
 }
 
 void VipManagerScoreNotifier::updateEventType(EventType type)
@@ -302,15 +307,21 @@ QString VipManagerScoreNotifier::eventTypeDisplayName(const std::optional<QStrin
 
 QVariantMap VipManagerScoreNotifier::cellsOf(const MemberScoreRecord &record)
 {
-    const QString amount = record.scoreAmt.value_or(QString());
-    // An amount of nothing redeemed reads as none.
-    static const QString nothing = QString::number(0);
-    const bool noAmount = amount.isEmpty() || amount == nothing;
+    // The redeemed amount is in yuan; nothing redeemed reads as none, as does an amount that is no
+    // whole fen.
+    const std::optional<qint64> fen =
+        record.scoreAmt ? IntFormating::serverFenOfYuan(*record.scoreAmt) : std::optional<qint64>(0);
+    const QString amount = IntFormating::serverYuanMoney(record.scoreAmt);
+    const bool noAmount = fen == std::optional<qint64>(0);
+    // The change keeps the sign the server writes ("+20").
+    QString change = IntFormating::serverCount(record.changeScore);
+    if (record.changeScore && record.changeScore->trimmed().startsWith(u'+') && change != QLatin1String(IntFormating::kNoMoneyFigure))
+        change.prepend(u'+');
     return {{QStringLiteral("tel"), VipRows::orDash(record.memberTel)},
             {QStringLiteral("name"), VipRows::orDash(record.memberName)},
             {QStringLiteral("event"), eventTypeDisplayName(record.eventType)},
-            {QStringLiteral("change"), record.changeScore.value_or(QString())},
-            {QStringLiteral("balance"), record.scoreBalance.value_or(QString())},
+            {QStringLiteral("change"), change},
+            {QStringLiteral("balance"), IntFormating::serverCount(record.scoreBalance)},
             {QStringLiteral("amount"), noAmount ? QStringLiteral("--") : amount},
             {QStringLiteral("operator"), VipRows::orDash(record.optUser)},
             {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(record.createTime.value_or(0))

@@ -22,6 +22,7 @@ AsyncMutex SpManager::_lock;
 bool SpManager::_readOnly = false;
 std::optional<SpManager::Restore> SpManager::_restore;
 bool SpManager::_restoreTold = false;
+std::optional<SpManager::Json> SpManager::_older;
 
 namespace {
 
@@ -113,21 +114,91 @@ QStringList SpManager::lostIdentityKeys(const Json &store, const Json &backup)
     return lost;
 }
 
+namespace {
+
+// The keys of `generation` that `store` does not hold.
+QStringList missingKeys(const SpManager::Json &store, const SpManager::Json &generation)
+{
+    QStringList missing;
+    if (!generation.is_object())
+        return missing;
+    for (auto it = generation.begin(); it != generation.end(); ++it)
+        if (!store.is_object() || !store.contains(it.key()))
+            missing << QString::fromStdString(it.key());
+    return missing;
+}
+
+// More keys than one write removes: a file that lacks this many of the newest backup's is damage.
+constexpr qsizetype lostAgainstNewest = 2;
+// The least number of lost keys that can make "far fewer".
+constexpr qsizetype farFewerLost = 3;
+
+} // namespace
+
+bool SpManager::farFewerKeys(const Json &store, const Json &generation)
+{
+    if (!generation.is_object())
+        return false;
+    const qsizetype missing = missingKeys(store, generation).size();
+    const qsizetype kept = qsizetype(generation.size()) - missing;
+    return missing >= farFewerLost && kept * 2 < qsizetype(generation.size());
+}
+
+QStringList SpManager::lostKeys(const Json &store, const Json &generation, bool newest)
+{
+    QStringList lost = lostIdentityKeys(store, generation);
+    const QStringList missing = missingKeys(store, generation);
+    const bool many = newest ? missing.size() >= lostAgainstNewest : farFewerKeys(store, generation);
+    if (many)
+        for (const QString &key : missing)
+            if (!lost.contains(key))
+                lost << key;
+    return lost;
+}
+
 QStringList SpManager::_lostAgainstBackups(const Json &store)
 {
     QStringList lost;
+    bool newest = true;
     for (const QString &path : {backupFilePath(_path), olderBackupFilePath(_path)}) {
+        const bool isNewest = std::exchange(newest, false);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const auto backup = parseStore(file.readAll());
         if (!backup)
             continue;
-        for (const QString &key : lostIdentityKeys(store, *backup))
+        for (const QString &key : lostKeys(store, *backup, isNewest))
             if (!lost.contains(key))
                 lost << key;
     }
     return lost;
+}
+
+void SpManager::_ageOlderGeneration(const QByteArray &content, const Json &store)
+{
+    const QString older = olderBackupFilePath(_path.isEmpty() ? preferencesFilePath() : _path);
+    if (!_older) {
+        QFile file(older);
+        if (file.open(QIODevice::ReadOnly))
+            if (auto held = parseStore(file.readAll()))
+                _older = std::move(*held);
+    }
+    // The generation before is what a damaged file is checked against and restored from; a file
+    // that lost most of it does not become it (the program's own writes that remove as much age
+    // it as they go, see _change).
+    if (_older && farFewerKeys(store, *_older)) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件的设置项远少于上一代备份，上一代备份保持不变: %1/%2")
+                                       .arg(store.size())
+                                       .arg(_older->size()));
+        return;
+    }
+    const auto aged = FileUtils::writeFileAtomically(older, content);
+    if (!aged) {
+        LogWork::writeExceptionLog(QStringLiteral("设置文件上一代备份失败: ") + aged.error());
+        return;
+    }
+    _older = store;
 }
 
 QString SpManager::preferencesFilePath()
@@ -241,8 +312,8 @@ void SpManager::_init()
         }
         return;
     }
-    // A file that parses but lost the device's identity (emptied to "{}", cut to a few keys) is
-    // as damaged as one that does not parse: taken as good, it would become the backup too.
+    // A file that parses but lost what a backup holds (emptied to "{}", cut to a few keys) is as
+    // damaged as one that does not parse: taken as good, it would become the backup too.
     const QStringList lost = opened ? _lostAgainstBackups(*opened) : QStringList();
     if (opened && lost.isEmpty()) {
         _store = std::move(*opened);
@@ -254,9 +325,14 @@ void SpManager::_init()
                                    .arg(openAttemptLimit)
                                    .arg(opened ? QStringLiteral("设置文件缺少必需的设置项: ") + lost.join(QStringLiteral(", "))
                                                : opened.error()));
-    // Until a backup is found to be usable, the report says the settings start empty.
+    // Until a backup is found to be usable, the report says the settings start empty. The newest
+    // generation that holds the identity the file lost comes back.
     _restore = Restore{};
-    _restorePreferencesFromBackup(lost);
+    QStringList needed;
+    for (const QString &key : identityKeys())
+        if (lost.contains(key))
+            needed << key;
+    _restorePreferencesFromBackup(needed);
     auto reopened = loadFile(_path);
     if (!reopened) {
         LogWork::writeExceptionLog(QStringLiteral("从备份恢复后重新初始化失败: ") + reopened.error());
@@ -287,9 +363,13 @@ void SpManager::_backupPreferences()
     QFile olderFile(older);
     if (!(olderFile.open(QIODevice::ReadOnly) && olderFile.size() == content.size() && olderFile.readAll() == content)) {
         olderFile.close();
-        const auto aged = FileUtils::writeFileAtomically(older, content);
-        if (!aged)
-            LogWork::writeExceptionLog(QStringLiteral("设置文件上一代备份失败: ") + aged.error());
+        _ageOlderGeneration(content, _store ? *_store : Json::object());
+    }
+    if (!_older) {
+        QFile file(older);
+        if (file.open(QIODevice::ReadOnly))
+            if (auto held = parseStore(file.readAll()))
+                _older = std::move(*held);
     }
     // A backup that already holds the file's text stays as it is.
     QFile kept(backup);
@@ -486,12 +566,16 @@ std::optional<bool> SpManager::_change(const std::function<void(Json &)> &change
     const std::optional<bool> persisted = _persist();
     if (persisted != true)
         _store = std::move(before);
-    // The program itself dropped the device's identity (a change of shop): the generation before
-    // must not bring it back at the next start, so it takes the store as it is now.
-    if (persisted == true && !lostIdentityKeys(*_store, before).isEmpty()) {
+    // The program itself dropped the device's identity (a change of shop), or removed so much that
+    // the generation before would count the file as damaged (a shop's data cleared, the store
+    // cleared): the generation before must not bring it back at the next start, so it takes the
+    // store as it is now.
+    if (persisted == true && (!lostIdentityKeys(*_store, before).isEmpty() || (_older && farFewerKeys(*_store, *_older)))) {
         const auto aged = FileUtils::writeFileAtomically(olderBackupFilePath(_path), QByteArray::fromStdString(_store->dump()));
         if (!aged)
             LogWork::writeExceptionLog(QStringLiteral("设置文件上一代备份失败: ") + aged.error());
+        else
+            _older = *_store;
     }
     if (persisted == false)
         EventBusUtil::fire(SettingsNotSaved());

@@ -17,8 +17,9 @@
 // (QStandardPaths::AppDataLocation, on Linux ~/.local/share/<org>/<app>/), named
 // "shared_preferences.json", with the backup copy "shared_preferences_backup.json" beside it
 // (following every write) and the generation before, "shared_preferences_backup.1.json" (the store
-// as the last good start found it). A file that parses but lost the shop or device identity that
-// a backup still holds is restored as a damaged one is, never taken as good.
+// as the last good start found it). A file that parses but lost what a backup still holds is
+// restored as a damaged one is, never taken as good (lostKeys says what counts as lost), and no
+// backup generation is replaced by a file with far fewer keys than it holds.
 //
 // On disk the file is one JSON object, key -> value: a text is a JSON string, a bool a JSON bool,
 // an integer a JSON integer, a list of texts a JSON array of strings. Every write replaces the
@@ -113,6 +114,17 @@ public:
     static QStringList identityKeys();
     // Those of identityKeys() that `backup` holds (as non-empty text) and `store` does not.
     static QStringList lostIdentityKeys(const Json &store, const Json &backup);
+    // Whether `store` has far fewer keys than `generation`: it lacks at least three of them and
+    // keeps fewer than half. No session of the program's own writes leaves a generation that far
+    // behind (a write that does ages the generation before with it).
+    static bool farFewerKeys(const Json &store, const Json &generation);
+    // What a settings file lost against a backup generation, which makes it damage. The newest
+    // backup follows every acknowledged write, so the file is at most one write ahead of it and one
+    // write removes one key: against it, a lost identity key or two keys lost or more. The
+    // generation before is the store of the last good start, from which a session removes keys
+    // freely: against it, a lost identity key or far fewer keys. Empty when nothing was lost;
+    // otherwise the identity keys lost and, where the file lost many keys, all the keys it lacks.
+    static QStringList lostKeys(const Json &store, const Json &generation, bool newest);
     // Reads and parses a settings file; a missing file is an empty store. Exposed for the benchmark.
     static std::expected<Json, QString> loadFile(const QString &path);
     // The store held by a settings file's content: a JSON object, nested at most 64 levels.
@@ -127,8 +139,10 @@ private:
     static void _backupPreferences();
     // Restores the newest usable backup generation, one holding `needed` when that is given.
     static void _restorePreferencesFromBackup(const QStringList &needed = {});
-    // The identity keys the file lost that one of the backups holds.
+    // The keys the file lost (lostKeys) against either backup generation.
     static QStringList _lostAgainstBackups(const Json &store);
+    // Writes the generation before, unless that would replace it by far fewer keys.
+    static void _ageOlderGeneration(const QByteArray &content, const Json &store);
     // Applies the change and writes the file; when the file cannot be written the change is undone.
     static std::optional<bool> _change(const std::function<void(Json &)> &change);
     static std::optional<bool> _put(const QString &key, Json value);
@@ -141,4 +155,6 @@ private:
     static bool _readOnly;
     static std::optional<Restore> _restore;
     static bool _restoreTold;
+    // The keys of the generation before as this process last wrote or read it.
+    static std::optional<Json> _older;
 };

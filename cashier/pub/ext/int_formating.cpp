@@ -95,7 +95,33 @@ QString moneyOrDashes(const std::optional<QString> &text, int places, const char
     return QString::fromLatin1(IntFormating::kNoMoneyFigure);
 }
 
+// The count's text, or "--" (logged) where it is no count of up to `places` decimals.
+QString countOrDashes(const std::optional<QString> &text, int places, const char *what)
+{
+    if (!text || text->trimmed().isEmpty())
+        return QStringLiteral("0");
+    if (const std::optional<qint64> scaled = exactFen(*text, places)) {
+        if (places == 0)
+            return QString::number(*scaled);
+        const bool negative = *scaled < 0;
+        QString digits = QString::number(negative ? -*scaled : *scaled).rightJustified(places + 1, u'0');
+        digits.insert(digits.size() - places, u'.');
+        return (negative ? QStringLiteral("-") : QString()) + IntFormating::trimFraction(digits);
+    }
+    LogWork::writeLog(QStringLiteral("服务器数量不是有效数量(") + QString::fromLatin1(what) + QStringLiteral("):")
+                          + text->left(40),
+                      LogErrorType::dataParserError);
+    return QString::fromLatin1(IntFormating::kNoMoneyFigure);
+}
+
 } // namespace
+
+QString IntFormating::serverCount(const std::optional<QString> &countText) { return countOrDashes(countText, 0, "count"); }
+
+QString IntFormating::serverQuantity(const std::optional<QString> &quantityText)
+{
+    return countOrDashes(quantityText, 3, "quantity");
+}
 
 std::optional<qint64> IntFormating::serverFen(const QString &fenText) { return exactFen(fenText, 0); }
 

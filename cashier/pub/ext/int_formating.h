@@ -29,4 +29,11 @@ QString serverYuanMoney(const std::optional<QString> &yuanText);
 inline constexpr const char *kNoMoneyFigure = "--";
 // `symbol` before a money text; "--" stays alone.
 QString withSymbol(const QString &symbol, const QString &money);
+
+// Counts the server writes as text (orders, guests, points) are shown only when they are a whole
+// number of at most kServerFenLimit in size ("42", "42.00" reads 42); quantities (goods sold,
+// weighed goods among them) may carry up to three decimals ("2.5", "1.250" reads 1.25). Anything
+// else is shown as "--" and logged, as a server amount is; none or an empty text counts as 0.
+QString serverCount(const std::optional<QString> &countText);
+QString serverQuantity(const std::optional<QString> &quantityText);
 } // namespace IntFormating

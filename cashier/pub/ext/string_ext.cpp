@@ -83,12 +83,16 @@ QString formatMoneyDefatult(const std::optional<QString> &fen)
 
 QString moneyFormatWithDef(const QString &fen)
 {
-    if (fen.isEmpty())
+    if (fen.trimmed().isEmpty())
         return QStringLiteral("0");
-    const double value = parseNumber(fen).value_or(0);
-    if (value >= 1000000)
-        return QString::number(value / 1000000, 'f', 2) + QStringLiteral("万");
-    return formatMoneyDefatult(fen);
+    // Its callers show the server's prices (box fees, add-on prices): what is no whole fen is
+    // "--", as every server amount.
+    const std::optional<qint64> whole = IntFormating::serverFen(fen);
+    if (!whole)
+        return IntFormating::serverFenMoney(fen);
+    if (*whole >= 1000000)
+        return QString::number(double(*whole) / 1000000, 'f', 2) + QStringLiteral("万");
+    return IntFormating::fenText(*whole, true);
 }
 
 QString notNullStr(const std::optional<QString> &text) { return text.value_or(QString()); }

@@ -19,8 +19,9 @@ QString currencyFormatWithDefYuan(const std::optional<QString> &yuan);
 QString formatMoney(const std::optional<QString> &fen);
 // As formatMoney, but "0" in place of "--".
 QString formatMoneyDefatult(const std::optional<QString> &fen);
-// "0" for empty text; from one million fen upwards the value in units of ten thousand yuan with
-// two decimals followed by "万"; below that as formatMoney (unparsable counts as 0).
+// A server amount in fen: "0" for empty text, "--" for what is no whole fen; from one million fen
+// upwards the value in units of ten thousand yuan with two decimals followed by "万"; below that
+// as formatMoney.
 QString moneyFormatWithDef(const QString &fen);
 // The trimmed number text of the money text: "12", "-3", "12.5", "12.34".
 QString _formatPrice(double value);

@@ -278,7 +278,10 @@ TEST_F(CartDialogServerTest, EditPriceKeysAndTheAcceptedPriceInFen)
         {"0", {"0"}, "0", "0"},
         {"0", {"7"}, "07", "700"},
         {"5", {}, "0.05", "5"},
-        {"", {"5"}, "--5", std::nullopt},
+        {"", {"5"}, "5", "500"},
+        {"NaN", {"5"}, "5", "500"},
+        {"1e30", {}, "", std::nullopt},
+        {"12.5", {"1"}, "1", "100"},
     };
     for (const PriceCase &c : cases) {
         SCOPED_TRACE(c.entry);

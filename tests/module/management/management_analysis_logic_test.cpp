@@ -163,7 +163,7 @@ TEST_F(ManagementAnalysisTest, AQueryAsksTheFiveReportsAndEachReplyFillsItsCard)
     ASSERT_EQ(composition.size(), 3);
     EXPECT_EQ(text(composition, 0, "value"), QStringLiteral("￥10"));
     EXPECT_EQ(text(composition, 1, "value"), QStringLiteral("￥0"));
-    EXPECT_EQ(text(composition, 2, "value"), QStringLiteral("￥--"));
+    EXPECT_EQ(text(composition, 2, "value"), QStringLiteral("--")) << "no money figure stands alone";
     for (const QVariant &c : composition)
         EXPECT_TRUE(c.toMap().value(QStringLiteral("divider")).toBool());
     // Recharge ways: "3" shows the cashier's name for WeChat, "2" and a row without type keep
@@ -179,7 +179,7 @@ TEST_F(ManagementAnalysisTest, AQueryAsksTheFiveReportsAndEachReplyFillsItsCard)
     const QVariantList members = logic->memberColumns();
     ASSERT_EQ(members.size(), 6);
     EXPECT_EQ(text(members, 0, "value"), QStringLiteral("￥100"));
-    EXPECT_EQ(text(members, 1, "value"), QStringLiteral("￥--"));
+    EXPECT_EQ(text(members, 1, "value"), QStringLiteral("--"));
     EXPECT_EQ(text(members, 3, "value"), QStringLiteral("￥25.5"));
     EXPECT_FALSE(members.last().toMap().value(QStringLiteral("divider")).toBool());
     EXPECT_EQ(logic->payNamePageMax(), 2);
@@ -201,7 +201,7 @@ TEST_F(ManagementAnalysisTest, FailedReportsFallBackToTheirEmptyForms)
     EXPECT_TRUE(logic->payNameColumns().isEmpty());
     EXPECT_TRUE(logic->rechargeColumns().isEmpty());
     for (const QVariant &c : logic->memberColumns())
-        EXPECT_EQ(c.toMap().value(QStringLiteral("value")).toString(), QStringLiteral("￥--"));
+        EXPECT_EQ(c.toMap().value(QStringLiteral("value")).toString(), QStringLiteral("--"));
     EXPECT_EQ(logic->payNamePageMax(), 0);
 }
 

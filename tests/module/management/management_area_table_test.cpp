@@ -122,9 +122,9 @@ TEST_F(ManagementAreaTableTest, TheTableSearchSumsTheMatchesAtTheNextReply)
     QCoro::waitFor(logic.fetchApi());
     EXPECT_EQ(names(logic.rows()), (QStringList{"B07", "SB01", "B10", ""}));
     EXPECT_EQ(logic.incomeTotal(), 99900);
-    EXPECT_EQ(logic.refundTotal(), 0);
+    EXPECT_EQ(logic.refundTotal(), std::nullopt) << "a total of money is all or nothing: \"x\" is no amount";
     EXPECT_EQ(logic.guestTotal(), 10);
-    EXPECT_DOUBLE_EQ(logic.guestAverage(), 9990);
+    EXPECT_DOUBLE_EQ(logic.guestAverage().value_or(-1), 9990);
 
     logic.setQueryCodeName(QStringLiteral("b0"));
     EXPECT_EQ(server.requestsTo(kTables).size(), 1);
@@ -133,7 +133,7 @@ TEST_F(ManagementAreaTableTest, TheTableSearchSumsTheMatchesAtTheNextReply)
     EXPECT_EQ(names(logic.rows()), (QStringList{"B07", "SB01"}));
     EXPECT_EQ(logic.incomeTotal(), 3000);
     EXPECT_EQ(logic.guestTotal(), 6);
-    EXPECT_DOUBLE_EQ(logic.guestAverage(), 500);
+    EXPECT_DOUBLE_EQ(logic.guestAverage().value_or(-1), 500);
     const QVariantList totals = logic.totals();
     EXPECT_EQ(totals.last().toMap().value(QStringLiteral("label")).toString(), Messages::text("form_peopleAverage") + ":");
     EXPECT_TRUE(totals.last().toMap().value(QStringLiteral("value")).toString().startsWith(QStringLiteral("￥")));
@@ -145,7 +145,7 @@ TEST_F(ManagementAreaTableTest, TheTableSearchSumsTheMatchesAtTheNextReply)
     server.setReply(kTables, FakeReply::envelope("00", "", {{"detail", noGuests}}));
     QCoro::waitFor(logic.fetchApi());
     EXPECT_EQ(logic.guestTotal(), 0);
-    EXPECT_DOUBLE_EQ(logic.guestAverage(), 0);
+    EXPECT_DOUBLE_EQ(logic.guestAverage().value_or(-1), 0);
 
     logic.setQueryCodeName(QStringLiteral("zz"));
     QCoro::waitFor(logic.fetchApi());
@@ -157,7 +157,7 @@ TEST_F(ManagementAreaTableTest, TheTableSearchSumsTheMatchesAtTheNextReply)
     QCoro::waitFor(logic.fetchApi());
     EXPECT_TRUE(logic.showsNotFound());
     EXPECT_EQ(logic.incomeTotal(), 0);
-    EXPECT_DOUBLE_EQ(logic.guestAverage(), 0);
+    EXPECT_DOUBLE_EQ(logic.guestAverage().value_or(-1), 0);
 }
 
 // The two exports: the area body is the range and time type; the table body names the shop but

@@ -82,16 +82,16 @@ TEST_F(ManagementGoodsStallTest, TheGoodsReplyGivesItsLinesAndSevenTotals)
     EXPECT_FALSE(logic.showsNotFound());
     EXPECT_EQ(row(rows, 0), (QStringList{QStringLiteral("Cola(") + Messages::text("form_attach") + QStringLiteral(")"),
                                          "0.3", "￥12.5", "1.5", "￥0", "￥0", "￥0", "￥12.5"}));
-    EXPECT_EQ(row(rows, 1), (QStringList{"Tea", "0.6", "￥", "0", "￥0", "￥0", "0", "￥--"}));
+    EXPECT_EQ(row(rows, 1), (QStringList{"Tea", "0.6", "￥", "0", "￥0", "￥0", "0", "--"}));
     EXPECT_EQ(row(rows, 2).value(6), QStringLiteral("￥0.25"));
-    EXPECT_EQ(logic.incomeTotal(), 1550);
+    EXPECT_EQ(logic.incomeTotal(), std::nullopt) << "a total of money is all or nothing: \"abc\" is no amount";
     EXPECT_EQ(logic.saleAmountTotal(), 1550);
     EXPECT_EQ(logic.taxTotal(), 25);
     EXPECT_EQ(logic.discountTotal(), 50);
     EXPECT_DOUBLE_EQ(logic.saleNumTotal().value(), 2.9);
     EXPECT_EQ(totalsText(logic),
               Messages::text("sale_total") + ": 15.5|" + Messages::text("refund_total") + ": 0|" + Messages::text("discount_total")
-                  + ": 0.5|" + Messages::text("tax_total") + ": 0.25|" + Messages::text("form_incomeTotal") + ": 15.5|"
+                  + ": 0.5|" + Messages::text("tax_total") + ": 0.25|" + Messages::text("form_incomeTotal") + ": --|"
                   + Messages::text("form_sellNum") + ": 2.9|" + Messages::text("form_refundNum") + ": 1.5");
 }
 

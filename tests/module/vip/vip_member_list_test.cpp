@@ -4,6 +4,8 @@
 // they are a flow through the program (tests/global/module/vip).
 #include "vip_member_list_fixture.h"
 
+#include "intl/messages.h"
+
 #include "dialog_probe.h"
 #include "log_capture.h"
 
@@ -163,6 +165,28 @@ TEST_F(VipMemberListTest, aReloadBetweenViewAndItsRechargeStillRechargesTheViewe
     tap("memberDetailsRecharge");
     EXPECT_EQ(argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog")).value("memberId").toString(),
               QStringLiteral("M2"));
+}
+
+// A member the reader refuses is one row the page cannot show: the others are listed, and the
+// cashier is told how many could not be read, not that the whole page could not.
+TEST_F(VipMemberListTest, aMemberThatCannotBeReadLeavesTheOthersListedAndIsCounted)
+{
+    Json amountAsText = member("BAD1", "", "坏一", 0);
+    amountAsText["balanceSum"] = "NaN";
+    Json statusAsList = member("BAD2", "", "坏二", 0);
+    statusAsList["deleteStatus"] = Json::array({1});
+    members = Json::array({member("M1", "13812345678", "王小明", 0), amountAsText, 7, statusAsList,
+                           member("M2", "13900001111", "李雷", 0)});
+    auto logic = std::make_unique<VipManagerMemberListLogic>();
+    logic->onInit();
+    ASSERT_TRUE(harness->waitFor([&] { return searches() == 1; }));
+    ASSERT_TRUE(idle(*logic));
+    QStringList ids;
+    for (const SearchMemberItems &row : logic->memberList())
+        ids << row.memberId.value_or(QString());
+    EXPECT_EQ(ids, (QStringList{"M1", "M2"}));
+    EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("list_rows_unreadable"), {"3"}))) << toastTexts().join(u'|').toStdString();
+    EXPECT_FALSE(toastTexts().contains(Messages::text("dataParsingException")));
 }
 
 TEST_F(VipMemberListTest, aFailedLoadKeepsTheRowsAndAnOlderFirstPageIsDropped)

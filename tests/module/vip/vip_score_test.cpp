@@ -3,6 +3,8 @@
 // record reads, and that opening the tab again resets only the event filter.
 #include "dialog_stage_fixture.h"
 
+#include "intl/messages.h"
+
 #include "module/vip/vip_manager_score_notifier.h"
 #include "pub/entity/login/login_response_entity.h"
 #include "pub/manager/user_info_manager.h"
@@ -158,6 +160,65 @@ TEST_F(VipScoreTest, aRecordReadsItsEventAmountAndDashes)
     for (const char *code : {"10", "-1", "", "01"})
         EXPECT_EQ(VipManagerScoreNotifier::eventTypeDisplayName(QString::fromLatin1(code)), QStringLiteral("--")) << code;
     EXPECT_EQ(VipManagerScoreNotifier::eventTypeDisplayName(std::nullopt), QStringLiteral("--"));
+}
+
+// The redeemed amount (in yuan) shows as money only where it is a whole number of fen, the points
+// as whole numbers; what is none of that shows "--", never the server's text.
+TEST_F(VipScoreTest, aRecordsFiguresShowAsMoneyAndPointsOrDashes)
+{
+    struct Case {
+        const char *amount;
+        const char *change;
+        const char *balance;
+        const char *shownAmount;
+        const char *shownChange;
+        const char *shownBalance;
+    };
+    const Case cases[] = {
+        {"12.5", "+20", "320", "12.5", "+20", "320"},
+        {"12.50", "-5", "0", "12.5", "-5", "0"},
+        {"0.00", "20", "320.0", "--", "20", "320"},
+        {"NaN", "NaN", "NaN", "--", "--", "--"},
+        {"Infinity", "+Infinity", "Infinity", "--", "--", "--"},
+        {"1e30", "1e3", "1e30", "--", "--", "--"},
+        {"12.505", "2.5", "1.0000000000000000000000000000000000000001", "--", "--", "--"},
+        {"99999999999999999999", "99999999999999999999", "99999999999999999999", "--", "--", "--"},
+    };
+    Json records = Json::array();
+    for (const Case &c : cases) {
+        Json record = score("1", c.amount);
+        record["changeScore"] = c.change;
+        record["scoreBalance"] = c.balance;
+        records.push_back(record);
+    }
+    server.setReply(QString::fromLatin1(kPath), page(records));
+    QCoro::waitFor(notifier().fetchApi(true));
+    ASSERT_EQ(notifier().rows().size(), qsizetype(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.amount);
+        const QVariantMap row = notifier().rows().at(qsizetype(i)).toMap();
+        EXPECT_EQ(row.value("amount").toString(), QString::fromUtf8(c.shownAmount));
+        EXPECT_EQ(row.value("change").toString(), QString::fromUtf8(c.shownChange));
+        EXPECT_EQ(row.value("balance").toString(), QString::fromUtf8(c.shownBalance));
+    }
+}
+
+// A points event the reader refuses (a text left out, an amount that is no text) is one row the
+// records cannot show: the others are listed and the cashier is told how many are missing.
+TEST_F(VipScoreTest, aRecordThatCannotBeReadLeavesTheOthersListedAndIsCounted)
+{
+    Json noTel = score("1", "1.5");
+    noTel.erase("memberTel");
+    Json amountAsNumber = score("1", "2");
+    amountAsNumber["scoreAmt"] = 2;
+    server.setReply(QString::fromLatin1(kPath), page(Json::array({score("1", "12.5"), noTel, amountAsNumber, score("2", "0")})));
+    toasts.toasts.clear();
+    QCoro::waitFor(notifier().fetchApi(true));
+    ASSERT_EQ(notifier().rows().size(), 2);
+    EXPECT_EQ(notifier().rows().at(0).toMap().value("amount").toString(), QStringLiteral("12.5"));
+    EXPECT_TRUE(toastTexts().contains(Messages::text(QStringLiteral("list_rows_unreadable"), {"2"}))) << toastTexts().join(u'|').toStdString();
+    EXPECT_FALSE(toastTexts().contains(Messages::text("dataParsingException")));
 }
 
 TEST_F(VipScoreTest, openingTheTabAgainResetsOnlyTheEventFilter)

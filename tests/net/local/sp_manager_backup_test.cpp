@@ -218,6 +218,93 @@ TEST(SettingsBackup, AFileThatLostTheIdentityIsRestoredFromTheNewestGenerationHo
     }
 }
 
+// A settings file that still parses and keeps the identity but lost most of what the backups hold
+// (the users, the cashier, the kept money actions, the printers that answer, the known displays,
+// the language) is damage as "{}" is: the newest generation that holds the keys comes back, the
+// cashier is told, and neither generation takes on the cut file. A file one write ahead of the
+// newest backup (a kill between the file's and the backup's rename after a key was removed) is
+// good, and the program's own clearing of the store is not undone.
+TEST(SettingsBackup, AFileThatLostMostOfTheBackupsKeysIsRestoredAndNoGenerationTakesItOn)
+{
+    SpManager::Json whole = {{"shopId", "3001"}, {"deviceId", "Windows_3001_abc"}, {"cashierId", "C-77"},
+                             {"userList", SpManager::Json::array({R"({"userName":"amy"})"})},
+                             {"pendingMoneyActions", SpManager::Json::array({R"({"kind":"refund","amount":4500})"})},
+                             {"printersAnsweringStatus", SpManager::Json::array({"192.168.1.20"})},
+                             {"kdsKnownDisplays", SpManager::Json::array({"192.168.1.31"})},
+                             {"language", "zh_CN"}};
+    for (int i = 0; i < 13; ++i)
+        whole["setting" + std::to_string(i)] = i;
+    ASSERT_EQ(whole.size(), 21u);
+    const SpManager::Json cut = {{"shopId", "3001"}, {"deviceId", "Windows_3001_abc"}};
+    SpManager::Json oneRemoved = whole;
+    oneRemoved.erase("pendingMoneyActions");
+    SpManager::Json twoRemoved = oneRemoved;
+    twoRemoved.erase("language");
+    const QByteArray unreadable = R"({"shopId":"30)";
+    struct Case {
+        const char *name;
+        SpManager::Json main;
+        std::optional<QByteArray> latest; // none: no such file
+        std::optional<SpManager::Json> older;
+        SpManager::Json opened;
+        bool restored;
+    };
+    const QByteArray wholeText = QByteArray::fromStdString(whole.dump());
+    const Case cases[] = {
+        {"cut to the identity, both generations whole", cut, wholeText, whole, whole, true},
+        {"cut to the identity, only the latest backup", cut, wholeText, std::nullopt, whole, true},
+        {"cut to the identity, the latest backup unreadable", cut, unreadable, whole, whole, true},
+        {"cut to the identity, only the generation before", cut, std::nullopt, whole, whole, true},
+        {"two keys lost against the latest backup", twoRemoved, wholeText, whole, whole, true},
+        {"one write ahead of the latest backup", oneRemoved, wholeText, whole, oneRemoved, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const QString prefs = SpManager::preferencesFilePath();
+        const QString backup = SpManager::backupFilePath(prefs);
+        const QString older = SpManager::olderBackupFilePath(prefs);
+        backupTestWrite(prefs, QByteArray::fromStdString(c.main.dump()));
+        if (c.latest)
+            backupTestWrite(backup, *c.latest);
+        if (c.older)
+            backupTestWrite(older, QByteArray::fromStdString(c.older->dump()));
+
+        const SpManager::Json reopened = reopenStoreInAChild(home.path());
+        ASSERT_TRUE(reopened.is_object()) << "the start ran";
+        EXPECT_EQ(reopened["store"], c.opened);
+        if (c.restored) {
+            EXPECT_EQ(reopened["restore"], (SpManager::Json{{"fromBackup", true}, {"keyCount", int(c.opened.size())}}))
+                << "the cashier is told";
+            EXPECT_EQ(QDir(home.supportDir()).entryList({QStringLiteral("shared_preferences.json.damaged-*")}, QDir::Files).size(), 1)
+                << "the cut file is kept aside";
+        } else {
+            EXPECT_EQ(reopened.count("restore"), 0u);
+        }
+        EXPECT_EQ(SpManager::loadFile(backup), c.opened) << "the latest backup";
+        if (c.older)
+            EXPECT_FALSE(SpManager::farFewerKeys(*SpManager::loadFile(older), whole)) << "the generation before";
+        // The next start finds a good file and restores nothing.
+        EXPECT_EQ(reopenStoreInAChild(home.path()).count("restore"), 0u);
+    }
+}
+
+// The program's own clearing removes most keys in one write: the next start keeps it.
+TEST(SettingsBackup, AClearByTheProgramIsNotUndoneByABackup)
+{
+    TempHome home;
+    FakeClock clock;
+    const QString prefs = SpManager::preferencesFilePath();
+    backupTestWrite(prefs, R"({"sp_use_httpdns":true,"clearTableType":"2","ProductCardLine":5,"language":"zh_CN"})");
+    ASSERT_NE(QCoro::waitFor(SpManager::getInstance()), nullptr);
+    ASSERT_EQ(QCoro::waitFor(SpManager::clear()), std::optional<bool>(true));
+    ASSERT_EQ(QCoro::waitFor(SpManager::putBool(QStringLiteral("sp_use_httpdns"), false)), std::optional<bool>(true));
+    const SpManager::Json reopened = reopenStoreInAChild(home.path());
+    ASSERT_TRUE(reopened.is_object()) << "the start ran";
+    EXPECT_EQ(reopened["store"], (SpManager::Json{{"sp_use_httpdns", false}}));
+    EXPECT_EQ(reopened.count("restore"), 0u);
+}
+
 // The program's own change of shop drops the identity on purpose: the next start keeps that, and
 // no generation brings the old shop back.
 TEST(SettingsBackup, AShopChangeByTheProgramIsNotUndoneByABackup)

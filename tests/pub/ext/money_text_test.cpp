@@ -96,7 +96,9 @@ TEST(MoneyText, LargeAmountsInTenThousands)
     EXPECT_EQ(StringExt::moneyFormatWithDef(QStringLiteral("999999")), QStringLiteral("9999.99"));
     EXPECT_EQ(StringExt::moneyFormatWithDef(QStringLiteral("1000000")), QStringLiteral("1.00万"));
     EXPECT_EQ(StringExt::moneyFormatWithDef(QStringLiteral("123456789")), QStringLiteral("123.46万"));
-    EXPECT_EQ(StringExt::moneyFormatWithDef(QStringLiteral("junk")), QStringLiteral("0"));
+    for (const char *junk : {"junk", "NaN", "Infinity", "1e30", "12.50", "99999999999999999999"})
+        EXPECT_EQ(StringExt::moneyFormatWithDef(QString::fromLatin1(junk)), QStringLiteral("--")) << junk;
+    EXPECT_EQ(StringExt::moneyFormatWithDef(QStringLiteral("1250.00")), QStringLiteral("12.5"));
 }
 
 TEST(MoneyText, FormatPriceIsTheShortestTrimmedText)

@@ -324,8 +324,9 @@ void AddCommodityLogic::setSpecText()
     const RequestSaleProperty &spec = _state.spec0();
     setFieldText(_state.salePriceController, IntFormating::currencyFormatWithDef(spec.salePrice));
     setFieldText(_state.vipPriceController, spec.vipPrice ? IntFormating::currencyFormatWithDef(spec.vipPrice) : QString());
-    setFieldText(_state.crossedPriceController,
-                 spec.crossedPrice ? IntFormating::currencyFormatWithDef(spec.crossedPrice) : QString());
+    setFieldText(_state.crossedPriceController, spec.crossedPrice && *spec.crossedPrice != 0
+                                                    ? IntFormating::currencyFormatWithDef(spec.crossedPrice)
+                                                    : QString());
     setFieldText(_state.barcodeController, spec.skuBarcode.value_or(QString()));
     update(QStringLiteral("spec"));
 }
@@ -382,8 +383,10 @@ QCoro::Task<> AddCommodityLogic::queryGoodsDetail(QString spuId)
         setFieldText(_state.salePriceController,
                      sku.salePrice ? IntFormating::currencyFormatWithDef(sku.salePrice) : QString());
         setFieldText(_state.vipPriceController, sku.vipPrice ? IntFormating::currencyFormatWithDef(sku.vipPrice) : QString());
-        setFieldText(_state.crossedPriceController,
-                     sku.crossedPrice ? IntFormating::currencyFormatWithDef(sku.crossedPrice) : QString());
+        // The server writes 0 for a goods without a crossed-out price: the field stays empty.
+        setFieldText(_state.crossedPriceController, sku.crossedPrice && *sku.crossedPrice != 0
+                                                        ? IntFormating::currencyFormatWithDef(sku.crossedPrice)
+                                                        : QString());
         setFieldText(_state.barcodeController, sku.skuBarcode.value_or(QString()));
         Q_EMIT updated({QStringLiteral("latestStockNum"), QStringLiteral("barcode")});
     }
@@ -494,7 +497,9 @@ bool AddCommodityLogic::crossed() const
     if (_state.salePropertyList.size() != 1)
         return false;
     const RequestSaleProperty &spec = _state.spec0();
-    return spec.crossedPrice && *spec.crossedPrice < spec.salePrice.value_or(0);
+    // 0 is no crossed-out price (the server's record of a goods without one), never one below the
+    // sale price.
+    return spec.crossedPrice && *spec.crossedPrice != 0 && *spec.crossedPrice < spec.salePrice.value_or(0);
 }
 
 bool AddCommodityLogic::checkSaleMinWeight()

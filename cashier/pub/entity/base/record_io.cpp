@@ -899,6 +899,24 @@ bool beginList(const FieldDesc &f, typename A::Value v, void *member, ListsReadL
         return listsReadLast().begin(f, A::size(v), nullptr, member, attempt);
 }
 
+} // namespace
+
+qint64 droppedElements(const Json &object, const char *key, qsizetype kept)
+{
+    const auto list = object.is_object() ? object.find(key) : object.end();
+    const qint64 sent = list != object.end() && list->is_array() ? qint64(list->size()) : 0;
+    return std::max<qint64>(0, sent - qint64(kept));
+}
+
+namespace {
+
+// A list element left out of a list that drops what it cannot read: the log says which and why.
+void logDroppedElement(const FieldDesc &f, const ReadError &error)
+{
+    LogWork::writeLog(QStringLiteral("列表中有无法读取的记录，已跳过: ") + keyText(f.key) + error.toString().left(200),
+                      LogErrorType::dataParserError);
+}
+
 // Appends element `i` of a list of records to the list.
 template <class A>
 bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMeta, typename A::Value element,
@@ -912,10 +930,21 @@ bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMe
     if (!A::isObject(element)) {
         fail<A>(error, "an object", element);
         error.path = segment.arg(i);
+        if (f.unreadableElementDropped) {
+            logDroppedElement(f, error);
+            error = ReadError();
+            return true;
+        }
         return false;
     }
     if (!readObject<A>(element, f.nested->append(list), elementMeta, error)) {
         prefixPath(error, segment.arg(i));
+        if (f.unreadableElementDropped) {
+            f.nested->dropLast(list);
+            logDroppedElement(f, error);
+            error = ReadError();
+            return true;
+        }
         return false;
     }
     return true;

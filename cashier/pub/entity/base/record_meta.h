@@ -73,6 +73,7 @@ struct NestedOps {
     void *(*keep)(const void *member);
     void (*release)(void *kept);
     void (*share)(void *member, const void *kept);
+    void (*dropLast)(void *list); // lists: removes the last record
 };
 
 // What the writer puts under the key of an empty field.
@@ -97,6 +98,9 @@ struct FieldDesc {
     // (recordList) or drops it (textList).
     bool nullElementAsEmpty = false;
     bool nullElementDropped = false;
+    // recordList: an element that cannot be read is left out (and logged) instead of failing the
+    // read; for lists that are shown row by row, never for rows that make up a money total.
+    bool unreadableElementDropped = false;
     std::int8_t listWhenEmpty = -1; // textList: -1 style default, 0 stays empty, 1 empty list
     EmptyWrite emptyWrite = EmptyWrite::styleDefault;
     bool hasDefault = false;
@@ -126,6 +130,8 @@ struct FieldDesc {
     FieldDesc &nullElementsAsEmpty() { nullElementAsEmpty = true; return *this; }
     // textList: null elements are left out of the list.
     FieldDesc &dropNullElements() { nullElementDropped = true; return *this; }
+    // recordList: elements that cannot be read are left out of the list.
+    FieldDesc &dropUnreadableElements() { unreadableElementDropped = true; return *this; }
     // textList: whether an empty value reads as an empty list (overrides the style).
     FieldDesc &emptyAsList(bool asList) { listWhenEmpty = asList ? 1 : 0; return *this; }
     FieldDesc &writeEmptyAs(Json value) { emptyWrite = EmptyWrite::value; emptyValue = std::move(value); return *this; }
@@ -230,6 +236,7 @@ inline constexpr NestedOps recordOps{
     nullptr,
     nullptr,
     nullptr,
+    nullptr,
 };
 
 template <class X>
@@ -249,6 +256,7 @@ inline constexpr NestedOps listOps{
     [](void *m, const void *kept) {
         *static_cast<std::optional<QList<X>> *>(m) = *static_cast<const std::optional<QList<X>> *>(kept);
     },
+    [](void *l) { static_cast<QList<X> *>(l)->removeLast(); },
 };
 
 template <class M>

@@ -3,7 +3,8 @@
 #include "pub/entity/base/data_reply_shape.h"
 
 // One points event of a member (earned, spent, returned or adjusted). Every text is required: a
-// record without one fails the whole page. "createTime" is read leniently and is never empty.
+// record without one cannot be read and is left out of its page (which counts it). "createTime" is
+// read leniently and is never empty.
 struct MemberScoreRecord {
     std::optional<QString> cardNo;
     std::optional<QString> changeScore;
@@ -37,6 +38,8 @@ struct MemberScoreData {
     std::optional<bool> searchCount;
     std::optional<qint64> size;
     std::optional<qint64> total;     // all pages; the points tab takes 0 when empty
+    // The records of the reply that could not be read, left out of `records`. Not a field of the reply.
+    qint64 unreadRecords = 0;
 
     CASHIER_RECORD(MemberScoreData)
 };

@@ -1,6 +1,7 @@
 #include "pub/entity/member/search_member_page_entity.h"
 
 #include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_io.h"
 #include "pub/entity/base/record_meta.h"
 
 CASHIER_RECORD_IMPL(SearchMemberItems)
@@ -15,11 +16,24 @@ CASHIER_RECORD_IMPL(SearchMemberItems)
     return m;
 }
 
+namespace {
+
+// The members the list left out, as the reply's list counts them against the list read.
+bool countUnreadMembers(const entity::Json &value, void *record, entity::ReadError &)
+{
+    auto *read = static_cast<SearchMemberPage *>(record);
+    read->unreadItems = entity::droppedElements(value, "items", read->items ? read->items->size() : 0);
+    return true;
+}
+
+} // namespace
+
+// A member the reader refuses is one row the list cannot show, not a reason to show none.
 CASHIER_RECORD_IMPL(SearchMemberPage)
 {
-    static const entity::RecordMeta m("SearchMemberPage", entity::Style::handWritten, {
-        CASHIER_FIELD(items), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
-    });
+    static const entity::RecordMeta m = entity::RecordMeta("SearchMemberPage", entity::Style::handWritten, {
+        CASHIER_FIELD(items).dropUnreadableElements(), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
+    }).withReadHook(&countUnreadMembers);
     return m;
 }
 

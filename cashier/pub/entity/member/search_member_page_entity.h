@@ -29,6 +29,9 @@ struct SearchMemberPage {
     std::optional<qint64> pageNum;
     std::optional<qint64> pageSize;
     std::optional<qint64> total; // matching members: drives the paging
+    // The members of the reply that could not be read: left out of `items`, the page shows the
+    // rest and says so. Not a field of the reply.
+    qint64 unreadItems = 0;
 
     CASHIER_RECORD(SearchMemberPage)
 };

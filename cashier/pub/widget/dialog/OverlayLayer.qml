@@ -35,11 +35,7 @@ Item {
         Dialogs.setRootSize(width, height)
         Dialogs.attachRootView()
     }
-    Component.onDestruction: {
-        // A toast this layer held waits for no one any more.
-        Toasts.setHeld(false)
-        Dialogs.detachRootView()
-    }
+    Component.onDestruction: Dialogs.detachRootView()
 
     Instantiator {
         id: overlays
@@ -141,9 +137,10 @@ Item {
     }
 
     // The toast: one short text, centred unless placed at the top or bottom (20 logical pixels from
-    // the edge), faded in and out. It never covers an open dialog's card: where its place would,
-    // it stands just below the lowest or above the highest card in its way, and where neither
-    // leaves room it waits, unseen and its time stopped, until the dialogs make room.
+    // the edge), faded in and out. It shows at once and never covers an open dialog's card where
+    // it can help it: where its place would, it stands just below the lowest or above the highest
+    // card in its way, else in a free band beside the cards; where none leaves room it stands at
+    // its own place over the card, the middle of a card being its body, not its buttons.
     function clearRects() {
         const out = []
         for (let i = 0; i < overlayLayer.keepClear.length; ++i)
@@ -155,42 +152,57 @@ Item {
         }
         return out
     }
-    // The toast's top edge, or -1 while no place is free.
-    function toastTop(wanted, toastWidth, toastHeight) {
+    // The toast's top left corner.
+    function toastPlace(wanted, toastWidth, toastHeight) {
         const margin = 20
         const gap = ScreenScale.w(12)
-        const left = (overlayLayer.width - toastWidth) / 2
+        const centred = (overlayLayer.width - toastWidth) / 2
         const rects = clearRects().filter(r => r.width > 0 && r.height > 0)
-        const free = (top) => top >= 0 && top + toastHeight <= overlayLayer.height
+        const free = (left, top) => top >= 0 && top + toastHeight <= overlayLayer.height
+            && left >= 0 && left + toastWidth <= overlayLayer.width
             && rects.every(r => top >= r.y + r.height || top + toastHeight <= r.y
                                 || left >= r.x + r.width || left + toastWidth <= r.x)
-        if (free(wanted))
-            return wanted
+        if (free(centred, wanted))
+            return Qt.point(centred, wanted)
         const below = rects.map(r => r.y + r.height + gap).filter(t => t + toastHeight <= overlayLayer.height - margin)
         const above = rects.map(r => r.y - gap - toastHeight).filter(t => t >= margin)
-        const candidates = below.concat(above).filter(free)
-        if (candidates.length === 0)
-            return -1
-        // The free place nearest to the wanted one.
-        return candidates.reduce((best, t) => Math.abs(t - wanted) < Math.abs(best - wanted) ? t : best)
+        const tops = below.concat(above).filter(t => free(centred, t))
+        if (tops.length > 0)
+            // The free place nearest to the wanted one.
+            return Qt.point(centred, tops.reduce((best, t) => Math.abs(t - wanted) < Math.abs(best - wanted) ? t : best))
+        // A band beside the cards, at the wanted height: the middle of the widest one that holds it.
+        const edges = [0, overlayLayer.width]
+        for (const r of rects)
+            edges.push(r.x, r.x + r.width)
+        edges.sort((a, b) => a - b)
+        let best = null
+        for (let k = 0; k + 1 < edges.length; ++k) {
+            const room = edges[k + 1] - edges[k]
+            const left = edges[k] + (room - toastWidth) / 2
+            // A band a little wider than the toast holds it: the edge and the card stay in sight.
+            if (room >= toastWidth + gap && free(left, wanted) && (best === null || room > best.room))
+                best = { room: room, left: left }
+        }
+        if (best !== null)
+            return Qt.point(best.left, wanted)
+        return Qt.point(centred, wanted)
     }
     Rectangle {
         id: toast
         objectName: "toast"
         z: 100000
-        anchors.horizontalCenter: parent.horizontalCenter
         readonly property real wantedTop: Toasts.align === 1 ? 20 + Toasts.offset
            : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
            : (overlayLayer.height - height) / 2 + Toasts.offset
-        readonly property real placedTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, width, height) : wantedTop
-        readonly property bool waiting: placedTop < 0
-        onWaitingChanged: Toasts.setHeld(waiting)
-        y: waiting ? wantedTop : placedTop
+        readonly property point placed: Toasts.visible ? overlayLayer.toastPlace(wantedTop, width, height)
+                                                       : Qt.point((overlayLayer.width - width) / 2, wantedTop)
+        x: placed.x
+        y: placed.y
         radius: ScreenScale.w(6)
         color: Theme.black80
         width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
         height: toastText.implicitHeight + ScreenScale.w(16)
-        opacity: Toasts.visible && !waiting ? 1 : 0
+        opacity: Toasts.visible ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
         Text {

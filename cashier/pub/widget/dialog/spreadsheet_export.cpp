@@ -27,7 +27,7 @@ QByteArray contentEncoding(const NetReply &reply)
 // Inflates `in` into `out`; windowBits as zlib takes them (15 + 32: zlib or gzip wrapper, -15: raw).
 // Stops, false, once the output passes the limits: a small reply must not fill the disk.
 bool inflateFile(QFile &in, QSaveFile &out, int windowBits, const SpreadsheetExport::DecodeLimits &limits,
-                 const QString &path)
+                 const QString &path, bool &pastLimits)
 {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
@@ -63,6 +63,7 @@ bool inflateFile(QFile &in, QSaveFile &out, int windowBits, const SpreadsheetExp
                                           .arg(encoded)
                                       + path,
                                   LogErrorType::netError);
+                pastLimits = true;
                 ok = false;
                 break;
             }
@@ -76,7 +77,7 @@ bool inflateFile(QFile &in, QSaveFile &out, int windowBits, const SpreadsheetExp
     return ok;
 }
 
-bool inflateInPlace(const QString &path, int windowBits, const SpreadsheetExport::DecodeLimits &limits)
+bool inflateInPlace(const QString &path, int windowBits, const SpreadsheetExport::DecodeLimits &limits, bool &pastLimits)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
@@ -84,7 +85,7 @@ bool inflateInPlace(const QString &path, int windowBits, const SpreadsheetExport
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (!inflateFile(in, out, windowBits, limits, path)) {
+    if (!inflateFile(in, out, windowBits, limits, path, pastLimits)) {
         out.cancelWriting();
         return false;
     }
@@ -96,17 +97,23 @@ bool inflateInPlace(const QString &path, int windowBits, const SpreadsheetExport
 
 namespace SpreadsheetExport {
 
-bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits)
+bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits, bool *pastLimits)
 {
+    bool past = false;
+    const auto done = [&](bool decoded) {
+        if (pastLimits)
+            *pastLimits = past;
+        return decoded;
+    };
     const QByteArray encoding = contentEncoding(reply);
     if (encoding.isEmpty() || encoding == "identity")
-        return true;
+        return done(true);
     if (encoding == "gzip" || encoding == "x-gzip")
-        return inflateInPlace(path, 15 + 32, limits);
+        return done(inflateInPlace(path, 15 + 32, limits, past));
     // "deflate" is meant to be zlib-wrapped, but some servers send the raw stream.
     if (encoding == "deflate")
-        return inflateInPlace(path, 15 + 32, limits) || inflateInPlace(path, -15, limits);
-    return false;
+        return done(inflateInPlace(path, 15 + 32, limits, past) || (!past && inflateInPlace(path, -15, limits, past)));
+    return done(false);
 }
 
 std::optional<QString> refusal(const NetReply &reply, const QString &path)
@@ -121,9 +128,17 @@ std::optional<QString> refusal(const NetReply &reply, const QString &path)
     const QJsonObject envelope = doc.object();
     const QString code = envelope.value(QStringLiteral("retCode")).toString();
     const QString message = envelope.value(QStringLiteral("retMsg")).toString().trimmed();
-    if (message.isEmpty() || code.isEmpty() || code == ReplyCode::success)
-        return Messages::text("report_export_failed");
-    return Messages::text(QStringLiteral("export_failed_reason"), {message});
+    if (!message.isEmpty() && !code.isEmpty() && code != ReplyCode::success)
+        return Messages::text(QStringLiteral("export_failed_reason"), {message});
+    // Without the server's own words the export still says why it failed.
+    QString reason;
+    if (!code.isEmpty() && code != ReplyCode::success)
+        reason = Messages::text(QStringLiteral("export_reason_server_code"), {code.left(20)});
+    else if (reply.statusCode >= 400)
+        reason = Messages::text(QStringLiteral("export_reason_server_status"), {QString::number(reply.statusCode)});
+    else
+        reason = Messages::text("export_reason_no_sheet");
+    return Messages::text(QStringLiteral("export_failed_reason"), {reason});
 }
 
 bool prepareFolder(const QString &path, const QString &what)
@@ -143,8 +158,12 @@ bool keep(const std::optional<NetReply> &reply, const QString &path, const QStri
     if (!reply)
         return false;
     std::optional<QString> refused;
-    if (!decodeInPlace(*reply, path))
-        refused = Messages::text("report_export_failed");
+    bool pastLimits = false;
+    if (!decodeInPlace(*reply, path, {}, &pastLimits))
+        refused = Messages::text(QStringLiteral("export_failed_reason"),
+                                 {pastLimits ? Messages::text(QStringLiteral("export_reason_over_limit"),
+                                                              {QString::number(DecodeLimits{}.maxBytes / (1024 * 1024))})
+                                             : Messages::text("export_reason_unreadable")});
     else
         refused = refusal(*reply, path);
     if (!refused)

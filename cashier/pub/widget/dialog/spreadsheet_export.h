@@ -26,8 +26,9 @@ struct DecodeLimits {
 };
 // Turns a body saved with "Content-Encoding" gzip or deflate back into the sheet itself, in place.
 // True when the file is now plain (also when it was never encoded); false when it could not be
-// decoded or grew past the limits.
-bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits = {});
+// decoded or grew past the limits (then `pastLimits`, when given, is set).
+bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimits &limits = {},
+                   bool *pastLimits = nullptr);
 
 // Makes the folder of the file the cashier chose when it does not exist yet (a name typed into the
 // save dialog may lead into one). False, with the toast "export_folder_failed" and a log line with
@@ -35,9 +36,9 @@ bool decodeInPlace(const NetReply &reply, const QString &path, const DecodeLimit
 bool prepareFolder(const QString &path, const QString &what);
 
 // The server's refusal when the saved file is its JSON envelope (or an error status) rather than a
-// sheet: the "report_export_failed" text, with the server's "retMsg" as the reason
-// ("export_failed_reason") when its "retCode" is one of failure; the message of a reply that calls
-// itself a success ("00") is no reason.
+// sheet: "export_failed_reason" with the server's "retMsg" as the reason when its "retCode" is one
+// of failure; without one (the message of a reply that calls itself a success "00" is none), the
+// code, the status or that no sheet came.
 std::optional<QString> refusal(const NetReply &reply, const QString &path);
 
 // Keeps the file at `path` only when it holds a sheet: no reply (the failure was already told)

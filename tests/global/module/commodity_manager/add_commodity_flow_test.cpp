@@ -199,6 +199,60 @@ TEST_F(AddCommodityFlowTest, AManagerAddsAGoodsThenEditsIt)
     closeRoot();
 }
 
+// A goods whose record says "crossedPrice": 0 has no crossed-out price: the field is empty and the
+// goods saves, the 0 sent back as it came. A crossed-out price below the price is refused, and the
+// refusal shows at once over the editor (clear of its buttons), not held until it closes.
+TEST_F(AddCommodityFlowTest, ACrossedPriceOfZeroIsNoneAndARefusalShowsOverTheEditor)
+{
+    language("zh", "CN");
+    CommodityManagerMainLogic *page = openPage();
+    ASSERT_TRUE(page);
+    server.setReply(editorDetailPath,
+                    FakeReply::envelope("00", "ok", {{"detail", editorDetailOf(TableJson::array({{{"salePrice", 2850}, {"crossedPrice", 0},
+                                                                                                   {"skuBarcode", "6901"}}}))}}));
+    server.setReply(editorModifyPath, FakeReply::envelope("00", "ok"));
+    server.setReply(editorSpuPath, FakeReply::envelope("00", "ok", {{"detail", {{"spuId", "P1"}, {"spuName", "红烧肉 Braised pork"}}}}));
+    const auto openLoaded = [&] {
+        page->editGoods(0);
+        AddCommodityLogic *editor = shownEditor();
+        EXPECT_TRUE(editor && until([&] { return fieldText("nameInput") == QStringLiteral("红烧肉 Braised pork"); }));
+        settle();
+        return editor;
+    };
+    ASSERT_NE(openLoaded(), nullptr);
+    EXPECT_EQ(fieldText("crossedPriceInput"), QString()) << "0 is no crossed-out price";
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_editCommoditySuccess"));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
+    ASSERT_EQ(server.requestsTo(editorModifyPath).size(), 1);
+    EXPECT_EQ(lastBody(editorModifyPath)["salePropertyList"][0]["crossedPrice"], 0) << "sent back as the server wrote it";
+
+    ToastOverlay::instance().dismiss();
+    settle();
+    ASSERT_NE(openLoaded(), nullptr);
+    type("crossedPriceInput", QStringLiteral("10"));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addCommoditySave"))); }),
+              Messages::text("commodity_croessedPriceNotBelowBasePrice"));
+    EXPECT_EQ(server.requestsTo(editorModifyPath).size(), 1) << "nothing sent";
+    EXPECT_TRUE(editorOpen());
+    QQuickItem *toast = harness->find(QStringLiteral("toast"));
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(until([&] { return toast->isVisible() && toast->opacity() == 1; })) << "seen while the editor is open";
+    settle();
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const QRectF shown = sceneRect(toast);
+    EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(shown));
+    for (const char *button : {"addCommoditySave", "addCommodityClose"}) {
+        QQuickItem *item = onScreen(QString::fromLatin1(button));
+        ASSERT_NE(item, nullptr) << button;
+        EXPECT_FALSE(shown.intersects(sceneRect(item))) << button;
+    }
+    EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/commodity_manager/editor_crossed_price_refused_zh_CN.png"), 0.01));
+    ToastOverlay::instance().dismiss();
+    noWarnings();
+    closeRoot();
+}
+
 TEST_F(AddCommodityFlowTest, TheEditorFollowsTheGoodsTypeAndLooksRightInBothLanguages)
 {
     language("zh", "CN");

@@ -312,7 +312,7 @@ TEST_F(ManagementFlowTest, TheFourListTabsWithAPrintAnAreaAndTwoSearches)
     ASSERT_TRUE(harness->waitFor([&] { return shownRows() == 2; }));
     EXPECT_EQ(cell(0, 0), QStringLiteral("B07"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("SB01"));
-    EXPECT_DOUBLE_EQ(tables->guestAverage(), 50000);
+    EXPECT_DOUBLE_EQ(tables->guestAverage().value_or(-1), 50000);
 
     // Areas: one line per area, the average as sent.
     showTab(3, "managementRegion");
@@ -337,9 +337,9 @@ TEST_F(ManagementFlowTest, TheFourListTabsWithAPrintAnAreaAndTwoSearches)
     noWarnings();
 }
 
-// The totals add exactly the amounts the rows show, fractions of a fen included: a row of
-// "1250.5" fen counts as it is shown, not as 0.
-TEST_F(ManagementFlowTest, TheTotalsAddTheDecimalAmountsOfTheRows)
+// The totals add exactly the amounts the rows show; a total of money is all or nothing: a row of
+// "899.5" fen (no whole fen) shows "--", and so does the total it would be part of.
+TEST_F(ManagementFlowTest, TheTotalsAddTheAmountsOfTheRowsExactlyOrShowDashes)
 {
     auto amounts = [](Json line, const char *sale, const char *income, const char *tax) {
         line["saleAmount"] = sale;
@@ -348,17 +348,17 @@ TEST_F(ManagementFlowTest, TheTotalsAddTheDecimalAmountsOfTheRows)
         return line;
     };
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/spuStatistics"),
-                    FakeReply::envelope("00", "ok", {{"rows", Json::array({amounts(goodsLine("宫保鸡丁", "1", 0), "1250.5", "1200.5", "0.5"),
-                                                                           amounts(goodsLine("米饭", "2", 0), "3049.5", "3049.5", "0.5")})}}));
+                    FakeReply::envelope("00", "ok", {{"rows", Json::array({amounts(goodsLine("宫保鸡丁", "1", 0), "1250", "1200", "1"),
+                                                                           amounts(goodsLine("米饭", "2", 0), "3050", "3050", "0")})}}));
     Json first = figures("B07", 0, 4);
-    first["businessIncome"] = "240000.5";
+    first["businessIncome"] = "240000";
     Json second = figures("SB01", 0, 2);
-    second["businessIncome"] = "60000.5";
+    second["businessIncome"] = "60001";
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/tableStatistics"),
                     FakeReply::envelope("00", "ok", {{"detail", {{"businessIncome", "300001"}, {"guestNum", "6"},
                                                                  {"tableStatisticsList", Json::array({first, second})}}}}));
     Json grill = stall("Grill 1", "1", 0, Json::array());
-    grill["businessIncome"] = "51600.5";
+    grill["businessIncome"] = "51600";
     Json noodles = stall("面点", "1", 0, Json::array());
     noodles["businessIncome"] = "899.5";
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/stallStatistics"),
@@ -381,11 +381,15 @@ TEST_F(ManagementFlowTest, TheTotalsAddTheDecimalAmountsOfTheRows)
     tap("reportQuery");
     ASSERT_TRUE(harness->waitFor([&] { return shownRows() == 2; }));
     EXPECT_TRUE(totalShown("￥3000.01")) << textOf("reportTotalsText").toStdString();
-    EXPECT_DOUBLE_EQ(ManagementTableLogic::to()->guestAverage(), 300001.0 / 6);
+    EXPECT_DOUBLE_EQ(ManagementTableLogic::to()->guestAverage().value_or(-1), 300001.0 / 6);
 
     showTab(4, "managementNotch");
-    EXPECT_TRUE(totalShown("￥525")) << textOf("reportTotalsText").toStdString();
-    EXPECT_EQ(ManagementNotchLogic::to()->incomeTotal(), 52500);
+    EXPECT_TRUE(totalShown("--")) << textOf("reportTotalsText").toStdString();
+    EXPECT_FALSE(textOf("reportTotalsText").contains(QStringLiteral("525"))) << textOf("reportTotalsText").toStdString();
+    EXPECT_EQ(ManagementNotchLogic::to()->incomeTotal(), std::nullopt);
+    const QVariantList stalls = ManagementNotchLogic::to()->blocks();
+    ASSERT_EQ(stalls.size(), 2);
+    EXPECT_EQ(stalls.at(1).toMap().value(QStringLiteral("cells")).toStringList().last(), QStringLiteral("--"));
     noWarnings();
 }
 
@@ -465,7 +469,9 @@ TEST_F(ManagementFlowTest, TheSaveDialogSpeaksTheInterfacesLanguageAndAMissingFo
     } cases[] = {
         {"analysis.xls", FakeReply::text(QByteArray("XLS"), "application/vnd.ms-excel"),
          Messages::text("downloadComplete"), true},
-        {"refused.xls", FakeReply::envelope("00", "success"), Messages::text("report_export_failed"), false},
+        // A reply that calls itself a success but brings no sheet says why the export failed.
+        {"refused.xls", FakeReply::envelope("00", "success"),
+         Messages::text(QStringLiteral("export_failed_reason"), {Messages::text("export_reason_no_sheet")}), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

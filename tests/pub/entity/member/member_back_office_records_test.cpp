@@ -110,10 +110,6 @@ TEST(MemberBackOfficeRecords, WronglyTypedValuesFailTheWholeReply)
         {backOfficeOutcome<ListSimpleMemberEntity>(R"({"data":[{"memberId":1001}]})"), "data[0].memberId: expected a text, got an integer"},
         {backOfficeOutcome<ListSimpleMemberEntity>(R"({"data":[{"createTime":"1765756800000"}]})"), "data[0].createTime: expected a number, got a text"},
         {backOfficeOutcome<ListMemberLevelEntity>(R"({"data":[null]})"), "data[0]: expected an object, got null"},
-        {backOfficeOutcome<SearchMemberPageEntity>(R"({"data":{"page":{"items":[{"balanceSum":9.5}]}}})"),
-         "data.page.items[0].balanceSum: expected an integer, got a real with a fraction"},
-        {backOfficeOutcome<SearchMemberPageEntity>(R"({"data":{"page":{"items":[{"balanceSum":"100"}]}}})"),
-         "data.page.items[0].balanceSum: expected an integer, got a text"},
         {backOfficeOutcome<SearchMemberPageEntity>(R"({"data":{"page":[]}})"), "data.page: expected an object, got a list"},
         {backOfficeOutcome<ManagerListRechargeEntity>(R"({"data":[{"status":1}]})"), "data[0].status: expected a text, got an integer"},
         {backOfficeOutcome<MemberRechargeRuleEntity>(R"({"data":{"rechargeRuleDTOList":[{"coupons":[{"count":1.5}]}]}})"),
@@ -125,6 +121,18 @@ TEST(MemberBackOfficeRecords, WronglyTypedValuesFailTheWholeReply)
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.outcome, c.failure);
+
+    // A member row that cannot be read is left out of its page, which counts it: the page shows the rest.
+    for (const char *reply : {R"({"data":{"page":{"items":[{"memberId":"M1"},{"balanceSum":9.5},{"memberId":"M2"}]}}})",
+                              R"({"data":{"page":{"items":[{"memberId":"M1"},{"balanceSum":"100"},{"memberId":"M2"}]}}})",
+                              R"({"data":{"page":{"items":[{"memberId":"M1"},7,{"memberId":"M2"}]}}})"}) {
+        SCOPED_TRACE(reply);
+        const auto page = SearchMemberPageEntity::fromJson(Json::parse(reply));
+        ASSERT_TRUE(page && page->data && page->data->page && page->data->page->items);
+        ASSERT_EQ(page->data->page->items->size(), 2);
+        EXPECT_EQ(page->data->page->items->at(1).memberId, QStringLiteral("M2"));
+        EXPECT_EQ(page->data->page->unreadItems, 1);
+    }
 
     // A discount of 9.5 reads where the level inquiry takes any number; a whole real reads as an integer.
     auto inquiry = MemberLevelInquiryEntity::fromJson(Json::parse(R"({"data":{"discount":9.5,"threshold":5000.0}})"));

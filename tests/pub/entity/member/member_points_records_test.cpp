@@ -109,7 +109,7 @@ TEST(MemberPointsRecords, PointsPagesNeedEveryTextOfARecord)
 {
     struct Case {
         std::string reply;
-        std::string outcome; // "read", or the failing key path
+        std::string outcome; // "read", "dropped" (the page reads without the record), or the failing key path
     };
     std::string withNullName = kFullPointsRecord;
     withNullName.replace(withNullName.find(R"("张三")"), 8, "null");
@@ -122,10 +122,11 @@ TEST(MemberPointsRecords, PointsPagesNeedEveryTextOfARecord)
     const Case cases[] = {
         {pageWithRecord(kFullPointsRecord), "read"},
         {pageWithRecord(textTime), "read"},
-        {pageWithRecord(withNullName), "data.records[0].memberName: required value is null"},
-        {pageWithRecord(withoutTel), "data.records[0].memberTel: required value is missing"},
-        {pageWithRecord(numericAmt), "data.records[0].scoreAmt: expected a text, got an integer"},
-        {pageWithRecord("null"), "data.records[0]: expected an object, got null"},
+        // A record that lacks a text is left out of its page, which counts it.
+        {pageWithRecord(withNullName), "dropped"},
+        {pageWithRecord(withoutTel), "dropped"},
+        {pageWithRecord(numericAmt), "dropped"},
+        {pageWithRecord("null"), "dropped"},
         {R"({"data":{"orders":["a",1]}})", "data.orders[1]: expected a text, got an integer"},
         {R"({"data":{"hitCount":"false"}})", "data.hitCount: expected a boolean, got a text"},
         {R"({"data":[]})", "data: expected an object, got a list"},
@@ -135,10 +136,15 @@ TEST(MemberPointsRecords, PointsPagesNeedEveryTextOfARecord)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);
         const std::string outcome = pointsOutcome<MemberScore>(c.reply);
-        if (c.outcome == "read")
+        if (c.outcome == "read" || c.outcome == "dropped") {
             EXPECT_EQ(outcome.find("expected"), std::string::npos) << outcome;
-        else
+            const auto page = MemberScore::fromJson(Json::parse(c.reply));
+            ASSERT_TRUE(page && page->data && page->data->records);
+            EXPECT_EQ(page->data->records->size(), c.outcome == "read" ? 1 : 0);
+            EXPECT_EQ(page->data->unreadRecords, c.outcome == "read" ? 0 : 1);
+        } else {
             EXPECT_EQ(outcome, c.outcome);
+        }
     }
     auto truncated = MemberScore::fromJson(Json::parse(R"({"data":{"total":41.9,"pages":-2.5}})"));
     ASSERT_TRUE(truncated);

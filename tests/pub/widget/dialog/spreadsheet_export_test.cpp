@@ -3,11 +3,13 @@
 // place of a sheet leaves no file and says why, a failed transfer leaves what stood at the path.
 #include "net/net_test_fixture.h"
 #include "recording_toast_presenter.h"
+#include "small_disk.h"
 #include "temp_home.h"
 
 #include "intl/messages.h"
 #include "net/repository/download_api.h"
 #include "pub/widget/dialog/spreadsheet_export.h"
+#include "pub/widget/dialog/ui_net_hooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,18 @@ QByteArray savedBytes(const QString &path)
 struct SpreadsheetExportTest : PipelineTest {
     TempHome home;
     RecordingToastPresenter toasts;
+    // The pipeline's toasts reach the screen as the root view wires them, in the interface's language.
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        Messages::install();
+        UiNetHooks::install();
+    }
+    void TearDown() override
+    {
+        UiNetHooks::uninstall();
+        PipelineTest::TearDown();
+    }
     QString target() const { return home.path() + QStringLiteral("/sheet.xls"); }
 
     std::optional<NetReply> download()
@@ -101,8 +115,9 @@ TEST_F(SpreadsheetExportTest, anEnvelopeOrABrokenStreamLeavesNoFileAndSaysWhy)
          Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("no right to export")})},
         // A reply that calls itself a success but brings no sheet is still a failed export.
         {"envelope that reads as a success", FakeReply::envelope(QStringLiteral("00"), QStringLiteral("success")),
-         Messages::text("report_export_failed")},
-        {"envelope without one", FakeReply::envelope(QStringLiteral("E2")), Messages::text("report_export_failed")},
+         Messages::text(QStringLiteral("export_failed_reason"), {Messages::text("export_reason_no_sheet")})},
+        {"envelope without one", FakeReply::envelope(QStringLiteral("E2")),
+         Messages::text(QStringLiteral("export_failed_reason"), {Messages::text(QStringLiteral("export_reason_server_code"), {"E2"})})},
         {"envelope sent as a sheet", FakeReply::text(R"( {"retCode":"E3","retMsg":"too many rows"})", "application/octet-stream"),
          Messages::text(QStringLiteral("export_failed_reason"), {QStringLiteral("too many rows")})},
         {"broken gzip", [] {
@@ -110,7 +125,7 @@ TEST_F(SpreadsheetExportTest, anEnvelopeOrABrokenStreamLeavesNoFileAndSaysWhy)
              r.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
              return r;
          }(),
-         Messages::text("report_export_failed")},
+         Messages::text(QStringLiteral("export_failed_reason"), {Messages::text("export_reason_unreadable")})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +158,8 @@ TEST_F(SpreadsheetExportTest, aSheetDecodedPastItsLimitsLeavesNothingAndSaysSo)
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
     EXPECT_EQ(leftovers(), QStringList());
-    EXPECT_EQ(toastTexts(), QStringList{Messages::text("report_export_failed")});
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text(QStringLiteral("export_failed_reason"),
+                                                       {Messages::text(QStringLiteral("export_reason_over_limit"), {"512"})})});
 
     // The size itself: a sheet at the limit decodes, one byte more does not.
     QByteArray sheet;
@@ -176,6 +192,52 @@ TEST_F(SpreadsheetExportTest, aFailedTransferLeavesWhatStoodAtThePath)
     ASSERT_FALSE(answer.has_value());
     EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
     EXPECT_EQ(savedBytes(target()), QByteArray("last month's sheet"));
+}
+
+// A download that fails says why in the interface's language (never the client's own English): the
+// server's error status, the cap on a reply's size, a lost connection.
+TEST_F(SpreadsheetExportTest, aFailedDownloadSaysWhyInTheInterfacesLanguage)
+{
+    const struct {
+        const char *name;
+        FakeReply reply;
+        QString toast;
+    } cases[] = {
+        {"an error status", FakeReply::withStatus(503, "Service Unavailable"),
+         Messages::text(QStringLiteral("download_server_status"), {"503"})},
+        {"past the cap on a reply", FakeReply::endless(QByteArray(1 << 16, 'x')),
+         Messages::text(QStringLiteral("download_too_large"), {QString::number(NetRequest::defaultMaxReplyBytes / (1024 * 1024))})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.toasts.clear();
+        server.setReply(kSheetExportPath, c.reply);
+        const std::optional<NetReply> answer = download();
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_FALSE(SpreadsheetExport::keep(answer, target(), QStringLiteral("test")));
+        EXPECT_FALSE(QFile::exists(target()));
+        EXPECT_EQ(toastTexts(), QStringList{c.toast});
+    }
+}
+
+// On a full disk the download says so, in the interface's language, and leaves no file.
+TEST_F(SpreadsheetExportTest, aDownloadOntoAFullDiskSaysTheDiskIsFull)
+{
+    const QString folder = home.path() + QStringLiteral("/small");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SmallDisk disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk cannot be mounted here (" << disk.error.toStdString() << ")";
+    disk.fill();
+    QByteArray sheet(256 * 1024, 'x');
+    server.setReply(kSheetExportPath, FakeReply::text(sheet, "application/vnd.ms-excel"));
+    const QString file = folder + QStringLiteral("/sheet.xls");
+    const std::optional<NetReply> answer = QCoro::waitFor(
+        DownloadApi::instance().exportExcelUrl(kSheetExportPath, file, makeCancelToken(), entity::Json::object(), {}));
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_FALSE(SpreadsheetExport::keep(answer, file, QStringLiteral("test")));
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("sheet.xls*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(toastTexts(), QStringList{Messages::text("download_disk_full")});
 }
 
 // A name typed into the save dialog may lead into folders that do not exist yet: they are made.
