@@ -39,6 +39,23 @@
 OrderPayLogic::OrderPayLogic(QObject *parent)
     : QObject(parent)
 {
+    connect(&payListStatus, &CartCalculationStatus::changed, this, &OrderPayLogic::_refresh);
+}
+
+QString OrderPayLogic::totalRefusal() const
+{
+    if (!totalKnown)
+        return Messages::text("cartTotalNotCalculated");
+    return payListStatus.payRefusal();
+}
+
+bool OrderPayLogic::refusesPayment() const
+{
+    if (!totalKnown) {
+        AppToast::showToastCenter(Messages::text("cartTotalNotCalculated"));
+        return true;
+    }
+    return payListStatus.refusesPayment();
 }
 
 OrderPayLogic::~OrderPayLogic() = default;
@@ -70,9 +87,19 @@ QCoro::Task<> OrderPayLogic::listPayList()
 {
     QPointer<OrderPayLogic> self(this);
     const std::optional<QString> orderId = busiOrderId.value_or(QString());
+    const qint64 seq = ++_payListSeq;
+    payListStatus.started(seq);
     const NetResult<QueryPayListEntity> reply = co_await PayFirstOrderApi::instance().listPayList(orderId);
-    if (!self || !reply || !*reply)
+    if (!self)
         co_return;
+    if (!reply || !*reply) {
+        // The payments already made are not known: what is due is not either.
+        LogWork::writeLog(QStringLiteral("开放订单支付: 支付列表未读到, 不可支付 busiOrderId=") + orderId.value_or(QString()),
+                          LogErrorType::payLog);
+        payListStatus.ended(seq, reply ? QString() : reply.error().toastText());
+        co_return;
+    }
+    payListStatus.ended(seq);
     const QueryPayListEntity &list = **reply;
     payRows.clear();
     hasPayAmount = 0;
@@ -170,7 +197,7 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
 {
     // One payment at a time: while a request is out, a poll runs or the server lists a payment
     // whose outcome is open, a second payment could take the money twice.
-    if (PayListRules::refusesWhilePending(paymentUnresolved())) {
+    if (PayListRules::refusesWhilePending(paymentUnresolved()) || refusesPayment()) {
         if (cashierType == CashierType::scan)
             _scanOverlay.close();
         co_return false;
