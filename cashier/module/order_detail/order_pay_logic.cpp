@@ -39,7 +39,8 @@
 OrderPayLogic::OrderPayLogic(QObject *parent)
     : QObject(parent)
 {
-    connect(&payListStatus, &CartCalculationStatus::changed, this, &OrderPayLogic::_refresh);
+    // The dialog redraws its refusal; the revision counts the payments read, not this.
+    connect(&payListStatus, &CartCalculationStatus::changed, this, &OrderPayLogic::updated);
 }
 
 QString OrderPayLogic::totalRefusal() const
@@ -197,7 +198,11 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
 {
     // One payment at a time: while a request is out, a poll runs or the server lists a payment
     // whose outcome is open, a second payment could take the money twice.
-    if (PayListRules::refusesWhilePending(paymentUnresolved()) || refusesPayment()) {
+    // A payment list that could not be read leaves what is due unknown. One being read again
+    // after a payment of the same tap (points, then the balance) does not stop that tap's second
+    // request: the tap itself was refused while a reading was out.
+    const bool dueUnknown = !totalKnown || payListStatus.failed();
+    if (PayListRules::refusesWhilePending(paymentUnresolved()) || (dueUnknown && refusesPayment())) {
         if (cashierType == CashierType::scan)
             _scanOverlay.close();
         co_return false;
