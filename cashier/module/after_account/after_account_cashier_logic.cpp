@@ -284,9 +284,9 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
     if (reply && reply->has_value())
         if (auto read = ReturnPreviewOrderInfoEntity::fromJson(**reply))
             bill = std::move(*read);
-    // A bill that could not be read leaves the last amounts on the screen: they are not the bill's,
-    // and nothing is paid from them until a reading succeeds.
-    if (bill) {
+    // A bill that could not be read, or a "00" without its total, leaves the last amounts on the
+    // screen: they are not the bill's, and nothing is paid from them until a reading succeeds.
+    if (bill && bill->totalAmount) {
         billStatus.ended(qint64(seq));
     } else {
         LogWork::writeLog(QStringLiteral("AfterAccountCashierLogic.preOrderInfo: 账单未读到, 不可支付"), LogErrorType::logic);

@@ -93,8 +93,9 @@ QCoro::Task<> OrderPayLogic::listPayList()
     const NetResult<QueryPayListEntity> reply = co_await PayFirstOrderApi::instance().listPayList(orderId);
     if (!self)
         co_return;
-    if (!reply || !*reply) {
-        // The payments already made are not known: what is due is not either.
+    if (!reply || !*reply || !(*reply)->rows) {
+        // The payments already made are not known ("00" without the list counts as none read):
+        // what is due is not either.
         LogWork::writeLog(QStringLiteral("开放订单支付: 支付列表未读到, 不可支付 busiOrderId=") + orderId.value_or(QString()),
                           LogErrorType::payLog);
         payListStatus.ended(seq, reply ? QString() : reply.error().toastText());
