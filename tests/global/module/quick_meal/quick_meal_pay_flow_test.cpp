@@ -519,15 +519,11 @@ std::string totalStateName(const testing::TestParamInfo<TotalState> &info)
     return "unknown";
 }
 
-class QuickMealTotalGateTest : public QuickMealPayFlowTest, public testing::WithParamInterface<TotalState> {
+class QuickMealTotalGateTest : public QuickMealCalculationFailureTest, public testing::WithParamInterface<TotalState> {
 protected:
     void SetUp() override
     {
-        QuickMealPayFlowTest::SetUp();
-        // No commission picker: a tap on a method goes straight to paying.
-        ShopBusiConfigDto config;
-        config.isOpenEmployeeCommission = QStringLiteral("0");
-        UserInfoManager::instance().setShopBusiConfigDto(config);
+        QuickMealCalculationFailureTest::SetUp();
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(orderViewFlowPath) && answering == TotalState::pending)
                 return FakeReply::held(FakeReply::envelope("00", "ok"));
@@ -544,7 +540,7 @@ protected:
     {
         answering = TotalState::read;
         server.releaseHeld();
-        QuickMealPayFlowTest::TearDown();
+        QuickMealCalculationFailureTest::TearDown();
     }
     qsizetype moneyRequests() const { return server.requestsTo(submitPath).size() + server.requestsTo(firstPayPath).size(); }
     QString settleText()
@@ -566,24 +562,11 @@ protected:
 TEST_P(QuickMealTotalGateTest, payAndSettleWaitForATotalRead)
 {
     const TotalState state = GetParam();
-    ShopManager &shop = shopManager();
-    shop._shopType = QStringLiteral("3");
-    shop._shopBusinessModeType = ShopBusinessModeType::dinner;
-    CashierMainTitleBarLogic titleBar;
-    titleBar.switchBusinessMode();
-    clock.advance(CashierMainTitleBarLogic::modeSwitchDelayMs);
-    ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealQuickPay")) != nullptr; }));
-    ASSERT_TRUE(until([&] { return cartSkus().contains(QStringLiteral("tea-1")) && cart().calculationStatus().settled(); }));
-    cart().setDishesCode(QStringLiteral("27"));
-
-    // The cashier adds beef noodles; the server answers the calculation as the row says.
+    openPricedCart();
+    // The cart is calculated again (a member, a discount, a push); the server answers as the row says.
     answering = state;
     const qsizetype asked = server.requestsTo(orderViewFlowPath).size();
-    SpuList beef;
-    beef.spuId = QStringLiteral("beef");
-    beef.spuName = QStringLiteral("牛肉面 Beef noodles");
-    beef.spuType = QStringLiteral("0");
-    QuickMealOperationPanelUtils::addGoodsFromCard(beef);
+    QuickMealOperationPanelUtils::startCalculate();
     ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() > asked; }));
     if (state == TotalState::failed) {
         ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
