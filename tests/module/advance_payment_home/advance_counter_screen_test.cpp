@@ -600,8 +600,9 @@ TEST_P(AdvanceCounterTotalGateTest, payAndSettleWaitForATotalRead)
     const qsizetype calculations = server.requestsTo(QString::fromLatin1(orderViewPath)).size();
     const QStringList toastsBefore = toastTexts();
     ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
-    if (total == CounterTotal::pending)
+    if (total == CounterTotal::pending) {
         ASSERT_TRUE(until([&] { return toastTexts().size() > toastsBefore.size() && toastTexts().last() == why; }));
+    }
     if (total == CounterTotal::failed) {
         // The settle button asks for the total again; the server answers without it again.
         ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(orderViewPath)).size() == calculations + 1; }));

@@ -297,9 +297,10 @@ TEST_P(OrderPayTotalGateTest, nothingIsPaidOrSettledUntilThePaymentsAreRead)
     for (int i = 0; i < 5; ++i)
         payState()->tapPayMethod(i);
     QCoro::waitFor(payState()->settleTask());
-    if (state == PayListState::failed)
+    if (state == PayListState::failed) {
         EXPECT_TRUE(until([&] { return server.requestsTo(kList).size() == lists + 1 && logic()->payListStatus.failed(); }))
             << "the settle button reads the payments again";
+    }
     harness->processEvents();
     EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
     EXPECT_TRUE(server.requestsTo(kFinish).isEmpty());

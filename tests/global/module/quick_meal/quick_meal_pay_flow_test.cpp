@@ -607,8 +607,9 @@ TEST_P(QuickMealTotalGateTest, payAndSettleWaitForATotalRead)
     const qsizetype calculations = server.requestsTo(orderViewFlowPath).size();
     const QStringList toastsBefore = toastTexts();
     ASSERT_TRUE(stage.click(visible(QStringLiteral("billSettleButton"))));
-    if (state == TotalState::pending)
+    if (state == TotalState::pending) {
         ASSERT_TRUE(until([&] { return toastTexts().size() > toastsBefore.size() && toastTexts().last() == why; }));
+    }
     if (state == TotalState::failed) {
         // The settle button asks for the total again; the server still answers without figures.
         ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() == calculations + 1; }));
