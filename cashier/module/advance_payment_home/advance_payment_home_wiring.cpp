@@ -105,6 +105,11 @@ public:
         bill->orderView();
         bill->showDishes(false);
     }
+    bool refusesPayment() const override
+    {
+        const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
+        return cart && cart->calculation.refusesPayment();
+    }
 
 private:
     static AdvanceBillLogic *openBill()

@@ -64,6 +64,7 @@ AfterAccountCashierLogic::AfterAccountCashierLogic(bool startFromRoute, QObject 
     connect(&AaPayProviders::instance(), &AaPayProviders::aaPayBillFlagChanged, this, &AfterAccountCashierLogic::updated);
     // The member card and the discount entries are texts made here: a language switch redraws them.
     connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &AfterAccountCashierLogic::updated);
+    connect(&billStatus, &CartCalculationStatus::changed, this, &AfterAccountCashierLogic::updated);
     if (startFromRoute) {
         QPointer<AfterAccountCashierLogic> self(this);
         QTimer::singleShot(0, this, [self] {
@@ -269,6 +270,7 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
     options.useMemberFlag = useMemberFlag;
 
     const quint64 seq = ++_previewSeq;
+    billStatus.started(qint64(seq));
     NetResult<entity::Json> reply =
         co_await DineInCheckoutApi::instance().preOrderInfo(table.busiOrderId, tableId, std::move(options));
     if (!self)
@@ -282,6 +284,14 @@ QCoro::Task<void> AfterAccountCashierLogic::preOrderInfo(bool cancelCoupon, bool
     if (reply && reply->has_value())
         if (auto read = ReturnPreviewOrderInfoEntity::fromJson(**reply))
             bill = std::move(*read);
+    // A bill that could not be read, or a "00" without its total, leaves the last amounts on the
+    // screen: they are not the bill's, and nothing is paid from them until a reading succeeds.
+    if (bill && bill->totalAmount) {
+        billStatus.ended(qint64(seq));
+    } else {
+        LogWork::writeLog(QStringLiteral("AfterAccountCashierLogic.preOrderInfo: 账单未读到, 不可支付"), LogErrorType::logic);
+        billStatus.ended(qint64(seq), reply ? QString() : reply.error().toastText());
+    }
     if (bill) {
         _applyPreview(*bill, table, useMemberFlag);
         co_await _previewMember(*bill, tableId);
@@ -503,7 +513,7 @@ void AfterAccountCashierLogic::handleBlindScanResult(const QString &code, const 
 void AfterAccountCashierLogic::handlePaymentCode(const QString &code)
 {
     const std::optional<PayTypeInfo> method = ScanPayMethod::first();
-    if (!method)
+    if (!method || refusesPayment())
         return;
     _blindScanPay(code, *method);
 }

@@ -17,6 +17,7 @@
 #include "pub/entity/order/tessary_deposit_list.h"
 #include "pub/entity/shop_config/shop_payment_list.h"
 #include "pub/constants/cashier_type.h"
+#include "module/config/cart_calculation_status.h"
 #include "module/config/pay_type.h"
 #include "module/after_account/after_account_pay_hooks.h"
 #include "pub/event/event_bus_util.h"
@@ -62,6 +63,9 @@ class AfterAccountCashierLogic : public QObject, public AfterAccountCashierMembe
     Q_PROPERTY(QVariantList payMethods READ payMethods NOTIFY updated)
     // The split bill's payment methods.
     Q_PROPERTY(QVariantList aaPayMethods READ aaPayMethods NOTIFY updated)
+    // Why the bill cannot be paid or settled now (it is being read, or reading it failed); empty
+    // while it can. The pay tiles rest and the settle buttons say it.
+    Q_PROPERTY(QString totalRefusal READ totalRefusal NOTIFY updated)
 public:
     static constexpr const char *typeName = "AfterAccountCashierLogic";
 
@@ -99,6 +103,13 @@ public:
     void setCouponEntity(std::optional<entity::Json> coupon, bool refresh = true);
     // The member's phone was refreshed elsewhere: re-read the table's member when it is ours.
     void onMemberInfoRefresh(const QString &phoneOrId);
+
+    // How the latest reading of the bill stands: nothing is paid, settled or zero-paid from a bill
+    // whose reading is still out or failed (the amounts shown are then the last ones read).
+    CartCalculationStatus billStatus;
+    QString totalRefusal() const { return billStatus.payRefusal(); }
+    // Toasts why and answers true while the bill's total is not read.
+    bool refusesPayment() const { return billStatus.refusesPayment(); }
 
     // --- amounts ---
     // totalAmount - paidAmount - depositDeductAmount.

@@ -224,6 +224,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::billZeroPaymentTask(QString billId)
 QCoro::Task<bool> AfterAccountCashierLogic::_zeroPay(std::optional<QString> billId, bool autoFinish)
 {
     QPointer<AfterAccountCashierLogic> self(this);
+    // A bill that could not be read shows 0 due without being paid in full.
+    if (refusesPayment())
+        co_return false;
     const std::shared_ptr<TableInfo> table = _trolley()->table();
     const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();
     const QString requestPayId = CommonUtils::requestPayId();
@@ -395,7 +398,7 @@ void AfterAccountCashierLogic::aaPayMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
-    if (_splitPayRefused())
+    if (refusesPayment() || _splitPayRefused())
         return;
     toPay(method);
 }

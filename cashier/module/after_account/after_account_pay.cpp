@@ -214,6 +214,8 @@ void AfterAccountCashierLogic::payMethodTapped(int index)
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         return;
     const PayTypeInfo method = *methods->at(index);
+    if (refusesPayment())
+        return;
     if (method.paymentType == PaymentType::deposit) {
         depositTap(method);
         return;
@@ -225,6 +227,9 @@ QCoro::Task<bool> AfterAccountCashierLogic::_passesPayChecks(PayTypeInfo method)
 {
     QPointer<AfterAccountCashierLogic> self(this);
     const QString type = method.paymentType.value_or(QString());
+    // 0. A bill read: nothing is paid from one being read or one whose reading failed.
+    if (refusesPayment())
+        co_return false;
     // 1. Permission.
     const bool allowed = co_await CheckoutGate::askForPayment(type);
     if (!self || !allowed)
@@ -565,6 +570,10 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
                                                                            PayOptions options)
 {
     QPointer<AfterAccountCashierLogic> self(this);
+    if (refusesPayment()) {
+        payLog(QStringLiteral("正餐postOrderPay: 账单未读到, 不发起支付"));
+        co_return std::nullopt;
+    }
     AfterAccountShoppingTrolleyLogic *cart = _trolley();
     const std::shared_ptr<TableInfo> table = cart->table();
     const QString busiOrderId = table ? table->busiOrderId.value_or(QString()) : QString();

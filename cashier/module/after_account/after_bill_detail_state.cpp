@@ -209,6 +209,14 @@ QCoro::Task<> AfterBillDetailState::settleTask()
     // One settlement at a time: a second tap while the order is being finished does nothing.
     if (!checkout || _settling || checkout->isFinishing())
         co_return;
+    if (checkout->billStatus.failed()) {
+        // The button says the bill could not be read; a tap reads it again, and only a later tap
+        // on the bill read settles.
+        checkout->preOrderInfo();
+        co_return;
+    }
+    if (checkout->refusesPayment())
+        co_return;
     const bool paidSomething = !checkout->payList.isEmpty() || !checkout->depositList.isEmpty();
     const SettleRule::Step step = SettleRule::stepFor(checkout->unpaidAmount(), paidSomething, checkout->hasCreditPay);
     if (step == SettleRule::Step::nothing)

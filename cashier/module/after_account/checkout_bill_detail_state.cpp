@@ -16,6 +16,8 @@ QString wipeOff() { return QStringLiteral("0"); }
 
 CheckoutBillDetailState::CheckoutBillDetailState(QObject *parent) : BillDetailState(parent) {}
 
+QString CheckoutBillDetailState::totalRefusal() const { return _checkout ? _checkout->totalRefusal() : QString(); }
+
 QObject *CheckoutBillDetailState::checkout() const { return _checkout; }
 
 void CheckoutBillDetailState::setCheckout(QObject *checkout)

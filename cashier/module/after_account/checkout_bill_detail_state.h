@@ -21,6 +21,8 @@ public:
     QObject *checkout() const;
     void setCheckout(QObject *checkout);
     AfterAccountCashierLogic *logic() const { return _checkout; }
+    // The checkout's bill is being read or could not be read.
+    QString totalRefusal() const override;
 
 protected:
     // The order's id, for the payment query.

@@ -141,6 +141,9 @@ Flickable {
             objectName: "payMethodGrid"
             columns: 3
             spacing: view._gap
+            // The methods rest while the bill's total is being calculated or could not be; the
+            // settle button says why, and a tap only says it again.
+            opacity: view.checkout && view.checkout.totalRefusal ? 0.4 : 1
             Repeater {
                 model: !view.checkout ? [] : view.split ? view.checkout.aaPayMethods : view.checkout.payMethods
                 PayTypeItem {

@@ -106,9 +106,15 @@ bool BillDetailState::discountBoxScrolls() const { return billFigures().discount
 
 QString BillDetailState::receivableText() const { return money(billFigures().receivable); }
 
-QString BillDetailState::settleText() const { return getDescribe(billFigures().remain.value_or(0)); }
+QString BillDetailState::settleText() const
+{
+    const QString refusal = totalRefusal();
+    return refusal.isEmpty() ? getDescribe(billFigures().remain.value_or(0)) : refusal;
+}
 
-bool BillDetailState::settleGrey() const { return billFigures().remain.value_or(0) >= 1; }
+bool BillDetailState::settleGrey() const { return !totalRefusal().isEmpty() || settleGreyForRemain(); }
+
+bool BillDetailState::settleGreyForRemain() const { return billFigures().remain.value_or(0) >= 1; }
 
 qint64 BillDetailState::billWipeBase() const
 {

@@ -42,6 +42,9 @@ class BillDetailState : public QObject {
     Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
     Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
     Q_PROPERTY(bool settleGrey READ settleGrey NOTIFY changed)
+    // Why the bill cannot be paid or settled now (its total is being calculated or could not be
+    // calculated); empty while it can. The settle button says it, and the pay tiles rest.
+    Q_PROPERTY(QString totalRefusal READ totalRefusal NOTIFY changed)
 public:
     // One fee or discount line of the bill: its caption, its discount kind (none for a fee) and fen.
     struct Line {
@@ -86,8 +89,12 @@ public:
     bool discountBoxScrolls() const;
     QString receivableText() const;
     bool printChecked() const { return billFigures().printOn; }
+    // The refusal's text while there is one, else the money due.
     QString settleText() const;
-    virtual bool settleGrey() const;
+    // Grey while there is a refusal or money is due.
+    bool settleGrey() const;
+    // Empty unless the checkout's total is not read (see the property); each checkout says.
+    virtual QString totalRefusal() const { return QString(); }
 
     Q_INVOKABLE void toggleOpen();
     Q_INVOKABLE void revokeDiscount(int index) { revokeDiscountTask(index); }
@@ -138,6 +145,8 @@ protected:
 
     // The bill's figures as they are now, and where its two switches go.
     virtual Figures billFigures() const = 0;
+    // Grey for the money due: by default from one fen up.
+    virtual bool settleGreyForRemain() const;
     virtual void setBillDiscountsOpen(bool open) = 0;
     virtual void setBillPrint(bool on) = 0;
 };

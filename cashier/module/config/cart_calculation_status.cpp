@@ -1,5 +1,7 @@
 #include "module/config/cart_calculation_status.h"
 
+#include "intl/messages.h"
+#include "utils/app_toast.h"
 #include "utils/app_clock.h"
 
 CartCalculationStatus::CartCalculationStatus(QObject *parent) : QObject(parent) {}
@@ -58,5 +60,20 @@ void CartCalculationStatus::reset()
 }
 
 QString CartCalculationStatus::failureReason() const { return failed() ? _error->trimmed() : QString(); }
+
+QString CartCalculationStatus::payRefusal() const
+{
+    if (showsSign())
+        return Messages::text("cartCalculating");
+    return failed() ? Messages::text("cartTotalNotCalculated") : QString();
+}
+
+bool CartCalculationStatus::refusesPayment() const
+{
+    if (settled())
+        return false;
+    AppToast::showToastCenter(Messages::text(_pending ? "cartCalculating" : "cartTotalNotCalculated"));
+    return true;
+}
 
 #include "moc_cart_calculation_status.cpp"

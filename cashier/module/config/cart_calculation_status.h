@@ -40,6 +40,13 @@ public:
     // The error's text of a failed calculation (the cart shows it under "the total could not be
     // calculated"); empty unless failed, and empty for a reply that had no calculation in it.
     QString failureReason() const;
+    // Why nothing may be paid, settled or submitted from the total shown, as the screen says it:
+    // it is being calculated (once the sign shows) or its calculation failed (the cart's own
+    // texts); empty otherwise.
+    QString payRefusal() const;
+    // While a calculation is out or the latest one failed no payment may start from this total:
+    // answers true and toasts why.
+    bool refusesPayment() const;
 
 Q_SIGNALS:
     void changed();

@@ -128,6 +128,8 @@ Rectangle {
                 objectName: "orderPayMethods"
                 columns: 3
                 spacing: 12 * dialog.u
+                // The methods rest while what is due is not known; the settle button says why.
+                opacity: payState.totalRefusal ? 0.4 : 1
                 readonly property real tile: (leftColumn.width - 2 * spacing) / 3
                 Repeater {
                     model: payState.payMethods

@@ -69,6 +69,8 @@ void OrderPayDialogState::start(QQuickItem *view, const QVariant &orderDetail)
         _logic->orderAmount = detail->orderAmount.value_or(0);
         _logic->totalAmount = detail->totalAmount.value_or(0);
     }
+    // An order whose detail has no total has nothing known to pay against.
+    _logic->totalKnown = detail && detail->totalAmount.has_value();
     _logic->listPayList();
     if (detail && detail->userMobile && !detail->userMobile->isEmpty())
         _logic->fetchVipMemberInfo(*detail->userMobile);
@@ -131,8 +133,13 @@ QVariant OrderPayDialogState::payRowAt(int index) const
 bool OrderPayDialogState::invoiceShown() const { return ShopManager::instance().isOpenInvoice(); }
 bool OrderPayDialogState::invoiceChecked() const { return _logic && _logic->openInvoice == Flag::yes; }
 bool OrderPayDialogState::printChecked() const { return !_logic || _logic->printAccountTicket == Flag::yes; }
-QString OrderPayDialogState::settleText() const { return BillDetailState::getDescribe(_logic ? _logic->remain() : 0); }
-bool OrderPayDialogState::settleBlue() const { return _logic && _logic->remain() < 1; }
+QString OrderPayDialogState::settleText() const
+{
+    const QString refusal = totalRefusal();
+    return refusal.isEmpty() ? BillDetailState::getDescribe(_logic ? _logic->remain() : 0) : refusal;
+}
+bool OrderPayDialogState::settleBlue() const { return _logic && _logic->remain() < 1 && totalRefusal().isEmpty(); }
+QString OrderPayDialogState::totalRefusal() const { return _logic ? _logic->totalRefusal() : QString(); }
 
 // ---- taps -------------------------------------------------------------------------------------------
 
@@ -202,7 +209,17 @@ void OrderPayDialogState::printToggled(bool checked)
 QCoro::Task<> OrderPayDialogState::settleTask()
 {
     QPointer<OrderPayLogic> logic = _logic;
-    if (!logic || _settling || logic->remain() >= 1 || (logic->payRows.isEmpty() && logic->depositList.isEmpty()))
+    if (!logic || _settling)
+        co_return;
+    if (logic->totalKnown && logic->payListStatus.failed()) {
+        // The button says what is due could not be read; a tap reads the payments again, and only
+        // a later tap on what was read settles.
+        logic->listPayList();
+        co_return;
+    }
+    if (logic->refusesPayment())
+        co_return;
+    if (logic->remain() >= 1 || (logic->payRows.isEmpty() && logic->depositList.isEmpty()))
         co_return;
     // One settlement at a time: a second tap while the first is asking or sending does nothing.
     _settling = true;

@@ -35,6 +35,9 @@ class OrderPayDialogState : public QObject {
     Q_PROPERTY(bool printChecked READ printChecked NOTIFY changed)
     Q_PROPERTY(QString settleText READ settleText NOTIFY changed)
     Q_PROPERTY(bool settleBlue READ settleBlue NOTIFY changed)
+    // Why nothing may be paid or settled now (the order's payments are being read or could not be
+    // read, or its total is unknown); the settle button says it and the pay tiles rest.
+    Q_PROPERTY(QString totalRefusal READ totalRefusal NOTIFY changed)
 public:
     explicit OrderPayDialogState(QObject *parent = nullptr);
     ~OrderPayDialogState() override;
@@ -61,6 +64,7 @@ public:
     bool printChecked() const;
     QString settleText() const;
     bool settleBlue() const;
+    QString totalRefusal() const;
 
     Q_INVOKABLE void tapPayMethod(int index);
     Q_INVOKABLE void revokePayment(int index);

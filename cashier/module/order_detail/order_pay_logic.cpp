@@ -39,6 +39,24 @@
 OrderPayLogic::OrderPayLogic(QObject *parent)
     : QObject(parent)
 {
+    // The dialog redraws its refusal; the revision counts the payments read, not this.
+    connect(&payListStatus, &CartCalculationStatus::changed, this, &OrderPayLogic::updated);
+}
+
+QString OrderPayLogic::totalRefusal() const
+{
+    if (!totalKnown)
+        return Messages::text("cartTotalNotCalculated");
+    return payListStatus.payRefusal();
+}
+
+bool OrderPayLogic::refusesPayment() const
+{
+    if (!totalKnown) {
+        AppToast::showToastCenter(Messages::text("cartTotalNotCalculated"));
+        return true;
+    }
+    return payListStatus.refusesPayment();
 }
 
 OrderPayLogic::~OrderPayLogic() = default;
@@ -70,9 +88,20 @@ QCoro::Task<> OrderPayLogic::listPayList()
 {
     QPointer<OrderPayLogic> self(this);
     const std::optional<QString> orderId = busiOrderId.value_or(QString());
+    const qint64 seq = ++_payListSeq;
+    payListStatus.started(seq);
     const NetResult<QueryPayListEntity> reply = co_await PayFirstOrderApi::instance().listPayList(orderId);
-    if (!self || !reply || !*reply)
+    if (!self)
         co_return;
+    if (!reply || !*reply || !(*reply)->rows) {
+        // The payments already made are not known ("00" without the list counts as none read):
+        // what is due is not either.
+        LogWork::writeLog(QStringLiteral("开放订单支付: 支付列表未读到, 不可支付 busiOrderId=") + orderId.value_or(QString()),
+                          LogErrorType::payLog);
+        payListStatus.ended(seq, reply ? QString() : reply.error().toastText());
+        co_return;
+    }
+    payListStatus.ended(seq);
     const QueryPayListEntity &list = **reply;
     payRows.clear();
     hasPayAmount = 0;
@@ -170,7 +199,11 @@ QCoro::Task<bool> OrderPayLogic::firstPay(CashierType cashierType, qint64 amount
 {
     // One payment at a time: while a request is out, a poll runs or the server lists a payment
     // whose outcome is open, a second payment could take the money twice.
-    if (PayListRules::refusesWhilePending(paymentUnresolved())) {
+    // A payment list that could not be read leaves what is due unknown. One being read again
+    // after a payment of the same tap (points, then the balance) does not stop that tap's second
+    // request: the tap itself was refused while a reading was out.
+    const bool dueUnknown = !totalKnown || payListStatus.failed();
+    if (PayListRules::refusesWhilePending(paymentUnresolved()) || (dueUnknown && refusesPayment())) {
         if (cashierType == CashierType::scan)
             _scanOverlay.close();
         co_return false;

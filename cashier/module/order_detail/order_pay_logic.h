@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/config/cart_calculation_status.h"
 #include "module/config/pay_type.h"
 #include "pub/constants/cashier_type.h"
 #include "module/member/member_information_logic.h"
@@ -74,6 +75,15 @@ public:
     std::optional<DetailInquiryEntity> orderMember;
     std::optional<qint64> memberCouponCount;
     int queryCount = kFirstPollCount;
+    // What is due is known once the order's total came with its detail and its payments were read:
+    // nothing is paid or settled while the payments are being read or reading them failed (a
+    // payment already made would be taken again), nor for an order without its total.
+    CartCalculationStatus payListStatus;
+    bool totalKnown = true;
+    // Why nothing may be paid or settled now, as the dialog says it; empty while it may.
+    QString totalRefusal() const;
+    // Toasts why and answers true while nothing may be paid or settled.
+    bool refusesPayment() const;
 
     // What is still due: receivable minus paid rows minus deposit deductions; negative when
     // more was paid.
@@ -145,6 +155,7 @@ Q_SIGNALS:
     void updated();
 
 private:
+    qint64 _payListSeq = 0;
     void _refresh();
     DialogHandle _flowDialogFor(CashierType cashierType) const;
     QCoro::Task<> _queryTick(int generation);

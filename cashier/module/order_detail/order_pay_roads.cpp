@@ -43,7 +43,7 @@ bool OrderPayLogic::_isMemberDiscountRuleSufficient() { return isMemberDiscountR
 QCoro::Task<> OrderPayLogic::selectPaymentMethod(PayTypeInfo method)
 {
     // One pay flow at a time: a tile tapped while another flow asks, waits or pays is ignored.
-    if (_payFlowRunning)
+    if (_payFlowRunning || refusesPayment())
         co_return;
     QPointer<OrderPayLogic> self(this);
     const SingleFlight<OrderPayLogic> flight(this, &_payFlowRunning);

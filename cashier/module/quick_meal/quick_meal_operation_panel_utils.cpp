@@ -418,7 +418,14 @@ QCoro::Task<bool> QuickMealOperationPanelUtils::goodsCalculate(bool act)
         status.ended(seqId, reply.error().toastText());
         co_return false;
     }
-    if (!*reply || !(*reply)->detail) {
+    // A reply without its figures ("00" with no detail, or a detail without the amount due) is no total.
+    if (!*reply || !(*reply)->detail || !(*reply)->detail->orderRealAmt) {
+        if (*reply && (*reply)->detail && (*reply)->detail->seqId != UserInfoManager::instance().calculateSeqId) {
+            status.ended(seqId);
+            co_return true;
+        }
+        LogWork::writeLog(QStringLiteral("QuickMeal goodsCalculate: 计算结果无金额, 合计未算出 seqId=") + QString::number(seqId),
+                          LogErrorType::logic);
         status.ended(seqId, QString());
         co_return false;
     }

@@ -99,6 +99,7 @@ public:
         QuickMealCheckoutPayUtils::toPay(std::move(method));
     }
     void showCheckout() override { InDishes::instance().setState(false); }
+    bool refusesPayment() const override { return QuickMealCartState::instance().calculationStatus().refusesPayment(); }
 };
 
 } // namespace

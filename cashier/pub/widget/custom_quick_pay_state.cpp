@@ -45,6 +45,16 @@ QuickPayHost *quickPayHostOrLog(bool isQuickMeal)
     return host;
 }
 
+// A cart whose total is not read pays nothing: the tap says why and goes no further.
+bool quickPayRefused(bool isQuickMeal)
+{
+    const QuickPayHost *host = QuickPayHost::installed(isQuickMeal);
+    if (!host || !host->refusesPayment())
+        return false;
+    QuickPayHost::writeLog(QStringLiteral("合计未算出, 不支付"));
+    return true;
+}
+
 } // namespace
 
 QuickPayHost *QuickPayHost::installed(bool isQuickMeal) { return quickPayHostSlot(isQuickMeal); }
@@ -154,6 +164,8 @@ void CustomQuickPayState::tapMethod(int index)
 {
     if (!_enabled || index < 0 || index >= _list.size())
         return;
+    if (quickPayRefused(_isQuickMeal))
+        return;
     KeyBoardUtils::closeKeyBoard();
     PayTypeInfo copy = _list.at(index).copyWith();
     copy.autoFinishOrder = true;
@@ -176,6 +188,7 @@ QCoro::Task<> CustomQuickPayState::_pay(bool isQuickMeal, PayTypeInfo method)
 
 void CustomQuickPayState::tapLast()
 {
+    // Opening the checkout pays nothing: its own controls wait for the total.
     if (!_enabled)
         return;
     if (twoRows())

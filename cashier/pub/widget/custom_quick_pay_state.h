@@ -29,6 +29,9 @@ public:
     virtual void toPay(PayTypeInfo method) = 0;
     // Pay-first: calculate the bill and show the bill view; fast food: show its checkout.
     virtual void showCheckout() = 0;
+    // The cart cannot be paid now (its total is being calculated or could not be calculated):
+    // says why and answers true. A tap on a method then goes no further.
+    virtual bool refusesPayment() const { return false; }
 
     // The host of the fast-food screen (`isQuickMeal`) or of the pay-first counter, or none.
     static QuickPayHost *installed(bool isQuickMeal);

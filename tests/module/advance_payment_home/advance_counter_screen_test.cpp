@@ -304,8 +304,8 @@ FakeReply counterBadCalculation(CounterBadCalculation kind)
 }
 
 // A calculation out for more than a moment shows the calculating sign; one that fails says that
-// the total could not be calculated, with the error's text and a retry; the quick-pay strip then
-// asks again and pays nothing while the calculation still fails; the retry prices the cart.
+// the total could not be calculated, with the error's text and a retry; the quick-pay strip rests
+// meanwhile and pays nothing; the retry prices the cart.
 TEST_F(AdvanceCounterScreenTest, aFailedCalculationIsSaidWithARetryAndNothingIsPaid)
 {
     const QString calcPath = QString::fromLatin1(orderViewPath);
@@ -351,14 +351,11 @@ TEST_F(AdvanceCounterScreenTest, aFailedCalculationIsSaidWithARetryAndNothingIsP
         EXPECT_EQ(textOf(QStringLiteral("trolleyCalculationFailedReason")), cart().calculationFailureReason());
         ASSERT_NE(shown(QStringLiteral("trolleyCalculationRetry")), nullptr);
 
-        // The strip's cash tile: the bill asks again, the server fails again: no order, no payment.
-        server.enqueueReply(calcPath, counterBadCalculation(CounterBadCalculation::html));
+        // The strip rests: its cash tile asks nothing and pays nothing; the note above says why.
         ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
-        ASSERT_TRUE(until([&] { return server.requestsTo(calcPath).size() == asked + 2; })) << whatHappened();
-        ASSERT_TRUE(until([&] {
-            frames();
-            return shown(QStringLiteral("trolleyCalculationFailed")) != nullptr && !RequestLoading::isShown();
-        }));
+        frames();
+        EXPECT_EQ(server.requestsTo(calcPath).size(), asked + 1) << whatHappened();
+        EXPECT_NE(shown(QStringLiteral("trolleyCalculationFailed")), nullptr);
         EXPECT_TRUE(server.requestsTo(submitPath).isEmpty()) << whatHappened();
         EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty()) << whatHappened();
         EXPECT_EQ(bill().payCount(), 0);
@@ -370,7 +367,7 @@ TEST_F(AdvanceCounterScreenTest, aFailedCalculationIsSaidWithARetryAndNothingIsP
             frames();
             return cart().calculation.settled() && shown(QStringLiteral("trolleyCalculationFailed")) == nullptr;
         }));
-        EXPECT_EQ(server.requestsTo(calcPath).size(), asked + 3);
+        EXPECT_EQ(server.requestsTo(calcPath).size(), asked + 2);
         EXPECT_EQ(bill().orderRealAmt, 3100);
     }
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
@@ -497,3 +494,136 @@ TEST_F(AdvanceCounterScreenTest, screenshotsOfTheOrderingSearchAndPayingViews)
 }
 
 } // namespace
+
+namespace {
+
+// How the bill's total stands when the cashier tries to pay: the calculation answered "00" with
+// the lines but without the amount due, it is still out, or it was read.
+enum class CounterTotal { failed, pending, read };
+
+std::string counterTotalName(const testing::TestParamInfo<CounterTotal> &info)
+{
+    switch (info.param) {
+    case CounterTotal::failed: return "failed";
+    case CounterTotal::pending: return "pending";
+    case CounterTotal::read: return "read";
+    }
+    return "unknown";
+}
+
+class AdvanceCounterTotalGateTest : public AdvanceCounterScreenTest, public testing::WithParamInterface<CounterTotal> {
+protected:
+    // The pay tile of the paying view with that method name.
+    QQuickItem *payTile(const QString &name) const
+    {
+        for (QQuickItem *item : page->findAll(QStringLiteral("payTypeName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    }
+    qsizetype moneyRequests() const { return server.requestsTo(submitPath).size() + server.requestsTo(firstPayPath).size(); }
+};
+
+} // namespace
+
+// The bill's total as the row has it, on every way to pay or settle at the counter: the quick-pay
+// strip, the Return key, the paying view's pay tile and its settle button. A total that failed or
+// is still being calculated sends no order and no payment, and the settle button says why; a
+// total read is paid as usual.
+TEST_P(AdvanceCounterTotalGateTest, payAndSettleWaitForATotalRead)
+{
+    const CounterTotal total = GetParam();
+    loadPage();
+    const json noodle = serverLine("noodle", "n-s", 1, 1200);
+    priceNext(1200, json::array({noodle}));
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("noodle", "n-s"));
+    ASSERT_TRUE(until([&] { return bill().orderRealAmt == 1200 && cart().calculation.settled(); }));
+    // The rice comes in; the server answers its calculation as the row says.
+    const json lines = json::array({serverLine("rice", "r-1", 1, 1900), noodle});
+    const qint64 seq = std::max(nowMs(), cart().seqId + 1);
+    if (total == CounterTotal::failed)
+        answerCalculation(seq, {{"goodsList", lines}});
+    else
+        answerCalculation(seq, {{"goodsList", lines}, {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", 3100}}},
+                                {"orderRealAmt", 3100}},
+                          total == CounterTotal::pending);
+    SellingCartPorts::payFirst()->addGoodsList(advanceLine("rice", "r-1"));
+    if (total == CounterTotal::failed) {
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculationFailed")) != nullptr;
+        }));
+    } else if (total == CounterTotal::pending) {
+        ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+        clock.advance(CartCalculationStatus::signDelayMs);
+        ASSERT_TRUE(until([&] {
+            frames();
+            return shown(QStringLiteral("trolleyCalculating")) != nullptr;
+        }));
+    } else {
+        ASSERT_TRUE(until([&] { return bill().orderRealAmt == 3100 && cart().calculation.settled(); }));
+    }
+    cart().dishCode = QStringLiteral("27");
+
+    if (total == CounterTotal::read) {
+        // The strip's cash tile pays the 31.00 the server calculated.
+        server.enqueueReply(submitPath, submitted("B1"));
+        server.enqueueReply(firstPayPath, paid("2", 3100, "P1"));
+        server.setReply(finishPath, FakeReply::envelope(QStringLiteral("00")));
+        priceNext(3100, lines);
+        ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
+        ASSERT_TRUE(untilTopView(QStringLiteral("PayOrderCrashDialog"))) << whatHappened();
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_3")));
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_1")));
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; })) << whatHappened();
+        ASSERT_EQ(server.requestsTo(submitPath).size(), 1);
+        EXPECT_EQ(bodyOf(submitPath, 0)["orderRealAmt"], 3100);
+        EXPECT_EQ(bodyOf(firstPayPath, 0)["amount"], 3100);
+        EXPECT_TRUE(page->takeWarnings().isEmpty());
+        return;
+    }
+
+    const QString why = tr(total == CounterTotal::failed ? "cartTotalNotCalculated" : "cartCalculating");
+    // The strip rests; its tile and the Return key send nothing.
+    ASSERT_TRUE(tapOnPage(QStringLiteral("quickPayItem0")));
+    page->pressKey(Qt::Key_Return);
+    frames();
+    EXPECT_EQ(topView(), QString()) << whatHappened();
+    // The paying view (it may be open when a calculation fails): the settle button says why and
+    // neither it nor a pay tile sends anything.
+    state().setDishes(false);
+    ASSERT_TRUE(until([&] {
+        frames();
+        return textOf(QStringLiteral("billSettleText")) == why && !RequestLoading::isShown();
+    })) << textOf(QStringLiteral("billSettleText")).toStdString();
+    const qsizetype calculations = server.requestsTo(QString::fromLatin1(orderViewPath)).size();
+    const QStringList toastsBefore = toastTexts();
+    ASSERT_TRUE(tapOnPage(QStringLiteral("billSettleButton")));
+    if (total == CounterTotal::pending) {
+        ASSERT_TRUE(until([&] { return toastTexts().size() > toastsBefore.size() && toastTexts().last() == why; }));
+    }
+    if (total == CounterTotal::failed) {
+        // The settle button asks for the total again; the server answers without it again.
+        ASSERT_TRUE(until([&] { return server.requestsTo(QString::fromLatin1(orderViewPath)).size() == calculations + 1; }));
+        ASSERT_TRUE(until([&] {
+            frames();
+            return cart().calculation.failed() && !RequestLoading::isShown();
+        }));
+    }
+    page->pressKey(Qt::Key_Return);
+    frames();
+    ASSERT_NE(payTile(QStringLiteral("现金")), nullptr);
+    ASSERT_TRUE(page->click(payTile(QStringLiteral("现金"))));
+    frames();
+    EXPECT_EQ(topView(), QString()) << "no amount dialog opens";
+    EXPECT_TRUE(toastTexts().contains(why)) << toastTexts().join('|').toStdString();
+    EXPECT_EQ(moneyRequests(), 0) << whatHappened();
+    EXPECT_EQ(bill().payCount(), 0);
+    EXPECT_EQ(textOf(QStringLiteral("billSettleText")), why);
+    EXPECT_TRUE(page->takeWarnings().isEmpty());
+    server.releaseHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, AdvanceCounterTotalGateTest,
+                         testing::Values(CounterTotal::failed, CounterTotal::pending, CounterTotal::read), counterTotalName);

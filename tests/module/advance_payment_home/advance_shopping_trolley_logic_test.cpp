@@ -241,6 +241,7 @@ TEST_F(AdvanceCartTest, anActivityOrCouponTheServerDidNotApplyIsDroppedWithItsMe
     cart().setCouponEntity(CouponEntity(QStringLiteral("c-1"), std::nullopt, std::nullopt), false);
     const qint64 t = std::max(nowMs(), cart().seqId + 1);
     answerCalculation(t, {{"goodsList", nlohmann::ordered_json::array()},
+                          {"orderRealAmt", 0},
                           {"activity", {{"activityId", "act-9"}, {"used", 0}, {"msg", "activity ended"}}},
                           {"coupon", {{"used", "0"}, {"msg", "coupon expired"}}}});
     cart().addGoodsList(advanceLine("noodle", "n-s"));

@@ -223,6 +223,94 @@ TEST_F(OrderPayDialogTest, Pictures)
     }
 }
 
+// How the order's payments stand when the cashier pays or settles: reading them answered "00"
+// without the list, the reading is still out, or they were read.
+enum class PayListState { failed, pending, read };
+
+std::string payListStateName(const testing::TestParamInfo<PayListState> &info)
+{
+    return info.param == PayListState::failed ? "failed" : info.param == PayListState::pending ? "pending" : "read";
+}
+
+class OrderPayTotalGateTest : public OrderPayDialogTest, public testing::WithParamInterface<PayListState> {
+protected:
+    void TearDown() override
+    {
+        server.releaseHeld();
+        OverlayManager::instance().closeAll();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->processEvents();
+        OrderPayDialogTest::TearDown();
+    }
+    OrderPayDialogState *payState() const
+    {
+        QQuickItem *dialog = harness->find(QStringLiteral("orderPayDialog"));
+        return dialog ? dialog->property("payState").value<OrderPayDialogState *>() : nullptr;
+    }
+};
+
+// An order of 10.00 paid in full in cash: what is due is known only once its payments are read.
+// Before that (the reading failed or is still out: a payment made would be taken again) no pay
+// tile sends a payment and the settle button neither finishes the order nor looks settled; it
+// says why, and after a failure it reads the payments again. Read, the order settles.
+TEST_P(OrderPayTotalGateTest, nothingIsPaidOrSettledUntilThePaymentsAreRead)
+{
+    const PayListState state = GetParam();
+    const Json rows = Json::array({payRow("现金", "1", 1000, "2")});
+    if (state == PayListState::failed)
+        server.setReply(kList, FakeReply::envelope("00", "ok"));
+    else if (state == PayListState::pending)
+        server.setReply(kList, FakeReply::held(listReply(rows)));
+    else
+        server.setReply(kList, listReply(rows));
+    load();
+    if (state == PayListState::read) {
+        open(1000);
+        EXPECT_EQ(textOf("orderPaySettleText"), Messages::text("paymentCompletedConfirmSettlement"));
+        tap("orderPaySettle");
+        ASSERT_TRUE(until([&] { return server.requestsTo(kFinish).size() == 1; }));
+        ASSERT_TRUE(closed(outcome));
+        return;
+    }
+    Json detail = {{"busiOrderId", "BO7"}, {"orderAmount", 1800}, {"totalAmount", 1000}};
+    OrderDetailDialogs::OrderPayInputs inputs;
+    inputs.isReverse = false;
+    inputs.orderDetail = QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"detail", detail}}.dump())).toVariant().toMap();
+    outcome = std::make_shared<EntryOutcome>();
+    runVoidEntry(DialogUtils::open(OrderDetailDialogs::orderPay, std::move(inputs)), outcome);
+    ASSERT_TRUE(shown("orderPayDialog"));
+    if (state == PayListState::failed) {
+        ASSERT_TRUE(until([&] { return logic() && logic()->payListStatus.failed(); }));
+        settled();
+    } else {
+        ASSERT_TRUE(until([&] { return server.heldCount() == 1; }));
+        clock.advance(CartCalculationStatus::signDelayMs);
+        ASSERT_TRUE(until([&] { return logic() && !logic()->totalRefusal().isEmpty(); }));
+    }
+    const QString why = Messages::text(state == PayListState::failed ? "cartTotalNotCalculated" : "cartCalculating");
+    ASSERT_NE(payState(), nullptr);
+    EXPECT_EQ(payState()->settleText(), why);
+    EXPECT_FALSE(payState()->settleBlue());
+    EXPECT_EQ(payState()->totalRefusal(), why) << "the pay tiles rest";
+    const qsizetype lists = server.requestsTo(kList).size();
+    // Every way to pay or settle: each pay tile, and the settle button.
+    for (int i = 0; i < 5; ++i)
+        payState()->tapPayMethod(i);
+    QCoro::waitFor(payState()->settleTask());
+    if (state == PayListState::failed) {
+        EXPECT_TRUE(until([&] { return server.requestsTo(kList).size() == lists + 1 && logic()->payListStatus.failed(); }))
+            << "the settle button reads the payments again";
+    }
+    harness->processEvents();
+    EXPECT_TRUE(server.requestsTo(kPay).isEmpty());
+    EXPECT_TRUE(server.requestsTo(kFinish).isEmpty());
+    EXPECT_TRUE(toastTexts().contains(why)) << toastTexts().join('|').toStdString();
+    EXPECT_TRUE(shown("orderPayDialog")) << "the dialog stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrder, OrderPayTotalGateTest,
+                         testing::Values(PayListState::failed, PayListState::pending, PayListState::read), payListStateName);
+
 } // namespace order_pay_dialog_test
 
 // Its cases reset what they change: they may run one after another in one process.

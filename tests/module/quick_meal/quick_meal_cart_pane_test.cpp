@@ -112,6 +112,8 @@ protected:
         statistic.allGoodsNum = 4;
         detail.allStatisticGoods = statistic;
         cart().setGoodsCalculate(detail);
+        // As the server priced it: a calculation an earlier case left failed is not this cart's.
+        cart().calculationStatus().reset();
         cart().changeRemark(QStringLiteral("打包带走 take away"));
     }
     static QVariantMap row(int i) { return QuickMealShopTrolleyState().rows().at(i).toMap(); }

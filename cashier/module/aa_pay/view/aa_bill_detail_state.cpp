@@ -196,6 +196,14 @@ QCoro::Task<> AaBillDetailState::settleTask()
     QPointer<AfterAccountCashierLogic> checkout = _checkout;
     if (!checkout || g_settling || checkout->isFinishing())
         co_return;
+    if (checkout->billStatus.failed()) {
+        // The button says the bill could not be read; a tap reads it again, and only a later tap
+        // on the bill read settles.
+        checkout->preOrderInfo();
+        co_return;
+    }
+    if (checkout->refusesPayment())
+        co_return;
     const SettleHold hold;
     const qint64 remain = checkout->unpaidAmount();
     if (remain <= 0 && !checkout->payList.isEmpty()) {

@@ -130,9 +130,11 @@ QCoro::Task<bool> AdvanceBillLogic::orderView(bool act, std::optional<bool> isUp
     QPointer<AdvanceShoppingTrolleyLogic> sender(cart);
     cart->calculation.started(sent);
     const auto reply = co_await PayFirstOrderApi::instance().orderView(body, true);
-    if (sender && (!reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId))
+    // A reply without its figures ("00" with no detail, or a detail without the amount due) is no total.
+    const bool read = reply && *reply && (*reply)->detail && (*reply)->detail->seqId && (*reply)->detail->orderRealAmt;
+    if (sender && !read)
         sender->calculation.ended(sent, reply ? QString() : reply.error().toastText());
-    if (!self || !reply || !*reply || !(*reply)->detail || !(*reply)->detail->seqId)
+    if (!self || !read)
         co_return false;
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
     if (sender)
@@ -585,6 +587,11 @@ QCoro::Task<bool> AdvanceBillLogic::submitOrder(std::optional<QString> commissio
     AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     if (!cart)
         co_return false;
+    // The order carries the bill's amounts: only a total the server calculated is sent.
+    if (cart->calculation.refusesPayment()) {
+        billLog(QStringLiteral("先付submitOrder: 合计未算出, 不提交订单"));
+        co_return false;
+    }
     RequestGoodsCalculate request = cart->buildCalculateRequest();
     request.seqId.reset();
     request.isUpdateInfo.reset();
@@ -775,6 +782,10 @@ QCoro::Task<bool> AdvanceBillLogic::firstPay(CashierType cashierType, qint64 amo
     request.creditUserId = args.creditUserId;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find(); cart && cart->calculation.refusesPayment()) {
+        billLog(QStringLiteral("先付firstPay: 合计未算出, 不发起支付"));
+        co_return false;
+    }
     // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
     // before another one is sent (a scanned code was asked about before its wait dialog opened).
     if (!isScan) {

@@ -110,6 +110,9 @@ QCoro::Task<bool> AdvanceBillLogic::_submitIfFirst()
 QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
+    // Nothing is paid from a total that is still being calculated or could not be calculated.
+    if (const AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find(); cart && cart->calculation.refusesPayment())
+        co_return false;
     const QString kind = payType.paymentType.value_or(QString());
     const bool allowed = co_await CheckoutGate::askForPayment(kind);
     if (!self || !allowed)

@@ -576,6 +576,12 @@ QCoro::Task<> AdvanceShoppingTrolleyLogic::goodsCalculate(bool updateActId)
         calculation.ended(sent);
         co_return;
     }
+    if (!(*reply)->detail->orderRealAmt) {
+        // "00" without the amount due is no total either: the one shown is an older one.
+        LogWork::writeLog(QStringLiteral("先付购物车计算结果无金额, 合计未算出"), LogErrorType::logic);
+        calculation.ended(sent, QString());
+        co_return;
+    }
     const ReturnGoodsCalculateDetail detail = *(*reply)->detail;
     calculation.ended(sent);
     goodsInfo.reset();

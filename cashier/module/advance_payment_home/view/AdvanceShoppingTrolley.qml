@@ -219,7 +219,8 @@ Item {
                 followsQuickPaymentList: true
                 showTips: false
                 panelWidth: quickPayHost.width / ScreenScale.w(1)
-                enabled: panel.counter ? panel.counter.lineCount > 0 : false
+                // Nothing is paid from a total that is being calculated or could not be: the notes above say why.
+                enabled: panel.counter ? panel.counter.lineCount > 0 && !panel.counter.calculating && !panel.counter.calculationFailed : false
             }
         }
     }

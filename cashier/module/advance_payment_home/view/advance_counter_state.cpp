@@ -604,6 +604,8 @@ QCoro::Task<> AdvanceCounterState::payMethodTask(int index)
     QPointer<AdvanceBillLogic> bill = _bill();
     if (!bill)
         co_return;
+    if (const AdvanceShoppingTrolleyLogic *cart = _cart(); cart && cart->calculation.refusesPayment())
+        co_return;
     // Everything but the member payment asks for the commission staff first (when the shop uses it).
     if (method.paymentType != PaymentType::memberBalance) {
         co_await AdvanceBillLogic::selectCommission();
@@ -655,7 +657,7 @@ void AdvanceCounterState::setBillPrint(bool on)
         bill->setPrintAccountTicket(on);
 }
 
-bool AdvanceCounterState::settleGrey() const { return billFigures().remain.value_or(1) >= 1; }
+bool AdvanceCounterState::settleGreyForRemain() const { return billFigures().remain.value_or(1) >= 1; }
 
 QVariantList AdvanceCounterState::depositRows() const
 {
@@ -822,12 +824,26 @@ QCoro::Task<> AdvanceCounterState::openInvoiceTask()
         Q_EMIT changed();
 }
 
+QString AdvanceCounterState::totalRefusal() const
+{
+    const AdvanceShoppingTrolleyLogic *cart = _cart();
+    return cart ? cart->calculation.payRefusal() : QString();
+}
+
 QCoro::Task<> AdvanceCounterState::settleTask()
 {
     if (_isInDebounceWindow())
         co_return;
     QPointer<AdvanceBillLogic> bill = _bill();
     if (!bill)
+        co_return;
+    if (const AdvanceShoppingTrolleyLogic *cart = _cart(); cart && cart->calculation.failed()) {
+        // The button says the total could not be calculated; a tap asks for it again, and only a
+        // later tap on the total read settles.
+        bill->orderView();
+        co_return;
+    }
+    if (const AdvanceShoppingTrolleyLogic *cart = _cart(); cart && cart->calculation.refusesPayment())
         co_return;
     const qint64 remain = bill->getRemainMoney();
     const SettleRule::Step step = SettleRule::stepFor(remain, _locked(), hasOnAccountPayment(bill->payListStore));

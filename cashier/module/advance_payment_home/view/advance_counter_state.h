@@ -118,7 +118,9 @@ public:
     bool invoiceShown() const;
     bool invoiceChecked() const;
     // Grey also while no bill is registered.
-    bool settleGrey() const override;
+    bool settleGreyForRemain() const override;
+    // The cart's calculation is out or failed: nothing is paid or settled from its total.
+    QString totalRefusal() const override;
     Q_INVOKABLE QVariant payRowAt(int index) const;
 
     // --- cart panel ---

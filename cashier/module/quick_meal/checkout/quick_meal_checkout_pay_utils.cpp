@@ -181,6 +181,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         FastFoodPay::log(QStringLiteral("直接点单toPay: 上一笔支付操作进行中，忽略本次点击 ") + method.paymentName.value_or(QString()));
         co_return;
     }
+    // Nothing is paid from a total that is still being calculated or could not be calculated.
+    if (FastFoodPay::cart().calculationStatus().refusesPayment())
+        co_return;
     _isPayActionRunning = true;
     const auto done = qScopeGuard([] { _isPayActionRunning = false; });
     const QString kind = method.paymentType.value_or(QString());
@@ -279,6 +282,11 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::submitOrder(std::optional<QString> 
                                                          std::optional<QString> commissionStaffName, bool showLoading)
 {
     const QuickMealCartState &cart = FastFoodPay::cart();
+    // The order carries the cart's amounts: only a total the server calculated is sent.
+    if (cart.calculationStatus().refusesPayment()) {
+        FastFoodPay::log(QStringLiteral("直接点单submitOrder: 合计未算出, 不提交订单"));
+        co_return false;
+    }
     RequestGoodsCalculate request = QuickMealOperationPanelUtils::buildCalculateRequest(0);
     request.seqId.reset();
     request.isUpdateInfo.reset();
@@ -372,6 +380,10 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
     request.token = args.token;
     request.score = args.useScore;
     const QString body = requestFirstPayToJson(RequestFirstPay(std::move(request)));
+    if (FastFoodPay::cart().calculationStatus().refusesPayment()) {
+        FastFoodPay::log(QStringLiteral("直接点单firstPay: 合计未算出, 不发起支付"));
+        co_return false;
+    }
     // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
     // before another one is sent (a scanned code was asked about before its wait dialog opened).
     if (!isScan) {
@@ -562,7 +574,9 @@ QCoro::Task<> QuickMealCheckoutPayUtils::couponPay()
 
 QCoro::Task<> QuickMealCheckoutPayUtils::zeroYuanPayment()
 {
-    co_await QuickMealOperationPanelUtils::goodsCalculate();
+    // A calculation that failed leaves a total of 0 behind it: that is no bill paid in full.
+    if (!co_await QuickMealOperationPanelUtils::goodsCalculate())
+        co_return;
     if (getRemainMoney() != 0)
         co_return;
     if (!co_await submitOrder(CommissionStaff::id(), CommissionStaff::name()))

@@ -25,7 +25,8 @@ Column {
             text: totals.checkout ? totals.checkout.payAmountText : ""
             size: AppText.Title
             font.bold: true
-            color: Theme.warningHot
+            // Greyed while the total is not read: it is the last calculated one, not the cart's.
+            color: totals.checkout && totals.checkout.totalRefusal ? Theme.textHint : Theme.warningHot
         }
         AppText {
             objectName: "totalsOrderAmount"

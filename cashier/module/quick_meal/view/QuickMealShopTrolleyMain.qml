@@ -257,7 +257,8 @@ Item {
                 isQuickMeal: true
                 showTips: false
                 panelWidth: quickPay.width / ScreenScale.w(1)
-                enabled: rules.lineCount > 0
+                // Nothing is paid from a total that is being calculated or could not be: the notes above say why.
+                enabled: rules.lineCount > 0 && !rules.calculating && !rules.calculationFailed
             }
         }
         Item { width: 1; height: 2 * pane.s }

@@ -354,6 +354,8 @@ QCoro::Task<> QuickMealCheckoutPayState::payMethodTask(int index)
     const CommonDataManager::PayTypeListPtr methods = CommonDataManager::instance().shopPaymentList();
     if (!methods || index < 0 || index >= int(methods->size()) || !methods->at(index))
         co_return;
+    if (cart().calculationStatus().refusesPayment())
+        co_return;
     PayTypeInfo method = *methods->at(index);
     if (method.paymentType != PaymentType::memberBalance) {
         co_await engine().askCommissionStaff(checkout().payList(), checkout().depositPayList());
@@ -546,8 +548,19 @@ QCoro::Task<> QuickMealCheckoutPayState::openInvoiceTask()
         Q_EMIT changed();
 }
 
+QString QuickMealCheckoutPayState::totalRefusal() const { return cart().calculationStatus().payRefusal(); }
+
 QCoro::Task<> QuickMealCheckoutPayState::settleTask()
 {
+    const CartCalculationStatus &total = cart().calculationStatus();
+    if (total.failed()) {
+        // The button says the total could not be calculated; a tap asks for it again, and only a
+        // later tap on the total read settles.
+        QuickMealOperationPanelUtils::startCalculate();
+        co_return;
+    }
+    if (total.refusesPayment())
+        co_return;
     if (!Pay::shouldProcessFinishClick())
         co_return;
     const qint64 remain = checkout().remainAmount();

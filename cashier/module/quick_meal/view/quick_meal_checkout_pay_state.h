@@ -110,6 +110,8 @@ public:
     QCoro::Task<> revokeDepositTask(int index);
     QCoro::Task<> openInvoiceTask();
     QCoro::Task<> settleTask() override;
+    // The cart's calculation is out or failed: nothing is paid or settled from its total.
+    QString totalRefusal() const override;
 
     // Payments have started: the pay list or the deposit list is not empty.
     static bool paymentsStarted();

@@ -115,6 +115,18 @@ TEST_F(AdvanceBillPayFlowTest, aMemberLookedUpOnTheCounterIsPricedAndPaysItsBala
                     FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", {{"items", nlohmann::ordered_json::array()}, {"total", 0}}}}));
     server.setReply(QStringLiteral("vip/memberMgt/v1/calculateMemberScoreAmt"),
                     FakeReply::envelope(QStringLiteral("00"), QString(), {{"data", nlohmann::ordered_json::object()}}));
+    // The member's calculations are priced as the cart was: the balance is paid from a total read.
+    const nlohmann::ordered_json lines = nlohmann::ordered_json::array({serverLine("rice", "r-1", 1, 1900), serverLine("noodle", "n-s", 1, 1200)});
+    server.setResponder([lines](const CapturedRequest &r) -> std::optional<FakeReply> {
+        if (!r.path.endsWith(QLatin1String("shop/tessaryBusi/v1/orderView")))
+            return std::nullopt;
+        const nlohmann::ordered_json sent = nlohmann::ordered_json::parse(r.body.toStdString());
+        const nlohmann::ordered_json detail{{"seqId", sent["seqId"]}, {"goodsList", lines},
+                                            {"allStatisticGoods", {{"allGoodsNum", 2}, {"allRealPriceSum", 3100}, {"allDiscountPriceTotalSum", 0}}},
+                                            {"orderRealAmt", 3100}};
+        return FakeReply::envelope(QStringLiteral("00"), QString(), {{"detail", detail}});
+    });
+    const auto noResponder = qScopeGuard([this] { server.setResponder({}); });
     const int calculationsBefore = int(calculations().size());
     MemberInquiryPort &lookup = MemberInquiryPort::current();
     lookup.setMemberId(QStringLiteral("13800000001"));

@@ -436,8 +436,8 @@ protected:
 } // namespace
 
 // A calculation out for more than a moment shows the calculating sign; one that fails says that
-// the total could not be calculated, with the error's text and a retry; the quick-pay bar then
-// asks again and pays nothing while the calculation still fails; the retry prices the cart.
+// the total could not be calculated, with the error's text and a retry; the quick-pay bar rests
+// meanwhile and pays nothing; the retry prices the cart.
 TEST_F(QuickMealCalculationFailureTest, aFailedCalculationIsSaidWithARetryAndNothingIsPaid)
 {
     openPricedCart();
@@ -462,19 +462,18 @@ TEST_F(QuickMealCalculationFailureTest, aFailedCalculationIsSaidWithARetryAndNot
         EXPECT_FALSE(reason->property("text").toString().isEmpty());
         ASSERT_NE(visible(QStringLiteral("quickMealCalculationRetry")), nullptr);
 
-        // The bar's cash tile asks again; the server fails again: no order, no payment.
-        bad.push_back(badCalculationReply(BadCalculation::html));
+        // The bar rests: its cash tile asks nothing and pays nothing; the note above says why.
         ASSERT_TRUE(tap(QStringLiteral("quickPayItem0")));
-        ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() == asked + 2; }));
-        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
         stage.processEvents();
+        EXPECT_EQ(server.requestsTo(orderViewFlowPath).size(), asked + 1);
+        EXPECT_NE(visible(QStringLiteral("quickMealCalculationFailed")), nullptr);
         EXPECT_EQ(paymentRequests(), 0);
         EXPECT_TRUE(checkout().payList().isEmpty());
 
         // The retry prices the cart: the message goes, the total is the server's.
         ASSERT_TRUE(tap(QStringLiteral("quickMealCalculationRetry")));
         ASSERT_TRUE(until([&] { return cart().calculationStatus().settled(); }));
-        EXPECT_EQ(server.requestsTo(orderViewFlowPath).size(), asked + 3);
+        EXPECT_EQ(server.requestsTo(orderViewFlowPath).size(), asked + 2);
         EXPECT_EQ(visible(QStringLiteral("quickMealCalculationFailed")), nullptr);
         EXPECT_EQ(cart().orderRealAmt(), 4680);
     }
@@ -503,3 +502,137 @@ TEST_F(QuickMealCalculationFailureTest, referencePicturesOfTheCalculatingAndFail
     }
     EXPECT_TRUE(stage.takeWarnings().isEmpty());
 }
+
+namespace {
+
+// How the cart's total stands when the cashier tries to pay: the calculation answered "00" with
+// the lines but none of the figures, it is still out, or it was read.
+enum class TotalState { failed, pending, read };
+
+std::string totalStateName(const testing::TestParamInfo<TotalState> &info)
+{
+    switch (info.param) {
+    case TotalState::failed: return "failed";
+    case TotalState::pending: return "pending";
+    case TotalState::read: return "read";
+    }
+    return "unknown";
+}
+
+class QuickMealTotalGateTest : public QuickMealCalculationFailureTest, public testing::WithParamInterface<TotalState> {
+protected:
+    void SetUp() override
+    {
+        QuickMealCalculationFailureTest::SetUp();
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(orderViewFlowPath) && answering == TotalState::pending)
+                return FakeReply::held(FakeReply::envelope("00", "ok"));
+            if (r.path.endsWith(orderViewFlowPath) && answering == TotalState::failed) {
+                FlowJson detail = FastFoodOrder::priced(FlowJson::parse(r.body.toStdString()));
+                for (const char *figure : {"orderRealAmt", "orderAmt", "allStatisticGoods"})
+                    detail.erase(figure);
+                return FakeReply::envelope("00", "ok", {{"detail", detail}});
+            }
+            return order.answer(r);
+        });
+    }
+    void TearDown() override
+    {
+        answering = TotalState::read;
+        server.releaseHeld();
+        QuickMealCalculationFailureTest::TearDown();
+    }
+    qsizetype moneyRequests() const { return server.requestsTo(submitPath).size() + server.requestsTo(firstPayPath).size(); }
+    QString settleText()
+    {
+        QQuickItem *text = visible(QStringLiteral("billSettleText"));
+        return text ? text->property("text").toString() : QString();
+    }
+
+    TotalState answering = TotalState::read;
+};
+
+} // namespace
+
+// The cart's total as the row has it, on every way to pay or settle the fast-food cart: the
+// quick-pay bar, the Return key, the checkout page's pay tile and its settle button. A total that
+// failed (the server's "00" without its figures reads as 0.00, which used to settle as paid in
+// full and submit the order at 0) or is still being calculated sends no order and no payment, and
+// the settle button says why; a total read is paid as usual.
+TEST_P(QuickMealTotalGateTest, payAndSettleWaitForATotalRead)
+{
+    const TotalState state = GetParam();
+    openPricedCart();
+    // The cart is calculated again (a member, a discount, a push); the server answers as the row says.
+    answering = state;
+    const qsizetype asked = server.requestsTo(orderViewFlowPath).size();
+    QuickMealOperationPanelUtils::startCalculate();
+    ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() > asked; }));
+    if (state == TotalState::failed) {
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculationFailed")) != nullptr; }));
+    } else if (state == TotalState::pending) {
+        clock.advance(CartCalculationStatus::signDelayMs);
+        ASSERT_TRUE(until([&] { return visible(QStringLiteral("quickMealCalculating")) != nullptr; }));
+    } else {
+        ASSERT_TRUE(until([&] { return cart().orderRealAmt() == 4680 && cart().calculationStatus().settled(); }));
+    }
+
+    if (state == TotalState::read) {
+        // The bar's cash tile pays the 46.80 the server calculated.
+        ASSERT_TRUE(tap(QStringLiteral("quickPayItem0")));
+        ASSERT_TRUE(untilTopView(QStringLiteral("PayOrderCrashDialog"))) << topView().toStdString();
+        ASSERT_TRUE(tap(QStringLiteral("payOrderCrashConfirm")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(firstPayPath).size() == 1; }));
+        const auto submit = bodies(submitPath);
+        ASSERT_EQ(submit.size(), 1);
+        EXPECT_EQ(submit[0]["orderRealAmt"], 4680);
+        EXPECT_EQ(bodies(firstPayPath).at(0)["amount"], 4680);
+        EXPECT_TRUE(stage.takeWarnings().isEmpty());
+        return;
+    }
+
+    const QString why = tr(state == TotalState::failed ? "cartTotalNotCalculated" : "cartCalculating");
+    // The bar rests; its tiles and the Return key send nothing.
+    ASSERT_TRUE(tap(QStringLiteral("quickPayItem0")));
+    stage.pressKey(Qt::Key_Return);
+    stage.processEvents();
+    EXPECT_EQ(topView(), QString());
+    // The checkout page (it may be open when a calculation fails): the settle button says why and
+    // neither it nor a pay tile sends anything.
+    InDishes::instance().setState(false);
+    // The tap waits for the loading overlay of the activities the checkout page reads on entry.
+    ASSERT_TRUE(until([&] {
+        return visible(QStringLiteral("quickMealCheckoutPayMain")) != nullptr && settleText() == why && !RequestLoading::isShown();
+    })) << settleText().toStdString();
+    const qsizetype calculations = server.requestsTo(orderViewFlowPath).size();
+    const QStringList toastsBefore = toastTexts();
+    ASSERT_TRUE(stage.click(visible(QStringLiteral("billSettleButton"))));
+    if (state == TotalState::pending) {
+        ASSERT_TRUE(until([&] { return toastTexts().size() > toastsBefore.size() && toastTexts().last() == why; }));
+    }
+    if (state == TotalState::failed) {
+        // The settle button asks for the total again; the server still answers without figures.
+        ASSERT_TRUE(until([&] { return server.requestsTo(orderViewFlowPath).size() == calculations + 1; }));
+        ASSERT_TRUE(until([&] { return cart().calculationStatus().failed() && settleText() == why; }));
+    }
+    stage.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(until([&] { return payTile(QStringLiteral("现金2")) != nullptr; }));
+    ASSERT_TRUE(stage.click(payTile(QStringLiteral("现金2"))));
+    stage.processEvents();
+    EXPECT_EQ(topView(), QString()) << "no amount dialog opens";
+    EXPECT_TRUE(toastTexts().contains(why)) << toastTexts().join('|').toStdString();
+    EXPECT_EQ(moneyRequests(), 0);
+    EXPECT_TRUE(checkout().payList().isEmpty());
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        MessagesController::instance().applyLocale(language, country);
+        ASSERT_TRUE(stage.settleScene());
+        const QString name = QStringLiteral("module/quick_meal/checkout_total_%1_%2_%3.png")
+                                 .arg(QString::fromStdString(totalStateName({state, 0})), language, country);
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), name, 0.01));
+    }
+    EXPECT_EQ(moneyRequests(), 0);
+    EXPECT_TRUE(stage.takeWarnings().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FastFood, QuickMealTotalGateTest,
+                         testing::Values(TotalState::failed, TotalState::pending, TotalState::read), totalStateName);
