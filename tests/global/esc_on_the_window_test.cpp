@@ -76,6 +76,75 @@ protected:
         ++walks;
     }
 
+    // Whether the keyboard focus lies in an open dialog (its route host or its overlay).
+    bool focusInADialog() const
+    {
+        for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem())
+            if (item->objectName().startsWith(QLatin1String("dialog:")) || item->objectName().startsWith(QLatin1String("overlay:")))
+                return true;
+        return false;
+    }
+    // The dialog opened by tapping `taps` one after another: it has the keys without a click into
+    // it; one Esc closes it, and nothing else happens: the same pages, no other dialog, no toast,
+    // and `holderHasKeys` again (the page, or the drawer it was opened from).
+    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        const int dialogs = openDialogs();
+        for (const QString &name : taps) {
+            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
+            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
+        }
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
+            << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        const QStringList toasts = toastsShown();
+        const QString before = focusName();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
+            << "still open after one Esc: " << openNames().join(u' ').toStdString() << "; the focus was in " << before.toStdString();
+        EXPECT_EQ(routes(), pages) << "the pages stay";
+        ASSERT_TRUE(until([&] { return holderHasKeys(); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
+        for (const QString &toast : toastsShown())
+            EXPECT_TRUE(toasts.contains(toast)) << "a toast after Esc: " << toast.toStdString();
+        ++walks;
+    }
+    // The names of what lies open over the pages.
+    QStringList openNames() const
+    {
+        QStringList out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e.name;
+        for (QQuickItem *content : findAll(QStringLiteral("dialogContent")))
+            for (QQuickItem *child : content->childItems())
+                out << QStringLiteral("[") + child->objectName() + QStringLiteral("]");
+        return out;
+    }
+    std::function<bool()> keysIn(const char *route) const
+    {
+        const QString name = QString::fromLatin1(route);
+        return [this, name] { return focusIn(name); };
+    }
+    std::function<bool()> keysInTheDrawer() const
+    {
+        return [this] {
+            QQuickItem *drawer = onScreen("endDrawerHost");
+            QQuickItem *focus = window->activeFocusItem();
+            return drawer && drawer->property("opened").toBool() && focus && (focus == drawer || drawer->isAncestorOf(focus));
+        };
+    }
+    bool open(const char *button, const char *route)
+    {
+        return tap(button) && passTime([&] {
+            return currentRoute() == QString::fromLatin1(route) && !RequestLoading::isShown() && focusIn(QString::fromLatin1(route));
+        }, 2000);
+    }
+
     int walks = 0;
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheWindowTest);
@@ -136,6 +205,32 @@ TEST_F(EscOnTheWindowTest, theMorePageAndEveryPageOfItsTilesAreLeftByOneEsc)
     ASSERT_TRUE(passTime([&] { return routes() == QStringList{home}; }, 500)) << routes().join(u' ').toStdString();
     ASSERT_TRUE(until([&] { return focusIn(home); }, 5000)) << focusName().toStdString();
     EXPECT_EQ(walks, 15);
+}
+
+// The dialogs a cashier opens on the home page's drawer and the back-office pages.
+TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingElseHappens)
+{
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    dialogWalk("change password", {QStringLiteral("drawerEditPassword")}, keysInTheDrawer());
+    dialogWalk("the update offer", {QStringLiteral("entryVersion")}, keysInTheDrawer());
+    dialogWalk("log out", {QStringLiteral("drawerLogout")}, keysInTheDrawer());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
+
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    dialogWalk("the back-office notice", {QStringLiteral("moreTile_tessaryBackground")}, keysIn("/moreView"));
+    ASSERT_TRUE(open("moreTile_memberManage", "/vipManagerMain"));
+    // No shift is open yet: New member asks to open one first.
+    dialogWalk("open a shift", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
+    server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
+    dialogWalk("New member", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/moreView"), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(open("moreTile_commodityManage", "/commodityManagerMainPage"));
+    dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
+    dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
+    EXPECT_EQ(walks, 8);
 }
 
 } // namespace esc_on_the_window_test

@@ -35,6 +35,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -123,6 +124,14 @@ protected:
     }
     void TearDown() override
     {
+        // A failed case leaves the window as it was beside the test program, to be looked at.
+        if (HasFailure() && window) {
+            const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+            const QString path = QStringLiteral("%1.%2.fail.png").arg(QString::fromLatin1(info->test_suite_name()),
+                                                                      QString::fromLatin1(info->name()));
+            if (window->grabWindow().save(path))
+                std::fprintf(stderr, "the window at the failure: %s\n", qPrintable(QFileInfo(path).absoluteFilePath()));
+        }
         if (window)
             window->hide();
         AppNavigator::instance().replaceAll(QStringLiteral("/"));
@@ -159,6 +168,19 @@ protected:
                                                 {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}},
                                                {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
+        // The goods management's catalogue: one group with one dish.
+        server.setReply("shop/goodsManage/v1/listGoodsNew",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "G1"}, {"groupName", "热菜"},
+                                                                    {"goodsLists", Json::array({{{"spuId", "S1"}, {"spuName", "米饭"},
+                                                                                                 {"priceRange", "2.00"}, {"unitName", "份"},
+                                                                                                 {"saleStatus", "1"}, {"spuType", "0"}}})}}})}}));
+        // A newer version than the one running, offered when the cashier asks for it.
+        server.setReply("shop/busiConfig/v1/queryVersion",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail", {{"versionName", "99.0.0.1"}, {"updateDesc", "Faster"},
+                                                         {"newUrl", "https://example.com/cashier-99.exe"},
+                                                         {"forceUpdate", "0"}, {"toastUpdate", "0"}}}}));
         server.setReply("shop/busiConfig/v1/listPrintDevice",
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
     }
