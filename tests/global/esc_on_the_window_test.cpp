@@ -5,6 +5,8 @@
 // send. A page or dialog that keeps Esc is listed with its reason.
 #include "window_stage.h"
 
+#include "pub/widget/dialog/dialog_kind_openings.h"
+
 
 #include <QQuickItem>
 
@@ -231,6 +233,69 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
     dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
     EXPECT_EQ(walks, 8);
+}
+
+// What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
+// that keep it; these are the ones a cashier meets on the way walked here.
+struct KeepsEsc {
+    const char *what;
+    const char *reason;
+};
+const QList<KeepsEsc> &keepsEsc()
+{
+    static const QList<KeepsEsc> rows{
+        {"the data-sync cover after a login", kindStaysOnEsc(QStringLiteral("showSynDataDialog"))},
+        {"a forced update", "the update the server forces offers no way past it: only its download"},
+        {"a payment on its way", kindStaysOnEsc(QStringLiteral("showWaitPaymentDialog"))},
+    };
+    return rows;
+}
+
+class EscKeptOnTheWindowTest : public EscOnTheWindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowStageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        startProgram();
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscKeptOnTheWindowTest);
+
+TEST_F(EscKeptOnTheWindowTest, theSyncCoverAndAForcedUpdateKeepEscForTheirReasons)
+{
+    for (const KeepsEsc &row : keepsEsc())
+        EXPECT_NE(row.reason, nullptr) << row.what << " has no reason";
+    // Esc while the login's data sync runs: the cover stays and the sync goes on to its end.
+    logIn([&] {
+        SCOPED_TRACE(keepsEsc()[0].what);
+        ASSERT_TRUE(until([&] { return focusInADialog(); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(settled());
+        EXPECT_NE(onScreen("progressDialog"), nullptr) << "the sync cover went on Esc";
+        EXPECT_EQ(routes(), QStringList{QStringLiteral("/login")});
+    });
+    if (HasFatalFailure())
+        return;
+    // The server now forces an update: its offer keeps Esc.
+    SCOPED_TRACE(keepsEsc()[1].what);
+    server.setReply("shop/busiConfig/v1/queryVersion",
+                    FakeReply::envelope("00", "ok",
+                                        {{"detail", {{"versionName", "99.0.0.1"}, {"updateDesc", "Required"},
+                                                     {"newUrl", "https://example.com/cashier-99.exe"},
+                                                     {"forceUpdate", "1"}, {"toastUpdate", "1"}}}}));
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(tap("entryVersion"));
+    ASSERT_TRUE(passTime([&] { return onScreen("updateManagerDialog") && focusInADialog() && !RequestLoading::isShown(); }, 1000))
+        << focusName().toStdString();
+    EXPECT_EQ(onScreen("updateNotNow"), nullptr) << "a forced update offers no way past it";
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(settled());
+    EXPECT_NE(onScreen("updateManagerDialog"), nullptr) << "the forced update went on Esc";
+    EXPECT_EQ(openDialogs(), dialogs);
 }
 
 } // namespace esc_on_the_window_test

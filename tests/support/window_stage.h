@@ -209,7 +209,8 @@ protected:
 
     // A first login as a cashier gives it: the shop number, the account and the password typed
     // into their fields, each tapped first, then the login button; until the home page has the keys.
-    void logIn()
+    // `whileSyncing` runs while the data-sync cover after the login is up.
+    void logIn(const std::function<void()> &whileSyncing = {})
     {
         for (const auto &[field, text] : {std::pair{"shopIdField", "1001"}, std::pair{"userNameField", "13800138000"},
                                           std::pair{"passwordField", "secret"}}) {
@@ -224,6 +225,14 @@ protected:
             ASSERT_EQ(editor->property("text").toString(), QString::fromLatin1(text));
         }
         ASSERT_TRUE(tap("loginButton"));
+        if (whileSyncing) {
+            // The cover shows before its first request; it closes a moment after its bar is full,
+            // on the program's clock, which stands still while `whileSyncing` runs.
+            ASSERT_TRUE(passTime([&] { return onScreen("progressDialog") != nullptr; }, 20000)) << routes().join(u' ').toStdString();
+            whileSyncing();
+            if (HasFatalFailure())
+                return;
+        }
         ASSERT_TRUE(passTime([&] {
             return currentRoute() == QStringLiteral("/table") && AppNavigator::instance().depth() == 1 && !RequestLoading::isShown()
                    && OverlayManager::instance().count() == 0;
