@@ -235,6 +235,32 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     EXPECT_EQ(walks, 8);
 }
 
+// The dine-in road: the opening dialog of a free table, and the ordering page it leads to.
+class EscOnTheDineInRoadTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json table = {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}};
+        server.setReply("shop/tessaryBusi/v1/listCashierTable",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"},
+                                                                    {"tableCodeList", Json::array({table})}}})}}));
+        server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
+        server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", Json::object()}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInRoadTest);
+
+TEST_F(EscOnTheDineInRoadTest, theOpeningDialogAndTheOrderingPageAreLeftByOneEsc)
+{
+    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_A01") != nullptr; }, 1000));
+    dialogWalk("open a table", {QStringLiteral("tableCard_A01")}, keysIn("/table"));
+    walk(QStringLiteral("/table"), {QStringLiteral("tableCard_A01"), QStringLiteral("tableOpenConfirm")},
+         QStringLiteral("/afterOrderMeal"));
+    EXPECT_EQ(walks, 2);
+}
+
 // What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
 // that keep it; these are the ones a cashier meets on the way walked here.
 struct KeepsEsc {
