@@ -261,6 +261,96 @@ TEST_F(EscOnTheDineInRoadTest, theOpeningDialogAndTheOrderingPageAreLeftByOneEsc
     EXPECT_EQ(walks, 2);
 }
 
+// The dine-in checkout of a table to settle: its discount entries and pay methods open their
+// dialogs, and the page leaves by one Esc.
+class EscOnTheDineInCheckoutTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json table = {{"areaId", "A1"}, {"codeDesc", "C12"}, {"tableId", "T12"}, {"tableStatus", "2"},
+                            {"busiOrderId", "B12"}, {"peopleNowNum", 2}};
+        server.setReply("shop/tessaryBusi/v1/listCashierTable",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"},
+                                                                    {"tableCodeList", Json::array({table})}}})}}));
+        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}}});
+        server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
+                        FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
+                                                         {"goodsAmount", 3800}, {"totalAmount", 3800}}));
+        server.setReply("shop/tessaryBusi/v1/queryPayList", FakeReply::envelope("00", "ok", {{"payList", Json::array()}}));
+        const auto method = [](const char *id, const char *type, const char *name) {
+            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+        };
+        server.setReply("shop/shopManage/v1/shopPaymentList",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+        server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", Json::array()}}));
+        // The shift is open: the pay methods go straight to their dialogs.
+        server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
+    }
+    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
+    // walk to tap them.
+    bool namePayMethods(const QStringList &names)
+    {
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
+            if (drawn(tile))
+                tiles << tile;
+        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
+        if (tiles.size() != names.size())
+            return false;
+        for (int i = 0; i < tiles.size(); ++i)
+            tiles[i]->setObjectName(names.at(i));
+        return true;
+    }
+    // Names the operation panel's button that reads `caption`.
+    static QQuickItem *panelButtonIn(QQuickItem *item, const QString &caption)
+    {
+        if (item->property("operationPanelButton").toBool() && item->property("caption").toString() == caption && drawn(item))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = panelButtonIn(child, caption))
+                return found;
+        return nullptr;
+    }
+    bool namePanelButton(const QString &caption, const char *name)
+    {
+        QQuickItem *button = panelButtonIn(root(), caption);
+        if (button)
+            button->setObjectName(QString::fromLatin1(name));
+        return button != nullptr;
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInCheckoutTest);
+
+TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
+{
+    const QString checkout = QStringLiteral("/afterAccountCashier");
+    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
+    ASSERT_TRUE(tap("tableCard_C12"));
+    ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
+    dialogWalk("whole-bill discount", {QStringLiteral("discountEntry8")}, keysIn("/afterAccountCashier"));
+    dialogWalk("reduction", {QStringLiteral("discountEntry9")}, keysIn("/afterAccountCashier"));
+    dialogWalk("free order", {QStringLiteral("discountEntry10")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    dialogWalk("the cash amount", {QStringLiteral("payMethodCash")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePanelButton(QStringLiteral("退菜"), "returnDishesButton"));
+    dialogWalk("the return-dishes drawer", {QStringLiteral("returnDishesButton")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePanelButton(QStringLiteral("撤单"), "cancelOrderButton"));
+    dialogWalk("cancel order", {QStringLiteral("cancelOrderButton")}, keysIn("/afterAccountCashier"));
+    // The scan dialog closed by Esc: no scan was made, so no "扫码失败,请重新扫描" either.
+    dialogWalk("the scan dialog", {QStringLiteral("payMethodScan")}, keysIn("/afterAccountCashier"));
+    EXPECT_FALSE(toastsShown().contains(Messages::text("vip_scanFailedToast")));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{QStringLiteral("/table")}; }, 500)) << routes().join(u' ').toStdString();
+    ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(walks, 7);
+}
+
 // What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
 // that keep it; these are the ones a cashier meets on the way walked here.
 struct KeepsEsc {
