@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
             << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
         ASSERT_TRUE(settled());
-        const QStringList toasts = toastsShown();
+        const qsizetype toastsBefore = toastsSeen.size();
         const QString before = focusName();
         ASSERT_TRUE(escape());
         ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
@@ -111,8 +111,7 @@ protected:
         ASSERT_TRUE(until([&] { return holderHasKeys(); }, 5000)) << focusName().toStdString();
         ASSERT_TRUE(settled());
         EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
-        for (const QString &toast : toastsShown())
-            EXPECT_TRUE(toasts.contains(toast)) << "a toast after Esc: " << toast.toStdString();
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
     }
     // The names of what lies open over the pages.
@@ -343,7 +342,7 @@ TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
     dialogWalk("cancel order", {QStringLiteral("cancelOrderButton")}, keysIn("/afterAccountCashier"));
     // The scan dialog closed by Esc: no scan was made, so no "扫码失败,请重新扫描" either.
     dialogWalk("the scan dialog", {QStringLiteral("payMethodScan")}, keysIn("/afterAccountCashier"));
-    EXPECT_FALSE(toastsShown().contains(Messages::text("vip_scanFailedToast")));
+    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(escape());
     ASSERT_TRUE(passTime([&] { return routes() == QStringList{QStringLiteral("/table")}; }, 500)) << routes().join(u' ').toStdString();

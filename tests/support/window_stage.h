@@ -31,6 +31,7 @@
 #include "pub/printer/printer_clock.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/request_loading.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/navigation/app_navigator.h"
 
 #include <QElapsedTimer>
@@ -199,6 +200,12 @@ protected:
         window = start->showMainWindow(*engine);
         ASSERT_NE(window, nullptr);
         seen.window = window;
+        // Every toast the program shows from here on, even one gone before a test looks.
+        QObject::connect(&ToastOverlay::instance(), &ToastOverlay::changed, window, [this] {
+            const ToastOverlay &toast = ToastOverlay::instance();
+            if (toast.visible() && (toastsSeen.isEmpty() || toastsSeen.last() != toast.text()))
+                toastsSeen << toast.text();
+        });
         ASSERT_TRUE(passTime([&] { return window->isExposed() && window->isActive(); }, 2000))
             << "the window was not shown with the keyboard focus";
         ASSERT_EQ(window->geometry(), QRect(0, 0, 1920, 1080));
@@ -381,14 +388,11 @@ protected:
                 out += item->objectName() + QLatin1Char('<');
         return out.isEmpty() ? QStringLiteral("<none>") : out;
     }
-    // The texts of the toasts on screen.
+    // The toast shown now, if any.
     QStringList toastsShown() const
     {
-        QStringList out;
-        for (QQuickItem *text : findAll(QStringLiteral("toastText")))
-            if (drawn(text))
-                out << text->property("text").toString();
-        return out;
+        const ToastOverlay &toast = ToastOverlay::instance();
+        return toast.visible() ? QStringList{toast.text()} : QStringList();
     }
 
     // The window as it is drawn now, once the scene is at rest. With a path, also written there.
@@ -474,4 +478,5 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     QPointer<QQuickWindow> window;
     WindowInputSeen seen;
+    QStringList toastsSeen;
 };
