@@ -146,6 +146,13 @@ protected:
         }, 2000);
     }
 
+    // One Esc on the top page, and `route` is back on top with the keys.
+    bool backTo(const char *route)
+    {
+        const QString name = QString::fromLatin1(route);
+        return settled() && escape() && passTime([&] { return currentRoute() == name && focusIn(name); }, 500);
+    }
+
     int walks = 0;
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheWindowTest);
@@ -222,7 +229,8 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     dialogWalk("the back-office notice", {QStringLiteral("moreTile_tessaryBackground")}, keysIn("/moreView"));
     ASSERT_TRUE(open("moreTile_memberManage", "/vipManagerMain"));
-    // No shift is open yet: New member asks to open one first.
+    // With no shift open, New member asks to open one first.
+    server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", false}}));
     dialogWalk("open a shift", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
     server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
     dialogWalk("New member", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
@@ -232,6 +240,48 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
     dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
     EXPECT_EQ(walks, 8);
+}
+
+// The back office's inner pages and the dialogs of its pages: the shift history of the shift
+// page, the date and filter dialogs of the order records, the quick-pay page
+// of the settings.
+TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_change_shifts", "/changeShiftView"));
+    walk(QStringLiteral("/changeShiftView"), {QStringLiteral("hasShiftHistoryButton")}, QStringLiteral("/changeShiftListView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_orderForm", "/orderDetailMain"));
+    dialogWalk("the records' dates", {QStringLiteral("orderRecordRange")}, keysIn("/orderDetailMain"));
+    dialogWalk("the records' filter", {QStringLiteral("orderRecordMoreScreen")}, keysIn("/orderDetailMain"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_set_setup", "/setUpMain"));
+    walk(QStringLiteral("/setUpMain"), {QStringLiteral("setUpSection_1"), QStringLiteral("quickPaySettingRow")},
+         QStringLiteral("/custonPaySetUpDetailView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 4);
+}
+
+// The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
+// sent): Esc does what its one button "我知道了" does, and the login page has the keys.
+TEST_F(EscOnTheWindowTest, theKickOutNoticeLeavesByOneEscToTheLogin)
+{
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    server.setReply("shop/busiConfig/v1/queryVersion", FakeReply::envelope("JWT_KO", "elsewhere"));
+    ASSERT_TRUE(tap("entryVersion"));
+    ASSERT_TRUE(passTime([&] { return onScreen("alertContent") && focusInADialog() && !RequestLoading::isShown(); }, 1000))
+        << focusName().toStdString();
+    EXPECT_EQ(onScreen("alertContent")->property("text").toString(), Messages::text("token_third_expired"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return onScreen("alertContent") == nullptr && currentRoute() == QStringLiteral("/login"); }, 2000))
+        << "after Esc: " << routes().join(u' ').toStdString() << " " << openNames().join(u' ').toStdString();
+    ASSERT_TRUE(until(keysIn("/login"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
 }
 
 // The dine-in road: the opening dialog of a free table, and the ordering page it leads to.
@@ -285,8 +335,6 @@ protected:
         server.setReply("shop/shopManage/v1/shopPaymentList",
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", Json::array()}}));
-        // The shift is open: the pay methods go straight to their dialogs.
-        server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
     }
     // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
     // walk to tap them.

@@ -169,6 +169,8 @@ protected:
                                                 {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}},
                                                {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
+        // The cashier's shift is open.
+        server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
         // The goods management's catalogue: one group with one dish.
         server.setReply("shop/goodsManage/v1/listGoodsNew",
                         FakeReply::envelope("00", "ok",
