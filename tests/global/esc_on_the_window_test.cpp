@@ -12,6 +12,23 @@
 
 namespace esc_on_the_window_test {
 
+// What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
+// that keep it; these are the ones a cashier meets on the way walked here.
+struct KeepsEsc {
+    const char *what;
+    const char *reason;
+};
+const QList<KeepsEsc> &keepsEsc()
+{
+    static const QList<KeepsEsc> rows{
+        {"the data-sync cover after a login", kindStaysOnEsc(QStringLiteral("showSynDataDialog"))},
+        {"a forced update", "the update the server forces offers no way past it: only its download"},
+        {"a payment on its way", kindStaysOnEsc(QStringLiteral("showWaitPaymentDialog"))},
+    };
+    return rows;
+}
+
+
 class EscOnTheWindowTest : public WindowStageTest {
 protected:
     void SetUp() override
@@ -38,7 +55,8 @@ protected:
         }
         ASSERT_TRUE(passTime([&] { return currentRoute() == route && !RequestLoading::isShown() && focusIn(route); }, 2000))
             << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
-        ASSERT_TRUE(settled());
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(focusIn(route)) << focusName().toStdString();
         ASSERT_TRUE(escape());
         ASSERT_TRUE(passTime([&] { return routes() == below; }, 500)) << "after Esc: " << routes().join(u' ').toStdString();
         ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
@@ -62,7 +80,8 @@ protected:
             QQuickItem *focus = window->activeFocusItem();
             return drawer && focus && (focus == drawer || drawer->isAncestorOf(focus));
         }, 5000)) << "the focus in " << focusName().toStdString();
-        ASSERT_TRUE(settled());
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(keysInTheDrawer()()) << focusName().toStdString();
         ASSERT_TRUE(escape());
         ASSERT_TRUE(until([&] {
             const QList<QQuickItem *> drawers = findAll(QStringLiteral("endDrawerHost"));
@@ -101,7 +120,8 @@ protected:
         }
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
             << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
-        ASSERT_TRUE(settled());
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
         const qsizetype toastsBefore = toastsSeen.size();
         const QString before = focusName();
         ASSERT_TRUE(escape());
@@ -398,20 +418,36 @@ TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
     EXPECT_EQ(walks, 7);
 }
 
-// What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
-// that keep it; these are the ones a cashier meets on the way walked here.
-struct KeepsEsc {
-    const char *what;
-    const char *reason;
-};
-const QList<KeepsEsc> &keepsEsc()
+// A scanner's burst into the scan dialog pays with its code; while that payment is on its way its
+// wait keeps Esc (the reason in the table below), and nothing is sent again.
+TEST_F(EscOnTheDineInCheckoutTest, aScannedCodePaysAndThePaymentOnItsWayKeepsEsc)
 {
-    static const QList<KeepsEsc> rows{
-        {"the data-sync cover after a login", kindStaysOnEsc(QStringLiteral("showSynDataDialog"))},
-        {"a forced update", "the update the server forces offers no way past it: only its download"},
-        {"a payment on its way", kindStaysOnEsc(QStringLiteral("showWaitPaymentDialog"))},
-    };
-    return rows;
+    const QString checkout = QStringLiteral("/afterAccountCashier");
+    const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+    server.setReply(payPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
+    ASSERT_TRUE(tap("tableCard_C12"));
+    ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000));
+    ASSERT_TRUE(passTime([&] { return onScreen("payTypeItem") != nullptr; }, 1000));
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    ASSERT_TRUE(tap("payMethodScan"));
+    ASSERT_TRUE(passTime([&] { return onScreen("scanPayByTextFormDialog") && focusInADialog(); }, 1000)) << focusName().toStdString();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(scan(QStringLiteral("134567890123456789")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }, 10000)) << "no payment sent";
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(server.requestsTo(payPath).value(0).bodyText().toStdString());
+    EXPECT_EQ(body.value("authCode", ""), "134567890123456789");
+    ASSERT_TRUE(passTime([&] { return onScreen("scanPayByTextFormDialog") == nullptr && openDialogs() > 0 && focusInADialog(); }, 500))
+        << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    SCOPED_TRACE(keepsEsc()[2].what);
+    const QStringList open = openNames();
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(openDialogs(), dialogs) << "the wait went on Esc";
+    EXPECT_EQ(openNames(), open);
+    EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "the payment is sent once";
 }
 
 class EscKeptOnTheWindowTest : public EscOnTheWindowTest {

@@ -17,6 +17,7 @@
 #include "log_capture.h"
 #include "merchant_replies.h"
 #include "net/net_test_fixture.h"
+#include "qml/qml_harness.h"
 #include "temp_home.h"
 #include "test_rsa_key_pair.h"
 #include "x_input.h"
@@ -39,6 +40,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -125,6 +127,11 @@ protected:
     }
     void TearDown() override
     {
+        // A flow on the real window fails on a QML warning and on a seam used on its default.
+        for (const QString &warning : qmlWarnings)
+            ADD_FAILURE() << "QML warning: " << warning.toStdString();
+        for (const QString &line : log.matching(QStringLiteral("未安装: ")))
+            ADD_FAILURE() << line.toStdString();
         // A failed case leaves the window as it was beside the test program, to be looked at.
         if (HasFailure() && window) {
             const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
@@ -196,6 +203,10 @@ protected:
             AppStart::Options{{}, false, QStringLiteral("cashier-window-stage-%1").arg(QCoreApplication::applicationPid()), {}, true});
         ASSERT_EQ(QCoro::waitFor(start->start()), AppStart::Outcome::mainWindow);
         engine = std::make_unique<QQmlEngine>();
+        QObject::connect(engine.get(), &QQmlEngine::warnings, engine.get(), [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                qmlWarnings << e.toString();
+        });
         AppStart::prepareEngine(*engine);
         MessagesController::instance().addEngine(engine.get());
         MessagesController::instance().applyStoredOrPlatformLocale();
@@ -427,51 +438,27 @@ protected:
             return done();
         }, realMs);
     }
-    // The scene at rest and drawn: no event queued, no animation or transition running, no loader
-    // or picture loading, and a frame rendered after that.
-    bool settled(int realMs = 20000)
+    // The scene at rest and drawn: no event queued, no animation, Behavior or transition on its
+    // way, no loader or picture loading, and a frame rendered after that (QmlHarness's rule).
+    bool settled(int realMs = 20000) { return window && QmlHarness::settleWindow(window, window, realMs); }
+    // At rest as a cashier sees a screen before the next key: the scene settled, no reply of the
+    // merchant server on its way and no request cover up (the requests a view starts as it is
+    // built have been sent by then).
+    bool atRest(int realMs = 20000)
     {
         QElapsedTimer real;
         real.start();
         while (real.elapsed() < realMs) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            if (!sceneBusy(root())) {
-                bool swapped = false;
-                QMetaObject::Connection c = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-                window->update();
-                const bool drawnNow = waitForEvents([&] { return swapped; }, realMs);
-                QObject::disconnect(c);
-                if (drawnNow && !sceneBusy(root()))
-                    return true;
-                continue;
-            }
-            if (!waitForEvents([&] { return !sceneBusy(root()); }, int(std::max<qint64>(1, realMs - real.elapsed()))))
+            if (!settled(realMs))
+                return false;
+            if (merchantRepliesPending() == 0 && !RequestLoading::isShown())
+                return true;
+            if (!waitForEvents([] { return merchantRepliesPending() == 0 && !RequestLoading::isShown(); },
+                               int(std::max<qint64>(1, realMs - real.elapsed()))))
                 return false;
         }
         return false;
     }
-    static bool sceneBusy(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        const QMetaObject *meta = item->metaObject();
-        if (meta->indexOfProperty("status") >= 0 && (item->inherits("QQuickLoader") || item->inherits("QQuickImageBase"))
-            && item->property("status").toInt() == 2)
-            return true;
-        if (item->inherits("QQuickFlickable") && (item->property("moving").toBool() || item->property("flicking").toBool()))
-            return true;
-        for (QObject *child : item->children())
-            if (auto *animation = qobject_cast<QObject *>(child); animation && animation->inherits("QQuickAbstractAnimation")
-                                                                  && animation->property("running").toBool()
-                                                                  && animation->property("loops").toInt() == 1)
-                return true;
-        for (QQuickItem *child : item->childItems())
-            if (sceneBusy(child))
-                return true;
-        return false;
-    }
-
     TempHome home;
     FakeDeviceIdentityEnvironment identity;
     LogCapture log;
@@ -481,4 +468,5 @@ protected:
     QPointer<QQuickWindow> window;
     WindowInputSeen seen;
     QStringList toastsSeen;
+    QStringList qmlWarnings;
 };
