@@ -263,8 +263,8 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
 }
 
 // The back office's inner pages and the dialogs of its pages: the shift history of the shift
-// page, the date and filter dialogs of the order records, the quick-pay page
-// of the settings.
+// page, the date and filter dialogs of the order records, the printer kinds and a network
+// printer's steps of the print settings, the quick-pay page of the settings.
 TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
 {
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
@@ -277,12 +277,18 @@ TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
     dialogWalk("the records' filter", {QStringLiteral("orderRecordMoreScreen")}, keysIn("/orderDetailMain"));
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
 
+    ASSERT_TRUE(open("moreTile_printerManage", "/configManager"));
+    dialogWalk("the printer kinds", {QStringLiteral("printerAddItem")}, keysIn("/configManager"));
+    dialogWalk("a network printer's steps", {QStringLiteral("printerAddItem"), QStringLiteral("printerTypeItem_1")},
+               keysIn("/configManager"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
     ASSERT_TRUE(open("moreTile_set_setup", "/setUpMain"));
     walk(QStringLiteral("/setUpMain"), {QStringLiteral("setUpSection_1"), QStringLiteral("quickPaySettingRow")},
          QStringLiteral("/custonPaySetUpDetailView"));
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 4);
+    EXPECT_EQ(walks, 6);
 }
 
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
