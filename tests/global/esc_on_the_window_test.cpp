@@ -37,10 +37,12 @@ protected:
         if (HasFatalFailure())
             return;
         startProgram();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || !logsInAtSetUp())
             return;
         logIn();
     }
+    // Whether the case starts on the home page after a login (else on the login page).
+    virtual bool logsInAtSetUp() const { return true; }
 
     // The page reached by tapping `taps` one after another (each once it is on screen), over
     // `beneath`; one Esc, and `beneath` is back with the keys.
@@ -362,6 +364,16 @@ protected:
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", Json::array()}}));
     }
+    // The checkout of table C12, opened by its tap, with its pay methods on screen.
+    void openTheCheckout()
+    {
+        const QString checkout = QStringLiteral("/afterAccountCashier");
+        ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
+        ASSERT_TRUE(tap("tableCard_C12"));
+        ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
+            << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
+    }
     // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
     // walk to tap them.
     bool namePayMethods(const QStringList &names)
@@ -399,12 +411,9 @@ CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInCheckoutTest);
 
 TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
 {
-    const QString checkout = QStringLiteral("/afterAccountCashier");
-    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
-    ASSERT_TRUE(tap("tableCard_C12"));
-    ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
-        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
-    ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
     dialogWalk("whole-bill discount", {QStringLiteral("discountEntry8")}, keysIn("/afterAccountCashier"));
     dialogWalk("reduction", {QStringLiteral("discountEntry9")}, keysIn("/afterAccountCashier"));
     dialogWalk("free order", {QStringLiteral("discountEntry10")}, keysIn("/afterAccountCashier"));
@@ -428,13 +437,11 @@ TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
 // wait keeps Esc (the reason in the table below), and nothing is sent again.
 TEST_F(EscOnTheDineInCheckoutTest, aScannedCodePaysAndThePaymentOnItsWayKeepsEsc)
 {
-    const QString checkout = QStringLiteral("/afterAccountCashier");
     const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
     server.setReply(payPath, FakeReply::held(FakeReply::envelope("00", "ok")));
-    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
-    ASSERT_TRUE(tap("tableCard_C12"));
-    ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000));
-    ASSERT_TRUE(passTime([&] { return onScreen("payTypeItem") != nullptr; }, 1000));
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
     ASSERT_TRUE(tap("payMethodScan"));
     ASSERT_TRUE(passTime([&] { return onScreen("scanPayByTextFormDialog") && focusInADialog(); }, 1000)) << focusName().toStdString();
@@ -458,13 +465,7 @@ TEST_F(EscOnTheDineInCheckoutTest, aScannedCodePaysAndThePaymentOnItsWayKeepsEsc
 
 class EscKeptOnTheWindowTest : public EscOnTheWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowStageTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        startProgram();
-    }
+    bool logsInAtSetUp() const override { return false; }
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscKeptOnTheWindowTest);
 
