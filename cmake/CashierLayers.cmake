@@ -99,8 +99,10 @@ endfunction()
 # a helper a name that says what it does rather than a short common one. A source that cannot share
 # a batch can be listed in CASHIER_UNITY_ALONE (paths from the top folder) and is then compiled on
 # its own; it parses its headers by itself (a source of the UI layer pays some 15-40 s of CPU for
-# it), so none is listed and a clash is mended by renaming.
+# it), so a clash is mended by renaming. Listed: the tests' XTest sender, which reads Xlib's headers
+# alone, whose macros (KeyPress, None, Bool, ...) would break every Qt header after them.
 set(CASHIER_UNITY_ALONE
+  tests/support/x_input.cpp
 )
 #
 # The sizes are g++'s, whose largest batches take some 3 GB. clang takes half the memory, and every

@@ -19,7 +19,9 @@ set -euo pipefail
 # libfontconfig-dev: the test runner reads the font configuration once before it forks the cases.
 # qt6-connectivity-dev, libqt6bluetooth6: Bluetooth printers (RFCOMM over BlueZ); the build works
 # without them, and Bluetooth then counts as off.
-# xvfb: app_start_bench draws the start on a virtual X screen of its own.
+# xvfb: app_start_bench draws the start on a virtual X screen of its own, and the tests that
+# drive the program's window as a person does run it on one; libxtst-dev: those tests send their
+# pointer and key input through the X server's XTest extension.
 # Sound and the camera (Qt Multimedia, decoding through GStreamer: its good plugins read WAV and
 # MP3) and web pages (Qt WebEngine). pulseaudio: the sound tests start a server of their own with a
 # null sink and record its monitor; nothing is played on the machine's own sound.
@@ -51,7 +53,7 @@ packages=(
   unicode-data python3
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb
+  xvfb libxtst-dev
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   espeak-ng lame
   qt6-webengine-dev qml6-module-qtwebengine

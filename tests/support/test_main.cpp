@@ -23,6 +23,7 @@
 // CASHIER_DO_BEFORE_FORKING (before_forking.h), which every child would otherwise repeat.
 #include "before_forking.h"
 #include "shared_process.h"
+#include "x_screen.h"
 
 #include "launch/start_attributes.h"
 
@@ -96,8 +97,19 @@ bool cashier_tests::doBeforeForking(void (*work)())
 
 namespace {
 
+struct SelectedTests;
+SelectedTests selectedTests();
+bool selectedCasesRunOnAnXScreen();
+
 int runInThisProcess(int argc, char **argv)
 {
+    // The cases that drive a real window get an X server of their own, before the application
+    // picks its platform.
+    if (selectedCasesRunOnAnXScreen()) {
+        std::string why;
+        if (!cashier_tests::startXScreen(&why))
+            std::fprintf(stderr, "test runner: %s\n", why.c_str());
+    }
     QStandardPaths::setTestModeEnabled(true);
     // As the program's first stage does before its application.
     StartAttributes::apply();
@@ -195,6 +207,18 @@ SelectedTests selectedTests()
         }
     }
     return out;
+}
+
+// Whether every case the filter selects is of a fixture that runs on an X screen (x_screen.h).
+bool selectedCasesRunOnAnXScreen()
+{
+    const SelectedTests selected = selectedTests();
+    if (selected.names.empty())
+        return false;
+    for (const std::string &name : selected.names)
+        if (!cashier_tests::suiteRunsOnAnXScreen(name.substr(0, name.find('.'))))
+            return false;
+    return true;
 }
 
 // Tells the parent when each of the child's cases starts ('R') and how it ended ('P', 'F', 'S'),

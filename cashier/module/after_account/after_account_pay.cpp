@@ -397,7 +397,8 @@ QCoro::Task<> AfterAccountCashierLogic::scannerPay(PayTypeInfo method, qint64 am
     inputs.remainMoney = remainMoneyOffered();
     inputs.orderRealAmt = getTotalMoney();
     const std::optional<ScanResult> answer = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
-    if (!self)
+    // Closed by the cashier (Esc, its close mark): no scan was made, so none failed.
+    if (!self || !answer)
         co_return;
     co_await doAfterScannerPay(answer, method);
 }

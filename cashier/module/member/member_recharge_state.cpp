@@ -301,7 +301,8 @@ QCoro::Task<> MemberRechargeState::scannerPay(qint64 amount)
     inputs.amount = amount;
     const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     const std::optional<QVariant> result = scan ? std::optional<QVariant>(scan->toVariant()) : std::nullopt;
-    if (self)
+    // Closed by the cashier (Esc, its close mark): no scan was made, so none failed.
+    if (self && scan)
         co_await doAfterScannerPay(result);
 }
 

@@ -127,9 +127,10 @@ QCoro::Task<> OrderPayLogic::scanPay(PayTypeInfo method)
     inputs.remainMoney = due;
     inputs.orderRealAmt = totalAmount;
     const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
-    if (!self)
+    // Closed by the cashier (Esc, its close mark): no scan was made, so none failed.
+    if (!self || !scan)
         co_return;
-    const QString code = scan ? scan->payCode.trimmed() : QString();
+    const QString code = scan->payCode.trimmed();
     if (code.isEmpty()) {
         AppToast::showToast(Messages::text("vip_scanFailedToast"));
         co_return;

@@ -19,6 +19,18 @@ void scanLog(const QString &text) { LogWork::writeLog(text, LogErrorType::scanCo
 
 QString listenerErrorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
+// A key whose text holds a control character (Esc sends "\x1b" on X, Ctrl with a letter sends its
+// control code) is a command to the window, not a character of a code: only Return, Enter, Tab and
+// Backspace, which a scanner sends, are read as scan input.
+bool carriesAControlCharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('\t')
+            && c != QLatin1Char('\b'))
+            return true;
+    return false;
+}
+
 bool isTextEditor(const QQuickItem *item)
 {
     return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
@@ -83,7 +95,8 @@ bool QrScannerListener::_handleKeyEvent(QKeyEvent *event)
         if (event->type() != wanted || event->isAutoRepeat())
             return false;
         const std::optional<QString> label = _getKeyLabel(event);
-        if (!label)
+        // Passed on whole: the focused item decides, and a burst under way goes on around it.
+        if (!label || carriesAControlCharacter(*label))
             return false;
         const FocusedInput focused = _focusedInput();
         // Keys belong to the field they were typed in: when the focus has moved since the burst

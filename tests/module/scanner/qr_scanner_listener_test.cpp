@@ -165,6 +165,46 @@ TEST_F(ScannerListenerTest, onlyTheChosenEventKindIsTakenAndRepeatsAndKeysWithou
     }
 }
 
+// A key that carries a control character is a command (Esc on X carries "\x1b"): it reaches the
+// focused item, nothing is gathered or published, and a burst under way goes on around it. Return,
+// Enter, Tab and Backspace keep their scanner meaning.
+TEST_F(ScannerListenerTest, keysCarryingAControlCharacterPassOnAndAreNoScanInput)
+{
+    struct Key {
+        const char *name;
+        int code;
+        QString text;
+    };
+    const QList<Key> keys{
+        {"Esc", Qt::Key_Escape, QStringLiteral("\x1b")},
+        {"Ctrl+A", Qt::Key_A, QStringLiteral("\x01")},
+        {"Ctrl+C", Qt::Key_C, QStringLiteral("\x03")},
+        {"Ctrl+[", Qt::Key_BracketLeft, QStringLiteral("\x1b")},
+        {"unit separator", Qt::Key_unknown, QStringLiteral("\x1f")},
+    };
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.name);
+        results.clear();
+        log.clear();
+        harness.find(QStringLiteral("sink"))->setProperty("presses", 0);
+        click(k.code, k.text);
+        clock.advance(600);
+        settle();
+        EXPECT_EQ(sinkPresses(), 1) << "the page hears the key";
+        EXPECT_TRUE(results.isEmpty());
+        EXPECT_TRUE(listener->buffer().isEmpty());
+        EXPECT_TRUE(log.matching(QStringLiteral("扫码完成")).isEmpty());
+        // Within a burst: the burst arrives whole, the key still reaches the page.
+        type(QStringLiteral("A7"));
+        click(k.code, k.text);
+        type(QStringLiteral("X-204"));
+        enter();
+        settle();
+        EXPECT_EQ(results, QStringList{QStringLiteral("A7X-204")});
+        EXPECT_EQ(sinkPresses(), 2);
+    }
+}
+
 TEST_F(ScannerListenerTest, theThousandAndFirstCharacterIsDroppedWithItsLogLine)
 {
     const QString thousand = QString(1000, QLatin1Char('7'));

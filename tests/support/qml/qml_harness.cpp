@@ -492,11 +492,13 @@ bool sceneStillMoving(QObject *object, QmlHarnessWalk &walk)
 
 } // namespace
 
-bool QmlHarness::sceneAtRest() const
+bool QmlHarness::sceneAtRest() const { return sceneAtRestIn(_window, _root); }
+
+bool QmlHarness::sceneAtRestIn(QQuickWindow *window, QObject *root)
 {
     movingKinds().resolve();
     QmlHarnessWalk walk;
-    return !sceneStillMoving(_window->contentItem(), walk) && !sceneStillMoving(_root, walk);
+    return !sceneStillMoving(window->contentItem(), walk) && !sceneStillMoving(root, walk);
 }
 
 QImage QmlHarness::grab(const QString &pngPath)
@@ -553,27 +555,27 @@ bool QmlHarness::settleEvents()
     return false;
 }
 
-bool QmlHarness::settleScene(int timeoutMs)
+bool QmlHarness::settleScene(int timeoutMs) { return _window && settleWindow(_window, _root, timeoutMs); }
+
+bool QmlHarness::settleWindow(QQuickWindow *window, QObject *root, int timeoutMs)
 {
-    if (!_window)
-        return false;
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() <= timeoutMs) {
-        if (settleEvents() && sceneAtRest()) {
+        if (settleEvents() && sceneAtRestIn(window, root)) {
             // One frame drawn after the scene came to rest: the polish, layout and image uploads
             // the last change asked for have happened; if that frame set something moving again
             // (a size now known starts a Behavior), the loop goes round.
             int frames = 0;
             const QMetaObject::Connection counting =
-                QObject::connect(_window, &QQuickWindow::frameSwapped, _window, [&frames] { ++frames; });
-            _window->update();
+                QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+            window->update();
             const bool drawn = waitFor([&frames] { return frames > 0; },
                                        std::max<int>(0, timeoutMs - int(elapsed.elapsed())));
             QObject::disconnect(counting);
             if (!drawn)
                 return false;
-            if (settleEvents() && sceneAtRest())
+            if (settleEvents() && sceneAtRestIn(window, root))
                 return true;
         }
         QTest::qWait(5);

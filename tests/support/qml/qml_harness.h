@@ -78,18 +78,21 @@ public:
 
     // Processes events until `condition` holds or `timeoutMs` of wall time passed (for rendering
     // and queued work, never for waiting out the program's own timers: use FakeClock for those).
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
     void processEvents();
     // Drains this thread's event queue: posted events, deferred deletes and due (zero-time) timers,
     // until a pass finds nothing left to do. For "nothing more happens" checks: whatever the last
     // step queued has run, without waiting out a time. False when the queue never runs dry
     // (something posts again on every pass).
-    [[nodiscard]] bool settleEvents();
+    [[nodiscard]] static bool settleEvents();
     // Waits until the scene is at rest and drawn: the event queue drained, no finite animation,
     // transition or flick running, no Loader or Image still loading, and a frame rendered after
     // that, so the polish and layout the last change asked for are done. For pictures and for
     // assertions on what is drawn. False when the scene is not at rest within `timeoutMs`.
     [[nodiscard]] bool settleScene(int timeoutMs = 10000);
+    // The same for a window the harness did not load (the program's own main window), with its
+    // root object.
+    [[nodiscard]] static bool settleWindow(QQuickWindow *window, QObject *root, int timeoutMs = 10000);
 
     // Warnings seen so far; they no longer fail the test.
     QStringList takeWarnings();
@@ -105,6 +108,7 @@ private:
     QPointer<QObject> _root;
     // Nothing in the window or under the root still on its way to rest (see settleScene()).
     bool sceneAtRest() const;
+    static bool sceneAtRestIn(QQuickWindow *window, QObject *root);
     QPointer<QQuickWindow> _window;
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QStringList _errors;

@@ -268,7 +268,8 @@ QCoro::Task<> AdvanceBillLogic::scannerPay(PayTypeInfo payType, qint64 amount)
     inputs.orderRealAmt = orderRealAmt;
     const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
     const std::optional<QVariant> result = scan ? std::optional<QVariant>(scan->toVariant()) : std::nullopt;
-    if (self)
+    // Closed by the cashier (Esc, its close mark): no scan was made, so none failed.
+    if (self && scan)
         doAfterScannerPay(result, std::move(payType));
 }
 

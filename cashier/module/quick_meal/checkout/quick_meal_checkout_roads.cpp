@@ -82,7 +82,10 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanPay(PayTypeInfo method)
     inputs.remainMoney = remain;
     inputs.orderRealAmt = FastFoodPay::cart().orderRealAmt();
     const std::optional<ScanResult> scan = co_await DialogUtils::open(PayDialogs::scanPay, std::move(inputs));
-    const QString code = scan ? scan->payCode.trimmed() : QString();
+    // Closed by the cashier (Esc, its close mark): no scan was made, so none failed.
+    if (!scan)
+        co_return;
+    const QString code = scan->payCode.trimmed();
     if (code.isEmpty()) {
         AppToast::showToastCenter(Messages::text("vip_scanFailedToast"));
         co_return;

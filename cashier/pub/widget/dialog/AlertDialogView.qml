@@ -2,7 +2,9 @@ import QtQuick
 import Cashier.Kit
 
 // The alert of DialogUtils::showAlertDialog: the title when one is given (emphasised; the content
-// then plain), the content, and one or two buttons. Confirm never closes the alert itself.
+// then plain), the content, and one or two buttons. Confirm never closes the alert itself. Esc and
+// the back key do what its cancel does, or, on an alert of one button (a notice to acknowledge),
+// what that button does.
 Item {
     id: root
     objectName: "alertDialog"
@@ -45,6 +47,7 @@ Item {
                 visible: root.texts.single !== true
                 width: ScreenScale.w(140)
                 text: root.texts.negative || ""
+                dialogCancel: true
                 onClicked: root.actions.trigger("cancel")
             }
             DialogButton {
@@ -52,6 +55,7 @@ Item {
                 width: ScreenScale.w(140)
                 filled: true
                 text: root.texts.positive || ""
+                dialogCancel: root.texts.single === true
                 onClicked: root.actions.trigger("confirm")
             }
         }

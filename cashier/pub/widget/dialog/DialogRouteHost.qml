@@ -74,6 +74,10 @@ Item {
             width: root.sheet ? root.width : undefined
             // A loader is a focus scope: the view's own focus item gets the keys.
             focus: true
+            // With the focus on the loader itself (a view without a focus item of its own), the
+            // view still hears Esc and the back key first (a way back of its own); what it leaves
+            // of them goes to the dialog's rule.
+            Keys.forwardTo: item ? [item] : []
             Component.onCompleted: setSource(root.contentSource, root.contentProperties)
         }
         NumberAnimation on slide {

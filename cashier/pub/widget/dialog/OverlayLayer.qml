@@ -130,6 +130,8 @@ Item {
                     id: content
                     objectName: "overlayContent"
                     focus: true
+                    // As a dialog route's loader: the view hears the keys first, the rule the rest.
+                    Keys.forwardTo: item ? [item] : []
                     Component.onCompleted: setSource(host.source, host.properties)
                 }
             }

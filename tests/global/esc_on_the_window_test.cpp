@@ -1,0 +1,507 @@
+// Esc on the program's real window, as a cashier meets it: from a fresh login, without a click on
+// a field first, every page reached by its taps is left by one Esc, and the page beneath has the
+// keys again; every dialog opened by its caller's tap is closed by one Esc and nothing else
+// happens. X gives Esc its text ("\x1b"), which the offscreen walks (way_back_flow_test.cpp) never
+// send. A page or dialog that keeps Esc is listed with its reason.
+#include "window_stage.h"
+
+#include "pub/widget/dialog/dialog_kind_openings.h"
+
+
+#include <QQuickItem>
+
+namespace esc_on_the_window_test {
+
+// What keeps Esc, and why. The dialog kinds' own table (dialog_kind_openings.cpp) names the kinds
+// that keep it; these are the ones a cashier meets on the way walked here.
+struct KeepsEsc {
+    const char *what;
+    const char *reason;
+};
+const QList<KeepsEsc> &keepsEsc()
+{
+    static const QList<KeepsEsc> rows{
+        {"the data-sync cover after a login", kindStaysOnEsc(QStringLiteral("showSynDataDialog"))},
+        {"a forced update", "the update the server forces offers no way past it: only its download"},
+        {"a payment on its way", kindStaysOnEsc(QStringLiteral("showWaitPaymentDialog"))},
+    };
+    return rows;
+}
+
+
+class EscOnTheWindowTest : public WindowStageTest {
+protected:
+    void SetUp() override
+    {
+        WindowStageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        startProgram();
+        if (HasFatalFailure() || !logsInAtSetUp())
+            return;
+        logIn();
+    }
+    // Whether the case starts on the home page after a login (else on the login page).
+    virtual bool logsInAtSetUp() const { return true; }
+
+    // The page reached by tapping `taps` one after another (each once it is on screen), over
+    // `beneath`; one Esc, and `beneath` is back with the keys.
+    void walk(const QString &beneath, const QStringList &taps, const QString &route)
+    {
+        SCOPED_TRACE(("to " + route + " by " + taps.join(u' ')).toStdString());
+        ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
+        const QStringList below = routes();
+        for (const QString &name : taps) {
+            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
+            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
+        }
+        ASSERT_TRUE(passTime([&] { return currentRoute() == route && !RequestLoading::isShown() && focusIn(route); }, 2000))
+            << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(focusIn(route)) << focusName().toStdString();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return routes() == below; }, 500)) << "after Esc: " << routes().join(u' ').toStdString();
+        ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
+        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+        ASSERT_TRUE(settled());
+        ++walks;
+    }
+    // The end drawer opened by a tap over `page`: one Esc closes it, the page stays with the keys.
+    void drawerWalk(const QString &page, const char *button, const char *panel)
+    {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(tap(button));
+        ASSERT_TRUE(passTime([&] {
+            QQuickItem *drawer = onScreen("endDrawerHost");
+            return drawer && drawer->property("opened").toBool() && onScreen(panel) && !RequestLoading::isShown();
+        }, 1000)) << "no " << panel;
+        // The drawer has the keys once it is open, without a click into it.
+        ASSERT_TRUE(until([&] {
+            QQuickItem *drawer = onScreen("endDrawerHost");
+            QQuickItem *focus = window->activeFocusItem();
+            return drawer && focus && (focus == drawer || drawer->isAncestorOf(focus));
+        }, 5000)) << "the focus in " << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(keysInTheDrawer()()) << focusName().toStdString();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(until([&] {
+            const QList<QQuickItem *> drawers = findAll(QStringLiteral("endDrawerHost"));
+            for (QQuickItem *d : drawers)
+                if (d->property("opened").toBool())
+                    return false;
+            return true;
+        }, 5000)) << "the drawer stays open; the focus in " << focusName().toStdString();
+        EXPECT_EQ(currentRoute(), page) << "the page stays";
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && focusIn(page); }, 500)) << focusName().toStdString();
+        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+        ASSERT_TRUE(settled());
+        ++walks;
+    }
+
+    // Whether the keyboard focus lies in an open dialog (its route host or its overlay).
+    bool focusInADialog() const
+    {
+        for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem())
+            if (item->objectName().startsWith(QLatin1String("dialog:")) || item->objectName().startsWith(QLatin1String("overlay:")))
+                return true;
+        return false;
+    }
+    // The dialog opened by tapping `taps` one after another: it has the keys without a click into
+    // it; one Esc closes it, and nothing else happens: the same pages, no other dialog, no toast,
+    // and `holderHasKeys` again (the page, or the drawer it was opened from).
+    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        const int dialogs = openDialogs();
+        for (const QString &name : taps) {
+            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
+            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
+        }
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
+            << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
+        const qsizetype toastsBefore = toastsSeen.size();
+        const QString before = focusName();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
+            << "still open after one Esc: " << openNames().join(u' ').toStdString() << "; the focus was in " << before.toStdString();
+        EXPECT_EQ(routes(), pages) << "the pages stay";
+        ASSERT_TRUE(until([&] { return holderHasKeys(); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
+    }
+    // The names of what lies open over the pages.
+    QStringList openNames() const
+    {
+        QStringList out;
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                out << e.name;
+        for (QQuickItem *content : findAll(QStringLiteral("dialogContent")))
+            for (QQuickItem *child : content->childItems())
+                out << QStringLiteral("[") + child->objectName() + QStringLiteral("]");
+        return out;
+    }
+    std::function<bool()> keysIn(const char *route) const
+    {
+        const QString name = QString::fromLatin1(route);
+        return [this, name] { return focusIn(name); };
+    }
+    std::function<bool()> keysInTheDrawer() const
+    {
+        return [this] {
+            QQuickItem *drawer = onScreen("endDrawerHost");
+            QQuickItem *focus = window->activeFocusItem();
+            return drawer && drawer->property("opened").toBool() && focus && (focus == drawer || drawer->isAncestorOf(focus));
+        };
+    }
+    bool open(const char *button, const char *route)
+    {
+        return tap(button) && passTime([&] {
+            return currentRoute() == QString::fromLatin1(route) && !RequestLoading::isShown() && focusIn(QString::fromLatin1(route));
+        }, 2000);
+    }
+
+    // One Esc on the top page, and `route` is back on top with the keys.
+    bool backTo(const char *route)
+    {
+        const QString name = QString::fromLatin1(route);
+        return settled() && escape() && passTime([&] { return currentRoute() == name && focusIn(name); }, 500);
+    }
+
+    int walks = 0;
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheWindowTest);
+
+// The title bar's pages and drawers of the home page.
+TEST_F(EscOnTheWindowTest, theTitleBarsPagesAndDrawersAreLeftByOneEsc)
+{
+    const QString home = QStringLiteral("/table");
+    for (const auto &[button, route] : {std::pair{"titleBarButton_more", "/moreView"},
+                                        std::pair{"titleBarButton_orders", "/orderDetailMain"},
+                                        std::pair{"titleBarButton_members", "/vipManagerMain"},
+                                        std::pair{"titleBarButton_printers", "/configManager"}}) {
+        walk(home, {QString::fromLatin1(button)}, QString::fromLatin1(route));
+        if (HasFatalFailure())
+            return;
+    }
+    for (const auto &[button, panel] : {std::pair{"titleBarButton_connection", "connectionMonitorPanel"},
+                                        std::pair{"titleBarButton_messageCenter", "messageCenterMain"},
+                                        std::pair{"titleBarButton_personalCenter", "endDrawerUserInfo"}}) {
+        drawerWalk(home, button, panel);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(walks, 7);
+}
+
+// Every page a tile of the More page opens, and the More page itself.
+TEST_F(EscOnTheWindowTest, theMorePageAndEveryPageOfItsTilesAreLeftByOneEsc)
+{
+    const QString home = QStringLiteral("/table");
+    const QString more = QStringLiteral("/moreView");
+    ASSERT_TRUE(tap("titleBarButton_more"));
+    ASSERT_TRUE(passTime([&] { return currentRoute() == more && focusIn(more); }, 1000));
+    const std::pair<const char *, const char *> tiles[] = {
+        {"orderForm", "/orderDetailMain"},
+        {"reportForms", "/managementMain"},
+        {"memberManage", "/vipManagerMain"},
+        {"commodityManage", "/commodityManagerMainPage"},
+        {"gateManage", "/configManager"},
+        {"aggregatedTakeout", "/takeAwayPageMain"},
+        {"printerManage", "/configManager"},
+        {"sellClear", "/sellClearView"},
+        {"access_product_access", "/accessManagerMain"},
+        {"vouchers_verify", "/vouchesVerifyMain"},
+        {"change_shifts", "/changeShiftView"},
+        {"earnest_money_deposit_title", "/earnestMoneyMain"},
+        {"call_food_pick_up_logo_title", "/callFoodPickUpMain"},
+        {"account_management", "/accountManagerView"},
+        {"set_setup", "/setUpMain"},
+    };
+    for (const auto &[tile, route] : tiles) {
+        walk(more, {QStringLiteral("moreTile_") + QString::fromLatin1(tile)}, QString::fromLatin1(route));
+        if (HasFatalFailure())
+            return;
+    }
+    // The More page itself, back to the home page.
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{home}; }, 500)) << routes().join(u' ').toStdString();
+    ASSERT_TRUE(until([&] { return focusIn(home); }, 5000)) << focusName().toStdString();
+    EXPECT_EQ(walks, 15);
+}
+
+// The dialogs a cashier opens on the home page's drawer and the back-office pages.
+TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingElseHappens)
+{
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    dialogWalk("change password", {QStringLiteral("drawerEditPassword")}, keysInTheDrawer());
+    dialogWalk("the update offer", {QStringLiteral("entryVersion")}, keysInTheDrawer());
+    dialogWalk("log out", {QStringLiteral("drawerLogout")}, keysInTheDrawer());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
+
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    dialogWalk("the back-office notice", {QStringLiteral("moreTile_tessaryBackground")}, keysIn("/moreView"));
+    ASSERT_TRUE(open("moreTile_memberManage", "/vipManagerMain"));
+    // With no shift open, New member asks to open one first.
+    server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", false}}));
+    dialogWalk("open a shift", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
+    server.setReply("report/tessaryReport/v1/queryOpenShiftStatus", FakeReply::envelope("00", "ok", {{"detail", true}}));
+    dialogWalk("New member", {QStringLiteral("vipMemberAdd")}, keysIn("/vipManagerMain"));
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/moreView"), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(open("moreTile_commodityManage", "/commodityManagerMainPage"));
+    dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
+    dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
+    EXPECT_EQ(walks, 8);
+}
+
+// The back office's inner pages and the dialogs of its pages: the shift history of the shift
+// page, the date and filter dialogs of the order records, the printer kinds and a network
+// printer's steps of the print settings, the quick-pay page of the settings.
+TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_change_shifts", "/changeShiftView"));
+    walk(QStringLiteral("/changeShiftView"), {QStringLiteral("hasShiftHistoryButton")}, QStringLiteral("/changeShiftListView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_orderForm", "/orderDetailMain"));
+    dialogWalk("the records' dates", {QStringLiteral("orderRecordRange")}, keysIn("/orderDetailMain"));
+    dialogWalk("the records' filter", {QStringLiteral("orderRecordMoreScreen")}, keysIn("/orderDetailMain"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_printerManage", "/configManager"));
+    dialogWalk("the printer kinds", {QStringLiteral("printerAddItem")}, keysIn("/configManager"));
+    dialogWalk("a network printer's steps", {QStringLiteral("printerAddItem"), QStringLiteral("printerTypeItem_1")},
+               keysIn("/configManager"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_set_setup", "/setUpMain"));
+    walk(QStringLiteral("/setUpMain"), {QStringLiteral("setUpSection_1"), QStringLiteral("quickPaySettingRow")},
+         QStringLiteral("/custonPaySetUpDetailView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 6);
+}
+
+// The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
+// sent): Esc does what its one button "我知道了" does, and the login page has the keys.
+TEST_F(EscOnTheWindowTest, theKickOutNoticeLeavesByOneEscToTheLogin)
+{
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    server.setReply("shop/busiConfig/v1/queryVersion", FakeReply::envelope("JWT_KO", "elsewhere"));
+    ASSERT_TRUE(tap("entryVersion"));
+    ASSERT_TRUE(passTime([&] { return onScreen("alertContent") && focusInADialog() && !RequestLoading::isShown(); }, 1000))
+        << focusName().toStdString();
+    EXPECT_EQ(onScreen("alertContent")->property("text").toString(), Messages::text("token_third_expired"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return onScreen("alertContent") == nullptr && currentRoute() == QStringLiteral("/login"); }, 2000))
+        << "after Esc: " << routes().join(u' ').toStdString() << " " << openNames().join(u' ').toStdString();
+    ASSERT_TRUE(until(keysIn("/login"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+// The dine-in road: the opening dialog of a free table, and the ordering page it leads to.
+class EscOnTheDineInRoadTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json table = {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}};
+        server.setReply("shop/tessaryBusi/v1/listCashierTable",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"},
+                                                                    {"tableCodeList", Json::array({table})}}})}}));
+        server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
+        server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", Json::object()}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInRoadTest);
+
+TEST_F(EscOnTheDineInRoadTest, theOpeningDialogAndTheOrderingPageAreLeftByOneEsc)
+{
+    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_A01") != nullptr; }, 1000));
+    dialogWalk("open a table", {QStringLiteral("tableCard_A01")}, keysIn("/table"));
+    walk(QStringLiteral("/table"), {QStringLiteral("tableCard_A01"), QStringLiteral("tableOpenConfirm")},
+         QStringLiteral("/afterOrderMeal"));
+    EXPECT_EQ(walks, 2);
+}
+
+// The dine-in checkout of a table to settle: its discount entries and pay methods open their
+// dialogs, and the page leaves by one Esc.
+class EscOnTheDineInCheckoutTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json table = {{"areaId", "A1"}, {"codeDesc", "C12"}, {"tableId", "T12"}, {"tableStatus", "2"},
+                            {"busiOrderId", "B12"}, {"peopleNowNum", 2}};
+        server.setReply("shop/tessaryBusi/v1/listCashierTable",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"},
+                                                                    {"tableCodeList", Json::array({table})}}})}}));
+        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}}});
+        server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
+                        FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
+                                                         {"goodsAmount", 3800}, {"totalAmount", 3800}}));
+        server.setReply("shop/tessaryBusi/v1/queryPayList", FakeReply::envelope("00", "ok", {{"payList", Json::array()}}));
+        const auto method = [](const char *id, const char *type, const char *name) {
+            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+        };
+        server.setReply("shop/shopManage/v1/shopPaymentList",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+        server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", Json::array()}}));
+    }
+    // The checkout of table C12, opened by its tap, with its pay methods on screen.
+    void openTheCheckout()
+    {
+        const QString checkout = QStringLiteral("/afterAccountCashier");
+        ASSERT_TRUE(passTime([&] { return onScreen("tableCard_C12") != nullptr; }, 1000));
+        ASSERT_TRUE(tap("tableCard_C12"));
+        ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
+            << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
+    }
+    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
+    // walk to tap them.
+    bool namePayMethods(const QStringList &names)
+    {
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
+            if (drawn(tile))
+                tiles << tile;
+        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
+        if (tiles.size() != names.size())
+            return false;
+        for (int i = 0; i < tiles.size(); ++i)
+            tiles[i]->setObjectName(names.at(i));
+        return true;
+    }
+    // Names the operation panel's button that reads `caption`.
+    static QQuickItem *panelButtonIn(QQuickItem *item, const QString &caption)
+    {
+        if (item->property("operationPanelButton").toBool() && item->property("caption").toString() == caption && drawn(item))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = panelButtonIn(child, caption))
+                return found;
+        return nullptr;
+    }
+    bool namePanelButton(const QString &caption, const char *name)
+    {
+        QQuickItem *button = panelButtonIn(root(), caption);
+        if (button)
+            button->setObjectName(QString::fromLatin1(name));
+        return button != nullptr;
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInCheckoutTest);
+
+TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
+{
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    dialogWalk("whole-bill discount", {QStringLiteral("discountEntry8")}, keysIn("/afterAccountCashier"));
+    dialogWalk("reduction", {QStringLiteral("discountEntry9")}, keysIn("/afterAccountCashier"));
+    dialogWalk("free order", {QStringLiteral("discountEntry10")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    dialogWalk("the cash amount", {QStringLiteral("payMethodCash")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePanelButton(QStringLiteral("退菜"), "returnDishesButton"));
+    dialogWalk("the return-dishes drawer", {QStringLiteral("returnDishesButton")}, keysIn("/afterAccountCashier"));
+    ASSERT_TRUE(namePanelButton(QStringLiteral("撤单"), "cancelOrderButton"));
+    dialogWalk("cancel order", {QStringLiteral("cancelOrderButton")}, keysIn("/afterAccountCashier"));
+    // The scan dialog closed by Esc: no scan was made, so no "扫码失败,请重新扫描" either.
+    dialogWalk("the scan dialog", {QStringLiteral("payMethodScan")}, keysIn("/afterAccountCashier"));
+    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{QStringLiteral("/table")}; }, 500)) << routes().join(u' ').toStdString();
+    ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(walks, 7);
+}
+
+// A scanner's burst into the scan dialog pays with its code; while that payment is on its way its
+// wait keeps Esc (the reason in the table below), and nothing is sent again.
+TEST_F(EscOnTheDineInCheckoutTest, aScannedCodePaysAndThePaymentOnItsWayKeepsEsc)
+{
+    const QString payPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPay");
+    server.setReply(payPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    ASSERT_TRUE(tap("payMethodScan"));
+    ASSERT_TRUE(passTime([&] { return onScreen("scanPayByTextFormDialog") && focusInADialog(); }, 1000)) << focusName().toStdString();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(scan(QStringLiteral("134567890123456789")));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }, 10000)) << "no payment sent";
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(server.requestsTo(payPath).value(0).bodyText().toStdString());
+    EXPECT_EQ(body.value("authCode", ""), "134567890123456789");
+    ASSERT_TRUE(passTime([&] { return onScreen("scanPayByTextFormDialog") == nullptr && openDialogs() > 0 && focusInADialog(); }, 500))
+        << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    SCOPED_TRACE(keepsEsc()[2].what);
+    const QStringList open = openNames();
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(openDialogs(), dialogs) << "the wait went on Esc";
+    EXPECT_EQ(openNames(), open);
+    EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "the payment is sent once";
+}
+
+class EscKeptOnTheWindowTest : public EscOnTheWindowTest {
+protected:
+    bool logsInAtSetUp() const override { return false; }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscKeptOnTheWindowTest);
+
+TEST_F(EscKeptOnTheWindowTest, theSyncCoverAndAForcedUpdateKeepEscForTheirReasons)
+{
+    for (const KeepsEsc &row : keepsEsc())
+        EXPECT_NE(row.reason, nullptr) << row.what << " has no reason";
+    // Esc while the login's data sync runs: the cover stays and the sync goes on to its end.
+    logIn([&] {
+        SCOPED_TRACE(keepsEsc()[0].what);
+        ASSERT_TRUE(until([&] { return focusInADialog(); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(settled());
+        EXPECT_NE(onScreen("progressDialog"), nullptr) << "the sync cover went on Esc";
+        EXPECT_EQ(routes(), QStringList{QStringLiteral("/login")});
+    });
+    if (HasFatalFailure())
+        return;
+    // The server now forces an update: its offer keeps Esc.
+    SCOPED_TRACE(keepsEsc()[1].what);
+    server.setReply("shop/busiConfig/v1/queryVersion",
+                    FakeReply::envelope("00", "ok",
+                                        {{"detail", {{"versionName", "99.0.0.1"}, {"updateDesc", "Required"},
+                                                     {"newUrl", "https://example.com/cashier-99.exe"},
+                                                     {"forceUpdate", "1"}, {"toastUpdate", "1"}}}}));
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(tap("entryVersion"));
+    ASSERT_TRUE(passTime([&] { return onScreen("updateManagerDialog") && focusInADialog() && !RequestLoading::isShown(); }, 1000))
+        << focusName().toStdString();
+    EXPECT_EQ(onScreen("updateNotNow"), nullptr) << "a forced update offers no way past it";
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(settled());
+    EXPECT_NE(onScreen("updateManagerDialog"), nullptr) << "the forced update went on Esc";
+    EXPECT_EQ(openDialogs(), dialogs);
+}
+
+} // namespace esc_on_the_window_test
