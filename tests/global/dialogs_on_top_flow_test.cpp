@@ -1,9 +1,11 @@
 // What the root view draws on top, through the program's wiring: a toast never covers an open
-// dialog's card (it stands where the dialogs leave room, or waits for them), and a dialog opened
+// dialog's card where the dialogs leave room, and shows at once over the topmost dialog's title
+// band where they leave none; and a dialog opened
 // over an overlay (the ordering page's option panel) is drawn above it.
 #include "global/module/more/more_flow_fixture.h"
 
 #include "module/cart_dialogs/cart_dialogs_dialogs.h"
+#include "module/member/member_dialogs.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "net/token_invalid_manager.h"
 #include "pub/entity/order/place_order_result.h"
@@ -11,6 +13,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include "stand_in_browser.h"
+#include "toast_cover.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -168,9 +171,9 @@ TEST_F(DialogsOnTopFlowTest, theDisconnectedToastOverTheForcedLogoutNoticeInPict
     }
 }
 
-// Where no place leaves the dialogs uncovered, the toast waits unseen and its time does not run;
-// once the dialog is gone it shows for its whole time.
-TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomWaitsForTheDialog)
+// Where no place beside the dialogs is free, the toast shows at once over the dialog's title band
+// (the top of its card, clear of its corners), and its time runs from then.
+TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomShowsAtOnceOverTheDialogsTitleBand)
 {
     loadWithToasts();
     DialogRouteOptions options;
@@ -182,18 +185,59 @@ TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomWaitsForTheDialog)
     bool dismissed = false;
     AppToast::showToastCenter(Messages::text("disconnected"), 2000, [&] { dismissed = true; });
     harness->processEvents();
-    after(5000);
-    EXPECT_FALSE(dismissed) << "its time does not run while it waits";
-    EXPECT_FALSE(toast()->isVisible());
-    EXPECT_TRUE(ToastOverlay::instance().held());
-
-    tall.close();
-    ASSERT_TRUE(harness->waitFor([&] { return toastShown(); }));
-    EXPECT_FALSE(ToastOverlay::instance().held());
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_TRUE(toast_cover::seen(toast(), QSizeF(1920, 1080))) << "shown at once";
+    const QRectF card = sceneRect(harness->find(QStringLiteral("windowHighDialog")));
+    const QRectF toastRect = sceneRect(toast());
+    EXPECT_TRUE(card.contains(toastRect)) << "over the dialog";
+    EXPECT_LE(toastRect.bottom(), card.top() + ScreenScale::scaled(56)) << "in its title band";
+    EXPECT_GE(toastRect.left(), card.left() + ScreenScale::scaled(64)) << "clear of its corner";
+    EXPECT_LE(toastRect.right(), card.right() - ScreenScale::scaled(64)) << "clear of its corner";
     after(1999);
     EXPECT_FALSE(dismissed);
     after(1);
-    EXPECT_TRUE(dismissed);
+    EXPECT_TRUE(dismissed) << "its time ran while the dialog stayed";
+    tall.close();
+}
+
+// New member with its "more" rows open is taller than the free bands: "determine" on a form
+// without a phone number answers at once, over the dialog's title, never over a field or button;
+// after its time it is gone while the dialog stays, and nothing comes after "cancel".
+TEST_F(DialogsOnTopFlowTest, newMembersMessageShowsOverItsTitleAtOnce)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        loadWithToasts(language, country);
+        AppNavigator::instance().push(QStringLiteral("/moreView"));
+        ASSERT_TRUE(showsNow("moreView"));
+        auto outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(DialogUtils::open(MemberDialogs::addMember, MemberDialogs::AddMemberInputs{}), outcome);
+        ASSERT_TRUE(showsNow("addMemberDialog"));
+        ASSERT_TRUE(tapOnScreen("addMemberMore"));
+        ASSERT_TRUE(showsNow("addMemberAddress"));
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *dialog = harness->find(QStringLiteral("addMemberDialog"));
+
+        ASSERT_TRUE(tapOnScreen("addMemberConfirm"));
+        ASSERT_TRUE(harness->settleScene());
+        ASSERT_TRUE(toast_cover::seen(toast(), QSizeF(1920, 1080))) << "shown at once";
+        EXPECT_EQ(harness->find(QStringLiteral("toastText"))->property("text").toString(),
+                  Messages::text("inputMaxPhoneNumToast", {QStringLiteral("11")}));
+        EXPECT_TRUE(sceneRect(dialog).contains(sceneRect(toast()))) << "no free band beside it: over it";
+        EXPECT_EQ(toast_cover::underToast(dialog, toast(), {QStringLiteral("addMemberTitle")}).join(u' ').toStdString(), "");
+        picture("add_member_more_with_toast", language, country, "global/root_view");
+
+        after(ToastOverlay::defaultDurationMs);
+        ASSERT_TRUE(harness->waitFor([&] { return !toast()->isVisible(); }));
+        EXPECT_NE(onScreen(QStringLiteral("addMemberDialog")), nullptr);
+        ASSERT_TRUE(tapOnScreen("addMemberCancel"));
+        ASSERT_TRUE(closed(outcome));
+        harness->processEvents();
+        EXPECT_FALSE(ToastOverlay::instance().visible()) << "no stale message after the dialog";
+        AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+        harness->processEvents();
+        harness.reset();
+    }
 }
 
 // The ordering page's option panel open (an overlay beside the operation panel, which lets the

@@ -17,6 +17,9 @@ Item {
     // What a toast must not cover besides the overlays: the rectangles of the dialogs drawn below
     // this layer (in this layer's coordinates).
     property var keepClear: []
+    // The topmost dialog drawn below this layer, { z, band } (band: where a toast may lie over it,
+    // in this layer's coordinates), or null.
+    property var topDialog: null
     // The topmost overlay (its host), or null: the root view hands it the keys when it lies above
     // the top route.
     readonly property Item topOverlay: {
@@ -35,11 +38,7 @@ Item {
         Dialogs.setRootSize(width, height)
         Dialogs.attachRootView()
     }
-    Component.onDestruction: {
-        // A toast this layer held waits for no one any more.
-        Toasts.setHeld(false)
-        Dialogs.detachRootView()
-    }
+    Component.onDestruction: Dialogs.detachRootView()
 
     Instantiator {
         id: overlays
@@ -64,6 +63,7 @@ Item {
             readonly property string dialogLayer: "overlay"
             // Where the overlay's card lies, so that a toast can keep clear of it.
             readonly property rect contentRect: Qt.rect(frame.x, frame.y, frame.width, frame.height)
+            readonly property rect toastBand: Dialogs.toastBand(content.item ? content.item.toastBand : undefined, contentRect)
 
             objectName: "overlay:" + overlayId
             width: overlayLayer.width
@@ -141,9 +141,11 @@ Item {
     }
 
     // The toast: one short text, centred unless placed at the top or bottom (20 logical pixels from
-    // the edge), faded in and out. It never covers an open dialog's card: where its place would,
-    // it stands just below the lowest or above the highest card in its way, and where neither
-    // leaves room it waits, unseen and its time stopped, until the dialogs make room.
+    // the edge), faded in and out. It answers a tap, so it shows at once: where its place would
+    // cover an open dialog's card, it stands just below the lowest or above the highest card in
+    // its way; where neither leaves room, it lies over the topmost dialog's least needed area, its
+    // title band (a view may name another, `toastBand`, in its own coordinates), clear of the
+    // close mark in its corner and of the buttons and text the cashier reads.
     function clearRects() {
         const out = []
         for (let i = 0; i < overlayLayer.keepClear.length; ++i)
@@ -155,7 +157,17 @@ Item {
         }
         return out
     }
-    // The toast's top edge, or -1 while no place is free.
+    // The band of the topmost dialog the toast may lie over, or an empty rectangle.
+    function topBand() {
+        let top = overlayLayer.topDialog
+        for (let j = 0; j < overlays.count; ++j) {
+            const host = overlays.objectAt(j)
+            if (host && host.contentRect.width > 0 && (top === null || host.z >= top.z))
+                top = { z: host.z, band: host.toastBand }
+        }
+        return top === null ? Qt.rect(0, 0, 0, 0) : top.band
+    }
+    // The toast's top edge where it leaves every card uncovered, or -1 where no place does.
     function toastTop(wanted, toastWidth, toastHeight) {
         const margin = 20
         const gap = ScreenScale.w(12)
@@ -178,26 +190,48 @@ Item {
         id: toast
         objectName: "toast"
         z: 100000
-        anchors.horizontalCenter: parent.horizontalCenter
         readonly property real wantedTop: Toasts.align === 1 ? 20 + Toasts.offset
-           : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
-           : (overlayLayer.height - height) / 2 + Toasts.offset
-        readonly property real placedTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, width, height) : wantedTop
-        readonly property bool waiting: placedTop < 0
-        onWaitingChanged: Toasts.setHeld(waiting)
-        y: waiting ? wantedTop : placedTop
+           : Toasts.align === 2 ? overlayLayer.height - naturalHeight - 20 + Toasts.offset
+           : (overlayLayer.height - naturalHeight) / 2 + Toasts.offset
+        // Its size on one line (at most 80% of the screen wide): where it may stand is decided by
+        // it, so that the narrower toast over a band never moves it elsewhere.
+        readonly property real naturalWidth: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
+        readonly property real naturalHeight: naturalText.implicitHeight + ScreenScale.w(16)
+        readonly property real freeTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, naturalWidth, naturalHeight) : wantedTop
+        // No place beside the cards: over the topmost dialog's band, as wide as the band lets it.
+        readonly property bool overBand: freeTop < 0
+        readonly property rect band: overBand ? overlayLayer.topBand() : Qt.rect(0, 0, 0, 0)
+        readonly property real widest: overBand && band.width > 0 ? band.width : overlayLayer.width * 0.8
+        x: overBand && band.width > 0 ? Math.round(band.x + (band.width - width) / 2) : Math.round((overlayLayer.width - width) / 2)
+        y: !overBand ? freeTop
+           : band.height > 0 ? Math.max(0, Math.min(overlayLayer.height - height, Math.round(band.y + Math.max(0, (band.height - height) / 2))))
+           : Math.max(0, wantedTop)
         radius: ScreenScale.w(6)
-        color: Theme.black80
-        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
+        // Over a dialog's band it hides what lies there, as dark as it looks over a white card.
+        color: overBand ? Theme.white : Theme.transparent
+        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), widest)
         height: toastText.implicitHeight + ScreenScale.w(16)
-        opacity: Toasts.visible && !waiting ? 1 : 0
+        opacity: Toasts.visible ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.black80
+        }
+        Text {
+            id: naturalText
+            visible: false
+            width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
+            wrapMode: Text.Wrap
+            font: toastText.font
+            text: toastText.text
+        }
         Text {
             id: toastText
             objectName: "toastText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
+            width: Math.min(implicitWidth, toast.widest - ScreenScale.w(32))
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.white

@@ -48,8 +48,7 @@ void ToastOverlay::present(const QString &message, const ToastPosition &position
     _onDismiss = std::move(onDismiss);
     _durationMs = std::max(0, durationMs);
     dropTimer();
-    if (!_held)
-        startTimer();
+    startTimer();
     Q_EMIT changed();
 }
 
@@ -64,24 +63,11 @@ void ToastOverlay::dropTimer()
 
 void ToastOverlay::startTimer()
 {
-    // A timer of the clock in force now (a test's fake clock follows it), made afresh each time:
-    // a toast held across a change of clocks runs on the new one.
+    // A timer of the clock in force now (a test's fake clock follows it), made afresh each time.
     _timer = new AppTimer(this);
     _timer->setSingleShot(true);
     connect(_timer, &AppTimer::timeout, this, &ToastOverlay::dismiss);
     _timer->start(_durationMs);
-}
-
-void ToastOverlay::setHeld(bool held)
-{
-    if (_held == held)
-        return;
-    _held = held;
-    if (!_visible)
-        return;
-    dropTimer();
-    if (!held)
-        startTimer();
 }
 
 void ToastOverlay::dismiss()

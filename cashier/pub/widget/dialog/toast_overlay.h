@@ -43,10 +43,6 @@ public:
 
     // Ends the toast shown now.
     Q_INVOKABLE void dismiss();
-    // While the view finds no place for the toast that leaves the open dialogs uncovered, it
-    // holds the toast: unseen, its time does not run; released, it shows for its whole time.
-    Q_INVOKABLE void setHeld(bool held);
-    bool held() const { return _held; }
 
 Q_SIGNALS:
     void changed();
@@ -63,5 +59,4 @@ private:
     std::function<void()> _onDismiss;
     AppTimer *_timer = nullptr;
     int _durationMs = 0;
-    bool _held = false;
 };

@@ -232,37 +232,3 @@ TEST(ToastOverlayTest, aToastIsCentredByDefaultAndGoesAfterItsDuration)
     toasts.uninstall();
     EXPECT_EQ(AppToast::presenter(), nullptr);
 }
-
-// A held toast's time stands still, and runs in full once released, on the clock in force then
-// (the clock it was shown under may be gone).
-TEST(ToastOverlayTest, aHeldToastWaitsAndRunsOnTheClockInForceWhenReleased)
-{
-    ToastOverlay &toasts = ToastOverlay::instance();
-    int dismissed = 0;
-    {
-        FakeClock first;
-        toasts.install();
-        AppToast::showToastCenter("offline", 1000, [&] { ++dismissed; });
-        toasts.setHeld(true);
-        first.advance(5000);
-        EXPECT_TRUE(toasts.visible());
-        EXPECT_EQ(dismissed, 0);
-    }
-    FakeClock second;
-    toasts.setHeld(false);
-    second.advance(999);
-    EXPECT_TRUE(toasts.visible());
-    second.advance(1);
-    EXPECT_FALSE(toasts.visible());
-    EXPECT_EQ(dismissed, 1);
-
-    // Shown while held, it waits from the start.
-    toasts.setHeld(true);
-    AppToast::showToastCenter("later", 1000, [&] { ++dismissed; });
-    second.advance(3000);
-    EXPECT_EQ(dismissed, 1);
-    toasts.setHeld(false);
-    second.advance(1000);
-    EXPECT_EQ(dismissed, 2);
-    toasts.uninstall();
-}
