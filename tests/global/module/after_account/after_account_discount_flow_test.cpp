@@ -212,6 +212,39 @@ TEST_F(DiscountFlowTest, ARateTypedInItsDialogIsSentAndTheReloadedBillListsIt)
     noWarnings();
 }
 
+// The free-order tile opens the dialog that names what it does, and the cash keypad starts at the
+// amount due written as money is everywhere on the screen (¥174 is "174.00", not "174.0").
+TEST_F(DiscountFlowTest, TheFreeOrderDialogIsTitledForFreeingAndTheCashKeypadShowsMoneyAsTheScreenDoes)
+{
+    grant({"finishOrder", "finishOrderOrderFree"});
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    server.setReply(previewPath, FakeReply::envelope("00", "ok", flowBill({{"totalAmount", 17400}})));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(tap(QStringLiteral("discountEntry10")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("orderFreeDialog")) != nullptr;
+    }));
+    EXPECT_EQ(shownText("orderFreeTitle"), QStringLiteral("整单免单"));
+    EXPECT_NE(shownText("orderFreeTitle"), Messages::text("orderReduction"));
+    ASSERT_TRUE(tap(QStringLiteral("orderFreeCancel")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("orderFreeDialog")) == nullptr; }));
+    settle();
+
+    QQuickItem *cash = payTile(QStringLiteral("现金"));
+    ASSERT_TRUE(cash);
+    ASSERT_TRUE(harness->click(cash));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr;
+    }));
+    settle();
+    EXPECT_EQ(shownText("payOrderCrashAmount"), QStringLiteral("￥174.00"));
+    EXPECT_TRUE(shownText("payOrderCrashCashLine").contains(QStringLiteral("￥174.00"))) << shownText("payOrderCrashCashLine").toStdString();
+    noWarnings();
+}
+
 TEST_F(DiscountFlowTest, ACoveredOrderIsFinishedOnceHoweverOftenSettleIsTapped)
 {
     QCoro::waitFor(SpManager::putString(QString::fromLatin1(SpKeys::spAutoPayType), QStringLiteral("0")));
