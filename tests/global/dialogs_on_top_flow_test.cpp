@@ -243,7 +243,7 @@ TEST_F(DialogsOnTopFlowTest, newMembersMessageShowsOverItsTitleAtOnce)
 // The ordering page's option panel open (an overlay beside the operation panel, which lets the
 // page be tapped), the goods-changed dialog of a refused order opens: it is drawn above the panel
 // and its button takes the tap. An overlay opened over a dialog lies above that one in turn, and
-// pages coming after an overlay leave it in sight.
+// a page coming after the panel closes it.
 TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
 {
     loadRoot();
@@ -289,14 +289,16 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
     AppNavigator::instance().pop();
     ASSERT_TRUE(closed(second));
 
-    // A page pushed while an overlay is open leaves it in sight.
+    // A page that comes while the panel is open (the title bar's order records, tapped) closes it
+    // first: the panel belongs to the ordering page, and its confirm would still edit that page's
+    // cart.
     ASSERT_TRUE(tapOnScreen("remarkButton"));
     ASSERT_TRUE(harness->waitFor([] { return OverlayManager::instance().count() == 1; }));
-    AppNavigator::instance().push(QStringLiteral("/setUpMain"));
-    ASSERT_TRUE(showsNow("setUpMain"));
-    QQuickItem *overlayHost = hostOf(harness->find(QStringLiteral("overlayFrame")), QStringLiteral("overlay:"));
-    ASSERT_NE(overlayHost, nullptr);
-    EXPECT_GT(overlayHost->z(), harness->find(QStringLiteral("route:/setUpMain"))->z());
+    ASSERT_TRUE(tapOnScreen("titleBarButton_orders"));
+    ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/orderDetailMain"); }));
+    EXPECT_EQ(OverlayManager::instance().count(), 0);
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_EQ(harness->find(QStringLiteral("overlayFrame")), nullptr) << "no panel drawn over the order records";
     OverlayManager::instance().closeAll();
 }
 
