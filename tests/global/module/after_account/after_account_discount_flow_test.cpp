@@ -130,8 +130,8 @@ struct DiscountFlowTest : TableRootViewTest {
                 return item;
         return nullptr;
     }
-    // Cash typed digit by digit on the amount keypad and confirmed.
-    void payCash(const QString &digits)
+    // The cash tile tapped: its amount keypad, at rest.
+    void openCashKeypad()
     {
         QQuickItem *cash = payTile(QStringLiteral("现金"));
         ASSERT_TRUE(cash);
@@ -141,6 +141,11 @@ struct DiscountFlowTest : TableRootViewTest {
             return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr;
         }));
         settle();
+    }
+    // Cash typed digit by digit on the amount keypad and confirmed.
+    void payCash(const QString &digits)
+    {
+        ASSERT_NO_FATAL_FAILURE(openCashKeypad());
         ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
         for (const QChar digit : digits)
             ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_") + digit));
@@ -232,14 +237,7 @@ TEST_F(DiscountFlowTest, TheFreeOrderDialogIsTitledForFreeingAndTheCashKeypadSho
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("orderFreeDialog")) == nullptr; }));
     settle();
 
-    QQuickItem *cash = payTile(QStringLiteral("现金"));
-    ASSERT_TRUE(cash);
-    ASSERT_TRUE(harness->click(cash));
-    ASSERT_TRUE(until([&] {
-        clock.advance(100);
-        return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr;
-    }));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openCashKeypad());
     EXPECT_EQ(shownText("payOrderCrashAmount"), QStringLiteral("￥174.00"));
     EXPECT_TRUE(shownText("payOrderCrashCashLine").contains(QStringLiteral("￥174.00"))) << shownText("payOrderCrashCashLine").toStdString();
     noWarnings();

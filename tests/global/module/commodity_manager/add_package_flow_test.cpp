@@ -75,6 +75,16 @@ struct AddPackageFlowTest : EditorFlowTest {
         return editor;
     }
     bool editorOpen() const { return onScreen(QStringLiteral("addCommodityPackageDialog")) != nullptr; }
+    // In the group editor: the first group named "饮品 Drinks" and chosen by range.
+    void nameTheFirstGroupAsARange()
+    {
+        ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
+        ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
+        ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
+        ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
+        settle();
+    }
     // Replaces what the field shows by the typed text.
     void retype(const char *field, const QString &text)
     {
@@ -186,12 +196,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete"))); }),
               QStringLiteral("[") + Messages::text("group") + QStringLiteral(" 1]") + Messages::text("group_name_empty"));
     ASSERT_NE(onScreen(QStringLiteral("newAddPackageGroupDialog")), nullptr) << "a failed check keeps the editor open";
-    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
-    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(nameTheFirstGroupAsARange());
     EXPECT_EQ(fieldText("groupCardTypeText0"), Messages::text("select_by_range"));
     EXPECT_EQ(fieldText("groupCardMaxCount0"), QStringLiteral("2"));
     EXPECT_NE(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
@@ -380,12 +385,7 @@ TEST_F(AddPackageFlowTest, ARefusedSaveOrCompletionIsSeenAtOnceOverTheDialogsTit
     ASSERT_TRUE(tap(QStringLiteral("packageOptionalHeader")));
     ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardName0")) != nullptr; }));
     settle();
-    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
-    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(nameTheFirstGroupAsARange());
     bodyName = QStringLiteral("newPackageGroupBody");
     retype("groupCardCount0", QStringLiteral("3"));
     retype("groupCardMaxCount0", QStringLiteral("3"));
