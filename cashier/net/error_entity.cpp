@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 void logLater(const QString &text)
@@ -51,6 +53,13 @@ QString badResponseMessage(const NetFailure &failure)
 
 bool NetStateCode::isFilterNetStateCode(const QString &code) { return code == ReplyCode::goodsChanged; }
 
+bool NetStateCode::isAnsweredByItsNotice(const QString &code, const QString &path)
+{
+    return path.endsWith(QLatin1String("/submitOrder"))
+           && std::find(ReplyCode::orderRefusedWithNotice.begin(), ReplyCode::orderRefusedWithNotice.end(), code)
+                  != ReplyCode::orderRefusedWithNotice.end();
+}
+
 bool ErrorEntity::keepsData(const QString &code)
 {
     return code == ReplyCode::recordKeptEbt005 || code == ReplyCode::goodsChanged || code == ReplyCode::recordKeptNeb0010
@@ -75,12 +84,11 @@ ErrorEntity ErrorEntity::createErrorEntity(const QString &message, const QString
     // What the parser or the pipeline said of an unreadable reply is for the log: the cashier reads
     // that the reply could not be read, in the interface's language.
     const bool unreadable = code == ReplyCode::parseFailed;
-    if (showErrorToast && !NetStateCode::isFilterNetStateCode(code))
-        NetUiHooks::instance().showToastCenter(unreadable ? qtTrId("dataParsingException") : message);
-
     ErrorEntity e;
     e.retCode = code;
     e.path = !path.isEmpty() ? path : reply ? reply->request.path : QString();
+    if (showErrorToast && !NetStateCode::isFilterNetStateCode(code) && !NetStateCode::isAnsweredByItsNotice(code, e.path))
+        NetUiHooks::instance().showToastCenter(unreadable ? qtTrId("dataParsingException") : message);
 
     static const QStringList plainServerCodes = {
         QStringLiteral("UCUL0001"), QStringLiteral("NEB0001"), QStringLiteral("NEB0002"), QStringLiteral("NEB0003"),

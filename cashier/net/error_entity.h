@@ -18,6 +18,9 @@ class NetStateCode {
 public:
     // True for the codes whose toast is suppressed ("EBO004": goods changed while ordering).
     static bool isFilterNetStateCode(const QString &code);
+    // True for a refused order submission: its notice says what the server said, a toast beside it
+    // would say it twice over the notice's text.
+    static bool isAnsweredByItsNotice(const QString &code, const QString &path);
 };
 
 // A failed server call: the server's code (or a local or composed one), the message, the path, the

@@ -96,6 +96,8 @@ Item {
             // Where a dialog's card lies (empty for a page), for the toast to keep clear of.
             readonly property rect dialogRect: dialog && loader.item && loader.item.contentRect !== undefined
                                                ? loader.item.contentRect : Qt.rect(0, 0, 0, 0)
+            readonly property rect toastBand: dialog && loader.item && loader.item.toastBand !== undefined
+                                              ? loader.item.toastBand : Qt.rect(0, 0, 0, 0)
             // Esc or the back key that the page left: one step back. A page that guards its way
             // back says so in popRequested() (false: it stays, having done what its back does);
             // any other page with a page beneath goes. A dialog's host has its own rule.
@@ -214,6 +216,14 @@ Item {
                     rects.push(host.dialogRect)
             }
             return rects
+        }
+        topDialog: {
+            for (let i = stack.count - 1; i >= 0; --i) {
+                const host = stack.itemAt(i)
+                if (host && host.dialog)
+                    return { z: host.z, band: host.toastBand }
+            }
+            return null
         }
         onTopOverlayChanged: Qt.callLater(app.focusTopRoute)
     }

@@ -1,9 +1,11 @@
 // What the root view draws on top, through the program's wiring: a toast never covers an open
-// dialog's card (it stands where the dialogs leave room, or waits for them), and a dialog opened
+// dialog's card where the dialogs leave room, and shows at once over the topmost dialog's title
+// band where they leave none; and a dialog opened
 // over an overlay (the ordering page's option panel) is drawn above it.
 #include "global/module/more/more_flow_fixture.h"
 
 #include "module/cart_dialogs/cart_dialogs_dialogs.h"
+#include "module/member/member_dialogs.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "net/token_invalid_manager.h"
 #include "pub/entity/order/place_order_result.h"
@@ -11,6 +13,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 
 #include "stand_in_browser.h"
+#include "toast_cover.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -195,10 +198,80 @@ TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomAboveOrBelowShowsBesideOrOverTheDia
     harness->processEvents();
 }
 
+// A dialog as wide and as high as the window leaves no free place at all: the toast shows at once
+// over its title band (the top of its card, clear of its corners), and its time runs from then.
+TEST_F(DialogsOnTopFlowTest, aToastWithNoRoomShowsAtOnceOverTheDialogsTitleBand)
+{
+    loadWithToasts();
+    DialogRouteOptions options;
+    options.barrierDismissible = false;
+    options.card = false;
+    const DialogHandle tall =
+        DialogUtils::openRoute(QUrl::fromLocalFile(QStringLiteral(CASHIER_TEST_DATA_DIR "/qml/WindowFilledDialog.qml")), {}, options);
+    ASSERT_TRUE(showsNow("windowFilledDialog"));
+    bool dismissed = false;
+    AppToast::showToastCenter(Messages::text("disconnected"), 2000, [&] { dismissed = true; });
+    harness->processEvents();
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_TRUE(toast_cover::seen(toast(), QSizeF(1920, 1080))) << "shown at once";
+    const QRectF card = sceneRect(harness->find(QStringLiteral("windowFilledDialog")));
+    const QRectF toastRect = sceneRect(toast());
+    EXPECT_TRUE(card.contains(toastRect)) << "over the dialog";
+    EXPECT_LE(toastRect.bottom(), card.top() + ScreenScale::scaled(56)) << "in its title band";
+    EXPECT_GE(toastRect.left(), card.left() + ScreenScale::scaled(64)) << "clear of its corner";
+    EXPECT_LE(toastRect.right(), card.right() - ScreenScale::scaled(64)) << "clear of its corner";
+    after(1999);
+    EXPECT_FALSE(dismissed);
+    after(1);
+    EXPECT_TRUE(dismissed) << "its time ran while the dialog stayed";
+    tall.close();
+}
+
+// New member with its "more" rows open leaves no room above or below it: "determine" on a form
+// without a phone number answers at once, beside the dialog, never over a field or button;
+// after its time it is gone while the dialog stays, and nothing comes after "cancel".
+TEST_F(DialogsOnTopFlowTest, newMembersMessageShowsBesideItAtOnce)
+{
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        loadWithToasts(language, country);
+        AppNavigator::instance().push(QStringLiteral("/moreView"));
+        ASSERT_TRUE(showsNow("moreView"));
+        auto outcome = std::make_shared<EntryOutcome>();
+        runVoidEntry(DialogUtils::open(MemberDialogs::addMember, MemberDialogs::AddMemberInputs{}), outcome);
+        ASSERT_TRUE(showsNow("addMemberDialog"));
+        ASSERT_TRUE(tapOnScreen("addMemberMore"));
+        ASSERT_TRUE(showsNow("addMemberAddress"));
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *dialog = harness->find(QStringLiteral("addMemberDialog"));
+
+        ASSERT_TRUE(tapOnScreen("addMemberConfirm"));
+        ASSERT_TRUE(harness->settleScene());
+        ASSERT_TRUE(toast_cover::seen(toast(), QSizeF(1920, 1080))) << "shown at once";
+        EXPECT_EQ(harness->find(QStringLiteral("toastText"))->property("text").toString(),
+                  Messages::text("inputMaxPhoneNumToast", {QStringLiteral("11")}));
+        EXPECT_TRUE(!sceneRect(dialog).intersects(sceneRect(toast())) || sceneRect(dialog).contains(sceneRect(toast())))
+            << "in the free band beside it, or over it";
+        EXPECT_EQ(toast_cover::underToast(dialog, toast(), {QStringLiteral("addMemberTitle")}).join(u' ').toStdString(), "");
+        picture("add_member_more_with_toast", language, country, "global/root_view");
+
+        after(ToastOverlay::defaultDurationMs);
+        ASSERT_TRUE(harness->waitFor([&] { return !toast()->isVisible(); }));
+        EXPECT_NE(onScreen(QStringLiteral("addMemberDialog")), nullptr);
+        ASSERT_TRUE(tapOnScreen("addMemberCancel"));
+        ASSERT_TRUE(closed(outcome));
+        harness->processEvents();
+        EXPECT_FALSE(ToastOverlay::instance().visible()) << "no stale message after the dialog";
+        AppNavigator::instance().replaceAll(QStringLiteral("/login"));
+        harness->processEvents();
+        harness.reset();
+    }
+}
+
 // The ordering page's option panel open (an overlay beside the operation panel, which lets the
 // page be tapped), the goods-changed dialog of a refused order opens: it is drawn above the panel
 // and its button takes the tap. An overlay opened over a dialog lies above that one in turn, and
-// pages coming after an overlay leave it in sight.
+// a page coming after the panel closes it.
 TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
 {
     loadRoot();
@@ -244,14 +317,16 @@ TEST_F(DialogsOnTopFlowTest, aDialogOpenedOverTheOptionPanelIsDrawnOnTop)
     AppNavigator::instance().pop();
     ASSERT_TRUE(closed(second));
 
-    // A page pushed while an overlay is open leaves it in sight.
+    // A page that comes while the panel is open (the title bar's order records, tapped) closes it
+    // first: the panel belongs to the ordering page, and its confirm would still edit that page's
+    // cart.
     ASSERT_TRUE(tapOnScreen("remarkButton"));
     ASSERT_TRUE(harness->waitFor([] { return OverlayManager::instance().count() == 1; }));
-    AppNavigator::instance().push(QStringLiteral("/setUpMain"));
-    ASSERT_TRUE(showsNow("setUpMain"));
-    QQuickItem *overlayHost = hostOf(harness->find(QStringLiteral("overlayFrame")), QStringLiteral("overlay:"));
-    ASSERT_NE(overlayHost, nullptr);
-    EXPECT_GT(overlayHost->z(), harness->find(QStringLiteral("route:/setUpMain"))->z());
+    ASSERT_TRUE(tapOnScreen("titleBarButton_orders"));
+    ASSERT_TRUE(harness->waitFor([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/orderDetailMain"); }));
+    EXPECT_EQ(OverlayManager::instance().count(), 0);
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_EQ(harness->find(QStringLiteral("overlayFrame")), nullptr) << "no panel drawn over the order records";
     OverlayManager::instance().closeAll();
 }
 

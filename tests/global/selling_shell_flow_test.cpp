@@ -5,6 +5,7 @@
 #include "pub/widget/navigation/app_navigator.h"
 #include "global/app_start.h"
 #include "log_capture.h"
+#include "merchant_replies.h"
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/app_bar/app_bar_dialogs.h"
 #include "module/app_bar/progress_dialog_logic.h"
@@ -168,6 +169,14 @@ TEST_F(SellingShellFlowTest, AMixedShopLogsInSyncsSwitchesSearchesAndAddsGoods)
     EXPECT_EQ(server.requestsTo("shop/shopManage/v1/shopOrderDetail").size(), 1);
     EXPECT_EQ(server.requestsTo("shop/goodsSearch/v1/queryGoodsSpu").size(), 3);
     EXPECT_EQ(QuickMealShopTrolleyTopWayHint::instance().state(), QStringLiteral("select_table_way"));
+    // Each list of the sync is asked for once.
+    ASSERT_TRUE(until([&] {
+        clock.advance(50);
+        return merchantRepliesPending() == 0 && !server.requestsTo("shop/busiConfig/v1/listPrintDevice").isEmpty()
+            && !server.requestsTo("marketing/market/v1/cashierActList").isEmpty();
+    }));
+    EXPECT_EQ(server.requestsTo("shop/busiConfig/v1/listPrintDevice").size(), 1);
+    EXPECT_EQ(server.requestsTo("marketing/market/v1/cashierActList").size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("未安装: ")).isEmpty()) << log.matching(QStringLiteral("未安装: ")).join(u'\n').toStdString();
 }
 

@@ -102,9 +102,12 @@ QCoro::Task<> ProgressDialogLogic::run()
             if (!self)
                 co_return;
         }
-        co_await SellingShellHooks::current().fastFoodCashierActList(true);
-        if (!self)
-            co_return;
+        // The activities come with the shop's queries; asked for here only when those did not run.
+        if (!_activitiesAsked) {
+            co_await SellingShellHooks::current().fastFoodCashierActList(true);
+            if (!self)
+                co_return;
+        }
     }
 
     std::optional<ListGoodsSpu> groups = co_await GoodsApi::instance().getListGoodsSpuNet();
@@ -202,7 +205,8 @@ QCoro::Task<bool> ProgressDialogLogic::_refreshData()
     SellingShellHooks::current().changeDishesTableCodeValue(orderWay);
     _setCountryCode(detail && detail->shopDetail ? progressText(detail->shopDetail->countryCode) : QString());
 
-    progressDetach(_loginQuery());
+    _activitiesAsked = true;
+    progressDetach(_loginQuery(true));
     co_return true;
 }
 
@@ -212,22 +216,25 @@ void ProgressDialogLogic::_setCountryCode(const QString &code)
     shop.isNotBeiJinZoneTime = !shop.isBeiJinZoneTimeByCountryCode(code);
 }
 
-QCoro::Task<> ProgressDialogLogic::_loginQuery()
+QCoro::Task<> ProgressDialogLogic::_loginQuery(bool showActivityError)
 {
     CommonDataManager::instance().saveIsLogin(true);
     if (SubScreenLanguageSink *sink = MessagesController::instance().subScreenSink())
         sink->changeSubLanguage(localRepository().readLanguageCode(), localRepository().readCountryCode());
     progressDetach(LocalRemarkLogic::to()->getRemark());
     co_await queryPaymentList();
-    co_await _queryCashierActList();
+    co_await _queryCashierActList(showActivityError);
 }
 
-QCoro::Task<> ProgressDialogLogic::_queryCashierActList()
+QCoro::Task<> ProgressDialogLogic::_queryCashierActList(bool showError)
 {
     const NetResult<CashierActListEntity> reply = co_await MarketingApi::instance().cashierActList(false);
     // A reply with a payload: its activities (none listed counts as none).
-    if (!reply || !reply->has_value())
+    if (!reply || !reply->has_value()) {
+        if (showError)
+            AppToast::showToastCenter(Messages::text(QStringLiteral("dialog_synchronizeActivityeFail")));
         co_return;
+    }
     const QList<CashierActListEntityData> rows = (**reply).data.value_or(QList<CashierActListEntityData>());
     CommonDataManager::instance().updateCashierActList(rows);
     SellingShellHooks::current().fastFoodActivities(rows);

@@ -61,8 +61,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<bool> _refreshData();
     // Outlive the dialog (the payment lists may arrive after it closed): they touch no member.
-    static QCoro::Task<> _loginQuery();
-    static QCoro::Task<> _queryCashierActList();
+    // The activities are asked for once a sync; a failure is told when `showActivityError`.
+    static QCoro::Task<> _loginQuery(bool showActivityError);
+    static QCoro::Task<> _queryCashierActList(bool showError);
     QCoro::Task<> _getGoodsSpu();
     // The details of the goods with these SPU ids, in batches.
     QCoro::Task<> _queryGoodsSpu(QStringList spuIds);
@@ -77,4 +78,6 @@ private:
     int _goodsCount = 0;
     double _stepPerGoods = 0;
     bool _started = false;
+    // The shop's configuration came and its queries (the activities among them) are under way.
+    bool _activitiesAsked = false;
 };

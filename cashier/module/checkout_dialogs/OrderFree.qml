@@ -24,8 +24,9 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(28)
             Text {
+                objectName: "orderFreeTitle"
                 anchors.centerIn: parent
-                text: qsTrId("orderReduction")
+                text: qsTrId("orderFreeTitle")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark

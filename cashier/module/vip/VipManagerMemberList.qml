@@ -244,7 +244,7 @@ Item {
                 Component { id: h4; HeadCell { value: qsTrId("vip_membershipStatus") } }
                 Component { id: h5; HeadCell { value: qsTrId("vip_totalMemberBalance") } }
                 Component { id: h6; HeadCell { value: qsTrId("vip_actualBalance") } }
-                Component { id: h7; HeadCell { value: qsTrId("vip_giftBalance") } }
+                Component { id: h7; HeadCell { objectName: "vipMemberGiftHeading"; value: qsTrId("vip_giftBalanceHeading") } }
                 Component { id: h8; HeadCell { value: qsTrId("vip_registrationTime") } }
                 Component { id: h9; HeadCell { value: qsTrId("operate") } }
             }

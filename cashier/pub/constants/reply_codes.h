@@ -25,4 +25,9 @@ inline constexpr QLatin1StringView recordKept60001{"60001"}; // a server error w
 inline constexpr std::array keepingReplyRecord{recordKeptEbt005, goodsChanged, recordKeptNeb0010, recordKept60001};
 // Order submission refusals shown without a bill refresh.
 inline constexpr std::array orderRefusedWithoutRefresh{orderRefusedSixth, orderRefusedSeventh};
+// Every order submission refusal ("NEB0001" to "NEB0007"): the order screens answer each with their
+// refused-order notice, which carries the server's message.
+inline constexpr std::array orderRefusedWithNotice{
+    QLatin1StringView("NEB0001"), QLatin1StringView("NEB0002"), QLatin1StringView("NEB0003"), QLatin1StringView("NEB0004"),
+    QLatin1StringView("NEB0005"), orderRefusedSixth, orderRefusedSeventh};
 } // namespace ReplyCode

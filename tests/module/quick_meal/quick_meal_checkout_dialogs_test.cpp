@@ -231,3 +231,28 @@ TEST_F(QuickMealCheckoutDialogsTest, theRefusedOrdersNoticePricesTheCartWithTheC
     EXPECT_EQ(lastCalculation().value("isUpdateInfo", DialogsJson()), true);
     EXPECT_FALSE(cart().goodsModifyIsUpdateInfo().has_value());
 }
+
+// A refused order is said once, by its notice: no toast of the same message lies across it, for the
+// refusals that reprice the cart and for those that do not.
+TEST_F(QuickMealCheckoutDialogsTest, aRefusedOrderIsSaidByItsNoticeAlone)
+{
+    pricedCartWithDiscounts();
+    for (const char *code : {"NEB0003", "NEB0006"}) {
+        SCOPED_TRACE(code);
+        toasts.toasts.clear();
+        server.setReply(submitPath, FakeReply::envelope(QString::fromLatin1(code), QStringLiteral("商品已下架 Goods off sale")));
+        EXPECT_FALSE(QCoro::waitFor(QuickMealCheckoutPayUtils::submitOrder(std::nullopt, std::nullopt)));
+        ASSERT_TRUE(until([&] { return shown(QStringLiteral("submitOrderAbnormalMessage")) != nullptr; }));
+        EXPECT_EQ(shown(QStringLiteral("submitOrderAbnormalMessage"))->property("text").toString(),
+                  QStringLiteral("商品已下架 Goods off sale"));
+        stage.processEvents();
+        EXPECT_TRUE(toasts.toasts.empty()) << toasts.toasts.front().message.toStdString();
+        ASSERT_TRUE(tapShown(QStringLiteral("submitOrderAbnormalButton")));
+        ASSERT_TRUE(until([&] { return shown(QStringLiteral("submitOrderAbnormalMessage")) == nullptr; }));
+    }
+    // Any other refusal of the order still says the server's message.
+    server.setReply(submitPath, FakeReply::envelope(QStringLiteral("EBT009"), QStringLiteral("桌台已关闭 Table closed")));
+    EXPECT_FALSE(QCoro::waitFor(QuickMealCheckoutPayUtils::submitOrder(std::nullopt, std::nullopt)));
+    ASSERT_TRUE(until([&] { return !toasts.toasts.empty(); }));
+    EXPECT_EQ(toasts.toasts.back().message, QStringLiteral("桌台已关闭 Table closed"));
+}

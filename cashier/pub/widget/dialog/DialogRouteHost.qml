@@ -30,6 +30,8 @@ Item {
     function backRequested() { backRule.backRequested() }
     // Where the dialog's own card or sheet lies in the host, so that a toast can keep clear of it.
     readonly property rect contentRect: Qt.rect(frame.x, frame.y, frame.width, frame.height)
+    // Where a toast may lie over the dialog when no place beside it is free.
+    readonly property rect toastBand: Dialogs.toastBand(content.item ? content.item.toastBand : undefined, contentRect)
     Keys.onEscapePressed: backRequested()
     Keys.onBackPressed: backRequested()
 

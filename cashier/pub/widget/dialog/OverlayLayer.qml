@@ -17,6 +17,9 @@ Item {
     // What a toast must not cover besides the overlays: the rectangles of the dialogs drawn below
     // this layer (in this layer's coordinates).
     property var keepClear: []
+    // The topmost dialog drawn below this layer, { z, band } (band: where a toast may lie over it,
+    // in this layer's coordinates), or null.
+    property var topDialog: null
     // The topmost overlay (its host), or null: the root view hands it the keys when it lies above
     // the top route.
     readonly property Item topOverlay: {
@@ -60,6 +63,7 @@ Item {
             readonly property string dialogLayer: "overlay"
             // Where the overlay's card lies, so that a toast can keep clear of it.
             readonly property rect contentRect: Qt.rect(frame.x, frame.y, frame.width, frame.height)
+            readonly property rect toastBand: Dialogs.toastBand(content.item ? content.item.toastBand : undefined, contentRect)
 
             objectName: "overlay:" + overlayId
             width: overlayLayer.width
@@ -139,10 +143,11 @@ Item {
     }
 
     // The toast: one short text, centred unless placed at the top or bottom (20 logical pixels from
-    // the edge), faded in and out. It shows at once and never covers an open dialog's card where
-    // it can help it: where its place would, it stands just below the lowest or above the highest
-    // card in its way, else in a free band beside the cards; where none leaves room it stands at
-    // its own place over the card, the middle of a card being its body, not its buttons.
+    // the edge), faded in and out. It answers a tap, so it shows at once: where its place would
+    // cover an open dialog's card, it stands just below the lowest or above the highest card in
+    // its way, else in a free band beside the cards at its own height; where none leaves room, it
+    // lies over the topmost dialog's least needed area, its title band (a view may name another, `toastBand`, in its own coordinates), clear of the
+    // close mark in its corner and of the buttons and text the cashier reads.
     function clearRects() {
         const out = []
         for (let i = 0; i < overlayLayer.keepClear.length; ++i)
@@ -154,25 +159,42 @@ Item {
         }
         return out
     }
-    // The toast's top left corner.
-    function toastPlace(wanted, toastWidth, toastHeight) {
+    // The band of the topmost dialog the toast may lie over, or an empty rectangle.
+    function topBand() {
+        let top = overlayLayer.topDialog
+        for (let j = 0; j < overlays.count; ++j) {
+            const host = overlays.objectAt(j)
+            if (host && host.contentRect.width > 0 && (top === null || host.z >= top.z))
+                top = { z: host.z, band: host.toastBand }
+        }
+        return top === null ? Qt.rect(0, 0, 0, 0) : top.band
+    }
+    // The toast's top edge where it leaves every card uncovered, or -1 where no place does.
+    function toastTop(wanted, toastWidth, toastHeight) {
         const margin = 20
         const gap = ScreenScale.w(12)
-        const centred = (overlayLayer.width - toastWidth) / 2
+        const left = (overlayLayer.width - toastWidth) / 2
         const rects = clearRects().filter(r => r.width > 0 && r.height > 0)
-        const free = (left, top) => top >= 0 && top + toastHeight <= overlayLayer.height
-            && left >= 0 && left + toastWidth <= overlayLayer.width
+        const free = (top) => top >= 0 && top + toastHeight <= overlayLayer.height
             && rects.every(r => top >= r.y + r.height || top + toastHeight <= r.y
                                 || left >= r.x + r.width || left + toastWidth <= r.x)
-        if (free(centred, wanted))
-            return Qt.point(centred, wanted)
+        if (free(wanted))
+            return wanted
         const below = rects.map(r => r.y + r.height + gap).filter(t => t + toastHeight <= overlayLayer.height - margin)
         const above = rects.map(r => r.y - gap - toastHeight).filter(t => t >= margin)
-        const tops = below.concat(above).filter(t => free(centred, t))
-        if (tops.length > 0)
-            // The free place nearest to the wanted one.
-            return Qt.point(centred, tops.reduce((best, t) => Math.abs(t - wanted) < Math.abs(best - wanted) ? t : best))
-        // A band beside the cards, at the wanted height: the middle of the widest one that holds it.
+        const candidates = below.concat(above).filter(free)
+        if (candidates.length === 0)
+            return -1
+        // The free place nearest to the wanted one.
+        return candidates.reduce((best, t) => Math.abs(t - wanted) < Math.abs(best - wanted) ? t : best)
+    }
+    // Where no place above or below is free: the left edge of the toast in the widest band beside
+    // the cards that holds it at the wanted height, or -1 where none does.
+    function sideLeft(wanted, toastWidth, toastHeight) {
+        const gap = ScreenScale.w(12)
+        const rects = clearRects().filter(r => r.width > 0 && r.height > 0)
+        if (wanted < 0 || wanted + toastHeight > overlayLayer.height)
+            return -1
         const edges = [0, overlayLayer.width]
         for (const r of rects)
             edges.push(r.x, r.x + r.width)
@@ -181,37 +203,66 @@ Item {
         for (let k = 0; k + 1 < edges.length; ++k) {
             const room = edges[k + 1] - edges[k]
             const left = edges[k] + (room - toastWidth) / 2
+            const clear = rects.every(r => wanted >= r.y + r.height || wanted + toastHeight <= r.y
+                                          || left >= r.x + r.width || left + toastWidth <= r.x)
             // A band a little wider than the toast holds it: the edge and the card stay in sight.
-            if (room >= toastWidth + gap && free(left, wanted) && (best === null || room > best.room))
+            if (room >= toastWidth + gap && left >= 0 && left + toastWidth <= overlayLayer.width && clear
+                    && (best === null || room > best.room))
                 best = { room: room, left: left }
         }
-        if (best !== null)
-            return Qt.point(best.left, wanted)
-        return Qt.point(centred, wanted)
+        return best === null ? -1 : Math.round(best.left)
     }
     Rectangle {
         id: toast
         objectName: "toast"
         z: 100000
         readonly property real wantedTop: Toasts.align === 1 ? 20 + Toasts.offset
-           : Toasts.align === 2 ? overlayLayer.height - height - 20 + Toasts.offset
-           : (overlayLayer.height - height) / 2 + Toasts.offset
-        readonly property point placed: Toasts.visible ? overlayLayer.toastPlace(wantedTop, width, height)
-                                                       : Qt.point((overlayLayer.width - width) / 2, wantedTop)
-        x: placed.x
-        y: placed.y
+           : Toasts.align === 2 ? overlayLayer.height - naturalHeight - 20 + Toasts.offset
+           : (overlayLayer.height - naturalHeight) / 2 + Toasts.offset
+        // Its size on one line (at most 80% of the screen wide): where it may stand is decided by
+        // it, so that the narrower toast over a band never moves it elsewhere.
+        readonly property real naturalWidth: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
+        readonly property real naturalHeight: naturalText.implicitHeight + ScreenScale.w(16)
+        readonly property real freeTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, naturalWidth, naturalHeight) : wantedTop
+        // No place above or below the cards: a band beside them, at its own height.
+        readonly property real besideLeft: Toasts.visible && freeTop < 0 ? overlayLayer.sideLeft(wantedTop, naturalWidth, naturalHeight) : -1
+        readonly property bool beside: besideLeft >= 0
+        // No place beside the cards either: over the topmost dialog's band, as wide as it lets it.
+        readonly property bool overBand: freeTop < 0 && !beside
+        readonly property rect band: overBand ? overlayLayer.topBand() : Qt.rect(0, 0, 0, 0)
+        readonly property real widest: overBand && band.width > 0 ? band.width : overlayLayer.width * 0.8
+        x: beside ? besideLeft
+           : overBand && band.width > 0 ? Math.round(band.x + (band.width - width) / 2) : Math.round((overlayLayer.width - width) / 2)
+        y: beside ? Math.round(wantedTop)
+           : !overBand ? freeTop
+           : band.height > 0 ? Math.max(0, Math.min(overlayLayer.height - height, Math.round(band.y + Math.max(0, (band.height - height) / 2))))
+           : Math.max(0, wantedTop)
         radius: ScreenScale.w(6)
-        color: Theme.black80
-        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
+        // Over a dialog's band it hides what lies there, as dark as it looks over a white card.
+        color: overBand ? Theme.white : Theme.transparent
+        width: Math.min(toastText.implicitWidth + ScreenScale.w(32), widest)
         height: toastText.implicitHeight + ScreenScale.w(16)
         opacity: Toasts.visible ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.black80
+        }
+        Text {
+            id: naturalText
+            visible: false
+            width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
+            wrapMode: Text.Wrap
+            font: toastText.font
+            text: toastText.text
+        }
         Text {
             id: toastText
             objectName: "toastText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, overlayLayer.width * 0.8 - ScreenScale.w(32))
+            width: Math.min(implicitWidth, toast.widest - ScreenScale.w(32))
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.white

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 DialogsQml::DialogsQml(QObject *parent)
     : QObject(parent)
 {
@@ -119,5 +121,21 @@ QUrl DialogsQml::assetUrl(const QString &path)
 }
 
 QUrl DialogsQml::imageAsset(const QString &name) { return assetUrl(QStringLiteral("assets/images/") + name); }
+
+QRectF DialogsQml::toastBand(const QVariant &viewBand, const QRectF &card)
+{
+    if (card.isEmpty())
+        return {};
+    if (viewBand.canConvert<QRectF>()) {
+        const QRectF band = viewBand.toRectF();
+        if (!band.isEmpty())
+            return band.translated(card.topLeft());
+    }
+    // The title band: the top of the card, as high as the kit's dialog titles; the corners keep
+    // the close mark.
+    const qreal corner = ScreenScale::scaled(64);
+    const qreal title = ScreenScale::scaled(56);
+    return {card.x() + corner, card.y(), std::max(0.0, card.width() - 2 * corner), std::min(card.height(), title)};
+}
 
 #include "moc_dialogs_qml.cpp"

@@ -48,6 +48,11 @@ public:
     Q_INVOKABLE static QUrl assetUrl(const QString &path);
     // A picture of the image assets by its file name.
     Q_INVOKABLE static QUrl imageAsset(const QString &name);
+    // Where a toast may lie over a dialog whose card lies at `card`, when no place beside the
+    // open dialogs is free: the band the view names (`viewBand`, a rect in the view's coordinates),
+    // else the card's title band, clear of the close mark in its corners. Both in the card's
+    // parent's coordinates.
+    Q_INVOKABLE static QRectF toastBand(const QVariant &viewBand, const QRectF &card);
 
 Q_SIGNALS:
     void screenChanged();

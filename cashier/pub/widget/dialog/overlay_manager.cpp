@@ -4,9 +4,35 @@
 
 #include <QCoro/QCoroSignal>
 
+namespace {
+
+// A page that comes onto the stack first closes the panels and menus attached to the pages below:
+// they belong to the page they opened on, and what they confirm would still act on it.
+class PageArrivalCloser : public NavigatorObserver {
+public:
+    void didPush(const NavEntry &route, const NavEntry *) override { arrived(&route); }
+    void didPop(const NavEntry &, const NavEntry *) override {}
+    void didRemove(const NavEntry &, const NavEntry *) override {}
+    void didReplace(const NavEntry *newRoute, const NavEntry *) override { arrived(newRoute); }
+
+private:
+    static void arrived(const NavEntry *route)
+    {
+        if (route && !route->dialog)
+            OverlayManager::instance().closeAllAttached();
+    }
+};
+
+} // namespace
+
 OverlayManager &OverlayManager::instance()
 {
-    static OverlayManager *manager = new OverlayManager();
+    static OverlayManager *manager = [] {
+        auto *made = new OverlayManager();
+        static PageArrivalCloser closer;
+        AppNavigator::instance().addObserver(&closer);
+        return made;
+    }();
     return *manager;
 }
 

@@ -63,8 +63,7 @@ void ToastOverlay::dropTimer()
 
 void ToastOverlay::startTimer()
 {
-    // A timer of the clock in force now (a test's fake clock follows it), made afresh for each
-    // toast.
+    // A timer of the clock in force now (a test's fake clock follows it), made afresh each time.
     _timer = new AppTimer(this);
     _timer->setSingleShot(true);
     connect(_timer, &AppTimer::timeout, this, &ToastOverlay::dismiss);

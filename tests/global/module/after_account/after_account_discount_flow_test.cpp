@@ -130,8 +130,8 @@ struct DiscountFlowTest : TableRootViewTest {
                 return item;
         return nullptr;
     }
-    // Cash typed digit by digit on the amount keypad and confirmed.
-    void payCash(const QString &digits)
+    // The cash tile tapped: its amount keypad, at rest.
+    void openCashKeypad()
     {
         QQuickItem *cash = payTile(QStringLiteral("现金"));
         ASSERT_TRUE(cash);
@@ -141,6 +141,11 @@ struct DiscountFlowTest : TableRootViewTest {
             return onScreen(QStringLiteral("payOrderCrashConfirm")) != nullptr;
         }));
         settle();
+    }
+    // Cash typed digit by digit on the amount keypad and confirmed.
+    void payCash(const QString &digits)
+    {
+        ASSERT_NO_FATAL_FAILURE(openCashKeypad());
         ASSERT_TRUE(tap(QStringLiteral("payOrderCrashClear")));
         for (const QChar digit : digits)
             ASSERT_TRUE(tap(QStringLiteral("payOrderCrashKey_") + digit));
@@ -209,6 +214,32 @@ TEST_F(DiscountFlowTest, ARateTypedInItsDialogIsSentAndTheReloadedBillListsIt)
     ASSERT_TRUE(until([&] { return discountBodies().size() == 2; }));
     EXPECT_TRUE(discountBodies().last().contains(QStringLiteral(R"("opType":"7")")));
     EXPECT_TRUE(discountBodies().last().endsWith(QStringLiteral(R"("manualWipeType":"2","manualWipeAmt":0})")));
+    noWarnings();
+}
+
+// The free-order tile opens the dialog that names what it does, and the cash keypad starts at the
+// amount due written as money is everywhere on the screen (¥174 is "174.00", not "174.0").
+TEST_F(DiscountFlowTest, TheFreeOrderDialogIsTitledForFreeingAndTheCashKeypadShowsMoneyAsTheScreenDoes)
+{
+    grant({"finishOrder", "finishOrderOrderFree"});
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    server.setReply(previewPath, FakeReply::envelope("00", "ok", flowBill({{"totalAmount", 17400}})));
+    loadRoot();
+    openCheckout();
+    ASSERT_TRUE(tap(QStringLiteral("discountEntry10")));
+    ASSERT_TRUE(until([&] {
+        clock.advance(100);
+        return onScreen(QStringLiteral("orderFreeDialog")) != nullptr;
+    }));
+    EXPECT_EQ(shownText("orderFreeTitle"), QStringLiteral("整单免单"));
+    EXPECT_NE(shownText("orderFreeTitle"), Messages::text("orderReduction"));
+    ASSERT_TRUE(tap(QStringLiteral("orderFreeCancel")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("orderFreeDialog")) == nullptr; }));
+    settle();
+
+    ASSERT_NO_FATAL_FAILURE(openCashKeypad());
+    EXPECT_EQ(shownText("payOrderCrashAmount"), QStringLiteral("￥174.00"));
+    EXPECT_TRUE(shownText("payOrderCrashCashLine").contains(QStringLiteral("￥174.00"))) << shownText("payOrderCrashCashLine").toStdString();
     noWarnings();
 }
 

@@ -391,6 +391,24 @@ TEST_F(PayFlowTest, ARefusedPaymentShowsTheReasonAndReadsTheBillAgainWhenClosed)
     noWarnings();
 }
 
+// A payment answered with a failed status and no reason: the failure dialog gives one the program
+// knows, never an empty "失败原因：".
+TEST_F(PayFlowTest, AFailedStatusWithoutAReasonShowsAKnownReason)
+{
+    loadRoot();
+    openCheckout();
+    server.setReply(payPath, payReply(flowPayRow("3", 5000, "P1", "1")));
+    payCash(QStringLiteral("50"));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("payFailedIKnow")) != nullptr; }));
+    settle();
+    EXPECT_EQ(shownText("payFailedReason"),
+              Messages::text("failedReason") + QStringLiteral("：") + Messages::text("payFailed") + Messages::text("pleaseTry"));
+    EXPECT_EQ(shownText("payFailedReason"), QStringLiteral("失败原因：支付失败，请重试"));
+    ASSERT_TRUE(tap(QStringLiteral("payFailedIKnow")));
+    EXPECT_TRUE(until([&] { return dialogs(QStringLiteral("PayFailedDialog")).isEmpty(); }));
+    noWarnings();
+}
+
 // The seams whose owners come later stay unset after the program's start (the seam manifest lists
 // them as not built yet) and the checkout answers "no" with their one log line: the open-shift
 // dialog. Nothing is paid through it. The seams with owners are installed (a deposit method opens

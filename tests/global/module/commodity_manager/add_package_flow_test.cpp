@@ -13,6 +13,7 @@
 #include "module/commodity_manager/type_selection/create_good_type_selection.h"
 #include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "toast_cover.h"
 
 #include <QPointer>
 #include <QTest>
@@ -74,6 +75,16 @@ struct AddPackageFlowTest : EditorFlowTest {
         return editor;
     }
     bool editorOpen() const { return onScreen(QStringLiteral("addCommodityPackageDialog")) != nullptr; }
+    // In the group editor: the first group named "饮品 Drinks" and chosen by range.
+    void nameTheFirstGroupAsARange()
+    {
+        ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
+        ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
+        ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
+        ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
+        settle();
+    }
     // Replaces what the field shows by the typed text.
     void retype(const char *field, const QString &text)
     {
@@ -185,12 +196,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete"))); }),
               QStringLiteral("[") + Messages::text("group") + QStringLiteral(" 1]") + Messages::text("group_name_empty"));
     ASSERT_NE(onScreen(QStringLiteral("newAddPackageGroupDialog")), nullptr) << "a failed check keeps the editor open";
-    ASSERT_TRUE(harness->click(onScreen(QStringLiteral("groupCardName0"))));
-    ASSERT_TRUE(harness->typeText(onScreen(QStringLiteral("groupCardName0")), QStringLiteral("饮品 Drinks")));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeButton0")));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardTypeChoice0_1")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("groupCardTypeChoice0_1")));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(nameTheFirstGroupAsARange());
     EXPECT_EQ(fieldText("groupCardTypeText0"), Messages::text("select_by_range"));
     EXPECT_EQ(fieldText("groupCardMaxCount0"), QStringLiteral("2"));
     EXPECT_NE(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
@@ -337,6 +343,66 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     ASSERT_TRUE(tap(QStringLiteral("addPackageCancel")));
     ASSERT_TRUE(until([&] { return !editorOpen(); }));
     EXPECT_EQ(int(server.requests().size()), requests);
+    noWarnings();
+    closeRoot();
+}
+
+// The editor and its group editor leave no room above or below them: a refused save, or a range
+// of 3~3 refused on completing, answers at once in a free band beside the dialog (or, where there
+// is none, over its title band), covering none of its fields or buttons, and is gone after its
+// time while the dialog stays.
+TEST_F(AddPackageFlowTest, ARefusedSaveOrCompletionIsSeenAtOnceOverTheDialogsTitle)
+{
+    language("zh", "CN");
+    openPage();
+    ASSERT_NE(openNew(), nullptr);
+    const auto seenOver = [&](const char *dialogName, const char *title, const char *picture) {
+        settle();
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *toast = harness->find(QStringLiteral("toast"));
+        QQuickItem *dialog = onScreen(QString::fromLatin1(dialogName));
+        ASSERT_TRUE(toast && dialog);
+        EXPECT_TRUE(toast_cover::seen(toast, QSizeF(1920, 1080))) << "shown at once";
+        const QRectF card = toast_cover::sceneRectOf(dialog);
+        const QRectF placed = toast_cover::sceneRectOf(toast);
+        EXPECT_TRUE(!card.intersects(placed) || card.contains(placed)) << "in the free band beside the dialog, or over it";
+        EXPECT_EQ(toast_cover::underToast(dialog, toast, {QString::fromLatin1(title)}).join(u' ').toStdString(), "");
+        // The toast keeps the language it was raised in: one picture.
+        EXPECT_TRUE(Screenshot::compare(harness->grab(),
+                                        QStringLiteral("module/commodity_manager/set_meal_%1_zh_CN.png").arg(QString::fromLatin1(picture)),
+                                        0.01));
+    };
+    const auto toastTimeRuns = [&] {
+        clock.advance(ToastOverlay::defaultDurationMs);
+        harness->processEvents();
+        EXPECT_FALSE(ToastOverlay::instance().visible()) << "its time ran while the dialog stayed";
+    };
+
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("addPackageSave"))); }),
+              Messages::text("commodity_inputPackageName"));
+    seenOver("addCommodityPackageDialog", "addPackageTitle", "refused_save_with_toast");
+    toastTimeRuns();
+    EXPECT_TRUE(editorOpen());
+
+    reveal("packageOptionalHeader");
+    ASSERT_TRUE(tap(QStringLiteral("packageOptionalHeader")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("groupCardName0")) != nullptr; }));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(nameTheFirstGroupAsARange());
+    bodyName = QStringLiteral("newPackageGroupBody");
+    retype("groupCardCount0", QStringLiteral("3"));
+    retype("groupCardMaxCount0", QStringLiteral("3"));
+    EXPECT_EQ(toastAfter([&] { ASSERT_TRUE(tap(QStringLiteral("newPackageGroupComplete"))); }),
+              QStringLiteral("[") + Messages::text("group") + QStringLiteral("  1]") + Messages::text("goods_num_less_than_max"));
+    seenOver("newAddPackageGroupDialog", "newPackageGroupTitle", "group_editor_refused_range_with_toast");
+    EXPECT_NE(onScreen(QStringLiteral("newAddPackageGroupDialog")), nullptr) << "the refused range keeps the editor open";
+    toastTimeRuns();
+    ASSERT_TRUE(tap(QStringLiteral("newPackageGroupClose")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("newAddPackageGroupDialog")) == nullptr; }));
+    settle();
+    EXPECT_FALSE(ToastOverlay::instance().visible()) << "no stale message after the dialog";
+    ASSERT_TRUE(tap(QStringLiteral("addPackageCancel")));
+    ASSERT_TRUE(until([&] { return !editorOpen(); }));
     noWarnings();
     closeRoot();
 }

@@ -209,6 +209,11 @@ TEST_F(VipMemberFlowTest, theMemberListInBothLanguagesAndTheWayBack)
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
         SCOPED_TRACE(language);
         openFromTheTitleBar(language, country);
+        // A column heading names its column, without the colon of the detail's "赠送余额：".
+        QQuickItem *gift = harness->find(QStringLiteral("vipMemberGiftHeading"));
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->property("value").toString(),
+                  QString::fromUtf8(std::string_view(language) == "zh" ? "赠送余额" : "Gift balance"));
         snapshotIn("module/vip", "vip_member_list", language, country);
         // Esc leads back.
         QQuickItem *page = harness->find(QStringLiteral("vipManagerMain"));

@@ -87,9 +87,10 @@ void PayOrderCrashDialogState::setInputs(PayOrderCrashInputs inputs, DialogHandl
     _handle = handle;
     _firstInput = true;
     const qint64 base = _in.remainAmount > 0 ? _in.remainAmount : _in.orderAmount;
-    QString text = fenToYuanText(base);
+    // Money as the screen shows it everywhere ("174.00", not "174.0").
+    QString text = IntFormating::currencyFormatWithDef(base);
     if (_in.isVip && _in.vipBalanceSum < base)
-        text = fenToYuanText(_in.vipBalanceSum);
+        text = IntFormating::currencyFormatWithDef(_in.vipBalanceSum);
     // A method without a default amount may carry 0 for it: that is no default, and the dialog
     // starts at the amount due as without one.
     if (_in.defaultPaymentAmount > 0)

@@ -165,6 +165,13 @@ PayFailedDialogState::PayFailedDialogState(QObject *parent)
 {
 }
 
+QString PayFailedDialogState::reasonText(const QString &reason, bool isRefresh)
+{
+    const bool known = !reason.trimmed().isEmpty();
+    const QString shown = known ? reason : Messages::text("payFailed");
+    return shown + (isRefresh || !known ? Messages::text("pleaseTry") : QString());
+}
+
 void PayFailedDialogState::acknowledge(QQuickItem *view, bool isRefresh)
 {
     if (isRefresh) {

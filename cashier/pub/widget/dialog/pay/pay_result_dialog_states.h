@@ -56,4 +56,7 @@ public:
     explicit PayFailedDialogState(QObject *parent = nullptr);
     // "dialog_iKnow": reloads the dine-in bill first when the failure asks for it.
     Q_INVOKABLE void acknowledge(QQuickItem *view, bool isRefresh);
+    // The reason shown after "failedReason：": the server's, else one the program knows
+    // ("支付失败，请重试"), never nothing; with "，请重试" after a failure that reloads the bill.
+    Q_INVOKABLE static QString reasonText(const QString &reason, bool isRefresh);
 };

@@ -92,9 +92,9 @@ TEST_F(PayDialogTest, cashAndAmountKeypadCases)
 TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
 {
     const std::tuple<PayOrderCrashInputs, QString> prefills[] = {
-        {crashInputs("3", 2500), "25.0"},
-        {crashInputs("3", 0, 3000), "30.0"},
-        {crashInputs("3", 5), "0.05"},
+        {crashInputs("3", 2500), IntFormating::currencyFormatWithDef(2500)},
+        {crashInputs("3", 0, 3000), IntFormating::currencyFormatWithDef(3000)},
+        {crashInputs("3", 5), IntFormating::currencyFormatWithDef(5)},
     };
     for (const auto &[inputs, text] : prefills) {
         PayOrderCrashDialogState state;
@@ -104,7 +104,8 @@ TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
     // A method's default amount replaces the amount due; a default of 0 is none (the dialog never
     // starts at 0.00 while something is due).
     const QString tenYuan = IntFormating::currencyFormatWithDef(1000);
-    for (const auto &[fallback, text] : {std::pair<qint64, QString>{1000, tenYuan}, {0, "25.0"}, {-5, "25.0"}}) {
+    const QString due = IntFormating::currencyFormatWithDef(2500);
+    for (const auto &[fallback, text] : {std::pair<qint64, QString>{1000, tenYuan}, {0, due}, {-5, due}}) {
         SCOPED_TRACE(fallback);
         PayOrderCrashInputs inputs = crashInputs("1", 2500);
         inputs.defaultPaymentAmount = fallback;
@@ -115,7 +116,7 @@ TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
     PayOrderCrashDialogState state;
     state.setInputs(crashInputs("3", 2500));
     state.deleteKey();
-    EXPECT_EQ(state.amountText(), "25.");
+    EXPECT_EQ(state.amountText(), due.chopped(1));
     state.pressKey("8");
     EXPECT_EQ(state.amountText(), "8");
 
@@ -136,10 +137,10 @@ TEST_F(PayDialogTest, memberBalanceKeypadPrefillsTheBalanceAndOpensTheRechargeAl
     in.memberId = QStringLiteral("VM3");
     PayOrderCrashDialogState state;
     state.setInputs(in);
-    EXPECT_EQ(state.amountText(), "12.0");
+    EXPECT_EQ(state.amountText(), IntFormating::currencyFormatWithDef(1200));
     EXPECT_FALSE(state.pressQuick(20));
     ASSERT_TRUE(untilTopView("CustomAlertDialog"));
-    EXPECT_EQ(state.amountText(), "12.0");
+    EXPECT_EQ(state.amountText(), IntFormating::currencyFormatWithDef(1200));
     // Taking the offer opens the recharge of the paying member, for the bill (not the back office).
     ASSERT_TRUE(pressDialogButton(QStringLiteral("CustomAlertDialog"), QStringLiteral("confirm")));
     const QVariantMap recharge = argumentsOfOpenDialog(QStringLiteral("MemberRechargeDialog"));
