@@ -315,9 +315,14 @@ TEST_P(MoneyActionKindsEachTest, isKeptFromBeforeItLeavesUntilAnAnswerSettlesIt)
         forgetAll();
         server.clearRequests();
         std::optional<KindJson> keptOnArrival;
+        // The look-up that follows an answer that settles nothing finds the server unable to tell.
+        bool arrived = false;
         server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (arrived && r.path.endsWith(lookUpPath(c.action.kind)))
+                return FakeReply::withStatus(503);
             if (!r.path.endsWith(c.action.path))
                 return std::nullopt;
+            arrived = true;
             const auto kept = SpManager::getObjectList(QString::fromLatin1(MoneyActionBook::settingsKey));
             if (kept && kept->size() == 1)
                 keptOnArrival = kept->front();
