@@ -230,16 +230,7 @@ protected:
             state->amount = QStringLiteral("36.80");
             opened = server.requestsTo(action.lookUpPath).size();
             task = state->submit();
-            QQuickItem *field = nullptr;
-            EXPECT_TRUE(until(
-                [&] {
-                    stage.processEvents();
-                    return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
-                },
-                guardWaitMs));
-            if (field) {
-                EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
-            }
+            typeScanCode(guardWaitMs);
             break;
         }
         case Act::handover:
@@ -288,25 +279,7 @@ protected:
 
     MemberRechargeState *openRecharge()
     {
-        MemberDialogs::RechargeInputs inputs;
-        inputs.memberId = QStringLiteral("VM8");
-        inputs.tableId = QString();
-        inputs.isBackOffice = true;
-        const qsizetype asked = server.requestsTo(QStringLiteral("vip/memberMgt/v1/getMemberRecharge")).size();
-        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
-        MemberRechargeState *state = nullptr;
-        if (!until(
-                [&] {
-                    stage.processEvents();
-                    QQuickItem *dialog = stage.find(QStringLiteral("memberRechargeDialog"));
-                    state = dialog ? qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>())
-                                   : nullptr;
-                    return state && state->hasMember()
-                           && server.requestsTo(QStringLiteral("vip/memberMgt/v1/getMemberRecharge")).size() > asked;
-                },
-                guardWaitMs))
-            return nullptr;
-        return state;
+        return openMemberRecharge(QStringLiteral("VM8"), QStringLiteral("vip/memberMgt/v1/getMemberRecharge"), guardWaitMs);
     }
 
     // The messages of the alerts open now.

@@ -149,41 +149,13 @@ protected:
             task = handover->runHandover();
             break;
         }
-        if (scans(action.road)) {
-            QQuickItem *field = nullptr;
-            EXPECT_TRUE(until(
-                [&] {
-                    stage.processEvents();
-                    return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
-                },
-                kindWaitMs));
-            if (field) {
-                EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
-            }
-        }
+        if (scans(action.road))
+            typeScanCode(kindWaitMs);
         return std::move(*task);
     }
 
     // The recharge dialog of member VM8, its member and rules in.
-    MemberRechargeState *openRecharge()
-    {
-        const qsizetype asked = server.requestsTo(kindRulesPath).size();
-        MemberDialogs::RechargeInputs inputs;
-        inputs.memberId = QStringLiteral("VM8");
-        inputs.tableId = QString();
-        inputs.isBackOffice = true;
-        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
-        MemberRechargeState *state = nullptr;
-        if (!until([&] {
-                stage.processEvents();
-                QQuickItem *dialog = stage.find(QStringLiteral("memberRechargeDialog"));
-                state = dialog ? qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>())
-                               : nullptr;
-                return state && state->hasMember() && server.requestsTo(kindRulesPath).size() > asked;
-            }, kindWaitMs))
-            return nullptr;
-        return state;
-    }
+    MemberRechargeState *openRecharge() { return openMemberRecharge(QStringLiteral("VM8"), kindRulesPath, kindWaitMs); }
 
     // The server's answer that takes the action.
     static FakeReply taken(const KindAction &action)

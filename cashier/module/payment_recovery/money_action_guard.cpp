@@ -9,12 +9,23 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "utils/app_toast.h"
 
+#include <QSet>
+
 namespace {
 
 // A local code: never one of the server's.
 constexpr QLatin1StringView notSentCode{"moneyActionNotSent"};
 
 void guardLog(const QString &text) { LogWork::writeLog(text, LogErrorType::payLog); }
+
+// The kept actions of this run whose answer may have hidden a success and that no look-up has
+// answered yet. (A kept action still under way, a scan the server waits for, holds nothing: its
+// own screen follows it. Whatever a restart finds kept, the login looks up.)
+QSet<QString> &heldActions()
+{
+    static QSet<QString> held;
+    return held;
+}
 
 bool stillKept(const QString &actionId)
 {
@@ -56,7 +67,7 @@ std::optional<MoneyAction> unsettled(MoneyAction::Kind kind, const QString &targ
 {
     const QString shopId = UserInfoManager::instance().shopId().value_or(QString());
     for (const MoneyAction &kept : MoneyActionBook::all())
-        if (kept.kind == kind && kept.target == target && kept.shopId == shopId)
+        if (kept.kind == kind && kept.target == target && kept.shopId == shopId && heldActions().contains(kept.actionId))
             return kept;
     return std::nullopt;
 }
@@ -67,6 +78,10 @@ QCoro::Task<bool> lookUp(MoneyAction action)
              + action.target);
     const QString line = co_await MoneyActionRecovery::settle(action);
     const bool known = !stillKept(action.actionId);
+    if (known)
+        heldActions().remove(action.actionId);
+    else
+        heldActions().insert(action.actionId);
     guardLog(QStringLiteral("资金操作查询") + (known ? QStringLiteral("已答复: ") : QStringLiteral("未答复: ")) + line);
     tell(Messages::text(known ? "money_action_unclear_checked" : "money_action_unclear_unknown"));
     co_return known;

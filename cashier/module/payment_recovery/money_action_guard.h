@@ -39,7 +39,8 @@ QCoro::Task<bool> end(MoneyAction action, std::optional<ErrorEntity> error, bool
 // record is forgotten then).
 QCoro::Task<bool> lookUp(MoneyAction action);
 
-// The kept action of the logged-in shop of this kind on this target, if there is one.
+// The kept action of the logged-in shop of this kind on this target whose answer may have hidden a
+// success and that no look-up has answered yet, if there is one.
 std::optional<MoneyAction> unsettled(MoneyAction::Kind kind, const QString &target);
 
 // Sends a money action whose request answers with a result: begin, then `send` (only when begin
