@@ -20,6 +20,8 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "intl/messages_controller.h"
+#include "screenshot.h"
 #include "small_disk.h"
 #include "temp_home.h"
 
@@ -323,6 +325,8 @@ protected:
     std::unique_ptr<EarnestMoneyDetailViewModel> records;
 };
 
+class MoneyActionGuardPictureTest : public MoneyActionGuardTest {};
+
 } // namespace money_action_guard_flow_test
 
 using namespace money_action_guard_flow_test;
@@ -413,6 +417,46 @@ TEST_P(MoneyActionGuardTest, anActionWhoseRecordCannotBeKeptIsNotSent)
     EXPECT_TRUE(MoneyActionBook::all().isEmpty());
     disk.release();
     server.setResponder(nullptr);
+}
+
+// The two notices as the cashier sees them over the refund on a 1920 x 1080 screen, after a lost
+// answer the server cannot tell about yet, and after the look-up the next press makes:
+// module/payment_recovery/money_action_unclear_<unknown|checked>_<language>.png.
+TEST_F(MoneyActionGuardPictureTest, theNoticesLookLikeTheirReferences)
+{
+    const Action &action = actions().front();
+    for (const auto &[language, country] : std::vector<std::pair<const char *, const char *>>{{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(language);
+        MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
+        clearStage();
+        forgetAll();
+        arrived = false;
+        lookUpAnswers = false;
+        server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(action.path)) {
+                arrived = true;
+                return FakeReply::drop();
+            }
+            if (arrived && !lookUpAnswers && r.path.endsWith(action.lookUpPath))
+                return FakeReply::withStatus(503);
+            return around(r);
+        });
+        for (const char *notice : {"unknown", "checked"}) {
+            SCOPED_TRACE(notice);
+            lookUpAnswers = std::string(notice) == "checked";
+            send(action);
+            ASSERT_TRUE(until([&] { return !alerts().isEmpty(); }, guardWaitMs));
+            ASSERT_TRUE(stage.settleScene());
+            EXPECT_TRUE(Screenshot::compare(stage.grab(),
+                                            QStringLiteral("module/payment_recovery/money_action_unclear_%1_%2_%3.png")
+                                                .arg(QString::fromLatin1(notice), QString::fromLatin1(language),
+                                                     QString::fromLatin1(country)),
+                                            0.01));
+            clearStage();
+        }
+        server.setResponder(nullptr);
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, MoneyActionGuardTest, ::testing::Range<size_t>(0, actions().size()),
