@@ -118,15 +118,6 @@ bool mayHide(const Action &action, Answer answer)
            || (answer == Answer::withoutStatus && action.act == Act::scanRecharge);
 }
 
-PayTypeInfo guardMethod(const char *id, const char *name, const char *type)
-{
-    PayTypeInfo info;
-    info.id = QString::fromLatin1(id);
-    info.paymentName = QString::fromUtf8(name);
-    info.paymentType = QString::fromLatin1(type);
-    return info;
-}
-
 constexpr int guardWaitMs = 60000;
 
 class MoneyActionGuardTest : public RecoveryFlowTest, public ::testing::WithParamInterface<size_t> {
@@ -134,17 +125,13 @@ protected:
     void SetUp() override
     {
         RecoveryFlowTest::SetUp();
-        const QList<PayTypeInfo> methods{guardMethod("PM1", "现金", "1"), guardMethod("PM2", "扫码", "2")};
-        CommonDataManager::instance().updateRePaymentList(
-            std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(methods)));
-        CommonDataManager::instance().updateShopRechargeList(CommonDataManager::share(methods));
+        offerCashAndScanForMoneyActions();
         deposits.details.insert(QStringLiteral("0001"), depositNow());
     }
     void TearDown() override
     {
         clearStage();
-        CommonDataManager::instance().updateRePaymentList(nullptr);
-        CommonDataManager::instance().updateShopRechargeList(std::nullopt);
+        withdrawMoneyActionMethods();
         RecoveryFlowTest::TearDown();
     }
 

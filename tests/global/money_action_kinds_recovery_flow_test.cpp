@@ -67,15 +67,6 @@ const std::vector<KindAction> &kindActions()
     return all;
 }
 
-PayTypeInfo kindMethod(const char *id, const char *name, const char *type)
-{
-    PayTypeInfo info;
-    info.id = QString::fromLatin1(id);
-    info.paymentName = QString::fromUtf8(name);
-    info.paymentType = QString::fromLatin1(type);
-    return info;
-}
-
 bool scans(Road road) { return road == Road::scanRepayment || road == Road::scanRecharge; }
 
 // The bound of a wait for events on a loaded machine: a dialog, its requests and a restart's
@@ -87,10 +78,7 @@ protected:
     void SetUp() override
     {
         RecoveryFlowTest::SetUp();
-        const QList<PayTypeInfo> methods{kindMethod("PM1", "现金", "1"), kindMethod("PM2", "扫码", "2")};
-        CommonDataManager::instance().updateRePaymentList(
-            std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(methods)));
-        CommonDataManager::instance().updateShopRechargeList(CommonDataManager::share(methods));
+        offerCashAndScanForMoneyActions();
         server.setReply(kindBillsPath,
                         FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                             {{"rows", {{{"creditOrderId", "B1"}, {"creditUserId", "U0"}, {"creditAmount", 1230},
@@ -107,8 +95,7 @@ protected:
         closeDialogs();
         repayment.reset();
         handover.reset();
-        CommonDataManager::instance().updateRePaymentList(nullptr);
-        CommonDataManager::instance().updateShopRechargeList(std::nullopt);
+        withdrawMoneyActionMethods();
         RecoveryFlowTest::TearDown();
     }
 

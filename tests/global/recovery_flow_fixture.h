@@ -7,6 +7,7 @@
 
 #include "module/member/member_dialogs.h"
 #include "module/member/member_recharge_state.h"
+#include "pub/manager/common_data_manager.h"
 #include "pub/widget/dialog/dialog_utils.h"
 
 #include "net/local/sp_manager.h"
@@ -101,6 +102,27 @@ protected:
             return std::nullopt;
         }
         return record;
+    }
+
+    // Cash ("PM1") and scan ("PM2") offered for credit repayments and member recharges; none again.
+    static void offerCashAndScanForMoneyActions()
+    {
+        QList<PayTypeInfo> methods;
+        for (const auto &[id, name, type] : {std::tuple{"PM1", "现金", "1"}, std::tuple{"PM2", "扫码", "2"}}) {
+            PayTypeInfo info;
+            info.id = QString::fromLatin1(id);
+            info.paymentName = QString::fromUtf8(name);
+            info.paymentType = QString::fromLatin1(type);
+            methods << info;
+        }
+        CommonDataManager::instance().updateRePaymentList(
+            std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(methods)));
+        CommonDataManager::instance().updateShopRechargeList(CommonDataManager::share(methods));
+    }
+    static void withdrawMoneyActionMethods()
+    {
+        CommonDataManager::instance().updateRePaymentList(nullptr);
+        CommonDataManager::instance().updateShopRechargeList(std::nullopt);
     }
 
     // The back office's recharge dialog of member `memberId`, its member and rules in (the rules
