@@ -160,7 +160,7 @@ cashier_feature(checkout_dialogs URI Cashier.CheckoutDialogs
 
 cashier_feature(member URI Cashier.Member
   FOLDERS module/member
-  USES intl kit selling_core cart_dialogs scanner
+  USES intl kit selling_core cart_dialogs scanner payment_recovery
   SUMMARY "members: look-up, details, benefits, member prices and the member's payment")
 
 cashier_feature(checkout_rows URI Cashier.CheckoutRows
@@ -224,14 +224,14 @@ cashier_feature(quick_meal URI Cashier.FastFood
 cashier_feature(order_detail URI Cashier.OrderDetail
   FOLDERS module/order_detail
   USES intl kit selling_core app_bar checkout_dialogs
-       on_account checkout_rows member voucher_dialogs options
+       on_account checkout_rows member voucher_dialogs options payment_recovery
   SUMMARY "the order records: the list of the cashier's orders with its filters, and the selected order's detail")
 
 # Customer deposits (earnest money) and their use at the checkouts: it fills the deposit seams the
 # four checkouts own.
 cashier_feature(earnest_money URI Cashier.EarnestMoney
   FOLDERS module/earnest_money
-  USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account quick_meal order_detail
+  USES intl kit selling_core checkout_dialogs checkout_rows app_bar after_account quick_meal order_detail payment_recovery
   SUMMARY "deposits: receiving, records, refund and transfer, and their use at the checkouts")
 
 # Delivery-platform (takeaway) orders: the list with its pushes, the order actions and the detail.
@@ -256,7 +256,7 @@ cashier_feature(commodity_manager URI Cashier.CommodityManager
 # is first made. Linked, they would load with every start, as no C++ of the program calls them.
 cashier_feature(user_info URI Cashier.UserInfo
   FOLDERS module/user_info
-  USES intl kit selling_core app_bar
+  USES intl kit selling_core app_bar payment_recovery
   QT_LIBS Multimedia
   SUMMARY "the personal centre: drawer, web page, main cashier, system views, password")
 # The back office: print settings (printers, stalls, print records). The printers tab carries the
@@ -284,7 +284,7 @@ cashier_feature(more URI Cashier.More
 # Shifts: the shift page, opening a shift, the handover's figures and the shift history.
 cashier_feature(change_shift URI Cashier.ChangeShift
   FOLDERS module/change_shift
-  USES intl kit selling_core app_bar
+  USES intl kit selling_core app_bar payment_recovery
   SUMMARY "shifts: opening, handover, figures, statistics board, history")
 
 # The reports: business analysis, goods, stalls, areas and tables.
@@ -294,7 +294,7 @@ cashier_feature(management URI Cashier.Management
   SUMMARY "the reports: business analysis, goods, stalls, areas and tables")
 
 # The credit back office: credit customers, their bills and orders, repayment.
-cashier_feature(account_manager URI Cashier.AccountManager FOLDERS module/account_manager USES intl kit selling_core SUMMARY "the credit back office: customers, bills, orders, repayment")
+cashier_feature(account_manager URI Cashier.AccountManager FOLDERS module/account_manager USES intl kit selling_core payment_recovery SUMMARY "the credit back office: customers, bills, orders, repayment")
 
 # The VIP back office: members, transactions, the order drawer, points.
 cashier_feature(vip URI Cashier.Vip FOLDERS module/vip USES intl kit selling_core member SUMMARY "the VIP back office: members, transactions, order drawer, points")

@@ -254,17 +254,29 @@ TEST_F(DepositActionRecoveryTest, aDepositActionIsKeptFromBeforeItLeavesUntilAnA
         server.clearRequests();
         const QString path = pathOf(c.sent);
         std::optional<Json> keptOnArrival;
+        // The look-up that follows an answer that settles nothing finds the server unable to tell.
+        bool arrived = false;
         server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(payStatusPath))
                 return payStatus("0");
+            if (arrived && r.path.endsWith(detailPath))
+                return FakeReply::withStatus(503);
             if (!r.path.endsWith(path))
                 return deposits.respond(r);
+            arrived = true;
             const auto stored = SpManager::getObjectList(QString::fromLatin1(MoneyActionBook::settingsKey));
             if (stored && stored->size() == 1)
                 keptOnArrival = stored->front();
             return c.reply;
         });
-        QCoro::waitFor(send(c.sent));
+        // An answer that may hide a payment waits in the scan-pay dialog, which turns to waiting
+        // on the clock.
+        Pending<bool> sending = start(send(c.sent));
+        ASSERT_TRUE(until([&] {
+            if (!sending.done())
+                clock.advance(100);
+            return sending.done();
+        }));
         ASSERT_EQ(server.requestsTo(path).size(), 1);
         ASSERT_TRUE(keptOnArrival.has_value());
         const KeptFields expected = keptFieldsOf(c.sent);

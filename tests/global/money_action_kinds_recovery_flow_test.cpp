@@ -67,15 +67,6 @@ const std::vector<KindAction> &kindActions()
     return all;
 }
 
-PayTypeInfo kindMethod(const char *id, const char *name, const char *type)
-{
-    PayTypeInfo info;
-    info.id = QString::fromLatin1(id);
-    info.paymentName = QString::fromUtf8(name);
-    info.paymentType = QString::fromLatin1(type);
-    return info;
-}
-
 bool scans(Road road) { return road == Road::scanRepayment || road == Road::scanRecharge; }
 
 // The bound of a wait for events on a loaded machine: a dialog, its requests and a restart's
@@ -87,10 +78,7 @@ protected:
     void SetUp() override
     {
         RecoveryFlowTest::SetUp();
-        const QList<PayTypeInfo> methods{kindMethod("PM1", "现金", "1"), kindMethod("PM2", "扫码", "2")};
-        CommonDataManager::instance().updateRePaymentList(
-            std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(methods)));
-        CommonDataManager::instance().updateShopRechargeList(CommonDataManager::share(methods));
+        offerCashAndScanForMoneyActions();
         server.setReply(kindBillsPath,
                         FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                             {{"rows", {{{"creditOrderId", "B1"}, {"creditUserId", "U0"}, {"creditAmount", 1230},
@@ -107,8 +95,7 @@ protected:
         closeDialogs();
         repayment.reset();
         handover.reset();
-        CommonDataManager::instance().updateRePaymentList(nullptr);
-        CommonDataManager::instance().updateShopRechargeList(std::nullopt);
+        withdrawMoneyActionMethods();
         RecoveryFlowTest::TearDown();
     }
 
@@ -149,41 +136,13 @@ protected:
             task = handover->runHandover();
             break;
         }
-        if (scans(action.road)) {
-            QQuickItem *field = nullptr;
-            EXPECT_TRUE(until(
-                [&] {
-                    stage.processEvents();
-                    return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
-                },
-                kindWaitMs));
-            if (field) {
-                EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
-            }
-        }
+        if (scans(action.road))
+            typeScanCode(kindWaitMs);
         return std::move(*task);
     }
 
     // The recharge dialog of member VM8, its member and rules in.
-    MemberRechargeState *openRecharge()
-    {
-        const qsizetype asked = server.requestsTo(kindRulesPath).size();
-        MemberDialogs::RechargeInputs inputs;
-        inputs.memberId = QStringLiteral("VM8");
-        inputs.tableId = QString();
-        inputs.isBackOffice = true;
-        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
-        MemberRechargeState *state = nullptr;
-        if (!until([&] {
-                stage.processEvents();
-                QQuickItem *dialog = stage.find(QStringLiteral("memberRechargeDialog"));
-                state = dialog ? qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>())
-                               : nullptr;
-                return state && state->hasMember() && server.requestsTo(kindRulesPath).size() > asked;
-            }, kindWaitMs))
-            return nullptr;
-        return state;
-    }
+    MemberRechargeState *openRecharge() { return openMemberRecharge(QStringLiteral("VM8"), kindRulesPath, kindWaitMs); }
 
     // The server's answer that takes the action.
     static FakeReply taken(const KindAction &action)
@@ -315,9 +274,14 @@ TEST_P(MoneyActionKindsEachTest, isKeptFromBeforeItLeavesUntilAnAnswerSettlesIt)
         forgetAll();
         server.clearRequests();
         std::optional<KindJson> keptOnArrival;
+        // The look-up that follows an answer that settles nothing finds the server unable to tell.
+        bool arrived = false;
         server.setResponder([&](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (arrived && r.path.endsWith(lookUpPath(c.action.kind)))
+                return FakeReply::withStatus(503);
             if (!r.path.endsWith(c.action.path))
                 return std::nullopt;
+            arrived = true;
             const auto kept = SpManager::getObjectList(QString::fromLatin1(MoneyActionBook::settingsKey));
             if (kept && kept->size() == 1)
                 keptOnArrival = kept->front();

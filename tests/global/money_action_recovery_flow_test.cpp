@@ -200,6 +200,8 @@ TEST_F(MoneyActionRecoveryTest, aRefundCutByAKillIsToldAfterTheRestart)
     EXPECT_EQ(record["kind"], "refund");
     EXPECT_EQ(record["target"], "BO1");
     const qint64 amount = record["amount"].get<qint64>();
+    // The child sent a whole refund: its record holds what the order had left to refund.
+    EXPECT_EQ(amount, 1'000'000);
 
     server.clearRequests();
     server.setReply(actionOrderDetailPath, orderShowing(amount));

@@ -5,6 +5,11 @@
 
 #include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
 
+#include "module/member/member_dialogs.h"
+#include "module/member/member_recharge_state.h"
+#include "pub/manager/common_data_manager.h"
+#include "pub/widget/dialog/dialog_utils.h"
+
 #include "net/local/sp_manager.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_handle.h"
@@ -97,6 +102,66 @@ protected:
             return std::nullopt;
         }
         return record;
+    }
+
+    // Cash ("PM1") and scan ("PM2") offered for credit repayments and member recharges; none again.
+    static void offerCashAndScanForMoneyActions()
+    {
+        QList<PayTypeInfo> methods;
+        for (const auto &[id, name, type] : {std::tuple{"PM1", "现金", "1"}, std::tuple{"PM2", "扫码", "2"}}) {
+            PayTypeInfo info;
+            info.id = QString::fromLatin1(id);
+            info.paymentName = QString::fromUtf8(name);
+            info.paymentType = QString::fromLatin1(type);
+            methods << info;
+        }
+        CommonDataManager::instance().updateRePaymentList(
+            std::make_shared<CommonDataManager::PayTypeList>(CommonDataManager::share(methods)));
+        CommonDataManager::instance().updateShopRechargeList(CommonDataManager::share(methods));
+    }
+    static void withdrawMoneyActionMethods()
+    {
+        CommonDataManager::instance().updateRePaymentList(nullptr);
+        CommonDataManager::instance().updateShopRechargeList(std::nullopt);
+    }
+
+    // The back office's recharge dialog of member `memberId`, its member and rules in (the rules
+    // come from `rulesPath`); none when it did not open within `waitMs`.
+    MemberRechargeState *openMemberRecharge(const QString &memberId, const QString &rulesPath, int waitMs)
+    {
+        const qsizetype asked = server.requestsTo(rulesPath).size();
+        MemberDialogs::RechargeInputs inputs;
+        inputs.memberId = memberId;
+        inputs.tableId = QString();
+        inputs.isBackOffice = true;
+        DialogUtils::present(MemberDialogs::memberRecharge, inputs);
+        MemberRechargeState *state = nullptr;
+        if (!until(
+                [&] {
+                    stage.processEvents();
+                    QQuickItem *dialog = stage.find(QStringLiteral("memberRechargeDialog"));
+                    state = dialog ? qobject_cast<MemberRechargeState *>(dialog->property("rechargeState").value<QObject *>())
+                                   : nullptr;
+                    return state && state->hasMember() && server.requestsTo(rulesPath).size() > asked;
+                },
+                waitMs))
+            return nullptr;
+        return state;
+    }
+
+    // The customer's pay code typed into the scan dialog once it is open.
+    void typeScanCode(int waitMs)
+    {
+        QQuickItem *field = nullptr;
+        EXPECT_TRUE(until(
+            [&] {
+                stage.processEvents();
+                return (field = stage.find(QStringLiteral("scanPayCodeField"))) != nullptr;
+            },
+            waitMs));
+        if (field) {
+            EXPECT_TRUE(stage.typeAndSubmit(field, QStringLiteral("281234567890123456")));
+        }
     }
 
     // The message of the alert on top, once one is there.

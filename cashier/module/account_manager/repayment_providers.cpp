@@ -6,6 +6,7 @@
 #include "pub/constants/payment_kinds.h"
 #include "pub/entity/codes/pay_status.h"
 #include "pub/ext/string_ext.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "utils/app_toast.h"
 
@@ -165,15 +166,20 @@ QCoro::Task<RepaymentOutcome> PayStyleSelectProvider::creditRepayment(std::optio
     // login what the server shows of this customer.
     const MoneyAction kept =
         MoneyActionBook::action(MoneyAction::Kind::repayment, sent.creditUserId, fenOf(sent.repayAmount));
-    co_await MoneyActionBook::keep(kept);
+    if (!co_await money_action_guard::begin(kept))
+        co_return RepaymentOutcome::failed;
     const CreditRepaymentAnswer answer =
         co_await CreditApi::instance().creditRepayment(code, cashierType, sent.creditOrderIdList, userId,
                                                        discount, repay, method.id, method.paymentName, total);
     const RepaymentOutcome outcome = outcomeOf(answer);
     // A repayment the server still waits for has no outcome yet: it stays kept, and the next login
     // shows what the server has of the customer then.
+    // A status the program does not know may be a success.
+    const bool unknownStatus = answer.answered && answer.payStatus && *answer.payStatus != PayStatus::paid
+                               && !PayStatus::isWaiting(*answer.payStatus)
+                               && !PayStatus::isFailedOrClosed(*answer.payStatus);
     if (outcome != RepaymentOutcome::inProgress)
-        co_await MoneyActionBook::answered(kept.actionId, answer.error);
+        co_await money_action_guard::end(kept, answer.error, unknownStatus);
     co_return outcome;
 }
 

@@ -14,6 +14,7 @@
 #include "net/repository/shift_api.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/provider/currency_symbol.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -255,7 +256,7 @@ QCoro::Task<> ChangeShiftMingDetailLogic::runHandover()
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login whether the server has the shift handed over.
     const NetResult<entity::Json> reply =
-        co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0),
+        co_await money_action_guard::send(MoneyActionBook::action(MoneyAction::Kind::handover, id.value_or(QString()), 0),
                                      [&] { return ShiftApi::instance().handoverShift(end, flag, id); });
     const bool done = reply.has_value();
     if (!self)

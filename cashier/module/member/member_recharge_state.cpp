@@ -17,6 +17,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/provider/currency_symbol.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
@@ -371,16 +372,26 @@ QCoro::Task<std::optional<entity::Json>> MemberRechargeState::sendRecharge(bool 
     // Kept before it leaves: a program killed before the outcome is known tells the manager after
     // the next login what the server shows of this member.
     const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::recharge, _memberId, chargeAmt);
-    co_await MoneyActionBook::keep(kept);
+    if (!co_await money_action_guard::begin(kept))
+        co_return std::nullopt;
     const NetResult<Json> reply = co_await PayFirstOrderApi::instance().vipRecharge(
         cashierType, chargeAmt, dialCode, std::move(coupons), growthText, payType, paymentName, paymentId, present,
         rechargeType, ruleId, scoreText, account, code);
     // A scan recharge the server still waits for stays kept until the polling learns its outcome.
-    const bool waiting = reply && scan && PayStatus::isWaiting(rechargeStatus(reply->optional()));
-    if (!waiting)
-        co_await MoneyActionBook::answered(kept.actionId, moneyActionError(reply));
-    else if (self)
+    const QString status = reply ? rechargeStatus(reply->optional()) : QString();
+    const bool waiting = reply && scan && PayStatus::isWaiting(status);
+    // A scan charge answers with its pay status: a success without one the program knows may
+    // still have taken the money.
+    const bool unknownStatus =
+        reply && scan && status != PayStatus::paid && !waiting && !PayStatus::isFailedOrClosed(status);
+    if (!waiting) {
+        co_await money_action_guard::end(kept, moneyActionError(reply), unknownStatus);
+        // The cashier has been told to look at the member first: no success and no failure.
+        if (unknownStatus)
+            co_return std::nullopt;
+    } else if (self) {
         self->_keptActionId = kept.actionId;
+    }
     co_return reply ? reply->optional() : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "module/order_detail/refund_dialog_logic.h"
 
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "pub/constants/flag_codes.h"
@@ -276,10 +277,13 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
     std::vector<entity::Json> fees;
     for (const part_refund::RefundFees &fee : _refundFees)
         fees.push_back(fee.toJson());
-    // Kept before it leaves: a program killed before the answer tells the manager after the next
-    // login what the server shows of this order.
-    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::refund, orderNo, amount);
-    co_await MoneyActionBook::keep(kept);
+    // Kept before it leaves, with what the request asks back (the whole order: all it has left to
+    // refund): a program killed before the answer tells the manager after the next login what the
+    // server shows of this order. Nothing leaves while an earlier refund of the order is unsettled
+    // or when the record cannot be kept.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::refund, orderNo, part ? amount : _refundableFen);
+    if (!co_await money_action_guard::begin(kept))
+        co_return;
     std::optional<ErrorEntity> error;
     bool succeeded = false;
     if (delivery) {
@@ -297,7 +301,7 @@ QCoro::Task<> RefundDialogLogic::commitRefundInfo(std::function<void(bool)> onSu
         succeeded = result.has_value();
         error = moneyActionError(result);
     }
-    co_await MoneyActionBook::answered(kept.actionId, error);
+    co_await money_action_guard::end(kept, error);
     if (!self)
         co_return;
     if (succeeded) {

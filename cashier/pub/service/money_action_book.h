@@ -6,6 +6,8 @@
 // program killed meanwhile finds them after the next login, looks up what the server shows now and
 // tells the manager (MoneyActionRecovery).
 // A record holds what identifies the action and its amount, never a secret.
+// The actions are sent through money_action_guard (module/payment_recovery), which stops one whose
+// record could not be kept and holds one whose answer may hide a success.
 
 #include "net/error_entity.h"
 
@@ -54,7 +56,7 @@ public:
 
     // An action of the logged-in shop about to be sent, with a fresh id.
     static MoneyAction action(MoneyAction::Kind kind, QString target, qint64 amount);
-    // Completes once the store has it (false when it could not be written).
+    // Completes once the store has it (false when it could not be written: the action must not go).
     static QCoro::Task<bool> keep(const MoneyAction &action);
     static QCoro::Task<> forget(QString actionId);
     static QList<MoneyAction> all();
@@ -70,15 +72,4 @@ template <class Result>
 std::optional<ErrorEntity> moneyActionError(const Result &reply)
 {
     return reply ? std::nullopt : std::optional<ErrorEntity>(reply.error());
-}
-
-// Sends a money action whose request answers with a result: keeps the action, then calls `send`
-// (only once the store has it), and settles the action by the reply, which it hands back.
-template <class Send>
-auto sendKeptMoneyAction(MoneyAction action, Send send) -> decltype(send())
-{
-    co_await MoneyActionBook::keep(action);
-    auto reply = co_await send();
-    co_await MoneyActionBook::answered(action.actionId, moneyActionError(reply));
-    co_return reply;
 }

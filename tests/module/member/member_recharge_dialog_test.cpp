@@ -408,17 +408,19 @@ TEST_F(MemberRechargeDialogTest, aRefusedScanClosesOnDismissAndClosingStopsThePo
 }
 
 // A scan recharge the server does not take (an error answer, a broken body, no answer at all)
-// leaves the dialog open, and the cashier can scan and send it again.
+// leaves the dialog open, and the cashier can scan and send it again. A broken body or no answer
+// may hide a charge: the member is looked up at once and the cashier told to check it first.
 TEST_F(MemberRechargeDialogTest, aScanRechargeTheServerDidNotTakeCanBeSentAgain)
 {
     methods({"2"});
     struct Case {
         const char *name;
         FakeReply reply;
+        bool lookedUp;
     } const cases[] = {
-        {"error answer", FakeReply::envelope(QStringLiteral("99"), QStringLiteral("系统繁忙"))},
-        {"broken body", FakeReply::json(QByteArray("{\"retCode\":\"00\",\"detail\":"))},
-        {"no answer", FakeReply::drop()},
+        {"error answer", FakeReply::envelope(QStringLiteral("99"), QStringLiteral("系统繁忙")), false},
+        {"broken body", FakeReply::json(QByteArray("{\"retCode\":\"00\",\"detail\":")), true},
+        {"no answer", FakeReply::drop(), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -447,6 +449,19 @@ TEST_F(MemberRechargeDialogTest, aScanRechargeTheServerDidNotTakeCanBeSentAgain)
                 ownToasts.dismissAll();
                 settle();
                 EXPECT_TRUE(isOpen());
+                QStringList notices;
+                QList<int> shown;
+                for (const NavEntry &e : AppNavigator::instance().stack())
+                    if (e.dialog && e.source.toString().contains(QLatin1String("AlertControllerDialog"))) {
+                        if (auto *alert = qobject_cast<DialogActions *>(
+                                e.arguments.value(QStringLiteral("actions")).value<QObject *>()))
+                            notices << alert->texts().value(QStringLiteral("message")).toString();
+                        shown << e.id;
+                    }
+                for (int id : shown)
+                    AppNavigator::instance().closeDialog(id);
+                EXPECT_EQ(notices, c.lookedUp ? QStringList{Messages::text("money_action_unclear_checked")} : QStringList());
+                settle();
             }
         }
         EXPECT_TRUE(ownToasts.messages().contains(rechargeDialogWord("vip_rechargedSuccessfullyToast")));

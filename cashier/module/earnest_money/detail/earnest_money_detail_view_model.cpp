@@ -7,6 +7,7 @@
 #include "pub/entity/codes/earnest_money_pay_type.h"
 #include "pub/ext/int_formating.h"
 #include "pub/provider/currency_symbol.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
@@ -238,7 +239,7 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::refundDeposit(QString depositId, 
     const ServerArea::Text route = std::move(refundType);
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login what the server shows of this deposit. A whole refund takes the balance shown.
-    const NetResult<ServerArea::Json> result = co_await sendKeptMoneyAction(
+    const NetResult<ServerArea::Json> result = co_await money_action_guard::send(
         _keptBalanceChange(MoneyAction::Kind::depositRefund, id.value_or(QString()), refundAmount),
         [&] { return DepositApi::instance().refundDeposit(id, all, refundAmount, reason, route); });
     if (self)
@@ -254,7 +255,7 @@ QCoro::Task<bool> EarnestMoneyDetailViewModel::transferDeposit(QString depositId
     QPointer<EarnestMoneyDetailViewModel> self(this);
     const ServerArea::Text id = std::move(depositId);
     // Kept before it leaves, as a refund is; a transfer carries the whole balance over.
-    const NetResult<ServerArea::Json> result = co_await sendKeptMoneyAction(
+    const NetResult<ServerArea::Json> result = co_await money_action_guard::send(
         _keptBalanceChange(MoneyAction::Kind::depositTransfer, id.value_or(QString()), std::nullopt),
         [&] { return DepositApi::instance().transferDeposit(id); });
     if (self)

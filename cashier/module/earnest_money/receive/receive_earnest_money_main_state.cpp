@@ -119,6 +119,13 @@ QCoro::Task<> ReceiveEarnestMoneyMainState::payTask(int index)
     const PayTypeInfo method = _viewModel->state().payTypeList.at(index);
     // One tap, one attempt: the tiles wait for this one's outcome.
     _setPaying(true);
+    if (_viewModel->hasUndecided()) {
+        // The last attempt may have been paid: this tap asks about it and places nothing.
+        co_await _viewModel->askUndecided();
+        if (self)
+            self->_setPaying(false);
+        co_return;
+    }
     Q_EMIT unfocusRequested();
     const QString problem = checkOrder();
     if (!problem.isEmpty()) {

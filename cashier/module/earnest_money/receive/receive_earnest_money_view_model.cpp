@@ -15,6 +15,7 @@
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
 #include "pub/manager/common_data_manager.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/pay/pay_dialogs.h"
@@ -25,12 +26,18 @@
 #include "utils/app_toast.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 // One receive attempt, shared by the handlers of its waiting dialog: the outcome goes to the form
 // once, and only the attempt's own dialog is closed.
 struct ReceiveDepositAttempt {
     ReceiveEarnestMoneyViewModel::PayCallback payCallback;
     std::function<void()> closedUndecided;
+    // Tells the view model that the attempt's dialog closed before its outcome was known.
+    std::function<void()> undecided;
+    // The placing's answer was lost, unreadable or without a known status: the payment may have
+    // been made although the server never said it waits for it.
+    bool mayHideSuccess = false;
     bool scan = false;
     bool reported = false;
     // The flow closes the waiting dialog itself: its own outcome follows.
@@ -38,6 +45,8 @@ struct ReceiveDepositAttempt {
     DialogHandle dialog;
     // The kept record of the receipt (MoneyActionBook): it goes once the payment is decided.
     QString actionId;
+    // What the waiting dialog asks the server by.
+    PayRowsInfo row;
 
     void report(bool paid)
     {
@@ -92,7 +101,12 @@ void showPayFailed()
 QCoro::Task<> tellWhenClosedUndecided(std::shared_ptr<ReceiveDepositAttempt> attempt, QCoro::Task<> closed)
 {
     co_await std::move(closed);
-    if (!attempt->closing && !attempt->reported && attempt->closedUndecided)
+    if (attempt->closing || attempt->reported)
+        co_return;
+    // The payment may have been made unseen: the next receive asks about this one first.
+    if (attempt->mayHideSuccess && attempt->undecided)
+        attempt->undecided();
+    if (attempt->closedUndecided)
         attempt->closedUndecided();
 }
 
@@ -194,6 +208,12 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     attempt->payCallback = std::move(payCallback);
     attempt->closedUndecided = std::move(closedUndecided);
     attempt->scan = order.cashierType != cashierTypeCode(CashierType::cash);
+    const QPointer<ReceiveEarnestMoneyViewModel> self(this);
+    const std::weak_ptr<ReceiveDepositAttempt> held = attempt;
+    attempt->undecided = [self, held] {
+        if (self)
+            self->_undecided = held.lock();
+    };
     // Every argument a named local: no temporary sits in the awaited call.
     using Text = ServerArea::Text;
     const qint64 amount = order.amount;
@@ -215,22 +235,25 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::depositReceive, order.requestPayId, amount);
     kept.label = order.paymentName;
     attempt->actionId = kept.actionId;
-    co_await MoneyActionBook::keep(kept);
+    // Nothing is placed without its record.
+    if (!co_await money_action_guard::keep(kept))
+        co_return false;
     const NetResult<ServerArea::Json> reply = co_await DepositApi::instance().placeDepositOrder(
         amount, authCode, busiOrderId, cashierType, customerName, dialCode, phoneNo, paperVoucherNo, payType,
         paymentName, paymentNameId, remark, requestPayId, type);
     if (!reply) {
         const ErrorEntity error = reply.error();
-        // The server's own refusal settles the record; a reply that could not be read keeps it.
-        co_await MoneyActionBook::answered(kept.actionId, error);
-        if (error.errorType != ErrorType::netConnectError) {
-            // The request shows no toast of its own: the cashier learns why the deposit was refused.
+        if (!money_action_guard::mayHideSuccess(error)) {
+            // The server's own refusal settles the record. The request shows no toast of its own:
+            // the cashier learns why the deposit was refused.
+            co_await MoneyActionBook::forget(kept.actionId);
             const QString text = error.toastText();
             if (!text.isEmpty())
                 AppToast::showToastCenter(text);
             co_return false;
         }
-        // The payment may still happen: the dialog finds it by the request id.
+        // Lost or unreadable: the payment may have been made. The dialog finds it by the request id.
+        attempt->mayHideSuccess = true;
         const QString noId;
         co_return co_await _wait(attempt, std::move(order), noId, noId);
     }
@@ -241,9 +264,12 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::placeDepositOrder(DepositOrder o
     } else if (PayStatus::isFailedOrClosed(status)) {
         showPayFailed();
         attempt->report(false);
-    } else if (PayStatus::isWaiting(status)) {
-        const QString depositId = answer->depositId.value_or(QString());
-        const QString payId = answer->payId.value_or(QString());
+    } else {
+        // Waiting, or a success without a status the program knows, which may hide a payment: the
+        // dialog asks until the server says (by the ids the answer gave, else by the request id).
+        attempt->mayHideSuccess = !PayStatus::isWaiting(status);
+        const QString depositId = answer ? answer->depositId.value_or(QString()) : QString();
+        const QString payId = answer ? answer->payId.value_or(QString()) : QString();
         co_return co_await _wait(attempt, std::move(order), depositId, payId);
     }
     co_return false;
@@ -261,6 +287,7 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::_wait(std::shared_ptr<ReceiveDep
     row.amount = order.amount;
     row.busiOrderId = order.busiOrderId;
     row.depositId = depositId;
+    attempt->row = row;
     if (attempt->scan) {
         ScanPayWaitDialog::CancelCallback cancel = [attempt](PayRowsInfo r) { return cancelPay(attempt, std::move(r)); };
         ScanPayWaitDialog::QueryCallback query = [attempt](PayRowsInfo r) { return queryPayStatus(attempt, std::move(r)); };
@@ -291,6 +318,25 @@ QCoro::Task<bool> ReceiveEarnestMoneyViewModel::_wait(std::shared_ptr<ReceiveDep
     QCoro::Task<> closed = closingOf(handle);
     tellWhenClosedUndecided(attempt, std::move(closed));
     co_return true;
+}
+
+bool ReceiveEarnestMoneyViewModel::hasUndecided() const { return _undecided && !_undecided->reported; }
+
+QCoro::Task<> ReceiveEarnestMoneyViewModel::askUndecided()
+{
+    const std::shared_ptr<ReceiveDepositAttempt> attempt = _undecided;
+    if (!attempt)
+        co_return;
+    QPointer<ReceiveEarnestMoneyViewModel> self(this);
+    const bool decided = co_await queryPayStatus(attempt, attempt->row);
+    if (!decided) {
+        const DialogAction close = [](const DialogHandle &h) { h.close(); };
+        DialogUtils::showIKnowAlertDialog(Messages::text("money_action_unclear_unknown"), close,
+                                          Messages::text("dialog_iKnow"));
+        co_return;
+    }
+    if (self && self->_undecided == attempt)
+        self->_undecided.reset();
 }
 
 QCoro::Task<bool> ReceiveEarnestMoneyViewModel::queryPayStatus(std::shared_ptr<ReceiveDepositAttempt> attempt,

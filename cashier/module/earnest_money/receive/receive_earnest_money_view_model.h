@@ -81,6 +81,12 @@ public:
     // (its time-out closed by the cashier) reports nothing either: `closedUndecided` runs then.
     QCoro::Task<bool> placeDepositOrder(DepositOrder order, PayCallback payCallback,
                                         std::function<void()> closedUndecided = {});
+    // An attempt whose waiting dialog closed before its outcome was known may still be paid: the
+    // form places no other deposit until the server has said what became of it.
+    bool hasUndecided() const;
+    // Asks the server about that attempt by its ids; the outcome goes to its callback when it is
+    // known, and the cashier is told when it is not.
+    QCoro::Task<> askUndecided();
 
     // The waiting dialogs' handlers: ask for the payment's status (true once it is decided); cancel
     // the payment (close the deposit order, then ask at once).
@@ -97,4 +103,5 @@ private:
                                QString payId);
 
     ReceiveEarnestMoneyState _state;
+    std::shared_ptr<ReceiveDepositAttempt> _undecided;
 };

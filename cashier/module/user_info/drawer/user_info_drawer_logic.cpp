@@ -22,6 +22,7 @@
 #include "pub/manager/user_info_manager.h"
 #include "pub/printer/printer_manager.h"
 #include "pub/service/cache_service.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/navigation/app_navigator.h"
@@ -342,7 +343,7 @@ QCoro::Task<> UserInfoDrawerLogic::handoverAndLogout(QString shiftListId)
     // Kept before it leaves: a program killed before the answer tells the manager after the next
     // login whether the server has the shift handed over.
     const NetResult<entity::Json> reply =
-        co_await sendKeptMoneyAction(MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0), [&] {
+        co_await money_action_guard::send(MoneyActionBook::action(MoneyAction::Kind::handover, shiftListId, 0), [&] {
             return ShiftApi::instance().handoverShift(now, QStringLiteral("0"), shiftListId);
         });
     // A failed handover keeps the login (the request has shown why).

@@ -9,6 +9,8 @@
 #include "module/earnest_money/receive/earnest_money_main_state.h"
 #include "module/earnest_money/receive/receive_earnest_money_main_state.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
+#include "pub/service/money_action_book.h"
+#include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
@@ -198,6 +200,96 @@ TEST_F(ReceiveDepositFlowTest, closingAnUndecidedCashWaitFreesTheForm)
     OverlayManager::instance().closeAll();
     noWarnings();
     closeRoot();
+}
+
+// A placing whose answer may hide a payment (lost, unreadable, a success without a known pay
+// status): the form waits in the cash waiting dialog, which asks by the request id. Closed at its
+// time-out with nothing known, the form still places nothing: each tap asks the server about that
+// payment instead (and says so while the server cannot tell), and the entries stay until the
+// server says; a payment it then reports paid is received once.
+TEST_F(ReceiveDepositFlowTest, aPlacingThatMayHideAPaymentHoldsTheFormUntilTheServerSays)
+{
+    const QString queryPath = QStringLiteral("shop/tessaryBusi/v1/queryDepositOrderPayStatus");
+    struct Case {
+        const char *name;
+        FakeReply answer;
+    };
+    const Case cases[] = {
+        {"lost", FakeReply::drop()},
+        {"unreadable", FakeReply::text("<html><body>502 Bad Gateway</body></html>")},
+        {"without a pay status", FakeReply::envelope("00", "ok")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openDeposits();
+        ASSERT_FALSE(HasFatalFailure());
+        RecordingToastPresenter toasts;
+        ReceiveEarnestMoneyMainState *f = form();
+        ASSERT_NE(f, nullptr);
+        f->phone()->setText(QStringLiteral("13912345678"));
+        f->amount()->setText(QStringLiteral("20"));
+        server.setReply(placePath, c.answer);
+        // The server cannot tell yet.
+        server.setReply(queryPath, FakeReply::withStatus(503));
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmOk")));
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }));
+        const QPointer<CashWaitPayDialogState> wait = qobject_cast<CashWaitPayDialogState *>(
+            dialogs(QStringLiteral("CashWaitPayDialog")).first().arguments.value(QStringLiteral("dialogState")).value<QObject *>());
+        ASSERT_TRUE(wait);
+        ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() >= 1; }));
+        const TableJson asked = TableJson::parse(server.requestsTo(queryPath).first().body.toStdString());
+        const std::string requestPayId = lastBody(placePath)["requestPayId"].get<std::string>();
+        EXPECT_EQ(asked["requestPayId"], requestPayId) << "asked by the request id";
+        for (int second = 0; second < 60 && wait && wait->content() != QStringLiteral("timeout"); ++second) {
+            ASSERT_TRUE(until([&] { return wait && !wait->queryRunning(); }));
+            clock.advance(1000);
+        }
+        ASSERT_TRUE(wait && wait->content() == QStringLiteral("timeout"));
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("cashWaitPayTimeoutClose")));
+        ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty() && !f->paying(); }));
+
+        // A tap asks about the payment and places nothing; the server still cannot tell.
+        const qsizetype queries = server.requestsTo(queryPath).size();
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == queries + 1 && !f->paying(); }));
+        EXPECT_TRUE(dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty()) << "no new attempt starts";
+        EXPECT_EQ(server.requestsTo(placePath).size(), 1);
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AlertControllerDialog")).isEmpty(); }));
+        DialogActions *alert = qobject_cast<DialogActions *>(dialogs(QStringLiteral("AlertControllerDialog"))
+                                                                 .last()
+                                                                 .arguments.value(QStringLiteral("actions"))
+                                                                 .value<QObject *>());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->texts().value(QStringLiteral("message")).toString(), Messages::text("money_action_unclear_unknown"));
+        EXPECT_EQ(f->amount()->text(), QStringLiteral("20")) << "the entries stay";
+        AppNavigator::instance().closeDialog(dialogs(QStringLiteral("AlertControllerDialog")).last().id);
+
+        // The server now says it was paid: the next tap learns it, and the deposit is received once.
+        server.setReply(queryPath, FakeReply::envelope("00", "ok", {{"depositId", "D8"}, {"payId", "P8"}, {"payStatus", "2"}}));
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == queries + 2 && !f->paying(); }));
+        ASSERT_TRUE(until([&] { return f->amount()->text().isEmpty(); })) << "received: the form empties";
+        EXPECT_EQ(toasts.messages().count(Messages::text(QStringLiteral("earnest_money_receive_success_tips"),
+                                                         {Messages::text("earnest_money_deposit_title")})),
+                  1);
+        EXPECT_EQ(server.requestsTo(placePath).size(), 1);
+        EXPECT_TRUE(MoneyActionBook::all().isEmpty()) << "the kept record goes with the known outcome";
+
+        // Free again: the next tap starts a new attempt.
+        f->phone()->setText(QStringLiteral("13912345678"));
+        f->amount()->setText(QStringLiteral("5"));
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
+        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmCancel")));
+        ASSERT_TRUE(until([&] { return !f->paying(); }));
+        OverlayManager::instance().closeAll();
+        noWarnings();
+        closeRoot();
+        server.clearRequests();
+    }
 }
 
 // The checks before anything is asked, through the real form: each stops with its toast and

@@ -254,17 +254,24 @@ TEST_F(ReceiveDepositTest, eachPlacingAnswerEndsOrWaits)
         bool payFailed;
         bool waiting;
         const char *toast;
+        // The deposit the waiting dialog asks about: the answer's, else none (asked by the request id).
+        const char *depositId = "";
     };
+    // An answer that may hide a payment (lost, unreadable, a success without a known status)
+    // waits and asks, as one the server says is waiting does; only a decision or a refusal ends.
     const Case cases[] = {
         {"paid", FakeReply::envelope("00", "ok", {{"payStatus", "2"}}), {true}, false, false, nullptr},
         {"failed", FakeReply::envelope("00", "ok", {{"payStatus", "3"}}), {false}, true, false, nullptr},
         {"closed", FakeReply::envelope("00", "ok", {{"payStatus", "6"}}), {false}, true, false, nullptr},
         {"waiting", FakeReply::envelope("00", "ok", {{"depositId", "D1"}, {"payId", "P1"}, {"payStatus", "0"}}), {}, false, true,
-         nullptr},
-        {"unknown status", FakeReply::envelope("00", "ok", {{"payStatus", "9"}}), {}, false, false, nullptr},
-        {"no status", FakeReply::envelope("00", "ok"), {}, false, false, nullptr},
+         nullptr, "D1"},
+        {"unknown status", FakeReply::envelope("00", "ok", {{"depositId", "D1"}, {"payStatus", "9"}}), {}, false, true, nullptr,
+         "D1"},
+        {"no status", FakeReply::envelope("00", "ok"), {}, false, true, nullptr},
+        {"unreadable", FakeReply::text("<html>502 Bad Gateway</html>"), {}, false, true, nullptr},
         {"refused", FakeReply::envelope("EB0101", "定金单号重复"), {}, false, false, "定金单号重复"},
     };
+    int waits = 0;
     // The waiting dialog's own query finds the payment still waiting.
     server.setReply(queryPath, FakeReply::envelope("00", "ok", {{"payStatus", "1"}}));
     for (const Case &c : cases) {
@@ -273,6 +280,7 @@ TEST_F(ReceiveDepositTest, eachPlacingAnswerEndsOrWaits)
         toasts.toasts.clear();
         server.enqueueReply(placePath, c.reply);
         place(cashOrder());
+        waits += c.waiting ? 1 : 0;
         EXPECT_EQ(outcomes, c.outcome);
         EXPECT_EQ(dialogs(QStringLiteral("PayFailedDialog")).size(), c.payFailed ? 1 : 0);
         EXPECT_EQ(dialogs(QStringLiteral("CashWaitPayDialog")).size(), c.waiting ? 1 : 0);
@@ -281,16 +289,16 @@ TEST_F(ReceiveDepositTest, eachPlacingAnswerEndsOrWaits)
         if (c.waiting) {
             ASSERT_NE(cashWait(), nullptr);
             ASSERT_TRUE(cashWait()->state().payRowsInfo.has_value());
-            EXPECT_EQ(cashWait()->state().payRowsInfo->depositId, QStringLiteral("D1"));
+            EXPECT_EQ(cashWait()->state().payRowsInfo->depositId, QString::fromLatin1(c.depositId));
             EXPECT_EQ(cashWait()->state().payRowsInfo->amount, 8880);
             // The dialog asks for the status as soon as it waits.
-            ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == 1 && !cashWait()->queryRunning(); }));
+            ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() == waits && !cashWait()->queryRunning(); }));
         }
         AppNavigator &nav = AppNavigator::instance();
         while (!nav.stack().isEmpty() && nav.stack().last().dialog)
             nav.closeDialog(nav.stack().last().id);
     }
-    EXPECT_EQ(server.requestsTo(queryPath).size(), 1) << "only the waiting dialog asks for the status";
+    EXPECT_EQ(server.requestsTo(queryPath).size(), waits) << "only the waiting dialogs ask for the status";
 
     // A lost answer: the cash dialog queries by the request id with empty ids.
     outcomes.clear();
