@@ -44,7 +44,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTrId("failedReason") + "：" + dialog.reason + (dialog.isRefresh ? qsTrId("pleaseTry") : "")
+            text: qsTrId("label_value").arg(qsTrId("failedReason")).arg(dialog.reason) + (dialog.isRefresh ? qsTrId("pleaseTry") : "")
             font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }
