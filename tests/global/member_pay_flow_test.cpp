@@ -965,7 +965,7 @@ TEST_F(MemberPayFlowTest, thePayViewsRechargeLinkTopsUpTheTablesMemberAndShowsTh
     search("13800000001");
     ASSERT_TRUE(until([&] { return couponsLoaded("memberCoupon_2"); }));
     EXPECT_EQ(harness->find(QStringLiteral("memberPayBalance"))->property("text").toString(),
-              flowText("vip_balance") + QStringLiteral("：￥120"));
+              Messages::text("label_value").arg(flowText("vip_balance"), QStringLiteral("￥120")));
 
     // Each switch is tapped once the points worked out for the one before have come back.
     ASSERT_TRUE(tap("memberPayUseBenefits"));
@@ -1024,7 +1024,7 @@ TEST_F(MemberPayFlowTest, thePayViewsRechargeLinkTopsUpTheTablesMemberAndShowsTh
     EXPECT_TRUE(until([&] {
         settle();
         QQuickItem *balance = harness->find(QStringLiteral("memberPayBalance"));
-        return balance && balance->property("text").toString() == flowText("vip_balance") + QStringLiteral("：￥230");
+        return balance && balance->property("text").toString() == Messages::text("label_value").arg(flowText("vip_balance"), QStringLiteral("￥230"));
     })) << harness->find(QStringLiteral("memberPayBalance"))->property("text").toString().toStdString();
     EXPECT_NE(harness->find(QStringLiteral("memberDetailPayDialog")), nullptr);
     noWarnings();

@@ -72,7 +72,7 @@ Rectangle {
             AppText {
                 objectName: "accountDetailName"
                 width: parent.width
-                text: qsTrId("account_debtor") + "：" + (view.detail ? view.detail.userName : "")
+                text: qsTrId("label_value").arg(qsTrId("account_debtor")).arg((view.detail ? view.detail.userName : ""))
                 elide: Text.ElideRight
                 size: AppText.Emphasis
                 color: Theme.textPrimary
@@ -80,7 +80,7 @@ Rectangle {
             AppText {
                 objectName: "accountDetailMobile"
                 width: parent.width
-                text: qsTrId("phoneNumber") + "：" + (view.detail ? view.detail.mobile : "--")
+                text: qsTrId("label_value").arg(qsTrId("phoneNumber")).arg((view.detail ? view.detail.mobile : "--"))
                 elide: Text.ElideRight
                 size: AppText.Emphasis
                 color: Theme.textPrimary

@@ -117,7 +117,7 @@ Item {
                         }
                         AppText {
                             objectName: "largeScreenVersion_" + cell.index
-                            text: "版本：" + (cell.device ? cell.device.deviceVersion : "")
+                            text: qsTrId("label_value").arg(qsTrId("version")).arg(cell.device ? cell.device.deviceVersion : "")
                             size: AppText.Body
                             color: Theme.textSecondary
                         }

@@ -43,6 +43,15 @@ Item {
                 TapHandler { onTapped: if (dialog.logic) dialog.logic.close() }
             }
         }
+        AppText {
+            objectName: "openShiftNoShifts"
+            visible: dialog.logic !== null && dialog.logic.noShiftsToOpen
+            width: column.inner
+            wrapMode: Text.Wrap
+            size: AppText.Body
+            color: Theme.warning
+            text: qsTrId("open_shift_no_shifts_tips")
+        }
         Label {
             objectName: "openShiftSelectLabel"
             visible: dialog.logic !== null && dialog.logic.hasShifts

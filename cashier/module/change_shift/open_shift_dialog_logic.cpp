@@ -144,7 +144,9 @@ QCoro::Task<> OpenShiftDialogLogic::runSubmit()
     if (!self)
         co_return;
     if (_selectedShiftIndex < 0 || !_shifts || _selectedShiftIndex >= _shifts->size()) {
-        AppToast::showToastCenter(Messages::text("select_shift_tips"));
+        // "Choose a shift first" would send the cashier looking for a choice that is not there.
+        const bool none = !_shifts || _shifts->isEmpty();
+        AppToast::showToastCenter(Messages::text(none ? "open_shift_no_shifts_tips" : "select_shift_tips"));
         co_return;
     }
     if (_isSubmitting)

@@ -18,11 +18,14 @@ class OpenShiftDialogLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by OpenShiftDialogUtils::showOpenShiftDialog")
-    // False while the list of shifts is unknown: no label and no buttons then.
+    // False while the list of shifts is unknown or empty: no label and no buttons then.
     Q_PROPERTY(bool hasShifts READ hasShifts NOTIFY shiftsChanged)
     Q_PROPERTY(QStringList shiftNames READ shiftNames NOTIFY shiftsChanged)
     // True once the server has answered (or failed) the shop's shifts of this opening.
     Q_PROPERTY(bool shiftsAnswered READ shiftsAnswered NOTIFY shiftsChanged)
+    // The shop has no shift to open once the server has answered: the dialog says why nothing can
+    // be opened and what to do, instead of a choice with nothing in it.
+    Q_PROPERTY(bool noShiftsToOpen READ noShiftsToOpen NOTIFY shiftsChanged)
     Q_PROPERTY(int selectedShiftIndex READ selectedShiftIndex WRITE selectShift NOTIFY selectedShiftIndexChanged)
     Q_PROPERTY(QString pettyCash READ pettyCash WRITE setPettyCash NOTIFY pettyCashChanged)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY isSubmittingChanged)
@@ -35,8 +38,9 @@ public:
     void onInit();
 
     const std::optional<QList<ShopShifts>> &shifts() const { return _shifts; }
-    bool hasShifts() const { return _shifts.has_value(); }
+    bool hasShifts() const { return _shifts && !_shifts->isEmpty(); }
     bool shiftsAnswered() const { return _shiftsAnswered; }
+    bool noShiftsToOpen() const { return _shiftsAnswered && (!_shifts || _shifts->isEmpty()); }
     QStringList shiftNames() const;
     int selectedShiftIndex() const { return _selectedShiftIndex; }
     void selectShift(int index);

@@ -48,7 +48,7 @@ Rectangle {
         }
         Row {
             Text { text: "*"; color: Theme.negativeBright; font.pixelSize: ScreenScale.w(14) }
-            Text { text: qsTrId("reasonForCancellation") + "："; color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
+            Text { text: qsTrId("label_colon").arg(qsTrId("reasonForCancellation")); color: Theme.textPrimary; font.pixelSize: ScreenScale.w(14) }
         }
         ReasonChipsField {
             id: reasons

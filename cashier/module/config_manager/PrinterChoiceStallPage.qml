@@ -47,7 +47,7 @@ Column {
                     }
                     Text {
                         width: parent.width
-                        text: qsTrId("print_printArea") + "：" + row.modelData.areaText
+                        text: qsTrId("label_value").arg(qsTrId("print_printArea")).arg(row.modelData.areaText)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.pixelSize: ScreenScale.w(13)
@@ -55,7 +55,7 @@ Column {
                     }
                     Text {
                         width: parent.width
-                        text: qsTrId("print_printTickets") + "：" + row.modelData.ticketText
+                        text: qsTrId("label_value").arg(qsTrId("print_printTickets")).arg(row.modelData.ticketText)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.pixelSize: ScreenScale.w(13)

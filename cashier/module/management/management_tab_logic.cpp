@@ -276,11 +276,12 @@ bool ManagementTabLogic::showsBusinessTimeRange() const
 
 QString ManagementTabLogic::businessTimeRangeText() const
 {
-    QString text = Messages::text("query_time_range") + QStringLiteral("：");
-    if (_businessTimeRange && _businessTimeRange->detail)
-        text += _businessTimeRange->detail->startDateTime.value_or(QString()) + QStringLiteral(" - ")
-                + _businessTimeRange->detail->endDateTime.value_or(QString());
-    return text;
+    if (!_businessTimeRange || !_businessTimeRange->detail)
+        return Messages::text("label_colon").arg(Messages::text("query_time_range"));
+    return Messages::text("label_value")
+        .arg(Messages::text("query_time_range"), _businessTimeRange->detail->startDateTime.value_or(QString())
+                                                     + QStringLiteral(" - ")
+                                                     + _businessTimeRange->detail->endDateTime.value_or(QString()));
 }
 
 QVariantMap ManagementTabLogic::pair(const char *labelKey, const QString &value, const char *colon)

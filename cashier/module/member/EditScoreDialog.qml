@@ -50,7 +50,7 @@ Item {
             layoutDirection: Qt.RightToLeft
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: formRow.label + "："
+                text: qsTrId("label_colon").arg(formRow.label)
                 size: AppText.Body
                 color: Theme.textPrimary
             }

@@ -24,7 +24,7 @@ Item {
             width: Math.min(implicitWidth, labelBox.width - (mark.visible ? mark.implicitWidth : 0))
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
-            text: row.label + "："
+            text: qsTrId("label_colon").arg(row.label)
             size: 13
             color: Theme.textPrimary
         }

@@ -154,7 +154,7 @@ Item {
                         width: parent.width - 2 * ScreenScale.w(16)
                         spacing: ScreenScale.w(6)
                         AppText {
-                            text: qsTrId("vip_cancellationInstructions") + "："
+                            text: qsTrId("label_colon").arg(qsTrId("vip_cancellationInstructions"))
                             size: AppText.Body
                             font.bold: true
                             color: Theme.textPrimary

@@ -76,7 +76,7 @@ Rectangle {
             RowViewWidget3 {
                 anchors.verticalCenter: parent.verticalCenter
                 width: implicitWidth
-                label: qsTrId("order_need_pay") + "："
+                label: qsTrId("label_colon").arg(qsTrId("order_need_pay"))
                 value: pay.remainMoneyText
                 valueName: "memberPayRemain"
                 labelSize: ScreenScale.w(15)

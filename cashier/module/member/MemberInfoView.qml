@@ -83,7 +83,7 @@ Column {
             { flex: 2, component: growthBlock }
         ]
     }
-    Component { id: balanceBlock; Block { blockName: "memberInfoBalance"; label: qsTrId("balance") + " （" + CurrencySymbol.symbol + "）"; value: view.shown.balance
+    Component { id: balanceBlock; Block { blockName: "memberInfoBalance"; label: qsTrId("label_unit").arg(qsTrId("balance")).arg(CurrencySymbol.symbol); value: view.shown.balance
                                                 note: qsTrId("vip_recharge_balance") + view.shown.balanceActual + "  " + qsTrId("vip_giftBalance") + view.shown.balancePresent } }
     Component { id: pointsBlock; Block { blockName: "memberInfoPoints"; label: qsTrId("vip_points") + view.unit("vip_ge"); value: view.shown.score } }
     Component { id: couponsBlock; Block { blockName: "memberInfoCoupons"; label: qsTrId("vip_coupon") + view.unit("vip_zhang_()"); value: String(view.benefits ? view.benefits.couponTotal : 0) } }

@@ -71,7 +71,7 @@ Column {
     Row {
         height: ScreenScale.w(34)
         spacing: ScreenScale.w(12)
-        Label { id: benefitsLabel; text: qsTrId("use_vip_benefits") + "：" }
+        Label { id: benefitsLabel; text: qsTrId("label_colon").arg(qsTrId("use_vip_benefits")) }
         YesNo {
             objectName: "memberPayUseBenefits"
             value: pay.benefits.useVipBenefits
@@ -98,7 +98,7 @@ Column {
         Row {
             height: ScreenScale.w(34)
             spacing: ScreenScale.w(12)
-            Label { id: pointsLabel; text: qsTrId("jifen_use_deduct") + "：" }
+            Label { id: pointsLabel; text: qsTrId("label_colon").arg(qsTrId("jifen_use_deduct")) }
             YesNo {
                 objectName: "memberPayUsePoints"
                 value: pay.benefits.useDiscountable
@@ -124,7 +124,7 @@ Column {
         Row {
             height: ScreenScale.w(34)
             spacing: ScreenScale.w(12)
-            Label { id: balanceLabel; text: qsTrId("use_vip_pay") + "：" }
+            Label { id: balanceLabel; text: qsTrId("label_colon").arg(qsTrId("use_vip_pay")) }
             YesNo {
                 objectName: "memberPayUseBalance"
                 value: pay.benefits.usePay
@@ -143,7 +143,7 @@ Column {
         Item {
             width: pay.width
             height: balanceLine.implicitHeight
-            Hint { id: balanceLine; objectName: "memberPayBalance"; text: qsTrId("vip_balance") + "：" + pay.payState.balanceText }
+            Hint { id: balanceLine; objectName: "memberPayBalance"; text: qsTrId("label_value").arg(qsTrId("vip_balance")).arg(pay.payState.balanceText) }
             AppText {
                 objectName: "memberPayRecharge"
                 anchors.right: parent.right

@@ -25,7 +25,7 @@ Item {
             id: heading
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
-            text: qsTrId("set_card_style") + "："
+            text: qsTrId("label_colon").arg(qsTrId("set_card_style"))
             size: AppText.Emphasis
             font.bold: true
             color: Theme.textPrimary

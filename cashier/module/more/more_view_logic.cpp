@@ -50,7 +50,7 @@ QString MoreViewLogic::shopCode() const
 {
     const auto &detail = UserInfoManager::instance().shopDetail();
     const QString id = detail ? detail->shopId.value_or(QString()) : QString();
-    return Messages::text("shopCode") + QStringLiteral("：") + id;
+    return Messages::text("label_value").arg(Messages::text("shopCode"), id);
 }
 
 QString MoreViewLogic::shopLogo() const { return UserInfoManager::instance().getShopLogo(); }

@@ -355,7 +355,8 @@ QString OptionsWeightSpecificationPracticeBodyState::title() const
                    : _session->line.skuName.value_or(QString());
     else
         return {};
-    return name + Messages::text("specificationWeight");
+    // The goods name and the label meet with a space where the language writes one.
+    return Messages::text("text_and_text").arg(name, Messages::text("specificationWeight"));
 }
 
 QString OptionsWeightSpecificationPracticeBodyState::unitName() const

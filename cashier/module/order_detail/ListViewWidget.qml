@@ -173,19 +173,19 @@ Column {
                 TextView {
                     objectName: "orderDetailGoodsMethod"
                     visible: !entry.setMeal && entry.line.produceMethod !== ""
-                    label: qsTrId("methodWork") + "："
+                    label: qsTrId("label_colon").arg(qsTrId("methodWork"))
                     value: view.present(entry.line.produceMethod) ? String(entry.line.produceMethod) : "--"
                 }
                 TextView {
                     objectName: "orderDetailGoodsSupplies"
                     visible: !entry.setMeal && entry.line.addSupplies !== ""
-                    label: qsTrId("flavouring") + "："
+                    label: qsTrId("label_colon").arg(qsTrId("flavouring"))
                     value: view.present(entry.line.addSupplies) ? String(entry.line.addSupplies) : "--"
                 }
                 TextView {
                     objectName: "orderDetailGoodsRemark"
                     visible: !entry.setMeal && view.present(entry.line.remark)
-                    label: qsTrId("remark") + "："
+                    label: qsTrId("label_colon").arg(qsTrId("remark"))
                     value: entry.line.remark === "" ? "--" : String(entry.line.remark ?? "")
                 }
             }

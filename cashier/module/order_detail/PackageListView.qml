@@ -46,9 +46,9 @@ Column {
                     color: Theme.textPrimary
                 }
             }
-            TextView { visible: view.given(item.sku.produceMethod); label: qsTrId("methodWork") + "："; value: item.sku.produceMethod || "" }
-            TextView { visible: view.given(item.sku.addSupplies); label: qsTrId("flavouring") + "："; value: item.sku.addSupplies || "" }
-            TextView { visible: view.given(item.sku.remark); label: qsTrId("remark") + "："; value: item.sku.remark || "" }
+            TextView { visible: view.given(item.sku.produceMethod); label: qsTrId("label_colon").arg(qsTrId("methodWork")); value: item.sku.produceMethod || "" }
+            TextView { visible: view.given(item.sku.addSupplies); label: qsTrId("label_colon").arg(qsTrId("flavouring")); value: item.sku.addSupplies || "" }
+            TextView { visible: view.given(item.sku.remark); label: qsTrId("label_colon").arg(qsTrId("remark")); value: item.sku.remark || "" }
         }
     }
 }

@@ -128,7 +128,7 @@ Rectangle {
                 }
                 AppText {
                     objectName: "refundReasonLabel"
-                    text: qsTrId("refundReason") + "："
+                    text: qsTrId("label_colon").arg(qsTrId("refundReason"))
                     font.pixelSize: 15 * dialog.u
                     color: Theme.textPrimary
                 }

@@ -13,7 +13,7 @@ DouYinStep {
         width: parent.width
         wrapMode: Text.WrapAnywhere
         textFormat: Text.StyledText
-        text: "打开：<font color=\"" + Theme.accent + "\">" + (view.douyin ? view.douyin.loginUrl : "") + " </font>(网页版)登录您的抖音来客账号"
+        text: "打开：<font color=\"%1\">%2 </font>(网页版)登录您的抖音来客账号".arg(Theme.accent).arg(view.douyin ? view.douyin.loginUrl : "")
         size: AppText.Body
         color: Theme.textPrimary
         HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -78,7 +78,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.WrapAnywhere
             textFormat: Text.StyledText
-            text: "第一步：登录京东外卖商家后台 <font color=\"" + Theme.accent + "\">" + state.merchantUrl + "</font>"
+            text: "第一步：登录京东外卖商家后台 <font color=\"%1\">%2</font>".arg(Theme.accent).arg(state.merchantUrl)
             size: AppText.Body
             color: Theme.textPrimary
         }

@@ -192,7 +192,8 @@ QStringList TakeAwayDetailLogic::buttonKeys(int row)
     case 8:
         return {QStringLiteral("hc_charge_xia_order"), QStringLiteral("hc_reprint"), QStringLiteral("hc_already_delivery_da")};
     default:
-        return {QStringLiteral("buDa")};
+        // 补打 and 重打 say the same: the detail's reprint is one key in every state.
+        return {QStringLiteral("hc_reprint")};
     }
 }
 

@@ -112,7 +112,7 @@ QString timeLine(const TakeAwayInfo &order, const QString &statusFilter, bool hi
     const QString delivery = shorten(orDash(order.deliveryTime));
     const QString placed = shorten(orDash(order.orderTime));
     const QString prepare = order.prepareTime.value_or(QString());
-    const QString ordered = Messages::text("orderTime") + QStringLiteral("：") + placed;
+    const QString ordered = Messages::text("label_value").arg(Messages::text("orderTime"), placed);
     if (is(order.status, toBeServed) || is(order.status, toDeliver) || is(order.status, delivering)) {
         const QString since = Messages::text("takeaway_ordered_since") + elapsed(secondsSince(order.orderTime, now) / 60);
         if (is(order.status, toBeServed) && !prepare.isEmpty())

@@ -212,7 +212,7 @@ Item {
                         required property var modelData
                         objectName: "vipMemberCount_" + index
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId(modelData[0]) + "：" + modelData[1]
+                        text: qsTrId("label_value").arg(qsTrId(modelData[0])).arg(modelData[1])
                         size: AppText.Body
                         color: Theme.textPrimary
                     }

@@ -212,7 +212,7 @@ Item {
                     required property int index
                     required property var modelData
                     objectName: "vipTransactionTotal_" + index
-                    text: qsTrId(modelData.key) + "：" + modelData.value
+                    text: qsTrId("label_value").arg(qsTrId(modelData.key)).arg(modelData.value)
                     size: AppText.Body
                     color: Theme.textPrimary
                 }

@@ -86,7 +86,7 @@ Rectangle {
                     anchors { left: parent.left; right: typeBadge.left; rightMargin: ScreenScale.w(8)
                               verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
-                    text: qsTrId("orderNumber") + "：" + (drawer.order.orderId || "")
+                    text: qsTrId("label_value").arg(qsTrId("orderNumber")).arg((drawer.order.orderId || ""))
                     size: 15
                     font.bold: true
                     color: Theme.textPrimary

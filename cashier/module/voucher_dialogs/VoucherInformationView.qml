@@ -102,7 +102,7 @@ Column {
         Line {
             x: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("writeOffNum") + "："
+            text: qsTrId("label_colon").arg(qsTrId("writeOffNum"))
         }
         Row {
             anchors { right: parent.right; rightMargin: ScreenScale.w(20); verticalCenter: parent.verticalCenter }
@@ -136,7 +136,7 @@ Column {
         Line {
             x: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("deductionAmount") + "："
+            text: qsTrId("label_colon").arg(qsTrId("deductionAmount"))
         }
         Line {
             objectName: "voucherInfoDeduction"

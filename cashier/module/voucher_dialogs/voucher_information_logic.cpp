@@ -28,8 +28,9 @@ namespace {
 
 QString moneyLine(const char *label, std::optional<qint64> fen)
 {
-    return Messages::text(QString::fromLatin1(label)) + QStringLiteral("：") + CurrencySymbol::instance().symbol()
-        + QLatin1Char(' ') + IntFormating::currencyFormatWithDef(fen);
+    return Messages::text("label_value").arg(Messages::text(QString::fromLatin1(label)),
+                                             CurrencySymbol::instance().symbol() + QLatin1Char(' ')
+                                                 + IntFormating::currencyFormatWithDef(fen));
 }
 
 void logVoucher(const QString &text) { LogWork::writeLog(text, LogErrorType::coupon); }

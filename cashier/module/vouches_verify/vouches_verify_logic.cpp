@@ -200,9 +200,10 @@ QVariantMap VouchesVerifyLogic::confirmContent() const
         _vouchesVerifyPrepare && _vouchesVerifyPrepare->data ? *_vouchesVerifyPrepare->data : VouchesVerifyVoucheModel{};
     const qint64 highest = data.countOrOne();
     const QString unit = Messages::text("vouchers_verify_use_unit");
-    const QString hint = Messages::text("vouchers_verify_use_count_min") + QString::number(data.minConsumeOrOne()) + unit +
-                         QStringLiteral("，") + Messages::text("vouchers_verify_use_count_max") + QString::number(highest) +
-                         unit + Messages::text("vouchers_verify_use_unit_coupon");
+    const QString hint = Messages::text("clauses_joined")
+                             .arg(Messages::text("vouchers_verify_use_count_min") + QString::number(data.minConsumeOrOne()) + unit,
+                                  Messages::text("vouchers_verify_use_count_max") + QString::number(highest) + unit
+                                      + Messages::text("vouchers_verify_use_unit_coupon"));
     return {
         {QStringLiteral("title"), data.title.value_or(QString())},
         {QStringLiteral("originPrice"), amountText(data.originPrice)},

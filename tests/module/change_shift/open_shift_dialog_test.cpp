@@ -135,26 +135,36 @@ TEST_F(OpenShiftDialogTest, TheShopsDrawerOpensForPettyCashOnly)
 TEST_F(OpenShiftDialogTest, NothingIsSentWithoutTheRightOrAShift)
 {
     load();
-    // The shop has no shift definitions: no label, no buttons, and opening is refused.
-    server.setReply(QString::fromLatin1(kShopShiftPath), FakeReply::envelope("00", "ok"));
-    openDialog(0);
-    ASSERT_TRUE(harness->waitFor([&] { return !logic()->property("hasShifts").toBool(); }));
-    harness->processEvents();
-    EXPECT_FALSE(harness->find(QStringLiteral("openShiftSelectLabel"))->isVisible());
-    tap("openShiftSubmit");
-    EXPECT_EQ(toastTexts(), QStringList{Messages::text("select_shift_tips")});
+    // The shop has no shift definitions, as rows left out or as an empty list: no label, no
+    // buttons; the dialog says why nothing can be opened and what to do, and so does opening.
+    for (const auto &reply : {FakeReply::envelope("00", "ok"), FakeReply::envelope("00", "ok", {{"rows", nlohmann::ordered_json::array()}})}) {
+        server.setReply(QString::fromLatin1(kShopShiftPath), reply);
+        openDialog(0);
+        ASSERT_TRUE(harness->waitFor([&] { return logic()->property("shiftsAnswered").toBool(); }));
+        harness->processEvents();
+        EXPECT_FALSE(harness->find(QStringLiteral("openShiftSelectLabel"))->isVisible());
+        QQuickItem *notice = harness->find(QStringLiteral("openShiftNoShifts"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->property("text").toString(), Messages::text("open_shift_no_shifts_tips"));
+        tap("openShiftSubmit");
+        EXPECT_EQ(toastTexts().last(), Messages::text("open_shift_no_shifts_tips"));
+        EXPECT_TRUE(openings().isEmpty());
+        tap("openShiftClose");
+        ASSERT_TRUE(gone("openShiftDialog"));
+    }
+    const qsizetype toldBefore = toastTexts().size();
 
     // A shift but the right refused: no toast, no request.
     serveShifts({shopShift("S1", "早班", "06:30", "11:00"), shopShift("S2", "午班", "11:00", "15:30")});
-    tap("openShiftClose");
-    ASSERT_TRUE(gone("openShiftDialog"));
     at(11, 0);
     openDialog(2);
     tap("shiftButton_1");
     EXPECT_EQ(chosen(), 1);
     gate.answer = false;
+    EXPECT_FALSE(harness->find(QStringLiteral("openShiftNoShifts"))->isVisible());
     tap("openShiftSubmit");
-    EXPECT_EQ(toastTexts().size(), 1);
+    EXPECT_EQ(toastTexts().size(), toldBefore);
     EXPECT_TRUE(openings().isEmpty());
     EXPECT_NE(harness->find(QStringLiteral("openShiftDialog")), nullptr);
     noWarnings();
@@ -191,6 +201,19 @@ TEST_F(OpenShiftDialogTest, PicturesOfTheDialog)
         openDialog(3);
         typePettyCash(QStringLiteral("200"));
         snapshotIn("module/change_shift", "open_shift_dialog", lang, country);
+        tap("openShiftClose");
+        ASSERT_TRUE(gone("openShiftDialog"));
+        noWarnings();
+    }
+}
+
+TEST_F(OpenShiftDialogTest, PicturesOfTheDialogWithoutShifts)
+{
+    server.setReply(QString::fromLatin1(kShopShiftPath), FakeReply::envelope("00", "ok"));
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}, {"de", "DE"}}) {
+        load(lang, country);
+        openDialog(0);
+        snapshotIn("module/change_shift", "open_shift_dialog_no_shifts", lang, country);
         tap("openShiftClose");
         ASSERT_TRUE(gone("openShiftDialog"));
         noWarnings();

@@ -146,7 +146,7 @@ TEST_F(ManagementAnalysisTest, AQueryAsksTheFiveReportsAndEachReplyFillsItsCard)
     EXPECT_EQ(logic->getSelectTimeTitle(), Messages::text("businessDate"));
     EXPECT_TRUE(logic->showsBusinessTimeRange());
     EXPECT_EQ(logic->businessTimeRangeText(),
-              Messages::text("query_time_range") + QStringLiteral("：2026-12-14 05:00:00 - 2026-12-15 04:59:59"));
+              Messages::text("label_value").arg(Messages::text("query_time_range"), QStringLiteral("2026-12-14 05:00:00 - 2026-12-15 04:59:59")));
     EXPECT_EQ(totalsText(), Messages::text("form_tradeIncome") + QStringLiteral(": ￥1234.5|") + Messages::text("form_turnover")
                                 + QStringLiteral(": ￥1500|") + Messages::text("form_discountAmount") + QStringLiteral(": ￥200.5|")
                                 + Messages::text("form_refundVolume") + QStringLiteral(": ￥65|") + Messages::text("form_orderNum")

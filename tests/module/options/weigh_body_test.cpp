@@ -201,6 +201,10 @@ TEST_F(WeighBodyTest, theAmountIsTheExactProductAndConfirmWritesTheWeight)
 {
     open(fishLine());
     EXPECT_EQ(state->title(), QStringLiteral("鲈鱼 Sea bass") + tr("specificationWeight"));
+    // A language that writes a space between words puts one between the goods name and the label.
+    Messages::instance().setLocale(QStringLiteral("de"), QStringLiteral("DE"));
+    EXPECT_EQ(state->title(), QStringLiteral("鲈鱼 Sea bass Gewicht der Variante"));
+    Messages::instance().setLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     EXPECT_EQ(state->unitName(), QStringLiteral("斤"));
     type(QStringLiteral("0.75"));
     EXPECT_EQ(state->getPrice(), QStringLiteral("￥18.37"));

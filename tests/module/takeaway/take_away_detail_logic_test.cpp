@@ -141,11 +141,11 @@ TEST_F(TakeAwayDetailLogicTest, EveryButtonRowAsksItsGateAndMakesItsCall)
         {8, {"4", nullptr, "4", true}, {"hc_charge_xia_order", "hc_reprint", "hc_already_delivery_da"},
          {{P::orderOrderAgreeRefund, reason}, {P::orderOrderPrint, reprint},
           {std::nullopt, "shop/tessaryBusi/v1/JDSelfFinishedOrder"}}},
-        {9, {"4", nullptr, "3", false}, {"buDa"}, {{P::orderOrderPrint, reprint}}},
-        {10, {"8", "1", "1", false}, {"buDa"}, {{P::orderOrderPrint, reprint}}},
+        {9, {"4", nullptr, "3", false}, {"hc_reprint"}, {{P::orderOrderPrint, reprint}}},
+        {10, {"8", "1", "1", false}, {"hc_reprint"}, {{P::orderOrderPrint, reprint}}},
         {11, {"8", "2", "2", false}, {"hc_reject_ref__kuan", "hc_sync_pay_a__kuan"},
          {{P::orderOrderDisagreeRefund, reason}, {P::orderOrderAgreeRefund, reason}}},
-        {12, {"6", nullptr, "1", false}, {"buDa"}, {{P::orderOrderPrint, reprint}}},
+        {12, {"6", nullptr, "1", false}, {"hc_reprint"}, {{P::orderOrderPrint, reprint}}},
     };
     server.setReply(kPrinted, FakeReply::envelope("00", QString(), Json{{"rows", Json::array()}}));
     for (const Case &c : cases) {

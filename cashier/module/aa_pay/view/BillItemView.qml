@@ -86,7 +86,7 @@ Rectangle {
             Text {
                 objectName: "billItemTotal_" + card.cardIndex
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                text: qsTrId("aa_amount") + "：" + card.bill.total
+                text: qsTrId("label_value").arg(qsTrId("aa_amount")).arg(card.bill.total)
                 font.pixelSize: ScreenScale.w(15)
                 font.bold: true
                 color: Theme.textDark

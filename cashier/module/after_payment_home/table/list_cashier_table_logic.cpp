@@ -422,9 +422,10 @@ QCoro::Task<> ListCashierTableLogic::_openTable(TablePtr table, QString guests, 
     if (!self)
         co_return;
     const std::optional<ShopOrderDetailInfo> info = detail ? detail->detail : std::nullopt;
-    // Only an answer is remembered: after a failed request the ordering page asks again.
-    if (info)
-        ServiceAndMustListLogic::to()->addServiceFee(tableId, info->serviceFeeVoList);
+    // Only an answer is remembered: after a failed request the ordering page asks again. An answer
+    // without a detail is a table without service fees, not a failure.
+    if (detail)
+        ServiceAndMustListLogic::to()->addServiceFee(tableId, info ? info->serviceFeeVoList : std::nullopt);
     else
         AppToast::showToastCenter(Messages::text("failedToAddTheOpeningPoint"));
     if (opened && opened->has_value()) {

@@ -12,7 +12,7 @@ Column {
 
     AppText {
         width: field.width
-        text: qsTrId(field.labelKey) + "："
+        text: qsTrId("label_colon").arg(qsTrId(field.labelKey))
         elide: Text.ElideRight
         size: AppText.Body
         color: Theme.textPrimary

@@ -109,7 +109,7 @@ Item {
                             required property var modelData
                             objectName: list.prefix + "Tile" + modelData[2] + "_" + cell.index
                             width: parent.width
-                            text: qsTrId(modelData[0]) + "：" + (cell.tile[modelData[1]] || "")
+                            text: qsTrId("label_value").arg(qsTrId(modelData[0])).arg((cell.tile[modelData[1]] || ""))
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             size: AppText.Body

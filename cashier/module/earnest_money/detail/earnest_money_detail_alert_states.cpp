@@ -81,8 +81,8 @@ QString EarnestMoneyDetailRefundAlertState::summaryAmount() const
 
 QString EarnestMoneyDetailRefundAlertState::summaryNo() const
 {
-    return kindText(_vm(), "earnest_money_detail_list_detail_alert_refund_order_id_title") + QStringLiteral("：")
-        + (_vm() ? _vm()->depositNo() : QString());
+    return Messages::text("label_value")
+        .arg(kindText(_vm(), "earnest_money_detail_list_detail_alert_refund_order_id_title"), _vm() ? _vm()->depositNo() : QString());
 }
 
 QVariantList EarnestMoneyDetailRefundAlertState::refundTypes() const { return _vm() ? _vm()->refundTypes() : QVariantList(); }
@@ -108,7 +108,7 @@ QString EarnestMoneyDetailRefundAlertState::footer() const
 {
     const QString amount = partial() ? CurrencySymbol::instance().symbol() + StringExt::currencyFormatWithDefYuan(_amount->text())
                                      : (_vm() ? _vm()->balanceText() : QString());
-    return Messages::text("earnest_money_detail_list_detail_alert_refund_amount1_title") + QStringLiteral("：") + amount;
+    return Messages::text("label_value").arg(Messages::text("earnest_money_detail_list_detail_alert_refund_amount1_title"), amount);
 }
 
 QString EarnestMoneyDetailRefundAlertState::confirmText() const

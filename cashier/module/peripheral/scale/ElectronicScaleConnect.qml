@@ -20,7 +20,7 @@ PeripheralDialogFrame {
     onConfirmTapped: root.logic.save()
 
     PeripheralSettingRow {
-        label: qsTrId("waiJieCheBei_currentWeight") + "："
+        label: qsTrId("label_colon").arg(qsTrId("waiJieCheBei_currentWeight"))
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenScale.w(8)

@@ -9,7 +9,7 @@ Rectangle {
     function getPackageGoodsList(list) {
         var text = ""
         for (var i = 0; i < list.length; ++i)
-            text = text === "" ? list[i] : text + "、" + list[i]
+            text = text === "" ? list[i] : text + qsTrId("list_separator") + list[i]
         return text
     }
     objectName: "associationPackageView"

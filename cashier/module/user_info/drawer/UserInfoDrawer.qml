@@ -163,7 +163,7 @@ Rectangle {
                                 objectName: "drawerShopCode"
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: qsTrId("shopCode") + "：" + drawer.logic.shopId
+                                text: qsTrId("label_value").arg(qsTrId("shopCode")).arg(drawer.logic.shopId)
                                 size: AppText.Caption
                                 color: Theme.white
                             }
@@ -174,7 +174,7 @@ Rectangle {
                                 maximumLineCount: 2
                                 wrapMode: Text.Wrap
                                 elide: Text.ElideRight
-                                text: qsTrId("shopAddress") + "：" + drawer.logic.shopAddress
+                                text: qsTrId("label_value").arg(qsTrId("shopAddress")).arg(drawer.logic.shopAddress)
                                 size: AppText.Caption
                                 color: Theme.white
                             }
@@ -209,7 +209,7 @@ Rectangle {
                                 objectName: "drawerUserName"
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: qsTrId("MobileOraccount") + "：" + drawer.logic.userName
+                                text: qsTrId("label_value").arg(qsTrId("MobileOraccount")).arg(drawer.logic.userName)
                                 size: 13
                                 color: Theme.textSecondary
                             }
@@ -219,7 +219,7 @@ Rectangle {
                                 width: parent.width
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                text: qsTrId("role") + "：" + drawer.logic.roleText
+                                text: qsTrId("label_value").arg(qsTrId("role")).arg(drawer.logic.roleText)
                                 size: 13
                                 color: Theme.textSecondary
                             }

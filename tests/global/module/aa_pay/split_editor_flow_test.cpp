@@ -365,7 +365,7 @@ TEST_F(SplitEditorFlowTest, TheEditorLooksRightInBothLanguages)
         ASSERT_TRUE(tap(QStringLiteral("billItemName_1")));
         ASSERT_TRUE(tap(QStringLiteral("trolleyGoodsItem_1")));
         settle();
-        EXPECT_EQ(textOn(QStringLiteral("billItemTotal_1")), Messages::text("aa_amount") + QStringLiteral("：20.00"));
+        EXPECT_EQ(textOn(QStringLiteral("billItemTotal_1")), Messages::text("label_value").arg(Messages::text("aa_amount"), QStringLiteral("20.00")));
         ASSERT_NE(onScreen(QStringLiteral("billItemPaid_0")), nullptr);
         shot(QStringLiteral("split_editor_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
         noWarnings();

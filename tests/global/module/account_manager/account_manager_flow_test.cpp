@@ -244,7 +244,7 @@ TEST_F(AccountManagerFlowTest, aManagerSearchesOpensACustomersDetailAndRepaysFro
     ASSERT_TRUE(shown("accountPeopleDetailView"));
     ASSERT_TRUE(harness->waitFor([&] { return textOf("accountDetailName").endsWith(QStringLiteral("客户0")); }));
     ASSERT_TRUE(shown("accountDetailBill_1"));
-    EXPECT_EQ(textOf("accountDetailMobile"), Messages::text("phoneNumber") + QStringLiteral("：139****0000"));
+    EXPECT_EQ(textOf("accountDetailMobile"), Messages::text("label_value").arg(Messages::text("phoneNumber"), QStringLiteral("139****0000")));
     EXPECT_EQ(textOf("accountDetailFigure_2"), QStringLiteral("￥123.45"));
     EXPECT_EQ(textOf("accountDetailBill_0_cell1"), Messages::text("pending_consumption"));
     EXPECT_EQ(lastBody("order/orderSale/v1/creditListList")["creditUserId"], "U0");

@@ -454,7 +454,7 @@ TEST_F(OperationFlowTest, TheWeightOfGoodsMissingFromTheCatalogueCanStillBeChang
     settle();
     QQuickItem *title = onScreen(QStringLiteral("weighTitle"));
     ASSERT_TRUE(title) << "the body is drawn";
-    EXPECT_EQ(title->property("text").toString(), QStringLiteral("清蒸鲈鱼 Sea bass") + Messages::text("specificationWeight"));
+    EXPECT_EQ(title->property("text").toString(), Messages::text("text_and_text").arg(QStringLiteral("清蒸鲈鱼 Sea bass"), Messages::text("specificationWeight")));
     EXPECT_EQ(weigh->unitName(), QStringLiteral("斤"));
     ASSERT_TRUE(onScreen(QStringLiteral("weightText")));
     EXPECT_EQ(onScreen(QStringLiteral("weightText"))->property("text").toString(), QStringLiteral("1.2"));

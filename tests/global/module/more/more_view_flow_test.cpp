@@ -52,7 +52,7 @@ TEST_F(MoreViewFlowTest, aManagerSeesTheShopAndAllEighteenTilesInBothLanguages)
         openMore();
         EXPECT_EQ(onScreen(QStringLiteral("moreShopName"))->property("text").toString(), QStringLiteral("Noodle Bar 面馆"));
         EXPECT_EQ(onScreen(QStringLiteral("moreShopCode"))->property("text").toString(),
-                  Messages::text("shopCode") + QStringLiteral("：S7"));
+                  Messages::text("label_value").arg(Messages::text("shopCode"), QStringLiteral("S7")));
         const QStringList titles = tileTitles();
         ASSERT_EQ(titles.size(), 18);
         EXPECT_EQ(titles.first(), Messages::text("orderForm"));

@@ -125,9 +125,9 @@ TEST_F(UserInfoDrawerFlowTest, theCashierSeesTheShopTheLoginAndTheEntries)
         SCOPED_TRACE(language);
         openDrawer(language, country);
         EXPECT_EQ(textOf("drawerShopName"), QStringLiteral("Noodle Bar 面馆"));
-        EXPECT_EQ(textOf("drawerShopCode"), Messages::text(QStringLiteral("shopCode")) + QStringLiteral("：S7"));
-        EXPECT_EQ(textOf("drawerUserName"), Messages::text(QStringLiteral("MobileOraccount")) + QStringLiteral("：13800001111"));
-        EXPECT_EQ(textOf("drawerRole"), Messages::text(QStringLiteral("role")) + QStringLiteral("：无"));
+        EXPECT_EQ(textOf("drawerShopCode"), Messages::text("label_value").arg(Messages::text(QStringLiteral("shopCode")), QStringLiteral("S7")));
+        EXPECT_EQ(textOf("drawerUserName"), Messages::text("label_value").arg(Messages::text(QStringLiteral("MobileOraccount")), QStringLiteral("13800001111")));
+        EXPECT_EQ(textOf("drawerRole"), Messages::text("label_value").arg(Messages::text(QStringLiteral("role")), QStringLiteral("无")));
         EXPECT_EQ(textOf("entryVersionValue"), QStringLiteral("v3.2.1.45"));
         EXPECT_EQ(textOf("entryIpValue"), QStringLiteral("192.168.1.20"));
         EXPECT_EQ(textOf("plateNoValue"), Messages::text(QStringLiteral("select_plate_way")));

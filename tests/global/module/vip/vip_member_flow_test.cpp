@@ -167,7 +167,7 @@ TEST_F(VipMemberFlowTest, aManagerSearchesAMemberOpensItsDetailAndAddsOne)
     grant({"vipQuery", "vipDetailQuery", "vipSave"});
     openFromTheTitleBar();
     EXPECT_EQ(textOf("vipMemberRangeText"), Messages::text("vip_please_start_end"));
-    EXPECT_EQ(textOf("vipMemberCount_0"), Messages::text("vip_addMembers") + QStringLiteral("：3"));
+    EXPECT_EQ(textOf("vipMemberCount_0"), Messages::text("label_value").arg(Messages::text("vip_addMembers"), QStringLiteral("3")));
     EXPECT_EQ(textOf("vipMemberCell_0_0"), QStringLiteral("+86 138****5678"));
     EXPECT_EQ(harness->find(QStringLiteral("vipMemberRecharge_2"))->isVisible(), false) << "a cancelled card";
 

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(shown("largeScreenCell_1"));
         EXPECT_EQ(textOf("largeScreenBadge_0"), Messages::text("hc_already_co_e_yin"));
         EXPECT_EQ(textOf("largeScreenBadge_1"), Messages::text("hc_not_connected"));
-        EXPECT_EQ(textOf("largeScreenVersion_1"), QStringLiteral("版本："));
+        EXPECT_EQ(textOf("largeScreenVersion_1"), Messages::text("label_value").arg(Messages::text("version"), QString()));
         EXPECT_EQ(textOf("largeScreenIp_1"), QStringLiteral("127.0.0.2"));
         snapshotIn("module/call_food_pick_up", "large_screen_main", language, country);
 

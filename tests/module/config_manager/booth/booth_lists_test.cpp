@@ -180,12 +180,12 @@ TEST_F(BoothListsTest, EachListInBothLanguages)
         openStalls(language, country);
         ASSERT_TRUE(shown("boothCashierTile_1"));
         EXPECT_EQ(textOf("boothCashierTilePrinters_0"),
-                  Messages::text("print_printer") + QStringLiteral("：前台小票机、后厨打印机"));
+                  Messages::text("label_value").arg(Messages::text("print_printer"), QStringLiteral("前台小票机、后厨打印机")));
         EXPECT_EQ(textOf("boothCashierTileBadge_0"), Messages::text("print_linked_printer", {QStringLiteral("2")}));
         snapshotIn("module/config_manager", "booth_cashier_list", language, country);
         showKind(1);
         ASSERT_TRUE(shown("boothKitchenTile_2"));
-        EXPECT_EQ(textOf("boothKitchenTilePrinters_1"), Messages::text("print_printer") + QStringLiteral("：无"));
+        EXPECT_EQ(textOf("boothKitchenTilePrinters_1"), Messages::text("label_value").arg(Messages::text("print_printer"), QStringLiteral("无")));
         snapshotIn("module/config_manager", "booth_kitchen_list", language, country);
         showKind(2);
         ASSERT_TRUE(shown("boothTagTile_0"));

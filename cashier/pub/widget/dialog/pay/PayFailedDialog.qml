@@ -44,7 +44,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTrId("failedReason") + "：" + failedState.reasonText(dialog.reason, dialog.isRefresh)
+            text: qsTrId("label_value").arg(qsTrId("failedReason")).arg(failedState.reasonText(dialog.reason, dialog.isRefresh))
             font.pixelSize: ScreenScale.w(14)
             color: Theme.textSecondary
         }

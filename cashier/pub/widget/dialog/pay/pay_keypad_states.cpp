@@ -202,14 +202,15 @@ QString PayOrderCrashDialogState::cashLine() const
     const QString symbol = CurrencySymbol::instance().symbol();
     const qint64 entered = yuanTextToFen(_amountText).value_or(0);
     const qint64 remain = _in.remainAmount;
-    const QString head = Messages::text(QStringLiteral("receivable")) + symbol
-        + IntFormating::currencyFormatWithDef(remain) + QStringLiteral("，");
-    if (entered < remain)
-        return head
-            + Messages::text(QStringLiteral("still_lacking"),
-                             {symbol + IntFormating::currencyFormatWithDef(remain - entered)});
-    return head + Messages::text(QStringLiteral("zhaoling")) + symbol
-        + IntFormating::currencyFormatWithDef(entered - remain);
+    // Each language joins a label to its amount and one clause to the next in its own way.
+    const auto labelled = [&symbol](const char *label, qint64 fen) {
+        return Messages::text("text_and_text").arg(Messages::text(label), symbol + IntFormating::currencyFormatWithDef(fen));
+    };
+    const QString head = labelled("receivable", remain);
+    const QString tail = entered < remain
+        ? Messages::text(QStringLiteral("still_lacking"), {symbol + IntFormating::currencyFormatWithDef(remain - entered)})
+        : labelled("zhaoling", entered - remain);
+    return Messages::text("clauses_joined").arg(head, tail);
 }
 
 void PayOrderCrashDialogState::setMemberRecharge(std::function<void(const QString &memberId)> open)

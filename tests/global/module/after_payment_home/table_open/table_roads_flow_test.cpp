@@ -1,7 +1,7 @@
 // A table's roads through the program's root view and wiring, against the fake merchant server and
 // the fake clock: a table opened with its guests, ordered for and paid in cash keeps its guests on
 // its tile until it is cleared, whatever the server's pushes then say; and every road that opens a
-// table's ordering page asks the table's shop detail once.
+// table's ordering page asks the table's shop detail once, whatever the detail's answer holds.
 #include "ordering_flow_fixture.h"
 
 #include "module/after_account/after_account_cashier_logic.h"
@@ -10,6 +10,7 @@
 #include "net/mqtt/mqtt_engine.h"
 #include "net/mqtt/topic_apis.h"
 #include "pub/ext/money_unit.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "utils/common_utils.h"
 #include "post_order_paths.h"
 
@@ -207,3 +208,47 @@ TEST_F(TableRoadsFlowTest, everyRoadThatOpensATableAsksItsShopDetailOnce)
 }
 
 
+
+// A table opened through the opening panel asks its shop detail once also when the answer holds
+// no detail (a table without service fees or dishes to order): an answer is no failure, so the
+// ordering page does not ask again and no failure is told.
+TEST_F(TableRoadsFlowTest, aTableOpenedThroughThePanelAsksItsShopDetailOnceWhateverTheAnswerHolds)
+{
+    answerTables(TableJson::array({areaRow("A1", "大厅",
+                                           {tableRow("T6", "A06", "0", "A1", {{"peopleNum", 6}}),
+                                            tableRow("T7", "A07", "0", "A1", {{"peopleNum", 4}}),
+                                            tableRow("T8", "A08", "0", "A1", {{"peopleNum", 4}})})}));
+    struct Case {
+        const char *card;
+        const char *tableId;
+        TableJson answer;
+    };
+    const Case cases[] = {
+        {"A06", "T6", TableJson::object()},
+        {"A07", "T7", {{"detail", nullptr}}},
+        {"A08", "T8", {{"detail", {{"serviceFeeVoList", nullptr}, {"mustEatVoList", nullptr}}}}},
+    };
+    language("en", "US");
+    loadRoot();
+    enterTableScreen();
+    settle();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.card);
+        server.setReply(roadShopDetailPath, FakeReply::envelope("00", "ok", c.answer));
+        ToastOverlay::instance().dismiss();
+        openWithGuests(c.card, "2");
+        ASSERT_FALSE(HasFatalFailure());
+        int asked = 0;
+        for (const auto &request : server.requestsTo(roadShopDetailPath))
+            if (TableJson::parse(request.body.toStdString())["tableId"] == c.tableId)
+                ++asked;
+        EXPECT_EQ(asked, 1) << "one shop detail an opening";
+        EXPECT_FALSE(ToastOverlay::instance().visible()
+                     && ToastOverlay::instance().text() == Messages::text("failedToAddTheOpeningPoint"))
+            << "an answer is no failure";
+        AppNavigator::instance().pop();
+        ASSERT_TRUE(until([] { return AppNavigator::instance().currentRoute() == QStringLiteral("/table"); }));
+        settle();
+    }
+    noWarnings();
+}

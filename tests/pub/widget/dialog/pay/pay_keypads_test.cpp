@@ -89,6 +89,29 @@ TEST_F(PayDialogTest, cashAndAmountKeypadCases)
     }
 }
 
+// Another language joins the label to its amount and one clause to the next as it writes them:
+// "Forderung ￥18.8, Wechselgeld ￥1.2", never the Chinese comma glued to German words.
+TEST_F(PayDialogTest, theCashLineIsJoinedAsTheLanguageWritesIt)
+{
+    const struct {
+        const char *language, *country;
+        QString expected;
+    } lines[] = {
+        {"de", "DE", QStringLiteral("Forderung ￥") + IntFormating::currencyFormatWithDef(1880) + QStringLiteral(", Wechselgeld ￥")
+                         + IntFormating::currencyFormatWithDef(120)},
+        {"zh", "CN", cashText(1880, "找零", 120)},
+    };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.language);
+        Messages::instance().setLocale(QString::fromLatin1(line.language), QString::fromLatin1(line.country));
+        PayOrderCrashDialogState state;
+        state.setInputs(crashInputs("1", 1880));
+        state.pressKey(QStringLiteral("2"));
+        state.pressKey(QStringLiteral("0"));
+        EXPECT_EQ(state.cashLine(), line.expected);
+    }
+}
+
 TEST_F(PayDialogTest, cashKeypadPrefillAndDeleteKeepTheFirstKeyReplacingTheText)
 {
     const std::tuple<PayOrderCrashInputs, QString> prefills[] = {
