@@ -282,8 +282,9 @@ TEST(SettingsBackup, AFileThatLostMostOfTheBackupsKeysIsRestoredAndNoGenerationT
             EXPECT_EQ(reopened.count("restore"), 0u);
         }
         EXPECT_EQ(SpManager::loadFile(backup), c.opened) << "the latest backup";
-        if (c.older)
+        if (c.older) {
             EXPECT_FALSE(SpManager::farFewerKeys(*SpManager::loadFile(older), whole)) << "the generation before";
+        }
         // The next start finds a good file and restores nothing.
         EXPECT_EQ(reopenStoreInAChild(home.path()).count("restore"), 0u);
     }
