@@ -357,8 +357,9 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
         EXPECT_EQ((*keptOnArrival)["amount"], action.amount) << "the amount the request asks for";
         EXPECT_EQ(lookUps(), hidden ? 1 : 0) << "looked up at once";
         EXPECT_EQ(keptTargets(), hidden ? QStringList{QString::fromLatin1(action.target)} : QStringList());
-        if (hidden)
+        if (hidden) {
             EXPECT_TRUE(until([&] { return !alerts().isEmpty(); }, guardWaitMs));
+        }
         EXPECT_EQ(alerts(), hidden ? QStringList{unknown} : QStringList());
         if (answer == Answer::answered)
             continue;

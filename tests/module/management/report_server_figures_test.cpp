@@ -165,8 +165,9 @@ TEST_F(ReportServerFiguresTest, TheAreaAndTableListsShowEachServerFigureAsMoneyO
         EXPECT_EQ(totalOf(tableTab, "form_incomeTotal"), summed);
         EXPECT_EQ(totalOf(tableTab, "form_orderNum"), fen ? QString::number(*fen + 1) : QStringLiteral("--"));
         EXPECT_EQ(tableTab.incomeTotal(), fen ? std::optional<qint64>(*fen + 100) : std::nullopt);
-        if (!fen)
+        if (!fen) {
             EXPECT_EQ(totalOf(tableTab, "form_peopleAverage"), QStringLiteral("--"));
+        }
     }
 }
 
