@@ -41,6 +41,12 @@ inline bool isIdeograph(QChar c)
     return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
 }
 
+inline bool isKana(QChar c)
+{
+    const QChar::Script script = c.script();
+    return c.unicode() == 0x30FC || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
 // The pixel size the item draws at; 0 when it has not been laid out.
 inline int fittedPixelSize(QQuickItem *item)
 {
@@ -85,6 +91,10 @@ inline bool breaksAWord(const QString &text, int pos)
     const QChar after = text.at(pos);
     if (!before.isLetterOrNumber() || !after.isLetterOrNumber())
         return false;
+    // Kana spell a word phonetically: a break between two of them splits it ("キャンセ / ル"),
+    // however long the run.
+    if (isKana(before) && isKana(after))
+        return true;
     if (isIdeograph(before) && isIdeograph(after)) {
         int start = pos - 1;
         while (start > 0 && isIdeograph(text.at(start - 1)))
@@ -96,7 +106,13 @@ inline bool breaksAWord(const QString &text, int pos)
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(pos);
-    return !finder.isAtBoundary();
+    if (!finder.isAtBoundary())
+        return true;
+    // A line may start where the script's line rules allow, yet inside a word (Thai, which writes
+    // no spaces, breaks only between the words of its dictionary).
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(pos);
+    return !words.isAtBoundary();
 }
 
 // The nearest ancestor of `item` (up to the first list or flickable around it, whose content may
@@ -142,16 +158,15 @@ inline bool runsOffTheScreen(QQuickItem *item)
 
 inline QString itemName(QQuickItem *item, const QString &text)
 {
-    if (!item->objectName().isEmpty())
-        return item->objectName();
-    QQuickItem *named = item->parentItem();
+    QQuickItem *named = item->objectName().isEmpty() ? item->parentItem() : item;
     while (named && named->objectName().isEmpty())
         named = named->parentItem();
     // The text on one line, its start only: enough to tell the item, short enough for a list.
     QString shown = text.simplified();
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("...");
-    return (named ? named->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") + shown + QLatin1Char('"');
+    const QString name = named ? named->objectName() : QStringLiteral("?");
+    return shown.isEmpty() ? name : name + QStringLiteral(" \"") + shown + QLatin1Char('"');
 }
 
 inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &out)
@@ -203,10 +218,19 @@ inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &o
 
 } // namespace text_fit_detail
 
+#include "scene_layout.h"
+
 inline QList<UnfitText> unfitTexts(QQuickItem *root, int smallestPixelSize)
 {
     QList<UnfitText> out;
     text_fit_detail::collect(root, smallestPixelSize, out);
+    for (const UnfitText &seen : scene_layout::layoutFaults(root)) {
+        bool known = false;
+        for (const UnfitText &before : out)
+            known = known || (before.item == seen.item && before.fault == seen.fault);
+        if (!known)
+            out << seen;
+    }
     return out;
 }
 
