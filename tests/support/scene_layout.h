@@ -76,8 +76,9 @@ inline bool isRectangleFill(QQuickItem *item, qreal opacity, bool opaqueOnly)
     if (!item->inherits("QQuickRectangle"))
         return false;
     const QColor color = item->property("color").value<QColor>();
+    // A fill of four fifths or more hides what lies under it (a toast's dark box).
     if (opaqueOnly)
-        return color.alpha() == 255 && opacity > 0.99;
+        return color.alphaF() * opacity >= 0.8;
     QObject *border = item->property("border").value<QObject *>();
     return color.alpha() > 0 || (border && border->property("width").toReal() > 0
                                  && border->property("color").value<QColor>().alpha() > 0);
@@ -192,6 +193,32 @@ inline bool isAncestor(QQuickItem *ancestor, QQuickItem *item)
     return false;
 }
 
+// The tap target an item belongs to: itself or its nearest ancestor that is one.
+inline QQuickItem *tapTargetOf(QQuickItem *item)
+{
+    for (QQuickItem *a = item; a; a = a->parentItem())
+        if (isTapTarget(a))
+            return a;
+    return nullptr;
+}
+
+// Whether a control is the text's own: the text lies on it, or both belong to one tap target (the
+// text drawn on a switch's picture).
+inline bool ownControl(QQuickItem *control, QQuickItem *text)
+{
+    if (control == text || isAncestor(control, text) || isAncestor(text, control))
+        return true;
+    QQuickItem *target = tapTargetOf(control);
+    return target && (target == text || isAncestor(target, text));
+}
+
+// A full-width bracket or punctuation mark carries its own space beside its glyph.
+inline bool spacedByItsGlyph(QChar c)
+{
+    return c.unicode() == 0x30FB || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) || (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF0F)
+           || (c.unicode() >= 0xFF1A && c.unicode() <= 0xFF20);
+}
+
 // Whether an opaque fill painted after `from` and before `to` covers all of `area`.
 inline bool coveredBetween(const Scene &scene, int from, int to, const QRectF &area)
 {
@@ -220,6 +247,8 @@ inline QString nameOf(QQuickItem *item)
         QList<QQuickItem *> queue = item->childItems();
         while (!queue.isEmpty() && text.isEmpty()) {
             QQuickItem *child = queue.takeFirst();
+            if (!child->isVisible())
+                continue;
             if (child->inherits("QQuickText") && !isGlyph(child))
                 text = child->property("text").toString();
             queue << child->childItems();
@@ -316,17 +345,20 @@ inline QList<UnfitText> layoutFaults(QQuickItem *root)
                 continue;
             }
             // Two labels on one line: their painted extents must leave a gap.
-            const QRectF &l = a.visible.left() <= b.visible.left() ? a.visible : b.visible;
-            const QRectF &r = a.visible.left() <= b.visible.left() ? b.visible : a.visible;
+            const bool aFirst = a.visible.left() <= b.visible.left();
+            const QRectF &l = aFirst ? a.visible : b.visible;
+            const QRectF &r = aFirst ? b.visible : a.visible;
+            const QString lText = (aFirst ? a : b).item->property("text").toString().trimmed();
+            const QString rText = (aFirst ? b : a).item->property("text").toString().trimmed();
             const qreal shared = std::min(l.bottom(), r.bottom()) - std::max(l.top(), r.top());
             const qreal gap = r.left() - l.right();
-            if (shared > std::min(l.height(), r.height()) / 2 && gap < kSlack && hasLetters(a.item->property("text").toString())
-                && hasLetters(b.item->property("text").toString()))
+            if (shared > std::min(l.height(), r.height()) / 2 && gap < kSlack && gap > -kSlack && hasLetters(lText)
+                && hasLetters(rText) && !spacedByItsGlyph(lText.back()) && !spacedByItsGlyph(rText.front()))
                 add(a.item, QStringLiteral("touches ") + nameOf(b.item));
         }
     for (const Seen *text : texts)
         for (const Seen *control : controls) {
-            if (control->item == text->item || isAncestor(control->item, text->item) || isAncestor(text->item, control->item))
+            if (ownControl(control->item, text->item))
                 continue;
             // A field's placeholder lies beside it, in the field's box.
             if (isField(control->item) && control->item->property("text").toString().isEmpty()
