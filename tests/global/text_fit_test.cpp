@@ -12,6 +12,7 @@
 #include "pub/res/theme.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/navigation/routers.h"
+#include "screenshot.h"
 #include "text_fit.h"
 
 namespace {
@@ -66,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Part, TextFitPagesTest, ::testing::Range(0, kParts));
 // switches, the printer and goods cards' actions, the store operation cards).
 TEST_F(TextFitPagesTest, everySettingsSectionFitsItsTextsInEveryLanguage)
 {
+    // The sections' own reads answer empty, so that no failure message lies over the pictures.
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
     TextFitCheck check;
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     AppNavigator::instance().replaceAll(QStringLiteral("/setUpMain"));
@@ -91,6 +94,12 @@ TEST_F(TextFitPagesTest, everySettingsSectionFitsItsTextsInEveryLanguage)
             MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
             ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
             check.look(view, language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+            // The voice rows, whose descriptions are longest in German and French, as the page
+            // shows them beside the section list.
+            if (harness->find(QStringLiteral("voicePlaySetupMain"))
+                && (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("fr_FR"))) {
+                EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("global/set_up_voice_%1.png").arg(language.table), 0.01));
+            }
         }
         for (const QString &w : harness->takeWarnings())
             ADD_FAILURE() << view.toStdString() << ": " << w.toStdString();
