@@ -48,8 +48,10 @@ Rectangle {
                 color: row.modelData.selected ? Theme.accent : Theme.textPrimary
                 font.pixelSize: 15 * column.u
                 font.bold: row.modelData.selected
+                // A long name takes a second line between its words.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                maximumLineCount: 1
             }
             Item {
                 id: more
