@@ -21,6 +21,8 @@
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
 #include "temp_home.h"
+#include "text_fit.h"
+#include "pub/res/theme.h"
 
 #include <QCoro/QCoroTask>
 #include <QRectF>
@@ -176,6 +178,44 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             shoot(QStringLiteral("title_bar_%1_%2_%3.png").arg(QString::fromLatin1(c.name), lang, country));
         }
     }
+}
+
+// The three bars in every interface language: the buttons' labels keep a gap between them ("Mettre
+// à jourCommande directeCommandes" ran together in French), none runs under the centre view or
+// off the bar, and the shop name stays readable. German and French are kept as reference pictures.
+TEST_F(TitleBarViewTest, theBarsFitTheirLabelsInEveryLanguage)
+{
+    struct Case {
+        const char *name;
+        const char *shopType;
+        ShopBusinessModeType mode;
+        const char *center;
+        const char *title;
+    };
+    const QList<Case> cases = {
+        {"mixed_fast_food", "3", ShopBusinessModeType::fastFood, "isDishes", "order"},
+        {"mixed_dine_in", "3", ShopBusinessModeType::dinner, "tableSearch", ""},
+        {"pay_first", "1", ShopBusinessModeType::fastFood, "isDishes", "pay"},
+    };
+    TextFitCheck check;
+    for (const Messages::Language &each : Messages::languages()) {
+        language(each.languageCode.toLatin1().constData(), each.countryCode.toLatin1().constData());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + each.table.toStdString());
+            shopManager()._shopType = QString::fromLatin1(c.shopType);
+            shopManager()._shopBusinessModeType = c.mode;
+            SellingShellState::instance().setUnreadTotal(3);
+            load(barStage, {{"center", c.center}, {"title", c.title}});
+            ASSERT_TRUE(harness->settleScene());
+            check.look(QStringLiteral("CashierMainTitleBar ") + QLatin1String(c.name), each.table, harness->window()->contentItem(),
+                       Theme::smallestTextSize());
+            if (each.table == QStringLiteral("de_DE") || each.table == QStringLiteral("fr_FR"))
+                shoot(QStringLiteral("title_bar_%1_%2.png").arg(QString::fromLatin1(c.name), each.table));
+        }
+    }
+    language("zh", "CN");
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
 
 TEST_F(TitleBarViewTest, BadgeConnectionIconAndReverseSettlement)
