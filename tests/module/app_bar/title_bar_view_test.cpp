@@ -161,12 +161,14 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             for (QQuickItem *badge : harness->findAll("appBarButtonBadge"))
                 badges += badge->isVisible() ? 1 : 0;
             EXPECT_EQ(badges, 1);
-            // Every label has the room its text needs at its own size, and no two labels (nor a
-            // label and the centre view) overlap.
+            // Every label has the room its text needs at its own size (on a second line where the
+            // bar is short of room), and no two labels (nor a label and the centre view) overlap.
             QList<QRectF> labels;
             for (QQuickItem *label : harness->findAll("appBarButtonLabel"))
                 if (label->isVisible()) {
-                    EXPECT_GE(label->width() + 0.5, label->implicitWidth()) << label->property("text").toString().toStdString();
+                    EXPECT_GE(label->width() + 0.5, label->property("contentWidth").toReal())
+                        << label->property("text").toString().toStdString();
+                    EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
                     labels << label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
                 }
             std::sort(labels.begin(), labels.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
