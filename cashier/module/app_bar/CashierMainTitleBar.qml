@@ -36,8 +36,7 @@ Rectangle {
         clip: true
         TextMetrics {
             id: clockWidth
-            font.family: clock.font.family
-            font.pixelSize: ScreenScale.w(10)
+            font: clock.font
             text: bar.logic.clockText
         }
 
