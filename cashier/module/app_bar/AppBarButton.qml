@@ -26,7 +26,8 @@ Item {
     signal tapped()
 
     implicitWidth: labelText.width + ScreenScale.w(showUnreadBadge ? 5 : 0)
-    implicitHeight: ScreenScale.w(48)
+    // A label on two lines lengthens the button, so that its tap area holds it.
+    implicitHeight: Math.max(ScreenScale.w(48), labelText.y + labelText.height)
 
     Item {
         id: iconBox
