@@ -125,18 +125,21 @@ struct TitleBarViewTest : ::testing::Test {
     }
 };
 
-TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
+// The bars of a mixed shop in fast-food and in dine-in mode and of a pay-first shop, with the
+// buttons each shows.
+struct TitleBarCase {
+    const char *name;
+    const char *shopType;
+    ShopBusinessModeType mode;
+    const char *center;
+    const char *title;
+    QStringList buttons;
+};
+
+QList<TitleBarCase> titleBarCases()
 {
-    struct Case {
-        const char *name;
-        const char *shopType;
-        ShopBusinessModeType mode;
-        const char *center;
-        const char *title;
-        QStringList buttons;
-    };
     const QStringList tail{"members", "printers", "connection", "messageCenter", "more", "personalCenter"};
-    const QList<Case> cases = {
+    return {
         {"mixed_fast_food", "3", ShopBusinessModeType::fastFood, "isDishes", "order",
          QStringList{"callNumber", "dataSync", "modeSwitch", "orders"} + tail},
         {"mixed_dine_in", "3", ShopBusinessModeType::dinner, "tableSearch", "",
@@ -144,6 +147,12 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
         {"pay_first", "1", ShopBusinessModeType::fastFood, "isDishes", "pay",
          QStringList{"callNumber", "dataSync", "orders", "reports"} + tail},
     };
+}
+
+TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
+{
+    using Case = TitleBarCase;
+    const QList<Case> cases = titleBarCases();
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         language(lang, country);
         for (const Case &c : cases) {
@@ -187,22 +196,10 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
 // off the bar, and the shop name stays readable. German and French are kept as reference pictures.
 TEST_F(TitleBarViewTest, theBarsFitTheirLabelsInEveryLanguage)
 {
-    struct Case {
-        const char *name;
-        const char *shopType;
-        ShopBusinessModeType mode;
-        const char *center;
-        const char *title;
-    };
-    const QList<Case> cases = {
-        {"mixed_fast_food", "3", ShopBusinessModeType::fastFood, "isDishes", "order"},
-        {"mixed_dine_in", "3", ShopBusinessModeType::dinner, "tableSearch", ""},
-        {"pay_first", "1", ShopBusinessModeType::fastFood, "isDishes", "pay"},
-    };
     TextFitCheck check;
     for (const Messages::Language &each : Messages::languages()) {
         language(each.languageCode.toLatin1().constData(), each.countryCode.toLatin1().constData());
-        for (const Case &c : cases) {
+        for (const TitleBarCase &c : titleBarCases()) {
             SCOPED_TRACE(std::string(c.name) + " " + each.table.toStdString());
             shopManager()._shopType = QString::fromLatin1(c.shopType);
             shopManager()._shopBusinessModeType = c.mode;
