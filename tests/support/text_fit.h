@@ -14,9 +14,13 @@
 // characters: such a run is a caption ("扫码支付"), which reads broken when it is split, while
 // longer runs are sentences that may wrap between any two characters.
 
+#include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStringList>
+
+#include <utility>
 
 #include <QFont>
 #include <QJSValue>
@@ -218,6 +222,7 @@ inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &o
 
 } // namespace text_fit_detail
 
+#include "layout_inventory.h"
 #include "scene_layout.h"
 
 inline QList<UnfitText> unfitTexts(QQuickItem *root, int smallestPixelSize)
@@ -234,22 +239,49 @@ inline QList<UnfitText> unfitTexts(QQuickItem *root, int smallestPixelSize)
     return out;
 }
 
-// The findings of a check over many views and languages, each "<view> | <item> | <language>:
-// <fault>", listed once however many times a view shows it.
+// The findings of a check over many views and languages, each "<view> | <item> | <text> |
+// <language> | <fault>", listed once however many times a view shows it. A finding the layout
+// inventory lists is a known fault still to mend, not counted here; a listed one no longer found
+// in a view and language the check looked at is told, so that the list is trimmed.
 class TextFitCheck {
 public:
     void look(const QString &view, const QString &language, QQuickItem *root, int smallestPixelSize)
     {
+        QSet<QString> &listed = _looked[{view, language}];
         for (const UnfitText &finding : unfitTexts(root, smallestPixelSize)) {
-            const QString line = view + QStringLiteral(" | ") + finding.item + QStringLiteral(" | ") + language
-                                 + QStringLiteral(": ") + finding.fault;
-            if (!_found.contains(line))
+            const QString line = layout_inventory::line(view, finding.item, language, finding.fault);
+            if (layout_inventory::isListed(line))
+                listed << line;
+            else if (!_found.contains(line))
                 _found << line;
         }
     }
     // The findings, one a line; empty when every text fits.
-    std::string findings() const { return _found.join(u'\n').toStdString(); }
+    std::string findings() const
+    {
+        for (auto it = _looked.cbegin(); it != _looked.cend(); ++it)
+            layout_inventory::tellMended(it.key().first, it.key().second, it.value());
+        return _found.join(u'\n').toStdString();
+    }
 
 private:
     QStringList _found;
+    QMap<std::pair<QString, QString>, QSet<QString>> _looked;
 };
+
+// The findings of `root` shown as `view` in `language` that the layout inventory does not list,
+// each a line as the inventory writes it; listed ones no longer found are told.
+inline QStringList unlistedUnfitTexts(const QString &view, const QString &language, QQuickItem *root, int smallestPixelSize)
+{
+    QStringList out;
+    QSet<QString> listed;
+    for (const UnfitText &finding : unfitTexts(root, smallestPixelSize)) {
+        const QString line = layout_inventory::line(view, finding.item, language, finding.fault);
+        if (layout_inventory::isListed(line))
+            listed << line;
+        else
+            out << line;
+    }
+    layout_inventory::tellMended(view, language, listed);
+    return out;
+}

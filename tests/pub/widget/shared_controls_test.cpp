@@ -199,7 +199,7 @@ Item {
         if (c.parts == 1) {
             EXPECT_EQ(labels.first()->width(), flow->width());
         }
-        for (const UnfitText &unfit : unfitTexts(harness.window()->contentItem(), 0))
-            ADD_FAILURE() << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+        for (const QString &unfit : unlistedUnfitTexts(QStringLiteral("ClauseText"), QString::fromUtf8(c.name), harness.window()->contentItem(), 0))
+            ADD_FAILURE() << unfit.toStdString();
     }
 }

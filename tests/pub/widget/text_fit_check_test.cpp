@@ -101,8 +101,8 @@ TEST(LayoutCheckPlanted, eachFaultIsNamedWithViewItemTextAndLanguage)
         ASSERT_TRUE(harness.settleScene());
         TextFitCheck check;
         check.look(QStringLiteral("PlantedView"), QStringLiteral("fr_FR"), harness.window()->contentItem(), 12);
-        const QString expected = QStringLiteral("PlantedView | %1 | fr_FR: %2").arg(QString::fromUtf8(planted.item),
-                                                                                 QString::fromUtf8(planted.fault));
+        const QString expected = layout_inventory::line(QStringLiteral("PlantedView"), QString::fromUtf8(planted.item),
+                                                        QStringLiteral("fr_FR"), QString::fromUtf8(planted.fault));
         const QString found = QString::fromStdString(check.findings());
         EXPECT_TRUE(found.contains(expected)) << "expected " << expected.toStdString() << "\nfound:\n" << found.toStdString();
     }
