@@ -100,13 +100,15 @@ inline bool breaksAWord(const QString &text, int pos)
     if (isKana(before) && isKana(after))
         return true;
     if (isIdeograph(before) && isIdeograph(after)) {
+        // A word joiner (U+2060) draws nothing: the run goes on across it.
+        const auto inRun = [](QChar c) { return isIdeograph(c) || c.unicode() == 0x2060; };
         int start = pos - 1;
-        while (start > 0 && isIdeograph(text.at(start - 1)))
+        while (start > 0 && inRun(text.at(start - 1)))
             --start;
         int end = pos;
-        while (end + 1 < text.size() && isIdeograph(text.at(end + 1)))
+        while (end + 1 < text.size() && inRun(text.at(end + 1)))
             ++end;
-        return end - start + 1 <= kShortIdeographRun;
+        return text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(pos);
@@ -166,7 +168,7 @@ inline QString itemName(QQuickItem *item, const QString &text)
     while (named && named->objectName().isEmpty())
         named = named->parentItem();
     // The text on one line, its start only: enough to tell the item, short enough for a list.
-    QString shown = text.simplified();
+    QString shown = text.simplified().remove(QChar(0x2060));
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("...");
     const QString name = named ? named->objectName() : QStringLiteral("?");
