@@ -20,9 +20,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 4
-        // Tall enough for a name, three badges on their lines, the price and actions of two lines
+        // Tall enough for a name of three lines, three badges on their lines, the price and actions of two lines
         // each, as the longest languages need.
-        cellHeight: (cellWidth - area.spacing) / 1.15 + area.spacing
+        cellHeight: (cellWidth - area.spacing) / 1.05 + area.spacing
         // Only the tiles on screen are made, each from its row of the model.
         model: area.logic ? area.logic.tileModel : null
         delegate: Item {

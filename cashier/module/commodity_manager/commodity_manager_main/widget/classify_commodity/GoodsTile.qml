@@ -48,8 +48,10 @@ Rectangle {
                 color: Theme.textPrimary
                 font.pixelSize: 15 * tileView.u
                 font.bold: true
+                // A long name takes more lines between its words; only a longer one is cut.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 4
             }
             Flow {
                 objectName: "goodsBadges"
