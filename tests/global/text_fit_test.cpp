@@ -12,6 +12,7 @@
 #include "pub/res/theme.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/navigation/routers.h"
+#include "screenshot.h"
 #include "text_fit.h"
 
 namespace {
@@ -60,3 +61,50 @@ TEST_P(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Part, TextFitPagesTest, ::testing::Range(0, kParts));
+
+// The settings page shows one section at a time beside its list: each section, chosen by a tap on
+// its row as a cashier does, fits its texts in every language (the voice rows beside their
+// switches, the printer and goods cards' actions, the store operation cards).
+TEST_F(TextFitPagesTest, everySettingsSectionFitsItsTextsInEveryLanguage)
+{
+    // The sections' own reads answer empty, so that no failure message lies over the pictures.
+    server.setDefaultReply(FakeReply::envelope("00", "ok"));
+    TextFitCheck check;
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    AppNavigator::instance().replaceAll(QStringLiteral("/setUpMain"));
+    clock.advance(NetStateViewLogic::loadedDelayMs);
+    ASSERT_TRUE(harness->settleScene());
+    QQuickItem *list = harness->find(QStringLiteral("setUpSectionList"));
+    ASSERT_NE(list, nullptr);
+    const int sections = list->property("count").toInt();
+    EXPECT_GE(sections, 6);
+    for (int i = 0; i < sections; ++i) {
+        MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        ASSERT_TRUE(harness->settleScene());
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *row = harness->find(QStringLiteral("setUpSection_%1").arg(i));
+        if (!row)
+            continue; // a section the edition leaves out
+        ASSERT_TRUE(harness->click(row)) << i;
+        clock.advance(NetStateViewLogic::loadedDelayMs);
+        ASSERT_TRUE(harness->settleScene());
+        const QString view = QStringLiteral("/setUpMain section %1").arg(i);
+        for (const Messages::Language &language : Messages::languages()) {
+            MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+            ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+            check.look(view, language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+            // The voice rows, whose descriptions are longest in German and French, as the page
+            // shows them beside the section list.
+            if (harness->find(QStringLiteral("voicePlaySetupMain"))
+                && (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("fr_FR"))) {
+                EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("global/set_up_voice_%1.png").arg(language.table), 0.01));
+            }
+        }
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << view.toStdString() << ": " << w.toStdString();
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
+}

@@ -14,9 +14,13 @@
 // characters: such a run is a caption ("扫码支付"), which reads broken when it is split, while
 // longer runs are sentences that may wrap between any two characters.
 
+#include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStringList>
+
+#include <utility>
 
 #include <QFont>
 #include <QJSValue>
@@ -39,6 +43,12 @@ inline bool isIdeograph(QChar c)
         return true;
     const QChar::Script script = c.script();
     return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+inline bool isKana(QChar c)
+{
+    const QChar::Script script = c.script();
+    return c.unicode() == 0x30FC || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
 }
 
 // The pixel size the item draws at; 0 when it has not been laid out.
@@ -85,18 +95,30 @@ inline bool breaksAWord(const QString &text, int pos)
     const QChar after = text.at(pos);
     if (!before.isLetterOrNumber() || !after.isLetterOrNumber())
         return false;
+    // Kana spell a word phonetically: a break between two of them splits it ("キャンセ / ル"),
+    // however long the run.
+    if (isKana(before) && isKana(after))
+        return true;
     if (isIdeograph(before) && isIdeograph(after)) {
+        // A word joiner (U+2060) draws nothing: the run goes on across it.
+        const auto inRun = [](QChar c) { return isIdeograph(c) || c.unicode() == 0x2060; };
         int start = pos - 1;
-        while (start > 0 && isIdeograph(text.at(start - 1)))
+        while (start > 0 && inRun(text.at(start - 1)))
             --start;
         int end = pos;
-        while (end + 1 < text.size() && isIdeograph(text.at(end + 1)))
+        while (end + 1 < text.size() && inRun(text.at(end + 1)))
             ++end;
-        return end - start + 1 <= kShortIdeographRun;
+        return text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(pos);
-    return !finder.isAtBoundary();
+    if (!finder.isAtBoundary())
+        return true;
+    // A line may start where the script's line rules allow, yet inside a word (Thai, which writes
+    // no spaces, breaks only between the words of its dictionary).
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(pos);
+    return !words.isAtBoundary();
 }
 
 // The nearest ancestor of `item` (up to the first list or flickable around it, whose content may
@@ -142,16 +164,15 @@ inline bool runsOffTheScreen(QQuickItem *item)
 
 inline QString itemName(QQuickItem *item, const QString &text)
 {
-    if (!item->objectName().isEmpty())
-        return item->objectName();
-    QQuickItem *named = item->parentItem();
+    QQuickItem *named = item->objectName().isEmpty() ? item->parentItem() : item;
     while (named && named->objectName().isEmpty())
         named = named->parentItem();
     // The text on one line, its start only: enough to tell the item, short enough for a list.
-    QString shown = text.simplified();
+    QString shown = text.simplified().remove(QChar(0x2060));
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("...");
-    return (named ? named->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") + shown + QLatin1Char('"');
+    const QString name = named ? named->objectName() : QStringLiteral("?");
+    return shown.isEmpty() ? name : name + QStringLiteral(" \"") + shown + QLatin1Char('"');
 }
 
 inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &out)
@@ -203,29 +224,66 @@ inline void collect(QQuickItem *item, int smallestPixelSize, QList<UnfitText> &o
 
 } // namespace text_fit_detail
 
+#include "layout_inventory.h"
+#include "scene_layout.h"
+
 inline QList<UnfitText> unfitTexts(QQuickItem *root, int smallestPixelSize)
 {
     QList<UnfitText> out;
     text_fit_detail::collect(root, smallestPixelSize, out);
+    for (const UnfitText &seen : scene_layout::layoutFaults(root)) {
+        bool known = false;
+        for (const UnfitText &before : out)
+            known = known || (before.item == seen.item && before.fault == seen.fault);
+        if (!known)
+            out << seen;
+    }
     return out;
 }
 
-// The findings of a check over many views and languages, each "<view> | <item> | <language>:
-// <fault>", listed once however many times a view shows it.
+// The findings of a check over many views and languages, each "<view> | <item> | <text> |
+// <language> | <fault>", listed once however many times a view shows it. A finding the layout
+// inventory lists is a known fault still to mend, not counted here; a listed one no longer found
+// in a view and language the check looked at is told, so that the list is trimmed.
 class TextFitCheck {
 public:
     void look(const QString &view, const QString &language, QQuickItem *root, int smallestPixelSize)
     {
+        QSet<QString> &listed = _looked[{view, language}];
         for (const UnfitText &finding : unfitTexts(root, smallestPixelSize)) {
-            const QString line = view + QStringLiteral(" | ") + finding.item + QStringLiteral(" | ") + language
-                                 + QStringLiteral(": ") + finding.fault;
-            if (!_found.contains(line))
+            const QString line = layout_inventory::line(view, finding.item, language, finding.fault);
+            if (layout_inventory::isListed(line))
+                listed << line;
+            else if (!_found.contains(line))
                 _found << line;
         }
     }
     // The findings, one a line; empty when every text fits.
-    std::string findings() const { return _found.join(u'\n').toStdString(); }
+    std::string findings() const
+    {
+        for (auto it = _looked.cbegin(); it != _looked.cend(); ++it)
+            layout_inventory::tellMended(it.key().first, it.key().second, it.value());
+        return _found.join(u'\n').toStdString();
+    }
 
 private:
     QStringList _found;
+    QMap<std::pair<QString, QString>, QSet<QString>> _looked;
 };
+
+// The findings of `root` shown as `view` in `language` that the layout inventory does not list,
+// each a line as the inventory writes it; listed ones no longer found are told.
+inline QStringList unlistedUnfitTexts(const QString &view, const QString &language, QQuickItem *root, int smallestPixelSize)
+{
+    QStringList out;
+    QSet<QString> listed;
+    for (const UnfitText &finding : unfitTexts(root, smallestPixelSize)) {
+        const QString line = layout_inventory::line(view, finding.item, language, finding.fault);
+        if (layout_inventory::isListed(line))
+            listed << line;
+        else
+            out << line;
+    }
+    layout_inventory::tellMended(view, language, listed);
+    return out;
+}

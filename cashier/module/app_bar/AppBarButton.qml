@@ -4,7 +4,8 @@ import Cashier.Kit
 
 // One button of the title bar: the 24-unit icon (or a round network picture), the label under it
 // and, for the message centre, the unread badge at its upper right. The button is 48 units wide,
-// wider when its label needs more: a label is never drawn smaller to fit.
+// wider when its label needs more: a label is never drawn smaller to fit. A label wider than
+// `labelRoom` takes a second line between its words (its longest word always has its room).
 Item {
     id: button
 
@@ -18,10 +19,15 @@ Item {
     property string unreadText: ""
     // The icon itself, when the button draws something else than a picture name.
     property Component iconItem: null
+    // The width a label may take on one line before it wraps; 0: no limit.
+    property real labelRoom: 0
+    // The width the button takes with its label on one line.
+    readonly property real naturalWidth: Math.max(ScreenScale.w(48), Math.ceil(labelText.implicitWidth)) + ScreenScale.w(showUnreadBadge ? 5 : 0)
     signal tapped()
 
     implicitWidth: labelText.width + ScreenScale.w(showUnreadBadge ? 5 : 0)
-    implicitHeight: ScreenScale.w(48)
+    // A label on two lines lengthens the button, so that its tap area holds it.
+    implicitHeight: Math.max(ScreenScale.w(48), labelText.y + labelText.height)
 
     Item {
         id: iconBox
@@ -29,7 +35,7 @@ Item {
         height: width
         anchors.horizontalCenter: labelText.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: ScreenScale.w(4)
+        anchors.topMargin: labelText.lineCount > 1 ? ScreenScale.w(1) : ScreenScale.w(4)
         AppIcon {
             anchors.fill: parent
             visible: button.iconItem === null && (button.imageUrl === "" || avatar.status !== Image.Ready)
@@ -54,15 +60,23 @@ Item {
     Text {
         id: labelText
         objectName: "appBarButtonLabel"
-        width: Math.max(ScreenScale.w(48), Math.ceil(implicitWidth))
+        width: Math.max(ScreenScale.w(48), Math.ceil(button.labelRoom > 0 ? Math.min(implicitWidth, Math.max(button.labelRoom, longestWord.advanceWidth + 2))
+                                                                          : implicitWidth))
         anchors.left: parent.left
         anchors.top: iconBox.bottom
-        anchors.topMargin: ScreenScale.w(2)
+        anchors.topMargin: lineCount > 1 ? ScreenScale.w(1) : ScreenScale.w(2)
         horizontalAlignment: Text.AlignHCenter
         text: button.label
         color: button.labelColor
-        maximumLineCount: 1
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: lineCount > 1 ? 0.9 : 1
         font.pixelSize: ScreenScale.w(11)
+    }
+    TextMetrics {
+        id: longestWord
+        font: labelText.font
+        text: button.label.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
     }
     Rectangle {
         objectName: "appBarButtonBadge"

@@ -28,10 +28,17 @@ Rectangle {
         id: left
         objectName: "titleBarLeft"
         x: ScreenScale.w(12)
-        width: bar.logic.reverseOrder ? bar.width - x : bar._share * 180 - x
+        // Its share of the bar, or more where the page title leaves the clock too little room.
+        width: bar.logic.reverseOrder ? bar.width - x
+               : Math.max(bar._share * 180 - x, (leftPart.visible ? leftPart.width + spacing : 0) + clockWidth.advanceWidth + 2)
         height: parent.height
         spacing: ScreenScale.w(12)
         clip: true
+        TextMetrics {
+            id: clockWidth
+            font: clock.font
+            text: bar.logic.clockText
+        }
 
         Item {
             id: leftPart
@@ -80,12 +87,15 @@ Rectangle {
                 objectName: "titleBarShopName"
                 width: parent.width
                 text: bar.logic.shopName
+                // A long name takes a second line between its words above the clock.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                maximumLineCount: 1
                 color: Theme.white
                 font.pixelSize: ScreenScale.w(13)
             }
             Text {
+                id: clock
                 objectName: "titleBarClock"
                 width: parent.width
                 // Beside a long page title the clock draws smaller rather than running under the
@@ -103,8 +113,10 @@ Rectangle {
         id: middle
         objectName: "titleBarMiddle"
         visible: !bar.logic.reverseOrder
-        x: bar._share * 180
-        width: bar._share * 320
+        x: Math.max(bar._share * 180, left.x + left.width)
+        // Its share of the bar, less what the buttons need beyond theirs: a language's longer
+        // labels narrow the centre view, never run under it.
+        width: Math.max(0, Math.min(bar._share * 320, buttonRow.x - ScreenScale.w(8) - x))
         height: parent.height
         Loader {
             objectName: "titleBarCenterView"
@@ -122,18 +134,19 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: ScreenScale.w(8)
         anchors.verticalCenter: parent.verticalCenter
-        // The buttons' own widths (a long label widens its button): the gaps take what is left
-        // of the bar's share, at most 6 units each.
-        readonly property real _buttonsWidth: {
+        // Six units between the buttons, however long their labels; the labels wrap only where
+        // the buttons would not fit the bar's share on one line.
+        readonly property real _room: bar._share * 516 - ScreenScale.w(8) - spacing * Math.max(0, repeater.count - 1)
+        readonly property real _natural: {
             let total = 0
             for (let i = 0; i < repeater.count; ++i) {
                 const item = repeater.itemAt(i)
                 if (item)
-                    total += item.width
+                    total += item.naturalWidth
             }
             return total
         }
-        spacing: Math.max(0, Math.min(ScreenScale.w(6), (bar._share * 516 - ScreenScale.w(8) - _buttonsWidth) / Math.max(1, repeater.count - 1)))
+        spacing: ScreenScale.w(6)
         Repeater {
             id: repeater
             model: bar.logic.buttons
@@ -147,6 +160,9 @@ Rectangle {
                 unreadText: bar.logic.unreadText
                 imageUrl: modelData.key === "personalCenter" ? bar.logic.shopLogo : ""
                 iconItem: modelData.key === "connection" ? connectionIcon : null
+                // Where the labels do not fit on one line, an equal part of the bar's share: a
+                // longer label takes a second line rather than running into its neighbours.
+                labelRoom: buttonRow._natural <= buttonRow._room ? 0 : Math.max(ScreenScale.w(48), buttonRow._room / Math.max(1, repeater.count))
                 onTapped: bar.logic.tap(modelData.key, barButton)
             }
         }

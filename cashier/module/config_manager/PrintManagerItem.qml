@@ -46,8 +46,9 @@ Rectangle {
                 width: texts.width
                 text: modelData.text
                 textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                maximumLineCount: 1
                 font.pixelSize: ScreenScale.w(12)
                 color: modelData.grey ? Theme.textHint : Theme.textSecondary
             }
@@ -76,11 +77,22 @@ Rectangle {
         height: 1
         color: Theme.divider
     }
-    Row {
+    // The three actions share the width: each gets the room of its longest word and an equal part
+    // of what is left, and a name of several words may take a second line. Where their words do
+    // not fit side by side, the test action takes a line of its own under the other two.
+    Flow {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: ScreenScale.w(48)
+        readonly property bool stacked: narrowest > width
+        height: stacked ? 2 * ScreenScale.w(48) : ScreenScale.w(48)
+        readonly property real narrowest: {
+            let sum = 0
+            for (let i = 0; i < actions.count; ++i)
+                sum += actions.itemAt(i) ? actions.itemAt(i).narrowest : 0
+            return sum
+        }
         Repeater {
+            id: actions
             model: [
                 { name: "printerChangeStatusBtn_", label: item.card.statusText, action: "status" },
                 { name: "printerEditeBtn_", label: qsTrId("edit"), action: "edit" },
@@ -92,22 +104,31 @@ Rectangle {
                 required property int index
                 objectName: modelData.name + item.index
                 readonly property string text: modelData.label
-                width: buttons.width / 3
-                height: buttons.height
+                readonly property real narrowest: longestWord.advanceWidth + ScreenScale.w(8) + 2
+                width: buttons.stacked ? (index < 2 ? buttons.width / 2 : buttons.width)
+                                       : narrowest + Math.max(0, buttons.width - buttons.narrowest) / 3
+                height: ScreenScale.w(48)
+                TextMetrics {
+                    id: longestWord
+                    font: label.font
+                    text: button.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+                }
                 Rectangle {
-                    visible: button.index > 0
+                    visible: button.index > 0 && !(buttons.stacked && button.index === 2)
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     width: 1
                     height: parent.height * 0.5
                     color: Theme.divider
                 }
                 Text {
+                    id: label
                     anchors.centerIn: parent
                     width: parent.width - ScreenScale.w(8)
                     horizontalAlignment: Text.AlignHCenter
                     text: button.text
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    maximumLineCount: 1
                     font.pixelSize: ScreenScale.w(15)
                     color: Theme.accent
                 }

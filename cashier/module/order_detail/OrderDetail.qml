@@ -70,8 +70,10 @@ Rectangle {
                     AppText {
                         id: headTitle
                         objectName: "orderDetailNumber"
+                        width: parent.width
                         text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
                         textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
                         size: AppText.Title
                         font.bold: true
                         color: Theme.textPrimary
@@ -181,18 +183,28 @@ Rectangle {
             width: parent.width - ScreenScale.w(24)
             spacing: ScreenScale.w(10)
             // The first row and, when reverse and invoice are both offered, the second; each
-            // spreads its buttons over the width, none narrower than its text.
+            // spreads its buttons over the width, none narrower than its longest word. A row
+            // whose buttons do not fit side by side becomes two, the last button alone taking
+            // the whole width of its line.
             Repeater {
                 model: detail.barShown ? [detail.goodsLogic.firstRowButtons, detail.goodsLogic.secondRowButtons] : []
-                RowLayout {
+                GridLayout {
                     id: buttonRow
                     required property var modelData
                     required property int index
                     objectName: "orderDetailRow_" + index
                     readonly property var kinds: modelData
+                    readonly property real needed: {
+                        let sum = detail.gap * Math.max(0, buttons.count - 1)
+                        for (let i = 0; i < buttons.count; ++i)
+                            sum += buttons.itemAt(i) ? buttons.itemAt(i).narrowest : 0
+                        return sum
+                    }
                     width: barColumn.width
                     visible: kinds.length > 0
-                    spacing: detail.gap
+                    columns: needed <= width ? Math.max(1, kinds.length) : Math.max(1, Math.ceil(kinds.length / 2))
+                    columnSpacing: detail.gap
+                    rowSpacing: detail.gap
                     Repeater {
                         id: buttons
                         model: buttonRow.kinds
@@ -200,7 +212,10 @@ Rectangle {
                         Rectangle {
                             id: button
                             required property string modelData
+                            required property int index
                             readonly property string kind: modelData
+                            readonly property int alone: buttonRow.kinds.length % buttonRow.columns
+                            Layout.columnSpan: index === buttonRow.kinds.length - 1 && alone !== 0 ? buttonRow.columns - alone + 1 : 1
                             objectName: kind === "invoice" ? "orderDetailInvoice" : kind === "left" ? "orderDetailLeft"
                                         : kind === "reverse" ? "orderDetailReverse" : "orderDetailRight"
                             readonly property bool main: kind === "right"
@@ -208,27 +223,49 @@ Rectangle {
                                                             : kind === "left" ? detail.goodsLogic.leftButtonDesc
                                                             : kind === "reverse" ? qsTrId("reverse_btn_title")
                                                             : detail.goodsLogic.rightButtonDesc
-                            implicitWidth: Math.max(label.implicitWidth, sub.visible ? sub.implicitWidth : 0) + ScreenScale.w(16)
+                            // The buttons share the row; a name longer than its share takes a
+                            // second line between its words, and no button is narrower than its
+                            // longest word.
+                            readonly property real padding: ScreenScale.w(8)
+                            implicitWidth: Math.max(label.implicitWidth, sub.visible ? sub.implicitWidth : 0) + 2 * padding
                             Layout.fillWidth: true
-                            Layout.minimumWidth: implicitWidth
+                            readonly property real narrowest: Math.max(longestWord.advanceWidth, sub.visible ? longestSubWord.advanceWidth : 0)
+                                                              + 2 * padding + 2
+                            Layout.minimumWidth: narrowest
                             Layout.preferredWidth: implicitWidth
-                            Layout.preferredHeight: ScreenScale.w(48)
+                            Layout.preferredHeight: Math.max(ScreenScale.w(48), texts.implicitHeight + ScreenScale.w(12))
                             radius: ScreenScale.w(4)
                             color: main ? Theme.accent : Theme.white
                             border.width: main ? 0 : 1
                             border.color: Theme.borderStrong
+                            AppTextMetrics {
+                                id: longestWord
+                                size: button.kind === "reverse" ? 13 : 15
+                                text: button.title.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+                            }
+                            AppTextMetrics {
+                                id: longestSubWord
+                                size: 11
+                                text: sub.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+                            }
                             Column {
+                                id: texts
                                 anchors.centerIn: parent
+                                width: parent.width - 2 * button.padding
                                 AppText {
                                     id: label
-                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
                                     text: button.title
                                     font.pixelSize: ScreenScale.w(button.kind === "reverse" ? 13 : 15)
                                     color: button.main ? Theme.white : Theme.textPrimary
                                 }
                                 AppText {
                                     id: sub
-                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
                                     visible: button.kind === "reverse"
                                     text: qsTrId("reverse_modify_order_title")
                                     size: 11
@@ -257,6 +294,7 @@ Rectangle {
                 width: parent.width
                 visible: detail.barShown && detail.goodsLogic.isShowReverseButton
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: qsTrId("reverse_modify_order_tips")
                 size: AppText.Caption
                 color: Theme.textSecondary

@@ -2,14 +2,15 @@ import QtQuick
 import Cashier.Kit
 import Cashier.OrderDetail
 
-// The totals of the filtered orders over the list: an information icon and one line of label and
-// value pairs, read again on every update of the records controller.
+// The totals of the filtered orders over the list: an information icon and the label and value
+// pairs, on one line where they fit and on more where a language's labels are longer (each pair
+// stays whole), read again on every update of the records controller.
 Item {
     id: strip
     objectName: "orderTotals"
     property OrderDetailMainLogic logic: Controllers.find("OrderDetailMainLogic")
     readonly property var pairs: logic ? logic.totals : []
-    implicitHeight: ScreenScale.w(42) + 2 * ScreenScale.w(8)
+    implicitHeight: Math.max(ScreenScale.w(42), line.height + 2 * ScreenScale.w(10)) + 2 * ScreenScale.w(8)
 
     Rectangle {
         id: bar
@@ -26,9 +27,11 @@ Item {
             size: 16
             tint: Theme.accent
         }
-        Row {
+        Flow {
+            id: line
             objectName: "orderTotalsLine"
-            anchors { left: info.right; leftMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
+            anchors { left: info.right; leftMargin: ScreenScale.w(8); right: parent.right; rightMargin: ScreenScale.w(12)
+                      verticalCenter: parent.verticalCenter }
             Repeater {
                 model: strip.pairs
                 Row {

@@ -26,22 +26,31 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(6)
         AppText {
+            width: parent.width
             text: row.title
+            wrapMode: Text.WordWrap
             size: 15
             font.bold: true
             color: Theme.textPrimary
         }
-        Row {
+        // The description wraps in the room left of the switch; the link follows it on its last
+        // line where it fits, else starts a line of its own, so it never leaves the row.
+        Flow {
+            width: parent.width
             spacing: ScreenScale.w(6)
             AppText {
+                width: Math.min(implicitWidth, parent.width)
                 text: row.description
+                wrapMode: Text.WordWrap
                 size: AppText.Caption
                 color: Theme.textHint
             }
             AppText {
                 objectName: row.switchName + "Detail"
                 visible: row.detailText.length > 0
+                width: Math.min(implicitWidth, parent.width)
                 text: row.detailText
+                wrapMode: Text.WordWrap
                 size: AppText.Caption
                 color: Theme.accent
                 MouseArea {

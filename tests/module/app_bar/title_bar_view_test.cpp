@@ -21,6 +21,8 @@
 #include "recording_toast_presenter.h"
 #include "screenshot.h"
 #include "temp_home.h"
+#include "text_fit.h"
+#include "pub/res/theme.h"
 
 #include <QCoro/QCoroTask>
 #include <QRectF>
@@ -123,18 +125,21 @@ struct TitleBarViewTest : ::testing::Test {
     }
 };
 
-TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
+// The bars of a mixed shop in fast-food and in dine-in mode and of a pay-first shop, with the
+// buttons each shows.
+struct TitleBarCase {
+    const char *name;
+    const char *shopType;
+    ShopBusinessModeType mode;
+    const char *center;
+    const char *title;
+    QStringList buttons;
+};
+
+QList<TitleBarCase> titleBarCases()
 {
-    struct Case {
-        const char *name;
-        const char *shopType;
-        ShopBusinessModeType mode;
-        const char *center;
-        const char *title;
-        QStringList buttons;
-    };
     const QStringList tail{"members", "printers", "connection", "messageCenter", "more", "personalCenter"};
-    const QList<Case> cases = {
+    return {
         {"mixed_fast_food", "3", ShopBusinessModeType::fastFood, "isDishes", "order",
          QStringList{"callNumber", "dataSync", "modeSwitch", "orders"} + tail},
         {"mixed_dine_in", "3", ShopBusinessModeType::dinner, "tableSearch", "",
@@ -142,6 +147,12 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
         {"pay_first", "1", ShopBusinessModeType::fastFood, "isDishes", "pay",
          QStringList{"callNumber", "dataSync", "orders", "reports"} + tail},
     };
+}
+
+TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
+{
+    using Case = TitleBarCase;
+    const QList<Case> cases = titleBarCases();
     for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
         language(lang, country);
         for (const Case &c : cases) {
@@ -159,12 +170,14 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             for (QQuickItem *badge : harness->findAll("appBarButtonBadge"))
                 badges += badge->isVisible() ? 1 : 0;
             EXPECT_EQ(badges, 1);
-            // Every label has the room its text needs at its own size, and no two labels (nor a
-            // label and the centre view) overlap.
+            // Every label has the room its text needs at its own size (on a second line where the
+            // bar is short of room), and no two labels (nor a label and the centre view) overlap.
             QList<QRectF> labels;
             for (QQuickItem *label : harness->findAll("appBarButtonLabel"))
                 if (label->isVisible()) {
-                    EXPECT_GE(label->width() + 0.5, label->implicitWidth()) << label->property("text").toString().toStdString();
+                    EXPECT_GE(label->width() + 0.5, label->property("contentWidth").toReal())
+                        << label->property("text").toString().toStdString();
+                    EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
                     labels << label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
                 }
             std::sort(labels.begin(), labels.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
@@ -176,6 +189,32 @@ TEST_F(TitleBarViewTest, TheBarsOfAMixedFastFoodADineInAndAPayFirstShop)
             shoot(QStringLiteral("title_bar_%1_%2_%3.png").arg(QString::fromLatin1(c.name), lang, country));
         }
     }
+}
+
+// The three bars in every interface language: the buttons' labels keep a gap between them ("Mettre
+// à jourCommande directeCommandes" ran together in French), none runs under the centre view or
+// off the bar, and the shop name stays readable. German and French are kept as reference pictures.
+TEST_F(TitleBarViewTest, theBarsFitTheirLabelsInEveryLanguage)
+{
+    TextFitCheck check;
+    for (const Messages::Language &each : Messages::languages()) {
+        language(each.languageCode.toLatin1().constData(), each.countryCode.toLatin1().constData());
+        for (const TitleBarCase &c : titleBarCases()) {
+            SCOPED_TRACE(std::string(c.name) + " " + each.table.toStdString());
+            shopManager()._shopType = QString::fromLatin1(c.shopType);
+            shopManager()._shopBusinessModeType = c.mode;
+            SellingShellState::instance().setUnreadTotal(3);
+            load(barStage, {{"center", c.center}, {"title", c.title}});
+            ASSERT_TRUE(harness->settleScene());
+            check.look(QStringLiteral("CashierMainTitleBar ") + QLatin1String(c.name), each.table, harness->window()->contentItem(),
+                       Theme::smallestTextSize());
+            if (each.table == QStringLiteral("de_DE") || each.table == QStringLiteral("fr_FR"))
+                shoot(QStringLiteral("title_bar_%1_%2.png").arg(QString::fromLatin1(c.name), each.table));
+        }
+    }
+    language("zh", "CN");
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
 
 TEST_F(TitleBarViewTest, BadgeConnectionIconAndReverseSettlement)

@@ -7,6 +7,9 @@
 #include "module/voice_play/voice_play_setup_main_logic.h"
 
 #include "dialog_stage_fixture.h"
+#include "intl/messages.h"
+#include "pub/res/theme.h"
+#include "text_fit.h"
 #include "module/staff_permission/dialog/staff_permission_dialog_utils.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "module/staff_permission/manager/staff_permission_menu_manager.h"
@@ -165,4 +168,32 @@ TEST_F(VoicePlaySetupViewTest, thePageAndTheExplanationLookLikeTheirReferences)
         harness->rootObject()->setProperty("pageSource", QUrl());
         ASSERT_TRUE(gone("voicePlaySetupMain"));
     }
+}
+
+// In every interface language the page shows its rows as a person reads them: a description
+// wraps beside its switch and never runs under it, the "more" link stays inside the row and the
+// screen, and opens the order-voice page (in French it used to lie off the screen). German and
+// French are kept as reference pictures.
+TEST_F(VoicePlaySetupViewTest, everyLanguageFitsItsRowsBesideTheirSwitches)
+{
+    showPage();
+    TextFitCheck check;
+    for (const Messages::Language &language : Messages::languages()) {
+        MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+        ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+        check.look(QStringLiteral("VoicePlaySetupMain"), language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+        if (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("fr_FR")) {
+            snapshotIn("module/voice_play", "VoicePlaySetupMain", language.languageCode.toLatin1().constData(),
+                       language.countryCode.toLatin1().constData());
+        }
+        if (language.table == QStringLiteral("fr_FR")) {
+            tap("orderSourcePlaySwitchDetail");
+            ASSERT_TRUE(shown("voicePlaySetupOrderBroadcastView"));
+            tap("voicePlaySetupOrderBroadcastIKnow");
+            ASSERT_TRUE(gone("voicePlaySetupOrderBroadcastView"));
+        }
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }

@@ -247,7 +247,7 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
         })) << shown.toHex(' ').toStdString();
         shot(QStringLiteral("checkout_12_lines_") + suffix);
         if (round == 1)
-            longestTranslationsFit([&](const QString &table) { shot(QStringLiteral("checkout_12_lines_") + table); });
+            longestTranslationsFit(QStringLiteral("checkout with 12 lines"), [&](const QString &table) { shot(QStringLiteral("checkout_12_lines_") + table); });
 
         // Batch mode with the set meal and the fish marked.
         QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();

@@ -8,7 +8,9 @@
 #include "pub/provider/currency_symbol.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "pub/widget/dialog/toast_overlay.h"
+#include "pub/res/theme.h"
 #include "screenshot.h"
+#include "text_fit.h"
 
 #include <QQuickWindow>
 #include "shared_process.h"
@@ -128,6 +130,27 @@ TEST_F(CommodityManagerFlowTest, AManagerLooksAtTheCatalogueInBothLanguages)
         noWarnings();
         closeRoot();
     }
+}
+
+// The catalogue with its tiles, in every interface language as the program starts in it: the
+// tiles' three actions, the category heading beside the sort button and the group list fit, none
+// elided ("Verkauf …") or shrunk. German and French are kept as reference pictures.
+TEST_F(CommodityManagerFlowTest, theCatalogueFitsItsTextsInEveryLanguage)
+{
+    TextFitCheck check;
+    for (const Messages::Language &each : Messages::languages()) {
+        SCOPED_TRACE(each.table.toStdString());
+        language(each.languageCode.toLatin1().constData(), each.countryCode.toLatin1().constData());
+        openPage();
+        ASSERT_FALSE(HasFatalFailure());
+        check.look(QStringLiteral("CommodityManagerMainPage"), each.table, harness->window()->contentItem(), Theme::smallestTextSize());
+        if (each.table == QStringLiteral("de_DE") || each.table == QStringLiteral("fr_FR"))
+            picture(QStringLiteral("page_loaded_") + each.table);
+        noWarnings();
+        closeRoot();
+    }
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
 
 TEST_F(CommodityManagerFlowTest, AManagerSwitchesSaleDeletesSortsAndRefreshes)

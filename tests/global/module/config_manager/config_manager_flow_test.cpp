@@ -5,6 +5,7 @@
 #include "print_settings_fixture.h"
 #include "printer_dump.h"
 #include "printer_sink.h"
+#include "text_fit.h"
 
 #include "module/config_manager/config_manager_wiring.h"
 #include "module/config_manager/print_manager_logic.h"
@@ -12,6 +13,7 @@
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "net/local/local_repository.h"
 #include "pub/widget/navigation/controller_registry.h"
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/routers.h"
 
 #include <QQuickItem>
@@ -85,6 +87,32 @@ TEST_F(ConfigManagerFlowTest, PrinterGridInBothLanguages)
         snapshotIn("module/config_manager", "printer_grid", language, country);
         closePage();
     }
+}
+
+// The printer cards in every interface language as the page opens in it: each card's status, edit
+// and test actions are read whole ("Désacti…" was cut), none run together or past the card.
+// German and French are kept as reference pictures.
+TEST_F(ConfigManagerFlowTest, thePrinterCardsFitTheirActionsInEveryLanguage)
+{
+    printers = Json::array({printer("n1", "前台小票机", "1", "1", {{"deviceIp", "192.168.1.50"}}),
+                            printer("n2", "后厨打印机", "1", "2", {{"deviceIp", "192.168.1.51"}}),
+                            printer("c1", "云打印机", "0", "1", {{"brandType", "4"}, {"connectStatus", "0"}})});
+    TextFitCheck check;
+    for (const Messages::Language &language : Messages::languages()) {
+        SCOPED_TRACE(language.table.toStdString());
+        openPage(language.languageCode.toLatin1().constData(), language.countryCode.toLatin1().constData());
+        ASSERT_TRUE(shown("printerCard_2"));
+        ASSERT_TRUE(harness->settleScene());
+        check.look(QStringLiteral("PrintManager"), language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+        if (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("fr_FR")) {
+            snapshotIn("module/config_manager", "printer_cards", language.languageCode.toLatin1().constData(),
+                       language.countryCode.toLatin1().constData());
+        }
+        closePage();
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
 
 // A plain refusal of the server (a code of its own, not "00") shows the server's face with the

@@ -221,7 +221,7 @@ TEST_F(SetUpMainFlowTest, aManagerPicksTheQuickPayMethodsAndLeaves)
         // KNOWN FAULT, still to mend: the exact-cash name (the fixed text "现金(钱正好)") neither fits
         // the preview's narrow tile on one line nor breaks at its parenthesis.
         const auto knownFault = [](const UnfitText &unfit) {
-            return unfit.item == QStringLiteral("quickPayLabel") && unfit.fault.contains(QStringLiteral("钱"));
+            return unfit.item.startsWith(QStringLiteral("quickPayLabel \"")) && unfit.fault.contains(QStringLiteral("钱"));
         };
         for (const UnfitText &unfit : unfitTexts(preview, Theme::smallestTextSize()))
             if (!knownFault(unfit))

@@ -6,6 +6,7 @@
 // the empty state.
 #include "dialog_stage_fixture.h"
 #include "order_records_pictures.h"
+#include "text_fit.h"
 
 #include "module/app_bar/cashier_main_title_bar_logic.h"
 #include "module/order_detail/order_detail_goods_logic.h"
@@ -14,6 +15,7 @@
 #include "pub/entity/shop_config/shop_order_detail.h"
 #include "pub/manager/shop_manager.h"
 #include "pub/manager/user_info_manager.h"
+#include "pub/res/theme.h"
 #include "pub/widget/navigation/routers.h"
 
 #include <QClipboard>
@@ -229,6 +231,41 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
                                                                  {"detail", {{"orderNum", 3}}}, {"total", 3}}));
         server.clearRequests();
     }
+}
+
+// Both orders with the most operations, in every interface language: the dine-in order's two rows
+// with the tip under them, the takeaway order's refund, reverse and reprint in one row. Every
+// button, its text and the tip lie inside the pane and the screen, nothing cut or run together
+// (the third button used to leave the screen in German and French). German and French are kept
+// as reference pictures.
+TEST_F(OrderDetailPaneFlowTest, theOperationsFitThePaneInEveryLanguage)
+{
+    TextFitCheck check;
+    // The operations' names are chosen by the controller in the language the page opened in: the
+    // page is opened in each language, as a cashier starts the program in it.
+    for (const Messages::Language &language : Messages::languages()) {
+        SCOPED_TRACE(language.table.toStdString());
+        openRecords(language.languageCode.toLatin1().constData(), language.countryCode.toLatin1().constData());
+        for (const char *order : {"DINE", "AWAY"}) {
+            if (std::string_view(order) == "AWAY")
+                tap("orderRecordRow_1");
+            ASSERT_TRUE(showing(order, std::string_view(order) == "DINE" ? 2 : 0));
+            ASSERT_TRUE(harness->settleScene());
+            check.look(QStringLiteral("OrderDetailMain ") + QLatin1String(order), language.table,
+                       harness->window()->contentItem(), Theme::smallestTextSize());
+            if (language.table == QStringLiteral("de_DE") || language.table == QStringLiteral("fr_FR")) {
+                snapshot(std::string_view(order) == "DINE" ? "order_detail_operations_dine_in" : "order_detail_operations_takeaway",
+                         language.languageCode.toLatin1().constData(), language.countryCode.toLatin1().constData());
+            }
+        }
+        noWarnings();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        harness->rootObject()->setProperty("pageSource", QUrl());
+        server.clearRequests();
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
 }
 
 } // namespace detail_pane_flow

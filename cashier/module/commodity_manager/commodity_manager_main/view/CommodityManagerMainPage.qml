@@ -93,49 +93,53 @@ Rectangle {
             id: header
             objectName: "commodityHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 50 * page.u
+            // One line where the caption fits beside its buttons; else the buttons take a second
+            // line under it, and the caption keeps its size.
+            height: Math.max(50 * page.u, classifyHeader.height + 16 * page.u)
             color: Theme.white
 
-            Row {
+            Flow {
+                id: classifyHeader
                 objectName: "classifyHeader"
                 x: 12 * page.u
+                anchors.verticalCenter: parent.verticalCenter
                 width: page.classifyWidth - 24 * page.u
-                height: parent.height
                 spacing: 8 * page.u
                 AppText {
                     objectName: "classifyCaption"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - sortGroups.width - rule.width - addGroup.width - 3 * parent.spacing
-                    height: parent.height
+                    width: Math.min(implicitWidth, parent.width)
+                    height: Math.max(34 * page.u, implicitHeight)
                     verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
                     text: qsTrId("commodity_classification")
                     color: Theme.textPrimary
                     font.pixelSize: 16 * page.u
                     font.bold: true
-                    maximumLineCount: 1
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.smallestTextSize
                 }
-                HeaderButton {
-                    id: sortGroups
-                    objectName: "sortGroups"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("sort")
-                    onClicked: if (page.logic) page.logic.sortGroups()
-                }
-                Rectangle {
-                    id: rule
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 1
-                    height: 16 * page.u
-                    color: Theme.dividerDark
-                }
-                HeaderButton {
-                    id: addGroup
-                    objectName: "addGroup"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("add")
-                    onClicked: if (page.logic) page.logic.addGroup()
+                Row {
+                    height: 34 * page.u
+                    spacing: 8 * page.u
+                    HeaderButton {
+                        id: sortGroups
+                        objectName: "sortGroups"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("sort")
+                        onClicked: if (page.logic) page.logic.sortGroups()
+                    }
+                    Rectangle {
+                        id: rule
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 1
+                        height: 16 * page.u
+                        color: Theme.dividerDark
+                    }
+                    HeaderButton {
+                        id: addGroup
+                        objectName: "addGroup"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("add")
+                        onClicked: if (page.logic) page.logic.addGroup()
+                    }
                 }
             }
             Rectangle {

@@ -242,7 +242,7 @@ TEST_F(OrderingFlowTest, AWaiterOrdersForTwoGuestsGoesBackAndFindsTheCartAgain)
         EXPECT_FALSE(badgeOf(QStringLiteral("麻婆豆腐 Mapo tofu")).shown);
         shot(QStringLiteral("ordering_flow_") + suffix);
         if (round == 1)
-            longestTranslationsFit([&](const QString &table) { shot(QStringLiteral("ordering_flow_") + table); });
+            longestTranslationsFit(QStringLiteral("ordering"), [&](const QString &table) { shot(QStringLiteral("ordering_flow_") + table); });
 
         // Minus and plus on the chicken: the total and the customer screen follow.
         ASSERT_TRUE(tapCartRow(QStringLiteral("宫保鸡丁 Kung pao chicken")));

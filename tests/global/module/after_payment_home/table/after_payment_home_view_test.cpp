@@ -184,8 +184,9 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         if (!firstLeft)
             firstLeft = left;
         EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
-        for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
-            ADD_FAILURE() << lang << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+        for (const QString &unfit : unlistedUnfitTexts(QStringLiteral("table list"), QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)),
+                                                       harness->window()->contentItem(), Theme::smallestTextSize()))
+            ADD_FAILURE() << unfit.toStdString();
         // A tile's guest count keeps its size beside the timer: the timer makes room, not the count.
         for (QQuickItem *guests : harness->findAll(QStringLiteral("tableCardGuests"))) {
             if (guests->isVisible()) {

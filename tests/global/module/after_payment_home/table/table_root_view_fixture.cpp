@@ -242,15 +242,15 @@ void TableRootViewTest::noWarnings()
         ADD_FAILURE() << w.toStdString();
 }
 
-void TableRootViewTest::longestTranslationsFit(const std::function<void(const QString &)> &shot)
+void TableRootViewTest::longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot)
 {
     for (const char *table : {"de_DE", "en_ES"}) {
         const QStringList codes = QString::fromLatin1(table).split(u'_');
         MessagesController::instance().applyLocale(codes.at(0), codes.at(1));
         settle();
         ASSERT_TRUE(harness->settleScene());
-        for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
-            ADD_FAILURE() << table << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
+        for (const QString &unfit : unlistedUnfitTexts(view, QString::fromLatin1(table), harness->window()->contentItem(), Theme::smallestTextSize()))
+            ADD_FAILURE() << unfit.toStdString();
         shot(QString::fromLatin1(table));
     }
     MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));

@@ -96,5 +96,5 @@ struct TableRootViewTest : TableScreenTest {
     // program's own retranslation: every text on the window fits (nothing cut, too wide, broken
     // inside a word or too small), and `shot` takes the picture of each (given "de_DE", "en_ES");
     // then back to English.
-    void longestTranslationsFit(const std::function<void(const QString &)> &shot);
+    void longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot);
 };

@@ -27,7 +27,8 @@ Rectangle {
             required property int index
             objectName: "classifyRow_" + index
             width: ListView.view.width
-            height: 65 * column.u
+            // A name of three lines makes its row taller.
+            height: Math.max(65 * column.u, classifyName.implicitHeight + 16 * column.u)
             color: modelData.selected ? Theme.selectedRowLight : Theme.white
 
             MouseArea {
@@ -41,6 +42,7 @@ Rectangle {
                 color: Theme.accent
             }
             AppText {
+                id: classifyName
                 objectName: "classifyName"
                 anchors { left: parent.left; leftMargin: 16 * column.u; right: more.left; rightMargin: 4 * column.u
                           verticalCenter: parent.verticalCenter }
@@ -48,8 +50,10 @@ Rectangle {
                 color: row.modelData.selected ? Theme.accent : Theme.textPrimary
                 font.pixelSize: 15 * column.u
                 font.bold: row.modelData.selected
+                // A long name takes more lines between its words.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
-                maximumLineCount: 1
             }
             Item {
                 id: more

@@ -20,7 +20,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: width / 4
-        cellHeight: (cellWidth - area.spacing) / 1.325 + area.spacing
+        // Tall enough for a name of three lines, three badges on their lines, the price and actions of two lines
+        // each, as the longest languages need.
+        cellHeight: (cellWidth - area.spacing) / 1.05 + area.spacing
         // Only the tiles on screen are made, each from its row of the model.
         model: area.logic ? area.logic.tileModel : null
         delegate: Item {

@@ -38,6 +38,7 @@ Rectangle {
             }
         }
         Column {
+            id: details
             anchors { left: pictureFrame.right; leftMargin: 8 * tileView.u; right: parent.right; top: parent.top }
             spacing: 4 * tileView.u
             AppText {
@@ -47,8 +48,10 @@ Rectangle {
                 color: Theme.textPrimary
                 font.pixelSize: 15 * tileView.u
                 font.bold: true
+                // A long name takes more lines between its words; only a longer one is cut.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 4
             }
             Flow {
                 objectName: "goodsBadges"
@@ -74,7 +77,9 @@ Rectangle {
         }
         AppText {
             objectName: "goodsPrice"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            // At the foot of the tile's upper part, or under the badges where they take more room.
+            anchors { left: parent.left; right: parent.right }
+            y: Math.max(parent.height - height, details.y + details.height + 4 * tileView.u)
             text: tileView.tile.priceLine
             color: Theme.negativeCoral
             font.pixelSize: 15 * tileView.u
@@ -87,10 +92,11 @@ Rectangle {
     Row {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 * tileView.u }
-        height: 30 * tileView.u
+        height: Math.max(30 * tileView.u, statusButton.needed, editButton.needed, deleteButton.needed)
         spacing: 4 * tileView.u
         readonly property real buttonWidth: (width - 2 * spacing) / 3
         TileButton {
+            id: statusButton
             objectName: "goodsStatus"
             width: buttons.buttonWidth
             text: tileView.tile.stateLabel
@@ -98,6 +104,7 @@ Rectangle {
             onClicked: tileView.statusClicked()
         }
         TileButton {
+            id: editButton
             objectName: "goodsEdit"
             width: buttons.buttonWidth
             text: qsTrId("edit")
@@ -105,6 +112,7 @@ Rectangle {
             onClicked: tileView.editClicked()
         }
         TileButton {
+            id: deleteButton
             objectName: "goodsDelete"
             width: buttons.buttonWidth
             text: qsTrId("delete")
