@@ -24,6 +24,9 @@ class MessagesController : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY languageChanged)
     Q_PROPERTY(QString tableName READ tableName NOTIFY languageChanged)
+    // Whether the interface language is written from right to left (ar_SA, ug_CN): the root view
+    // mirrors its layouts then.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     // The languages of the language menu in table order: {table, languageCode, countryCode,
     // menuValue, name}.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
@@ -71,6 +74,7 @@ public:
     QString languageCode() const;
     QString countryCode() const;
     QString tableName() const;
+    bool rightToLeft() const;
     QVariantList languages() const;
 
 Q_SIGNALS:
