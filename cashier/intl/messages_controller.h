@@ -2,6 +2,7 @@
 
 #include "intl/language_store.h"
 #include "intl/sub_screen_language_sink.h"
+#include "utils/locale_utils.h"
 #include "utils/seam_entry.h"
 
 #include <QList>
@@ -70,6 +71,9 @@ public:
     // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
     Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;
     Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const;
+    // A value a view puts beside its label (a code, a number, a time) as an isolated run in a
+    // right-to-left language (TextRuns::isolated); unchanged otherwise.
+    Q_INVOKABLE QString isolated(const QString &value) const { return TextRuns::isolated(value); }
 
     QString languageCode() const;
     QString countryCode() const;
