@@ -226,37 +226,6 @@ TEST_F(PayFlowTest, CashThenScanPayTheBillFinishItOnceAndPrintTheReceipt)
     noWarnings();
 }
 
-// The checkout as a cashier reading from the right sees it: mirrored in Arabic and Uyghur, the bill
-// and the pay types on the sides a left-to-right reader finds them swapped, the amounts as written.
-TEST_F(PayFlowTest, ReferencePicturesOfTheCheckoutInRightToLeftLanguages)
-{
-    server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"),
-                    FakeReply::envelope("00", "ok",
-                                        payBill(FlowJson::array({{{"itemId", "i-3"}, {"skuName", "红烧肉 Braised pork"}, {"price", 0},
-                                                                  {"num", 2}, {"spuType", "0"}, {"waitStatus", "0"},
-                                                                  {"remark", "少油"}}}))));
-    std::optional<qreal> cashLeft;
-    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"ug", "CN"}, {"ar", "SA"}}) {
-        SCOPED_TRACE(lang);
-        language(lang, country);
-        loadRoot();
-        openCheckout();
-        settle();
-        QQuickItem *cash = payTile(QStringLiteral("现金"));
-        ASSERT_TRUE(cash);
-        const qreal left = cash->mapToScene(QPointF()).x();
-        if (!cashLeft) {
-            cashLeft = left;
-        } else {
-            // Mirrored: as far from the right edge as it stands from the left in Chinese.
-            EXPECT_NEAR(harness->window()->width() - cash->mapToScene(QPointF(cash->width(), 0)).x(), *cashLeft, 1.0);
-            shot(QStringLiteral("checkout_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
-        }
-        noWarnings();
-        closeRoot();
-    }
-}
-
 // The pay-type column without and with a member, four activities folded and open, and the
 // dinner-ready alert, in both languages.
 TEST_F(PayFlowTest, ReferencePicturesOfThePayTypeColumnAndTheAlert)

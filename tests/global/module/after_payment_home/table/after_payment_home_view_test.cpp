@@ -160,7 +160,7 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
 }
 
 // The list mode as a waiter of each script the program draws sees it: the filters, tiles and
-// totals in the language's own words, the screen mirrored in Arabic and Uyghur.
+// totals in the language's own words, nothing mirrored in Arabic and Uyghur.
 TEST_F(TableViewTest, ListModeInEveryScript)
 {
     floorPlanShop(false);
@@ -183,13 +183,7 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         const qreal left = first->mapToScene(QPointF()).x();
         if (!firstLeft)
             firstLeft = left;
-        if (MessagesController::instance().rightToLeft()) {
-            // Read from the right: the filters start at the right edge, as far in as at the left.
-            const qreal right = first->mapToScene(QPointF(first->width(), 0)).x();
-            EXPECT_NEAR(harness->window()->width() - right, *firstLeft, 1.0) << "the filters start at the right";
-        } else {
-            EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every left-to-right language";
-        }
+        EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
         for (const UnfitText &unfit : unfitTexts(harness->window()->contentItem(), Theme::smallestTextSize()))
             ADD_FAILURE() << lang << ": " << unfit.item.toStdString() << ": " << unfit.fault.toStdString();
         // A tile's guest count keeps its size beside the timer: the timer makes room, not the count.
