@@ -295,6 +295,19 @@ TEST_F(AdvanceBillPayTest, theMoneyStillToPayCountsPaymentsCouponsAndDeposits)
     EXPECT_EQ(bill().paidAmount, 0);
 }
 
+namespace {
+
+// What the scan classifier makes of every code in these cases: a payment code.
+BlindScanResult asPaymentCode(const QString &code)
+{
+    BlindScanResult result;
+    result.code = code;
+    result.type = BlindScanType::paymentCode;
+    return result;
+}
+
+} // namespace
+
 // A payment code read by the scanner on the counter, through the program's scan wiring and the
 // bill's own handler: the cashier confirms the amount, then the code passes the checks of a tap
 // on the scan method and pays what is left.
@@ -306,10 +319,7 @@ TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIs
     const FakeScanRouting scanRouting([&contexts](const QString &scanned, const std::optional<BlindScanContext> &context) {
         if (context)
             contexts << *context;
-        BlindScanResult result;
-        result.code = scanned;
-        result.type = BlindScanType::paymentCode;
-        return result;
+        return asPaymentCode(scanned);
     });
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
         std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
@@ -636,10 +646,7 @@ TEST_F(AdvanceBillPayTest, aPaymentCodeScannedWhileTheTableNumberIsAskedIsRefuse
     CommonDataManager::instance().saveIsLogin(true);
     QCoro::waitFor(GlobalScanManager::instance().initialize());
     const FakeScanRouting scanRouting([](const QString &scanned, const std::optional<BlindScanContext> &) {
-        BlindScanResult result;
-        result.code = scanned;
-        result.type = BlindScanType::paymentCode;
-        return result;
+        return asPaymentCode(scanned);
     });
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
         std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
