@@ -622,8 +622,8 @@ QCoro::Task<std::optional<QString>> AfterAccountCashierLogic::postOrderPay(Cashi
     options.payCode.reset();
     options.token.reset();
 
-    // A payment of this order whose outcome is unknown may have gone through: the cashier
-    // chooses before another one is sent.
+    // A payment of this order whose outcome is unknown may have gone through: no other one is
+    // sent until it is known.
     const bool goOn = co_await UnresolvedPayment::confirmNewPayment(busiOrderId);
     if (!self || !goOn)
         co_return std::nullopt;

@@ -142,6 +142,17 @@ Rectangle {
         }
     }
 
+    // A pending payment kept unresolved: closed after a warning, it stays asked about.
+    DialogCloseMark {
+        objectName: "waitPayCloseMark"
+        z: 1
+        anchors { right: parent.right; top: parent.top; margins: ScreenScale.w(12) }
+        size: 18
+        visible: (dialog.content === "waiting" || dialog.content === "timeout") && dialog.dialogState !== null
+                 && dialog.dialogState.closable
+        onTapped: dialog.dialogState.closeTapped()
+    }
+
     // Waiting: while the reply of the payment was lost, the title says that its result is being
     // checked.
     Phase {
@@ -152,6 +163,9 @@ Rectangle {
             objectName: "waitPayWaitingTitle"
             text: dialog.dialogState && dialog.dialogState.checking ? qsTrId("scanPayChecking") : qsTrId("scan_pay_tips2")
             font.pixelSize: ScreenScale.w(14)
+            // Clear of the close mark.
+            leftPadding: ScreenScale.w(24)
+            rightPadding: ScreenScale.w(24)
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,9 @@
 #include "module/checkout_dialogs/scan_pay_wait_dialog_state.h"
 
+#include "intl/messages.h"
 #include "module/scanner/global_scan_manager.h"
+#include "pub/service/pending_payment_book.h"
+#include "pub/widget/dialog/dialog_utils.h"
 #include "pub/log/log_work.h"
 #include "utils/app_clock.h"
 
@@ -282,6 +285,47 @@ void ScanPayWaitDialogState::iKnowTapped()
         closeDialog();
     if (orphanClosed)
         orphanClosed();
+}
+
+bool ScanPayWaitDialogState::closable() const
+{
+    if (!_open || !_state.payRowsInfo || _state.dialogStatus == DialogStatus::loading)
+        return false;
+    // Only a payment the book keeps is asked about again once the dialog is gone.
+    const QString request = _state.payRowsInfo->requestPayId.value_or(QString());
+    if (request.isEmpty())
+        return false;
+    for (const PendingPayment &payment : PendingPaymentBook::all())
+        if (payment.requestPayId == request)
+            return true;
+    return false;
+}
+
+void ScanPayWaitDialogState::closeTapped()
+{
+    if (!closable() || _closeAsked)
+        return;
+    _confirmClose();
+}
+
+QCoro::Task<> ScanPayWaitDialogState::_confirmClose()
+{
+    QPointer<ScanPayWaitDialogState> self(this);
+    _closeAsked = true;
+    // The payment may have gone through: the cashier reads what closing leaves behind first.
+    const bool yes = co_await DialogUtils::showCancelDialog(Messages::text("unresolvedPaymentCloseWarning"),
+                                                             Messages::text("unresolvedPaymentClose"),
+                                                             Messages::text("unresolvedPaymentTitle"));
+    if (!self)
+        co_return;
+    _closeAsked = false;
+    if (!yes || !_open)
+        co_return;
+    const QString request = _state.payRowsInfo ? _state.payRowsInfo->requestPayId.value_or(QString()) : QString();
+    LogWork::writeLog(QStringLiteral("收银员关闭结果未知的扫码支付等待框，支付仍待确认 requestPayId=") + request,
+                      LogErrorType::payLog);
+    if (closeDialog)
+        closeDialog();
 }
 
 #include "moc_scan_pay_wait_dialog_state.cpp"

@@ -9,6 +9,7 @@
 #include "pub/event/event_bus_util.h"
 #include "pub/event/wait_scan_pay_dialog_event.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -92,6 +93,8 @@ class ScanPayWaitDialogState : public QObject {
     Q_PROPERTY(int counterKey READ counterKey NOTIFY changed)
     // The payment's reply was lost and its result is being checked.
     Q_PROPERTY(bool checking READ checking NOTIFY changed)
+    // A pending payment kept unresolved: the cashier may close the dialog (after a warning).
+    Q_PROPERTY(bool closable READ closable NOTIFY changed)
 public:
     using DialogState = wait_pay::DialogState;
     using DialogStatus = wait_pay::DialogStatus;
@@ -120,12 +123,17 @@ public:
     QString counterText() const;
     int counter() const;
     bool checking() const { return _checking; }
+    bool closable() const;
     // Changes with each new waiting period, so that the view starts a fresh counter.
     int counterKey() const;
 
     Q_INVOKABLE void checkPaymentResultTapped();
     Q_INVOKABLE void cancelTapped();
     Q_INVOKABLE void iKnowTapped();
+    // The close mark of a pending payment: after the cashier confirms a warning the dialog closes,
+    // while the payment stays unresolved in PendingPaymentBook (no new payment of the bill until
+    // its outcome is known) and is asked about again when its checkout opens.
+    Q_INVOKABLE void closeTapped();
 
     // The waiting phase's rule for the value `c` before a step of the counter.
     enum class Step { nothing, query, timeout };
@@ -142,6 +150,7 @@ private:
     void _setState(DialogState next);
     void _query();
     void _dropCounter();
+    QCoro::Task<> _confirmClose();
 
     RowCallback _onCancel;
     RowCallback _onQueryStatus;
@@ -152,4 +161,5 @@ private:
     int _counterKeyOfTimer = -1;
     bool _open = false;
     bool _checking = false;
+    bool _closeAsked = false;
 };

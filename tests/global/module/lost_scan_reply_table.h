@@ -9,7 +9,9 @@
 // At every step of the wait the screen says the payment is being checked: the scan-pay wait dialog
 // with its own text, never a payment-failed dialog nor an error toast. A question after an answer
 // that named the payment carries its id; a cancel names the payment by that id, and before any
-// answer named it nothing is sent: the payment stays followed and the cashier is told so.
+// answer named it nothing is sent: the payment stays followed and the cashier is told so. While no
+// answer comes the cashier may close the dialog after a warning: the payment stays kept, a new
+// payment of the bill is refused, and the payment is asked about again until the server answers.
 //
 // `Road` is the road's fixture with: `payPath`, `statusPath`, `revokePath`, `idKey` (the key that
 // names the payment in a question and a cancel) and `namedId` (the id the server gives it);
@@ -50,7 +52,7 @@ inline QObject *scanPayDialogState()
     return nullptr;
 }
 
-enum class Mode { lostOnce, lostThenAnswered, neverAnswered, cancelled };
+enum class Mode { lostOnce, lostThenAnswered, neverAnswered, cancelled, closedAfterWarning };
 
 inline std::string modeName(const testing::TestParamInfo<Mode> &info)
 {
@@ -59,11 +61,13 @@ inline std::string modeName(const testing::TestParamInfo<Mode> &info)
     case Mode::lostThenAnswered: return "lostThenAnswered";
     case Mode::neverAnswered: return "neverAnswered";
     case Mode::cancelled: return "cancelled";
+    case Mode::closedAfterWarning: return "closedAfterWarning";
     }
     return "";
 }
 
-inline const auto allModes = testing::Values(Mode::lostOnce, Mode::lostThenAnswered, Mode::neverAnswered, Mode::cancelled);
+inline const auto allModes = testing::Values(Mode::lostOnce, Mode::lostThenAnswered, Mode::neverAnswered, Mode::cancelled,
+                                              Mode::closedAfterWarning);
 
 template <class Road>
 class LostScanReplyTable : public Road, public testing::WithParamInterface<Mode> {
@@ -118,6 +122,7 @@ protected:
             failuresSeen << QStringLiteral("PayFailedDialog at ") + content();
         for (const QString &toast : this->shownToasts())
             if (toast != Messages::text("paySuccess") && toast != Messages::text("unresolvedPaymentCannotCancel")
+                && toast != Messages::text("unresolvedPaymentRefused")
                 && !failuresSeen.contains(QStringLiteral("toast ") + toast))
                 failuresSeen << QStringLiteral("toast ") + toast;
     }
@@ -230,6 +235,35 @@ protected:
                 return !scanOpen() && this->pendingReplies() == 0;
             }));
             EXPECT_EQ(this->payRows(), rowsBefore);
+            break;
+        }
+        case Mode::closedAfterWarning: {
+            ASSERT_TRUE(runWatching([&] { return questions().size() == 1 && this->pendingReplies() == 0; }));
+            // The close mark warns first; the dialog stays until the cashier confirms.
+            ASSERT_TRUE(this->tapOn(QStringLiteral("waitPayCloseMark")));
+            ASSERT_TRUE(this->until([&] { return this->dialogViews().contains(QStringLiteral("CancelDialog")); }));
+            EXPECT_TRUE(scanOpen());
+            ASSERT_TRUE(this->tapOn(QStringLiteral("cancelDialogConfirm")));
+            ASSERT_TRUE(this->until([&] {
+                watch();
+                return !scanOpen() && !this->dialogViews().contains(QStringLiteral("CancelDialog"));
+            })) << this->dialogViews().join(u' ').toStdString();
+            EXPECT_TRUE(kept());
+            EXPECT_TRUE(cancels().isEmpty());
+            EXPECT_EQ(this->payRows(), rowsBefore);
+            // A new payment of the bill is refused and the payment is asked about again; the
+            // server answers at last: paid, and no longer kept.
+            const qsizetype asked = questions().size();
+            this->scanPay();
+            ASSERT_TRUE(this->until([&] {
+                watch();
+                return this->shownToasts().contains(Messages::text("unresolvedPaymentRefused"));
+            }));
+            EXPECT_TRUE(kept());
+            dropQuestions = 0;
+            thenStatus = "2";
+            ASSERT_TRUE(runWatching([&] { return !kept() && questions().size() > asked && this->pendingReplies() == 0; }))
+                << this->dialogViews().join(u' ').toStdString();
             break;
         }
         }

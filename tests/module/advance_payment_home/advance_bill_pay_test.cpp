@@ -5,6 +5,7 @@
 #include "advance_bill_pay_fixture.h"
 #include "dialog_probe.h"
 #include "fake_scan_routing.h"
+#include "log_capture.h"
 #include "module/advance_payment_home/view/advance_counter_state.h"
 
 #include "module/checkout_dialogs/checkout_dialogs_dialogs.h"
@@ -294,6 +295,19 @@ TEST_F(AdvanceBillPayTest, theMoneyStillToPayCountsPaymentsCouponsAndDeposits)
     EXPECT_EQ(bill().paidAmount, 0);
 }
 
+namespace {
+
+// What the scan classifier makes of every code in these cases: a payment code.
+BlindScanResult asPaymentCode(const QString &code)
+{
+    BlindScanResult result;
+    result.code = code;
+    result.type = BlindScanType::paymentCode;
+    return result;
+}
+
+} // namespace
+
 // A payment code read by the scanner on the counter, through the program's scan wiring and the
 // bill's own handler: the cashier confirms the amount, then the code passes the checks of a tap
 // on the scan method and pays what is left.
@@ -305,10 +319,7 @@ TEST_F(AdvanceBillPayTest, aScannedPaymentCodePassesTheChecksOfATapAndPaysWhatIs
     const FakeScanRouting scanRouting([&contexts](const QString &scanned, const std::optional<BlindScanContext> &context) {
         if (context)
             contexts << *context;
-        BlindScanResult result;
-        result.code = scanned;
-        result.type = BlindScanType::paymentCode;
-        return result;
+        return asPaymentCode(scanned);
     });
     CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
         std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
@@ -621,6 +632,42 @@ TEST_F(AdvanceBillPayTest, anEmptyBalanceOffersTheRechargeOfTheMember)
     EXPECT_FALSE(recharge.value(QStringLiteral("isBackOffice")).toBool());
     QCoro::waitFor(std::move(paying));
     EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    OverlayManager::instance().closeAll();
+    while (!topView().isEmpty())
+        nav().pop();
+}
+
+// A payment code read by the scanner (a burst of keys ending with Return) while the counter asks
+// for the table number of a payment is not charged, which would skip the number, and not dropped
+// unseen: the cashier is told to finish the number first, and the number dialog stays.
+TEST_F(AdvanceBillPayTest, aPaymentCodeScannedWhileTheTableNumberIsAskedIsRefusedWithAMessage)
+{
+    // The scanner's keys count once a cashier is logged in.
+    CommonDataManager::instance().saveIsLogin(true);
+    QCoro::waitFor(GlobalScanManager::instance().initialize());
+    const FakeScanRouting scanRouting([](const QString &scanned, const std::optional<BlindScanContext> &) {
+        return asPaymentCode(scanned);
+    });
+    CommonDataManager::instance().updateShopPaymentList(CommonDataManager::PayTypeList{
+        std::make_shared<PayTypeInfo>(method("1", "C1", "Cash")), std::make_shared<PayTypeInfo>(method("2", "S1", "Scan"))});
+    ASSERT_TRUE(QCoro::waitFor(SpManager::putString(QStringLiteral("blindScanPaymentMode"), QStringLiteral("direct"))));
+    twoGoodsPriced(1000);
+    bill().toPay(method("1", "C1", "Cash"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    pump();
+
+    const std::size_t toastsBefore = toasts.toasts.size();
+    LogCapture log;
+    for (const QChar ch : QStringLiteral("281234567890123456"))
+        QTest::keyClick(stage.window(), ch.toLatin1());
+    QTest::keyClick(stage.window(), '\r');
+    ASSERT_TRUE(until([&] {
+        return toasts.toasts.size() > toastsBefore && toasts.toasts.back().message == tr("scanPayAfterPlateNumber");
+    })) << log.lines().join(u'\n').toStdString();
+    pump();
+    EXPECT_EQ(topView(), QStringLiteral("OrderShortCode"));
+    EXPECT_TRUE(server.requestsTo(firstPayPath).isEmpty());
+    EXPECT_TRUE(server.requestsTo(submitPath).isEmpty());
     OverlayManager::instance().closeAll();
     while (!topView().isEmpty())
         nav().pop();

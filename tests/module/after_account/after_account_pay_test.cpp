@@ -618,11 +618,20 @@ TEST_F(PayTest, TheCardTerminalAndTheMemberBalanceFlows)
     // Confirmed: the member's id stands in for its empty phone.
     server.setReply(payPath, paid(row("2", 3000, "B7", "6")));
     server.setReply(listPath, FakeReply::envelope("00", "ok", {{"payList", CheckoutJson::array({row("2", 3000, "B7", "6")})}}));
+    Pending<bool> refusedWhilePending = payBalance();
+    ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
+    // The terminal's payment is still pending on the bill: no other payment goes, and the
+    // terminal's payment is asked about again.
+    refusedWhilePending.wait();
+    EXPECT_TRUE(sent(payPath).isEmpty());
+    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+    EXPECT_TRUE(dialogs(QStringLiteral("CancelDialog")).isEmpty());
+    while (!AppNavigator::instance().stack().isEmpty() && AppNavigator::instance().stack().last().dialog)
+        AppNavigator::instance().pop();
+    // Its outcome known, the balance goes.
+    QCoro::waitFor(PendingPaymentBook::forget(QStringLiteral("R-E")));
     Pending<bool> confirmed = payBalance();
     ASSERT_TRUE(answer(QStringLiteral("MemberPasswordDialog"), true));
-    // The terminal's payment is still pending on the bill: the cashier is asked before another
-    // payment goes, and goes on.
-    ASSERT_TRUE(answer(QStringLiteral("CancelDialog"), true));
     confirmed.wait();
     ASSERT_EQ(sent(payPath).size(), 1);
     const CheckoutJson b = body(payPath);

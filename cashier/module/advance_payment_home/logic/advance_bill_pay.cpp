@@ -292,8 +292,8 @@ QCoro::Task<> AdvanceBillLogic::scanCodePay(QString payCode, qint64 amount, PayT
         co_return;
     }
     scanPayInFlight() = true;
-    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
-    // before the code is charged.
+    // A payment of this order whose outcome is unknown may have gone through: the code is not
+    // charged until it is known.
     const bool goOn = co_await UnresolvedPayment::confirmNewPayment(busiOrderIdValue.value_or(QString()));
     if (!self || !goOn) {
         scanPayInFlight() = false;
@@ -346,9 +346,28 @@ void AdvanceBillLogic::unregisterBlindScan()
     order_meal_out::unregisterBlindScan(this);
 }
 
+namespace {
+
+bool askingTableNumber()
+{
+    for (const NavEntry &entry : AppNavigator::instance().stack())
+        if (entry.dialog && entry.source.fileName().startsWith(QStringLiteral("OrderShortCode")))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void AdvanceBillLogic::handleBlindScanResult(const QString &code, const QString &kind, const QString &platform)
 {
     if (kind == QLatin1String("paymentCode")) {
+        // The counter asks for the table number: a code scanned meanwhile is not charged (that
+        // would skip the table number) and is not dropped unseen either.
+        if (askingTableNumber()) {
+            LogWork::writeLog(QStringLiteral("先付扫码枪付款码: 正在输入餐牌号，拒绝本次扫码"), LogErrorType::payLog);
+            AppToast::showToastCenter(Messages::text("scanPayAfterPlateNumber"));
+            return;
+        }
         const std::optional<PayTypeInfo> method = ScanPayMethod::first();
         const qint64 remain = _remain();
         if (!method || remain <= 0)

@@ -384,8 +384,8 @@ QCoro::Task<bool> QuickMealCheckoutPayUtils::firstPay(CashierType cashierType, q
         FastFoodPay::log(QStringLiteral("直接点单firstPay: 合计未算出, 不发起支付"));
         co_return false;
     }
-    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
-    // before another one is sent (a scanned code was asked about before its wait dialog opened).
+    // A payment of this order whose outcome is unknown may have gone through: no other one is sent
+    // until it is known (a scanned code was checked before its wait dialog opened).
     if (!isScan) {
         const bool goOn = co_await UnresolvedPayment::confirmNewPayment(orderId.value_or(QString()));
         if (!goOn)

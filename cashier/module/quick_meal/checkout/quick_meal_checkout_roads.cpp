@@ -124,8 +124,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::_scanCodePay(QString payCode, qint64 am
     }
     _isScanCodePaying = true;
     const auto clear = qScopeGuard([] { _isScanCodePaying = false; });
-    // A payment of this order whose outcome is unknown may have gone through: the cashier chooses
-    // before the code is charged.
+    // A payment of this order whose outcome is unknown may have gone through: the code is not
+    // charged until it is known.
     const bool goOn = co_await UnresolvedPayment::confirmNewPayment(FastFoodPay::checkout().busiOrderId().value_or(QString()));
     if (!goOn)
         co_return;

@@ -8,7 +8,8 @@
 // Through the program's wiring and the real dialogs against the fake merchant server and the fake
 // clock: the payment reaches the server once, the road asks about it by its request id on its wait
 // dialog's schedule and ends paid once with no failure dialog left, or keeps it as unresolved when
-// no answer comes for the whole wait; a new payment of the order then asks the cashier first.
+// no answer comes for the whole wait; a new payment of the order is then refused and the payment
+// asked about again.
 
 #include "global/module/lost_scan_reply_table.h"
 #include "idle_clock.h"
@@ -197,14 +198,19 @@ protected:
             EXPECT_EQ(this->payRows(), 1);
             EXPECT_EQ(this->server.requestsTo(Road::firstPayPath).size(), 1);
 
-            // A new payment of the order asks first; declined, nothing is sent.
+            // A new payment of the order is refused: nothing is sent, and the road's wait dialog
+            // asks about the unresolved payment again.
             while (!Road::topView().isEmpty())
                 Road::nav().pop();
+            const int askedBefore = questions();
             pay(Kind::cash);
-            ASSERT_TRUE(this->untilTopView(QStringLiteral("CancelDialog")));
-            ASSERT_TRUE(this->declineAsk());
-            this->pump();
-            EXPECT_EQ(this->server.requestsTo(Road::firstPayPath).size(), 1) << "a declined payment was sent";
+            ASSERT_TRUE(this->untilTopView(QStringLiteral("AdvanceWaitPaymentDialog"))) << dialogViews().join(u' ').toStdString();
+            ASSERT_TRUE(IdleClock::runOnEvents(this->clock, [&] { return questions() > askedBefore; }, merchantRepliesPending,
+                                               120000));
+            EXPECT_EQ(nlohmann::ordered_json::parse(this->server.requestsTo(Road::statusPath).last().body.toStdString())["requestPayId"],
+                      requestPayId);
+            EXPECT_FALSE(dialogViews().contains(QStringLiteral("CancelDialog")));
+            EXPECT_EQ(this->server.requestsTo(Road::firstPayPath).size(), 1) << "a payment was sent while another was unresolved";
             return;
         }
 

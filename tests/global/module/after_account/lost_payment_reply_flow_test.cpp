@@ -4,7 +4,7 @@
 // its request id on its wait dialog's schedule, and ends paid once with no failure dialog left,
 // or, when no answer comes for the whole schedule, keeps the payment as unresolved: the time-out
 // tells the cashier how to check, the bill shows the payment when it is opened again, and a new
-// payment of the bill asks the cashier first.
+// payment of the bill is refused until its outcome is known.
 #include "global/module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "idle_clock.h"
@@ -392,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOnTheDineInRoads, LostPaymentReplyTable, testi
                          lostCaseName);
 
 // A cash payment whose outcome stayed unknown after the whole wait: opening the bill again asks
-// about it once more, and a new payment of the bill is sent only after the cashier confirms.
-TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOneAsksFirst)
+// about it once more, and a new payment of the bill is refused until its outcome is known.
+TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOneIsRefused)
 {
     questionsLost = 1000;
     QPointer<AfterAccountCashierLogic> checkout = openChineseCheckout();
@@ -424,29 +424,31 @@ TEST_F(LostPaymentReplyTest, AnUnresolvedPaymentIsShownWhenTheBillOpensAndANewOn
         AppNavigator::instance().pop();
     settle();
 
-    // A new payment of the bill: the cashier is asked first (in each language); declining sends
-    // nothing.
+    // A new payment of the bill is refused while the payment's outcome is unknown (in each
+    // language): nothing is sent, the cashier is told why and the payment is asked about again.
     checkout = AfterAccountCashierLogic::to();
     ASSERT_TRUE(checkout);
     for (const char *lang : {"zh", "en"}) {
         language(lang, lang == std::string("zh") ? "CN" : "US");
         settle();
+        const int askedBefore = int(server.requestsTo(resultPath).size());
+        ToastOverlay::instance().dismiss();
         pay(checkout, LostKind::cash);
-        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("AfterWaitPaymentDialog")).isEmpty(); }));
+        ASSERT_TRUE(until([] {
+            return ToastOverlay::instance().visible()
+                   && ToastOverlay::instance().text() == Messages::text("unresolvedPaymentRefused");
+        })) << ToastOverlay::instance().text().toStdString();
+        EXPECT_TRUE(dialogs(QStringLiteral("CancelDialog")).isEmpty());
+        ASSERT_TRUE(IdleClock::runOnEvents(clock, [&] { return int(server.requestsTo(resultPath).size()) > askedBefore; },
+                                           merchantRepliesPending, 120000));
+        EXPECT_EQ(LostJson::parse(server.requestsTo(resultPath).last().body.toStdString())["requestPayId"], lostRequest);
+        EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "a payment was sent while another was unresolved";
+        while (AppNavigator::instance().stack().last().dialog)
+            AppNavigator::instance().pop();
         settle();
-        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/unresolved_payment_confirm_")
-                                                             + QString::fromLatin1(lang) + QStringLiteral(".png"), 0.02));
-        ASSERT_TRUE(tap(QStringLiteral("cancelDialogCancel")));
-        ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
-        settle();
-        EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "a declined payment was sent";
     }
-    // Confirmed: the payment goes.
-    pay(checkout, LostKind::cash);
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
-    settle();
-    ASSERT_TRUE(tap(QStringLiteral("cancelDialogConfirm")));
-    ASSERT_TRUE(until([&] { return server.requestsTo(payPath).size() == 2; }));
+    EXPECT_FALSE(PendingPaymentBook::all().isEmpty());
     noWarnings();
 }
 
@@ -518,6 +520,23 @@ TEST_F(LostPaymentReplyTest, TheCheckingStateAsTheCashierSeesIt)
         EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/lost_reply_checking_")
                                                              + QString::fromLatin1(lang) + u'_' + QString::fromLatin1(country)
                                                              + QStringLiteral(".png"), 0.02));
+    }
+    // The close mark's warning, as the cashier reads it before the dialog closes.
+    for (const auto &[lang, country] : {std::pair{"zh", "CN"}, {"en", "US"}}) {
+        SCOPED_TRACE(lang);
+        language(lang, country);
+        settle();
+        ASSERT_TRUE(tap(QStringLiteral("waitPayCloseMark")));
+        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
+        settle();
+        ASSERT_EQ(shownText("cancelDialogMessage"), Messages::text("unresolvedPaymentCloseWarning"));
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/after_account/lost_reply_close_warning_")
+                                                             + QString::fromLatin1(lang) + u'_' + QString::fromLatin1(country)
+                                                             + QStringLiteral(".png"), 0.02));
+        // Declined: the wait dialog stays.
+        ASSERT_TRUE(tap(QStringLiteral("cancelDialogCancel")));
+        ASSERT_TRUE(until([&] { return dialogs(QStringLiteral("CancelDialog")).isEmpty(); }));
+        EXPECT_FALSE(dialogs(QStringLiteral("WaitPayDialog2")).isEmpty());
     }
     noWarnings();
 }

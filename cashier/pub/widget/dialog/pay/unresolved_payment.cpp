@@ -108,14 +108,16 @@ QCoro::Task<bool> confirmNewPayment(QString busiOrderId)
     const QList<PendingPayment> open = of(busiOrderId);
     if (open.isEmpty())
         co_return true;
-    unresolvedLog(QStringLiteral("订单有结果未知的支付，新支付前请收银员确认 busiOrderId=") + busiOrderId
-                  + QStringLiteral(" requestPayId=") + open.last().requestPayId);
-    const bool yes = co_await DialogUtils::showCancelDialog(Messages::text("unresolvedPaymentContent"),
-                                                             Messages::text("unresolvedPaymentPayAgain"),
-                                                             Messages::text("unresolvedPaymentTitle"));
-    unresolvedLog(yes ? QStringLiteral("收银员确认再次收款 busiOrderId=") + busiOrderId
-                      : QStringLiteral("收银员取消再次收款 busiOrderId=") + busiOrderId);
-    co_return yes;
+    // The payment may have gone through: a second one could charge the customer twice. Nothing
+    // new is sent; the road's wait dialog asks about the payment again instead.
+    const PendingPayment &last = open.last();
+    unresolvedLog(QStringLiteral("订单有结果未知的支付，拒绝新支付并重新查询 busiOrderId=") + busiOrderId
+                  + QStringLiteral(" requestPayId=") + last.requestPayId);
+    AppToast::showToastCenter(Messages::text("unresolvedPaymentRefused"));
+    const BusinessModel model = last.road == PendingPayment::Road::dineIn ? BusinessModel::afterPay : BusinessModel::advancePay;
+    openRoadWaitDialog(model, last.road == PendingPayment::Road::quickMeal, last.amount, last.busiOrderId,
+                       last.paymentName, last.requestPayId);
+    co_return false;
 }
 
 bool showOnReopen(BusinessModel model, bool isFromQuickMeal, const QString &busiOrderId)

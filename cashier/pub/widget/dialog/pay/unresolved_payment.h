@@ -4,7 +4,7 @@
 // payment by its request id until its outcome is known: the pay-status wait dialog of its road
 // (or, for a scanned code, the scan-pay wait dialog that is already open) asks the server on its
 // schedule, while the payment stays in PendingPaymentBook. Until the outcome is known, the bill
-// shows it when its checkout opens again, and a new payment of the bill asks the cashier first.
+// shows it when its checkout opens again, and a new payment of the bill is refused.
 // The roads share these steps so that none of them can forget one.
 
 #include "net/error_entity.h"
@@ -63,7 +63,9 @@ void settled(const QString &requestPayId, bool paid);
 QList<PendingPayment> of(const QString &busiOrderId);
 
 // Before a new payment of the order is sent: true at once when no payment of the order is
-// unresolved; otherwise the cashier is told that one may have gone through and chooses.
+// unresolved; otherwise false: the cashier is told that one may have gone through and that the
+// bill takes no new payment until its outcome is known, and the road's wait dialog asks about it
+// again.
 QCoro::Task<bool> confirmNewPayment(QString busiOrderId);
 
 // The checkout of the order has opened: the last unresolved payment of the order is followed
