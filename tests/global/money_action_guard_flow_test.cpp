@@ -72,9 +72,9 @@ const std::vector<Action> &actions()
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 1200},
         {"deposit transfer", Act::depositTransfer, "depositTransfer", QString::fromLatin1(FakeDepositRecords::transfer),
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
-        {"dine-in reverse settlement", Act::dineInReverse, "reverse", QStringLiteral("/shop/tessaryBusi/v1/reversePostOrder"),
+        {"dine in reverse settlement", Act::dineInReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reversePostOrder"),
          QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
-        {"fast-food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("/shop/tessaryBusi/v1/reverseOrder"),
+        {"fast food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reverseOrder"),
          QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
     };
     return all;
