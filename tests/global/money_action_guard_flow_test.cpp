@@ -13,6 +13,7 @@
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_recharge_state.h"
+#include "module/order_detail/order_reverse_dialog_state.h"
 #include "module/order_detail/refund_dialog_logic.h"
 #include "net/local/sp_manager.h"
 #include "pub/entity/deposit/earnest_money_list_deposit_model.h"
@@ -32,7 +33,17 @@ namespace money_action_guard_flow_test {
 using Json = nlohmann::ordered_json;
 
 // The actions that move money, each sent as the cashier sends it.
-enum class Act { wholeRefund, partRefund, repayment, scanRecharge, handover, depositRefund, depositTransfer };
+enum class Act {
+    wholeRefund,
+    partRefund,
+    repayment,
+    scanRecharge,
+    handover,
+    depositRefund,
+    depositTransfer,
+    dineInReverse,
+    fastFoodReverse,
+};
 
 struct Action {
     const char *name;
@@ -61,6 +72,10 @@ const std::vector<Action> &actions()
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 1200},
         {"deposit transfer", Act::depositTransfer, "depositTransfer", QString::fromLatin1(FakeDepositRecords::transfer),
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
+        {"dine in reverse settlement", Act::dineInReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reversePostOrder"),
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+        {"fast food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reverseOrder"),
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
     };
     return all;
 }
@@ -104,6 +119,10 @@ FakeReply replyOf(const Action &action, Answer answer)
     }
     if (action.act == Act::repayment)
         return FakeReply::envelope(ok, QStringLiteral("ok"), {{"detail", {{"creditOrderId", "B1"}, {"payStatus", "2"}}}});
+    if (action.act == Act::dineInReverse)
+        return FakeReply::envelope(ok, QStringLiteral("ok"), {{"busiOrderId", "BO1"}, {"tableId", "T8"}, {"guestNum", 2}});
+    if (action.act == Act::fastFoodReverse)
+        return FakeReply::envelope(ok, QStringLiteral("ok"), {{"detail", {{"busiOrderId", "BO1"}}}});
     if (action.act == Act::scanRecharge)
         return FakeReply::envelope(ok, QStringLiteral("ok"),
                                    {{"detail", {{"busiOrderId", "RO1"}, {"payId", "PY1"}, {"payStatus", "2"}}}});
@@ -111,11 +130,13 @@ FakeReply replyOf(const Action &action, Answer answer)
 }
 
 // Whether the answer may hide a success. A plain "00" is the whole answer of the actions whose
-// reply carries no status; a charge to a payment code answers with its pay status.
+// reply carries no status; a charge to a payment code answers with its pay status, a reverse
+// settlement with the reopened order.
 bool mayHide(const Action &action, Answer answer)
 {
-    return answer == Answer::lost || answer == Answer::unreadable
-           || (answer == Answer::withoutStatus && action.act == Act::scanRecharge);
+    const bool answersWithStatus =
+        action.act == Act::scanRecharge || action.act == Act::dineInReverse || action.act == Act::fastFoodReverse;
+    return answer == Answer::lost || answer == Answer::unreadable || (answer == Answer::withoutStatus && answersWithStatus);
 }
 
 constexpr int guardWaitMs = 60000;
@@ -244,6 +265,14 @@ protected:
                 task = discard(records->transferDeposit(QStringLiteral("0001")));
             break;
         }
+        case Act::dineInReverse:
+        case Act::fastFoodReverse:
+            reverse = std::make_unique<OrderReverseDialogState>();
+            reverse->start(nullptr, QStringLiteral("BO1"),
+                           action.act == Act::fastFoodReverse ? QStringLiteral("1") : QStringLiteral("2"));
+            opened = server.requestsTo(action.lookUpPath).size();
+            task = reverse->confirm();
+            break;
         }
         return std::move(*task);
     }
@@ -291,6 +320,7 @@ protected:
         repayment.reset();
         handover.reset();
         records.reset();
+        reverse.reset();
     }
     static void forgetAll()
     {
@@ -310,6 +340,7 @@ protected:
     std::unique_ptr<AccountRepaymentLogic> repayment;
     std::unique_ptr<ChangeShiftMingDetailLogic> handover;
     std::unique_ptr<EarnestMoneyDetailViewModel> records;
+    std::unique_ptr<OrderReverseDialogState> reverse;
 };
 
 class MoneyActionGuardPictureTest : public MoneyActionGuardTest {};

@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
 #include "module/order_detail/order_detail_main_logic.h"
+#include "module/payment_recovery/money_action_guard.h"
 #include "net/repository/order_record_api.h"
 #include "pub/entity/codes/order_checkout_type.h"
 #include "pub/entity/order/after_pay_list_entity.h"
@@ -18,6 +19,17 @@ OrderDetailMainLogic *listedRecords()
 {
     return qobject_cast<OrderDetailMainLogic *>(
         ControllerRegistry::instance().find(QString::fromLatin1(OrderDetailMainLogic::typeName)));
+}
+
+// A "00" that does not name the reopened order says nothing of what the server did.
+bool namesReopenedOrder(const entity::Json &answer, bool fastFood)
+{
+    if (fastFood) {
+        const auto model = FastFoodReverseOrderModel::fromJson(answer);
+        return model && model->detail && model->detail->busiOrderId.has_value();
+    }
+    const auto model = ReversePostOrderModel::fromJson(answer);
+    return model && model->busiOrderId.has_value();
 }
 
 } // namespace
@@ -88,21 +100,31 @@ QCoro::Task<> OrderReverseDialogState::confirm()
     QPointer<OrderReverseDialogState> self(this);
     const SingleFlight<OrderReverseDialogState> flight(this, &_confirming);
     const QString busiOrderId = _busiOrderId;
+    const bool fastFood = _checkoutType == OrderCheckoutType::counter;
+    if (!fastFood && _checkoutType != OrderCheckoutType::table)
+        co_return;
+    // Reopening a settled order undoes its payment: kept before it leaves, and an answer that may
+    // hide a success is looked up by the order's state; until one answers, this order's confirm
+    // asks the server again instead of sending.
+    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::reverse, busiOrderId, 0);
+    if (!co_await money_action_guard::begin(kept))
+        co_return;
+    NetResult<entity::Json> reply;
+    if (fastFood)
+        reply = co_await OrderRecordApi::instance().reverseFastFoodPostOrder(busiOrderId, reason);
+    else
+        reply = co_await OrderRecordApi::instance().reversePostOrder(busiOrderId, reason);
     std::optional<entity::Json> answer;
-    if (_checkoutType == OrderCheckoutType::counter) {
-        answer = co_await OrderRecordApi::instance().reverseFastFoodPostOrder(busiOrderId, reason);
-        if (!answer || !FastFoodReverseOrderModel::fromJson(*answer))
-            co_return;
-        // The list shows the order as reopened until it is loaded again.
+    if (reply)
+        answer = reply->take();
+    const bool named = answer && namesReopenedOrder(*answer, fastFood);
+    const bool known = co_await money_action_guard::end(kept, moneyActionError(reply), reply && !named);
+    if (!known || !named)
+        co_return;
+    // The list shows a fast-food order as reopened until it is loaded again.
+    if (fastFood)
         if (OrderDetailMainLogic *records = listedRecords())
             records->showSelectedAsReopened();
-    } else if (_checkoutType == OrderCheckoutType::table) {
-        answer = co_await OrderRecordApi::instance().reversePostOrder(busiOrderId, reason);
-        if (!answer || !ReversePostOrderModel::fromJson(*answer))
-            co_return;
-    } else {
-        co_return;
-    }
     if (self && _view)
         DialogsQml::handleOf(_view).close(OrderDetailDialogArgs::variantOf(*answer));
 }

@@ -5,6 +5,7 @@
 #include "module/payment_recovery/recharge_recovery.h"
 #include "module/payment_recovery/refund_recovery.h"
 #include "module/payment_recovery/repayment_recovery.h"
+#include "module/payment_recovery/reverse_recovery.h"
 
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
@@ -52,6 +53,8 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     case MoneyAction::Kind::depositRefund:
     case MoneyAction::Kind::depositTransfer:
         co_return co_await deposit_recovery::settleBalanceChange(action);
+    case MoneyAction::Kind::reverse:
+        co_return co_await settleReverse(action);
     }
     co_return QString();
 }

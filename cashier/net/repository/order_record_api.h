@@ -40,7 +40,8 @@ public:
                                                                       Text busiOrderId, std::vector<Json> goodsList,
                                                                       Text remark);
     // Replies: ReversePostOrderModel (pay-later orders), FastFoodReverseOrderModel (pay-first ones).
-    virtual QCoro::Task<std::optional<Json>> reversePostOrder(Text busiOrderId, Text remark);
-    virtual QCoro::Task<std::optional<Json>> reverseFastFoodPostOrder(Text busiOrderId, Text remark);
+    // The error tells a lost or unreadable answer from the server's refusal.
+    virtual QCoro::Task<NetResult<Json>> reversePostOrder(Text busiOrderId, Text remark);
+    virtual QCoro::Task<NetResult<Json>> reverseFastFoodPostOrder(Text busiOrderId, Text remark);
     virtual QCoro::Task<bool> vipOrderRefund(Text busiOrderId);
 };

@@ -124,17 +124,16 @@ QCoro::Task<NetResult<PlainBaseResult>> OrderRecordApi::jdPartRefundOrder(Text a
                                                             .text("allSelected", allSelected));
 }
 
-QCoro::Task<std::optional<Json>> OrderRecordApi::reversePostOrder(Text busiOrderId, Text remark)
+QCoro::Task<NetResult<Json>> OrderRecordApi::reversePostOrder(Text busiOrderId, Text remark)
 {
     // Reply: ReversePostOrderModel.
-    return recordOrNull<Json>(op::reversePostOrder, Body().text("busiOrderId", busiOrderId).text("remark", remark));
+    return post<Json>(op::reversePostOrder, Body().text("busiOrderId", busiOrderId).text("remark", remark));
 }
 
-QCoro::Task<std::optional<Json>> OrderRecordApi::reverseFastFoodPostOrder(Text busiOrderId, Text remark)
+QCoro::Task<NetResult<Json>> OrderRecordApi::reverseFastFoodPostOrder(Text busiOrderId, Text remark)
 {
     // Reply: FastFoodReverseOrderModel.
-    return recordOrNull<Json>(op::reverseFastFoodPostOrder,
-                              Body().text("busiOrderId", busiOrderId).text("remark", remark));
+    return post<Json>(op::reverseFastFoodPostOrder, Body().text("busiOrderId", busiOrderId).text("remark", remark));
 }
 
 QCoro::Task<bool> OrderRecordApi::vipOrderRefund(Text busiOrderId)

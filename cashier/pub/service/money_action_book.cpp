@@ -20,6 +20,7 @@ constexpr MoneyAction::Kind moneyActionKinds[] = {
     MoneyAction::Kind::depositReceive,
     MoneyAction::Kind::depositRefund,
     MoneyAction::Kind::depositTransfer,
+    MoneyAction::Kind::reverse,
 };
 
 } // namespace
@@ -41,6 +42,8 @@ QString MoneyAction::kindCode(Kind kind)
         return QStringLiteral("depositRefund");
     case Kind::depositTransfer:
         return QStringLiteral("depositTransfer");
+    case Kind::reverse:
+        return QStringLiteral("reverse");
     }
     return QString();
 }

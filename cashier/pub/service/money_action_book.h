@@ -1,6 +1,6 @@
 #pragma once
 
-// Back-office actions that move money (the order refund; a credit customer's repayment, a member
+// Back-office actions that move money (the order refund, the reverse settlement; a credit customer's repayment, a member
 // recharge, the shift handover; a deposit received, refunded or transferred to income), kept in
 // the settings store from just before their request leaves until an answer settles them. A
 // program killed meanwhile finds them after the next login, looks up what the server shows now and
@@ -29,6 +29,7 @@ struct MoneyAction {
         depositReceive,
         depositRefund,
         depositTransfer,
+        reverse,
     };
 
     Kind kind = Kind::refund;
@@ -36,7 +37,8 @@ struct MoneyAction {
     QString actionId;
     QString shopId;
     // What the action is on: the order of a refund, the customer (creditUserId) of a repayment,
-    // the member (memberId) of a recharge, the shift (shiftListId) of a handover; the request id
+    // the member (memberId) of a recharge, the shift (shiftListId) of a handover, the order
+    // (busiOrderId) of a reverse settlement; the request id
     // of a deposit being received, the deposit of a deposit refund or transfer.
     QString target;
     qint64 amount = 0;

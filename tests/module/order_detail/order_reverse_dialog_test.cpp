@@ -129,6 +129,8 @@ TEST_F(ReverseDialogTest, TheReasonsAndHowOneIsChosen)
         EXPECT_EQ(selected(), s.selected);
         EXPECT_EQ(state()->remark(), s.remark);
     }
+    // The server names the reopened order: only then does the dialog close with its answer.
+    server.setReply(kDineIn, FakeReply::envelope("00", "ok", Json{{"busiOrderId", "B1"}}));
     tap("reverseConfirm");
     ASSERT_TRUE(harness->waitFor([&] { return answer->done; }));
     EXPECT_EQ(lastBody("/shop/tessaryBusi/v1/reversePostOrder"), Json::parse(R"({"busiOrderId":"B1","remark":"收银员点错单"})"));
