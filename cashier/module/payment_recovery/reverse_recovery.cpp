@@ -3,6 +3,7 @@
 #include "intl/messages.h"
 #include "module/payment_recovery/money_action_recovery.h"
 #include "net/repository/order_record_api.h"
+#include "pub/entity/codes/order_status_code.h"
 #include "pub/entity/order/order_detail.h"
 
 QCoro::Task<QString> settleReverse(const MoneyAction &settled)
@@ -17,8 +18,7 @@ QCoro::Task<QString> settleReverse(const MoneyAction &settled)
     }
     co_await MoneyActionBook::forget(action.actionId);
     // A reopened order waits to be paid again.
-    const QString status = *order->detail->status;
-    const bool reopened = status == QLatin1String("0") || status == QLatin1String("1");
+    const bool reopened = OrderStatusCodes::lookOf(order->detail->status) == OrderStatusLook::unpaid;
     co_return Messages::text(reopened ? "interrupted_reverse_reopened" : "interrupted_reverse_not_reopened",
                              {action.target});
 }
