@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Cashier.Intl
 import Cashier.Kit
 import Cashier.OrderDetail
 
@@ -21,10 +20,8 @@ Rectangle {
     readonly property real gap: ScreenScale.w(11)
     color: Theme.white
 
-    // A value beside its label reads as written inside right-to-left text.
-    function shownRaw(value) { return value === null || value === undefined || value === "" ? "--" : String(value) }
-    function shown(value) { return value === null || value === undefined || value === "" ? "--" : MessagesController.isolated(String(value)) }
-    function text(value) { return value === null || value === undefined ? "" : MessagesController.isolated(String(value)) }
+    function shown(value) { return value === null || value === undefined || value === "" ? "--" : String(value) }
+    function text(value) { return value === null || value === undefined ? "" : String(value) }
 
     Column {
         objectName: "orderDetailEmpty"
@@ -74,9 +71,7 @@ Rectangle {
                         id: headTitle
                         objectName: "orderDetailNumber"
                         width: parent.width
-                        // "#" and the number read as one run.
-                        text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  "
-                              + MessagesController.isolated("#" + detail.shownRaw(detail.order.no))
+                        text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         size: AppText.Title

@@ -27,8 +27,7 @@ public:
     QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
 
     // The symbol followed by the amount (an integer count of the minor unit) in the shop's decimal
-    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0". In a
-    // right-to-left interface language the text is one isolated left-to-right run.
+    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0".
     QString getMoneyStr(std::optional<qint64> amount) const;
     // For views: an undefined or null amount is no amount.
     Q_INVOKABLE QString moneyText(const QVariant &amount) const;
