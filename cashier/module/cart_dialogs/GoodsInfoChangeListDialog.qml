@@ -28,7 +28,7 @@ Item {
         width: parent.width - ScreenScale.w(80)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTrId("dialog_shopUpdateTips")
+        text: LineBreaks.keepKanaWhole(qsTrId("dialog_shopUpdateTips"))
         font.pixelSize: ScreenScale.w(16)
         font.bold: true
         color: Theme.textDark

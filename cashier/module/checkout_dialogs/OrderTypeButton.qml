@@ -9,6 +9,9 @@ Rectangle {
     property string text: ""
     property bool selected: false
     property int alignment: Text.AlignHCenter
+    // The narrowest width that holds the label's longest part that may not be broken (a word, in
+    // Japanese a run of kana) with its margins: a narrower box would let the label run past it.
+    readonly property real unbrokenWidth: unbroken.contentWidth + 2 * ScreenScale.w(6)
     signal tapped()
 
     // A long label takes the lines it needs, between words, and the box grows with it.
@@ -27,6 +30,15 @@ Rectangle {
         text: button.text
         font.pixelSize: ScreenScale.w(13)
         color: button.selected ? Theme.accent : Theme.textPrimary
+    }
+    // Laid out one part a line, never shown: its widest line is the longest part.
+    Text {
+        id: unbroken
+        visible: false
+        width: 1
+        wrapMode: label.wrapMode
+        text: label.text
+        font: label.font
     }
     MouseArea { anchors.fill: parent; onClicked: button.tapped() }
 }

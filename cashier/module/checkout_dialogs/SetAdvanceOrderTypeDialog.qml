@@ -37,7 +37,9 @@ Rectangle {
                 onTapped: Dialogs.closeSelf(root)
             }
         }
-        Row {
+        // The four ways in a row, or two rows of two where a label's longest part that may not
+        // be broken does not fit a quarter of the row.
+        Flow {
             id: ways
             width: parent.width
             readonly property real wayHeight: {
@@ -47,6 +49,13 @@ Rectangle {
                         h = Math.max(h, wayButtons.itemAt(i).implicitHeight)
                 return h
             }
+            readonly property int columns: {
+                let widest = 0
+                for (let i = 0; i < wayButtons.count; ++i)
+                    if (wayButtons.itemAt(i))
+                        widest = Math.max(widest, wayButtons.itemAt(i).unbrokenWidth)
+                return widest <= (width - 3 * spacing) / 4 ? 4 : 2
+            }
             spacing: ScreenScale.w(10)
             Repeater {
                 id: wayButtons
@@ -54,10 +63,10 @@ Rectangle {
                 delegate: OrderTypeButton {
                     required property var modelData
                     objectName: "orderWay" + modelData.code
-                    width: (ways.width - 3 * ways.spacing) / 4
+                    width: (ways.width - (ways.columns - 1) * ways.spacing) / ways.columns
                     // The four ways share the height of the one with the longest label.
                     height: ways.wayHeight
-                    text: qsTrId(modelData.label)
+                    text: LineBreaks.keepKanaWhole(qsTrId(modelData.label))
                     selected: wayState.cashierOrderWay === modelData.code
                     onTapped: wayState.cashierOrderWay = modelData.code
                 }

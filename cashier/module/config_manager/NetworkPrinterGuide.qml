@@ -40,7 +40,7 @@ Item {
         Text {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTrId("label_value").arg(qsTrId("zhuYiShiXiang")).arg(qsTrId("print_ethernetGuideNote"))
+            text: LineBreaks.keepKanaWhole(qsTrId("label_value").arg(qsTrId("zhuYiShiXiang")).arg(qsTrId("print_ethernetGuideNote")))
             font.pixelSize: ScreenScale.w(13)
             color: Theme.textHint
         }

@@ -115,7 +115,7 @@ Item {
             x: ScreenScale.w(24)
             y: ScreenScale.w(20)
             width: parent.width - 2 * x
-            text: qsTrId("open_quick_pay_tips")
+            text: LineBreaks.keepKanaWhole(qsTrId("open_quick_pay_tips"))
             wrapMode: Text.Wrap
             size: AppText.Caption
             color: Theme.textHint

@@ -29,7 +29,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: tile.subtitle
+        text: LineBreaks.keepKanaWhole(tile.subtitle)
         size: 13
         color: Theme.textSecondary
     }

@@ -29,7 +29,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
+        text: LineBreaks.keepKanaWhole(qsTrId("pleaseUseScanningGunOrSmallWhiteBox"))
         font.pixelSize: 14 * scan.u
         color: Theme.textCaption
     }

@@ -14,18 +14,14 @@ Flow {
     property color color: Theme.textPrimary
 
     readonly property var _parts: text.replace(/([，、。；：！？・])/g, "$1\u0000").split("\u0000").filter((part) => part.length > 0)
-    // Kana spell a word by its sounds: a clause longer than a line breaks beside a kanji or a
-    // mark, never between two kana, which are joined (U+2060).
-    function _keepKanaWhole(part) {
-        return part.replace(/([\u3041-\u309F\u30A0-\u30FF])(?=[\u3041-\u309F\u30A0-\u30FF])/g, "$1\u2060")
-    }
 
     Repeater {
         model: clauses._parts
         delegate: Text {
             required property string modelData
             width: clauses._parts.length > 1 ? Math.min(implicitWidth, clauses.width) : clauses.width
-            text: clauses._keepKanaWhole(modelData)
+            // A clause longer than a line breaks beside a kanji or a mark, never between two kana.
+            text: LineBreaks.keepKanaWhole(modelData)
             wrapMode: Text.WordWrap
             font: clauses.font
             color: clauses.color

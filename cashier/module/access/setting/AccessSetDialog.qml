@@ -36,6 +36,9 @@ Item {
                 AppText {
                     id: titleText
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    // A long title wraps beside its control rather than running under it.
+                    width: parent.width - slot.width - ScreenScale.w(12)
+                    wrapMode: Text.WordWrap
                     text: card.title
                     size: 15
                     font.bold: true

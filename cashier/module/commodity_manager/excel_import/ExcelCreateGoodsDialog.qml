@@ -74,7 +74,7 @@ FocusScope {
                 AppText {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: qsTrId("commodity_excelImportTips2")
+                    text: LineBreaks.keepKanaWhole(qsTrId("commodity_excelImportTips2"))
                     size: AppText.Body
                     color: Theme.textSecondary
                 }

@@ -46,7 +46,7 @@ Item {
             AppText {
                 objectName: "releaseSellClearDesc"
                 width: parent.width - ScreenScale.w(20)
-                text: qsTrId("sellClear_secureSellClearDesc")
+                text: LineBreaks.keepKanaWhole(qsTrId("sellClear_secureSellClearDesc"))
                 wrapMode: Text.Wrap
                 size: 13
                 color: Theme.textSecondary

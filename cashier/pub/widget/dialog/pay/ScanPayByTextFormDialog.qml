@@ -30,15 +30,14 @@ Item {
         spacing: ScreenScale.w(12)
         Item {
             width: parent.width
-            height: ScreenScale.w(36)
+            height: Math.max(ScreenScale.w(36), scanPayTitle.implicitHeight)
             Text {
+                id: scanPayTitle
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - ScreenScale.w(30)
-                // A title longer than the card (in some languages) shrinks before it is cut.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(11))
-                elide: Text.ElideRight
-                text: qsTrId("pleaseUseScanningGunOrSmallWhiteBox")
+                // A title longer than the card (in some languages) takes a second line.
+                wrapMode: Text.WordWrap
+                text: LineBreaks.keepKanaWhole(qsTrId("pleaseUseScanningGunOrSmallWhiteBox"))
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true
                 color: Theme.textDark
