@@ -13,11 +13,11 @@
 
 namespace {
 
-// A label ends in "："; a translation that carries its own colon gets no second one.
+// A label ends in its language's colon; a translation that carries its own colon gets no second one.
 QString cancelLabel(const char *key)
 {
     const QString text = Messages::text(QString::fromLatin1(key)).trimmed();
-    return text.endsWith(QStringLiteral("：")) || text.endsWith(QLatin1Char(':')) ? text : text + QStringLiteral("：");
+    return text.endsWith(QStringLiteral("：")) || text.endsWith(QLatin1Char(':')) ? text : Messages::text("label_colon").arg(text);
 }
 
 QVariantMap cancelRow(const char *label1, const QString &value1, const char *label2, const QString &value2)

@@ -328,7 +328,8 @@ std::optional<BenefitRow> getDiscountList(const std::optional<MemberLevel> &leve
             sum += entry.discountPrice.value_or(0);
     if (sum < 1)
         return std::nullopt;
-    return BenefitRow{Messages::text("vipDiscount") + QStringLiteral("(") + level_view::benefitText(level) + QStringLiteral(")："),
+    return BenefitRow{Messages::text("label_colon").arg(Messages::text("vipDiscount") + QStringLiteral("(") + level_view::benefitText(level)
+                                                        + QStringLiteral(")")),
                       QStringLiteral("-") + CurrencySymbol::instance().getMoneyStr(sum)};
 }
 

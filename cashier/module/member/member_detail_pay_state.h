@@ -13,7 +13,7 @@
 
 namespace member_pay_view {
 struct BenefitRow {
-    QString label; // "vipDiscount(<what the level gives>)："
+    QString label; // "vipDiscount(<what the level gives>)" with the language's colon
     QString value; // "-" and the sum as money
 };
 // The member benefits the bill got: the sum of its member-price, member-discount and member-coupon

@@ -64,7 +64,7 @@ QVariantMap memberInfoSummary(const DetailMemberEntity &detail)
     return {
         {QStringLiteral("realName"), realName},
         {QStringLiteral("cells"), realName ? memberRealNameCells(info) : memberAnonymousCells(info)},
-        {QStringLiteral("balanceLabel"), Messages::text("balance") + QStringLiteral(" （") + detailsSymbol() + QStringLiteral("）")},
+        {QStringLiteral("balanceLabel"), Messages::text("label_unit").arg(Messages::text("balance"), detailsSymbol())},
         {QStringLiteral("balance"), detailsMoney(info.balanceSum)},
         {QStringLiteral("balanceActual"), detailsMoney(info.balanceActual)},
         {QStringLiteral("balancePresent"), detailsMoney(info.balancePresent)},

@@ -93,18 +93,20 @@ void MemberRechargeState::componentComplete()
 QString MemberRechargeState::getGiveStr(const RechargeRule &rule)
 {
     const QString give = rechargeText("vip_give");
-    const QString comma = QStringLiteral("，");
     const QString symbol = CurrencySymbol::instance().symbol();
+    // The clauses are joined the way the language separates them ("，" in Chinese, ", " in most).
+    const auto joined = [](const QString &first, const QString &next) { return Messages::text("clauses_joined").arg(first, next); };
     QString coupons;
     for (const RechargeRule::Coupons &coupon : rule.coupons.value_or(QList<RechargeRule::Coupons>())) {
-        coupons += coupons.isEmpty() ? comma + give : QStringLiteral("+");
+        coupons += coupons.isEmpty() ? give : QStringLiteral("+");
         coupons += coupon.couponName.value_or(QString()) + QLatin1Char('*') + raw(coupon.count);
     }
-    if (!coupons.isEmpty())
-        coupons += comma;
-    return rechargeText("vip_charge") + symbol + IntFormating::currencyFormatWithDef(rule.rechargeActual) + coupons + give + symbol
-           + IntFormating::currencyFormatWithDef(rule.rechargePresent) + comma + give + raw(rule.scoreAttain)
-           + rechargeText("vip_points") + comma + give + raw(rule.growthAttain) + rechargeText("vip_growthValue");
+    // Without coupons the gift money follows the charge directly ("充￥200送￥30").
+    QString text = rechargeText("vip_charge") + symbol + IntFormating::currencyFormatWithDef(rule.rechargeActual);
+    const QString giftMoney = give + symbol + IntFormating::currencyFormatWithDef(rule.rechargePresent);
+    text = coupons.isEmpty() ? text + giftMoney : joined(joined(text, coupons), giftMoney);
+    text = joined(text, give + raw(rule.scoreAttain) + rechargeText("vip_points"));
+    return joined(text, give + raw(rule.growthAttain) + rechargeText("vip_growthValue"));
 }
 
 void MemberRechargeState::setTabIndex(int tab)

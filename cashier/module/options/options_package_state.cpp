@@ -143,11 +143,12 @@ QVariantList OptionsPackageState::groups() const
         const qint64 max = packageMax(group);
         const QString range = packageIsRange(group) ? QString::number(m) + QStringLiteral("~") + QString::number(max)
                                                     : QString::number(m);
-        const QString caption = group.packageSetName.value_or(QString()) + QStringLiteral("(") + Messages::text("required")
-                                + range + unit + QStringLiteral("，")
-                                + Messages::text(packageRepeatable(group) ? "repeat_select" : "no_repeat_select")
-                                + QStringLiteral("，") + Messages::text("has_selected") + QString::number(t) + unit
-                                + QStringLiteral(")");
+        // The clauses inside the brackets are separated the way the language separates them.
+        const QString clauses = Messages::text("clauses_joined");
+        const QString rules = clauses.arg(clauses.arg(Messages::text("required") + range + unit,
+                                                      Messages::text(packageRepeatable(group) ? "repeat_select" : "no_repeat_select")),
+                                          Messages::text("has_selected") + QString::number(t) + unit);
+        const QString caption = group.packageSetName.value_or(QString()) + QStringLiteral("(") + rules + QStringLiteral(")");
         QVariantList items;
         if (group.skuList)
             for (int i = 0; i < group.skuList->size(); ++i) {

@@ -345,11 +345,18 @@ TEST_F(MemberMaintenanceTest, theCancellationShowsTheMemberAndARefusalKeepsItOpe
     EXPECT_EQ(harness->find(QStringLiteral("memberCancelRow0"))->property("value2").toString(), QStringLiteral("李雷 Li Lei"));
     EXPECT_EQ(json::parse(server.requestsTo(kMaintenanceQueryPath).back().bodyText().toStdString())["memberId"], "VM7");
 
+    // Each label ends in its language's colon.
+    const auto label = [&] { return harness->find(QStringLiteral("memberCancelRow0"))->property("label1").toString(); };
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     settle();
+    EXPECT_EQ(label(), QStringLiteral("会员手机号："));
     EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/cancellation_zh_CN.png"), 0.02));
+    MessagesController::instance().applyLocale(QStringLiteral("fr"), QStringLiteral("FR"));
+    settle();
+    EXPECT_EQ(label(), QStringLiteral("Mobile du membre\u00A0:"));
     MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
     settle();
+    EXPECT_EQ(label(), QStringLiteral("Member phone:"));
     EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/member/cancellation_en_US.png"), 0.02));
 
     // A refusal keeps the dialog for another try; success toasts, reloads the list and closes.

@@ -166,7 +166,8 @@ TEST_F(MemberRechargeDialogTest, aRuleCellNamesWhatTheRechargeGives)
         {"zh_CN", json::array({json{{"couponName", "A"}, {"count", 2}}, json{{"couponName", "B"}, {"count", 1}}}),
          "充￥200.00，送A*2+B*1，送￥30.00，送200积分，送20成长值"},
         {"en_US", json::array({json{{"couponName", "C"}, {"count", 3}}}),
-         "Charge￥200.00，GiftC*3，Gift￥30.00，Gift200Points，Gift20Growth value"},
+         "Charge￥200.00, GiftC*3, Gift￥30.00, Gift200Points, Gift20Growth value"},
+        {"fr_FR", json::array(), "Recharge￥200.00Bonus￥30.00, Bonus200Points fidélité, Bonus20Points d'évolution"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

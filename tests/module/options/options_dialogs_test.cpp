@@ -4,6 +4,7 @@
 
 #include "options_fixture.h"
 
+#include "intl/messages_controller.h"
 #include "module/options/options_package_state.h"
 #include "module/options/options_remark_state.h"
 #include "module/options/options_specification_practice_body_state.h"
@@ -346,6 +347,32 @@ TEST_F(OptionsTest, theAddOnDialogChecksTheLinesRequiredAddOnsOnly)
 }
 
 // ---- set meal -------------------------------------------------------------------------------------------
+
+// A set meal group's caption separates its rules the way the language separates clauses: the
+// Chinese comma in Chinese, the language's own elsewhere, never a Chinese comma between German or
+// French words.
+TEST_F(OptionsTest, aSetMealGroupCaptionSeparatesItsRulesAsItsLanguageDoes)
+{
+    GoodsInfo meal = optionsFixtureLine("combo", "combo-1", "3");
+    OptionsLineSession session(meal);
+    struct Case {
+        const char *language;
+        const char *country;
+        const char *caption;
+    } const cases[] = {
+        {"zh", "CN", "Sides(必选1~3单位，可重复选，已选0单位)"},
+        {"de", "DE", "Sides(Pflicht1~3Einheit, Mehrfach wählbar, Gewählt0Einheit)"},
+        {"ja", "JP", "Sides(必須1~3単位、重複選択可、選択済み0単位)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        MessagesController::instance().applyLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        OptionsPackageState pkg;
+        pkg.setSession(&session);
+        EXPECT_EQ(pkg.groups()[0].toMap().value("caption").toString(), QString::fromUtf8(c.caption));
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+}
 
 TEST_F(OptionsTest, setMealGroupsCountWithinTheirRulesAndConfirmWritesTheItems)
 {
