@@ -7,9 +7,11 @@
 #include "dialog_stage_fixture.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "pub/res/theme.h"
 #include "pub/widget/dialog/dialog_registry.h"
 #include "pub/widget/navigation/routers.h"
+#include "screenshot.h"
 #include "text_fit.h"
 
 #include <QMetaProperty>
@@ -209,5 +211,45 @@ TEST_P(DialogKindsTextFitTest, everyKindFitsItsTextsInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Part, DialogKindsTextFitTest, ::testing::Range(0, int(kTextFitParts)));
+
+// The dialogs whose texts take another line or row where a language needs it, as the cashier
+// sees them: the order ways in two rows in Japanese, the scan pay title on two lines in English,
+// the storage settings' titles beside their controls in Uyghur, the Japanese sentences broken
+// beside a kanji, never between two kana.
+TEST_F(DialogKindsTest, dialogsWithLongerTextsLookLikeTheirReferences)
+{
+    load();
+    harness->takeWarnings();
+    struct Case {
+        const char *view;
+        const char *language;
+        const char *country;
+    } const cases[] = {
+        {"SetAdvanceOrderTypeDialog", "zh", "CN"}, {"SetAdvanceOrderTypeDialog", "ja", "JP"},
+        {"ScanPayByTextFormDialog", "en", "US"},   {"ScanPayByTextFormDialog", "ja", "JP"},
+        {"AccessSetDialog", "zh", "CN"},           {"AccessSetDialog", "ug", "CN"},
+        {"GoodsInfoChangeListDialog", "ja", "JP"}, {"ReleaseSellClearDialog", "ja", "JP"},
+        {"VoucherVerificationScanCodeDialog", "ja", "JP"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.language);
+        const DialogKindBase *kind = nullptr;
+        for (const DialogKindBase *k : DialogRegistry::all())
+            if (k->view() == QLatin1String(c.view))
+                kind = k;
+        ASSERT_NE(kind, nullptr);
+        MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+        ASSERT_NE(open(*kind, kindSampleInputs(*kind)), nullptr);
+        MessagesController::instance().applyLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        ASSERT_TRUE(harness->settleScene());
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("pub/widget/dialog/kinds/%1_%2_%3.png")
+                                                             .arg(QLatin1String(c.view), QLatin1String(c.language), QLatin1String(c.country)),
+                                        0.01));
+        for (const QString &w : harness->takeWarnings())
+            ADD_FAILURE() << w.toStdString();
+        closeEverything();
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+}
 
 } // namespace dialog_kinds
