@@ -229,7 +229,8 @@ TEST_F(DialogKindsTest, dialogsWithLongerTextsLookLikeTheirReferences)
         {"ScanPayByTextFormDialog", "en", "US"},   {"ScanPayByTextFormDialog", "ja", "JP"},
         {"AccessSetDialog", "zh", "CN"},           {"AccessSetDialog", "ug", "CN"},
         {"GoodsInfoChangeListDialog", "ja", "JP"}, {"ReleaseSellClearDialog", "ja", "JP"},
-        {"VoucherVerificationScanCodeDialog", "ja", "JP"},
+        {"VoucherVerificationScanCodeDialog", "ja", "JP"}, {"ExcelCreateGoodsDialog", "ja", "JP"},
+        {"AddNetworkPrinterPage", "ja", "JP"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.view) + " " + c.language);
