@@ -635,6 +635,10 @@ TEST_F(MemberPayFlowTest, theLevelBenefitsShowTheRulesTheLevelHas)
     const QVariantMap summary = memberInfoSummary(anonymous);
     EXPECT_TRUE(summary.value("realName").toBool());
     EXPECT_EQ(summary.value("balanceLabel").toString(), QStringLiteral("余额 （￥）"));
+    // Another language writes its own brackets.
+    language("en", "US");
+    EXPECT_EQ(memberInfoSummary(anonymous).value("balanceLabel").toString(), QStringLiteral("Balance (￥)"));
+    language("zh", "CN");
 }
 
 json detailsMember()
