@@ -2,7 +2,9 @@ import QtQuick
 import Cashier.CheckoutRows
 import Cashier.Kit
 
-// A bill line: caption (with a fold arrow), amount and an optional action, in 220 : 74 : 58. A
+// A bill line: caption (with a fold arrow), amount and an optional action, in 220 : 74 : 58. An
+// action wider than its column at its own size (a long translation) takes a line of its own under
+// the amount, at the right, so that the caption and amount columns of all lines still meet. A
 // member-balance payment ("6") unfolds on a tap into its recharged and gifted parts; the flag is
 // kept in the payment row handed in as payRow. The owner handles onAction, or onActionAt to get
 // the position where the finger last went down on the action.
@@ -16,21 +18,26 @@ BillDetailItemBase {
     property var actionStyle: undefined
     readonly property color _actionColor: actionStyle && actionStyle.hasColor ? actionStyle.color : Theme.warning
     readonly property real _unit: width / (220 + 74 + 58)
+    readonly property bool _actionBelow: actionText !== ""
+                                         && actionMetrics.advanceWidth(actionText) + actionCaption.leftPadding > _unit * 58
 
     implicitWidth: ScreenScale.w(352)
     implicitHeight: content.height
+
+    // The action at its own size, as its caption draws it.
+    AppFontMetrics { id: actionMetrics; size: 13 }
 
     Column {
         id: content
         width: row.width
         Item {
             width: parent.width
-            height: Math.max(caption.implicitHeight, ScreenScale.w(28))
+            height: captionArea.height + (row._actionBelow ? ScreenScale.w(24) : 0)
             Item {
                 id: captionArea
                 objectName: "billDetailCaptionArea"
                 width: row._unit * 220
-                height: parent.height
+                height: Math.max(caption.implicitHeight, ScreenScale.w(28))
                 AppText {
                     id: caption
                     objectName: "billDetailCaption"
@@ -62,7 +69,7 @@ BillDetailItemBase {
                 objectName: "billDetailAmount"
                 x: row._unit * 220
                 width: row._unit * 74
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: captionArea.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: row.amountText
                 maximumLineCount: 1
@@ -74,22 +81,24 @@ BillDetailItemBase {
                 id: actionCaption
                 objectName: "billDetailAction"
                 visible: row.actionText !== ""
-                x: row._unit * (220 + 74)
-                width: row._unit * 58
+                x: row._actionBelow ? 0 : row._unit * (220 + 74)
+                y: row._actionBelow ? captionArea.height + (ScreenScale.w(24) - height) / 2
+                                    : (captionArea.height - height) / 2
+                width: row._actionBelow ? row.width : row._unit * 58
                 // Kept clear of the amount before it.
                 leftPadding: ScreenScale.w(6)
                 horizontalAlignment: Text.AlignRight
                 text: row.actionText
                 maximumLineCount: 1
-                // A long translation shrinks to fit its column before it is cut.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(9))
                 elide: Text.ElideRight
                 color: row._actionColor
                 size: 13
                 MouseArea {
-                    anchors.fill: parent
-                    onPressed: (mouse) => row.pressAction(actionCaption.mapToGlobal(mouse.x, mouse.y))
+                    id: actionArea
+                    // On its own line only the word takes the tap, not the empty line before it.
+                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                    width: row._actionBelow ? Math.min(parent.width, actionCaption.contentWidth + actionCaption.leftPadding) : parent.width
+                    onPressed: (mouse) => row.pressAction(actionArea.mapToGlobal(mouse.x, mouse.y))
                     onClicked: row.tapAction()
                 }
             }

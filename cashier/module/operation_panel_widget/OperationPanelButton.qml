@@ -5,8 +5,9 @@ import Cashier.OperationPanel
 // The button of an operation panel column: an outlined caption 44 units high, blue while it has
 // an action, grey without one or when dimmed; an optional round red badge at the top right. Inside
 // an OperationPanelButtons column it takes that column's button height when that is lower. A
-// caption wraps to two lines at its own size, between words only; only one too long for two lines
-// (or with a word wider than the face) shrinks rather than run over its outline.
+// caption wraps to two lines at its own size, between words only; one that needs three (a long
+// translation) sets them closer and takes more of the button's height for its face; only one too
+// long even so (or with a word wider than the face) shrinks rather than run over its outline.
 Item {
     id: button
     objectName: "operationPanelButton"
@@ -20,6 +21,8 @@ Item {
     signal pressed()
 
     readonly property bool _greyBorder: !hasAction || dimmed
+    // Whether the caption takes three lines or more at its own size, as the face lays it out.
+    readonly property bool _threeLines: captionLines.lineCount > 2
     // Marks the button for the column that counts its buttons.
     readonly property bool operationPanelButton: true
     readonly property real _fitHeight: {
@@ -38,14 +41,23 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: ScreenScale.w(4)
         anchors.rightMargin: ScreenScale.w(4)
-        anchors.topMargin: button.height * 5 / 44
-        anchors.bottomMargin: button.height * 5 / 44
+        anchors.topMargin: button.height * (button._threeLines ? 2 : 5) / 44
+        anchors.bottomMargin: button.height * (button._threeLines ? 2 : 5) / 44
         radius: ScreenScale.w(3)
         color: Theme.white
         border.width: 1
         border.color: button._greyBorder ? Theme.borderGrey : Theme.accent
 
         AppText {
+            id: captionLines
+            visible: false
+            width: caption.width
+            text: button.caption
+            wrapMode: Text.WordWrap
+            font: caption.font
+        }
+        AppText {
+            id: caption
             objectName: "operationPanelButtonCaption"
             anchors.fill: parent
             anchors.leftMargin: ScreenScale.w(2)
@@ -55,7 +67,7 @@ Item {
             text: button.caption
             wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
-            lineHeight: 0.9
+            lineHeight: button._threeLines ? 0.8 : 0.9
             fontSizeMode: Text.Fit
             minimumPixelSize: Math.max(Theme.smallestTextSize, ScreenScale.w(7))
             size: 10

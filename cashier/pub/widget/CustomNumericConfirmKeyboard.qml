@@ -19,6 +19,16 @@ Item {
 
     readonly property real _keyW: ScreenScale.w(buttonWidth)
     readonly property real _keyH: ScreenScale.w(buttonHeight)
+    // The side column is a key wide, or wider where a language's word for clear or confirm needs
+    // it at the key's own size (a word cannot take a second line); the digit keys give up the
+    // room, down to a fifth of the pad each.
+    readonly property real _sideW: {
+        const words = (text) => text.split(/\s+/)
+        const widest = (metrics, text) => words(text).reduce((w, word) => Math.max(w, metrics.advanceWidth(word)), 0)
+        const need = Math.max(clearMetrics.advanceWidth(qsTrId("clear")), widest(confirmMetrics, qsTrId("queRen")))
+                     + ScreenScale.w(8) + ScreenScale.w(6)
+        return Math.min(Math.max(width / 4, need), width * 0.4)
+    }
     implicitWidth: _keyW * 4
     implicitHeight: _keyH * 4
     focus: true
@@ -37,6 +47,11 @@ Item {
         event.accepted = keypad.onHardwareKey(event.key, event.text, event.isAutoRepeat)
     }
     Component.onCompleted: forceActiveFocus()
+
+    // The words at the sizes their keys draw them: clear one key high on one line, confirm two
+    // keys high, where two words take a line each.
+    AppFontMetrics { id: clearMetrics; font.pixelSize: Math.min(pad.height / 4, pad._keyH) * 0.38 }
+    AppFontMetrics { id: confirmMetrics; font.pixelSize: Math.min(pad.height / 2, pad._keyH) * 0.38 }
 
     component PadKey: Rectangle {
         id: k
@@ -80,7 +95,7 @@ Item {
 
     Grid {
         id: grid
-        width: pad.width * 0.75
+        width: pad.width - pad._sideW
         height: pad.height
         columns: 3
         Repeater {

@@ -490,6 +490,66 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     shots("bill_rows");
 }
 
+// A line's action keeps its own size in every language: where its word is wider than the action
+// column it takes a line of its own under the amount, at the right, and only the word takes the tap.
+TEST_F(CheckoutRowsViewTest, anActionTooWideForItsColumnTakesALineOfItsOwnAndKeepsItsTap)
+{
+    struct Case {
+        const char *language;
+        const char *country;
+        bool ownLine;
+    };
+    const Case cases[] = {{"zh", "CN", false}, {"en", "ES", true}, {"pt", "PT", true}, {"ja", "JP", true}};
+    loadHarness(&billQml);
+    QObject *root = harness->rootObject();
+    root->setProperty("memberShown", false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        MessagesController::instance().applyLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *row = visible("receivableRow");
+        ASSERT_NE(row, nullptr);
+        QQuickItem *action = QmlHarness::findIn(row, QStringLiteral("billDetailAction"));
+        QQuickItem *amount = QmlHarness::findIn(row, QStringLiteral("billDetailAmount"));
+        ASSERT_TRUE(action && amount);
+        EXPECT_EQ(action->property("text").toString(), tr("eraseZero"));
+        EXPECT_FALSE(action->property("truncated").toBool());
+        EXPECT_EQ(text_fit_detail::fittedPixelSize(action), action->property("font").value<QFont>().pixelSize());
+        // The word as it is painted, right-aligned in the action's box.
+        const qreal wordWidth = action->property("contentWidth").toReal();
+        const QRectF word = action->mapRectToScene(QRectF(action->width() - wordWidth, 0, wordWidth, action->height()));
+        const QRectF amountBox = amount->mapRectToScene(QRectF(0, 0, amount->width(), amount->height()));
+        const QRectF rowBox = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        EXPECT_NEAR(word.right(), rowBox.right(), 1.0) << "the action ends where the line ends";
+        if (c.ownLine) {
+            EXPECT_GE(word.top(), amountBox.bottom() - 0.5) << "under the amount";
+        } else {
+            EXPECT_NEAR(word.center().y(), amountBox.center().y(), 1.0) << "beside the amount";
+            EXPECT_GE(word.left(), amountBox.right() - 0.5);
+        }
+        EXPECT_LE(rowBox.top(), word.top());
+        EXPECT_GE(rowBox.bottom(), word.bottom());
+
+        // A tap on the word runs the action where the finger went down; one on the empty start of
+        // the action's line does not.
+        root->setProperty("lastAt", QVariant());
+        const QPoint onWord = word.center().toPoint();
+        QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, onWord);
+        harness->processEvents();
+        const QPointF at = root->property("lastAt").toPointF();
+        EXPECT_NEAR(at.x(), harness->window()->mapToGlobal(onWord).x(), 1.0);
+        EXPECT_NEAR(at.y(), harness->window()->mapToGlobal(onWord).y(), 1.0);
+        if (c.ownLine) {
+            root->setProperty("lastAt", QVariant());
+            QTest::mouseClick(harness->window(), Qt::LeftButton, Qt::NoModifier, QPointF(rowBox.left() + 20, word.center().y()).toPoint());
+            harness->processEvents();
+            EXPECT_FALSE(root->property("lastAt").isValid());
+        }
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    ASSERT_TRUE(harness->settleScene());
+}
+
 TEST_F(CheckoutRowsViewTest, theLineDiscountPanelComposesTheManualDiscount)
 {
     loadHarness(nullptr);

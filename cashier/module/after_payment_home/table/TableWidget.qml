@@ -63,13 +63,23 @@ Rectangle {
             width: parent.width
             spacing: 2 * tile.u
             Item {
+                id: statusRow
+                // The amount beside the status, or under it when the two do not fit one line at
+                // their own sizes (a long status in some languages).
+                readonly property bool apart: amount.visible
+                                              && statusMetrics.advanceWidth + amount.implicitWidth + 4 * tile.u > width
                 visible: !tile.plain
                 width: parent.width
-                height: statusText.implicitHeight
+                height: apart ? statusText.implicitHeight + 2 * tile.u + amount.implicitHeight : statusText.implicitHeight
+                TextMetrics {
+                    id: statusMetrics
+                    font: statusText.font
+                    text: tile.statusLabel
+                }
                 Text {
                     id: statusText
                     objectName: "tableCardStatus"
-                    width: parent.width - (amount.visible ? amount.implicitWidth + 4 * tile.u : 0)
+                    width: parent.width - (amount.visible && !statusRow.apart ? amount.implicitWidth + 4 * tile.u : 0)
                     text: tile.statusLabel
                     font.pixelSize: 12 * tile.u
                     fontSizeMode: Text.HorizontalFit
@@ -83,6 +93,7 @@ Rectangle {
                     objectName: "tableCardAmount"
                     visible: tile.showRemainAmount
                     anchors.right: parent.right
+                    y: statusRow.apart ? parent.height - height : 0
                     text: visible ? CurrencySymbol.moneyText(tile.remainAmount === null || tile.remainAmount === undefined ? 0 : tile.remainAmount) : ""
                     font.pixelSize: 12 * tile.u
                     font.bold: true

@@ -19,11 +19,18 @@ Item {
     required property bool isAaPay
     readonly property alias crashLogic: crash
     readonly property real _key: ScreenScale.w(64)
+    // The keypad's side column is a quarter of it, or wider where a language's word for clear
+    // needs it at the key's own size; the digit keys give up the room, down to a fifth each.
+    readonly property real _padWidth: column.width - ScreenScale.w(4)
+    readonly property real _sideKey: Math.min(Math.max(_padWidth / 4, clearMetrics.advanceWidth(qsTrId("clear")) + ScreenScale.w(14)),
+                                              _padWidth * 0.4)
+    readonly property real _digitKey: (_padWidth - _sideKey) / 3
 
     implicitWidth: ScreenScale.w(400)
     implicitHeight: column.implicitHeight + ScreenScale.w(20)
 
     PayOrderCrashDialogState { id: crash }
+    AppFontMetrics { id: clearMetrics; size: AppText.Amount }
     Component.onCompleted: crash.start(dialog, {
         title: dialog.title, remainAmount: dialog.remainAmount, vipBalanceSum: dialog.vipBalanceSum,
         orderAmount: dialog.orderAmount, isVip: dialog.isVip, paymentType: dialog.paymentType,
@@ -99,7 +106,7 @@ Item {
                         id: key
                         required property string modelData
                         objectName: "payOrderCrashKey_" + modelData
-                        btnWidth: (column.width - ScreenScale.w(4)) / 4
+                        btnWidth: dialog._digitKey
                         btnHeight: dialog._key
                         onTap: crash.pressKey(modelData)
                         KeypadLabel { text: key.modelData }
@@ -109,7 +116,7 @@ Item {
             Column {
                 CustomKbBtn {
                     objectName: "payOrderCrashDelete"
-                    btnWidth: (column.width - ScreenScale.w(4)) / 4
+                    btnWidth: dialog._sideKey
                     btnHeight: dialog._key
                     onTap: crash.deleteKey()
                     AppIcon { name: "assets/images/keyboard_backspace_outlined.png" }
@@ -117,14 +124,14 @@ Item {
                 CustomKbBtn {
                     id: clearButton
                     objectName: "payOrderCrashClear"
-                    btnWidth: (column.width - ScreenScale.w(4)) / 4
+                    btnWidth: dialog._sideKey
                     btnHeight: dialog._key
                     onTap: crash.clearKey()
                     KeypadLabel { text: qsTrId("clear"); fitWidth: clearButton.width - ScreenScale.w(8) }
                 }
                 Rectangle {
                     objectName: "payOrderCrashConfirm"
-                    width: (column.width - ScreenScale.w(4)) / 4
+                    width: dialog._sideKey
                     height: dialog._key * 2
                     radius: ScreenScale.w(4)
                     color: Theme.accent
