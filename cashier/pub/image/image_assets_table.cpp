@@ -18,7 +18,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "pay_type_kuaishou_icon", .kind = K::Tile, .color = 0xFFFF4906, .size = 48, .label = "kuaishou"},
     {.name = "pay_type_guazhang_icon", .kind = K::Tile, .glyph = "receipt_long", .codePoint = 0xef6e, .color = 0xFFFFC12E, .size = 48, .label = "imageTileOnAccount"},
     {.name = "EMS_Payment", .kind = K::Tile, .glyph = "credit_card", .codePoint = 0xe870, .color = 0xFF05CDAA, .size = 48, .label = "imageTileCardTerminal"},
-    {.name = "more_earnest_money_icon", .kind = K::Tile, .glyph = "savings", .codePoint = 0xe2eb, .color = 0xFFFFFFFF, .size = 48, .label = "imageTileDeposit"},
+    {.name = "more_earnest_money_icon", .kind = K::Tile, .glyph = "savings", .codePoint = 0xe2eb, .color = 0xFFFFFFFF, .size = 48, .label = "earnest_money_deposit_title"},
     {.name = "pay_type_taobao_icon", .kind = K::Tile, .color = 0xFF05CDAA, .size = 48, .label = "taobao"},
     {.name = "pay_type_zfb_icon", .kind = K::Tile, .color = 0xFFFFFFFF, .size = 48, .label = "zfb"},
     {.name = "pay_type_custom_icon", .kind = K::Tile, .glyph = "tune", .codePoint = 0xe429, .color = 0xFF05CDAA, .size = 48, .label = ""},
