@@ -120,7 +120,7 @@ constexpr ImageAssets::Entry kEntries[] = {
     {.name = "more_fast_food", .kind = K::Glyph, .glyph = "fastfood", .codePoint = 0xe57a, .color = 0xFF1678F2, .size = 40},
     {.name = "more_report_forms_icon", .kind = K::Glyph, .glyph = "bar_chart", .codePoint = 0xe26b, .color = 0xFF1678F2, .size = 40},
     {.name = "more_member_icon", .kind = K::Glyph, .glyph = "card_membership", .codePoint = 0xe8f7, .color = 0xFF1678F2, .size = 40},
-    {.name = "more_commodity_management_icon", .kind = K::Glyph, .glyph = "inventory_2", .codePoint = 0xe1a1, .color = 0xFF1678F2, .size = 40},
+    {.name = "more_commodity_management_icon", .kind = K::Glyph, .glyph = "category", .codePoint = 0xe574, .color = 0xFF1678F2, .size = 40},
     {.name = "more_stalls_icon", .kind = K::Glyph, .glyph = "storefront", .codePoint = 0xea12, .color = 0xFF1678F2, .size = 40},
     {.name = "more_takeaway_icon", .kind = K::Glyph, .glyph = "delivery_dining", .codePoint = 0xea72, .color = 0xFF1678F2, .size = 40},
     {.name = "more_printer_icon", .kind = K::Glyph, .glyph = "print", .codePoint = 0xe8ad, .color = 0xFF1678F2, .size = 40},
