@@ -10,6 +10,8 @@ Item {
     objectName: "quickMealShopTrolleyTop"
 
     required property QuickMealShopTrolleyState trolley
+    // The checkout the member button reads; the order-mode bar leaves the button its own view.
+    property alias checkout: vipButton.checkout
     readonly property real s: ScreenScale.w(1)
 
     height: 56 * s
@@ -58,6 +60,7 @@ Item {
             size: 18
         }
         QuickMealVipButton {
+            id: vipButton
             anchors.verticalCenter: parent.verticalCenter
         }
     }
