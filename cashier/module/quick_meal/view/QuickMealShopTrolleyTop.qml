@@ -32,11 +32,14 @@ Item {
             AppText {
                 objectName: "quickMealTopText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
-                // A hint longer than the bar (in some languages) shrinks before it is cut.
-                fontSizeMode: Text.HorizontalFit
+                width: top.width - vip.width - 60 * top.s
+                height: top.height - 8 * top.s
+                verticalAlignment: Text.AlignVCenter
+                // A hint longer than the bar (in some languages) takes a second line of the bar
+                // and shrinks (not below the smallest text size) before it is cut.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
                 minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * top.s)
-                elide: Text.ElideRight
                 text: top.trolley.topText
                 font.pixelSize: 14 * top.s
                 font.bold: true
