@@ -165,8 +165,8 @@ TEST_F(ConnectionMonitorPanelViewTest, BeforeResultsEveryRowShowsNoVerdict)
                             "connectionMonitorMessageStatus"})
         EXPECT_EQ(textOf(row), QStringLiteral("- -")) << row;
     EXPECT_EQ(textOf("connectionMonitorMqttIp"), QStringLiteral("IP: - -"));
-    EXPECT_EQ(textOf("connectionMonitorServerTime"), QString());
-    EXPECT_EQ(textOf("connectionMonitorLocalIp"), QString());
+    EXPECT_EQ(textOf("connectionMonitorServerTime"), QStringLiteral("- -")) << "an unknown time is never an empty row";
+    EXPECT_EQ(textOf("connectionMonitorLocalIp"), QStringLiteral("- -"));
     EXPECT_EQ(textOf("connectionMonitorStoreTimezone"), QStringLiteral("America/Bogota"));
     EXPECT_EQ(textOf("connectionMonitorLocalTime"), AppGlobalTimerManager::instance().clockText().chopped(3));
     EXPECT_EQ(textOf("connectionMonitorVersion"), QStringLiteral("v3.2.1(45)"));
@@ -215,9 +215,13 @@ TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
     checking.checking = true;
     ConnectionMonitorState reachable;
     reachable.cloudProbed = reachable.cloudReachable = true;
-    reachable.internetProbed = true; // the internet verdict does not enter the status
+    reachable.internetProbed = reachable.internetUp = true;
     ConnectionMonitorState cloudDown = reachable;
     cloudDown.cloudReachable = false;
+    ConnectionMonitorState internetDown = reachable;
+    internetDown.internetUp = false;
+    ConnectionMonitorState internetUnprobed = reachable;
+    internetUnprobed.internetProbed = internetUnprobed.internetUp = false;
     const QList<Case> cases = {
         {"checking", checking, mqtt(false, "未连接"), "checking", "#1990FF", "#999999"},
         {"no verdict", {}, mqtt(true, "connected"), "idle", "#999999", "#999999"},
@@ -225,6 +229,9 @@ TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
         {"cloud up, connecting", reachable, mqtt(false, "linking..."), "normal", "#1990FF", "#333333"},
         {"cloud up, disconnected", reachable, mqtt(false, "disconnected"), "abnormal", "#F7583D", "#F7583D"},
         {"cloud down, connected", cloudDown, mqtt(true, "connected"), "abnormal", "#F7583D", "#F7583D"},
+        // The summary follows the rows: an internet row that reads unreachable is no normal network.
+        {"internet down, cloud up, connected", internetDown, mqtt(true, "connected"), "abnormal", "#F7583D", "#F7583D"},
+        {"internet not yet probed, cloud up, connected", internetUnprobed, mqtt(true, "connected"), "normal", "#1990FF", "#333333"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +257,19 @@ TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
     harness->processEvents();
     EXPECT_EQ(textOf("connectionMonitorMessageStatus"), qtTrId("unreachable"));
     EXPECT_EQ(panel->statusColor(), QColor("#F7583D"));
+    EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_abnormal"));
+}
+
+TEST_F(ConnectionMonitorPanelViewTest, AnUnreachableInternetRowMakesTheSummaryAbnormal)
+{
+    server.setReply(QStringLiteral("page"), FakeReply::drop());
+    loadStage("zh", "CN");
+    openFromTitleBar("connection");
+    ASSERT_TRUE(recheckEnded());
+    harness->processEvents();
+    EXPECT_EQ(textOf("connectionMonitorInternetStatus"), qtTrId("unreachable"));
+    EXPECT_EQ(textOf("connectionMonitorCloudStatus"), qtTrId("reachable"));
+    EXPECT_EQ(logic()->status(), QStringLiteral("abnormal"));
     EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_abnormal"));
 }
 

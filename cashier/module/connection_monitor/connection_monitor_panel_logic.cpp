@@ -68,8 +68,9 @@ QString ConnectionMonitorPanelLogic::statusOf(const ConnectionMonitorState &s, b
         return QStringLiteral("checking");
     if (!s.internetProbed && !s.cloudProbed && !s.mqttProbed)
         return QStringLiteral("idle");
-    // The internet verdict does not enter the status.
-    if (s.cloudProbed && s.cloudReachable && (mqttConnected || connecting))
+    // The summary follows the rows: an internet row that reads unreachable is no normal network.
+    const bool internetDown = s.internetProbed && !s.internetUp;
+    if (!internetDown && s.cloudProbed && s.cloudReachable && (mqttConnected || connecting))
         return QStringLiteral("normal");
     return QStringLiteral("abnormal");
 }
@@ -163,7 +164,9 @@ QString ConnectionMonitorPanelLogic::storeOffsetLabel() const
 
 QString ConnectionMonitorPanelLogic::serverTime() const
 {
-    return _state().serverTimeProbed ? _state().formatServerTime() : QString();
+    // An unknown time reads as "- -", as the other rows without a value do.
+    const QString time = _state().serverTimeProbed ? _state().formatServerTime() : QString();
+    return time.isEmpty() ? kNone : time;
 }
 
 QString ConnectionMonitorPanelLogic::localTime() const
@@ -178,7 +181,10 @@ QString ConnectionMonitorPanelLogic::deviceOffsetLabel() const
     return QStringLiteral("(") + CommonUtils::formatUtcOffset(AppClock::now().offsetFromUtc() / 60) + QStringLiteral(")");
 }
 
-QString ConnectionMonitorPanelLogic::localIp() const { return _state().localIpProbed ? _state().localIp : QString(); }
+QString ConnectionMonitorPanelLogic::localIp() const
+{
+    return _state().localIpProbed && !_state().localIp.isEmpty() ? _state().localIp : kNone;
+}
 
 QString ConnectionMonitorPanelLogic::version() const
 {

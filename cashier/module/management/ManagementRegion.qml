@@ -8,7 +8,7 @@ ReportListTab {
     id: tab
     objectName: "managementRegion"
     totalsLines: 2
-    headerKeys: ["form_region", "form_income", "form_turnover", "form_discountAmount", "form_refundVolume", "tax_amount",
+    headerKeys: ["form_region", "form_income", "form_turnover", "form_discountAmount", "form_refundAmount", "tax_amount",
                  "form_orderNum", "form_peopleNum", "form_peopleAverage"]
     widths: [100, 100, 95, 110, 110, 110, 110, 110, 110]
     rows: logic ? logic.rows : []

@@ -46,15 +46,17 @@ QVariantList ManagementRegionLogic::totals() const
 {
     const std::optional<ManagementRegionEntity::Detail> detail = _statistics ? _statistics->detail : std::nullopt;
     using D = ManagementRegionEntity::Detail;
+    // Money with its symbol, as the lines and the table tab's totals show it.
+    const QString symbol = CurrencySymbol::instance().symbol();
     auto money = [&](std::optional<QString> D::*field) {
-        return IntFormating::serverFenMoney(detail ? (*detail).*field : std::nullopt);
+        return IntFormating::withSymbol(symbol, IntFormating::serverFenMoney(detail ? (*detail).*field : std::nullopt));
     };
     auto count = [&](std::optional<QString> D::*field) {
         return IntFormating::serverCount(detail ? (*detail).*field : std::nullopt);
     };
     // The server's average is already in currency units.
     auto yuan = [&](std::optional<QString> D::*field) {
-        return IntFormating::serverYuanMoney(detail ? (*detail).*field : std::nullopt);
+        return IntFormating::withSymbol(symbol, IntFormating::serverYuanMoney(detail ? (*detail).*field : std::nullopt));
     };
     return {pair("form_incomeTotal", money(&D::businessIncome)), pair("form_tradeTotal", money(&D::businessAmount)),
             pair("form_discountTotal", money(&D::discountAmount)), pair("form_refundTotal", money(&D::refundAmount)),

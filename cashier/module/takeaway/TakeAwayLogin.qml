@@ -6,6 +6,7 @@ import Cashier.Takeaway
 
 // The binding view of the takeaway page while no platform store is bound: the poster beside one
 // row per platform (each starts its binding at once) and three tiles that only inform (390 : 690).
+// The program ships no poster picture: the poster is drawn on its backdrop.
 Rectangle {
     id: view
     objectName: "takeAwayLogin"
@@ -24,12 +25,60 @@ Rectangle {
     RowLayout {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: ScreenScale.w(20) }
         spacing: ScreenScale.w(20)
+        // The poster: on its backdrop, what the page offers in one look: the delivery glyph, the
+        // feature's name, the platforms it joins and the promise of the first tile.
         AppIcon {
+            id: poster
             objectName: "takeAwayLoginPoster"
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.preferredWidth: 390
             name: "assets/images/juhe_haibao_pic.png"
+            Column {
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                          leftMargin: ScreenScale.w(24); rightMargin: ScreenScale.w(24) }
+                spacing: ScreenScale.w(20)
+                AppIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "assets/images/more_takeaway_icon.png"
+                    size: 96
+                    tint: Theme.white
+                }
+                AppText {
+                    objectName: "takeAwayLoginPosterTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("aggregatedTakeout")
+                    size: AppText.LargeAmount
+                    font.bold: true
+                    color: Theme.white
+                }
+                Grid {
+                    objectName: "takeAwayLoginPosterPlatforms"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 2
+                    spacing: ScreenScale.w(16)
+                    Repeater {
+                        model: ["assets/images/meituan_pic.png", "assets/images/pay_type_taobao_icon.png",
+                                "assets/images/pay_type_tiktok_icon.png", "assets/images/jd_waimai.png"]
+                        delegate: AppIcon {
+                            required property string modelData
+                            name: modelData
+                            size: 72
+                        }
+                    }
+                }
+                AppText {
+                    objectName: "takeAwayLoginPosterPromise"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("hc_one_platfo_order")
+                    size: AppText.Body
+                    color: Theme.white
+                }
+            }
         }
         Rectangle {
             Layout.fillHeight: true

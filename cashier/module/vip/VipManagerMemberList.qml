@@ -326,5 +326,13 @@ Item {
                 }
             }
         }
+        // A search that found no member says so, rather than leaving a bare table.
+        EmptyView {
+            objectName: "vipMemberEmpty"
+            anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom }
+            visible: tab.logic !== null && tab.logic.rows.length === 0 && !tab.logic.controlHelp.busy
+                     && tab.logic.controlHelp.lastLoadTime !== ""
+            onRefresh: tab.logic.fetchApi(true)
+        }
     }
 }

@@ -32,11 +32,22 @@ Item {
         objectName: "checkBoxBox"
         anchors.verticalCenter: parent.verticalCenter
         padding: 0
-        indicator.width: root.boxSize
-        indicator.height: root.boxSize
         width: root.boxSize
         height: root.boxSize
         checked: root.checked
+        // The program's check box picture at the box's size: the icon font's box fills three
+        // quarters of its glyph, so the glyph is drawn a third larger than the box.
+        indicator: Item {
+            implicitWidth: root.boxSize
+            implicitHeight: root.boxSize
+            AppIcon {
+                objectName: "checkBoxMark"
+                anchors.centerIn: parent
+                width: root.boxSize * 4 / 3
+                height: width
+                name: box.checked ? "assets/images/check_icon.png" : "assets/images/uncheck_icon.png"
+            }
+        }
         // A tap on the box reports the box's new value first, then takes it as the state.
         onToggled: {
             var next = checked

@@ -390,7 +390,7 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     for (const PayTypeInfo &info :
          {tileMethod("1", "现金"), tileMethod("2", "扫码支付"), tileMethod("3", "会员支付"), tileMethod("5", "美团券"),
           tileMethod("6", "抖音券"), tileMethod("7", "快手券"), tileMethod("8", "挂账"), tileMethod("10", "EMS"),
-          tileMethod("12", "定金"), tileMethod("13", "淘宝券"), tileMethod("14", "支付宝券"), tileMethod("4", "银行卡"),
+          tileMethod("12", "订金"), tileMethod("13", "淘宝券"), tileMethod("14", "支付宝券"), tileMethod("4", "银行卡"),
           tileMethod("1", "员工餐", std::nullopt, "1"), tileMethod("2", "饭卡", QStringLiteral("05CDAA")),
           tileMethod("2", "礼品卡", QStringLiteral("#05CDAA"))})
         methods << QVariant::fromValue(info);
@@ -475,6 +475,9 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     EXPECT_EQ(tileColor("tile8"), 0xFFFFFFFFu);
     EXPECT_EQ(tileColor("tile13"), 0xFF05CDAAu);
     EXPECT_EQ(tileColor("tile14"), 0xFFEE576Au);
+    // The deposit tile's picture names the deposit as its label does.
+    EXPECT_EQ(textIn(visible("tile8"), "appIconTileLabel"), QStringLiteral("订金"));
+    EXPECT_EQ(textIn(visible("tile8"), "payTypeName"), QStringLiteral("订金"));
     EXPECT_EQ(textIn(visible("tile12"), "payTypeIconCaption"), tr("custom"));
     EXPECT_EQ(textIn(visible("tile11"), "payTypeIconCaption"), QStringLiteral("银行卡"));
     // The custom icon's caption lies under its picture, not over it.

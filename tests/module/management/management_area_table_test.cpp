@@ -52,20 +52,21 @@ TEST_F(ManagementAreaTableTest, TheAreaLinesAndTotalsComeFromTheReply)
                                                                              {"averagePrice", "12.5"},
                                                                              {"areaStatisticsList", Json::array({hall})}}}}));
     ManagementRegionLogic logic;
-    EXPECT_EQ(totalsText(logic), Messages::text("form_incomeTotal") + ": 0|" + Messages::text("form_tradeTotal") + ": 0|"
-                                     + Messages::text("form_discountTotal") + ": 0|" + Messages::text("form_refundTotal") + ": 0|"
+    EXPECT_EQ(totalsText(logic), Messages::text("form_incomeTotal") + ": ￥0|" + Messages::text("form_tradeTotal") + ": ￥0|"
+                                     + Messages::text("form_discountTotal") + ": ￥0|" + Messages::text("form_refundTotal") + ": ￥0|"
                                      + Messages::text("form_orderNum") + ": 0|" + Messages::text("form_peopleNum") + ": 0|"
-                                     + Messages::text("form_peopleAverage") + ": 0");
+                                     + Messages::text("form_peopleAverage") + ": ￥0");
     logic.start();
     ASSERT_TRUE(waitForEvents([&] { return logic.statisticsEntity() && logic.businessTimeRange(); }));
     EXPECT_EQ(lastBody(kAreasReport)["startTime"], "2027-03-09");
     ASSERT_EQ(logic.rows().size(), 1);
     EXPECT_EQ(logic.rows().first().toStringList(),
               (QStringList{"Hall", "￥12.5", "￥15", "￥2.5", "￥--", "0", "3", "100", "￥12.5"}));
-    EXPECT_EQ(totalsText(logic), Messages::text("form_incomeTotal") + ": 12.5|" + Messages::text("form_tradeTotal") + ": 15|"
-                                     + Messages::text("form_discountTotal") + ": 2.5|" + Messages::text("form_refundTotal") + ": 0|"
+    // Money with its symbol, as on the lines.
+    EXPECT_EQ(totalsText(logic), Messages::text("form_incomeTotal") + ": ￥12.5|" + Messages::text("form_tradeTotal") + ": ￥15|"
+                                     + Messages::text("form_discountTotal") + ": ￥2.5|" + Messages::text("form_refundTotal") + ": ￥0|"
                                      + Messages::text("form_orderNum") + ": 3|" + Messages::text("form_peopleNum") + ": 100|"
-                                     + Messages::text("form_peopleAverage") + ": 12.5");
+                                     + Messages::text("form_peopleAverage") + ": ￥12.5");
 
     struct Case {
         const char *name;

@@ -137,9 +137,9 @@ TEST_F(ReportServerFiguresTest, TheAreaAndTableListsShowEachServerFigureAsMoneyO
         ASSERT_EQ(region.rows().size(), 1);
         EXPECT_EQ(region.rows().first().toStringList(),
                   (QStringList{"Hall", money, money, money, money, money, count, count, "￥12.5"}));
-        const QString bare = money.startsWith(u'￥') ? money.mid(1) : money;
+        // The totals show money as the lines do, with its symbol.
         for (const char *label : {"form_incomeTotal", "form_tradeTotal", "form_discountTotal", "form_refundTotal"})
-            EXPECT_EQ(totalOf(region, label), bare) << label;
+            EXPECT_EQ(totalOf(region, label), money) << label;
         EXPECT_EQ(totalOf(region, "form_orderNum"), count);
         EXPECT_EQ(totalOf(region, "form_peopleNum"), count);
 
@@ -156,6 +156,10 @@ TEST_F(ReportServerFiguresTest, TheAreaAndTableListsShowEachServerFigureAsMoneyO
         EXPECT_EQ(tableTab.rows().first().toStringList(),
                   (QStringList{"B07", money, money, money, money, money, count, count, "￥12.5"}));
         EXPECT_EQ(totalOf(tableTab, "form_incomeTotal"), money) << "the reply's own total";
+        // The same figures read the same on both tabs.
+        for (const char *label : {"form_incomeTotal", "form_tradeTotal", "form_discountTotal", "form_refundTotal",
+                                  "form_orderNum", "form_peopleNum"})
+            EXPECT_EQ(totalOf(tableTab, label), totalOf(region, label)) << label;
         EXPECT_EQ(totalOf(tableTab, "form_orderNum"), count);
         // Searched, the totals are the sums of the lines found: all or nothing.
         tableTab.setQueryCodeName(QStringLiteral("b0"));

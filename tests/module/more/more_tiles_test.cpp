@@ -1,7 +1,13 @@
 // The More page's tiles: which appear for each edition and shop, in which order, and what each
 // one asks and opens.
 #include "module/more/more_tiles.h"
+#include "pub/image/image_assets.h"
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -118,6 +124,52 @@ TEST(MoreTiles, eachTileAsksItsGateAndOpensItsTarget)
         "account_management assets/images/account_icon.png debtManageQuery /accountManagerView",
         "set_setup assets/images/more_setup_icon.png - /setUpMain"};
     EXPECT_EQ(rows, expected);
+}
+
+// Two tiles never share a picture: the glyphs of any two tiles, drawn at the same size and place,
+// differ (two glyph names of the icon font can draw the same picture).
+TEST(MoreTiles, eachTileDrawsAPictureOfItsOwn)
+{
+    QFile fontFile(QStringLiteral(":/Cashier/assets/fonts/MaterialIcons-Regular.ttf"));
+    ASSERT_TRUE(fontFile.open(QIODevice::ReadOnly));
+    const QRawFont font(fontFile.readAll(), 48);
+    ASSERT_TRUE(font.isValid());
+    struct Drawn {
+        QString title;
+        QImage mask;
+    };
+    QList<Drawn> drawn;
+    for (const MoreTile &tile : MoreTiles::build(conditions(true, false, true, true, true))) {
+        const ImageAssets::Entry *entry = ImageAssets::find(tile.icon);
+        ASSERT_NE(entry, nullptr) << tile.titleKey.toStdString();
+        if (entry->kind != ImageAssets::Kind::Glyph)
+            continue; // the back office's backdrop with its word logo
+        const char32_t codePoint = entry->codePoint;
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        ASSERT_EQ(glyphs.size(), 1) << tile.titleKey.toStdString();
+        QImage mask(56, 56, QImage::Format_Grayscale8);
+        mask.fill(0);
+        QPainter painter(&mask);
+        painter.translate(4, 4 + font.ascent());
+        painter.fillPath(font.pathForGlyph(glyphs.first()), Qt::white);
+        painter.end();
+        drawn.append({tile.titleKey, mask});
+    }
+    ASSERT_GT(drawn.size(), 10);
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+            int both = 0;
+            int either = 0;
+            for (int y = 0; y < 56; ++y)
+                for (int x = 0; x < 56; ++x) {
+                    const bool a = qGray(drawn[i].mask.pixel(x, y)) > 127;
+                    const bool b = qGray(drawn[j].mask.pixel(x, y)) > 127;
+                    both += a && b ? 1 : 0;
+                    either += a || b ? 1 : 0;
+                }
+            EXPECT_LT(double(both) / std::max(either, 1), 0.85)
+                << drawn[i].title.toStdString() << " and " << drawn[j].title.toStdString() << ": " << both << "/" << either;
+        }
 }
 
 } // namespace more_tiles_test

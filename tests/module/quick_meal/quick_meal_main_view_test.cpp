@@ -75,6 +75,7 @@ TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
         MessagesController::instance().applyLocale(language, country);
         InDishes::instance().setState(true);
         fillCart();
+        cart().setDishesCode(QStringLiteral("A12"));
         loadPage();
         const QString suffix = QStringLiteral("%1_%2.png").arg(language, country);
 
@@ -96,6 +97,8 @@ TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
         harness->processEvents();
         EXPECT_FALSE(logic()->searchCovers()) << "a query of blanks shows no overlay";
 
+        const QString way = harness->find("quickMealTopText")->property("text").toString();
+        EXPECT_EQ(way, QStringLiteral("A12")) << "the plate number";
         QObject *quickPay = harness->find("quickMealQuickPay")->property("quickPay").value<QObject *>();
         ASSERT_NE(quickPay, nullptr);
         QMetaObject::invokeMethod(quickPay, "tapLast");
@@ -103,6 +106,13 @@ TEST_F(QuickMealMainViewTest, screenshotsOfOrderModeWithTheOverlayAndOfPayMode)
         ASSERT_TRUE(harness->waitFor([this] { return harness->find("payTitleBar") != nullptr; }));
         ASSERT_TRUE(harness->settleScene());
         EXPECT_EQ(harness->find("searchVirtualKeyboard"), nullptr);
+        // The pay-mode cart's top bar is the cart's own: the order's way at its left, as in order mode.
+        QQuickItem *payTop = harness->find("checkoutCartTop");
+        ASSERT_NE(payTop, nullptr);
+        QQuickItem *payWay = QmlHarness::findIn(payTop, QStringLiteral("quickMealTopText"));
+        ASSERT_NE(payWay, nullptr) << "the pay-mode cart's top has no order way";
+        EXPECT_TRUE(payWay->isVisible());
+        EXPECT_EQ(payWay->property("text").toString(), way);
         EXPECT_TRUE(Screenshot::compare(harness->grab(), "module/quick_meal/pay_" + suffix, 0.01));
 
         ASSERT_TRUE(harness->click("addDishButton"));

@@ -620,9 +620,7 @@ void ListCashierTableLogic::_popToTable()
 
 QString ListCashierTableLogic::filterLabel(const QString &label, int count)
 {
-    if (Messages::canonicalLanguage(Messages::instance().languageCode()) != QStringLiteral("zh"))
-        return label;
-    return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    return Messages::text(QStringLiteral("tableFilterCount")).arg(label, QString::number(count));
 }
 
 QVariantList ListCashierTableLogic::tableCards(int page, bool filtered) const

@@ -95,7 +95,7 @@ public:
     // The status filter of the panel (the selected one tapped again stays selected).
     void changeTableState(TableState state) { setTableStateValue(int(state)); }
     Q_INVOKABLE void changeTableState(int state) { setTableStateValue(state); }
-    // A filter's label: " (count)" follows it only while the interface speaks Chinese.
+    // A filter's label with its count, in every interface language.
     Q_INVOKABLE static QString filterLabel(const QString &label, int count);
     // The tables of page `page` for the current filter (`filtered`) or all of them, as maps.
     Q_INVOKABLE QVariantList tableCards(int page, bool filtered = true) const;

@@ -12,24 +12,15 @@ Rectangle {
     readonly property QtObject cart: logic.cart
     color: Theme.white
 
-    Item {
+    // The cart's own top bar, as in order mode: the table, plate number or order-way hint at the
+    // left and the member button at the right.
+    QuickMealShopTrolleyState { id: trolley }
+    QuickMealShopTrolleyTop {
         id: top
         objectName: "checkoutCartTop"
         width: column.width
-        height: ScreenScale.w(44)
-        Row {
-            anchors { right: parent.right; rightMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-            spacing: ScreenScale.w(4)
-            AppIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "assets/images/quick_member_login_icon.png"
-                size: 16
-            }
-            QuickMealVipButton {
-                anchors.verticalCenter: parent.verticalCenter
-                checkout: column.checkout
-            }
-        }
+        trolley: trolley
+        checkout: column.checkout
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 

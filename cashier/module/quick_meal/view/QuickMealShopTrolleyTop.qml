@@ -10,6 +10,8 @@ Item {
     objectName: "quickMealShopTrolleyTop"
 
     required property QuickMealShopTrolleyState trolley
+    // The checkout the member button reads; the order-mode bar leaves the button its own view.
+    property alias checkout: vipButton.checkout
     readonly property real s: ScreenScale.w(1)
 
     height: 56 * s
@@ -30,11 +32,14 @@ Item {
             AppText {
                 objectName: "quickMealTopText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, top.width - vip.width - 60 * top.s)
-                // A hint longer than the bar (in some languages) shrinks before it is cut.
-                fontSizeMode: Text.HorizontalFit
+                width: top.width - vip.width - 60 * top.s
+                height: top.height - 8 * top.s
+                verticalAlignment: Text.AlignVCenter
+                // A hint longer than the bar (in some languages) takes a second line of the bar
+                // and shrinks (not below the smallest text size) before it is cut.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
                 minimumPixelSize: Math.max(Theme.smallestTextSize, 10 * top.s)
-                elide: Text.ElideRight
                 text: top.trolley.topText
                 font.pixelSize: 14 * top.s
                 font.bold: true
@@ -58,6 +63,7 @@ Item {
             size: 18
         }
         QuickMealVipButton {
+            id: vipButton
             anchors.verticalCenter: parent.verticalCenter
         }
     }

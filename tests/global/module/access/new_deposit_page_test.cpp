@@ -11,6 +11,7 @@
 #include "pub/widget/state_view/net_state_view_logic.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
 #include "net/local/sp_keys.h"
+#include "pub/res/theme.h"
 
 #include <gtest/gtest.h>
 #include "shared_process.h"
@@ -181,6 +182,41 @@ TEST_F(NewDepositPageTest, TheEmptyTabAndTheFilledFormInBothLanguages)
                                                     + Messages::text("access_deadline") + ":2025-09-19)");
         snapshotIn(kPictures, "new_deposit_filled", language, country);
         deposit()->clearStoreSkuList();
+    }
+}
+
+// The print switches are the program's check box: a ticked box is filled in the accent colour
+// with its tick across it, not a frame with a tiny mark; an unticked one stays a frame.
+TEST_F(NewDepositPageTest, ThePrintSwitchesAreDrawnAsTheProgramsCheckBox)
+{
+    grant({"goodsStoreQuery", "goodsStoreOpt"});
+    openDeposit("zh", "CN");
+    ASSERT_TRUE(harness->settleScene());
+    const QImage shot = harness->grab();
+    const auto accentShare = [&](const char *name) {
+        QQuickItem *check = harness->find(QString::fromLatin1(name));
+        QQuickItem *box = check ? QmlHarness::findIn(check, QStringLiteral("checkBoxBox")) : nullptr;
+        if (!box)
+            return -1.0;
+        const QRect area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toRect();
+        int accent = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                accent += shot.pixelColor(x, y) == Theme::accentBright() ? 1 : 0;
+        return double(accent) / (area.width() * area.height());
+    };
+    struct Case {
+        const char *name;
+        bool ticked;
+    };
+    for (const Case &c : {Case{"accessInfoPrintOrder", true}, Case{"accessInfoPrintLabel", false}}) {
+        SCOPED_TRACE(c.name);
+        const double share = accentShare(c.name);
+        ASSERT_GE(share, 0.0);
+        if (c.ticked)
+            EXPECT_GT(share, 0.4);
+        else
+            EXPECT_LT(share, 0.05);
     }
 }
 

@@ -174,7 +174,7 @@ TEST_F(AddPackageFlowTest, AManagerCreatesASetMealWithFixedGoodsPickedInThePicke
     EXPECT_EQ(fieldText("groupCardTitle0"), Messages::text("group") + QStringLiteral("1"));
     EXPECT_EQ(fieldText("groupCardTypeText0"), Messages::text("select_by_fixed_value"));
     EXPECT_EQ(fieldText("groupCardCount0"), QStringLiteral("1"));
-    EXPECT_EQ(fieldText("groupCardCountText0"), QStringLiteral("2") + choose);
+    EXPECT_EQ(onScreen(QStringLiteral("groupCardCountText0")), nullptr) << "a group without goods counts none";
     EXPECT_EQ(onScreen(QStringLiteral("groupCardRepeatRow0")), nullptr);
     EXPECT_EQ(onScreen(QStringLiteral("groupCardGoods0")), nullptr);
     pictures("group_editor_new");

@@ -393,6 +393,39 @@ TEST_F(ManagementFlowTest, TheTotalsAddTheAmountsOfTheRowsExactlyOrShowDashes)
     noWarnings();
 }
 
+// The table and area tabs read alike: their columns beside the first carry the same names, and
+// their totals show money with its symbol.
+TEST_F(ManagementFlowTest, TheTableAndAreaTabsNameTheirColumnsAndShowTheirMoneyAlike)
+{
+    load("en", "US");
+    openFromTheTitleBar();
+    const auto headings = [&] {
+        QStringList out;
+        QQuickItem *header = harness->find(QStringLiteral("reportTableHeader"));
+        if (header)
+            for (QQuickItem *child : header->childItems())
+                if (child->property("texts").isValid())
+                    out = child->property("texts").toStringList();
+        return out.mid(1);
+    };
+    const std::pair<int, const char *> tabs[] = {{2, "managementTable"}, {3, "managementRegion"}};
+    QList<QStringList> named;
+    for (const auto &[index, view] : tabs) {
+        SCOPED_TRACE(view);
+        showTab(index, view);
+        named << headings();
+        const QString totals = textOf("reportTotalsText");
+        for (const char *label : {"form_incomeTotal", "form_tradeTotal", "form_discountTotal", "form_refundTotal"})
+            EXPECT_TRUE(totals.contains(Messages::text(label) + QStringLiteral(": <font color=\"")))
+                << label << " " << totals.toStdString();
+        EXPECT_EQ(totals.count(QStringLiteral("\">￥")), 5) << totals.toStdString();
+    }
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_FALSE(named[0].isEmpty());
+    EXPECT_EQ(named[0], named[1]);
+    noWarnings();
+}
+
 TEST_F(ManagementFlowTest, TheListTabsInChinese) { listTabPictures("zh", "CN"); }
 
 TEST_F(ManagementFlowTest, TheListTabsInEnglish) { listTabPictures("en", "US"); }

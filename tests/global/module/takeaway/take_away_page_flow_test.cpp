@@ -6,6 +6,7 @@
 #include "dialog_stage_fixture.h"
 
 #include "merchant_replies.h"
+#include "intl/messages.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/staff_permission/manager/staff_permission_manager.h"
@@ -278,6 +279,17 @@ TEST_F(TakeAwayPageFlowTest, ThePagesAsTheShopManagerSeesThem)
             bindingIs(path, "2");
         openPage(language, country);
         ASSERT_TRUE(shown("takeAwayLogin"));
+        // The poster beside the rows is painted: the feature's name and the platforms it joins lie on it.
+        QQuickItem *poster = harness->find(QStringLiteral("takeAwayLoginPoster"));
+        ASSERT_NE(poster, nullptr);
+        const QRectF posterArea = poster->mapRectToScene(QRectF(0, 0, poster->width(), poster->height()));
+        for (const char *part : {"takeAwayLoginPosterTitle", "takeAwayLoginPosterPlatforms", "takeAwayLoginPosterPromise"}) {
+            QQuickItem *item = harness->find(QString::fromLatin1(part));
+            ASSERT_NE(item, nullptr) << part;
+            EXPECT_TRUE(item->isVisible()) << part;
+            EXPECT_TRUE(posterArea.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) << part;
+        }
+        EXPECT_EQ(textOf("takeAwayLoginPosterTitle"), Messages::text("aggregatedTakeout"));
         snapshotIn("module/takeaway", "take_away_binding", language, country);
         tap("takeAwayBindEleme");
         ASSERT_TRUE(shown("takeAwayDialogOnWindow"));

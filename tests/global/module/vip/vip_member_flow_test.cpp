@@ -228,6 +228,41 @@ TEST_F(VipMemberFlowTest, theMemberListInBothLanguagesAndTheWayBack)
     }
 }
 
+// A search that finds no member shows the empty view over the table, with a way to ask again.
+TEST_F(VipMemberFlowTest, aSearchThatFindsNoMemberShowsTheEmptyView)
+{
+    grant({"vipQuery"});
+    for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {
+        SCOPED_TRACE(language);
+        openFromTheTitleBar(language, country);
+        QQuickItem *empty = harness->find(QStringLiteral("vipMemberEmpty"));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_FALSE(empty->isVisible()) << "four members listed";
+        // A phone number that no member has.
+        QJSValue choose = harness->find(QStringLiteral("vipMemberQueryKind"))->property("selectionAction").value<QJSValue>();
+        ASSERT_TRUE(choose.isCallable());
+        choose.call({QJSValue(Messages::text("phoneNumber"))});
+        ASSERT_TRUE(harness->waitFor([&] { return list()->queryType() == 1; }));
+        typeKeys("vipMemberSearchInput", QStringLiteral("9999"));
+        const int before = searches();
+        tap("vipMemberQuery");
+        ASSERT_TRUE(harness->waitFor([&] { return searches() == before + 1; }));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(list()->memberList().isEmpty());
+        EXPECT_TRUE(empty->isVisible());
+        snapshotIn("module/vip", "vip_member_list_empty", language, country);
+        // Its refresh asks again.
+        const int shown = searches();
+        tap("emptyRefresh");
+        ASSERT_TRUE(harness->waitFor([&] { return searches() == shown + 1; }));
+        ASSERT_TRUE(settled());
+        harness->rootObject()->setProperty("pageSource", QUrl());
+        harness->processEvents();
+        AppNavigator::instance().replaceAll(QStringLiteral("/"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VipMemberFlowTest, aManagerOpensATransactionAndCancelsTodaysRecharge)
 {
     grant({"vipQuery"});

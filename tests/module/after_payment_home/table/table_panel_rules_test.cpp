@@ -55,12 +55,13 @@ struct TablePanelRulesTest : TableScreenTest {
     }
 };
 
-TEST_F(TablePanelRulesTest, FilterLabelsCarryTheirCountOnlyInChinese)
+TEST_F(TablePanelRulesTest, FilterLabelsCarryTheirCountInEveryLanguage)
 {
     struct Case {
         const char *language, *country, *expected;
     };
-    for (const Case &c : {Case{"zh", "CN", "待结账 (2)"}, Case{"zh", "HK", "待結賬 (2)"}, Case{"en", "US", "To settle"}}) {
+    for (const Case &c : {Case{"zh", "CN", "待结账 (2)"}, Case{"zh", "HK", "待結賬 (2)"}, Case{"en", "US", "To settle (2)"},
+                          Case{"de", "DE", "Offen (2)"}, Case{"ja", "JP", "未会計 (2)"}}) {
         Messages::instance().setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
         EXPECT_EQ(ListCashierTableLogic::filterLabel(Messages::text(QStringLiteral("accountEnRoute")), 2),
                   QString::fromUtf8(c.expected))

@@ -47,7 +47,7 @@ TEST_F(NewPackageGroupEditorTest, ANewCardIsAFixedOneOfOneWithoutTableOrRepeatRo
     EXPECT_EQ(card.value("name").toString(), QString());
     EXPECT_EQ(card.value("typeKey").toString(), QStringLiteral("select_by_fixed_value"));
     EXPECT_EQ(card.value("checkNum").toString(), QStringLiteral("1"));
-    EXPECT_EQ(card.value("rowCount").toInt(), 2) << "a group without a goods list counts 2";
+    EXPECT_EQ(card.value("rowCount").toInt(), 0) << "a group without a goods list counts none";
     EXPECT_FALSE(card.value("repeatShown").toBool());
     EXPECT_FALSE(card.value("hasTable").toBool());
     EXPECT_TRUE(editor.card(5).isEmpty()) << "no card past the end";

@@ -179,8 +179,10 @@ Rectangle {
             Row {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: ScreenScale.w(8)
+                // "N选" counts the group's goods: a group without goods yet shows none.
                 Label {
                     objectName: "groupCardCountText" + card.index
+                    visible: card.shown.rowCount > 0
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.shown.rowCount + qsTrId("commodity_select")
                 }

@@ -11,8 +11,6 @@
 #include <QPointer>
 
 namespace {
-// A group still without a goods list shows this many goods on its count row.
-constexpr int kCountWithoutList = 2;
 // Digits and the point, as the character pattern of the price filter.
 const QString amountCharacters = QStringLiteral("[0-9.]");
 } // namespace
@@ -75,7 +73,7 @@ QVariantMap NewPackageGroupEditor::card(int index) const
     return {{QStringLiteral("name"), group.packageSetName.value_or(QString())},
             {QStringLiteral("range"), range},
             {QStringLiteral("typeKey"), range ? QStringLiteral("select_by_range") : QStringLiteral("select_by_fixed_value")},
-            {QStringLiteral("rowCount"), group.skuList ? int(group.skuList->size()) : kCountWithoutList},
+            {QStringLiteral("rowCount"), group.skuList ? int(group.skuList->size()) : 0},
             {QStringLiteral("checkNum"), group.checkNum.value_or(QString())},
             {QStringLiteral("maxCheckNum"), group.maxCheckNum.value_or(QString())},
             {QStringLiteral("repeatShown"), provider().isRepeatOffered(index)},

@@ -137,9 +137,9 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
         clock.advance(ListCashierTableLogic::settleDelayMs);
         ASSERT_TRUE(until([&] { return table("T9")->settleAmount.has_value(); }));
         settle();
-        // The counts stand beside the labels in Chinese only.
-        EXPECT_EQ(textIn(QStringLiteral("tableFilter3"), "label"), zh ? QStringLiteral("待结账 (2)") : QStringLiteral("To settle"));
-        EXPECT_EQ(textIn(QStringLiteral("tableFilter0"), "label"), zh ? QStringLiteral("全部状态 (9)") : QStringLiteral("All statuses"));
+        // The counts stand beside the labels in every language.
+        EXPECT_EQ(textIn(QStringLiteral("tableFilter3"), "label"), zh ? QStringLiteral("待结账 (2)") : QStringLiteral("To settle (2)"));
+        EXPECT_EQ(textIn(QStringLiteral("tableFilter0"), "label"), zh ? QStringLiteral("全部状态 (9)") : QStringLiteral("All statuses (9)"));
         EXPECT_EQ(textIn(QStringLiteral("tableSettleSummary"), "tableSettleAmount"), QStringLiteral("￥257.00"));
         shot(QStringLiteral("table_list_%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)));
 
