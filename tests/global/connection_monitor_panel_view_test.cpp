@@ -229,8 +229,8 @@ TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
         {"cloud up, connecting", reachable, mqtt(false, "linking..."), "normal", "#1990FF", "#333333"},
         {"cloud up, disconnected", reachable, mqtt(false, "disconnected"), "abnormal", "#F7583D", "#F7583D"},
         {"cloud down, connected", cloudDown, mqtt(true, "connected"), "abnormal", "#F7583D", "#F7583D"},
-        // The summary follows the rows: an internet row that reads unreachable is no normal network.
-        {"internet down, cloud up, connected", internetDown, mqtt(true, "connected"), "abnormal", "#F7583D", "#F7583D"},
+        // The internet row has its own verdict; the summary is the server's and the broker's.
+        {"internet down, cloud up, connected", internetDown, mqtt(true, "connected"), "normal", "#1990FF", "#333333"},
         {"internet not yet probed, cloud up, connected", internetUnprobed, mqtt(true, "connected"), "normal", "#1990FF", "#333333"},
     };
     for (const Case &c : cases) {
@@ -260,7 +260,7 @@ TEST_F(ConnectionMonitorPanelViewTest, TheFourStatusForms)
     EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_abnormal"));
 }
 
-TEST_F(ConnectionMonitorPanelViewTest, AnUnreachableInternetRowMakesTheSummaryAbnormal)
+TEST_F(ConnectionMonitorPanelViewTest, AnUnreachableInternetRowIsToldInItsRowWhileTheServerIsReached)
 {
     server.setReply(QStringLiteral("page"), FakeReply::drop());
     loadStage("zh", "CN");
@@ -269,8 +269,8 @@ TEST_F(ConnectionMonitorPanelViewTest, AnUnreachableInternetRowMakesTheSummaryAb
     harness->processEvents();
     EXPECT_EQ(textOf("connectionMonitorInternetStatus"), qtTrId("unreachable"));
     EXPECT_EQ(textOf("connectionMonitorCloudStatus"), qtTrId("reachable"));
-    EXPECT_EQ(logic()->status(), QStringLiteral("abnormal"));
-    EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_abnormal"));
+    EXPECT_EQ(logic()->status(), QStringLiteral("normal"));
+    EXPECT_EQ(textOf("connectionMonitorTitle"), qtTrId("network_connection_normal"));
 }
 
 TEST_F(ConnectionMonitorPanelViewTest, WithoutAStoreOffsetTheServerTimeIsInTheDevicesZone)

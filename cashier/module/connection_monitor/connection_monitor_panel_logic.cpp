@@ -68,9 +68,10 @@ QString ConnectionMonitorPanelLogic::statusOf(const ConnectionMonitorState &s, b
         return QStringLiteral("checking");
     if (!s.internetProbed && !s.cloudProbed && !s.mqttProbed)
         return QStringLiteral("idle");
-    // The summary follows the rows: an internet row that reads unreachable is no normal network.
-    const bool internetDown = s.internetProbed && !s.internetUp;
-    if (!internetDown && s.cloudProbed && s.cloudReachable && (mqttConnected || connecting))
+    // The summary tells whether the register reaches its own server and broker: the internet probe
+    // asks a public site, which a shop's firewall may block while every sale goes through, so its
+    // verdict has its own row and does not enter the summary.
+    if (s.cloudProbed && s.cloudReachable && (mqttConnected || connecting))
         return QStringLiteral("normal");
     return QStringLiteral("abnormal");
 }
