@@ -463,6 +463,40 @@ TEST_F(EscOnTheDineInCheckoutTest, aScannedCodePaysAndThePaymentOnItsWayKeepsEsc
     EXPECT_EQ(server.requestsTo(payPath).size(), 1) << "the payment is sent once";
 }
 
+// The receivable's "抹零" menu, tapped on the checkout: choosing a custom amount closes the menu
+// before its dialog opens, so nothing of the menu stays drawn over the dialog's dim layer; the
+// amount typed is wiped off with one request, and the page has the keys again.
+TEST_F(EscOnTheDineInCheckoutTest, theWipeMenuClosesBeforeTheCustomAmountDialogOpens)
+{
+    const QString wipePath = QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount");
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(passTime([&] { return onScreen("billReceivable") != nullptr; }, 1000));
+    QQuickItem *receivable = onScreen("billReceivable");
+    QQuickItem *action = nullptr;
+    for (QQuickItem *item : findAll(QStringLiteral("billDetailAction")))
+        if (receivable->isAncestorOf(item) && drawn(item))
+            action = item;
+    ASSERT_NE(action, nullptr);
+    action->setObjectName(QStringLiteral("receivableWipe"));
+    ASSERT_TRUE(tap("receivableWipe"));
+    ASSERT_TRUE(passTime([&] { return onScreen("manualWipeOption4") != nullptr; }, 1000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tap("manualWipeOption4"));
+    ASSERT_TRUE(passTime([&] { return onScreen("manualWipeKey_determine") != nullptr; }, 1000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(onScreen("manualWipeOptionPanel"), nullptr) << "the menu stays drawn with the dialog";
+    ASSERT_TRUE(tap("manualWipeKey_1"));
+    ASSERT_TRUE(tap("manualWipeKey_determine"));
+    ASSERT_TRUE(passTime([&] { return !server.requestsTo(wipePath).isEmpty() && onScreen("manualWipeAmountDialog") == nullptr; }, 1000));
+    ASSERT_TRUE(atRest());
+    EXPECT_EQ(server.requestsTo(wipePath).size(), 1);
+    EXPECT_EQ(onScreen("manualWipeOptionPanel"), nullptr);
+    EXPECT_TRUE(until(keysIn("/afterAccountCashier"), 5000)) << focusName().toStdString();
+}
+
 class EscKeptOnTheWindowTest : public EscOnTheWindowTest {
 protected:
     bool logsInAtSetUp() const override { return false; }

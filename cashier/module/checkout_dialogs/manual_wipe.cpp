@@ -85,16 +85,27 @@ QCoro::Task<> showManualWipeOptionPopup(QPointer<QQuickItem> context, QPointF ta
     const DialogHandle menu = DialogUtils::openOverlay(DialogUtils::viewUrl(QStringLiteral("ManualWipeOptionPanel")),
                                                        {{QStringLiteral("amount"), amount}}, std::move(options));
     const std::optional<QVariant> chosen = co_await menu.result();
-    if (!chosen || !onSelect)
+    if (!chosen)
         co_return;
     const QVariantMap choice = chosen->toMap();
-    onSelect(choice.value(QStringLiteral("kind")).toString(), choice.value(QStringLiteral("amount")).toLongLong());
+    const QString kind = choice.value(QStringLiteral("kind")).toString();
+    if (kind != WipeType::custom) {
+        if (onSelect)
+            onSelect(kind, choice.value(QStringLiteral("amount")).toLongLong());
+        co_return;
+    }
+    // The custom amount is typed in a dialog of its own: the menu has closed before it opens, as
+    // a page's menus close before a dialog or a page comes over it, so nothing of the menu stays
+    // drawn over the dialog's dim layer. Closed without an amount, nothing is wiped.
+    const std::optional<qint64> typed = co_await showManualWipeAmountKeyboardDialog(context, amount);
+    if (typed && *typed > 0 && onSelect)
+        onSelect(QString(WipeType::custom), *typed);
 }
 
 QCoro::Task<std::optional<qint64>> showManualWipeAmountKeyboardDialog(QPointer<QQuickItem> context, qint64 maximum)
 {
     (void)context;
-    // An overlay too, so that it lies over the menu (overlays sit above every route).
+    // An overlay, as the menu it follows was: it sits above every route.
     OverlayOptions options;
     options.alignment = Qt::AlignCenter;
     options.tag = QStringLiteral("ManualWipeAmountDialog");
@@ -133,22 +144,8 @@ QVariantList ManualWipeOptionPanelState::rows() const
 
 void ManualWipeOptionPanelState::select(const QString &kind, QQuickItem *view)
 {
-    if (kind == WipeType::custom) {
-        chooseCustom(QPointer<QQuickItem>(view));
-        return;
-    }
+    // The custom amount is asked for once the menu has closed (showManualWipeOptionPopup).
     cart_dialogs::closeDialogOf(view, QVariantMap{{QStringLiteral("kind"), kind}, {QStringLiteral("amount"), 0}});
-}
-
-QCoro::Task<> ManualWipeOptionPanelState::chooseCustom(QPointer<QQuickItem> view)
-{
-    const qint64 maximum = _amount;
-    const std::optional<qint64> typed = co_await manual_wipe::showManualWipeAmountKeyboardDialog(view, maximum);
-    // Closed without an amount: the menu stays open.
-    if (!typed || *typed <= 0 || !view)
-        co_return;
-    cart_dialogs::closeDialogOf(view, QVariantMap{{QStringLiteral("kind"), QString(WipeType::custom)},
-                                                  {QStringLiteral("amount"), *typed}});
 }
 
 // ---- the custom amount ----

@@ -69,7 +69,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<> chooseCustom(QPointer<QQuickItem> view);
     qint64 _amount = 0;
 };
 

@@ -160,9 +160,9 @@ QCoro::Task<> SwitchMarketingCampaignsState::apply()
             co_return;
         if (conflicts.removeMember) {
             detachBillMember();
-            // Not awaited: the activity set below recalculates the bill in any case.
+            // Without a recalculation of its own: the activity set below prices the bill once.
             if (quick)
-                (void)quick->updateTel(std::nullopt, std::nullopt, std::nullopt);
+                quick->voucherUpdateTel();
             else
                 calls->clearMemberContact();
         }

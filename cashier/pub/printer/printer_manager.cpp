@@ -16,6 +16,7 @@
 #include "utils/app_clock.h"
 #include "utils/device_info_util.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QEventLoop>
 #include <QPointer>
@@ -422,6 +423,14 @@ void PrinterManager::checkRePrinterContent(const std::optional<QString> &printCo
 QCoro::Task<> PrinterManager::getPrinterList()
 {
     QPointer<PrinterManager> self(this);
+    if (_listLoading) {
+        co_await qCoro(this, &PrinterManager::printerListLoadEnded);
+        co_return;
+    }
+    _listLoading = true;
+    // A load counts as the latest refresh: the timer's reload of an empty list waits its interval
+    // from here, not from a load that some other caller made a moment before.
+    lastRefreshTime = AppClock::now();
     for (int attempt = 0; attempt < 3; ++attempt) {
         auto reply = co_await PrintFlowApi::instance().listPrintDevice(DeviceInfoUtil::instance().getDeviceId(), 200, 0);
         if (!self)
@@ -434,23 +443,26 @@ QCoro::Task<> PrinterManager::getPrinterList()
             LogWork::writeLog(QStringLiteral("打印机信息:\n") + QString::fromStdString(json.dump()),
                               LogErrorType::printerError);
             resetPrinterList(rows);
-            co_return;
+            break;
         }
         // A failed reply, or a "00" one without the list (or with one that cannot be read), says
         // nothing about the printers: the known ones stay, and the log says so. An empty list is an
-        // answer (a shop without printers), which never clears a known configuration either.
+        // answer (a shop without printers): it never clears a known configuration, and asking
+        // again at once would only hear it again.
         const QString why = !reply        ? QStringLiteral("打印机列表应答失败或无法读取")
                             : !reply->rows ? QStringLiteral("打印机列表应答缺少打印机列表(rows)")
                                            : QStringLiteral("打印机列表为空");
         LogWork::writeLog(why + QStringLiteral("，保留现有打印机(") + QString::number(_printInfoList.size())
                               + QStringLiteral("台)"),
                           LogErrorType::printerError);
-        if (!_printInfoList.isEmpty())
-            co_return;
+        if (!_printInfoList.isEmpty() || (reply && reply->rows))
+            break;
         co_await AppClock::sleep(1000);
         if (!self)
             co_return;
     }
+    _listLoading = false;
+    Q_EMIT printerListLoadEnded();
 }
 
 void PrinterManager::resetPrinterList(const QList<PrintInfo> &list)

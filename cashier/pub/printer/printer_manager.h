@@ -42,7 +42,10 @@ public:
     void reportPrinterPicResult(PrintContent content, QString state, QString printerTaskKey, quint64 generation,
                                 PrinterDevice device, bool partlySent = false);
 
-    // Loads this device's printer list from the server (three attempts) and applies it.
+    // Loads this device's printer list from the server and applies it: up to three attempts while
+    // the server's reply fails and no list is known; an empty list is an answer. One load runs at a
+    // time: a call while one runs (the sync, the device registration and the timer may meet) waits
+    // for that one's end instead of asking the server again.
     QCoro::Task<> getPrinterList();
     // Applies a printer list: workers of network printers are started, replaced or stopped, and
     // jobs queued for a printer follow it to its new worker. An empty list keeps the known one.
@@ -111,4 +114,9 @@ private:
     QueueRoute _bluQueue;
     UsbDrawer _usbDrawer;
     std::shared_ptr<ClockAnchor> _anchor;
+    bool _listLoading = false;
+
+Q_SIGNALS:
+    // A load of the printer list has ended (whatever it found).
+    void printerListLoadEnded();
 };

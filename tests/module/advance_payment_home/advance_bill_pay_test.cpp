@@ -578,18 +578,22 @@ TEST_F(AdvanceBillPayTest, theMemberCallsOfTheSaleReachTheCartAndItsCalculation)
     EXPECT_EQ(lines.at(0).realAmount, QStringLiteral("1900"));
     EXPECT_EQ(lines.at(1).realAmount, QStringLiteral("1200"));
 
-    // A coupon: kept on the cart and sent with the next calculation.
+    // A coupon: kept on the cart and sent with the next calculation, the one of the member by
+    // phone that the member dialog hands right after it (one calculation for the choice).
+    const qsizetype priced = calculations().size();
     QCoro::waitFor(port->setCouponEntity(CouponEntity(QStringLiteral("CE1"), QStringLiteral("满30减5"), QStringLiteral("1")),
                                          std::nullopt, std::nullopt));
     ASSERT_TRUE(port->selectCouponEntity().has_value());
     EXPECT_EQ(port->selectCouponEntity()->couponEntityId, QStringLiteral("CE1"));
-    EXPECT_EQ(calculations().last()["couponEntity"]["couponEntityId"], "CE1");
+    EXPECT_EQ(calculations().size(), priced);
 
     // The member by phone, then the benefits off: the flag goes with the bill's calculation.
     attachMember("VM1", 5000);
     QCoro::waitFor(port->updateTel(QStringLiteral("86"), QStringLiteral("13800000001"), QStringLiteral("李雷")));
     EXPECT_EQ(cart().tel, QStringLiteral("13800000001"));
+    EXPECT_EQ(calculations().size(), priced + 1);
     EXPECT_EQ(calculations().last()["tel"], "13800000001");
+    EXPECT_EQ(calculations().last()["couponEntity"]["couponEntityId"], "CE1");
     EXPECT_TRUE(QCoro::waitFor(port->userVipBenefits(false)));
     EXPECT_EQ(MemberInformationLogic::to()->currentMember().useMemberFlag, QStringLiteral("0"));
     ASSERT_TRUE(until([&] { return calculations().last()["useMemberFlag"] == "0"; }));

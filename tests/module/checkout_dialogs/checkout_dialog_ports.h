@@ -14,6 +14,7 @@ public:
     MOCK_METHOD(QCoro::Task<void>, updateTel,
                 (std::optional<QString> areaCode, std::optional<QString> tel, std::optional<QString> name),
                 (override));
+    MOCK_METHOD(void, voucherUpdateTel, (), (override));
     MOCK_METHOD(void, clearOrderDiscount, (), (override));
     MOCK_METHOD(void, removeFavourableByUniqueId, (const QString &uniqueId), (override));
     MOCK_METHOD(void, updateActId, (const std::optional<QString> &actId), (override));

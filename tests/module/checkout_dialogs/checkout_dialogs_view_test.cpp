@@ -131,7 +131,8 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     ASSERT_TRUE(closed(first));
     EXPECT_EQ(chosen, QStringList{"3/0"});
 
-    // Custom: the keypad opens over the menu; closing it keeps the menu; an amount closes both.
+    // Custom: the menu closes before the keypad opens, so nothing of it stays drawn over the
+    // keypad's dim layer; closing the keypad wipes nothing; an amount is the choice.
     auto custom = std::make_shared<EntryOutcome>();
     runVoidEntry(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1910, 1075), onSelect, 5678), custom);
     ASSERT_TRUE(shown("manualWipeOption4"));
@@ -141,21 +142,17 @@ TEST_F(CheckoutDialogsViewTest, TheRoundOffMenuReportsAKindOrACustomAmount)
     EXPECT_NEAR(corner.y(), 1080 - ScreenScale::scaled(147), 1);
     tap("manualWipeOption4");
     ASSERT_TRUE(shown("manualWipeAmountDialog"));
+    EXPECT_TRUE(gone("manualWipeOptionPanel")) << "the menu stays under the dialog";
     tap("manualWipeAmountClose");
     ASSERT_TRUE(gone("manualWipeAmountDialog"));
-    EXPECT_FALSE(custom->done);
+    ASSERT_TRUE(closed(custom));
+    EXPECT_EQ(chosen, QStringList{"3/0"}) << "closed without an amount: nothing wiped";
+    custom = std::make_shared<EntryOutcome>();
+    runVoidEntry(manual_wipe::showManualWipeOptionPopup(nullptr, QPointF(1910, 1075), onSelect, 5678), custom);
+    ASSERT_TRUE(shown("manualWipeOption4"));
     tap("manualWipeOption4");
     ASSERT_TRUE(shown("manualWipeKey_determine"));
-    // The menu lies under the keypad's dimmed mask, not drawn over it.
-    {
-        ASSERT_TRUE(harness->settleScene());
-        const QImage frame = harness->grab();
-        QQuickItem *row = harness->find(QStringLiteral("manualWipeOption4"));
-        ASSERT_NE(row, nullptr);
-        const QPoint inRow = row->mapToScene(QPointF(2, row->height() / 2)).toPoint();
-        const QColor seen = frame.pixelColor(inRow);
-        EXPECT_LT(seen.lightness(), 200) << "the menu row is drawn undimmed: " << seen.name().toStdString();
-    }
+    EXPECT_TRUE(gone("manualWipeOptionPanel"));
     // The confirm key answers every tap, so it never takes a disabled look: blue with a white
     // label also while the entry is empty.
     {
@@ -236,6 +233,7 @@ TEST_F(CheckoutDialogsViewTest, AConflictingActivityDropsTheMemberAndDiscountsOn
     tap("switchMarketingTile1");
     EXPECT_CALL(quickMeal, updateActId(_)).Times(0);
     EXPECT_CALL(quickMeal, updateTel(_, _, _)).Times(0);
+    EXPECT_CALL(quickMeal, voucherUpdateTel()).Times(0);
     tap("switchMarketingConfirm");
     ASSERT_TRUE(shown("discountConflictLine3"));
     const QString lose = Messages::text("loseEffectiveness");
@@ -251,10 +249,8 @@ TEST_F(CheckoutDialogsViewTest, AConflictingActivityDropsTheMemberAndDiscountsOn
     tap("switchMarketingTile1");
     {
         ::testing::InSequence order;
-        EXPECT_CALL(quickMeal, updateTel(std::optional<QString>(), std::optional<QString>(), std::optional<QString>()))
-            .WillOnce([](std::optional<QString>, std::optional<QString>, std::optional<QString>) -> QCoro::Task<void> {
-                co_return;
-            });
+        // The member goes without a calculation of its own: the activity prices the order once.
+        EXPECT_CALL(quickMeal, voucherUpdateTel());
         EXPECT_CALL(quickMeal, clearOrderDiscount());
         EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-1")));
         EXPECT_CALL(quickMeal, removeFavourableByUniqueId(QStringLiteral("line-2")));

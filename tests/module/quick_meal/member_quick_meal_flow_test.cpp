@@ -7,6 +7,8 @@
 
 #include "quick_meal_checkout_pay_fixture.h"
 
+#include "merchant_replies.h"
+
 #include "module/member/member_benefits_logic.h"
 #include "module/member/member_inquiry_port.h"
 #include "module/quick_meal/view/quick_meal_checkout_pay_state.h"
@@ -159,6 +161,13 @@ TEST_F(MemberQuickMealFlowTest, aCouponTappedInTheMembersDialogGoesIntoTheFastFo
         pump();
         return calculations().size() > before;
     })) << "the coupon started no calculation";
+    // The coupon and the member it came with are priced in one calculation.
+    ASSERT_TRUE(until([&] {
+        pump();
+        return merchantRepliesPending() == 0 && cart().calculationStatus().settled();
+    }));
+    ASSERT_TRUE(QmlHarness::settleEvents());
+    EXPECT_EQ(calculations().size(), before + 1) << "the order is priced once";
     ASSERT_TRUE(cart().couponEntity().has_value());
     EXPECT_EQ(cart().couponEntity()->couponEntityId, QStringLiteral("CE1"));
     EXPECT_EQ(calculations().last()["couponEntity"].dump(),

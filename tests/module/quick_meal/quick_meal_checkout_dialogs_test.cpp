@@ -9,7 +9,9 @@
 #include "module/config/checkout_dialog_openers.h"
 #include "module/quick_meal/quick_meal_shop_trolley_state.h"
 #include "pub/entity/codes/order_way.h"
+#include "merchant_replies.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/dialog/request_loading.h"
 
 namespace {
 
@@ -83,6 +85,15 @@ protected:
         return tapShown(QStringLiteral("quickMealActivityButton")) && untilTopView(QStringLiteral("SwitchMarketingCampaignsDialog"))
                && tapShown(QStringLiteral("switchMarketingTile%1").arg(index)) && tapShown(QStringLiteral("switchMarketingConfirm"));
     }
+    // Every calculation the choice started has been answered and taken, and nothing is left on
+    // its way: the count of calculations is final.
+    bool calculationsAtRest()
+    {
+        return until([&] {
+            stage.processEvents();
+            return merchantRepliesPending() == 0 && cart().calculationStatus().settled() && !RequestLoading::isShown();
+        }) && QmlHarness::settleEvents();
+    }
     DialogsJson lastCalculation() const
     {
         const QList<DialogsJson> all = calculations();
@@ -102,11 +113,13 @@ TEST_F(QuickMealCheckoutDialogsTest, theActivityDialogListsTheShopsActivitiesAnd
     const qsizetype before = calculations().size();
     answerCalculation(nextSeq(), {{"goodsList", DialogsJson::array({serverLine("noodle", "n-s", 1, 1000)})},
                                   {"orderRealAmt", 900},
-                                  {"actId", "A2"}});
+                                  {"activity", {{"activityId", "A2"}, {"used", 1}}}});
 
     ASSERT_TRUE(chooseActivity(1)) << "the shop's two activities are listed";
 
     ASSERT_TRUE(until([&] { return calculations().size() == before + 1; })) << toastTexts().join(u'|').toStdString();
+    ASSERT_TRUE(calculationsAtRest());
+    EXPECT_EQ(calculations().size(), before + 1) << "the order is priced once";
     EXPECT_EQ(lastCalculation().value("actId", DialogsJson()), "A2");
     EXPECT_EQ(lastCalculation().value("isUseAuto", DialogsJson()), "0");
     EXPECT_EQ(cart().actId(), QStringLiteral("A2"));
@@ -138,6 +151,8 @@ TEST_F(QuickMealCheckoutDialogsTest, aConflictingActivityClearsTheDiscountsItDoe
     ASSERT_TRUE(tapShown(QStringLiteral("discountConflictConfirm")));
 
     ASSERT_TRUE(until([&] { return calculations().size() == before + 1; }));
+    ASSERT_TRUE(calculationsAtRest());
+    EXPECT_EQ(calculations().size(), before + 1) << "the order is priced once";
     const DialogsJson sent = lastCalculation();
     EXPECT_EQ(sent.value("actId", DialogsJson()), "A3") << sent.dump();
     const DialogsJson discount = sent.value("orderDiscount", DialogsJson());
@@ -169,6 +184,8 @@ TEST_F(QuickMealCheckoutDialogsTest, anActivityThatExcludesMembersTakesTheCartsM
     ASSERT_TRUE(tapShown(QStringLiteral("discountConflictConfirm")));
 
     ASSERT_TRUE(until([&] { return calculations().size() > before && cart().actId() == QStringLiteral("A4"); }));
+    ASSERT_TRUE(calculationsAtRest());
+    EXPECT_EQ(calculations().size(), before + 1) << "the order is priced once";
     EXPECT_FALSE(cart().tel().has_value());
     EXPECT_TRUE(lastCalculation().value("tel", DialogsJson()).is_null()) << lastCalculation().dump();
 }

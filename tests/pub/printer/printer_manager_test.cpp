@@ -814,13 +814,30 @@ TEST_F(PrintingFixture, PrinterListLoadsWithRetries)
     ListPrintDevice empty;
     ListPrintDevice rows;
     rows.rows = QList<PrintInfo>{usbPrinter(QStringLiteral("u1")), netPrinter(QStringLiteral("d1"), QStringLiteral("127.0.0.250"))};
+    // A shop without printers answers an empty list: that is its answer, not asked for again.
+    ListPrintDevice none;
+    none.rows = QList<PrintInfo>{};
+    api.listReplies.push_back(none);
+    manager->getPrinterList();
+    run(clock, 3000);
+    EXPECT_EQ(api.listCalls, 1) << "an empty list is an answer";
+    EXPECT_TRUE(manager->printInfoList().isEmpty());
+
     api.listReplies.push_back(std::unexpected(ErrorEntity()));
-    api.listReplies.push_back(empty);
+    api.listReplies.push_back(std::unexpected(ErrorEntity()));
     api.listReplies.push_back(rows);
     manager->getPrinterList();
-    EXPECT_EQ(api.listCalls, 1);
+    EXPECT_EQ(api.listCalls, 2);
+    // A second caller while the load runs waits for it rather than asking again.
+    bool joinedEnded = false;
+    [](PrinterManager *m, bool *ended) -> QCoro::Task<> {
+        co_await m->getPrinterList();
+        *ended = true;
+    }(manager.get(), &joinedEnded);
+    EXPECT_EQ(api.listCalls, 2);
     run(clock, 2100);
-    EXPECT_EQ(api.listCalls, 3);
+    EXPECT_EQ(api.listCalls, 4);
+    EXPECT_TRUE(joinedEnded);
     EXPECT_EQ(manager->printInfoList().size(), 2);
     EXPECT_EQ(manager->printerTaskMap.size(), 1u);
 
@@ -829,7 +846,7 @@ TEST_F(PrintingFixture, PrinterListLoadsWithRetries)
     api.listReplies.push_back(empty);
     manager->getPrinterList();
     run(clock, 3000);
-    EXPECT_EQ(api.listCalls, 4) << "no retry while a list is known";
+    EXPECT_EQ(api.listCalls, 5) << "no retry while a list is known";
     EXPECT_EQ(manager->printInfoList().size(), 2);
     EXPECT_EQ(manager->printerTaskMap.at(QStringLiteral("d1")), task);
 

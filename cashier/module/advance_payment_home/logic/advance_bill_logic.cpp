@@ -279,8 +279,9 @@ QCoro::Task<void> AdvanceBillLogic::setCouponEntity(std::optional<CouponEntity> 
     AdvanceShoppingTrolleyLogic *cart = AdvanceShoppingTrolleyLogic::find();
     if (!cart)
         co_return;
+    // Priced with the member that updateTel hands next, in one calculation.
     cart->setCouponEntity(coupon, false);
-    co_await cart->goodsCalculate();
+    co_return;
 }
 
 QCoro::Task<bool> AdvanceBillLogic::userVipBenefits(bool use)

@@ -83,7 +83,9 @@ QCoro::Task<void> QuickMealCheckoutPortImpl::setCouponEntity(std::optional<Coupo
 {
     Q_UNUSED(cancelCoupon)
     Q_UNUSED(info)
-    co_await QuickMealCheckoutPayUtils::updateCouponEntity(std::move(coupon));
+    // Priced with the member that updateTel hands next, in one calculation.
+    hkCart().setCouponEntity(std::move(coupon));
+    co_return;
 }
 QCoro::Task<void> QuickMealCheckoutPortImpl::updateTel(std::optional<QString> countryDialCode, std::optional<QString> tel,
                                                        std::optional<QString> name)

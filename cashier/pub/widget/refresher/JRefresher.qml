@@ -110,10 +110,11 @@ Item {
         y: root.rowsBottom
         // At rest the footer is drawn only where the room under the rows holds it whole: where the
         // rows end closer to the bottom than its height it waits, as under a long list, until a
-        // pull-up brings it in or a load-more keeps room for it.
+        // pull-up brings it in or a load-more keeps room for it. Under a complete list (every row
+        // the server has is shown) it has nothing to offer and stays away until a pull.
         readonly property bool fitsUnderRows: root.rowsBottom + root.footerHeight <= root.height + 0.5
         visible: root.flick !== null && root.flick.contentHeight > 0
-                 && (fitsUnderRows || root.pulledUp > 0 || root.controller.footerKept)
+                 && ((fitsUnderRows && !root.controller.complete) || root.pulledUp > 0 || root.controller.footerKept)
         topPadding: ScreenScale.w(8)
         spacing: ScreenScale.w(4)
         AppText {

@@ -102,6 +102,7 @@ void JRefresherControlHelp::setPageSize(int pageSize)
         return;
     _pageSize = pageSize;
     Q_EMIT positionChanged();
+    Q_EMIT indicatorChanged();
 }
 
 void JRefresherControlHelp::abandonLoad()

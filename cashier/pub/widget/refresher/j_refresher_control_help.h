@@ -27,6 +27,10 @@ class JRefresherControlHelp : public QObject {
     // The footer keeps its room below the rows: a load runs, has ended, or there is no more. At
     // rest before the first load-more it shows only while the list is pulled up.
     Q_PROPERTY(bool footerKept READ footerKept NOTIFY indicatorChanged)
+    // Every row the server holds is loaded: a load has ended and the last page asked for reaches
+    // the total. A complete list has nothing to pull up for, so its footer does not stand under
+    // the rows at rest.
+    Q_PROPERTY(bool complete READ complete NOTIFY indicatorChanged)
     // A load of this list runs (from its first step until the helper finishes it).
     Q_PROPERTY(bool busy READ busy NOTIFY indicatorChanged)
     // The time the last load finished ("HH:mm"); empty before the first.
@@ -54,6 +58,7 @@ public:
     bool refreshing() const { return _headerState == IndicatorState::loading; }
     bool loadingMore() const { return _footerState == IndicatorState::loading; }
     bool footerKept() const { return _footerState != IndicatorState::idle; }
+    bool complete() const { return !_lastLoadTime.isEmpty() && !busy() && _offset + _pageSize >= _total; }
     QString lastLoadTime() const { return _lastLoadTime; }
 
     // Moves the position for the coming request, one event-loop step later; read offset, pageNum

@@ -10,6 +10,19 @@ Item {
     property string message: ""
     signal refresh()
 
+    // The face says the server's message itself: the toast the failed request showed with the same
+    // words goes, so that the cashier reads it once, and not drawn across the face's icon.
+    function takeOverToast() {
+        if (root.visible && root.message.length > 0 && Toasts.visible && Toasts.text === root.message)
+            Toasts.dismiss()
+    }
+    onVisibleChanged: takeOverToast()
+    onMessageChanged: takeOverToast()
+    Connections {
+        target: Toasts
+        function onChanged() { root.takeOverToast() }
+    }
+
     // netConnectError 0, serverError 1, dataParserError 2; anything else is unknown.
     readonly property var face: errorType === 0 ? { icon: "assets/images/state_view_net_error.png", heading: QT_TRID_NOOP("theNetworkIsNotSmooth"), hint: QT_TRID_NOOP("pleaseCheckTheNetworkConnection"), name: "netError" }
         : errorType === 1 ? { icon: "assets/images/state_view_server_error.png", heading: QT_TRID_NOOP("theServerHasAnError"), hint: QT_TRID_NOOP("pleaseContactMaintenancePersonnel"), name: "serverError" }

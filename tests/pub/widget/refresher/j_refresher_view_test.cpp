@@ -89,7 +89,8 @@ protected:
             const Json body = Json::parse(r.bodyText().toStdString());
             const int offset = body.value("offset", 0);
             Json rows = Json::array();
-            for (int i = offset; i < std::min(rowTotal, offset + 20); ++i)
+            const int limit = body.value("limit", 20);
+            for (int i = offset; i < std::min(rowTotal, offset + limit); ++i)
                 rows.push_back("row " + std::to_string(i));
             FakeReply reply = FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"total", rowTotal}, {"rows", rows}});
             return holdNext ? FakeReply::held(reply) : reply;
@@ -296,19 +297,26 @@ TEST_F(JRefresherViewTest, aPullWhileALoadRunsStartsNothing)
 }
 
 // Rows 60 high in a list 1080 high under a footer 56 high (all scaled alike): nine rows leave the
-// footer room, ten end too close to the bottom for it, and twenty-five run past the bottom.
+// footer room, ten end too close to the bottom for it, and twenty run past the bottom. A list
+// whose rows are all shown (the server has no more than the page held) offers nothing to pull up
+// for: its footer stays away even where it would have room.
 TEST_F(JRefresherViewTest, theFooterAtRestIsWholeOrNotDrawn)
 {
     struct Case {
-        int rows;
+        int total;
+        int pageSize;
         bool shownAtRest;
     };
-    for (const Case c : {Case{9, true}, Case{10, false}, Case{25, false}}) {
-        SCOPED_TRACE(c.rows);
-        rowTotal = c.rows;
+    // Nine rows of 25 shown; nine of nine; ten of ten; twenty of 25.
+    for (const Case c : {Case{25, 9, true}, Case{9, 20, false}, Case{10, 20, false}, Case{25, 20, false}}) {
+        SCOPED_TRACE(testing::Message() << c.total << " rows, " << c.pageSize << " a page");
+        rowTotal = c.total;
         pager.rows.clear();
         pager.loadsEnded = 0;
+        pager.help()->setPageSize(c.pageSize);
         load();
+        EXPECT_EQ(pager.count(), std::min(c.total, c.pageSize));
+        EXPECT_EQ(pager.help()->complete(), pager.count() == rowTotal);
         EXPECT_EQ(footer()->isVisible(), c.shownAtRest);
         if (c.shownAtRest) {
             EXPECT_TRUE(footerWhole());

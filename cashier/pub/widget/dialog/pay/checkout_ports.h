@@ -198,8 +198,10 @@ public:
     {
         return notWired("selectCouponEntity"), std::nullopt;
     }
-    // Hands the chosen coupon (with the dine-in cancel-coupon mark and the member) to the sale,
-    // which recalculates; completes when done.
+    // Hands the chosen coupon (with the dine-in cancel-coupon mark and the member) to the sale;
+    // completes when done. The dine-in bill recalculates; the pay-first and fast-food sales carry
+    // their member by phone and price the coupon with the member `updateTel` hands next, so that
+    // the choice is one calculation.
     virtual QCoro::Task<void> setCouponEntity(std::optional<CouponEntity> coupon, std::optional<QString> cancelCoupon,
                                               std::optional<MemberInfo> info)
     {

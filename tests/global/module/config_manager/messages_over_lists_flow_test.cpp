@@ -1,0 +1,112 @@
+// The messages a tap brings on the print settings' lists, in the program's own root view through
+// the program's wiring with only the merchant server faked: each is said once, and the toast is
+// never painted over a text or an icon of the list beneath it.
+#include "global/module/after_payment_home/table/table_root_view_fixture.h"
+
+#include "intl/messages.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "screenshot.h"
+#include "toast_cover.h"
+
+#include <QQuickItem>
+
+namespace {
+
+const QString printersPath = QStringLiteral("shop/busiConfig/v1/listPrintDevice");
+const QString recordsPath = QStringLiteral("shop/busiConfig/v1/listPrintFlow");
+const QString reprintPath = QStringLiteral("shop/tessaryBusi/v1/printH5");
+const QString refusal = QStringLiteral("打印服务维护中，请稍后再试");
+
+struct MessagesOverListsFlowTest : TableRootViewTest {
+    void SetUp() override
+    {
+        TableRootViewTest::SetUp();
+        startSignedIn({"printerQuery", "printRecordQuery", "printRecordReprint"});
+        server.setReply(QStringLiteral("shop/busiConfig/v1/listTicket"),
+                        FakeReply::envelope("00", "ok", {{"total", 1}, {"rows", TableJson::array({{{"ticketName", "结账单"}}})}}));
+        // Two records of a cloud printer, which the server prints again: under their rows, about
+        // the middle of the screen, is where a toast stands.
+        TableJson rows = TableJson::array();
+        for (const char *order : {"O-1", "O-2"})
+            rows.push_back({{"flowId", std::string("F-") + order}, {"orderId", order}, {"tableNo", "A08"}, {"shortCode", "012"},
+                            {"ticketName", "结账单"}, {"deviceName", "云打印机"}, {"connectType", "0"}, {"deviceId", "c1"},
+                            {"status", "2"}, {"createTime", 1765771200000LL}});
+        server.setReply(recordsPath, FakeReply::envelope("00", "ok", {{"total", 2}, {"rows", rows}}));
+        server.setReply(reprintPath, FakeReply::envelope("00", "ok"));
+        language("zh", "CN");
+    }
+    void openPrintSettings()
+    {
+        loadRoot();
+        AppNavigator::instance().push(QStringLiteral("/configManager"));
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("configManager")) != nullptr; }));
+        settle();
+    }
+    QQuickItem *toast() const { return harness->find(QStringLiteral("toast")); }
+    bool toastSeen() const { return toast_cover::seen(toast(), QSizeF(1920, 1080)); }
+    // The drawn texts of `view` that read `text`.
+    static int textsReading(QQuickItem *view, const QString &text)
+    {
+        int n = 0;
+        QList<QQuickItem *> todo{view};
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeLast();
+            if (!item->isVisible() || item->opacity() <= 0)
+                continue;
+            todo << item->childItems();
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                ++n;
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+// A refused printer list: the face says the server's message under its icon, and that is the one
+// place it is said; no toast with the same words is left across the icon.
+TEST_F(MessagesOverListsFlowTest, aRefusedListIsSaidByItsFaceAloneNotByAToastOverItsIcon)
+{
+    server.setReply(printersPath, FakeReply::envelope(QStringLiteral("99"), refusal));
+    openPrintSettings();
+    ASSERT_TRUE(until([&] {
+        QQuickItem *face = onScreen(QStringLiteral("netStateError"));
+        return face && onScreen(QStringLiteral("errorIcon")) && !RequestLoading::isShown();
+    }));
+    ASSERT_TRUE(harness->settleScene());
+    QQuickItem *face = onScreen(QStringLiteral("netStateError"));
+    EXPECT_EQ(QmlHarness::findIn(face, QStringLiteral("errorHint"))->property("text").toString(), refusal);
+    EXPECT_FALSE(toastSeen() && ToastOverlay::instance().text() == refusal) << "the server's message said twice";
+    if (toastSeen()) {
+        EXPECT_EQ(toast_cover::underToast(face, toast()).join(u' ').toStdString(), "");
+    }
+    // Said once on the whole window: the face's hint (a toast of the same words would be a second).
+    EXPECT_EQ(textsReading(harness->window()->contentItem(), refusal), 1);
+    EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/config_manager/printer_list_refused_in_the_root_view_zh_CN.png"), 0.01));
+    noWarnings();
+    closeRoot();
+}
+
+// A record printed again by the server: "Request successful" shows at once, over none of the
+// list's texts (the list holds every record, so no pull-up footer stands under its rows).
+TEST_F(MessagesOverListsFlowTest, aReprintsSuccessIsSeenOverNoTextOfTheRecords)
+{
+    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
+    openPrintSettings();
+    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("printRecordReprint_0")) != nullptr && !RequestLoading::isShown(); }));
+    // The tab has come to rest in its place.
+    ASSERT_TRUE(harness->settleScene());
+    ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(reprintPath).isEmpty() && ToastOverlay::instance().visible(); }));
+    ASSERT_TRUE(harness->settleScene());
+    EXPECT_EQ(ToastOverlay::instance().text(), Messages::text("form_requestSuccess"));
+    EXPECT_TRUE(toastSeen()) << "shown at once";
+    QQuickItem *records = onScreen(QStringLiteral("printRecord"));
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(toast_cover::underToast(records, toast()).join(u' ').toStdString(), "");
+    EXPECT_EQ(server.requestsTo(reprintPath).size(), 1);
+    EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/config_manager/print_records_reprinted_zh_CN.png"), 0.01));
+    noWarnings();
+    closeRoot();
+}
