@@ -11,6 +11,8 @@
 #include "module/account_manager/account_repayment_logic.h"
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "module/earnest_money/earnest_money_consumption_view_model.h"
+#include "module/earnest_money/earnest_money_dialog_state.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_recharge_state.h"
 #include "module/order_detail/order_reverse_dialog_state.h"
@@ -25,6 +27,8 @@
 #include "screenshot.h"
 #include "small_disk.h"
 #include "temp_home.h"
+
+#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
@@ -43,6 +47,7 @@ enum class Act {
     depositTransfer,
     dineInReverse,
     fastFoodReverse,
+    depositUse,
 };
 
 struct Action {
@@ -76,6 +81,9 @@ const std::vector<Action> &actions()
          QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
         {"fast food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reverseOrder"),
          QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+        // The deposit's balance before the use: the request names no amount.
+        {"deposit use at the checkout", Act::depositUse, "depositUse", QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit"),
+         QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
     };
     return all;
 }
@@ -191,6 +199,9 @@ protected:
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"data", {{"rechargeRuleDTOList", Json::array()}}}});
         if (is("marketing/market-coupon/v1/listCouponTemplate"))
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"data", {{"items", Json::array()}}}});
+        if (is("shop/tessaryBusi/v1/queryDepositListInPay"))
+            return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                       {{"rows", Json::array({FakeDepositRecords::row("0001", "1")})}});
         if (is("report/tessaryReport/v1/queryHandoverShiftList"))
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                        {{"detail", {{"handoverShiftList", {{"shiftListId", "SL-9"}, {"shiftName", "早班"},
@@ -273,10 +284,24 @@ protected:
             opened = server.requestsTo(action.lookUpPath).size();
             task = reverse->confirm();
             break;
+        case Act::depositUse: {
+            // The deposit found and picked as the checkout's search does, then the confirmation's button.
+            EXPECT_TRUE(QCoro::waitFor(EarnestMoneyConsumptionViewModel::instance().queryDepositListInPay(QStringLiteral("13900000001"))));
+            deposit = std::make_unique<EarnestMoneyDialogState>();
+            opened = server.requestsTo(action.lookUpPath).size();
+            deposit->confirm(nullptr, QStringLiteral("BO1"), false);
+            task = untilBound(deposit.get());
+            break;
+        }
         }
         return std::move(*task);
     }
     static QCoro::Task<> discard(QCoro::Task<bool> task) { co_await std::move(task); }
+    static QCoro::Task<> untilBound(EarnestMoneyDialogState *state)
+    {
+        while (state->binding())
+            co_await qCoro(state, &EarnestMoneyDialogState::changed);
+    }
 
     // Presses the action's confirm and waits until its controller is done; counts the look-ups
     // made from the press on (not those of opening its screen).
@@ -321,6 +346,7 @@ protected:
         handover.reset();
         records.reset();
         reverse.reset();
+        deposit.reset();
     }
     static void forgetAll()
     {
@@ -341,6 +367,7 @@ protected:
     std::unique_ptr<ChangeShiftMingDetailLogic> handover;
     std::unique_ptr<EarnestMoneyDetailViewModel> records;
     std::unique_ptr<OrderReverseDialogState> reverse;
+    std::unique_ptr<EarnestMoneyDialogState> deposit;
 };
 
 class MoneyActionGuardPictureTest : public MoneyActionGuardTest {};
