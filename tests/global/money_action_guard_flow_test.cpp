@@ -229,14 +229,7 @@ protected:
             break;
         }
         case Act::repayment: {
-            CreditUserList customer;
-            customer.creditUserId = QStringLiteral("U0");
-            customer.userName = QStringLiteral("客户0");
-            customer.creditLimitUsed = QStringLiteral("2000");
-            repayment = std::make_unique<AccountRepaymentLogic>(customer);
-            QCoro::waitFor(repayment->startTask());
-            repayment->toggleBill(0);
-            repayment->choosePayType(0);
+            repayment = openRepaymentOfU0(0);
             opened = server.requestsTo(action.lookUpPath).size();
             task = repayment->confirmTask();
             break;

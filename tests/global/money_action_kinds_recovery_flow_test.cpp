@@ -108,14 +108,7 @@ protected:
         switch (action.road) {
         case Road::cashRepayment:
         case Road::scanRepayment: {
-            CreditUserList customer;
-            customer.creditUserId = QStringLiteral("U0");
-            customer.userName = QStringLiteral("客户0");
-            customer.creditLimitUsed = QStringLiteral("2000");
-            repayment = std::make_unique<AccountRepaymentLogic>(customer);
-            QCoro::waitFor(repayment->startTask());
-            repayment->toggleBill(0);
-            repayment->choosePayType(action.road == Road::cashRepayment ? 0 : 1);
+            repayment = openRepaymentOfU0(action.road == Road::cashRepayment ? 0 : 1);
             task = repayment->confirmTask();
             break;
         }
