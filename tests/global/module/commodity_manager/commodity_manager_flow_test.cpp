@@ -157,6 +157,7 @@ TEST_F(CommodityManagerFlowTest, aGoodsThatCannotBeReadLeavesTheOthersShownAndIs
         EXPECT_EQ(logic->tiles().size(), 5) << "the readable goods of the group";
         EXPECT_EQ(tileText(0, "goodsPrice"), QStringLiteral("HK$38.00/份"));
         EXPECT_EQ(tileText(1, "goodsPrice"), QStringLiteral("HK$26.00/份"));
+        ToastOverlay::instance().dismiss();
         noWarnings();
         closeRoot();
     }
