@@ -14,6 +14,7 @@
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 #include "module/earnest_money/earnest_money_dialog_state.h"
 #include "module/member/member_dialogs.h"
+#include "module/order_detail/order_detail_goods_logic.h"
 #include "module/member/member_recharge_state.h"
 #include "module/order_detail/order_reverse_dialog_state.h"
 #include "module/order_detail/refund_dialog_logic.h"
@@ -58,6 +59,7 @@ struct Action {
     QString lookUpPath; // what the kept record is looked up by
     const char *target; // what the record names
     qint64 amount;      // what the request asks for, in fen
+    const char *label = nullptr; // what the manager knows it by, where the row checks it
 };
 
 const std::vector<Action> &actions()
@@ -77,13 +79,14 @@ const std::vector<Action> &actions()
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 1200},
         {"deposit transfer", Act::depositTransfer, "depositTransfer", QString::fromLatin1(FakeDepositRecords::transfer),
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
+        // Order BO1 is shown in the order detail as number NO8, which its detail is asked for by.
         {"dine in reverse settlement", Act::dineInReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reversePostOrder"),
-         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0, "NO8"},
         {"fast food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reverseOrder"),
-         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0, "NO8"},
         // The deposit's balance before the use: the request names no amount.
         {"deposit use at the checkout", Act::depositUse, "depositUse", QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit"),
-         QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
+         QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600, "DJ0001"},
     };
     return all;
 }
@@ -271,6 +274,8 @@ protected:
         }
         case Act::dineInReverse:
         case Act::fastFoodReverse:
+            // Reopened from the order's detail, as the cashier does.
+            showOrderDetail(QStringLiteral("NO8"));
             reverse = std::make_unique<OrderReverseDialogState>();
             reverse->start(nullptr, QStringLiteral("BO1"),
                            action.act == Act::fastFoodReverse ? QStringLiteral("1") : QStringLiteral("2"));
@@ -290,6 +295,17 @@ protected:
         return std::move(*task);
     }
     static QCoro::Task<> discard(QCoro::Task<bool> task) { co_await std::move(task); }
+    // The order detail page's controller, as its route binding puts it, showing order `number`.
+    static constexpr int detailOwner = 1830;
+    void showOrderDetail(const QString &number)
+    {
+        OrderDetailGoodsLogic::registerType();
+        ControllerRegistry::instance().put(QString::fromLatin1(OrderDetailGoodsLogic::typeName), QString(), detailOwner);
+        OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
+        ASSERT_NE(detail, nullptr);
+        QCoro::waitFor(detail->fetch(number));
+        ASSERT_TRUE(detail->orderDetail().has_value());
+    }
     static QCoro::Task<> untilBound(EarnestMoneyDialogState *state)
     {
         while (state->binding())
@@ -340,6 +356,7 @@ protected:
         records.reset();
         reverse.reset();
         deposit.reset();
+        ControllerRegistry::instance().releaseOwner(detailOwner);
     }
     static void forgetAll()
     {
@@ -406,6 +423,8 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
         EXPECT_EQ((*keptOnArrival)["kind"], action.kind);
         EXPECT_EQ((*keptOnArrival)["target"], action.target);
         EXPECT_EQ((*keptOnArrival)["amount"], action.amount) << "the amount the request asks for";
+        if (action.label)
+            EXPECT_EQ((*keptOnArrival)["label"], action.label);
         EXPECT_EQ(lookUps(), hidden ? 1 : 0) << "looked up at once";
         EXPECT_EQ(keptTargets(), hidden ? QStringList{QString::fromLatin1(action.target)} : QStringList());
         if (hidden) {
@@ -423,6 +442,8 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
             send(action);
             EXPECT_EQ(server.requestsTo(action.path).size(), 1) << "not sent again";
             EXPECT_EQ(lookUps(), 2);
+            if (action.kind == std::string("reverse"))
+                EXPECT_EQ(Json::parse(server.requestsTo(action.lookUpPath).last().body.toStdString())["goodOrderNo"], action.label);
             EXPECT_TRUE(keptTargets().isEmpty());
             EXPECT_TRUE(until([&] { return !alerts().isEmpty(); }, guardWaitMs));
             EXPECT_EQ(alerts(), QStringList{checked});
