@@ -510,7 +510,11 @@ TEST_F(DepositActionRecoveryTest, theDepositNoticeLooksLikeItsReference)
         keep(Kind::depositReceive, requestPayId, 8880, QStringLiteral("现金"));
         keep(Kind::depositRefund, QStringLiteral("0001"), 1200, QStringLiteral("DJ0001"));
         keep(Kind::depositTransfer, QStringLiteral("0002"), 4600, QStringLiteral("DJ0002"));
+        keep(Kind::depositUse, QStringLiteral("0003"), 5000, QStringLiteral("DJ0003"));
         deposits.details.insert(QStringLiteral("0001"), depositNow("1", 3400));
+        Json used = FakeDepositRecords::detailOf("0003", "2", "1", Json::array({FakeDepositRecords::entry("1", 5000)}));
+        used["baseInfo"]["remainAmount"] = 0;
+        deposits.details.insert(QStringLiteral("0003"), used);
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(payStatusPath))
                 return payStatus("2");
