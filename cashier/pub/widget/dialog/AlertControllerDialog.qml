@@ -2,7 +2,7 @@ import QtQuick
 import Cashier.Kit
 
 // The one-button acknowledgement: a close mark (closes, runs nothing), the message and one
-// filled button that runs the caller's action (which closes the dialog). At most 80 % of the
+// filled button that runs the caller's action (which closes the dialog). At most 90 % of the
 // screen high: a message longer than that (many lines of a notice) scrolls above the button.
 Item {
     id: root
@@ -29,7 +29,7 @@ Item {
             objectName: "alertControllerMessageArea"
             width: parent.width
             height: Math.min(message.implicitHeight,
-                             Dialogs.screenHeight * 0.8 - root.margins - column.spacing - button.height)
+                             Dialogs.screenHeight * 0.9 - root.margins - column.spacing - button.height)
             contentHeight: message.implicitHeight
             clip: true
             interactive: contentHeight > height
