@@ -220,13 +220,29 @@ struct BoothStallFlowTest : BoothEditFlowTest {
         ASSERT_TRUE(tap(QStringLiteral("boothTitleSelectedDetermine")));
         ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothTitleSelectedDialog")) == nullptr; }));
     }
-    void chooseShopGoods(std::initializer_list<int> rows)
+    // The print settings on the kitchen stalls, none there yet.
+    void openKitchenStalls()
+    {
+        openPrintSettings();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
+        ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
+        ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
+        ASSERT_TRUE(kitchenTiles(0));
+    }
+    // The open editor's picker of the shop's goods, its goods in.
+    void openGoodsPicker()
     {
         ASSERT_TRUE(tap(QStringLiteral("boothGoodsSource_0")));
         ASSERT_TRUE(until([&] {
             settle();
             return onScreen(QStringLiteral("boothMenuDetailRow0")) != nullptr && !RequestLoading::isShown();
         }));
+    }
+    void chooseShopGoods(std::initializer_list<int> rows)
+    {
+        openGoodsPicker();
+        ASSERT_FALSE(HasFatalFailure());
         for (int row : rows)
             ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailRowMark%1").arg(row))) << row;
         ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailSave")));
@@ -259,21 +275,12 @@ TEST_F(BoothStallFlowTest, aGoodsThatCannotBeReadLeavesTheOthersInTheGoodsPicker
     TableJson &goods = goodsGroups[0]["goodsLists"];
     const int readable = int(goods.size());
     goods.insert(goods.begin() + 1, TableJson("x"));
-    openPrintSettings();
+    openKitchenStalls();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
-    ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
-    ASSERT_TRUE(kitchenTiles(0));
     ASSERT_TRUE(tap(QStringLiteral("boothKitchenAddTile")));
     ASSERT_TRUE(editorReady("boothKitchenEdit"));
-    const QString told = toastAfter([&] {
-        ASSERT_TRUE(tap(QStringLiteral("boothGoodsSource_0")));
-        ASSERT_TRUE(until([&] {
-            settle();
-            return onScreen(QStringLiteral("boothMenuDetailRow0")) != nullptr && !RequestLoading::isShown();
-        }));
-    });
+    const QString told = toastAfter([&] { openGoodsPicker(); });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(told, Messages::text("list_rows_unreadable", {QStringLiteral("1")}));
     const auto *picker = qobject_cast<BoothEditMenuDetailLogic *>(
         ControllerRegistry::instance().find(QString::fromLatin1(BoothEditMenuDetailLogic::typeName)));
@@ -288,12 +295,8 @@ TEST_F(BoothStallFlowTest, aGoodsThatCannotBeReadLeavesTheOthersInTheGoodsPicker
 
 TEST_F(BoothStallFlowTest, AManagerAddsEditsAndDeletesAKitchenStall)
 {
-    openPrintSettings();
+    openKitchenStalls();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
-    ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
-    ASSERT_TRUE(kitchenTiles(0));
 
     // Adding.
     ASSERT_TRUE(tap(QStringLiteral("boothKitchenAddTile")));
