@@ -1,4 +1,5 @@
-// The deposit actions that move money (a deposit received, refunded or transferred to income) are
+// The deposit actions that move money (a deposit received, refunded, transferred to income or used
+// at a checkout) are
 // kept in the settings store from before their request leaves until an answer settles them; a
 // program killed while the request was on its way finds the record after the next login, looks
 // the deposit up and tells the manager what the server shows. Through the program's wiring
@@ -369,6 +370,11 @@ TEST_F(DepositActionRecoveryTest, theNextLoginLooksAKeptDepositActionUpAndTellsT
          false},
         {"transfer, the deposit cannot be read", Kind::depositTransfer, noSuchDeposit,
          Messages::text("interrupted_deposit_transfer_unknown", {number, money(4600)}), true},
+        // Used at a checkout: the record holds the balance before the use.
+        {"use, used up", Kind::depositUse, FakeReply::envelope("00", "ok", depositNow("2", 0)),
+         Messages::text("interrupted_deposit_use_shown", {number, money(4600), statusLabel("2"), money(0)}), false},
+        {"use, the server cannot be asked", Kind::depositUse, cannotAsk,
+         Messages::text("interrupted_deposit_use_unknown", {number, money(4600)}), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,8 +404,10 @@ TEST_F(DepositActionRecoveryTest, theNextLoginLooksAKeptDepositActionUpAndTellsT
             EXPECT_EQ(server.requestsTo(placePath).size(), 0) << "nothing is received again";
         } else {
             EXPECT_EQ(asked[0]["depositId"], "0001");
-            EXPECT_EQ(server.requestsTo(refundPath).size() + server.requestsTo(transferPath).size(), 0)
-                << "nothing is refunded or transferred again";
+            EXPECT_EQ(server.requestsTo(refundPath).size() + server.requestsTo(transferPath).size()
+                          + server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).size(),
+                      0)
+                << "nothing is refunded, transferred or used again";
         }
         QStringList left;
         for (const MoneyAction &action : kept())
@@ -502,7 +510,11 @@ TEST_F(DepositActionRecoveryTest, theDepositNoticeLooksLikeItsReference)
         keep(Kind::depositReceive, requestPayId, 8880, QStringLiteral("现金"));
         keep(Kind::depositRefund, QStringLiteral("0001"), 1200, QStringLiteral("DJ0001"));
         keep(Kind::depositTransfer, QStringLiteral("0002"), 4600, QStringLiteral("DJ0002"));
+        keep(Kind::depositUse, QStringLiteral("0003"), 5000, QStringLiteral("DJ0003"));
         deposits.details.insert(QStringLiteral("0001"), depositNow("1", 3400));
+        Json used = FakeDepositRecords::detailOf("0003", "2", "1", Json::array({FakeDepositRecords::entry("1", 5000)}));
+        used["baseInfo"]["remainAmount"] = 0;
+        deposits.details.insert(QStringLiteral("0003"), used);
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(payStatusPath))
                 return payStatus("2");

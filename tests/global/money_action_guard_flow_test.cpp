@@ -11,7 +11,10 @@
 #include "module/account_manager/account_repayment_logic.h"
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
+#include "module/earnest_money/earnest_money_consumption_view_model.h"
+#include "module/earnest_money/earnest_money_dialog_state.h"
 #include "module/member/member_dialogs.h"
+#include "module/order_detail/order_detail_goods_logic.h"
 #include "module/member/member_recharge_state.h"
 #include "module/order_detail/order_reverse_dialog_state.h"
 #include "module/order_detail/refund_dialog_logic.h"
@@ -25,6 +28,8 @@
 #include "screenshot.h"
 #include "small_disk.h"
 #include "temp_home.h"
+
+#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
@@ -43,6 +48,7 @@ enum class Act {
     depositTransfer,
     dineInReverse,
     fastFoodReverse,
+    depositUse,
 };
 
 struct Action {
@@ -53,6 +59,7 @@ struct Action {
     QString lookUpPath; // what the kept record is looked up by
     const char *target; // what the record names
     qint64 amount;      // what the request asks for, in fen
+    const char *label = nullptr; // what the manager knows it by, where the row checks it
 };
 
 const std::vector<Action> &actions()
@@ -72,10 +79,14 @@ const std::vector<Action> &actions()
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 1200},
         {"deposit transfer", Act::depositTransfer, "depositTransfer", QString::fromLatin1(FakeDepositRecords::transfer),
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600},
+        // Order BO1 is shown in the order detail as number NO8, which its detail is asked for by.
         {"dine in reverse settlement", Act::dineInReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reversePostOrder"),
-         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0, "NO8"},
         {"fast food reverse settlement", Act::fastFoodReverse, "reverse", QStringLiteral("shop/tessaryBusi/v1/reverseOrder"),
-         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0},
+         QStringLiteral("shop/tessaryBusi/v1/orderH5Detail"), "BO1", 0, "NO8"},
+        // The deposit's balance before the use: the request names no amount.
+        {"deposit use at the checkout", Act::depositUse, "depositUse", QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit"),
+         QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600, "DJ0001"},
     };
     return all;
 }
@@ -191,6 +202,9 @@ protected:
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"data", {{"rechargeRuleDTOList", Json::array()}}}});
         if (is("marketing/market-coupon/v1/listCouponTemplate"))
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"), {{"data", {{"items", Json::array()}}}});
+        if (is("shop/tessaryBusi/v1/queryDepositListInPay"))
+            return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
+                                       {{"rows", Json::array({FakeDepositRecords::row("0001", "1")})}});
         if (is("report/tessaryReport/v1/queryHandoverShiftList"))
             return FakeReply::envelope(QStringLiteral("00"), QStringLiteral("ok"),
                                        {{"detail", {{"handoverShiftList", {{"shiftListId", "SL-9"}, {"shiftName", "早班"},
@@ -218,14 +232,7 @@ protected:
             break;
         }
         case Act::repayment: {
-            CreditUserList customer;
-            customer.creditUserId = QStringLiteral("U0");
-            customer.userName = QStringLiteral("客户0");
-            customer.creditLimitUsed = QStringLiteral("2000");
-            repayment = std::make_unique<AccountRepaymentLogic>(customer);
-            QCoro::waitFor(repayment->startTask());
-            repayment->toggleBill(0);
-            repayment->choosePayType(0);
+            repayment = openRepaymentOfU0(0);
             opened = server.requestsTo(action.lookUpPath).size();
             task = repayment->confirmTask();
             break;
@@ -267,16 +274,43 @@ protected:
         }
         case Act::dineInReverse:
         case Act::fastFoodReverse:
+            // Reopened from the order's detail, as the cashier does.
+            showOrderDetail(QStringLiteral("NO8"));
             reverse = std::make_unique<OrderReverseDialogState>();
             reverse->start(nullptr, QStringLiteral("BO1"),
                            action.act == Act::fastFoodReverse ? QStringLiteral("1") : QStringLiteral("2"));
             opened = server.requestsTo(action.lookUpPath).size();
             task = reverse->confirm();
             break;
+        case Act::depositUse: {
+            // The deposit found and picked as the checkout's search does, then the confirmation's button.
+            EXPECT_TRUE(QCoro::waitFor(EarnestMoneyConsumptionViewModel::instance().queryDepositListInPay(QStringLiteral("13900000001"))));
+            deposit = std::make_unique<EarnestMoneyDialogState>();
+            opened = server.requestsTo(action.lookUpPath).size();
+            deposit->confirm(nullptr, QStringLiteral("BO1"), false);
+            task = untilBound(deposit.get());
+            break;
+        }
         }
         return std::move(*task);
     }
     static QCoro::Task<> discard(QCoro::Task<bool> task) { co_await std::move(task); }
+    // The order detail page's controller, as its route binding puts it, showing order `number`.
+    static constexpr int detailOwner = 1830;
+    void showOrderDetail(const QString &number)
+    {
+        OrderDetailGoodsLogic::registerType();
+        ControllerRegistry::instance().put(QString::fromLatin1(OrderDetailGoodsLogic::typeName), QString(), detailOwner);
+        OrderDetailGoodsLogic *detail = OrderDetailGoodsLogic::to();
+        ASSERT_NE(detail, nullptr);
+        QCoro::waitFor(detail->fetch(number));
+        ASSERT_TRUE(detail->orderDetail().has_value());
+    }
+    static QCoro::Task<> untilBound(EarnestMoneyDialogState *state)
+    {
+        while (state->binding())
+            co_await qCoro(state, &EarnestMoneyDialogState::changed);
+    }
 
     // Presses the action's confirm and waits until its controller is done; counts the look-ups
     // made from the press on (not those of opening its screen).
@@ -321,6 +355,8 @@ protected:
         handover.reset();
         records.reset();
         reverse.reset();
+        deposit.reset();
+        ControllerRegistry::instance().releaseOwner(detailOwner);
     }
     static void forgetAll()
     {
@@ -341,6 +377,7 @@ protected:
     std::unique_ptr<ChangeShiftMingDetailLogic> handover;
     std::unique_ptr<EarnestMoneyDetailViewModel> records;
     std::unique_ptr<OrderReverseDialogState> reverse;
+    std::unique_ptr<EarnestMoneyDialogState> deposit;
 };
 
 class MoneyActionGuardPictureTest : public MoneyActionGuardTest {};
@@ -386,6 +423,8 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
         EXPECT_EQ((*keptOnArrival)["kind"], action.kind);
         EXPECT_EQ((*keptOnArrival)["target"], action.target);
         EXPECT_EQ((*keptOnArrival)["amount"], action.amount) << "the amount the request asks for";
+        if (action.label)
+            EXPECT_EQ((*keptOnArrival)["label"], action.label);
         EXPECT_EQ(lookUps(), hidden ? 1 : 0) << "looked up at once";
         EXPECT_EQ(keptTargets(), hidden ? QStringList{QString::fromLatin1(action.target)} : QStringList());
         if (hidden) {
@@ -403,6 +442,8 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
             send(action);
             EXPECT_EQ(server.requestsTo(action.path).size(), 1) << "not sent again";
             EXPECT_EQ(lookUps(), 2);
+            if (action.kind == std::string("reverse"))
+                EXPECT_EQ(Json::parse(server.requestsTo(action.lookUpPath).last().body.toStdString())["goodOrderNo"], action.label);
             EXPECT_TRUE(keptTargets().isEmpty());
             EXPECT_TRUE(until([&] { return !alerts().isEmpty(); }, guardWaitMs));
             EXPECT_EQ(alerts(), QStringList{checked});

@@ -1,5 +1,5 @@
 // The back-office money actions beside the order refund: a credit customer's repayment, a member
-// recharge (cash or scan) and the shift handover. Each is kept in the settings store from before
+// recharge (cash or scan), the shift handover and the reverse settlement (after a restart). Each is kept in the settings store from before
 // its request leaves until an answer settles it; a program killed while the request was on its
 // way finds it after the next login, asks the server what it shows now and tells the manager.
 // Through the program's wiring (AppStart::installServices, the real controllers, the recharge and
@@ -40,6 +40,7 @@ const QString kindTemplatesPath = QStringLiteral("marketing/market-coupon/v1/lis
 const QString kindRechargePath = QStringLiteral("shop/tessaryBusi/v1/vipRecharge");
 const QString kindHandoverPath = QStringLiteral("report/tessaryReport/v1/handoverShift");
 const QString kindShiftPath = QStringLiteral("report/tessaryReport/v1/queryHandoverShiftList");
+const QString kindOrderPath = QStringLiteral("shop/tessaryBusi/v1/orderH5Detail");
 const char *const kindChildEnv = "CASHIER_TEST_MONEY_KIND_CHILD";
 
 // The road through which the cashier sends the action.
@@ -107,14 +108,7 @@ protected:
         switch (action.road) {
         case Road::cashRepayment:
         case Road::scanRepayment: {
-            CreditUserList customer;
-            customer.creditUserId = QStringLiteral("U0");
-            customer.userName = QStringLiteral("客户0");
-            customer.creditLimitUsed = QStringLiteral("2000");
-            repayment = std::make_unique<AccountRepaymentLogic>(customer);
-            QCoro::waitFor(repayment->startTask());
-            repayment->toggleBill(0);
-            repayment->choosePayType(action.road == Road::cashRepayment ? 0 : 1);
+            repayment = openRepaymentOfU0(action.road == Road::cashRepayment ? 0 : 1);
             task = repayment->confirmTask();
             break;
         }
@@ -194,12 +188,22 @@ protected:
     static QString lookUpPath(const char *kind)
     {
         const std::string k = kind;
-        return k == "repayment" ? kindCustomerPath : k == "recharge" ? kindMemberPath : kindShiftPath;
+        return k == "repayment" ? kindCustomerPath
+               : k == "recharge" ? kindMemberPath
+               : k == "reverse"  ? kindOrderPath
+                                 : kindShiftPath;
     }
     static const char *lookUpKey(const char *kind)
     {
         const std::string k = kind;
-        return k == "repayment" ? "creditUserId" : k == "recharge" ? "memberId" : "shiftListId";
+        return k == "repayment" ? "creditUserId" : k == "recharge" ? "memberId" : k == "reverse" ? "goodOrderNo" : "shiftListId";
+    }
+    // Order NO8 (id BO1, or another order's id) as the server shows it after a reverse settlement:
+    // "1" waits to be paid again.
+    static FakeReply orderShowing(const char *status, const char *busiOrderId = "BO1")
+    {
+        return FakeReply::envelope(QStringLiteral("00"), QString(),
+                                   {{"detail", {{"busiOrderId", busiOrderId}, {"goodOrderNo", "NO8"}, {"status", status}}}});
     }
 
     static void forgetAll()
@@ -312,6 +316,9 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         FakeReply answer;
         QString notice;
         bool keptAfter;
+        // What the manager knows it by, and what the look-up names (the target when not given).
+        const char *label = "";
+        const char *asked = nullptr;
     };
     const std::vector<Case> cases = {
         {"repayment, the customer as the server has them", MoneyAction::Kind::repayment, "U0", 1230, customerShowing(770),
@@ -328,6 +335,15 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
          Messages::text("interrupted_handover_open", {QStringLiteral("早班")}), false},
         {"handover, the server cannot be asked", MoneyAction::Kind::handover, "SL-9", 0, FakeReply::withStatus(503),
          Messages::text("interrupted_handover_unknown"), true},
+        // A reverse settlement names the order's id; its detail is asked for by the order's number.
+        {"reverse settlement, the order reopened", MoneyAction::Kind::reverse, "BO1", 0, orderShowing("1"),
+         Messages::text("interrupted_reverse_reopened", {QStringLiteral("NO8")}), false, "NO8", "NO8"},
+        {"reverse settlement, the order still settled", MoneyAction::Kind::reverse, "BO1", 0, orderShowing("4"),
+         Messages::text("interrupted_reverse_not_reopened", {QStringLiteral("NO8")}), false, "NO8", "NO8"},
+        {"reverse settlement, the answer is about another order", MoneyAction::Kind::reverse, "BO1", 0,
+         orderShowing("1", "BO7"), Messages::text("interrupted_reverse_unknown", {QStringLiteral("NO8")}), true, "NO8", "NO8"},
+        {"reverse settlement, the server cannot be asked", MoneyAction::Kind::reverse, "BO1", 0, FakeReply::withStatus(503),
+         Messages::text("interrupted_reverse_unknown", {QStringLiteral("NO8")}), true, "NO8", "NO8"},
     };
     LogCapture logs;
     for (const Case &c : cases) {
@@ -336,12 +352,15 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         clearStage();
         forgetAll();
         server.clearRequests();
-        keep(c.kind, c.target, c.amount);
+        MoneyAction action = MoneyActionBook::action(c.kind, QString::fromLatin1(c.target), c.amount);
+        action.label = QString::fromUtf8(c.label);
+        ASSERT_TRUE(QCoro::waitFor(MoneyActionBook::keep(action)));
         MoneyAction other = MoneyActionBook::action(c.kind, QStringLiteral("X1"), 100);
         other.shopId = QStringLiteral("S9");
         ASSERT_TRUE(QCoro::waitFor(MoneyActionBook::keep(other)));
         const char *kind = c.kind == MoneyAction::Kind::repayment  ? "repayment"
                            : c.kind == MoneyAction::Kind::recharge ? "recharge"
+                           : c.kind == MoneyAction::Kind::reverse  ? "reverse"
                                                                    : "handover";
         server.setReply(lookUpPath(kind), c.answer);
 
@@ -351,7 +370,7 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         EXPECT_EQ(*message, c.notice);
         const auto asked = bodies(lookUpPath(kind));
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_EQ(asked[0][lookUpKey(kind)], c.target);
+        EXPECT_EQ(asked[0][lookUpKey(kind)], c.asked ? c.asked : c.target);
         QStringList left;
         for (const MoneyAction &action : MoneyActionBook::all())
             left << action.target;
@@ -360,6 +379,7 @@ TEST_F(MoneyActionKindsTest, theNextLoginLooksEachKindUpAndTellsTheManager)
         // A look-up the server could not answer is logged; an answered one is not.
         const char *word = c.kind == MoneyAction::Kind::repayment  ? "还款"
                            : c.kind == MoneyAction::Kind::recharge ? "充值"
+                           : c.kind == MoneyAction::Kind::reverse  ? "反结账"
                                                                    : "交班";
         EXPECT_EQ(logs.matching(QStringLiteral("未决资金操作: %1 %2 暂无法查询").arg(QString::fromUtf8(word), QString::fromLatin1(c.target))).size(),
                   c.keptAfter ? 1 : 0);

@@ -5,6 +5,7 @@
 
 #include "global/module/quick_meal/quick_meal_checkout_pay_fixture.h"
 
+#include "module/account_manager/account_repayment_logic.h"
 #include "module/member/member_dialogs.h"
 #include "module/member/member_recharge_state.h"
 #include "pub/manager/common_data_manager.h"
@@ -123,6 +124,21 @@ protected:
     {
         CommonDataManager::instance().updateRePaymentList(nullptr);
         CommonDataManager::instance().updateShopRechargeList(std::nullopt);
+    }
+
+    // The repayment of credit customer U0 (客户0, 20.00 used), its bills read, its first bill
+    // chosen and paid by the method at `payType` (0 cash, 1 scan, as offered above).
+    static std::unique_ptr<AccountRepaymentLogic> openRepaymentOfU0(int payType)
+    {
+        CreditUserList customer;
+        customer.creditUserId = QStringLiteral("U0");
+        customer.userName = QStringLiteral("客户0");
+        customer.creditLimitUsed = QStringLiteral("2000");
+        auto repayment = std::make_unique<AccountRepaymentLogic>(customer);
+        QCoro::waitFor(repayment->startTask());
+        repayment->toggleBill(0);
+        repayment->choosePayType(payType);
+        return repayment;
     }
 
     // The back office's recharge dialog of member `memberId`, its member and rules in (the rules

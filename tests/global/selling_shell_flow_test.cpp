@@ -113,6 +113,14 @@ struct SellingShellFlowTest : PipelineTest {
         ASSERT_TRUE(AppNavigator::instance().stack().last().dialog);
         AppNavigator::instance().pop();
     }
+    // The ids of the goods in the selling cache, in its order.
+    static QStringList cachedGoodsIds()
+    {
+        QStringList ids;
+        for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
+            ids << (spu && spu->spuId ? *spu->spuId : QString());
+        return ids;
+    }
     void TearDown() override
     {
         InitGoodsDetail::setHandOffForTest({});
@@ -228,12 +236,7 @@ TEST_F(SellingShellFlowTest, ASyncWhoseGoodsOrPrinterReplyLacksTheListKeepsThem)
     logIn();
     ASSERT_EQ(CacheService::instance().groupSpuList().size(), 3);
     ASSERT_EQ(PrinterManager::instance().printInfoList().size(), 1);
-    const auto goodsIds = [] {
-        QStringList ids;
-        for (const CacheService::SpuPtr &spu : CacheService::instance().groupSpuList())
-            ids << (spu && spu->spuId ? *spu->spuId : QString());
-        return ids;
-    };
+    const auto goodsIds = [] { return cachedGoodsIds(); };
     const QStringList goodsBefore = goodsIds();
     const QString goodsPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
     const QString printersPath = QStringLiteral("shop/busiConfig/v1/listPrintDevice");
@@ -299,6 +302,45 @@ TEST_F(SellingShellFlowTest, ASyncWhoseGoodsOrPrinterReplyLacksTheListKeepsThem)
     EXPECT_EQ(server.requestsTo(goodsPath).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("保留现有商品")).isEmpty());
     EXPECT_FALSE(toasts.messages().contains(Messages::text(QStringLiteral("sync_goods_not_refreshed"))));
+}
+
+// A goods of the list that cannot be read is not in the selling cache (so it cannot be sold, at a
+// price of 0 or any other) and its detail is not asked for; it is logged, and the list's other goods
+// are synced as usual.
+TEST_F(SellingShellFlowTest, AGoodsThatCannotBeReadIsLeftOutOfTheCacheAndTheOthersAreSynced)
+{
+    logIn();
+    const QString goodsPath = QStringLiteral("shop/goodsSearch/v1/listGoodsSpu");
+    const QString detailPath = QStringLiteral("shop/goodsSearch/v1/queryGoodsSpu");
+    const struct {
+        const char *name;
+        Json bad;
+    } cases[] = {
+        {"a price that is no whole fen", {{"spuId", "s2"}, {"spuName", "牛肉饭"}, {"spuDefSalePrice", "12元"}}},
+        {"a goods that is no record", Json("s2")},
+    };
+    CashierMainTitleBarLogic bar;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuDefSalePrice", 1800}},
+                                 c.bad,
+                                 {{"spuId", "s3"}, {"spuName", "Tea"}, {"spuDefSalePrice", 600}}});
+        server.setReply(goodsPath, FakeReply::envelope("00", "ok",
+                                                       {{"rows", Json::array({{{"groupId", "g1"}, {"groupType", "1"},
+                                                                               {"spuList", spus}}})}}));
+        server.clearRequests();
+        toasts.toasts.clear();
+        log.clear();
+        syncAgain(bar);
+        EXPECT_EQ(cachedGoodsIds(), (QStringList{QStringLiteral("s1"), QStringLiteral("s3")}));
+        QStringList asked;
+        for (const CapturedRequest &r : server.requestsTo(detailPath))
+            asked << QString::fromStdString(Json::parse(r.body.toStdString()).value("spuId", std::string()));
+        asked.sort();
+        EXPECT_EQ(asked, (QStringList{QStringLiteral("s1"), QStringLiteral("s3")}));
+        EXPECT_EQ(log.matching(QStringLiteral("列表中有无法读取的记录，已跳过")).size(), 1) << log.lines().join(u'\n').right(2000).toStdString();
+        EXPECT_FALSE(toasts.messages().contains(Messages::text(QStringLiteral("sync_goods_not_refreshed"))));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
 
+#include "module/payment_recovery/money_action_guard.h"
 #include "net/repository/deposit_api.h"
 
 EarnestMoneyConsumptionViewModel &EarnestMoneyConsumptionViewModel::instance()
@@ -46,9 +47,25 @@ void EarnestMoneyConsumptionViewModel::changeSelectedOrder(const DepositInPayMod
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString busiOrderId, QString depositId)
 {
+    if (_binding.contains(depositId))
+        co_return false;
+    _binding.insert(depositId);
+    // The record names the deposit and holds its balance before the use (the request carries no
+    // amount: the server takes what the order still owes, up to that balance), and the number the
+    // manager knows it by.
+    MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::depositUse, depositId, 0);
+    const std::optional<DepositInPayModel> &picked = _state.depositInPayModel;
+    if (picked && picked->depositId == depositId) {
+        kept.amount = picked->remainAmount.value_or(0);
+        kept.label = picked->depositNo.value_or(QString());
+    }
     const ServerArea::Text order = std::move(busiOrderId);
-    const ServerArea::Text deposit = std::move(depositId);
-    co_return co_await DepositApi::instance().orderBindDeposit(order, deposit);
+    const ServerArea::Text deposit = depositId;
+    const NetResult<ServerArea::Json> reply = co_await money_action_guard::send(
+        kept, [&] { return DepositApi::instance().orderBindDeposit(order, deposit); });
+    // The model lives for the whole run, so it is still there when the answer comes.
+    _binding.remove(depositId);
+    co_return reply.has_value();
 }
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString busiOrderId, QString depositId)
@@ -95,6 +112,7 @@ void EarnestMoneyConsumptionViewModel::resetForTest()
 {
     _state = EarnestMoneyConsumptionState();
     _unbinding.clear();
+    _binding.clear();
     emit changed();
 }
 

@@ -114,7 +114,8 @@ void EarnestMoneyDialogState::confirm(QQuickItem *view, const QString &busiOrder
             self->_binding = false;
             Q_EMIT self->changed();
         }
-        // A refusal keeps the dialog open: the request has shown the server's message.
+        // A refusal keeps the dialog open: the request has shown the server's message. So does an
+        // answer that may hide a success: the cashier has been told, and the deposit is looked up.
         if (bound)
             dialog.close(true);
     }(this, dialog, busiOrderId, depositId);

@@ -2,6 +2,7 @@
 
 #include "intl/messages.h"
 #include "module/order_detail/order_detail_dialog_args.h"
+#include "module/order_detail/order_detail_goods_logic.h"
 #include "module/order_detail/order_detail_main_logic.h"
 #include "module/payment_recovery/money_action_guard.h"
 #include "net/repository/order_record_api.h"
@@ -19,6 +20,18 @@ OrderDetailMainLogic *listedRecords()
 {
     return qobject_cast<OrderDetailMainLogic *>(
         ControllerRegistry::instance().find(QString::fromLatin1(OrderDetailMainLogic::typeName)));
+}
+
+// The number of the order shown in the detail, when it is the order `busiOrderId`: the order's
+// detail is asked for by its number, not its id.
+QString shownOrderNumber(const QString &busiOrderId)
+{
+    const auto *shown = qobject_cast<OrderDetailGoodsLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(OrderDetailGoodsLogic::typeName)));
+    if (!shown || !shown->orderDetail() || !shown->orderDetail()->detail
+        || shown->orderDetail()->detail->busiOrderId.value_or(QString()) != busiOrderId)
+        return QString();
+    return shown->shownOrderNo();
 }
 
 // A "00" that does not name the reopened order says nothing of what the server did.
@@ -106,7 +119,8 @@ QCoro::Task<> OrderReverseDialogState::confirm()
     // Reopening a settled order undoes its payment: kept before it leaves, and an answer that may
     // hide a success is looked up by the order's state; until one answers, this order's confirm
     // asks the server again instead of sending.
-    const MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::reverse, busiOrderId, 0);
+    MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::reverse, busiOrderId, 0);
+    kept.label = shownOrderNumber(busiOrderId);
     if (!co_await money_action_guard::begin(kept))
         co_return;
     NetResult<entity::Json> reply;

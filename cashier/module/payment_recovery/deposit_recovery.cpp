@@ -84,16 +84,21 @@ QCoro::Task<QString> settleBalanceChange(const MoneyAction &settled)
 {
     const MoneyAction action = settled;
     const bool refund = action.kind == MoneyAction::Kind::depositRefund;
+    const bool use = action.kind == MoneyAction::Kind::depositUse;
     const std::optional<EarnestMoneyDepositDetailModel::BaseInfo> deposit = co_await depositAsShown(action.target);
     const QString amount = depositMoneyText(action.amount);
     if (!deposit) {
         MoneyActionRecovery::logNotAskable(QStringLiteral("订金"), action.target);
-        co_return Messages::text(refund ? "interrupted_deposit_refund_unknown" : "interrupted_deposit_transfer_unknown",
+        co_return Messages::text(use      ? "interrupted_deposit_use_unknown"
+                                 : refund ? "interrupted_deposit_refund_unknown"
+                                          : "interrupted_deposit_transfer_unknown",
                                  {action.label, amount});
     }
     co_await MoneyActionBook::forget(action.actionId);
     const QString number = deposit->depositNo.value_or(action.label);
-    co_return Messages::text(refund ? "interrupted_deposit_refund_shown" : "interrupted_deposit_transfer_shown",
+    co_return Messages::text(use      ? "interrupted_deposit_use_shown"
+                             : refund ? "interrupted_deposit_refund_shown"
+                                      : "interrupted_deposit_transfer_shown",
                              {number, amount, depositStatusText(*deposit), depositMoneyText(deposit->remainAmount.value_or(0))});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // After a login, the look-up of a deposit action the program was sending when it last stopped:
-// what the server shows now of the deposit received, refunded or transferred, as the line of the
+// what the server shows now of the deposit received, refunded, transferred or used, as the line of the
 // manager's notice. The record is forgotten once the server answered what it was asked.
 
 #include "pub/service/money_action_book.h"

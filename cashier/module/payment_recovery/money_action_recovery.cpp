@@ -52,6 +52,7 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
         co_return co_await deposit_recovery::settleReceive(action);
     case MoneyAction::Kind::depositRefund:
     case MoneyAction::Kind::depositTransfer:
+    case MoneyAction::Kind::depositUse:
         co_return co_await deposit_recovery::settleBalanceChange(action);
     case MoneyAction::Kind::reverse:
         co_return co_await settleReverse(action);

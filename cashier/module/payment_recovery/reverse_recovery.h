@@ -7,6 +7,6 @@
 
 #include <QCoro/QCoroTask>
 
-// Asks for the order (`target`) and forgets the action once the server has answered; the
-// notice's line for it.
+// Asks for the order by its number (`label`; the id `target` for a record without one) and
+// forgets the action once the server has answered about that order; the notice's line for it.
 QCoro::Task<QString> settleReverse(const MoneyAction &action);

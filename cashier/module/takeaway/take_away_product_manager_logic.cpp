@@ -129,6 +129,9 @@ QCoro::Task<> TakeAwayProductManagerLogic::fetchApi()
     if (!self || askedFor != _selection || !reply)
         co_return;
     if (reply->has_value()) {
+        // The goods that could be read are listed; the manager learns that the list lacks some.
+        if (const qint64 unread = (*reply)->unreadGoods(); unread > 0)
+            AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(unread)}));
         _groupList = (*reply)->rows;
         _selectedGoodsList.clear();
         _selectedGroups.clear();

@@ -28,7 +28,9 @@ public:
                                                        Text refundType);
     virtual QCoro::Task<NetResult<Json>> transferDeposit(Text depositId);
     virtual QCoro::Task<std::optional<Json>> queryDepositListInPay(Text searchParam);
+    // A success refreshes the table's amount left to settle before it completes. Using a deposit
+    // moves money: a failure carries its error, so that a lost reply is told from a refusal.
+    virtual QCoro::Task<NetResult<Json>> orderBindDeposit(Text busiOrderId, Text depositId);
     // A success refreshes the table's amount left to settle before it completes.
-    virtual QCoro::Task<bool> orderBindDeposit(Text busiOrderId, Text depositId);
     virtual QCoro::Task<bool> orderUnBindDeposit(Text busiOrderId, Text depositId);
 };

@@ -119,10 +119,13 @@ QCoro::Task<std::optional<Json>> DepositApi::queryDepositListInPay(Text searchPa
     return recordOrNull<Json>(op::queryDepositListInPay, Body().text("searchParam", searchParam));
 }
 
-QCoro::Task<bool> DepositApi::orderBindDeposit(Text busiOrderId, Text depositId)
+QCoro::Task<NetResult<Json>> DepositApi::orderBindDeposit(Text busiOrderId, Text depositId)
 {
-    return depositBindingChanged(op::orderBindDeposit, busiOrderId, depositId,
-                                 &refreshSettleAmount);
+    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
+    NetResult<Json> reply = co_await post<Json>(op::orderBindDeposit, std::move(body));
+    if (reply)
+        refreshSettleAmount(busiOrderId.value_or(QString()));
+    co_return reply;
 }
 
 QCoro::Task<bool> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)

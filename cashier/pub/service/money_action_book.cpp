@@ -21,6 +21,7 @@ constexpr MoneyAction::Kind moneyActionKinds[] = {
     MoneyAction::Kind::depositRefund,
     MoneyAction::Kind::depositTransfer,
     MoneyAction::Kind::reverse,
+    MoneyAction::Kind::depositUse,
 };
 
 } // namespace
@@ -44,6 +45,8 @@ QString MoneyAction::kindCode(Kind kind)
         return QStringLiteral("depositTransfer");
     case Kind::reverse:
         return QStringLiteral("reverse");
+    case Kind::depositUse:
+        return QStringLiteral("depositUse");
     }
     return QString();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Back-office actions that move money (the order refund, the reverse settlement; a credit customer's repayment, a member
-// recharge, the shift handover; a deposit received, refunded or transferred to income), kept in
+// recharge, the shift handover; a deposit received, refunded, transferred to income or used at a
+// checkout), kept in
 // the settings store from just before their request leaves until an answer settles them. A
 // program killed meanwhile finds them after the next login, looks up what the server shows now and
 // tells the manager (MoneyActionRecovery).
@@ -30,6 +31,7 @@ struct MoneyAction {
         depositRefund,
         depositTransfer,
         reverse,
+        depositUse,
     };
 
     Kind kind = Kind::refund;
@@ -39,11 +41,14 @@ struct MoneyAction {
     // What the action is on: the order of a refund, the customer (creditUserId) of a repayment,
     // the member (memberId) of a recharge, the shift (shiftListId) of a handover, the order
     // (busiOrderId) of a reverse settlement; the request id
-    // of a deposit being received, the deposit of a deposit refund or transfer.
+    // of a deposit being received, the deposit of a deposit refund, transfer or use.
     QString target;
     qint64 amount = 0;
+    // (A deposit used at a checkout holds the deposit's balance before the use: its request names
+    // no amount.)
     // What the manager knows the action by when the server cannot be asked: the deposit's number,
-    // the payment method of a deposit being received. May be empty.
+    // the payment method of a deposit being received, the order number (goodOrderNo) of a reverse
+    // settlement, which its look-up asks by. May be empty.
     QString label;
 
     static QString kindCode(Kind kind);

@@ -169,8 +169,13 @@ TEST_F(CommodityManagerMainLogicTest, TheStateViewFollowsWhatALoadGave)
          true, StateType::loaded, ErrorType::serverError},
         {"tips beside a success", FakeReply::json(QByteArray(R"({"retCode":"00","tipsDetail":{"itemMessage":"x"},"rows":[{"groupId":"G1"},{"groupId":"G2"}]})")),
          true, StateType::loaded, ErrorType::serverError},
-        {"a goods text written as a number", FakeReply::json(QByteArray(R"({"retCode":"00","rows":[{"goodsLists":[{"spuId":5}]}]})")),
+        // A goods that cannot be read is left out of its group, which is still shown; a group that
+        // cannot be read fails the list.
+        {"a group name written as a list", FakeReply::json(QByteArray(R"({"retCode":"00","rows":[{"groupName":["a"]}]})")),
          false, StateType::error, ErrorType::dataParserError},
+        {"a goods text written as a number",
+         FakeReply::json(QByteArray(R"({"retCode":"00","rows":[{"goodsLists":[{"spuId":5}]},{"groupId":"G2"}]})")), true,
+         StateType::loaded, ErrorType::serverError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

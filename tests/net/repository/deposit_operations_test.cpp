@@ -32,11 +32,12 @@ void depositRestore(NetworkRepositoryTest &)
     hooks.singleTableCalculateSettleAmount = nullptr;
 }
 
-// The flag, and which tables were asked to recompute the amount left to settle.
-QCoro::Task<QString> depositBinding(QCoro::Task<bool> call)
+// The result, and which tables were asked to recompute the amount left to settle.
+template <class Result>
+QCoro::Task<QString> depositBinding(QCoro::Task<Result> call)
 {
     depositRefreshedOrders().clear();
-    const bool ok = co_await std::move(call);
+    const Result ok = co_await std::move(call);
     const QStringList refreshed = depositRefreshedOrders();
     co_return describe(ok) + QStringLiteral(", settle-amount refresh ")
         + (refreshed.isEmpty() ? QStringLiteral("none") : refreshed.join(QLatin1Char(',')));

@@ -1,6 +1,7 @@
 #include "module/config_manager/booth/booth_edit_menu_detail_logic.h"
 
 #include "intl/messages.h"
+#include "utils/app_toast.h"
 #include "module/config/goods_util.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
 #include "module/takeaway/take_away_binding_util.h"
@@ -14,6 +15,7 @@
 #include "pub/widget/dialog/dialogs_qml.h"
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
+#include "utils/app_toast.h"
 #include "utils/json_guard.h"
 
 #include <QJsonArray>
@@ -198,6 +200,9 @@ QCoro::Task<> BoothEditMenuDetailLogic::getListGoodsNew()
     NetResult<ListGoodsInfo> reply = co_await GoodsApi::instance().listGoodsNew(std::move(options));
     if (!self || opening != self->_opening || !reply)
         co_return;
+    // The goods that could be read are listed; the manager learns that the list lacks some.
+    if (const qint64 unread = reply->has_value() ? (*reply)->unreadGoods() : 0; unread > 0)
+        AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(unread)}));
     self->applyGoods(reply->has_value() ? (*reply)->rows.value_or(QList<BoothMenuGoodList>()) : QList<BoothMenuGoodList>());
 }
 

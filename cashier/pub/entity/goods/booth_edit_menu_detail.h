@@ -38,6 +38,9 @@ struct BoothMenuGoodList {
     std::optional<QList<GoodsLists>> goodsLists;
     entity::OptionalText groupId;
     entity::OptionalText groupName;
+    // The goods of the reply that could not be read: left out of `goodsLists` (the pages list the
+    // rest and say so). Not a field of the reply.
+    qint64 unreadGoods = 0;
 
     CASHIER_RECORD(BoothMenuGoodList)
 };
@@ -45,6 +48,9 @@ struct BoothMenuGoodList {
 // The shop's goods by goods group.
 struct ListGoodsInfo {
     std::optional<QList<BoothMenuGoodList>> rows;
+
+    // The goods left out of all groups because they could not be read.
+    qint64 unreadGoods() const;
 
     CASHIER_RECORD(ListGoodsInfo)
 };

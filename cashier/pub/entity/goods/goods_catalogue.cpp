@@ -143,6 +143,7 @@ GoodsCatalogue GoodsCatalogue::fromRecords(const ListGoodsInfo &info)
 {
     GoodsCatalogue catalogue;
     Builder builder(catalogue);
+    catalogue._unreadGoods = info.unreadGoods();
     if (!info.rows)
         return catalogue;
     catalogue._groups.reserve(std::size_t(info.rows->size()));

@@ -58,6 +58,8 @@ public:
     std::vector<Group> &groups() { return _groups; }
     const std::vector<Group> &groups() const { return _groups; }
     bool isEmpty() const { return _groups.empty(); }
+    // The goods of the reply that could not be read and are not in the catalogue.
+    qint64 unreadGoods() const { return _unreadGoods; }
 
     // The text of `field` of `goods`; absent when the reply left it out.
     entity::OptionalText text(const Goods &goods, Field field) const;
@@ -93,6 +95,7 @@ private:
     std::string_view _utf8(std::uint32_t id) const;
 
     std::vector<Group> _groups;
+    qint64 _unreadGoods = 0;
     // The texts, one after another; `_spans[id]` is where the text `id` starts and its length
     // (id 0: none).
     QByteArray _bytes;

@@ -124,12 +124,15 @@ GoodsSpuTotal::GoodsSpuTotal(std::optional<QString> groupId_, std::optional<QStr
 {
 }
 
+// A goods the reader refuses (a price that is no whole fen, a goods that is no record) is left out of
+// its group, and logged: the selling cache never holds it, so it is not sold at all, not at a price
+// of 0; the group's other goods are synced.
 CASHIER_RECORD_IMPL(GoodsSpuTotal)
 {
     static const RecordMeta m("GoodsSpuTotal", Style::handWritten, {
         CASHIER_FIELD(createTime), CASHIER_FIELD(groupAliasName), CASHIER_FIELD(groupId), CASHIER_FIELD(groupName),
         CASHIER_FIELD(groupType), CASHIER_FIELD(icon), CASHIER_FIELD(merchId), CASHIER_FIELD(showType),
-        CASHIER_FIELD(sortNum), CASHIER_FIELD(image), CASHIER_FIELD(spuList), CASHIER_FIELD(status),
+        CASHIER_FIELD(sortNum), CASHIER_FIELD(image), CASHIER_FIELD(spuList).dropUnreadableElements(), CASHIER_FIELD(status),
         CASHIER_FIELD(languageGroupName),
     });
     return m;

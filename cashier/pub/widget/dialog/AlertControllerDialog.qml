@@ -2,7 +2,8 @@ import QtQuick
 import Cashier.Kit
 
 // The one-button acknowledgement: a close mark (closes, runs nothing), the message and one
-// filled button that runs the caller's action (which closes the dialog).
+// filled button that runs the caller's action (which closes the dialog). At most 90 % of the
+// screen high: a message longer than that (many lines of a notice) scrolls above the button.
 Item {
     id: root
     objectName: "alertControllerDialog"
@@ -10,7 +11,8 @@ Item {
     readonly property var texts: actions ? actions.texts : ({})
     implicitWidth: ScreenScale.w(400)
     // The column's top and bottom margins around it.
-    implicitHeight: column.implicitHeight + ScreenScale.w(44) + ScreenScale.w(24)
+    readonly property real margins: ScreenScale.w(44) + ScreenScale.w(24)
+    implicitHeight: column.implicitHeight + margins
 
     DialogCloseMark {
         objectName: "alertControllerClose"
@@ -22,16 +24,29 @@ Item {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ScreenScale.w(24); topMargin: ScreenScale.w(44) }
         spacing: ScreenScale.w(24)
-        Text {
-            objectName: "alertControllerMessage"
+        Flickable {
+            id: messageArea
+            objectName: "alertControllerMessageArea"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.texts.message || ""
-            font.pixelSize: ScreenScale.w(17)
-            color: Theme.textPrimary
+            height: Math.min(message.implicitHeight,
+                             Dialogs.screenHeight * 0.9 - root.margins - column.spacing - button.height)
+            contentHeight: message.implicitHeight
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            Text {
+                id: message
+                objectName: "alertControllerMessage"
+                width: messageArea.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.texts.message || ""
+                font.pixelSize: ScreenScale.w(17)
+                color: Theme.textPrimary
+            }
         }
         DialogButton {
+            id: button
             objectName: "alertControllerButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: ScreenScale.w(200)

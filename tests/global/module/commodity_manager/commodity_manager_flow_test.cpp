@@ -132,6 +132,37 @@ TEST_F(CommodityManagerFlowTest, AManagerLooksAtTheCatalogueInBothLanguages)
     }
 }
 
+// A goods the reader refuses (one that is no record, one whose name is no text) is one tile the
+// page cannot show: the others are shown, the page says how many could not be read, and the log
+// says which.
+TEST_F(CommodityManagerFlowTest, aGoodsThatCannotBeReadLeavesTheOthersShownAndIsCounted)
+{
+    struct Case {
+        const char *name;
+        TableJson bad;
+    };
+    const Case cases[] = {
+        {"a goods that is no record", TableJson("S9")},
+        {"a name that is no text", {{"spuId", "S9"}, {"spuName", {{"zh", "坏"}}}, {"priceRange", "9.00"}, {"saleStatus", "1"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TableJson rows = catalogue();
+        TableJson &goods = rows[0]["goodsLists"];
+        goods.insert(goods.begin() + 1, c.bad);
+        server.setReply(flowListPath, FakeReply::envelope("00", "ok", {{"rows", rows}}));
+        const QString told = toastAfter([&] { openPage(); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(told, Messages::text("list_rows_unreadable", {QStringLiteral("1")}));
+        EXPECT_EQ(logic->tiles().size(), 5) << "the readable goods of the group";
+        EXPECT_EQ(tileText(0, "goodsPrice"), QStringLiteral("HK$38.00/份"));
+        EXPECT_EQ(tileText(1, "goodsPrice"), QStringLiteral("HK$26.00/份"));
+        ToastOverlay::instance().dismiss();
+        noWarnings();
+        closeRoot();
+    }
+}
+
 // The catalogue with its tiles, in every interface language as the program starts in it: the
 // tiles' three actions, the category heading beside the sort button and the group list fit, none
 // elided ("Verkauf …") or shrunk. German and French are kept as reference pictures.

@@ -4,6 +4,7 @@
 #include "booth_edit_flow_fixture.h"
 
 #include "intl/messages.h"
+#include "module/config_manager/booth/booth_edit_menu_detail_logic.h"
 #include "pub/widget/text_editing_controller.h"
 
 #include <gtest/gtest.h>
@@ -219,13 +220,29 @@ struct BoothStallFlowTest : BoothEditFlowTest {
         ASSERT_TRUE(tap(QStringLiteral("boothTitleSelectedDetermine")));
         ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothTitleSelectedDialog")) == nullptr; }));
     }
-    void chooseShopGoods(std::initializer_list<int> rows)
+    // The print settings on the kitchen stalls, none there yet.
+    void openKitchenStalls()
+    {
+        openPrintSettings();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
+        ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
+        ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
+        ASSERT_TRUE(kitchenTiles(0));
+    }
+    // The open editor's picker of the shop's goods, its goods in.
+    void openGoodsPicker()
     {
         ASSERT_TRUE(tap(QStringLiteral("boothGoodsSource_0")));
         ASSERT_TRUE(until([&] {
             settle();
             return onScreen(QStringLiteral("boothMenuDetailRow0")) != nullptr && !RequestLoading::isShown();
         }));
+    }
+    void chooseShopGoods(std::initializer_list<int> rows)
+    {
+        openGoodsPicker();
+        ASSERT_FALSE(HasFatalFailure());
         for (int row : rows)
             ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailRowMark%1").arg(row))) << row;
         ASSERT_TRUE(tap(QStringLiteral("boothMenuDetailSave")));
@@ -251,14 +268,35 @@ struct BoothStallFlowTest : BoothEditFlowTest {
 
 // A shop manager on the stalls tab adds a kitchen stall with its name, two areas, two of the shop's
 // goods and the copies of a ticket, sees its tile, edits it, and deletes it after the confirmation.
+// A goods the reader refuses is one row the stall's goods picker cannot list: the group's other goods
+// are listed, and the picker says how many could not be read.
+TEST_F(BoothStallFlowTest, aGoodsThatCannotBeReadLeavesTheOthersInTheGoodsPicker)
+{
+    TableJson &goods = goodsGroups[0]["goodsLists"];
+    const int readable = int(goods.size());
+    goods.insert(goods.begin() + 1, TableJson("x"));
+    openKitchenStalls();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tap(QStringLiteral("boothKitchenAddTile")));
+    ASSERT_TRUE(editorReady("boothKitchenEdit"));
+    const QString told = toastAfter([&] { openGoodsPicker(); });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(told, Messages::text("list_rows_unreadable", {QStringLiteral("1")}));
+    const auto *picker = qobject_cast<BoothEditMenuDetailLogic *>(
+        ControllerRegistry::instance().find(QString::fromLatin1(BoothEditMenuDetailLogic::typeName)));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_FALSE(picker->groupList().isEmpty());
+    ASSERT_TRUE(picker->groupList().first().goodsLists.has_value());
+    EXPECT_EQ(int(picker->groupList().first().goodsLists->size()), readable);
+    ToastOverlay::instance().dismiss();
+    noWarnings();
+    closeRoot();
+}
+
 TEST_F(BoothStallFlowTest, AManagerAddsEditsAndDeletesAKitchenStall)
 {
-    openPrintSettings();
+    openKitchenStalls();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_1")));
-    ASSERT_TRUE(until([&] { settle(); return onScreen(QStringLiteral("boothManager")) != nullptr; }));
-    ASSERT_TRUE(tap(QStringLiteral("boothSelector_1")));
-    ASSERT_TRUE(kitchenTiles(0));
 
     // Adding.
     ASSERT_TRUE(tap(QStringLiteral("boothKitchenAddTile")));

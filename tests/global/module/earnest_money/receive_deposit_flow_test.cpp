@@ -64,6 +64,35 @@ struct ReceiveDepositFlowTest : TableRootViewTest {
         QQuickItem *view = onScreen(QStringLiteral("receiveEarnestMoneyMain"));
         return view ? qobject_cast<ReceiveEarnestMoneyMainState *>(view->property("formState").value<QObject *>()) : nullptr;
     }
+    // The deposits page open, its form filled with 13912345678 and 20; none when it did not open.
+    ReceiveEarnestMoneyMainState *openFilledForm()
+    {
+        openDeposits();
+        ReceiveEarnestMoneyMainState *f = HasFatalFailure() ? nullptr : form();
+        if (f) {
+            f->phone()->setText(QStringLiteral("13912345678"));
+            f->amount()->setText(QStringLiteral("20"));
+        }
+        return f;
+    }
+    // Cash tapped and confirmed: the cash waiting dialog's state once it is open; none when it did not open.
+    QPointer<CashWaitPayDialogState> placeInCash()
+    {
+        const auto failed = [](const char *step) {
+            ADD_FAILURE() << step;
+            return QPointer<CashWaitPayDialogState>();
+        };
+        if (!tap(QStringLiteral("receiveEarnestMoneyPayType_0")))
+            return failed("the cash tile");
+        if (!until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }))
+            return failed("the confirmation");
+        if (!tap(QStringLiteral("receiveEarnestMoneyConfirmOk")))
+            return failed("the confirmation's button");
+        if (!until([&] { return !dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }))
+            return failed("the waiting dialog");
+        return qobject_cast<CashWaitPayDialogState *>(
+            dialogs(QStringLiteral("CashWaitPayDialog")).first().arguments.value(QStringLiteral("dialogState")).value<QObject *>());
+    }
     EarnestMoneyMainState *tabs() const
     {
         QQuickItem *page = onScreen(QStringLiteral("earnestMoneyMain"));
@@ -160,22 +189,13 @@ TEST_F(ReceiveDepositFlowTest, aCashierReceivesACashDepositInBothLanguages)
 // but the form is free again: its entries stay and the next tap on a tile starts a new attempt.
 TEST_F(ReceiveDepositFlowTest, closingAnUndecidedCashWaitFreesTheForm)
 {
-    openDeposits();
-    ASSERT_FALSE(HasFatalFailure());
-    RecordingToastPresenter toasts;
-    ReceiveEarnestMoneyMainState *f = form();
+    ReceiveEarnestMoneyMainState *f = openFilledForm();
     ASSERT_NE(f, nullptr);
-    f->phone()->setText(QStringLiteral("13912345678"));
-    f->amount()->setText(QStringLiteral("20"));
+    RecordingToastPresenter toasts;
     server.setReply(placePath, FakeReply::envelope("00", "ok", {{"depositId", "D7"}, {"payId", "P7"}, {"payStatus", "0"}}));
     server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryDepositOrderPayStatus"),
                     FakeReply::envelope("00", "ok", {{"payStatus", "0"}}));
-    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
-    ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmOk")));
-    ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }));
-    const QPointer<CashWaitPayDialogState> wait = qobject_cast<CashWaitPayDialogState *>(
-        dialogs(QStringLiteral("CashWaitPayDialog")).first().arguments.value(QStringLiteral("dialogState")).value<QObject *>());
+    const QPointer<CashWaitPayDialogState> wait = placeInCash();
     ASSERT_TRUE(wait);
     // Second by second, each query answered, until the waiting period is over.
     for (int second = 0; second < 60 && wait && wait->content() != QStringLiteral("timeout"); ++second) {
@@ -221,22 +241,13 @@ TEST_F(ReceiveDepositFlowTest, aPlacingThatMayHideAPaymentHoldsTheFormUntilTheSe
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        openDeposits();
-        ASSERT_FALSE(HasFatalFailure());
-        RecordingToastPresenter toasts;
-        ReceiveEarnestMoneyMainState *f = form();
+        ReceiveEarnestMoneyMainState *f = openFilledForm();
         ASSERT_NE(f, nullptr);
-        f->phone()->setText(QStringLiteral("13912345678"));
-        f->amount()->setText(QStringLiteral("20"));
+        RecordingToastPresenter toasts;
         server.setReply(placePath, c.answer);
         // The server cannot tell yet.
         server.setReply(queryPath, FakeReply::withStatus(503));
-        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyPayType_0")));
-        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("ReceiveEarnestMoneyConfirmDialog")).isEmpty(); }));
-        ASSERT_TRUE(tap(QStringLiteral("receiveEarnestMoneyConfirmOk")));
-        ASSERT_TRUE(until([&] { return !dialogs(QStringLiteral("CashWaitPayDialog")).isEmpty(); }));
-        const QPointer<CashWaitPayDialogState> wait = qobject_cast<CashWaitPayDialogState *>(
-            dialogs(QStringLiteral("CashWaitPayDialog")).first().arguments.value(QStringLiteral("dialogState")).value<QObject *>());
+        const QPointer<CashWaitPayDialogState> wait = placeInCash();
         ASSERT_TRUE(wait);
         ASSERT_TRUE(until([&] { return server.requestsTo(queryPath).size() >= 1; }));
         const TableJson asked = TableJson::parse(server.requestsTo(queryPath).first().body.toStdString());

@@ -3,6 +3,7 @@
 // choosing goods and groups, sending them to kitchen stalls, synchronising with the platform, and
 // a platform switch that outruns a goods reply. Drawn in zh_CN and en_US.
 #include "dialog_stage_fixture.h"
+#include "intl/messages.h"
 #include "merchant_replies.h"
 
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -186,6 +187,23 @@ TEST_F(TakeAwayGoodsFlowTest, TheBoundStoreGoodsLoadWithNothingChosen)
         EXPECT_FALSE(g.toMap().value("chosen").toBool()) << "the server's marks are not choices";
     EXPECT_EQ(textOf("classifySelectAllText"), QStringLiteral("本组全选"));
     EXPECT_EQ(harness->findAll(QStringLiteral("classifyCommodityKitchenTag")).size(), 4);
+    expectNoWarnings();
+}
+
+// A goods the reader refuses is one cell the store's goods list cannot show: the group's other goods
+// are listed and counted, and the page says how many could not be read.
+TEST_F(TakeAwayGoodsFlowTest, AGoodsThatCannotBeReadLeavesTheOthersListed)
+{
+    Json groups = meituanGroups();
+    Json &firstGroup = groups[0]["goodsLists"];
+    firstGroup.insert(firstGroup.begin() + 2, Json{{"spuId", "m9"}, {"spuName", Json::array({"坏"})}});
+    goodsBySource["8"] = groups;
+    openGoodsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(goods().menuDetailInfoList().size(), 3);
+    EXPECT_EQ(goods().menuDetailInfoList()[0].itemCount, 4);
+    EXPECT_TRUE(toasts.messages().contains(Messages::text("list_rows_unreadable", {QStringLiteral("1")})))
+        << toasts.messages().join(u'|').toStdString();
     expectNoWarnings();
 }
 

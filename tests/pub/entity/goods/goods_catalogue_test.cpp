@@ -115,9 +115,10 @@ TEST(GoodsCatalogue, WhatItDoesNotReadAsTheRecordsWouldIsLeftToThem)
         {"a failure code", reply(R"("rows":[])", R"("retCode":"NEB0001","retMsg":"系统繁忙")"), false},
         {"no code", reply(R"("rows":[])", R"("retMsg":"ok")"), false},
         {"tips in the envelope", reply(R"("rows":[])", R"("retCode":"00","tipsDetail":{"itemMessage":"x"})"), true},
-        {"a goods text written as a number", reply(R"("rows":[{"goodsLists":[{"spuId":5}]}])"), false},
+        // A goods the records cannot read is left out of its group (and counted); the reply reads.
+        {"a goods text written as a number", reply(R"("rows":[{"goodsLists":[{"spuId":5}]}])"), true},
         {"a group name written as a list", reply(R"("rows":[{"groupName":["a"]}])"), false},
-        {"a goods that is no object", reply(R"("rows":[{"goodsLists":[null]}])"), false},
+        {"a goods that is no object", reply(R"("rows":[{"goodsLists":[null]}])"), true},
         {"rows that are no list", reply(R"("rows":{"a":1})"), false},
         {"a paging value with a fraction", reply(R"("rows":[],"total":1.5)"), false},
         {"a paging value beyond 64 bits", reply(R"("rows":[],"total":18446744073709551615)"), false},

@@ -204,6 +204,9 @@ QCoro::Task<bool> CommodityManagerMainLogic::getGoodListInfo()
     // What the request and its reading held is freed as this turn of the event loop ends (the
     // network reply is deleted later): the heap gives its free memory back after that.
     QTimer::singleShot(0, this, [] { _releaseFreedMemory(); });
+    // The goods that could be read are shown; the cashier learns that the page lacks some.
+    if (const qint64 unread = _state.catalogue.unreadGoods(); unread > 0)
+        AppToast::showToastCenter(Messages::text(QStringLiteral("list_rows_unreadable"), {QString::number(unread)}));
     if (_netState) {
         if (_state.catalogue.isEmpty())
             _netState->postRepositoryEmptyState();
