@@ -44,6 +44,21 @@ protected:
     // Whether the case starts on the home page after a login (else on the login page).
     virtual bool logsInAtSetUp() const { return true; }
 
+    // Taps each item once it is on screen; an item of a list below its visible rows is first
+    // scrolled to ("list>item": the list pulled up until the item's centre shows).
+    void tapInTurn(const QStringList &taps)
+    {
+        for (const QString &step : taps) {
+            const QString name = step.section(u'>', -1);
+            if (step.contains(u'>')) {
+                const QString list = step.section(u'>', 0, 0);
+                ASSERT_TRUE(passTime([&] { return onScreen(list) != nullptr; }, 1000)) << "no " << list.toStdString();
+                ASSERT_TRUE(scrollTo(onScreen(list), name.toLatin1().constData())) << "no " << name.toStdString() << " in " << list.toStdString();
+            }
+            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
+            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
+        }
+    }
     // The page reached by tapping `taps` one after another (each once it is on screen), over
     // `beneath`; one Esc, and `beneath` is back with the keys.
     void walk(const QString &beneath, const QStringList &taps, const QString &route)
@@ -51,10 +66,9 @@ protected:
         SCOPED_TRACE(("to " + route + " by " + taps.join(u' ')).toStdString());
         ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
         const QStringList below = routes();
-        for (const QString &name : taps) {
-            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
-            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
-        }
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(passTime([&] { return currentRoute() == route && !RequestLoading::isShown() && focusIn(route); }, 2000))
             << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
@@ -116,10 +130,9 @@ protected:
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
         const QStringList pages = routes();
         const int dialogs = openDialogs();
-        for (const QString &name : taps) {
-            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
-            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
-        }
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
             << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
@@ -134,6 +147,28 @@ protected:
         ASSERT_TRUE(settled());
         EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
+    }
+    // An inner view of a page (a tab's detail, not a route of its own) opened by tapping `taps`:
+    // one Esc leads back to `back` on the same page, which keeps the keys; nothing else opens.
+    void innerWalk(const char *label, const QStringList &taps, const char *shown, const char *back, const QString &page)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && focusIn(page); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) && !RequestLoading::isShown() && focusIn(page); }, 1000))
+            << "no " << shown << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr && onScreen(back) != nullptr; }, 500))
+            << "after Esc: " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        EXPECT_EQ(routes(), pages) << "the page stays";
+        ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
         ++walks;
     }
     // The names of what lies open over the pages.
@@ -291,6 +326,59 @@ TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 6);
+}
+
+// Every pane of the settings page, chosen by its tap, leaves the page by one Esc; the dialogs a
+// pane's rows open close by one Esc and the page keeps the keys. The print settings' tabs and the
+// printer kinds' pages likewise.
+TEST_F(EscOnTheWindowTest, theSettingsPanesThePrintSettingsAndTheirDialogsAreLeftByOneEsc)
+{
+    // Calling numbers is on: the call-number pane shows its rows.
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"voiceCallFlag", "1"}}}}));
+    const QString more = QStringLiteral("/moreView");
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    for (int section = 0; section <= 8; ++section) {
+        walk(more, {QStringLiteral("moreTile_set_setup"), QStringLiteral("setUpSectionList>setUpSection_%1").arg(section)},
+             QStringLiteral("/setUpMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    const std::pair<int, const char *> paneDialogs[] = {
+        {2, "peripheralScaleRow"},
+        {2, "peripheralDisplayRow"},
+        {4, "largeScreenAddCell"},
+        {5, "callFoodPickUpSetupOrderSources"},
+        {5, "callFoodPickUpSetupTimeout"},
+        {5, "callFoodPickUpSetupScroll>callFoodPickUpSetupTerminals"},
+    };
+    ASSERT_TRUE(open("moreTile_set_setup", "/setUpMain"));
+    for (const auto &[section, row] : paneDialogs) {
+        dialogWalk(row, {QStringLiteral("setUpSectionList>setUpSection_%1").arg(section), QString::fromLatin1(row)},
+                   keysIn("/setUpMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    for (int tab = 1; tab <= 3; ++tab) {
+        walk(more, {QStringLiteral("moreTile_printerManage"), QStringLiteral("configManagerTab_%1").arg(tab)},
+             QStringLiteral("/configManager"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(open("moreTile_printerManage", "/configManager"));
+    // The cloud, USB and Bluetooth printers' pages (the network printer's is walked above), and
+    // the listed printer's editor.
+    for (const char *kind : {"printerTypeItem_0", "printerTypeItem_2", "printerTypeItem_4"}) {
+        dialogWalk(kind, {QStringLiteral("printerAddItem"), QString::fromLatin1(kind)}, keysIn("/configManager"));
+        if (HasFatalFailure())
+            return;
+    }
+    dialogWalk("a printer's editor", {QStringLiteral("printerEditeBtn_0")}, keysIn("/configManager"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 9 + 6 + 3 + 4);
 }
 
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
