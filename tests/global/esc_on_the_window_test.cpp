@@ -5,6 +5,10 @@
 // send. A page or dialog that keeps Esc is listed with its reason.
 #include "window_stage.h"
 
+#include "../module/account_manager/credit_bill_replies.h"
+#include "../module/account_manager/credit_customer_replies.h"
+#include "fake_deposit_records.h"
+#include "fake_storage_replies.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
 
 
@@ -49,6 +53,8 @@ protected:
     void tapInTurn(const QStringList &taps)
     {
         for (const QString &step : taps) {
+            // As a cashier taps: once the screen is at rest (the replies a tap asked for are in).
+            ASSERT_TRUE(atRest());
             const QString name = step.section(u'>', -1);
             if (step.contains(u'>')) {
                 const QString list = step.section(u'>', 0, 0);
@@ -379,6 +385,105 @@ TEST_F(EscOnTheWindowTest, theSettingsPanesThePrintSettingsAndTheirDialogsAreLef
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 9 + 6 + 3 + 4);
+}
+
+// The back office with records in it: deposits received, goods kept in storage, credit customers
+// (credit is on), each as the server lists them.
+class EscInTheBackOfficeTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        server.setReply("shop/shopManage/v1/shopOrderDetail",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail",
+                                              {{"shopBusiConfigDto",
+                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"},
+                                                 {"creditStatus", "1"}}},
+                                               {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+        deposits.deposits = Json::array({FakeDepositRecords::row("0001", "1")});
+        deposits.details[QStringLiteral("0001")] =
+            FakeDepositRecords::detailOf("0001", "1", "2", Json::array({FakeDepositRecords::entry("1", 10000)}));
+        storage.storeRows = Json::array({FakeStorageReplies::store("s1", "吧台")});
+        storage.staffRows = Json::array({FakeStorageReplies::staff("w1", "小李")});
+        storage.orderRows = Json::array({FakeStorageReplies::order("o1", "1")});
+        storage.lineRows["o1"] = Json::array({FakeStorageReplies::line("a", "精酿啤酒", "4")});
+        server.setReply(credit_replies::listPath, credit_replies::customerPage(0, 2, 2));
+        server.setReply(credit_replies::billPath, credit_replies::billPage({{"B1", 1230}}, 1));
+        server.setReply(QStringLiteral("order/orderSale/v1/queryCreditUserInfo"),
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail",
+                                              {{"creditUserId", "U0"}, {"userName", "客户0"}, {"mobile", "13910000000"},
+                                               {"countryDialCode", "86"}, {"creditLimit", 100000},
+                                               {"creditLimitAvailable", 87655}, {"creditLimitUsed", 12345}}}}));
+        // Each fake answers only its own paths (they read every body as JSON).
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            for (const char *path : {FakeDepositRecords::list, FakeDepositRecords::detail, FakeDepositRecords::refund,
+                                     FakeDepositRecords::transfer, FakeDepositRecords::staff})
+                if (r.path.endsWith(QLatin1String(path)))
+                    return deposits.respond(r);
+            for (const char *path : {FakeStorageReplies::orders, FakeStorageReplies::lines, FakeStorageReplies::records,
+                                     FakeStorageReplies::stores, FakeStorageReplies::smsQuery, FakeStorageReplies::staffList,
+                                     FakeStorageReplies::selection})
+                if (r.path.endsWith(QLatin1String(path)))
+                    return storage.respond(r);
+            return std::nullopt;
+        });
+    }
+    FakeDepositRecords deposits;
+    FakeStorageReplies storage;
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscInTheBackOfficeTest);
+
+// Deposits: the records tab, a deposit's refund and transfer, the records' dates.
+// Storage: the new deposit's goods page and its days, location and waiter; the management tab's dates, locations, settings and a
+// kept order's take-out. Credit: a new customer, a customer's repayment, editor and delete
+// question, a customer's debts (an inner view, left by Esc to the list), the orders tab.
+TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAreLeftByOneEsc)
+{
+    const QString more = QStringLiteral("/moreView");
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+
+    walk(more, {QStringLiteral("moreTile_earnest_money_deposit_title"), QStringLiteral("earnestMoneyMainTab_1")},
+         QStringLiteral("/earnestMoneyMain"));
+    ASSERT_TRUE(open("moreTile_earnest_money_deposit_title", "/earnestMoneyMain"));
+    ASSERT_TRUE(tap("earnestMoneyMainTab_1"));
+    ASSERT_TRUE(passTime([&] { return onScreen("earnestMoneyDetailActions") != nullptr; }, 1000)) << "no deposit's detail";
+    for (const char *button : {"earnestMoneyDetailRefund", "earnestMoneyDetailTransfer", "earnestMoneyDetailTimeRange"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/earnestMoneyMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
+    walk(QStringLiteral("/accessManagerMain"), {QStringLiteral("newDepositNewAdd")}, QStringLiteral("/selectAccessProductView"));
+    for (const char *row : {"accessInfoDay", "accessInfoLocation", "accessInfoWaiter"}) {
+        dialogWalk(row, {QString::fromLatin1(row)}, keysIn("/accessManagerMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(tap("accessManagerTab_1"));
+    for (const char *button : {"accessTimeRange", "accessLocationManageButton", "accessSettingButton", "accessTakeOutButton"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/accessManagerMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_account_management", "/accountManagerView"));
+    for (const char *button : {"accountCreate", "accountRepay_0", "accountEdit_0", "accountDelete_0"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/accountManagerView"));
+        if (HasFatalFailure())
+            return;
+    }
+    innerWalk("a customer's debts", {QStringLiteral("accountDetail_0")}, "accountPeopleDetailView", "accountManagerPeopleView",
+              QStringLiteral("/accountManagerView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    walk(more, {QStringLiteral("moreTile_account_management"), QStringLiteral("accountManagerTab_1")},
+         QStringLiteral("/accountManagerView"));
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 1 + 3 + 1 + 3 + 4 + 4 + 1 + 1);
 }
 
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
