@@ -486,6 +486,59 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
     EXPECT_EQ(walks, 1 + 3 + 1 + 3 + 4 + 4 + 1 + 1);
 }
 
+// The order records with one paid dine-in order of a shop that allows reverse settlement.
+class EscOnTheOrderRecordsTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        server.setReply("shop/shopManage/v1/shopOrderDetail",
+                        FakeReply::envelope("00", "ok",
+                                            {{"detail",
+                                              {{"shopBusiConfigDto",
+                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"},
+                                                 {"reverseFlag", "1"}}},
+                                               {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
+        const Json rows = Json::array({{{"goodOrderNo", "NO0"}, {"shortCode", "100"}, {"status", "3"},
+                                        {"orderAmount", "45.00"}, {"orderTime", "2026-12-28 10:00:00"}}});
+        server.setReply("shop/tessaryBusi/v1/listCashierOrder",
+                        FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", {{"orderNum", 1}}}, {"total", 1}}));
+        const Json detail = {{"busiOrderId", "B0"}, {"goodOrderNo", "NO0"}, {"status", "3"}, {"checkoutType", "2"},
+                             {"serviceType", "1"}, {"electronicInvoice", "1"}, {"totalAmount", 4500}, {"tableCode", "A08"},
+                             {"paymentNameVoList",
+                              Json::array({{{"paymentName", "现金"}, {"paymentAmount", "45.00"}, {"payAmount", "45.00"}}})}};
+        server.setReply("shop/tessaryBusi/v1/orderH5Detail", FakeReply::envelope("00", QString(), {{"detail", detail}}));
+        server.setReply("shop/tessaryBusi/v1/goodDetailsH5",
+                        FakeReply::envelope("00", QString(),
+                                            {{"rows", Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面"}, {"skuNum", 3},
+                                                                    {"payPrice", "1500"}}})}}));
+        server.setReply("shop/busiConfig/v1/listPrintedFlow",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"ticketName", "结账单"}, {"ticketType", "5"}}})}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheOrderRecordsTest);
+
+// A paid order's detail: the refund dialog on its whole and its partial tab, the reprint of its
+// tickets and the reverse settlement each close by one Esc, and the records keep the keys.
+TEST_F(EscOnTheOrderRecordsTest, theDetailsRefundReprintAndReverseCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("orderDetailLeft") != nullptr; }, 1000)) << "no order's detail";
+    const std::pair<const char *, QStringList> operations[] = {
+        {"refund, whole", {QStringLiteral("orderDetailLeft")}},
+        {"refund, part", {QStringLiteral("orderDetailLeft"), QStringLiteral("refundTab1")}},
+        {"reprint", {QStringLiteral("orderDetailRight")}},
+        {"reverse settlement", {QStringLiteral("orderDetailReverse")}},
+    };
+    for (const auto &[label, taps] : operations) {
+        dialogWalk(label, taps, keysIn("/orderDetailMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 4);
+}
+
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
 // sent): Esc does what its one button "我知道了" does, and the login page has the keys.
 TEST_F(EscOnTheWindowTest, theKickOutNoticeLeavesByOneEscToTheLogin)
