@@ -539,6 +539,34 @@ TEST_F(EscOnTheOrderRecordsTest, theDetailsRefundReprintAndReverseCloseByOneEscE
     EXPECT_EQ(walks, 4);
 }
 
+// Fast food, a switch away on the title bar of the mixed shop: its title bar's pages and the
+// call-number pop-up, the member search, the order's remark and plate number close or leave by
+// one Esc each.
+TEST_F(EscOnTheWindowTest, fastFoodsPagesAndDialogsAreLeftByOneEsc)
+{
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"voiceCallFlag", "1"}}}}));
+    const QString fastFood = QStringLiteral("/quickMealMain");
+    ASSERT_TRUE(tap("titleBarButton_modeSwitch"));
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{fastFood} && focusIn(fastFood); }, 2000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    for (const auto &[button, route] : {std::pair{"titleBarButton_orders", "/orderDetailMain"},
+                                        std::pair{"titleBarButton_members", "/vipManagerMain"},
+                                        std::pair{"titleBarButton_printers", "/configManager"},
+                                        std::pair{"titleBarButton_more", "/moreView"}}) {
+        walk(fastFood, {QString::fromLatin1(button)}, QString::fromLatin1(route));
+        if (HasFatalFailure())
+            return;
+    }
+    // The call-number pop-up, the member search, the order's remark and its plate number.
+    for (const char *button : {"titleBarButton_callNumber", "quickMealVipButton", "quickMealRemarkButton", "quickMealTopWay"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/quickMealMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(walks, 4 + 4);
+}
+
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
 // sent): Esc does what its one button "我知道了" does, and the login page has the keys.
 TEST_F(EscOnTheWindowTest, theKickOutNoticeLeavesByOneEscToTheLogin)
