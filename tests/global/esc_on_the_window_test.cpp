@@ -539,10 +539,25 @@ TEST_F(EscOnTheOrderRecordsTest, theDetailsRefundReprintAndReverseCloseByOneEscE
     EXPECT_EQ(walks, 4);
 }
 
-// Fast food, a switch away on the title bar of the mixed shop: its title bar's pages and the
-// call-number pop-up, the member search, the order's remark and plate number close or leave by
-// one Esc each.
-TEST_F(EscOnTheWindowTest, fastFoodsPagesAndDialogsAreLeftByOneEsc)
+// Fast food, a switch away on the title bar of the mixed shop, with its catalogue of one group.
+class EscOnFastFoodTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"}},
+                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodTest);
+
+// Its title bar's pages and the call-number pop-up, the member search, the order's remark and
+// plate number and the goods pages' rule close or leave by one Esc each.
+TEST_F(EscOnFastFoodTest, itsPagesAndDialogsAreLeftByOneEsc)
 {
     server.setReply("shop/shopManage/v1/queryCallNumberConfig",
                     FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"voiceCallFlag", "1"}}}}));
@@ -559,12 +574,13 @@ TEST_F(EscOnTheWindowTest, fastFoodsPagesAndDialogsAreLeftByOneEsc)
             return;
     }
     // The call-number pop-up, the member search, the order's remark and its plate number.
-    for (const char *button : {"titleBarButton_callNumber", "quickMealVipButton", "quickMealRemarkButton", "quickMealTopWay"}) {
+    for (const char *button :
+         {"titleBarButton_callNumber", "quickMealVipButton", "quickMealRemarkButton", "quickMealTopWay", "quickMealSetRule"}) {
         dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/quickMealMain"));
         if (HasFatalFailure())
             return;
     }
-    EXPECT_EQ(walks, 4 + 4);
+    EXPECT_EQ(walks, 4 + 5);
 }
 
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
