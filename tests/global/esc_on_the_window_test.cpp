@@ -12,6 +12,7 @@
 #include "pub/widget/dialog/dialog_kind_openings.h"
 
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace esc_on_the_window_test {
@@ -176,6 +177,32 @@ protected:
         ASSERT_TRUE(settled());
         EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
         ++walks;
+    }
+    // The drop-down menus opened by a tap on `menus` one after another on `page`: each closes by
+    // one Esc, the page stays with the keys and nothing else opens.
+    void menuWalk(const QString &page, const QStringList &menus)
+    {
+        for (const QString &menu : menus) {
+            SCOPED_TRACE(menu.toStdString());
+            const QStringList pages = routes();
+            QQuickItem *button = nullptr;
+            ASSERT_TRUE(passTime([&] { return (button = onScreen(menu)) != nullptr; }, 1000)) << "no " << menu.toStdString();
+            // The menu's list may be gone once it is closed.
+            QPointer<QObject> popup = button->findChild<QObject *>(QStringLiteral("menuPopup"));
+            ASSERT_NE(popup, nullptr);
+            tapInTurn({menu});
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the menu did not open";
+            ASSERT_TRUE(atRest());
+            ASSERT_TRUE(escape());
+            ASSERT_TRUE(passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
+            EXPECT_EQ(routes(), pages) << "the pages stay";
+            ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+            ++walks;
+        }
     }
     // The names of what lies open over the pages.
     QStringList openNames() const
@@ -435,10 +462,11 @@ protected:
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscInTheBackOfficeTest);
 
-// Deposits: the records tab, a deposit's refund and transfer, the records' dates.
-// Storage: the new deposit's goods page and its days, location and waiter; the management tab's dates, locations, settings and a
-// kept order's take-out. Credit: a new customer, a customer's repayment, editor and delete
-// question, a customer's debts (an inner view, left by Esc to the list), the orders tab.
+// Deposits: the records tab, a deposit's refund and transfer, the records' dates and drop-downs.
+// Storage: the new deposit's goods page and its days, location and waiter; the management tab's
+// drop-downs, dates, locations, settings and a kept order's take-out. Credit: a new customer, a
+// customer's repayment, editor and delete question, a customer's debts (an inner view, left by
+// Esc to the list), the orders tab. Call numbers: the history tab.
 TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAreLeftByOneEsc)
 {
     const QString more = QStringLiteral("/moreView");
@@ -454,6 +482,10 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
         if (HasFatalFailure())
             return;
     }
+    menuWalk(QStringLiteral("/earnestMoneyMain"),
+             {QStringLiteral("earnestMoneyDetailStatusMenu"), QStringLiteral("earnestMoneyDetailStaffMenu")});
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
 
     ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
@@ -469,6 +501,10 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
         if (HasFatalFailure())
             return;
     }
+    menuWalk(QStringLiteral("/accessManagerMain"), {QStringLiteral("accessSearchType"), QStringLiteral("accessDateKind"),
+                                                    QStringLiteral("accessStatusMenu"), QStringLiteral("accessLocationMenu")});
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
 
     ASSERT_TRUE(open("moreTile_account_management", "/accountManagerView"));
@@ -482,8 +518,10 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     walk(more, {QStringLiteral("moreTile_account_management"), QStringLiteral("accountManagerTab_1")},
          QStringLiteral("/accountManagerView"));
+    walk(more, {QStringLiteral("moreTile_call_food_pick_up_logo_title"), QStringLiteral("callFoodPickUpTab_1")},
+         QStringLiteral("/callFoodPickUpMain"));
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 3 + 1 + 3 + 4 + 4 + 1 + 1);
+    EXPECT_EQ(walks, 1 + 3 + 2 + 1 + 3 + 4 + 4 + 4 + 1 + 1 + 1);
 }
 
 // The order records with one paid dine-in order of a shop that allows reverse settlement.
