@@ -418,16 +418,15 @@ TEST_F(EscOnTheWindowTest, theSettingsPanesThePrintSettingsAndTheirDialogsAreLef
 // (credit is on), each as the server lists them.
 class EscInTheBackOfficeTest : public EscOnTheWindowTest {
 protected:
+    Json shopConfig() const override
+    {
+        Json config = EscOnTheWindowTest::shopConfig();
+        config["creditStatus"] = "1";
+        return config;
+    }
     void serveLogin() override
     {
         WindowStageTest::serveLogin();
-        server.setReply("shop/shopManage/v1/shopOrderDetail",
-                        FakeReply::envelope("00", "ok",
-                                            {{"detail",
-                                              {{"shopBusiConfigDto",
-                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"},
-                                                 {"creditStatus", "1"}}},
-                                               {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         deposits.deposits = Json::array({FakeDepositRecords::row("0001", "1")});
         deposits.details[QStringLiteral("0001")] =
             FakeDepositRecords::detailOf("0001", "1", "2", Json::array({FakeDepositRecords::entry("1", 10000)}));
@@ -437,12 +436,7 @@ protected:
         storage.lineRows["o1"] = Json::array({FakeStorageReplies::line("a", "精酿啤酒", "4")});
         server.setReply(credit_replies::listPath, credit_replies::customerPage(0, 2, 2));
         server.setReply(credit_replies::billPath, credit_replies::billPage({{"B1", 1230}}, 1));
-        server.setReply(QStringLiteral("order/orderSale/v1/queryCreditUserInfo"),
-                        FakeReply::envelope("00", "ok",
-                                            {{"detail",
-                                              {{"creditUserId", "U0"}, {"userName", "客户0"}, {"mobile", "13910000000"},
-                                               {"countryDialCode", "86"}, {"creditLimit", 100000},
-                                               {"creditLimitAvailable", 87655}, {"creditLimitUsed", 12345}}}}));
+        server.setReply(credit_replies::customerInfoPath, credit_replies::firstCustomerInfo());
         // Each fake answers only its own paths (they read every body as JSON).
         server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
             for (const char *path : {FakeDepositRecords::list, FakeDepositRecords::detail, FakeDepositRecords::refund,
@@ -527,16 +521,15 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
 // The order records with one paid dine-in order of a shop that allows reverse settlement.
 class EscOnTheOrderRecordsTest : public EscOnTheWindowTest {
 protected:
+    Json shopConfig() const override
+    {
+        Json config = EscOnTheWindowTest::shopConfig();
+        config["reverseFlag"] = "1";
+        return config;
+    }
     void serveLogin() override
     {
         WindowStageTest::serveLogin();
-        server.setReply("shop/shopManage/v1/shopOrderDetail",
-                        FakeReply::envelope("00", "ok",
-                                            {{"detail",
-                                              {{"shopBusiConfigDto",
-                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"},
-                                                 {"reverseFlag", "1"}}},
-                                               {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         const Json rows = Json::array({{{"goodOrderNo", "NO0"}, {"shortCode", "100"}, {"status", "3"},
                                         {"orderAmount", "45.00"}, {"orderTime", "2026-12-28 10:00:00"}}});
         server.setReply("shop/tessaryBusi/v1/listCashierOrder",

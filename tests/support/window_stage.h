@@ -172,8 +172,7 @@ protected:
         server.setReply("shop/shopManage/v1/shopOrderDetail",
                         FakeReply::envelope("00", "ok",
                                             {{"detail",
-                                              {{"shopBusiConfigDto",
-                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}},
+                                              {{"shopBusiConfigDto", shopConfig()},
                                                {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
         // The cashier's shift is open.
@@ -194,6 +193,9 @@ protected:
         server.setReply("shop/busiConfig/v1/listPrintDevice",
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
     }
+
+    // The shop's business settings the login reads: mixed, with handover and deposits on.
+    virtual Json shopConfig() const { return {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}; }
 
     // The program started as its first stage starts it, its window on screen with the login page
     // and the keyboard focus.
