@@ -825,4 +825,11 @@ TEST_F(EscKeptOnTheWindowTest, theSyncCoverAndAForcedUpdateKeepEscForTheirReason
     EXPECT_EQ(openDialogs(), dialogs);
 }
 
+// The login page's toolbox, before any login.
+TEST_F(EscKeptOnTheWindowTest, theLoginPagesToolboxIsLeftByOneEsc)
+{
+    walk(QStringLiteral("/login"), {QStringLiteral("helperLink")}, QStringLiteral("/helper"));
+    EXPECT_EQ(walks, 1);
+}
+
 } // namespace esc_on_the_window_test
