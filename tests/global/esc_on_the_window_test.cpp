@@ -5,9 +5,14 @@
 // send. A page or dialog that keeps Esc is listed with its reason.
 #include "window_stage.h"
 
+#include "../module/account_manager/credit_bill_replies.h"
+#include "../module/account_manager/credit_customer_replies.h"
+#include "fake_deposit_records.h"
+#include "fake_storage_replies.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
 
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace esc_on_the_window_test {
@@ -44,6 +49,23 @@ protected:
     // Whether the case starts on the home page after a login (else on the login page).
     virtual bool logsInAtSetUp() const { return true; }
 
+    // Taps each item once it is on screen; an item of a list below its visible rows is first
+    // scrolled to ("list>item": the list pulled up until the item's centre shows).
+    void tapInTurn(const QStringList &taps)
+    {
+        for (const QString &step : taps) {
+            // As a cashier taps: once the screen is at rest (the replies a tap asked for are in).
+            ASSERT_TRUE(atRest());
+            const QString name = step.section(u'>', -1);
+            if (step.contains(u'>')) {
+                const QString list = step.section(u'>', 0, 0);
+                ASSERT_TRUE(passTime([&] { return onScreen(list) != nullptr; }, 1000)) << "no " << list.toStdString();
+                ASSERT_TRUE(scrollTo(onScreen(list), name.toLatin1().constData())) << "no " << name.toStdString() << " in " << list.toStdString();
+            }
+            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
+            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
+        }
+    }
     // The page reached by tapping `taps` one after another (each once it is on screen), over
     // `beneath`; one Esc, and `beneath` is back with the keys.
     void walk(const QString &beneath, const QStringList &taps, const QString &route)
@@ -51,10 +73,9 @@ protected:
         SCOPED_TRACE(("to " + route + " by " + taps.join(u' ')).toStdString());
         ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
         const QStringList below = routes();
-        for (const QString &name : taps) {
-            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
-            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
-        }
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(passTime([&] { return currentRoute() == route && !RequestLoading::isShown() && focusIn(route); }, 2000))
             << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
@@ -116,10 +137,9 @@ protected:
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
         const QStringList pages = routes();
         const int dialogs = openDialogs();
-        for (const QString &name : taps) {
-            ASSERT_TRUE(passTime([&] { return onScreen(name) != nullptr; }, 1000)) << "no " << name.toStdString();
-            ASSERT_TRUE(tap(name.toLatin1().constData())) << name.toStdString();
-        }
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
             << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
@@ -135,6 +155,54 @@ protected:
         EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
+    }
+    // An inner view of a page (a tab's detail, not a route of its own) opened by tapping `taps`:
+    // one Esc leads back to `back` on the same page, which keeps the keys; nothing else opens.
+    void innerWalk(const char *label, const QStringList &taps, const char *shown, const char *back, const QString &page)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && focusIn(page); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) && !RequestLoading::isShown() && focusIn(page); }, 1000))
+            << "no " << shown << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr && onScreen(back) != nullptr; }, 500))
+            << "after Esc: " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        EXPECT_EQ(routes(), pages) << "the page stays";
+        ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+        ++walks;
+    }
+    // The drop-down menus opened by a tap on `menus` one after another on `page`: each closes by
+    // one Esc, the page stays with the keys and nothing else opens.
+    void menuWalk(const QString &page, const QStringList &menus)
+    {
+        for (const QString &menu : menus) {
+            SCOPED_TRACE(menu.toStdString());
+            const QStringList pages = routes();
+            QQuickItem *button = nullptr;
+            ASSERT_TRUE(passTime([&] { return (button = onScreen(menu)) != nullptr; }, 1000)) << "no " << menu.toStdString();
+            // The menu's list may be gone once it is closed.
+            QPointer<QObject> popup = button->findChild<QObject *>(QStringLiteral("menuPopup"));
+            ASSERT_NE(popup, nullptr);
+            tapInTurn({menu});
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the menu did not open";
+            ASSERT_TRUE(atRest());
+            ASSERT_TRUE(escape());
+            ASSERT_TRUE(passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
+            EXPECT_EQ(routes(), pages) << "the pages stay";
+            ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+            ++walks;
+        }
     }
     // The names of what lies open over the pages.
     QStringList openNames() const
@@ -291,6 +359,259 @@ TEST_F(EscOnTheWindowTest, theBackOfficesInnerPagesAndDialogsAreLeftByOneEsc)
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 6);
+}
+
+// Every pane of the settings page, chosen by its tap, leaves the page by one Esc; the dialogs a
+// pane's rows open close by one Esc and the page keeps the keys. The print settings' tabs and the
+// printer kinds' pages likewise.
+TEST_F(EscOnTheWindowTest, theSettingsPanesThePrintSettingsAndTheirDialogsAreLeftByOneEsc)
+{
+    // Calling numbers is on: the call-number pane shows its rows.
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"voiceCallFlag", "1"}}}}));
+    const QString more = QStringLiteral("/moreView");
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    for (int section = 0; section <= 8; ++section) {
+        walk(more, {QStringLiteral("moreTile_set_setup"), QStringLiteral("setUpSectionList>setUpSection_%1").arg(section)},
+             QStringLiteral("/setUpMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    const std::pair<int, const char *> paneDialogs[] = {
+        {2, "peripheralScaleRow"},
+        {2, "peripheralDisplayRow"},
+        {4, "largeScreenAddCell"},
+        {5, "callFoodPickUpSetupOrderSources"},
+        {5, "callFoodPickUpSetupTimeout"},
+        {5, "callFoodPickUpSetupScroll>callFoodPickUpSetupTerminals"},
+    };
+    ASSERT_TRUE(open("moreTile_set_setup", "/setUpMain"));
+    for (const auto &[section, row] : paneDialogs) {
+        dialogWalk(row, {QStringLiteral("setUpSectionList>setUpSection_%1").arg(section), QString::fromLatin1(row)},
+                   keysIn("/setUpMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    for (int tab = 1; tab <= 3; ++tab) {
+        walk(more, {QStringLiteral("moreTile_printerManage"), QStringLiteral("configManagerTab_%1").arg(tab)},
+             QStringLiteral("/configManager"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(open("moreTile_printerManage", "/configManager"));
+    // The cloud, USB and Bluetooth printers' pages (the network printer's is walked above), and
+    // the listed printer's editor.
+    for (const char *kind : {"printerTypeItem_0", "printerTypeItem_2", "printerTypeItem_4"}) {
+        dialogWalk(kind, {QStringLiteral("printerAddItem"), QString::fromLatin1(kind)}, keysIn("/configManager"));
+        if (HasFatalFailure())
+            return;
+    }
+    dialogWalk("a printer's editor", {QStringLiteral("printerEditeBtn_0")}, keysIn("/configManager"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 9 + 6 + 3 + 4);
+}
+
+// The back office with records in it: deposits received, goods kept in storage, credit customers
+// (credit is on), each as the server lists them.
+class EscInTheBackOfficeTest : public EscOnTheWindowTest {
+protected:
+    Json shopConfig() const override
+    {
+        Json config = EscOnTheWindowTest::shopConfig();
+        config["creditStatus"] = "1";
+        return config;
+    }
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        deposits.deposits = Json::array({FakeDepositRecords::row("0001", "1")});
+        deposits.details[QStringLiteral("0001")] =
+            FakeDepositRecords::detailOf("0001", "1", "2", Json::array({FakeDepositRecords::entry("1", 10000)}));
+        storage.storeRows = Json::array({FakeStorageReplies::store("s1", "吧台")});
+        storage.staffRows = Json::array({FakeStorageReplies::staff("w1", "小李")});
+        storage.orderRows = Json::array({FakeStorageReplies::order("o1", "1")});
+        storage.lineRows["o1"] = Json::array({FakeStorageReplies::line("a", "精酿啤酒", "4")});
+        server.setReply(credit_replies::listPath, credit_replies::customerPage(0, 2, 2));
+        server.setReply(credit_replies::billPath, credit_replies::billPage({{"B1", 1230}}, 1));
+        server.setReply(credit_replies::customerInfoPath, credit_replies::firstCustomerInfo());
+        // Each fake answers only its own paths (they read every body as JSON).
+        server.setResponder([this](const CapturedRequest &r) -> std::optional<FakeReply> {
+            for (const char *path : {FakeDepositRecords::list, FakeDepositRecords::detail, FakeDepositRecords::refund,
+                                     FakeDepositRecords::transfer, FakeDepositRecords::staff})
+                if (r.path.endsWith(QLatin1String(path)))
+                    return deposits.respond(r);
+            for (const char *path : {FakeStorageReplies::orders, FakeStorageReplies::lines, FakeStorageReplies::records,
+                                     FakeStorageReplies::stores, FakeStorageReplies::smsQuery, FakeStorageReplies::staffList,
+                                     FakeStorageReplies::selection})
+                if (r.path.endsWith(QLatin1String(path)))
+                    return storage.respond(r);
+            return std::nullopt;
+        });
+    }
+    FakeDepositRecords deposits;
+    FakeStorageReplies storage;
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscInTheBackOfficeTest);
+
+// Deposits: the records tab, a deposit's refund and transfer, the records' dates and drop-downs.
+// Storage: the new deposit's goods page and its days, location and waiter; the management tab's
+// drop-downs, dates, locations, settings and a kept order's take-out. Credit: a new customer, a
+// customer's repayment, editor and delete question, a customer's debts (an inner view, left by
+// Esc to the list), the orders tab. Call numbers: the history tab.
+TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAreLeftByOneEsc)
+{
+    const QString more = QStringLiteral("/moreView");
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+
+    walk(more, {QStringLiteral("moreTile_earnest_money_deposit_title"), QStringLiteral("earnestMoneyMainTab_1")},
+         QStringLiteral("/earnestMoneyMain"));
+    ASSERT_TRUE(open("moreTile_earnest_money_deposit_title", "/earnestMoneyMain"));
+    ASSERT_TRUE(tap("earnestMoneyMainTab_1"));
+    ASSERT_TRUE(passTime([&] { return onScreen("earnestMoneyDetailActions") != nullptr; }, 1000)) << "no deposit's detail";
+    for (const char *button : {"earnestMoneyDetailRefund", "earnestMoneyDetailTransfer", "earnestMoneyDetailTimeRange"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/earnestMoneyMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    menuWalk(QStringLiteral("/earnestMoneyMain"),
+             {QStringLiteral("earnestMoneyDetailStatusMenu"), QStringLiteral("earnestMoneyDetailStaffMenu")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
+    walk(QStringLiteral("/accessManagerMain"), {QStringLiteral("newDepositNewAdd")}, QStringLiteral("/selectAccessProductView"));
+    for (const char *row : {"accessInfoDay", "accessInfoLocation", "accessInfoWaiter"}) {
+        dialogWalk(row, {QString::fromLatin1(row)}, keysIn("/accessManagerMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(tap("accessManagerTab_1"));
+    for (const char *button : {"accessTimeRange", "accessLocationManageButton", "accessSettingButton", "accessTakeOutButton"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/accessManagerMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    menuWalk(QStringLiteral("/accessManagerMain"), {QStringLiteral("accessSearchType"), QStringLiteral("accessDateKind"),
+                                                    QStringLiteral("accessStatusMenu"), QStringLiteral("accessLocationMenu")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("moreTile_account_management", "/accountManagerView"));
+    for (const char *button : {"accountCreate", "accountRepay_0", "accountEdit_0", "accountDelete_0"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/accountManagerView"));
+        if (HasFatalFailure())
+            return;
+    }
+    innerWalk("a customer's debts", {QStringLiteral("accountDetail_0")}, "accountPeopleDetailView", "accountManagerPeopleView",
+              QStringLiteral("/accountManagerView"));
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    walk(more, {QStringLiteral("moreTile_account_management"), QStringLiteral("accountManagerTab_1")},
+         QStringLiteral("/accountManagerView"));
+    walk(more, {QStringLiteral("moreTile_call_food_pick_up_logo_title"), QStringLiteral("callFoodPickUpTab_1")},
+         QStringLiteral("/callFoodPickUpMain"));
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 1 + 3 + 2 + 1 + 3 + 4 + 4 + 4 + 1 + 1 + 1);
+}
+
+// The order records with one paid dine-in order of a shop that allows reverse settlement.
+class EscOnTheOrderRecordsTest : public EscOnTheWindowTest {
+protected:
+    Json shopConfig() const override
+    {
+        Json config = EscOnTheWindowTest::shopConfig();
+        config["reverseFlag"] = "1";
+        return config;
+    }
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json rows = Json::array({{{"goodOrderNo", "NO0"}, {"shortCode", "100"}, {"status", "3"},
+                                        {"orderAmount", "45.00"}, {"orderTime", "2026-12-28 10:00:00"}}});
+        server.setReply("shop/tessaryBusi/v1/listCashierOrder",
+                        FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", {{"orderNum", 1}}}, {"total", 1}}));
+        const Json detail = {{"busiOrderId", "B0"}, {"goodOrderNo", "NO0"}, {"status", "3"}, {"checkoutType", "2"},
+                             {"serviceType", "1"}, {"electronicInvoice", "1"}, {"totalAmount", 4500}, {"tableCode", "A08"},
+                             {"paymentNameVoList",
+                              Json::array({{{"paymentName", "现金"}, {"paymentAmount", "45.00"}, {"payAmount", "45.00"}}})}};
+        server.setReply("shop/tessaryBusi/v1/orderH5Detail", FakeReply::envelope("00", QString(), {{"detail", detail}}));
+        server.setReply("shop/tessaryBusi/v1/goodDetailsH5",
+                        FakeReply::envelope("00", QString(),
+                                            {{"rows", Json::array({{{"goodsId", "G1"}, {"spuName", "牛肉面"}, {"skuNum", 3},
+                                                                    {"payPrice", "1500"}}})}}));
+        server.setReply("shop/busiConfig/v1/listPrintedFlow",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"ticketName", "结账单"}, {"ticketType", "5"}}})}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheOrderRecordsTest);
+
+// A paid order's detail: the refund dialog on its whole and its partial tab, the reprint of its
+// tickets and the reverse settlement each close by one Esc, and the records keep the keys.
+TEST_F(EscOnTheOrderRecordsTest, theDetailsRefundReprintAndReverseCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("orderDetailLeft") != nullptr; }, 1000)) << "no order's detail";
+    const std::pair<const char *, QStringList> operations[] = {
+        {"refund, whole", {QStringLiteral("orderDetailLeft")}},
+        {"refund, part", {QStringLiteral("orderDetailLeft"), QStringLiteral("refundTab1")}},
+        {"reprint", {QStringLiteral("orderDetailRight")}},
+        {"reverse settlement", {QStringLiteral("orderDetailReverse")}},
+    };
+    for (const auto &[label, taps] : operations) {
+        dialogWalk(label, taps, keysIn("/orderDetailMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 4);
+}
+
+// Fast food, a switch away on the title bar of the mixed shop, with its catalogue of one group.
+class EscOnFastFoodTest : public EscOnTheWindowTest {
+protected:
+    void serveLogin() override
+    {
+        WindowStageTest::serveLogin();
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"}},
+                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
+    }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodTest);
+
+// Its title bar's pages and the call-number pop-up, the member search, the order's remark and
+// plate number and the goods pages' rule close or leave by one Esc each.
+TEST_F(EscOnFastFoodTest, itsPagesAndDialogsAreLeftByOneEsc)
+{
+    server.setReply("shop/shopManage/v1/queryCallNumberConfig",
+                    FakeReply::envelope("00", "ok", {{"detail", {{"callNumberFlag", "1"}, {"voiceCallFlag", "1"}}}}));
+    const QString fastFood = QStringLiteral("/quickMealMain");
+    ASSERT_TRUE(tap("titleBarButton_modeSwitch"));
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{fastFood} && focusIn(fastFood); }, 2000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    for (const auto &[button, route] : {std::pair{"titleBarButton_orders", "/orderDetailMain"},
+                                        std::pair{"titleBarButton_members", "/vipManagerMain"},
+                                        std::pair{"titleBarButton_printers", "/configManager"},
+                                        std::pair{"titleBarButton_more", "/moreView"}}) {
+        walk(fastFood, {QString::fromLatin1(button)}, QString::fromLatin1(route));
+        if (HasFatalFailure())
+            return;
+    }
+    // The call-number pop-up, the member search, the order's remark and its plate number.
+    for (const char *button :
+         {"titleBarButton_callNumber", "quickMealVipButton", "quickMealRemarkButton", "quickMealTopWay", "quickMealSetRule"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/quickMealMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(walks, 4 + 5);
 }
 
 // The notice of a login ended elsewhere (the server's "JWT_KO" to a request the cashier's tap
@@ -536,6 +857,13 @@ TEST_F(EscKeptOnTheWindowTest, theSyncCoverAndAForcedUpdateKeepEscForTheirReason
     ASSERT_TRUE(settled());
     EXPECT_NE(onScreen("updateManagerDialog"), nullptr) << "the forced update went on Esc";
     EXPECT_EQ(openDialogs(), dialogs);
+}
+
+// The login page's toolbox, before any login.
+TEST_F(EscKeptOnTheWindowTest, theLoginPagesToolboxIsLeftByOneEsc)
+{
+    walk(QStringLiteral("/login"), {QStringLiteral("helperLink")}, QStringLiteral("/helper"));
+    EXPECT_EQ(walks, 1);
 }
 
 } // namespace esc_on_the_window_test

@@ -172,8 +172,7 @@ protected:
         server.setReply("shop/shopManage/v1/shopOrderDetail",
                         FakeReply::envelope("00", "ok",
                                             {{"detail",
-                                              {{"shopBusiConfigDto",
-                                                {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}},
+                                              {{"shopBusiConfigDto", shopConfig()},
                                                {"shopDetail", {{"shopName", "Noodle Bar"}, {"countryCode", "CHN"}}}}}}));
         server.setReply("shop/goodsSearch/v1/listGoodsSpu", FakeReply::envelope("00", "ok", {{"rows", Json::array()}}));
         // The cashier's shift is open.
@@ -194,6 +193,9 @@ protected:
         server.setReply("shop/busiConfig/v1/listPrintDevice",
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({{{"deviceId", "p1"}, {"connectType", "2"}}})}}));
     }
+
+    // The shop's business settings the login reads: mixed, with handover and deposits on.
+    virtual Json shopConfig() const { return {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}; }
 
     // The program started as its first stage starts it, its window on screen with the login page
     // and the keyboard focus.
@@ -292,6 +294,42 @@ protected:
             return false;
         QCoreApplication::processEvents();
         return true;
+    }
+    // The list under `over` dragged up by a third of its height at a time (pressed at its centre,
+    // moved in short steps, released), until the centre of the item named `target`
+    // lies in it, as a person pulls a list up to the row wanted.
+    bool scrollTo(QQuickItem *over, const char *target, int drags = 10)
+    {
+        const auto shows = [&] {
+            QQuickItem *item = onScreen(target);
+            if (!item)
+                return false;
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return over->mapRectToScene(QRectF(0, 0, over->width(), over->height())).contains(centre);
+        };
+        if (!over || !over->window())
+            return false;
+        const QPoint from = over->mapToGlobal(QPointF(over->width() / 2, over->height() * 2 / 3)).toPoint();
+        const int distance = int(over->height() / 3);
+        for (int i = 0; i < drags && !shows(); ++i) {
+            seen.watchFirst();
+            const int presses = seen.buttonPresses;
+            const int releases = seen.buttonReleases;
+            input->moveTo(from.x(), from.y());
+            input->button(1, true);
+            if (!waitForEvents([&] { return seen.buttonPresses > presses; }, 10000))
+                return false;
+            for (int moved = 10; moved <= distance; moved += 10) {
+                const int moves = seen.moves;
+                input->moveTo(from.x(), from.y() - moved);
+                if (!waitForEvents([&] { return seen.moves > moves; }, 10000))
+                    return false;
+            }
+            input->button(1, false);
+            if (!waitForEvents([&] { return seen.buttonReleases > releases; }, 10000) || !settled())
+                return false;
+        }
+        return shows();
     }
     // One key pressed and released (X11/keysym.h), once the window has both.
     bool pressKey(unsigned long keysym)

@@ -158,6 +158,7 @@ Rectangle {
     Component.onCompleted: {
         if (view.logic)
             view.list = view.logic.userList
-        Qt.callLater(function () { if (view.logic) view.logic.loadFirstPage() })
+        // The view may be gone by then (the page left at once).
+        Qt.callLater(function () { if (view && view.logic) view.logic.loadFirstPage() })
     }
 }

@@ -17,7 +17,8 @@ Item {
     property bool started: false
 
     focus: true
-    Keys.onEscapePressed: if (logic) logic.back()
+    Keys.onEscapePressed: if (logic) logic.backByKey()
+    Keys.onBackPressed: if (logic) logic.backByKey()
 
     Rectangle {
         anchors.fill: parent

@@ -60,6 +60,14 @@ void AccountManagerViewLogic::back()
 
 void AccountManagerViewLogic::closeDetail() { accountManagerShowProvider().setState(0); }
 
+void AccountManagerViewLogic::backByKey()
+{
+    if (_currentTab == 0 && accountManagerShowProvider().state() != 0)
+        closeDetail();
+    else
+        back();
+}
+
 void AccountManagerViewLogic::closeKeyBoard() { KeyBoardUtils::closeKeyBoard(); }
 
 void AccountManagerViewLogic::_setCurrentTab(int index)

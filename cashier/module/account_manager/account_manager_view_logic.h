@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE void enableCredit();
     // From a customer's detail back to the list.
     Q_INVOKABLE void closeDetail();
+    // Esc and the back key: out of a customer's detail to the list first, as the detail's own
+    // back control leads; from the list or the orders tab off the page.
+    Q_INVOKABLE void backByKey();
     Q_INVOKABLE static void closeKeyBoard();
 
     // The customer list.

@@ -111,6 +111,9 @@ Item {
         padding: 0
         modal: false
         dim: false
+        // The open menu has the keys: its Esc closes it and goes no further (the page beneath
+        // would leave on it too).
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         height: menuButton.menuHeight > 0 ? menuButton.menuHeight : implicitHeight
         property real unroll: 1

@@ -32,6 +32,16 @@ inline FakeReply customerPage(int from, int count, int total, const std::string 
     return FakeReply::envelope("00", "ok", {{"rows", customers(from, count, prefix)}, {"total", total}});
 }
 
+// The first customer's figures, as the server answers for one customer.
+inline FakeReply firstCustomerInfo()
+{
+    return FakeReply::envelope("00", "ok",
+                               {{"detail",
+                                 {{"creditUserId", "U0"}, {"userName", "客户0"}, {"mobile", "13910000000"}, {"countryDialCode", "86"},
+                                  {"creditLimit", 100000}, {"creditLimitAvailable", 87655}, {"creditLimitUsed", 12345}}}});
+}
+inline const QString customerInfoPath = QStringLiteral("order/orderSale/v1/queryCreditUserInfo");
+
 // The fake server sees the path with its doubled slash collapsed.
 inline const QString listPath = QStringLiteral("order/orderSale/v1/creditUserList");
 

@@ -55,12 +55,7 @@ struct AccountManagerFlowTest : DialogStageTest {
         server.setReply(listPath, customerPage(0, 12, 12));
         server.setReply(QStringLiteral("shop/shopManage/v1/openCredit"), FakeReply::envelope("00", "ok"));
         server.setReply(QStringLiteral("order/orderSale/v1/deletedCreditUser"), FakeReply::envelope("00", "ok"));
-        server.setReply(QStringLiteral("order/orderSale/v1/queryCreditUserInfo"),
-                        FakeReply::envelope("00", "ok",
-                                            {{"detail",
-                                              {{"creditUserId", "U0"}, {"userName", "客户0"}, {"mobile", "13910000000"},
-                                               {"countryDialCode", "86"}, {"creditLimit", 100000},
-                                               {"creditLimitAvailable", 87655}, {"creditLimitUsed", 12345}}}}));
+        server.setReply(customerInfoPath, firstCustomerInfo());
         server.setReply(billPath, billPage({{"B1", 1230}, {"B2", 770}}, 2));
     }
     void TearDown() override
