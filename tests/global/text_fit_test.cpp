@@ -8,6 +8,10 @@
 
 #include "module/after_payment_home/table/table_root_view_fixture.h"
 
+#include "event_wait.h"
+#include "module/config/cart_ports.h"
+#include "pub/entity/cart/goods_info.h"
+
 #include "intl/messages.h"
 #include "pub/res/theme.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
@@ -61,6 +65,111 @@ TEST_P(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Part, TextFitPagesTest, ::testing::Range(0, kParts));
+
+namespace {
+
+// The longest goods name of the fixtures: a cart line that must wrap, not run under its figures.
+constexpr const char *kLongGoodsName = "宫保鸡丁配花生米和干辣椒 Kung pao chicken with roasted peanuts and dried chillies";
+
+GoodsInfo longLine()
+{
+    GoodsInfo line;
+    line.spuId = QStringLiteral("chicken");
+    line.skuId = QStringLiteral("sku-chicken");
+    line.groupId = QStringLiteral("G1");
+    line.skuName = QString::fromUtf8(kLongGoodsName);
+    line.spuType = QStringLiteral("0");
+    line.num = 2;
+    line.price = 3800;
+    return line;
+}
+
+struct TextFitStatesTest : TextFitPagesTest {
+    bool shown(const char *name) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible())
+                return true;
+        return false;
+    }
+    // The server prices nothing: every calculation of the cart fails with the server's own long
+    // text, so the cart shows its failed total, the reason and the retry button.
+    void calculationsFail()
+    {
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/orderView"),
+                        FakeReply::envelope("99", "库存不足，请减少数量后重试 Not enough stock: lower the quantity and try again"));
+    }
+    // The pay-first counter: a long-named goods in the cart, its total failed.
+    void fillCounterCart()
+    {
+        ASSERT_TRUE(until([] { return SellingCartPorts::payFirst() != nullptr; }));
+        SellingCartPorts::payFirst()->addGoodsList(longLine());
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            return shown("trolleyCalculationFailed");
+        }));
+    }
+    // The fast-food counter: a long-named goods put in its cart as the goods browser's line
+    // builder puts it, its total failed.
+    void fillFastFoodCart()
+    {
+        ASSERT_TRUE(until([] { return SellingCartPorts::fastFood() != nullptr; }));
+        SellingCartPorts::fastFood()->addGoodsToTrolley(longLine(), false);
+        SellingCartPorts::fastFood()->goodsCalculate();
+        ASSERT_TRUE(until([&] {
+            harness->processEvents();
+            return shown("quickMealCalculationFailed");
+        }));
+    }
+};
+
+// A page brought into the state that shows the most of it, through the program's own roads:
+// what the fake server answers, then what the cashier does on the page once it is open.
+struct FullState {
+    const char *view;
+    const char *route;
+    void (TextFitStatesTest::*prepare)();
+    void (TextFitStatesTest::*fill)();
+};
+
+const FullState kFullStates[] = {
+    {"counter cart whose total failed", "/home", &TextFitStatesTest::calculationsFail, &TextFitStatesTest::fillCounterCart},
+    {"fast-food cart whose total failed", "/quickMealMain", &TextFitStatesTest::calculationsFail,
+     &TextFitStatesTest::fillFastFoodCart},
+};
+
+} // namespace
+
+// Each page that shows more once it holds something, in the state that shows the most of it, fits
+// its texts in every language: opened once, filled once, switched through the languages.
+TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+{
+    const FullState &state = kFullStates[GetParam()];
+    SCOPED_TRACE(state.view);
+    TextFitCheck check;
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    (this->*state.prepare)();
+    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route));
+    clock.advance(NetStateViewLogic::loadedDelayMs);
+    ASSERT_TRUE(harness->settleScene());
+    (this->*state.fill)();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(harness->settleScene());
+    const QString view = QString::fromLatin1(state.route) + QStringLiteral(", ") + QString::fromUtf8(state.view);
+    for (const Messages::Language &language : Messages::languages()) {
+        MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+        ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+        check.look(view, language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    for (const QString &w : harness->takeWarnings())
+        ADD_FAILURE() << view.toStdString() << ": " << w.toStdString();
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(State, TextFitStatesTest, ::testing::Range(0, int(std::size(kFullStates))));
 
 // The settings page shows one section at a time beside its list: each section, chosen by a tap on
 // its row as a cashier does, fits its texts in every language (the voice rows beside their
