@@ -10,6 +10,7 @@
 
 #include "event_wait.h"
 #include "module/config/cart_ports.h"
+#include "pub/widget/dialog/toast_overlay.h"
 #include "pub/entity/cart/goods_info.h"
 
 #include "intl/messages.h"
@@ -99,15 +100,22 @@ struct TextFitStatesTest : TextFitPagesTest {
         server.setReply(QStringLiteral("shop/tessaryBusi/v1/orderView"),
                         FakeReply::envelope("99", "库存不足，请减少数量后重试 Not enough stock: lower the quantity and try again"));
     }
+    // Besides the system's methods, one the shop made itself: its tile carries the "custom" badge
+    // under its icon. Read again as a login reads them.
+    void shopMadeMethodAndCalculationsFail()
+    {
+        calculationsFail();
+        TableJson rows = shopPaymentRows();
+        rows.push_back({{"id", "u1"}, {"paymentType", "1"}, {"paymentName", "食堂饭卡 Canteen card"}, {"cashierShow", "1"},
+                        {"source", "1"}, {"status", "1"}, {"cashBoxOpen", "0"}});
+        server.setReply(QStringLiteral("shop/shopManage/v1/shopPaymentList"), FakeReply::envelope("00", "ok", {{"rows", rows}}));
+        QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
+    }
     // The pay-first counter: a long-named goods in the cart, its total failed.
     void fillCounterCart()
     {
         ASSERT_TRUE(until([] { return SellingCartPorts::payFirst() != nullptr; }));
         SellingCartPorts::payFirst()->addGoodsList(longLine());
-        ASSERT_TRUE(until([&] {
-            harness->processEvents();
-            return shown("trolleyCalculationFailed");
-        }));
     }
     // The fast-food counter: a long-named goods put in its cart as the goods browser's line
     // builder puts it, its total failed.
@@ -116,10 +124,6 @@ struct TextFitStatesTest : TextFitPagesTest {
         ASSERT_TRUE(until([] { return SellingCartPorts::fastFood() != nullptr; }));
         SellingCartPorts::fastFood()->addGoodsToTrolley(longLine(), false);
         SellingCartPorts::fastFood()->goodsCalculate();
-        ASSERT_TRUE(until([&] {
-            harness->processEvents();
-            return shown("quickMealCalculationFailed");
-        }));
     }
 };
 
@@ -130,12 +134,17 @@ struct FullState {
     const char *route;
     void (TextFitStatesTest::*prepare)();
     void (TextFitStatesTest::*fill)();
+    // The item that shows once the page is in that state.
+    const char *shows;
+    QVariantMap arguments = {};
 };
 
 const FullState kFullStates[] = {
-    {"counter cart whose total failed", "/home", &TextFitStatesTest::calculationsFail, &TextFitStatesTest::fillCounterCart},
+    {"counter cart whose total failed", "/home", &TextFitStatesTest::calculationsFail, &TextFitStatesTest::fillCounterCart, "trolleyCalculationFailed"},
     {"fast-food cart whose total failed", "/quickMealMain", &TextFitStatesTest::calculationsFail,
-     &TextFitStatesTest::fillFastFoodCart},
+     &TextFitStatesTest::fillFastFoodCart, "quickMealCalculationFailed"},
+    {"counter's paying view with a shop-made method", "/home", &TextFitStatesTest::shopMadeMethodAndCalculationsFail,
+     &TextFitStatesTest::fillCounterCart, "payTypeIconCaption", {{QStringLiteral("dishes"), false}}},
 };
 
 } // namespace
@@ -149,12 +158,18 @@ TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
     TextFitCheck check;
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     (this->*state.prepare)();
-    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route));
+    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route), state.arguments);
     clock.advance(NetStateViewLogic::loadedDelayMs);
     ASSERT_TRUE(harness->settleScene());
     (this->*state.fill)();
     if (HasFatalFailure())
         return;
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return shown(state.shows);
+    }));
+    // The toasts the filling brought (the failed calculation's) go, as they do for a cashier.
+    clock.advance(10 * ToastOverlay::defaultDurationMs);
     ASSERT_TRUE(harness->settleScene());
     const QString view = QString::fromLatin1(state.route) + QStringLiteral(", ") + QString::fromUtf8(state.view);
     for (const Messages::Language &language : Messages::languages()) {
