@@ -12,6 +12,7 @@
 #include "module/config/cart_ports.h"
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/entity/cart/goods_info.h"
+#include "pub/entity/codes/discount_type.h"
 
 #include "intl/messages.h"
 #include "pub/res/theme.h"
@@ -72,6 +73,8 @@ namespace {
 // The longest goods name of the fixtures: a cart line that must wrap, not run under its figures.
 constexpr const char *kLongGoodsName = "宫保鸡丁配花生米和干辣椒 Kung pao chicken with roasted peanuts and dried chillies";
 
+// The longest-named goods, given free and packed to take away: the operation panels show their
+// longest captions ("cancel the gift", "cancel take-away").
 GoodsInfo longLine()
 {
     GoodsInfo line;
@@ -82,6 +85,10 @@ GoodsInfo longLine()
     line.spuType = QStringLiteral("0");
     line.num = 2;
     line.price = 3800;
+    line.isPackage = QStringLiteral("1");
+    CashierGoodsDiscount gift;
+    gift.discountType = QString(DiscountType::gift);
+    line.cashierGoodsDiscount = gift;
     return line;
 }
 

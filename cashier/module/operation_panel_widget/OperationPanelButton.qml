@@ -52,7 +52,9 @@ Item {
             anchors.rightMargin: ScreenScale.w(2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: button.caption
+            // Kana spell a word by its sounds: a Japanese caption breaks beside a kanji or a
+            // mark ("・"), never between two kana, which are joined (U+2060).
+            text: button.caption.replace(/([\u3041-\u309F\u30A0-\u30FA\u30FC-\u30FF])(?=[\u3041-\u309F\u30A0-\u30FA\u30FC-\u30FF])/g, "$1\u2060")
             wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: 0.9
