@@ -9,6 +9,7 @@
 #include "module/after_payment_home/table/table_root_view_fixture.h"
 
 #include "event_wait.h"
+#include "fake_deposit_records.h"
 #include "module/config/cart_ports.h"
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/entity/cart/goods_info.h"
@@ -93,6 +94,8 @@ GoodsInfo longLine()
 }
 
 struct TextFitStatesTest : TextFitPagesTest {
+    FakeDepositRecords deposits;
+
     bool shown(const char *name) const
     {
         for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
@@ -117,6 +120,25 @@ struct TextFitStatesTest : TextFitPagesTest {
                         {"source", "1"}, {"status", "1"}, {"cashBoxOpen", "0"}});
         server.setReply(QStringLiteral("shop/shopManage/v1/shopPaymentList"), FakeReply::envelope("00", "ok", {{"rows", rows}}));
         QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
+    }
+    // The deposits' records, open to the cashier: a deposit still to use and one refunded, the
+    // staff of the creator filter with a long name.
+    void depositRecords()
+    {
+        grant({"chargeDeposit", "queryDeposit"});
+        using R = FakeDepositRecords;
+        deposits.deposits = TableJson::array({R::row("0001", "1"), R::row("0002", "3", 0)});
+        deposits.details[QStringLiteral("0001")] = R::detailOf("0001", "1", "2", TableJson::array({R::entry("1", 10000)}));
+        deposits.details[QStringLiteral("0002")] =
+            R::detailOf("0002", "3", "1", TableJson::array({R::entry("1", 4600), R::entry("4", 4600)}));
+        deposits.staffRows.push_back({{"staffId", "s3"}, {"staffName", "欧阳晓明 Alexandra Montgomery"}});
+        server.setResponder([this](const CapturedRequest &r) { return deposits.respond(r); });
+    }
+    // The records tab, chosen by its tab as a cashier does.
+    void openDepositRecords()
+    {
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("earnestMoneyMainTab_1")) != nullptr && !pageSliding(QStringLiteral("earnestMoneyMain")); }));
+        ASSERT_TRUE(tap(QStringLiteral("earnestMoneyMainTab_1")));
     }
     // The pay-first counter: a long-named goods in the cart, its total failed.
     void fillCounterCart()
@@ -152,6 +174,8 @@ const FullState kFullStates[] = {
      &TextFitStatesTest::fillFastFoodCart, "quickMealCalculationFailed"},
     {"counter's paying view with a shop-made method", "/home", &TextFitStatesTest::shopMadeMethodAndCalculationsFail,
      &TextFitStatesTest::fillCounterCart, "payTypeIconCaption", {{QStringLiteral("dishes"), false}}},
+    {"deposit records with their filters", "/earnestMoneyMain", &TextFitStatesTest::depositRecords,
+     &TextFitStatesTest::openDepositRecords, "earnestMoneyDetailActions"},
 };
 
 } // namespace
