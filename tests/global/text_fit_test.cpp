@@ -14,6 +14,7 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/entity/cart/goods_info.h"
 #include "pub/entity/codes/discount_type.h"
+#include "pub/entity/table/table_info.h"
 
 #include "intl/messages.h"
 #include "pub/res/theme.h"
@@ -95,6 +96,8 @@ GoodsInfo longLine()
 
 struct TextFitStatesTest : TextFitPagesTest {
     FakeDepositRecords deposits;
+    // What the route is opened with besides the state's own arguments.
+    QVariantMap arguments;
 
     bool shown(const char *name) const
     {
@@ -140,6 +143,30 @@ struct TextFitStatesTest : TextFitPagesTest {
         ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("earnestMoneyMainTab_1")) != nullptr && !pageSliding(QStringLiteral("earnestMoneyMain")); }));
         ASSERT_TRUE(tap(QStringLiteral("earnestMoneyMainTab_1")));
     }
+    // A table's bill at the dine-in checkout: the longest-named dish given free, a packed one and
+    // a discounted one, the whole order discounted, a remark.
+    void tableBill()
+    {
+        grant({"orderAddNewGoods", "orderPrintPreTicket"});
+        const auto line = [](const char *id, const char *name, TableJson extra) {
+            TableJson row = {{"itemId", id}, {"skuName", name}, {"price", 3800}, {"num", 1}, {"spuType", "0"}};
+            row.update(extra);
+            return row;
+        };
+        const TableJson lines = TableJson::array(
+            {line("i1", kLongGoodsName, {{"cashierGoodsDiscount", {{"discountType", "11"}}}}),
+             line("i2", "扬州炒饭 Yangzhou fried rice with shrimps", {{"isPackage", "1"}, {"num", 2}}),
+             line("i3", "凉拌黄瓜 Smashed cucumber salad", {{"cashierGoodsDiscount", {{"discountType", "6"}}}})});
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"),
+                        FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 12160},
+                                                         {"goodsAmount", 15200}, {"totalAmount", 12160}, {"orderDiscountAmount", 3040},
+                                                         {"remark", "少辣，不要香菜 Less spicy, no coriander"}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"), FakeReply::envelope("00", "ok", {{"payList", TableJson::array()}}));
+        arguments.insert(QStringLiteral("tableKey"),
+                         QVariant::fromValue(std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
+                                                                         QStringLiteral("T12"), QStringLiteral("2"))));
+    }
+    void nothingMore() {}
     // The pay-first counter: a long-named goods in the cart, its total failed.
     void fillCounterCart()
     {
@@ -174,6 +201,8 @@ const FullState kFullStates[] = {
      &TextFitStatesTest::fillFastFoodCart, "quickMealCalculationFailed"},
     {"counter's paying view with a shop-made method", "/home", &TextFitStatesTest::shopMadeMethodAndCalculationsFail,
      &TextFitStatesTest::fillCounterCart, "payTypeIconCaption", {{QStringLiteral("dishes"), false}}},
+    {"dine-in checkout with a bill", "/afterAccountCashier", &TextFitStatesTest::tableBill, &TextFitStatesTest::nothingMore,
+     "afterAccountShoppingTrolley"},
     {"deposit records with their filters", "/earnestMoneyMain", &TextFitStatesTest::depositRecords,
      &TextFitStatesTest::openDepositRecords, "earnestMoneyDetailActions"},
 };
@@ -189,7 +218,9 @@ TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
     TextFitCheck check;
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     (this->*state.prepare)();
-    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route), state.arguments);
+    for (auto it = state.arguments.begin(); it != state.arguments.end(); ++it)
+        arguments.insert(it.key(), it.value());
+    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route), arguments);
     clock.advance(NetStateViewLogic::loadedDelayMs);
     ASSERT_TRUE(harness->settleScene());
     (this->*state.fill)();

@@ -12,7 +12,8 @@
 // where a Text item broke its lines). A break is inside a word where the line-break rules of the
 // script allow none, and inside a run of at most kShortIdeographRun Chinese or Japanese
 // characters: such a run is a caption ("扫码支付"), which reads broken when it is split, while
-// longer runs are sentences that may wrap between any two characters.
+// longer runs are sentences that may wrap between any two characters, but for the kanji of one
+// Japanese word (a run of at most kShortIdeographRun kanji between kana).
 
 #include <QMap>
 #include <QQuickItem>
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 #include <QFont>
@@ -108,7 +110,22 @@ inline bool breaksAWord(const QString &text, int pos)
         int end = pos;
         while (end + 1 < text.size() && inRun(text.at(end + 1)))
             ++end;
-        return text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun;
+        if (text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun)
+            return true;
+        // In Japanese the kanji between two kana make one word ("調理票を再印刷": "再印 / 刷"
+        // splits the word "reprint"), however long the sentence they stand in.
+        const bool japanese = std::any_of(text.begin(), text.end(), isKana);
+        const auto isKanji = [](QChar c) { return c.script() == QChar::Script_Han; };
+        if (japanese && isKanji(before) && isKanji(after)) {
+            int first = pos - 1;
+            while (first > 0 && isKanji(text.at(first - 1)))
+                --first;
+            int last = pos;
+            while (last + 1 < text.size() && isKanji(text.at(last + 1)))
+                ++last;
+            return last - first + 1 <= kShortIdeographRun;
+        }
+        return false;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(pos);

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 import Cashier.OperationPanel
 
@@ -52,9 +53,10 @@ Item {
             anchors.rightMargin: ScreenScale.w(2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // Kana spell a word by its sounds: a Japanese caption breaks beside a kanji or a
-            // mark ("・"), never between two kana, which are joined (U+2060).
-            text: button.caption.replace(/([\u3041-\u309F\u30A0-\u30FA\u30FC-\u30FF])(?=[\u3041-\u309F\u30A0-\u30FA\u30FC-\u30FF])/g, "$1\u2060")
+            // A Japanese caption breaks where a word of kanji starts after kana ("調理票を /
+            // 再印刷") or after a mark ("・"), never inside a word of kana or of kanji: the
+            // letters of a word are joined (U+2060).
+            text: MessagesController.wordsKeptWhole(button.caption)
             wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: 0.9

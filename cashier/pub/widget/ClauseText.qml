@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 
 // Chinese or Japanese sentences that break after the punctuation of their clauses where they can:
@@ -14,18 +15,15 @@ Flow {
     property color color: Theme.textPrimary
 
     readonly property var _parts: text.replace(/([，、。；：！？・])/g, "$1\u0000").split("\u0000").filter((part) => part.length > 0)
-    // Kana spell a word by its sounds: a clause longer than a line breaks beside a kanji or a
-    // mark, never between two kana, which are joined (U+2060).
-    function _keepKanaWhole(part) {
-        return part.replace(/([\u3041-\u309F\u30A0-\u30FF])(?=[\u3041-\u309F\u30A0-\u30FF])/g, "$1\u2060")
-    }
 
     Repeater {
         model: clauses._parts
         delegate: Text {
             required property string modelData
             width: clauses._parts.length > 1 ? Math.min(implicitWidth, clauses.width) : clauses.width
-            text: clauses._keepKanaWhole(modelData)
+            // A clause longer than a line breaks between its words, never inside a word of kana
+            // or of kanji.
+            text: MessagesController.wordsKeptWhole(modelData)
             wrapMode: Text.WordWrap
             font: clauses.font
             color: clauses.color
