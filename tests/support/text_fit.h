@@ -102,29 +102,25 @@ inline bool breaksAWord(const QString &text, int pos)
     if (isKana(before) && isKana(after))
         return true;
     if (isIdeograph(before) && isIdeograph(after)) {
-        // A word joiner (U+2060) draws nothing: the run goes on across it.
-        const auto inRun = [](QChar c) { return isIdeograph(c) || c.unicode() == 0x2060; };
-        int start = pos - 1;
-        while (start > 0 && inRun(text.at(start - 1)))
-            --start;
-        int end = pos;
-        while (end + 1 < text.size() && inRun(text.at(end + 1)))
-            ++end;
-        if (text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun)
+        // The letters of the run around the break that `inRun` holds; a word joiner (U+2060) draws
+        // nothing: the run goes on across it.
+        const auto runAround = [&](auto inRun) {
+            const auto held = [&](QChar c) { return inRun(c) || c.unicode() == 0x2060; };
+            int start = pos - 1;
+            while (start > 0 && held(text.at(start - 1)))
+                --start;
+            int end = pos;
+            while (end + 1 < text.size() && held(text.at(end + 1)))
+                ++end;
+            return text.mid(start, end - start + 1).remove(QChar(0x2060)).size();
+        };
+        if (runAround(isIdeograph) <= kShortIdeographRun)
             return true;
         // In Japanese the kanji between two kana make one word ("調理票を再印刷": "再印 / 刷"
         // splits the word "reprint"), however long the sentence they stand in.
-        const bool japanese = std::any_of(text.begin(), text.end(), isKana);
         const auto isKanji = [](QChar c) { return c.script() == QChar::Script_Han; };
-        if (japanese && isKanji(before) && isKanji(after)) {
-            int first = pos - 1;
-            while (first > 0 && isKanji(text.at(first - 1)))
-                --first;
-            int last = pos;
-            while (last + 1 < text.size() && isKanji(text.at(last + 1)))
-                ++last;
-            return last - first + 1 <= kShortIdeographRun;
-        }
+        if (std::any_of(text.begin(), text.end(), isKana) && isKanji(before) && isKanji(after))
+            return runAround(isKanji) <= kShortIdeographRun;
         return false;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
