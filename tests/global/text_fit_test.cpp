@@ -8,6 +8,14 @@
 
 #include "module/after_payment_home/table/table_root_view_fixture.h"
 
+#include "event_wait.h"
+#include "fake_deposit_records.h"
+#include "module/config/cart_ports.h"
+#include "pub/widget/dialog/toast_overlay.h"
+#include "pub/entity/cart/goods_info.h"
+#include "pub/entity/codes/discount_type.h"
+#include "pub/entity/table/table_info.h"
+
 #include "intl/messages.h"
 #include "pub/res/theme.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
@@ -61,6 +69,184 @@ TEST_P(TextFitPagesTest, everyPageFitsItsTextsInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Part, TextFitPagesTest, ::testing::Range(0, kParts));
+
+namespace {
+
+// The longest goods name of the fixtures: a cart line that must wrap, not run under its figures.
+constexpr const char *kLongGoodsName = "宫保鸡丁配花生米和干辣椒 Kung pao chicken with roasted peanuts and dried chillies";
+
+// The longest-named goods, given free and packed to take away: the operation panels show their
+// longest captions ("cancel the gift", "cancel take-away").
+GoodsInfo longLine()
+{
+    GoodsInfo line;
+    line.spuId = QStringLiteral("chicken");
+    line.skuId = QStringLiteral("sku-chicken");
+    line.groupId = QStringLiteral("G1");
+    line.skuName = QString::fromUtf8(kLongGoodsName);
+    line.spuType = QStringLiteral("0");
+    line.num = 2;
+    line.price = 3800;
+    line.isPackage = QStringLiteral("1");
+    CashierGoodsDiscount gift;
+    gift.discountType = QString(DiscountType::gift);
+    line.cashierGoodsDiscount = gift;
+    return line;
+}
+
+struct TextFitStatesTest : TextFitPagesTest {
+    FakeDepositRecords deposits;
+    // What the route is opened with besides the state's own arguments.
+    QVariantMap arguments;
+
+    bool shown(const char *name) const
+    {
+        for (QQuickItem *item : harness->findAll(QString::fromLatin1(name)))
+            if (item->isVisible())
+                return true;
+        return false;
+    }
+    // The server prices nothing: every calculation of the cart fails with the server's own long
+    // text, so the cart shows its failed total, the reason and the retry button.
+    void calculationsFail()
+    {
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/orderView"),
+                        FakeReply::envelope("99", "库存不足，请减少数量后重试 Not enough stock: lower the quantity and try again"));
+    }
+    // Besides the system's methods, one the shop made itself: its tile carries the "custom" badge
+    // under its icon. Read again as a login reads them.
+    void shopMadeMethodAndCalculationsFail()
+    {
+        calculationsFail();
+        TableJson rows = shopPaymentRows();
+        rows.push_back({{"id", "u1"}, {"paymentType", "1"}, {"paymentName", "食堂饭卡 Canteen card"}, {"cashierShow", "1"},
+                        {"source", "1"}, {"status", "1"}, {"cashBoxOpen", "0"}});
+        server.setReply(QStringLiteral("shop/shopManage/v1/shopPaymentList"), FakeReply::envelope("00", "ok", {{"rows", rows}}));
+        QCoro::waitFor(ProgressDialogLogic::queryPaymentList());
+    }
+    // The deposits' records, open to the cashier: a deposit still to use and one refunded, the
+    // staff of the creator filter with a long name.
+    void depositRecords()
+    {
+        grant({"chargeDeposit", "queryDeposit"});
+        using R = FakeDepositRecords;
+        deposits.deposits = TableJson::array({R::row("0001", "1"), R::row("0002", "3", 0)});
+        deposits.details[QStringLiteral("0001")] = R::detailOf("0001", "1", "2", TableJson::array({R::entry("1", 10000)}));
+        deposits.details[QStringLiteral("0002")] =
+            R::detailOf("0002", "3", "1", TableJson::array({R::entry("1", 4600), R::entry("4", 4600)}));
+        deposits.staffRows.push_back({{"staffId", "s3"}, {"staffName", "欧阳晓明 Alexandra Montgomery"}});
+        server.setResponder([this](const CapturedRequest &r) { return deposits.respond(r); });
+    }
+    // The records tab, chosen by its tab as a cashier does.
+    void openDepositRecords()
+    {
+        ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("earnestMoneyMainTab_1")) != nullptr && !pageSliding(QStringLiteral("earnestMoneyMain")); }));
+        ASSERT_TRUE(tap(QStringLiteral("earnestMoneyMainTab_1")));
+    }
+    // A table's bill at the dine-in checkout: the longest-named dish given free, a packed one and
+    // a discounted one, the whole order discounted, a remark.
+    void tableBill()
+    {
+        grant({"orderAddNewGoods", "orderPrintPreTicket"});
+        const auto line = [](const char *id, const char *name, TableJson extra) {
+            TableJson row = {{"itemId", id}, {"skuName", name}, {"price", 3800}, {"num", 1}, {"spuType", "0"}};
+            row.update(extra);
+            return row;
+        };
+        const TableJson lines = TableJson::array(
+            {line("i1", kLongGoodsName, {{"cashierGoodsDiscount", {{"discountType", "11"}}}}),
+             line("i2", "扬州炒饭 Yangzhou fried rice with shrimps", {{"isPackage", "1"}, {"num", 2}}),
+             line("i3", "凉拌黄瓜 Smashed cucumber salad", {{"cashierGoodsDiscount", {{"discountType", "6"}}}})});
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo"),
+                        FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 12160},
+                                                         {"goodsAmount", 15200}, {"totalAmount", 12160}, {"orderDiscountAmount", 3040},
+                                                         {"remark", "少辣，不要香菜 Less spicy, no coriander"}}));
+        server.setReply(QStringLiteral("shop/tessaryBusi/v1/queryPayList"), FakeReply::envelope("00", "ok", {{"payList", TableJson::array()}}));
+        arguments.insert(QStringLiteral("tableKey"),
+                         QVariant::fromValue(std::make_shared<TableInfo>(QStringLiteral("A1"), QStringLiteral("B12"), QStringLiteral("C12"), 3, 4,
+                                                                         QStringLiteral("T12"), QStringLiteral("2"))));
+    }
+    void nothingMore() {}
+    // The pay-first counter: a long-named goods in the cart, its total failed.
+    void fillCounterCart()
+    {
+        ASSERT_TRUE(until([] { return SellingCartPorts::payFirst() != nullptr; }));
+        SellingCartPorts::payFirst()->addGoodsList(longLine());
+    }
+    // The fast-food counter: a long-named goods put in its cart as the goods browser's line
+    // builder puts it, its total failed.
+    void fillFastFoodCart()
+    {
+        ASSERT_TRUE(until([] { return SellingCartPorts::fastFood() != nullptr; }));
+        SellingCartPorts::fastFood()->addGoodsToTrolley(longLine(), false);
+        SellingCartPorts::fastFood()->goodsCalculate();
+    }
+};
+
+// A page brought into the state that shows the most of it, through the program's own roads:
+// what the fake server answers, then what the cashier does on the page once it is open.
+struct FullState {
+    const char *view;
+    const char *route;
+    void (TextFitStatesTest::*prepare)();
+    void (TextFitStatesTest::*fill)();
+    // The item that shows once the page is in that state.
+    const char *shows;
+    QVariantMap arguments = {};
+};
+
+const FullState kFullStates[] = {
+    {"counter cart whose total failed", "/home", &TextFitStatesTest::calculationsFail, &TextFitStatesTest::fillCounterCart, "trolleyCalculationFailed"},
+    {"fast-food cart whose total failed", "/quickMealMain", &TextFitStatesTest::calculationsFail,
+     &TextFitStatesTest::fillFastFoodCart, "quickMealCalculationFailed"},
+    {"counter's paying view with a shop-made method", "/home", &TextFitStatesTest::shopMadeMethodAndCalculationsFail,
+     &TextFitStatesTest::fillCounterCart, "payTypeIconCaption", {{QStringLiteral("dishes"), false}}},
+    {"dine-in checkout with a bill", "/afterAccountCashier", &TextFitStatesTest::tableBill, &TextFitStatesTest::nothingMore,
+     "afterAccountShoppingTrolley"},
+    {"deposit records with their filters", "/earnestMoneyMain", &TextFitStatesTest::depositRecords,
+     &TextFitStatesTest::openDepositRecords, "earnestMoneyDetailActions"},
+};
+
+} // namespace
+
+// Each page that shows more once it holds something, in the state that shows the most of it, fits
+// its texts in every language: opened once, filled once, switched through the languages.
+TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+{
+    const FullState &state = kFullStates[GetParam()];
+    SCOPED_TRACE(state.view);
+    TextFitCheck check;
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    (this->*state.prepare)();
+    for (auto it = state.arguments.begin(); it != state.arguments.end(); ++it)
+        arguments.insert(it.key(), it.value());
+    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route), arguments);
+    clock.advance(NetStateViewLogic::loadedDelayMs);
+    ASSERT_TRUE(harness->settleScene());
+    (this->*state.fill)();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(until([&] {
+        harness->processEvents();
+        return shown(state.shows);
+    }));
+    // The toasts the filling brought (the failed calculation's) go, as they do for a cashier.
+    clock.advance(10 * ToastOverlay::defaultDurationMs);
+    ASSERT_TRUE(harness->settleScene());
+    const QString view = QString::fromLatin1(state.route) + QStringLiteral(", ") + QString::fromUtf8(state.view);
+    for (const Messages::Language &language : Messages::languages()) {
+        MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
+        ASSERT_TRUE(harness->settleScene()) << language.table.toStdString();
+        check.look(view, language.table, harness->window()->contentItem(), Theme::smallestTextSize());
+    }
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    for (const QString &w : harness->takeWarnings())
+        ADD_FAILURE() << view.toStdString() << ": " << w.toStdString();
+    if (const std::string found = check.findings(); !found.empty())
+        ADD_FAILURE() << "texts that do not fit:\n" << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(State, TextFitStatesTest, ::testing::Range(0, int(std::size(kFullStates))));
 
 // The settings page shows one section at a time beside its list: each section, chosen by a tap on
 // its row as a cashier does, fits its texts in every language (the voice rows beside their

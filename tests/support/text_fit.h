@@ -12,7 +12,8 @@
 // where a Text item broke its lines). A break is inside a word where the line-break rules of the
 // script allow none, and inside a run of at most kShortIdeographRun Chinese or Japanese
 // characters: such a run is a caption ("扫码支付"), which reads broken when it is split, while
-// longer runs are sentences that may wrap between any two characters.
+// longer runs are sentences that may wrap between any two characters, but for the kanji of one
+// Japanese word (a run of at most kShortIdeographRun kanji between kana).
 
 #include <QMap>
 #include <QQuickItem>
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 #include <QFont>
@@ -100,15 +102,26 @@ inline bool breaksAWord(const QString &text, int pos)
     if (isKana(before) && isKana(after))
         return true;
     if (isIdeograph(before) && isIdeograph(after)) {
-        // A word joiner (U+2060) draws nothing: the run goes on across it.
-        const auto inRun = [](QChar c) { return isIdeograph(c) || c.unicode() == 0x2060; };
-        int start = pos - 1;
-        while (start > 0 && inRun(text.at(start - 1)))
-            --start;
-        int end = pos;
-        while (end + 1 < text.size() && inRun(text.at(end + 1)))
-            ++end;
-        return text.mid(start, end - start + 1).remove(QChar(0x2060)).size() <= kShortIdeographRun;
+        // The letters of the run around the break that `inRun` holds; a word joiner (U+2060) draws
+        // nothing: the run goes on across it.
+        const auto runAround = [&](auto inRun) {
+            const auto held = [&](QChar c) { return inRun(c) || c.unicode() == 0x2060; };
+            int start = pos - 1;
+            while (start > 0 && held(text.at(start - 1)))
+                --start;
+            int end = pos;
+            while (end + 1 < text.size() && held(text.at(end + 1)))
+                ++end;
+            return text.mid(start, end - start + 1).remove(QChar(0x2060)).size();
+        };
+        if (runAround(isIdeograph) <= kShortIdeographRun)
+            return true;
+        // In Japanese the kanji between two kana make one word ("調理票を再印刷": "再印 / 刷"
+        // splits the word "reprint"), however long the sentence they stand in.
+        const auto isKanji = [](QChar c) { return c.script() == QChar::Script_Han; };
+        if (std::any_of(text.begin(), text.end(), isKana) && isKanji(before) && isKanji(after))
+            return runAround(isKanji) <= kShortIdeographRun;
+        return false;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(pos);

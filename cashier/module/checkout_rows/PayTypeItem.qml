@@ -40,25 +40,29 @@ Rectangle {
             size: 48
             u: width / 48
         }
-        Rectangle {
-            objectName: "payTypeIconCaptionStrip"
-            visible: rules.customIcon
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.height * 0.3
-            color: Theme.black40
-            AppText {
-                objectName: "payTypeIconCaption"
-                anchors.fill: parent
-                anchors.leftMargin: 2
-                anchors.rightMargin: 2
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: rules.iconCaption
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                color: Theme.white
-                font.pixelSize: Math.max(1, height * 0.7)
-            }
+    }
+    // A band across the tile's width at the icon's foot: the caption ("custom" in the longer
+    // languages, a method's name) reads whole on one line.
+    Rectangle {
+        objectName: "payTypeIconCaptionStrip"
+        visible: rules.customIcon
+        anchors { bottom: iconBox.bottom; horizontalCenter: parent.horizontalCenter }
+        width: tile.width - 2 * ScreenScale.w(4)
+        height: iconBox.height * 0.3
+        color: Theme.black40
+        AppText {
+            objectName: "payTypeIconCaption"
+            anchors.fill: parent
+            anchors.leftMargin: 2
+            anchors.rightMargin: 2
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // qsTrId in the view, so that the caption follows a change of language.
+            text: rules.shopMade ? qsTrId("custom") : rules.iconCaption
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            color: Theme.white
+            font.pixelSize: Math.max(1, height * 0.7)
         }
     }
     AppText {

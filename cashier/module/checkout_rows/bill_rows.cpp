@@ -162,9 +162,11 @@ void PayTypeItemState::setInfo(const PayTypeInfo &info)
     Q_EMIT changed();
 }
 
+bool PayTypeItemState::shopMade() const { return _info.source.value_or(QString()) == PaymentMethodSource::custom; }
+
 QString PayTypeItemState::iconCaption() const
 {
-    if (_info.source.value_or(QString()) == PaymentMethodSource::custom)
+    if (shopMade())
         return Messages::text(QStringLiteral("custom"));
     return customIcon() ? paymentName() : QString();
 }

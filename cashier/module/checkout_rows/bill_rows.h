@@ -95,6 +95,8 @@ class PayTypeItemState : public QObject {
     Q_PROPERTY(bool customIcon READ customIcon NOTIFY changed)
     // The small caption on the custom icon: "custom" for the shop's own methods, else the name.
     Q_PROPERTY(QString iconCaption READ iconCaption NOTIFY changed)
+    // One of the shop's own methods: its caption is the "custom" text of the language shown.
+    Q_PROPERTY(bool shopMade READ shopMade NOTIFY changed)
     Q_PROPERTY(QString paymentName READ paymentName NOTIFY changed)
 public:
     static constexpr const char *customIconPath = "assets/images/pay_type_custom_icon.png";
@@ -117,6 +119,7 @@ public:
     QString iconName() const { return iconPathOf(_info); }
     bool customIcon() const { return isCustomIcon(_info); }
     QString iconCaption() const;
+    bool shopMade() const;
     QString paymentName() const { return _info.paymentName.value_or(QString()); }
 
 Q_SIGNALS:

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 import Cashier.OperationPanel
 
@@ -64,7 +65,10 @@ Item {
             anchors.rightMargin: ScreenScale.w(2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: button.caption
+            // A Japanese caption breaks where a word of kanji starts after kana ("調理票を /
+            // 再印刷") or after a mark ("・"), never inside a word of kana or of kanji: the
+            // letters of a word are joined (U+2060).
+            text: MessagesController.wordsKeptWhole(button.caption)
             wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: button._threeLines ? 0.8 : 0.9

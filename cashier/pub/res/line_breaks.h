@@ -16,7 +16,8 @@ class LineBreaks : public QObject {
 public:
     using QObject::QObject;
 
-    // `text` with a word joiner (U+2060, drawn as nothing) between every two neighbouring kana.
+    // `text` with a word joiner (U+2060, drawn as nothing) wherever a break would split a word:
+    // between two kana, and inside a word of kanji (see MessagesController::wordsKeptWhole).
     static QString kanaKeptWhole(const QString &text);
     Q_INVOKABLE QString keepKanaWhole(const QString &text) const { return kanaKeptWhole(text); }
 };

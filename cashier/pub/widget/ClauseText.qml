@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 
 // Chinese or Japanese sentences that break after the punctuation of their clauses where they can:
@@ -20,8 +21,9 @@ Flow {
         delegate: Text {
             required property string modelData
             width: clauses._parts.length > 1 ? Math.min(implicitWidth, clauses.width) : clauses.width
-            // A clause longer than a line breaks beside a kanji or a mark, never between two kana.
-            text: LineBreaks.keepKanaWhole(modelData)
+            // A clause longer than a line breaks between its words, never inside a word of kana
+            // or of kanji.
+            text: MessagesController.wordsKeptWhole(modelData)
             wrapMode: Text.WordWrap
             font: clauses.font
             color: clauses.color

@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 
 // The quick-pay panel: the quick methods in one or two rows and the last button ("more" or
@@ -31,7 +32,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: panel.width - ScreenScale.w(16) - tipsIcon.width - tipsRow.spacing
                 wrapMode: Text.WordWrap
-                text: qsTrId("set_quick_pay_tips")
+                // Japanese breaks between its words only.
+                text: MessagesController.wordsKeptWhole(qsTrId("set_quick_pay_tips"))
                 font.pixelSize: ScreenScale.w(10)
                 color: Theme.warning
             }

@@ -77,6 +77,9 @@ const QList<PlantedLayoutFault> kPlantedLayoutFaults = {
     {"a short run of ideographs broken",
      R"(Text { objectName: "han"; width: 45; wrapMode: Text.Wrap; font.pixelSize: 20; text: "再印刷" })",
      "han \"再印刷\"", "breaks inside a word"},
+    {"the kanji of one Japanese word broken in a longer caption",
+     R"(Text { objectName: "kanji"; width: 130; wrapMode: Text.Wrap; font.pixelSize: 20; text: "調理票を再印刷" })",
+     "kanji \"調理票を再印刷\"", "breaks inside a word"},
     {"two labels of a title bar run together",
      R"(Row { y: 100
           Text { objectName: "update"; font.pixelSize: 20; text: "Mettre à jour" }

@@ -106,13 +106,19 @@ Item {
                 y: 6 * panel.s
                 width: parent.width - 16 * panel.s
                 spacing: 4 * panel.s
+                // The title takes what the retry button leaves and wraps there: a long one makes
+                // the row taller, never runs under the button.
                 Item {
                     width: parent.width
-                    height: retryButton.height
+                    height: Math.max(retryButton.height, failedTitle.implicitHeight)
                     AppText {
+                        id: failedTitle
                         objectName: "trolleyCalculationFailedTitle"
                         anchors.left: parent.left
+                        anchors.right: retryButton.left
+                        anchors.rightMargin: 8 * panel.s
                         anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap
                         text: qsTrId("cartTotalNotCalculated")
                         font.pixelSize: 13 * panel.s
                         font.bold: true

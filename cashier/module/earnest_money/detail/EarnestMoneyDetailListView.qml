@@ -2,8 +2,9 @@ import QtQuick
 import Cashier.Kit
 import Cashier.EarnestMoney
 
-// The deposits loaded so far, a table of five columns (181 : 170 : 137 : 147 : 100; the status
-// column is wide enough for the longest status tag of every language) under a header,
+// The deposits loaded so far, a table of five columns (181 : 158 : 137 : 147 : 112; the status
+// column is wide enough for the longest status tag and status title of every language, the phone
+// column for an eleven-digit number) under a header,
 // striped, the selected deposit in light blue. Pulling down loads the first page again, pulling up
 // the next one. With no deposits the view is only "no data", and cannot be pulled.
 Rectangle {
@@ -22,10 +23,10 @@ Rectangle {
     readonly property real _radius: ScreenScale.w(6)
     readonly property var _columns: [
         { key: "earnest_money_detail_list_order_no_title", flex: 181 },
-        { key: "earnest_money_detail_list_phone_title", flex: 170 },
+        { key: "earnest_money_detail_list_phone_title", flex: 158 },
         { key: "earnest_money_detail_list_person_title", flex: 137 },
         { key: "earnest_money_detail_list_balance_title", flex: 147 },
-        { key: "earnest_money_detail_list_status_title", flex: 100 }]
+        { key: "earnest_money_detail_list_status_title", flex: 112 }]
 
     AppText {
         objectName: "earnestMoneyDetailListEmpty"
@@ -141,7 +142,7 @@ Rectangle {
                         CellText { objectName: "earnestMoneyDetailRowNo_" + row.index; text: row.modelData.depositNo }
                     }
                     Item {
-                        width: row.width * 170 / 735
+                        width: row.width * 158 / 735
                         height: row.height
                         CellText { text: row.modelData.phone }
                     }
@@ -156,7 +157,7 @@ Rectangle {
                         CellText { text: row.modelData.balance }
                     }
                     Item {
-                        width: row.width * 100 / 735
+                        width: row.width * 112 / 735
                         height: row.height
                         Rectangle {
                             objectName: "earnestMoneyDetailRowStatus_" + row.index

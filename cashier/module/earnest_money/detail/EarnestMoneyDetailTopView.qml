@@ -4,7 +4,8 @@ import Cashier.EarnestMoney
 
 // The records' filter bar, one row of six controls (338 : 282 : 110 : 115 : 68 : 68): the search
 // field (it queries a second after the last change), the creation-time box (opens the date
-// dialog), the status and creator drop-downs, query and reset.
+// dialog), the status and creator drop-downs, query and reset. A button whose text is wider than
+// its share grows to hold it, and the search field gives up that width.
 Rectangle {
     id: bar
     objectName: "earnestMoneyDetailTopView"
@@ -35,12 +36,14 @@ Rectangle {
         property string key: ""
         property bool filled: false
         signal tapped()
+        width: Math.max(68 * bar._unit, buttonLabel.implicitWidth + ScreenScale.w(16))
         height: bar._boxH
         radius: ScreenScale.w(4)
         color: filled ? Theme.accent : Theme.white
         border.width: filled ? 0 : 1
         border.color: Theme.accent
         AppText {
+            id: buttonLabel
             anchors.centerIn: parent
             text: qsTrId(button.key)
             size: 13
@@ -55,7 +58,7 @@ Rectangle {
         spacing: bar._gap
         Box {
             objectName: "earnestMoneyDetailSearchBox"
-            width: 338 * bar._unit
+            width: 338 * bar._unit - (queryButton.width - 68 * bar._unit) - (resetButton.width - 68 * bar._unit)
             AppTextInput {
                 id: searchInput
                 objectName: "earnestMoneyDetailSearchInput"
@@ -65,14 +68,20 @@ Rectangle {
                 size: 13
                 color: Theme.textPrimary
                 onTextEdited: filters.searchKey = text
-                Text {
-                    anchors.fill: parent
-                    visible: searchInput.text.length === 0
-                    text: qsTrId("earnest_money_detail_search_input_hint")
-                    elide: Text.ElideRight
-                    font: searchInput.font
-                    color: Theme.textHint
-                }
+            }
+            // The hint lies over the empty field in the box's height, so that a long one takes a
+            // second line.
+            Text {
+                objectName: "earnestMoneyDetailSearchHint"
+                anchors { left: searchInput.left; right: searchInput.right; verticalCenter: parent.verticalCenter }
+                visible: searchInput.text.length === 0
+                text: qsTrId("earnest_money_detail_search_input_hint")
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                lineHeight: 0.85
+                elide: Text.ElideRight
+                font: searchInput.font
+                color: Theme.textHint
             }
         }
         Box {
@@ -134,8 +143,8 @@ Rectangle {
             indexAction: function(i) { filters.chooseStaff(i) }
         }
         BarButton {
+            id: queryButton
             objectName: "earnestMoneyDetailQuery"
-            width: 68 * bar._unit
             key: "earnest_money_detail_search_query_title"
             filled: true
             onTapped: {
@@ -144,8 +153,8 @@ Rectangle {
             }
         }
         BarButton {
+            id: resetButton
             objectName: "earnestMoneyDetailReset"
-            width: 68 * bar._unit
             key: "earnest_money_detail_search_reset_title"
             onTapped: {
                 searchInput.focus = false

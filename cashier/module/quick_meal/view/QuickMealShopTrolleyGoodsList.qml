@@ -137,8 +137,15 @@ Flickable {
         reveal.to = Math.max(0, Math.min(entry.y, list.contentHeight - list.height))
         reveal.start()
     }
+    // Once the rows are rebuilt, after the change; a timer of the list's own, so that a change
+    // as the page goes (the cart emptied on leaving) calls nothing on a list that is gone.
+    Timer {
+        id: scrollLater
+        interval: 0
+        onTriggered: list.scrollToSelectedIfNeeded()
+    }
     Connections {
         target: list.trolley
-        function onChanged() { Qt.callLater(list.scrollToSelectedIfNeeded) }
+        function onChanged() { scrollLater.restart() }
     }
 }

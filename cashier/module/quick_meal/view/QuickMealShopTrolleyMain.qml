@@ -161,13 +161,19 @@ Item {
                 y: 6 * pane.s
                 width: parent.width - 16 * pane.s
                 spacing: 4 * pane.s
+                // The title takes what the retry button leaves and wraps there: a long one makes
+                // the row taller, never runs under the button.
                 Item {
                     width: parent.width
-                    height: retryButton.height
+                    height: Math.max(retryButton.height, failedTitle.implicitHeight)
                     AppText {
+                        id: failedTitle
                         objectName: "quickMealCalculationFailedTitle"
                         anchors.left: parent.left
+                        anchors.right: retryButton.left
+                        anchors.rightMargin: 8 * pane.s
                         anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap
                         text: qsTrId("cartTotalNotCalculated")
                         font.pixelSize: 13 * pane.s
                         font.bold: true

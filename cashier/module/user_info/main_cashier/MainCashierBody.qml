@@ -1,4 +1,5 @@
 import QtQuick
+import Cashier.Intl
 import Cashier.Kit
 
 // The main-cashier dialog's four explanations, one group of lines each.
@@ -12,7 +13,8 @@ Column {
             objectName: "mainCashierTip:" + modelData
             width: body.width
             wrapMode: Text.Wrap
-            text: qsTrId(modelData)
+            // Japanese breaks between its words only.
+            text: MessagesController.wordsKeptWhole(qsTrId(modelData))
             size: 13
             lineHeight: 1.2
             color: Theme.textSecondary
