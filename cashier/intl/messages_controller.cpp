@@ -3,6 +3,7 @@
 #include "intl/local_language_store.h"
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
+#include "utils/locale_utils.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -163,6 +164,7 @@ QString MessagesController::text(const QString &key, const QStringList &args) co
 
 QString MessagesController::languageCode() const { return _messages.languageCode(); }
 QString MessagesController::countryCode() const { return _messages.countryCode(); }
+bool MessagesController::rightToLeft() const { return TextRuns::rightToLeftInterface(); }
 QString MessagesController::tableName() const
 {
     return _messages.languageCode() + u'_' + _messages.countryCode();

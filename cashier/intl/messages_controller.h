@@ -2,6 +2,7 @@
 
 #include "intl/language_store.h"
 #include "intl/sub_screen_language_sink.h"
+#include "utils/locale_utils.h"
 #include "utils/seam_entry.h"
 
 #include <QList>
@@ -24,6 +25,9 @@ class MessagesController : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY languageChanged)
     Q_PROPERTY(QString tableName READ tableName NOTIFY languageChanged)
+    // Whether the interface language is written from right to left (ar_SA, ug_CN): the root view
+    // mirrors its layouts then.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     // The languages of the language menu in table order: {table, languageCode, countryCode,
     // menuValue, name}.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
@@ -67,10 +71,14 @@ public:
     // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
     Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;
     Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const;
+    // A value a view puts beside its label (a code, a number, a time) as an isolated run in a
+    // right-to-left language (TextRuns::isolated); unchanged otherwise.
+    Q_INVOKABLE QString isolated(const QString &value) const { return TextRuns::isolated(value); }
 
     QString languageCode() const;
     QString countryCode() const;
     QString tableName() const;
+    bool rightToLeft() const;
     QVariantList languages() const;
 
 Q_SIGNALS:

@@ -27,7 +27,8 @@ public:
     QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
 
     // The symbol followed by the amount (an integer count of the minor unit) in the shop's decimal
-    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0".
+    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0". In a
+    // right-to-left interface language the text is one isolated left-to-right run.
     QString getMoneyStr(std::optional<qint64> amount) const;
     // For views: an undefined or null amount is no amount.
     Q_INVOKABLE QString moneyText(const QVariant &amount) const;
