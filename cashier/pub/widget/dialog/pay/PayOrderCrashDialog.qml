@@ -40,6 +40,7 @@ Item {
             height: ScreenScale.w(36)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: dialog.title
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true

@@ -33,6 +33,7 @@ Item {
             height: ScreenScale.w(36)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 width: parent.width - ScreenScale.w(30)
                 // A title longer than the card (in some languages) shrinks before it is cut.
                 fontSizeMode: Text.HorizontalFit
