@@ -22,7 +22,8 @@ Rectangle {
 
     Column {
         id: column
-        x: ScreenScale.w(24)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(24)
         y: ScreenScale.w(20)
         width: parent.width - ScreenScale.w(48)
         spacing: ScreenScale.w(16)

@@ -39,7 +39,8 @@ Item {
             }
             Column {
                 id: prices
-                x: 20 * view.u
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * view.u
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 10 * view.u
@@ -83,7 +84,8 @@ Item {
             height: body.implicitHeight + 2 * 16 * view.u
             Column {
                 id: body
-                x: 20 * view.u
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * view.u
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 14 * view.u

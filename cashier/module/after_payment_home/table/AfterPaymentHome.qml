@@ -10,11 +10,6 @@ import Cashier.SellingCore
 Item {
     id: page
     objectName: "afterPaymentHome"
-    // Not mirrored yet in a right-to-left language: the title bar and the table tiles place their
-    // parts by computed x, and mirrored they overlap (the search over the icons, an amount over its
-    // status). Left to right it stays readable until those parts are laid out by anchors.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     property var logic: Controllers.find("ListCashierTableLogic")
     property var searchBox: Controllers.find("TableSearchBoxLogic")
