@@ -56,6 +56,8 @@ QString CurrencySymbol::moneyText(const QVariant &amount) const
     return getMoneyStr(ok ? std::optional<qint64>(value) : std::nullopt);
 }
 
+QString CurrencySymbol::run(const QString &joined) const { return TextRuns::leftToRight(joined); }
+
 SeamEntries CurrencySymbol::seamEntries()
 {
     return {{QStringLiteral("CurrencySymbol.subScreenSink"), bool(subScreenSink())}};

@@ -32,6 +32,9 @@ public:
     QString getMoneyStr(std::optional<qint64> amount) const;
     // For views: an undefined or null amount is no amount.
     Q_INVOKABLE QString moneyText(const QVariant &amount) const;
+    // A money text a view joins itself (sign, symbol and figures, "-￥ 17.40", "￥28/份") as one
+    // left-to-right run in a right-to-left interface language; unchanged otherwise.
+    Q_INVOKABLE QString run(const QString &joined) const;
 
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();

@@ -125,6 +125,8 @@ TEST_F(RightToLeftRuns, EachKindOfRunIsDrawnInItsWrittenOrderInsideRightToLeftTe
             const char *kind;
             QString run;
             QString written;
+            // Put beside a label by the view itself ("<label> " + run), not filled into a sentence.
+            bool joinedByView = false;
         } cases[] = {
             {"negative amount", u"-"_qs + CurrencySymbol::instance().getMoneyStr(1740), u"-￥17.4"_qs},
             {"negative amount formatted", CurrencySymbol::instance().getMoneyStr(-1740), u"￥-17.4"_qs},
@@ -133,11 +135,16 @@ TEST_F(RightToLeftRuns, EachKindOfRunIsDrawnInItsWrittenOrderInsideRightToLeftTe
             {"order number", u"20261231-0042-B"_qs, u"20261231-0042-B"_qs},
             {"phone number", u"+86 138-1234-5678"_qs, u"+86 138-1234-5678"_qs},
             {"Chinese goods name", u"【招牌】宫保鸡丁"_qs, u"【招牌】宫保鸡丁"_qs},
+            {"negative amount a view joins", CurrencySymbol::instance().run(u"-"_qs + CurrencySymbol::instance().symbol() + u" 17.40"_qs),
+             u"-￥ 17.40"_qs, true},
+            {"price per unit a view joins", CurrencySymbol::instance().run(CurrencySymbol::instance().symbol() + u"28/份"_qs),
+             u"￥28/份"_qs, true},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.kind);
             ASSERT_EQ(withoutDirectionMarks(c.run), c.written);
-            const QString text = Messages::text(QStringLiteral("aa_bill_paid_not_operation"), {c.run});
+            const QString text = c.joinedByView ? Messages::text(QStringLiteral("orderAmount")) + u" "_qs + c.run
+                                                : Messages::text(QStringLiteral("aa_bill_paid_not_operation"), {c.run});
             ASSERT_NE(text.indexOf(c.written), 0) << "the run stands inside the sentence";
             _label->setProperty("text", text);
             EXPECT_EQ(_label->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
@@ -169,6 +176,7 @@ TEST_F(RightToLeftRuns, LeftToRightLanguagesKeepTheirTextsAsTheyAre)
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         EXPECT_FALSE(MessagesController::instance().rightToLeft());
         EXPECT_EQ(CurrencySymbol::instance().getMoneyStr(1740), u"￥17.4"_qs);
+        EXPECT_EQ(CurrencySymbol::instance().run(u"-￥ 17.40"_qs), u"-￥ 17.40"_qs);
         EXPECT_EQ(Messages::fill(u"a %s b"_qs, {u"12"_qs}), u"a 12 b"_qs);
         EXPECT_EQ(DateStr::curTimeStr(QDateTime(QDate(2026, 12, 31), QTime(23, 31, 23)), u"zh"_qs),
                   u"2026-12-31 23:31:23"_qs);

@@ -63,7 +63,7 @@ Item {
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: CurrencySymbol.symbol + crash.amountText
+                text: CurrencySymbol.run(CurrencySymbol.symbol + crash.amountText)
                 font.pixelSize: ScreenScale.w(22)
                 font.bold: true
                 color: Theme.textDark
@@ -86,7 +86,7 @@ Item {
                     required property int modelData
                     objectName: "payOrderCrashQuick" + modelData
                     width: (column.width - ScreenScale.w(16)) / 3
-                    text: CurrencySymbol.symbol + modelData
+                    text: CurrencySymbol.run(CurrencySymbol.symbol + modelData)
                     onClicked: crash.pressQuick(modelData)
                 }
             }

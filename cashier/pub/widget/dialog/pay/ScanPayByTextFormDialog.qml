@@ -56,7 +56,7 @@ Item {
             spacing: ScreenScale.w(8)
             Text {
                 objectName: "scanPayAmount"
-                text: CurrencySymbol.symbol + scan.amountText
+                text: CurrencySymbol.run(CurrencySymbol.symbol + scan.amountText)
                 font.pixelSize: ScreenScale.w(26)
                 font.bold: true
                 color: Theme.warningHot
