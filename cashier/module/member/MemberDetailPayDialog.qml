@@ -33,6 +33,7 @@ Rectangle {
             height: ScreenScale.w(32)
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("use_member_pay")
                 size: AppText.Title
                 font.bold: true
@@ -76,6 +77,7 @@ Rectangle {
             height: ScreenScale.w(44)
             RowViewWidget3 {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 width: implicitWidth
                 label: qsTrId("label_colon").arg(qsTrId("order_need_pay"))
                 value: pay.remainMoneyText

@@ -101,6 +101,7 @@ Item {
                     height: 30 * view.u
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
                         text: qsTrId("vouchers_verify_count")
                         font.pixelSize: 15 * view.u
                         color: Theme.textPrimary
