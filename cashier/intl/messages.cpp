@@ -1,6 +1,7 @@
 #include "intl/messages.h"
 
 #include "pub/log/log_work.h"
+#include "utils/locale_utils.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -203,7 +204,9 @@ QString Messages::fill(const QString &text, const QStringList &args)
         if (at < 0)
             break;
         out += QStringView(text).mid(from, at - from);
-        out += arg; // an argument holding "%s" is not filled again
+        // An argument holding "%s" is not filled again. In a right-to-left language each argument
+        // is an isolated run, so an amount, a date or a Chinese name reads as written.
+        out += TextRuns::isolated(arg);
         from = at + 2;
     }
     out += QStringView(text).mid(from);

@@ -65,7 +65,8 @@ public:
     // Same, then each "%s" is replaced by the next argument in turn.
     static QString text(const QString &key, const QStringList &args);
     // Replaces the first remaining "%s" of `text` by each argument in turn; extra arguments are
-    // ignored and placeholders without an argument stay as they are.
+    // ignored and placeholders without an argument stay as they are. In a right-to-left interface
+    // language each argument goes in as an isolated run (TextRuns::isolated).
     static QString fill(const QString &text, const QStringList &args);
 
     // The text of `key` in this object's tables for the current language, or the key.

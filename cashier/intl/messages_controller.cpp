@@ -5,6 +5,7 @@
 #include "intl/local_language_store.h"
 #include "intl/messages.h"
 #include "pub/log/log_work.h"
+#include "utils/locale_utils.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -190,6 +191,7 @@ QString MessagesController::wordsKeptWhole(const QString &text)
 
 QString MessagesController::languageCode() const { return _messages.languageCode(); }
 QString MessagesController::countryCode() const { return _messages.countryCode(); }
+bool MessagesController::rightToLeft() const { return TextRuns::rightToLeftInterface(); }
 QString MessagesController::tableName() const
 {
     return _messages.languageCode() + u'_' + _messages.countryCode();

@@ -2,6 +2,7 @@
 
 #include "intl/language_store.h"
 #include "intl/sub_screen_language_sink.h"
+#include "utils/locale_utils.h"
 #include "utils/seam_entry.h"
 
 #include <QList>
@@ -24,6 +25,9 @@ class MessagesController : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY languageChanged)
     Q_PROPERTY(QString tableName READ tableName NOTIFY languageChanged)
+    // Whether the interface language is written from right to left (ar_SA, ug_CN): the root view
+    // mirrors its layouts then.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     // The languages of the language menu in table order: {table, languageCode, countryCode,
     // menuValue, name}.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
@@ -71,10 +75,14 @@ public:
     // ("調理票を / 再印刷") or beside a mark, never inside a word of kana or of kanji: the letters
     // of a word are joined by word joiners (U+2060, drawn as nothing). Any other text as it is.
     Q_INVOKABLE static QString wordsKeptWhole(const QString &text);
+    // A value a view puts beside its label (a code, a number, a time) as an isolated run in a
+    // right-to-left language (TextRuns::isolated); unchanged otherwise.
+    Q_INVOKABLE QString isolated(const QString &value) const { return TextRuns::isolated(value); }
 
     QString languageCode() const;
     QString countryCode() const;
     QString tableName() const;
+    bool rightToLeft() const;
     QVariantList languages() const;
 
 Q_SIGNALS:

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Cashier
+import Cashier.Intl
 import Cashier.Kit
 
 // The root view of the main window: draws the navigator's stack (pages and dialogs, bottom first),
@@ -11,6 +12,13 @@ import Cashier.Kit
 Item {
     id: app
     objectName: "myApp"
+
+    // A right-to-left interface language (ar_SA, ug_CN) mirrors every page, dialog and overlay
+    // drawn here: anchors, rows, lists and text alignment run from the right. It follows a
+    // language change at once. Views whose places are not reading order (the floor plan's
+    // coordinates, a ticket preview) switch it off for themselves and say why.
+    LayoutMirroring.enabled: MessagesController.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // The topmost thing takes the focus on every change of the stack, and back whenever it falls
     // out of every view (a closed popup or a destroyed field gives it to the window itself): the

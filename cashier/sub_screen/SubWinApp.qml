@@ -10,6 +10,8 @@ Rectangle {
     required property SubWindowChannel channel
     required property SubScreenWidgetState subState
     color: Theme.white
+    // The customer's window is a window of its own, outside the main root view: it decides here and
+    // keeps its layout from the left, as the customer screen's pictures and advertising are drawn.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

@@ -89,3 +89,29 @@ QString LocaleUtils::getAcceptLanguage(const std::optional<LocaleCode> &locale)
 {
     return QString::fromLatin1(serverCodes(locale).acceptLanguage);
 }
+
+namespace TextRuns {
+
+namespace {
+constexpr char16_t kLeftToRightIsolate = u'\u2066';
+constexpr char16_t kFirstStrongIsolate = u'\u2068';
+constexpr char16_t kPopIsolate = u'\u2069';
+
+QString wrapped(const QString &text, char16_t opening)
+{
+    if (text.isEmpty() || !rightToLeftInterface())
+        return text;
+    // A run isolated already (an amount put into a sentence) is not wrapped twice.
+    if (text.size() >= 2 && text.front() == QChar(opening) && text.back() == QChar(kPopIsolate))
+        return text;
+    return QChar(opening) + text + QChar(kPopIsolate);
+}
+} // namespace
+
+bool rightToLeftInterface() { return QLocale().textDirection() == Qt::RightToLeft; }
+
+QString leftToRight(const QString &text) { return wrapped(text, kLeftToRightIsolate); }
+
+QString isolated(const QString &text) { return wrapped(text, kFirstStrongIsolate); }
+
+} // namespace TextRuns

@@ -1,3 +1,4 @@
+#include "intl/messages.h"
 #include "global/app_service_hooks.h"
 #include "module/advance_payment_home/advance_payment_home_wiring.h"
 #include "module/login/login_wiring.h"
@@ -95,7 +96,8 @@ TEST(MyApp, showsTheSplashThenTheLoginPageNoEarlierThan800ms)
     QQuickItem *splash = harness.find(QStringLiteral("splashPage"));
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(harness.find(QStringLiteral("splashText"))->property("text").toString(), QStringLiteral("startPage"));
+    // The root view reads the language (its mirroring), which installs the interface tables.
+    EXPECT_EQ(harness.find(QStringLiteral("splashText"))->property("text").toString(), Messages::text("startPage"));
     EXPECT_EQ(printer.starts, 1);
 
     clock.advance(799);

@@ -3,7 +3,8 @@
 // The layout faults still to mend, read from "layout_faults.txt" in the test data: one a line,
 // "<view> | <item> | <text> | <language> | <rule>", sorted. A check fails on every finding that is
 // not there; a listed one that a check looks for and no longer finds is told on the error stream,
-// so the line can be struck out. The list only shrinks: a new fault is mended, never added.
+// so the line can be struck out. The list shrinks as faults are mended; it grows only where the
+// check's reach does (the mirrored views of the right-to-left languages).
 
 #include "golden_file.h"
 

@@ -154,7 +154,14 @@ inline QQuickItem *boxRunOutOf(QQuickItem *item)
         if (a->inherits("QQuickFlickable"))
             break;
         if (a->width() > 0 && a->height() > 0) {
-            const QRectF outer = a->mapRectToScene(QRectF(0, 0, a->width(), a->height()));
+            QRectF own(0, 0, a->width(), a->height());
+            // A flickable's content starts at its origin, left of the content item's own 0 in a
+            // list laid out right to left.
+            if (QQuickItem *flick = a->parentItem(); flick->inherits("QQuickFlickable")
+                && flick->property("contentItem").value<QQuickItem *>() == a)
+                own = QRectF(flick->property("originX").toReal(), 0,
+                             std::max(a->width(), flick->property("contentWidth").toReal()), a->height());
+            const QRectF outer = a->mapRectToScene(own);
             if (left < outer.left() - 1 || right > outer.right() + 1)
                 return a;
         }

@@ -52,17 +52,21 @@ Item {
         Loader {
             id: cartColumn
             objectName: "checkoutCartColumn"
+            // The three columns are placed by anchors from the leading edge: right to left the
+            // cart stands at the right and the bill at the left.
+            anchors.left: parent.left
             width: page._unit * 283
             height: body.height
             sourceComponent: page.split ? splitCart : ownCart
         }
         Rectangle {
             objectName: "checkoutPanelColumn"
-            x: cartColumn.width
+            anchors.left: parent.left
+            anchors.leftMargin: cartColumn.width
             width: page._unit * 74
             height: body.height
             color: Theme.white
-            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.left: parent.left; width: 1; height: parent.height; color: Theme.divider }
             Loader {
                 anchors.fill: parent
                 sourceComponent: page.split ? splitPanel : ownPanel
@@ -70,7 +74,8 @@ Item {
         }
         Loader {
             objectName: "checkoutMainColumn"
-            x: page._unit * 357
+            anchors.left: parent.left
+            anchors.leftMargin: page._unit * 357
             width: page._unit * 723
             height: body.height
             sourceComponent: page.split ? splitMain : ownMain

@@ -23,8 +23,11 @@ Rectangle {
             // table's name still fits); only a name longer than that is cut.
             AppText {
                 objectName: "checkoutTableNumber"
-                x: 12 * panel.s
-                width: Math.max(0, guests.x - x - 8 * panel.s)
+                // Between the leading edge and the guests by anchors, which a mirrored row flips.
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * panel.s
+                anchors.right: guests.left
+                anchors.rightMargin: 8 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1

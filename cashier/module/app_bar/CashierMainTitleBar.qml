@@ -23,14 +23,18 @@ Rectangle {
     color: Theme.accentDeep
 
     readonly property real _share: width / (180 + 320 + 516)
+    // The parts are placed by anchors and margins from the leading edge, which a right-to-left
+    // layout mirrors (an x of their own would stay at the left).
+    readonly property real _leftMargin: ScreenScale.w(12)
 
     Row {
         id: left
         objectName: "titleBarLeft"
-        x: ScreenScale.w(12)
+        anchors.left: parent.left
+        anchors.leftMargin: bar._leftMargin
         // Its share of the bar, or more where the page title leaves the clock too little room.
-        width: bar.logic.reverseOrder ? bar.width - x
-               : Math.max(bar._share * 180 - x, (leftPart.visible ? leftPart.width + spacing : 0) + clockWidth.advanceWidth + 2)
+        width: bar.logic.reverseOrder ? bar.width - bar._leftMargin
+               : Math.max(bar._share * 180 - bar._leftMargin, (leftPart.visible ? leftPart.width + spacing : 0) + clockWidth.advanceWidth + 2)
         height: parent.height
         spacing: ScreenScale.w(12)
         clip: true
@@ -113,10 +117,13 @@ Rectangle {
         id: middle
         objectName: "titleBarMiddle"
         visible: !bar.logic.reverseOrder
-        x: Math.max(bar._share * 180, left.x + left.width)
+        readonly property real _lead: Math.max(bar._share * 180, bar._leftMargin + left.width)
+        anchors.left: parent.left
+        anchors.leftMargin: _lead
         // Its share of the bar, less what the buttons need beyond theirs: a language's longer
         // labels narrow the centre view, never run under it.
-        width: Math.max(0, Math.min(bar._share * 320, buttonRow.x - ScreenScale.w(8) - x))
+        width: Math.max(0, Math.min(bar._share * 320, bar.width - buttonRow.anchors.rightMargin - buttonRow.width
+                                                     - ScreenScale.w(8) - _lead))
         height: parent.height
         Loader {
             objectName: "titleBarCenterView"

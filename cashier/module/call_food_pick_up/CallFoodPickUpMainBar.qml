@@ -20,7 +20,9 @@ Rectangle {
     Item {
         id: backButton
         objectName: "callFoodPickUpBack"
-        x: ScreenScale.w(8)
+        // Anchored, so that a right-to-left layout puts the way back at the right.
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(8)
         height: parent.height
         width: ScreenScale.w(35)
         AppIcon {

@@ -29,7 +29,8 @@ Item {
         id: texts
         anchors.left: parent.left
         anchors.leftMargin: ScreenScale.w(20)
-        width: Math.max(0, right.x - x - ScreenScale.w(24))
+        // From the row's width, not from the positions: a mirrored layout places both by their widths.
+        width: Math.max(0, row.width - right.width - ScreenScale.w(20 + 20 + 24))
         anchors.verticalCenter: parent.verticalCenter
         spacing: ScreenScale.w(6)
         AppText {

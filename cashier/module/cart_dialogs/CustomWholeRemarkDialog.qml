@@ -32,6 +32,7 @@ Rectangle {
             Text {
                 objectName: "customRemarkTitle"
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: root.title
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

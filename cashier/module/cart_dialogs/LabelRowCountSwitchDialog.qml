@@ -27,6 +27,7 @@ Item {
             height: ScreenScale.w(30)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("setRowsNum")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

@@ -24,6 +24,7 @@ Item {
             height: ScreenScale.w(28)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("dialog_editProductNum")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

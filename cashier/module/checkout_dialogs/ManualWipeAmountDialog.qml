@@ -44,7 +44,7 @@ Rectangle {
             Text {
                 objectName: "manualWipeAmountEntry"
                 anchors { left: parent.left; leftMargin: ScreenScale.w(12); verticalCenter: parent.verticalCenter }
-                text: CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0")
+                text: CurrencySymbol.run(CurrencySymbol.symbol + " " + (amountState.entry.length > 0 ? amountState.entry : "0"))
                 font.pixelSize: ScreenScale.w(20)
                 color: Theme.textDark
             }

@@ -25,6 +25,7 @@ Rectangle {
             height: ScreenScale.w(28)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("select_cashier_way")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

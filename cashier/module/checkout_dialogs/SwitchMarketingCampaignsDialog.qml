@@ -26,6 +26,7 @@ Rectangle {
             height: ScreenScale.w(28)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("dialog_selectDiscountActivity")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

@@ -22,6 +22,7 @@ Rectangle {
             height: ScreenScale.w(28)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("dialog_productActivities")
                 font.pixelSize: ScreenScale.w(16)
                 font.bold: true

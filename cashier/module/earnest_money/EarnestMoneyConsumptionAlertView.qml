@@ -37,7 +37,8 @@ Item {
             color: Theme.textDark
         }
         EarnestMoneyDepositCard {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             height: ScreenScale.w(183)
             card: deposits.pickedCard
@@ -46,7 +47,8 @@ Item {
         Item { width: 1; height: ScreenScale.w(20) }
         DialogButton {
             objectName: "earnestMoneyConsumptionConfirm"
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             filled: true
             enabled: !deposits.binding

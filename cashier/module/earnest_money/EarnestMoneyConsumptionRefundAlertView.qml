@@ -49,21 +49,25 @@ Item {
             onCloseTapped: Dialogs.closeSelf(view)
         }
         Row {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             Pair { label: deposits.label("earnest_money_detail_list_detail_order_id_title"); value: view.depositNo; pairName: "refundDepositNo" }
             Pair { label: deposits.label("earnest_money_detail_list_detail_balance_title"); value: deposits.money(Number(view.balance)); pairName: "refundBalance" }
         }
         Row {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             Pair { label: qsTrId("earnest_money_detail_list_detail_payment_type_title"); value: view.paymentName; pairName: "refundPaymentName" }
             Pair { label: qsTrId("earnest_money_consumption_amount_title"); value: deposits.money(Number(view.consumed)); pairName: "refundConsumed" }
         }
         Row {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             Pair { label: qsTrId("earnest_money_consumption_refund_amount_title"); value: deposits.money(Number(view.refund)); pairName: "refundRest" }
         }
         Item {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             height: Math.max(methodLabel.implicitHeight, chips.implicitHeight)
             AppText {
@@ -111,7 +115,8 @@ Item {
         }
         AppText {
             objectName: "earnestMoneyConsumptionRefundTips"
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             wrapMode: Text.Wrap
             text: deposits.refundTips(deposits.money(Number(view.consumed)), deposits.money(Number(view.refund)))
@@ -119,7 +124,8 @@ Item {
             color: Theme.negativeCoral
         }
         Item {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(40)
             height: ScreenScale.w(48)
             CustomCheckBox {

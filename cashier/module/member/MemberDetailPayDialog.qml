@@ -22,7 +22,8 @@ Rectangle {
 
     Column {
         id: column
-        x: ScreenScale.w(24)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(24)
         y: ScreenScale.w(20)
         width: parent.width - ScreenScale.w(48)
         spacing: ScreenScale.w(16)
@@ -32,6 +33,7 @@ Rectangle {
             height: ScreenScale.w(32)
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("use_member_pay")
                 size: AppText.Title
                 font.bold: true
@@ -75,6 +77,7 @@ Rectangle {
             height: ScreenScale.w(44)
             RowViewWidget3 {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 width: implicitWidth
                 label: qsTrId("label_colon").arg(qsTrId("order_need_pay"))
                 value: pay.remainMoneyText

@@ -126,7 +126,7 @@ Item {
                 objectName: "payOnAccountAmount"
                 readonly property bool empty: dialog.logic.amountText === ""
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.symbol + dialog.logic.amountText
+                text: empty ? qsTrId("credit_inputCreditAmount") : CurrencySymbol.run(CurrencySymbol.symbol + dialog.logic.amountText)
                 font.pixelSize: empty ? ScreenScale.w(15) : ScreenScale.w(26)
                 font.bold: !empty
                 color: empty ? Theme.textInputEmpty : Theme.textDark
@@ -140,7 +140,7 @@ Item {
                     required property string modelData
                     objectName: "payOnAccountQuick" + modelData
                     width: (column.width - ScreenScale.w(16)) / 3
-                    text: CurrencySymbol.symbol + modelData
+                    text: CurrencySymbol.run(CurrencySymbol.symbol + modelData)
                     onClicked: dialog.logic.quickAmount(modelData)
                 }
             }

@@ -75,8 +75,8 @@ Rectangle {
             width: parent.columnWidth
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenScale.w(8)
-            Line { label: qsTrId("orderAmount"); value: CurrencySymbol.symbol + " " + (card.info.orderAmountText ?? "") }
-            Line { label: qsTrId("orderRevenue"); value: CurrencySymbol.symbol + " " + (card.info.orderIncomeText ?? "") }
+            Line { label: qsTrId("orderAmount"); value: CurrencySymbol.run(CurrencySymbol.symbol + " " + (card.info.orderAmountText ?? "")) }
+            Line { label: qsTrId("orderRevenue"); value: CurrencySymbol.run(CurrencySymbol.symbol + " " + (card.info.orderIncomeText ?? "")) }
         }
         Column {
             width: ScreenScale.w(120)

@@ -16,7 +16,7 @@ Column {
     width: parent ? parent.width : 0
 
     function present(value) { return value !== undefined && value !== null }
-    function money(value) { return CurrencySymbol.symbol + " " + OrderDetailTexts.minorText(value) }
+    function money(value) { return CurrencySymbol.run(CurrencySymbol.symbol + " " + OrderDetailTexts.minorText(value)) }
     // One chip per tag text, in order.
     function getTagListItem(tags) { return tags || [] }
 

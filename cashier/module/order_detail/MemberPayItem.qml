@@ -29,7 +29,7 @@ Rectangle {
                 }
                 AppText {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    text: CurrencySymbol.symbol + " " + OrderDetailTexts.majorText(parent.modelData[1])
+                    text: CurrencySymbol.run(CurrencySymbol.symbol + " " + OrderDetailTexts.majorText(parent.modelData[1]))
                     textFormat: Text.PlainText
                     size: AppText.Caption
                     color: Theme.textSecondary

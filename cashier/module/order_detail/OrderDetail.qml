@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Cashier.Intl
 import Cashier.Kit
 import Cashier.OrderDetail
 
@@ -20,8 +21,10 @@ Rectangle {
     readonly property real gap: ScreenScale.w(11)
     color: Theme.white
 
-    function shown(value) { return value === null || value === undefined || value === "" ? "--" : String(value) }
-    function text(value) { return value === null || value === undefined ? "" : String(value) }
+    // A value beside its label reads as written inside right-to-left text.
+    function shownRaw(value) { return value === null || value === undefined || value === "" ? "--" : String(value) }
+    function shown(value) { return value === null || value === undefined || value === "" ? "--" : MessagesController.isolated(String(value)) }
+    function text(value) { return value === null || value === undefined ? "" : MessagesController.isolated(String(value)) }
 
     Column {
         objectName: "orderDetailEmpty"
@@ -71,7 +74,9 @@ Rectangle {
                         id: headTitle
                         objectName: "orderDetailNumber"
                         width: parent.width
-                        text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  #" + detail.shown(detail.order.no)
+                        // "#" and the number read as one run.
+                        text: (detail.goodsLogic ? detail.goodsLogic.serviceTypeStr : "") + "  "
+                              + MessagesController.isolated("#" + detail.shownRaw(detail.order.no))
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         size: AppText.Title

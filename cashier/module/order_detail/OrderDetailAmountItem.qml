@@ -21,7 +21,7 @@ Column {
     readonly property bool listMissing: list === undefined || list === null
     readonly property var entries: listMissing ? [] : list
     readonly property bool inert: !listMissing && entries.length === 0
-    readonly property string shownAmount: sign + CurrencySymbol.symbol + " " + (amount === "" ? "--" : amount)
+    readonly property string shownAmount: CurrencySymbol.run(sign + CurrencySymbol.symbol + " " + (amount === "" ? "--" : amount))
     width: parent ? parent.width : 0
 
     Component.onCompleted: sign = isMinus ? "-" : ""
@@ -94,7 +94,7 @@ Column {
                     AppText {
                         objectName: "orderDetailAmountLineValue"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        text: item.sign + CurrencySymbol.symbol + OrderDetailTexts.minorAmount(parent.modelData ? parent.modelData.amt : undefined)
+                        text: CurrencySymbol.run(item.sign + CurrencySymbol.symbol + OrderDetailTexts.minorAmount(parent.modelData ? parent.modelData.amt : undefined))
                         textFormat: Text.PlainText
                         size: 13
                         color: Theme.textSecondary

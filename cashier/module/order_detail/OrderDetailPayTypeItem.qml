@@ -31,7 +31,7 @@ Column {
         return out
     }
     readonly property bool inert: !listMissing && list.length === 0
-    readonly property string shownAmount: sign + CurrencySymbol.symbol + " " + (amount === "" ? "--" : amount)
+    readonly property string shownAmount: CurrencySymbol.run(sign + CurrencySymbol.symbol + " " + (amount === "" ? "--" : amount))
     width: parent ? parent.width : 0
 
     function toggle() {
@@ -124,7 +124,7 @@ Column {
                             spacing: ScreenScale.w(4)
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: CurrencySymbol.symbol + " " + (payment.entry.paymentAmount ? payment.entry.paymentAmount : "--")
+                                text: CurrencySymbol.run(CurrencySymbol.symbol + " " + (payment.entry.paymentAmount ? payment.entry.paymentAmount : "--"))
                                 textFormat: Text.PlainText
                                 size: 13
                                 color: Theme.textSecondary

@@ -65,6 +65,7 @@ Rectangle {
         anchors.rightMargin: ScreenScale.w(8)
         spacing: ScreenScale.w(6)
         AppIcon {
+            id: searchIcon
             anchors.verticalCenter: parent.verticalCenter
             name: "assets/images/search_icon.png"
         }
@@ -72,7 +73,8 @@ Rectangle {
             id: field
             objectName: "isDishesField"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - (clearButton.visible ? clearButton.width + parent.spacing : 0)
+            // From its neighbours' widths, not its own x: a mirrored row places it from its width.
+            width: parent.width - searchIcon.width - parent.spacing - (clearButton.visible ? clearButton.width + parent.spacing : 0)
                    - keyboardIcon.width - parent.spacing
             placeholderText: qsTrId("enterTheProductNamePinyinMnemonicCodeHint")
             font.pixelSize: ScreenScale.w(13)

@@ -23,6 +23,7 @@ Rectangle {
         anchors.rightMargin: ScreenScale.w(8)
         spacing: ScreenScale.w(6)
         AppIcon {
+            id: searchIcon
             anchors.verticalCenter: parent.verticalCenter
             name: "assets/images/search_icon.png"
         }
@@ -30,7 +31,8 @@ Rectangle {
             id: field
             objectName: "productSearchField"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - clearButton.width - parent.spacing
+            // From its neighbours' widths, not its own x: a mirrored row places it from its width.
+            width: parent.width - searchIcon.width - parent.spacing - clearButton.width - parent.spacing
             placeholderText: qsTrId("pleaseEnterTheTableNameAndNumberOfDiners")
             font.pixelSize: ScreenScale.w(13)
             background: null

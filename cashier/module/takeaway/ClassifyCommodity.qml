@@ -72,7 +72,7 @@ GridView {
                 AppText {
                     objectName: "classifyCommodityPrice"
                     anchors { left: parent.left; right: tag.visible ? tag.left : parent.right; bottom: parent.bottom }
-                    text: CurrencySymbol.symbol + cell.modelData.price
+                    text: CurrencySymbol.run(CurrencySymbol.symbol + cell.modelData.price)
                     elide: Text.ElideRight
                     size: 15
                     font.bold: true

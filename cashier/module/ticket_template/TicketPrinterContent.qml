@@ -10,6 +10,10 @@ Rectangle {
     color: Theme.white
     border.color: Theme.borderSeparator
     visible: view.previewRows.length > 0
+    // The preview stands for the paper as the printer lays it out (the server's ticket, printed as
+    // it comes): it is not mirrored with a right-to-left interface.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Dash: Row {
         width: parent ? parent.width : 0

@@ -38,8 +38,20 @@ Item {
         Flow {
             width: parent.width
             spacing: ScreenScale.w(6)
+            // Their one-line widths are measured apart from the texts: a wrapped text whose width
+            // follows its own natural width loops in a mirrored flow.
+            AppTextMetrics {
+                id: descriptionLine
+                text: row.description
+                size: AppText.Caption
+            }
+            AppTextMetrics {
+                id: detailLine
+                text: row.detailText
+                size: AppText.Caption
+            }
             AppText {
-                width: Math.min(implicitWidth, parent.width)
+                width: Math.min(Math.ceil(descriptionLine.advanceWidth) + 1, parent.width)
                 text: row.description
                 wrapMode: Text.WordWrap
                 size: AppText.Caption
@@ -48,7 +60,7 @@ Item {
             AppText {
                 objectName: row.switchName + "Detail"
                 visible: row.detailText.length > 0
-                width: Math.min(implicitWidth, parent.width)
+                width: Math.min(Math.ceil(detailLine.advanceWidth) + 1, parent.width)
                 text: row.detailText
                 wrapMode: Text.WordWrap
                 size: AppText.Caption

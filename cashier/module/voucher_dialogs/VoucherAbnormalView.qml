@@ -30,7 +30,8 @@ Column {
     Item { width: 1; height: ScreenScale.w(16) }
     AppText {
         objectName: "voucherAbnormalTitle"
-        x: ScreenScale.w(30)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -41,7 +42,8 @@ Column {
     }
     AppText {
         objectName: "voucherAbnormalText"
-        x: ScreenScale.w(30)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -53,7 +55,8 @@ Column {
     DialogButton {
         objectName: "voucherAbnormalIKnow"
         visible: view.logic && view.logic.noticeMode
-        x: ScreenScale.w(30)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(30)
         width: parent.width - ScreenScale.w(60)
         filled: true
         text: qsTrId("dialog_iKnow")
@@ -61,7 +64,8 @@ Column {
     }
     Row {
         visible: !(view.logic && view.logic.noticeMode)
-        x: ScreenScale.w(30)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(30)
         spacing: ScreenScale.w(15)
         readonly property real buttonWidth: (view.width - ScreenScale.w(75)) / 2
         DialogButton {

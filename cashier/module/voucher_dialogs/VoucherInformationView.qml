@@ -45,7 +45,8 @@ Column {
         Line {
             objectName: "voucherInfoTitle"
             anchors.verticalCenter: parent.verticalCenter
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             width: parent.width - ScreenScale.w(70)
             elide: Text.ElideRight
             text: view.logic ? view.logic.titleText : ""
@@ -61,14 +62,16 @@ Column {
     }
     Item { width: 1; height: view.fixedTitle ? 0 : ScreenScale.w(4) }
     Rectangle {
-        x: ScreenScale.w(20)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(20)
         width: parent.width - ScreenScale.w(40)
         height: info.height + ScreenScale.w(24)
         radius: ScreenScale.w(5)
         color: Theme.surfaceMuted
         Column {
             id: info
-            x: ScreenScale.w(14)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(14)
             y: ScreenScale.w(12)
             width: parent.width - ScreenScale.w(28)
             spacing: ScreenScale.w(8)
@@ -100,7 +103,8 @@ Column {
         width: parent.width
         height: ScreenScale.w(44)
         Line {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("label_colon").arg(qsTrId("writeOffNum"))
         }
@@ -134,7 +138,8 @@ Column {
         width: parent.width
         height: ScreenScale.w(44)
         Line {
-            x: ScreenScale.w(20)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(20)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("label_colon").arg(qsTrId("deductionAmount"))
         }
@@ -149,7 +154,8 @@ Column {
     }
     Item { width: 1; height: ScreenScale.w(12) }
     Row {
-        x: ScreenScale.w(20)
+        anchors.left: parent.left
+        anchors.leftMargin: ScreenScale.w(20)
         spacing: ScreenScale.w(15)
         readonly property real buttonWidth: (view.width - ScreenScale.w(55)) / 2
         DialogButton {

@@ -11,6 +11,7 @@ Item {
     height: 28 * u
     AppText {
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
         text: qsTrId("verify_coupon")
         font.pixelSize: 17 * head.u
         font.bold: true

@@ -29,6 +29,7 @@ Item {
             height: 28 * root.u
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: qsTrId("yanZhengTuanGouQuan")
                 font.pixelSize: 17 * root.u
                 font.bold: true

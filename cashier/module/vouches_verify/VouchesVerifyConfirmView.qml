@@ -39,7 +39,8 @@ Item {
             }
             Column {
                 id: prices
-                x: 20 * view.u
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * view.u
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 10 * view.u
@@ -83,7 +84,8 @@ Item {
             height: body.implicitHeight + 2 * 16 * view.u
             Column {
                 id: body
-                x: 20 * view.u
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * view.u
                 y: 16 * view.u
                 width: parent.width - 2 * x
                 spacing: 14 * view.u
@@ -99,6 +101,7 @@ Item {
                     height: 30 * view.u
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
                         text: qsTrId("vouchers_verify_count")
                         font.pixelSize: 15 * view.u
                         color: Theme.textPrimary

@@ -19,6 +19,8 @@ Rectangle {
     Item {
         id: backButton
         objectName: "vouchesVerifyBack"
+        // Anchored, so that a right-to-left layout puts the way back at the right.
+        anchors.left: parent.left
         height: parent.height
         width: ScreenScale.w(56)
         AppIcon {

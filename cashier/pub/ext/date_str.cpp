@@ -1,5 +1,7 @@
 #include "pub/ext/date_str.h"
 
+#include "utils/locale_utils.h"
+
 #include <QLocale>
 
 QString DateStr::curTimeStr(const QDateTime &time)
@@ -9,7 +11,8 @@ QString DateStr::curTimeStr(const QDateTime &time)
 
 QString DateStr::curTimeStr(const QDateTime &time, const QString &languageCode)
 {
+    // A date and time is one left-to-right run inside right-to-left text.
     if (languageCode == QStringLiteral("en"))
-        return time.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss"));
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return TextRuns::leftToRight(time.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")));
+    return TextRuns::leftToRight(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }

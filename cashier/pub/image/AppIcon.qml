@@ -22,6 +22,15 @@ Item {
     implicitWidth: side
     implicitHeight: side
 
+    // An arrow or chevron along the line of reading points the reading way: a mirrored (right-to-
+    // left) layout flips it. One turned up or down by its name or its rotation stays as it is.
+    readonly property bool flipped: icon.LayoutMirroring.enabled && icon.kind === "glyph" && icon.rotation === 0
+        // arrow_back_ios_new, arrow_forward_ios, chevron_left/right, arrow_back/forward,
+        // keyboard_double_arrow_left/right, backspace
+        && [0xe2ea, 0xe5e1, 0xe5cb, 0xe5cc, 0xe5c4, 0xe5c8, 0xeac3, 0xeac9, 0xe14a]
+            .indexOf(icon.entry.text ? icon.entry.text.codePointAt(0) : 0) >= 0
+        && !/(^|_)(up|down)(_|$)/.test(icon.name)
+
     AppText {
         objectName: "appIconGlyph"
         visible: icon.kind === "glyph"
@@ -29,6 +38,7 @@ Item {
         text: visible ? icon.entry.text : ""
         face: AppText.Icon
         font.pixelSize: Math.max(1, Math.min(icon.width, icon.height))
+        transform: Scale { xScale: icon.flipped ? -1 : 1; origin.x: icon.width / 2 }
         color: icon.tint !== undefined ? icon.tint : (icon.entry.color || Theme.black)
     }
 

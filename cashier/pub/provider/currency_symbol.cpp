@@ -2,6 +2,7 @@
 
 #include "pub/ext/int_formating.h"
 #include "pub/log/unset_seam_log.h"
+#include "utils/locale_utils.h"
 
 namespace {
 CurrencySymbol::SubScreenSink &subScreenSink()
@@ -40,9 +41,10 @@ void CurrencySymbol::setCodeEntity(std::optional<QString> symbol)
 
 QString CurrencySymbol::getMoneyStr(std::optional<qint64> amount) const
 {
+    // The symbol and the number read as one left-to-right run inside right-to-left text.
     if (!amount)
-        return symbol() + QStringLiteral("0");
-    return symbol() + IntFormating::currencyFormatWithDef(*amount);
+        return TextRuns::leftToRight(symbol() + QStringLiteral("0"));
+    return TextRuns::leftToRight(symbol() + IntFormating::currencyFormatWithDef(*amount));
 }
 
 QString CurrencySymbol::moneyText(const QVariant &amount) const
@@ -53,6 +55,8 @@ QString CurrencySymbol::moneyText(const QVariant &amount) const
     const qint64 value = amount.toLongLong(&ok);
     return getMoneyStr(ok ? std::optional<qint64>(value) : std::nullopt);
 }
+
+QString CurrencySymbol::run(const QString &joined) const { return TextRuns::leftToRight(joined); }
 
 SeamEntries CurrencySymbol::seamEntries()
 {

@@ -27,10 +27,14 @@ public:
     QString symbol() const { return _symbol ? *_symbol : defaultSymbol; }
 
     // The symbol followed by the amount (an integer count of the minor unit) in the shop's decimal
-    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0".
+    // display (IntFormating::currencyFormatWithDef); no amount gives the symbol and "0". In a
+    // right-to-left interface language the text is one isolated left-to-right run.
     QString getMoneyStr(std::optional<qint64> amount) const;
     // For views: an undefined or null amount is no amount.
     Q_INVOKABLE QString moneyText(const QVariant &amount) const;
+    // A money text a view joins itself (sign, symbol and figures, "-￥ 17.40", "￥28/份") as one
+    // left-to-right run in a right-to-left interface language; unchanged otherwise.
+    Q_INVOKABLE QString run(const QString &joined) const;
 
     // Each entry of this seam with whether it is set (for the seam manifest).
     static SeamEntries seamEntries();

@@ -9,6 +9,9 @@ Item {
     id: stage
     objectName: "dialogStage"
     property alias pageSource: page.source
+    // As the program's root view: a right-to-left interface language mirrors what the stage draws.
+    LayoutMirroring.enabled: MessagesController.rightToLeft
+    LayoutMirroring.childrenInherit: true
     Rectangle { anchors.fill: parent; color: "#F5F6F7" }
     Loader {
         id: page

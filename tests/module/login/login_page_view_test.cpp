@@ -142,8 +142,9 @@ TEST_F(LoginPageViewTest, TheFormInEveryScript)
         EXPECT_EQ(harness->find("languageBox")->property("_title").toString(),
                   std::find_if(Messages::languages().cbegin(), Messages::languages().cend(),
                                [&table](const Messages::Language &l) { return l.table == table; })->name);
-        // Left to right in every language: nothing is mirrored, the form stands where it stands in
-        // Chinese.
+        // The page alone, outside the root view that mirrors a right-to-left language (the root
+        // view's flow test looks at it mirrored): the form stands where it stands in Chinese, and
+        // the application's own direction stays left to right (the root view decides).
         EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QQuickItem *field = harness->find("shopIdField");
         ASSERT_NE(field, nullptr);

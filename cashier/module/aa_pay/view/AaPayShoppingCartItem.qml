@@ -60,6 +60,15 @@ Rectangle {
             height: ScreenScale.w(20)
             Row {
                 id: left
+                // What the visible parts before `item` take, with their spacing: its own x would
+                // chase its width in a mirrored row, which places it from that width.
+                function leadOf(item) {
+                    let w = 0
+                    for (let i = 0; i < children.length && children[i] !== item; ++i)
+                        if (children[i].visible)
+                            w += children[i].width + spacing
+                    return w
+                }
                 width: row._unit * 150
                 height: parent.height
                 spacing: ScreenScale.w(4)
@@ -73,9 +82,10 @@ Rectangle {
                 Tag { visible: row.waitStatus; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("dinner_wait_word"); tone: row.paid ? Theme.disabledGrey : Theme.tagPurple }
                 Tag { visible: row.isPackage; anchors.verticalCenter: parent.verticalCenter; label: qsTrId("packIcon"); tone: row.paid ? Theme.disabledGrey : Theme.tagGreen }
                 AppText {
+                    id: lineName
                     objectName: "aaCartLineName"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, left.width - x - (giftTag.visible ? giftTag.width + ScreenScale.w(4) : 0))
+                    width: Math.min(implicitWidth, left.width - left.leadOf(lineName) - (giftTag.visible ? giftTag.width + ScreenScale.w(4) : 0))
                     text: row.goodsName
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -49,9 +49,10 @@ Rectangle {
         readonly property bool _below: valueText.implicitWidth > width - caption.implicitWidth - arrow.width - 2 * _gap
         width: parent ? parent.width : 0
         height: _below ? caption.implicitHeight + valueText.implicitHeight + 3 * _gap + ScreenScale.w(8) : form._rowHeight
+        // Placed by anchors from the leading edge, which a right-to-left layout mirrors.
         Caption {
             id: caption
-            x: 0
+            anchors.left: parent.left
             y: choice._below ? choice._gap + ScreenScale.w(4) : (choice.height - implicitHeight) / 2
             key: choice.key
             required: choice.required
@@ -59,7 +60,7 @@ Rectangle {
         AppText {
             id: valueText
             objectName: choice.objectName + "Value"
-            x: arrow.x - implicitWidth
+            anchors.right: arrow.left
             y: choice._below ? caption.y + caption.implicitHeight + choice._gap : (choice.height - implicitHeight) / 2
             text: choice.value
             size: 13
@@ -93,7 +94,7 @@ Rectangle {
         height: _below ? 2 * _lineHeight : form._rowHeight
         Caption {
             id: caption
-            x: 0
+            anchors.left: parent.left
             y: ((inputRow._below ? inputRow._lineHeight : inputRow.height) - implicitHeight) / 2
             key: inputRow.key
             required: inputRow.required
@@ -110,9 +111,10 @@ Rectangle {
             inputMethodHints: inputRow.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
             validator: RegularExpressionValidator { regularExpression: inputRow.digits ? /[0-9]*/ : /.*/ }
             onTextEdited: inputRow.edited(text)
-            x: inputRow._below ? 0 : leadSlot.x + leadSlot.width + inputRow._gap
+            anchors.left: parent.left
+            anchors.leftMargin: inputRow._below ? 0 : caption.width + inputRow._gap + leadSlot.width + inputRow._gap
+            anchors.right: parent.right
             y: inputRow._below ? inputRow._lineHeight - ScreenScale.w(4) : 0
-            width: inputRow.width - x
             height: inputRow._below ? inputRow._lineHeight : inputRow.height
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignRight

@@ -26,7 +26,8 @@ Item {
         color: Theme.surfaceHead
         Column {
             id: cardColumn
-            x: ScreenScale.w(16)
+            anchors.left: parent.left
+            anchors.leftMargin: ScreenScale.w(16)
             y: ScreenScale.w(16)
             width: parent.width - 2 * ScreenScale.w(16)
             spacing: ScreenScale.w(10)
@@ -63,7 +64,8 @@ Item {
 
     Column {
         id: column
-        x: dialog._margin
+        anchors.left: parent.left
+        anchors.leftMargin: dialog._margin
         y: dialog._margin
         width: dialog.width - 2 * dialog._margin
         spacing: ScreenScale.w(16)

@@ -36,7 +36,8 @@ Item {
             height: 28 * panel.s
             CustomCheckBox {
                 objectName: "trolleyPack"
-                x: 12 * panel.s
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTrId("pack")
                 labelBold: false
@@ -78,7 +79,8 @@ Item {
         Rectangle {
             objectName: "trolleyCalculating"
             visible: (panel.counter ? panel.counter.calculating : false)
-            x: 8 * panel.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * panel.s
             width: parent.width - 16 * panel.s
             height: visible ? 32 * panel.s : 0
             radius: 4 * panel.s
@@ -93,7 +95,8 @@ Item {
         Rectangle {
             objectName: "trolleyCalculationFailed"
             visible: (panel.counter ? panel.counter.calculationFailed : false)
-            x: 8 * panel.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * panel.s
             width: parent.width - 16 * panel.s
             height: visible ? failedTexts.implicitHeight + 12 * panel.s : 0
             radius: 4 * panel.s
@@ -102,7 +105,8 @@ Item {
             // paragraph of its own under the title and the retry button.
             Column {
                 id: failedTexts
-                x: 8 * panel.s
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * panel.s
                 y: 6 * panel.s
                 width: parent.width - 16 * panel.s
                 spacing: 4 * panel.s
@@ -201,7 +205,8 @@ Item {
         // Rebuilt only when the number of lines changes.
         Loader {
             id: quickPayHost
-            x: 8 * panel.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * panel.s
             width: parent.width - 16 * panel.s
             height: item ? item.implicitHeight : 0
             property int lines: -1

@@ -22,7 +22,8 @@ Rectangle {
             height: 40 * panel.s
             AppText {
                 objectName: "trolleyTableNumber"
-                x: 12 * panel.s
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * panel.s
                 width: parent.width - 24 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
@@ -40,7 +41,8 @@ Rectangle {
             width: parent.width
             height: visible ? 34 * panel.s : 0
             Row {
-                x: 12 * panel.s
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6 * panel.s
                 AppIcon {
@@ -121,7 +123,8 @@ Rectangle {
             width: parent.width
             height: 52 * panel.s
             Row {
-                x: 8 * panel.s
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * panel.s
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6 * panel.s
                 visible: panel.cart ? !panel.cart.isPelkan : true

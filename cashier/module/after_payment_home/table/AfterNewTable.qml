@@ -9,6 +9,10 @@ ListView {
     objectName: "tableFloorPages"
     property var logic: null
     property real u: 1
+    // The floor plan is the room as drawn in the back office: its picture and the tables' positions
+    // are places in that room, not reading order, so a right-to-left interface does not mirror it.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     orientation: ListView.Horizontal
     interactive: false

@@ -33,7 +33,8 @@ Rectangle {
 
     Column {
         id: column
-        x: 10 * panel.u
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * panel.u
         y: 10 * panel.u
         width: parent.width - 20 * panel.u
         // The gaps give up room (down to 4 units) when longer texts take more lines, so that the
@@ -86,7 +87,8 @@ Rectangle {
             color: Theme.white
             Column {
                 id: summary
-                x: 10 * panel.u
+                anchors.left: parent.left
+                anchors.leftMargin: 10 * panel.u
                 y: 10 * panel.u
                 width: parent.width - 20 * panel.u
                 spacing: 6 * panel.u
@@ -158,7 +160,8 @@ Rectangle {
             color: Theme.white
             Column {
                 id: operationsColumn
-                x: 10 * panel.u
+                anchors.left: parent.left
+                anchors.leftMargin: 10 * panel.u
                 y: 10 * panel.u
                 width: parent.width - 20 * panel.u
                 spacing: 8 * panel.u

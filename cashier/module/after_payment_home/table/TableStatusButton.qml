@@ -24,7 +24,8 @@ Rectangle {
     border.color: borderColour
 
     Rectangle {
-        x: 12 * button.u
+        anchors.left: parent.left
+        anchors.leftMargin: 12 * button.u
         anchors.verticalCenter: parent.verticalCenter
         width: 10 * button.u
         height: width
@@ -35,8 +36,9 @@ Rectangle {
     }
     Text {
         objectName: "label"
-        x: 30 * button.u
-        width: parent.width - x - 6 * button.u
+        anchors.left: parent.left
+        anchors.leftMargin: 30 * button.u
+        width: parent.width - 36 * button.u
         anchors.verticalCenter: parent.verticalCenter
         text: button.label
         // A long label takes a second line (the button has room for two), between words.

@@ -34,6 +34,8 @@ Rectangle {
 
         Text {
             objectName: "tableCardName"
+            // Anchored at the leading edge, so that a right-to-left tile reads from the right.
+            anchors.left: parent.left
             width: parent.width - (badge.visible ? badge.width + 4 * tile.u : 0)
             text: tile.name
             font.pixelSize: 18 * tile.u
@@ -79,6 +81,7 @@ Rectangle {
                 Text {
                     id: statusText
                     objectName: "tableCardStatus"
+                    anchors.left: parent.left
                     width: parent.width - (amount.visible && !statusRow.apart ? amount.implicitWidth + 4 * tile.u : 0)
                     text: tile.statusLabel
                     font.pixelSize: 12 * tile.u
@@ -112,6 +115,7 @@ Rectangle {
                     id: guestsText
                     objectName: "tableCardGuests"
                     anchors.bottom: parent.bottom
+                    anchors.left: parent.left
                     width: parent.width - (timer.visible && !guestsRow.apart ? timer.width + 4 * tile.u : 0)
                     text: qsTrId("howManyPeople").replace("%s", tile.guests)
                     font.pixelSize: 12 * tile.u

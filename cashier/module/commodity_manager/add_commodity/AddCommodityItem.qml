@@ -12,12 +12,15 @@ Item {
 
     Loader {
         id: leftLoader
+        // The halves are placed by anchors from the leading edge, which a right-to-left layout flips.
+        anchors.left: parent.left
         width: (row.width - ScreenScale.w(28)) / 2
         sourceComponent: row.leftChild
     }
     Loader {
         id: rightLoader
-        x: leftLoader.width + ScreenScale.w(28)
+        anchors.left: parent.left
+        anchors.leftMargin: leftLoader.width + ScreenScale.w(28)
         width: leftLoader.width
         sourceComponent: row.rightChild
     }

@@ -27,6 +27,8 @@ Item {
     }
     Row {
         id: label
+        // Anchored at the leading edge, as the box beside it is: a right-to-left layout flips both.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         AppText {
             visible: cell.required

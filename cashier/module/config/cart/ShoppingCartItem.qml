@@ -42,7 +42,8 @@ Rectangle {
 
     Column {
         id: column
-        x: row._side
+        anchors.left: parent.left
+        anchors.leftMargin: row._side
         y: ScreenScale.w(6)
         width: row.width - 2 * row._side
         spacing: ScreenScale.w(3)
@@ -52,6 +53,16 @@ Rectangle {
             height: Math.max(nameRow.height, ScreenScale.w(18))
             Row {
                 id: nameRow
+                anchors.left: parent.left
+                // What the visible parts before `item` take, with their spacing: its own x would
+                // chase its width in a mirrored row, which places it from that width.
+                function leadOf(item) {
+                    let w = 0
+                    for (let i = 0; i < children.length && children[i] !== item; ++i)
+                        if (children[i].visible)
+                            w += children[i].width + spacing
+                    return w
+                }
                 width: row._unit * 150
                 spacing: ScreenScale.w(3)
                 anchors.verticalCenter: parent.verticalCenter
@@ -102,8 +113,9 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {
+                    id: goodsNameText
                     objectName: "goodsName"
-                    width: Math.max(0, nameRow.width - x)
+                    width: Math.max(0, nameRow.width - nameRow.leadOf(goodsNameText))
                     text: row.goodsName
                     wrapMode: Text.Wrap
                     size: 11
@@ -114,7 +126,8 @@ Rectangle {
             }
             AppText {
                 objectName: "quantityText"
-                x: row._unit * 150
+                anchors.left: parent.left
+                anchors.leftMargin: row._unit * 150
                 width: row._unit * 59
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
@@ -124,7 +137,8 @@ Rectangle {
             }
             AppText {
                 objectName: "showPriceText"
-                x: row._unit * 209
+                anchors.left: parent.left
+                anchors.leftMargin: row._unit * 209
                 width: row._unit * 73
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
@@ -137,7 +151,8 @@ Rectangle {
 
         Row {
             objectName: "tagRow"
-            x: row._indent
+            anchors.left: parent.left
+            anchors.leftMargin: row._indent
             spacing: ScreenScale.w(4)
             visible: row.showPropertyTag || row.showMethodTag || row.showAttachTag
             CartTagChip {
@@ -164,7 +179,8 @@ Rectangle {
         }
 
         Item {
-            x: row._indent
+            anchors.left: parent.left
+            anchors.leftMargin: row._indent
             width: parent.width - row._indent
             height: Math.max(methodLine.implicitHeight, originalLine.implicitHeight)
             visible: row.methodText !== "" || row.originalPriceText !== ""
@@ -189,7 +205,8 @@ Rectangle {
         }
         AppText {
             objectName: "attachText"
-            x: row._indent
+            anchors.left: parent.left
+            anchors.leftMargin: row._indent
             width: parent.width - row._indent
             visible: row.attachText !== ""
             text: row.attachText
@@ -199,7 +216,8 @@ Rectangle {
         }
         AppText {
             objectName: "remarkText"
-            x: row._indent
+            anchors.left: parent.left
+            anchors.leftMargin: row._indent
             width: parent.width - row._indent
             visible: row.remark !== ""
             text: qsTrId("remark") + ":" + row.remark

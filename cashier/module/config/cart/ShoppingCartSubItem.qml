@@ -39,7 +39,8 @@ Rectangle {
 
     Column {
         id: column
-        x: row._side
+        anchors.left: parent.left
+        anchors.leftMargin: row._side
         y: ScreenScale.w(4)
         width: row.width - 2 * row._side
         spacing: ScreenScale.w(2)
@@ -49,7 +50,17 @@ Rectangle {
             height: Math.max(nameRow.height, ScreenScale.w(16))
             Row {
                 id: nameRow
-                x: row._indent
+                // What the visible parts before `item` take, with their spacing: its own x would
+                // chase its width in a mirrored row, which places it from that width.
+                function leadOf(item) {
+                    let w = 0
+                    for (let i = 0; i < children.length && children[i] !== item; ++i)
+                        if (children[i].visible)
+                            w += children[i].width + spacing
+                    return w
+                }
+                anchors.left: parent.left
+                anchors.leftMargin: row._indent
                 width: row._unit * 150 - row._indent
                 spacing: ScreenScale.w(3)
                 anchors.verticalCenter: parent.verticalCenter
@@ -71,8 +82,9 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppText {
+                    id: goodsNameText
                     objectName: "goodsName"
-                    width: Math.max(0, nameRow.width - x)
+                    width: Math.max(0, nameRow.width - nameRow.leadOf(goodsNameText))
                     text: row.goodsName
                     wrapMode: Text.Wrap
                     size: 10
@@ -82,7 +94,8 @@ Rectangle {
             }
             AppText {
                 objectName: "quantityText"
-                x: row._unit * 150
+                anchors.left: parent.left
+                anchors.leftMargin: row._unit * 150
                 width: row._unit * 59
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
@@ -93,7 +106,8 @@ Rectangle {
         }
         Row {
             objectName: "tagRow"
-            x: row._indent
+            anchors.left: parent.left
+            anchors.leftMargin: row._indent
             spacing: ScreenScale.w(4)
             visible: row.showPropertyTag || row.showMethodTag || row.showAttachTag
             CartTagChip {

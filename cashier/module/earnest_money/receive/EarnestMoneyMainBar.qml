@@ -21,6 +21,8 @@ Rectangle {
     Item {
         id: backButton
         objectName: "earnestMoneyMainBack"
+        // Anchored, so that a right-to-left layout puts the way back at the right.
+        anchors.left: parent.left
         height: parent.height
         width: ScreenScale.w(56)
         AppIcon {

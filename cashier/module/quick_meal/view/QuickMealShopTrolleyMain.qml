@@ -40,7 +40,8 @@ Item {
         Rectangle {
             objectName: "quickMealActivityStrip"
             visible: rules.showActivity
-            x: 8 * pane.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * pane.s
             width: parent.width - 16 * pane.s
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
@@ -86,7 +87,8 @@ Item {
             CustomCheckBox {
                 id: packBox
                 objectName: "quickMealWholePack"
-                x: 12 * pane.s
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * pane.s
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTrId("pack")
                 labelBold: false
@@ -133,7 +135,8 @@ Item {
         Rectangle {
             objectName: "quickMealCalculating"
             visible: rules.calculating
-            x: 8 * pane.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * pane.s
             width: parent.width - 16 * pane.s
             height: visible ? 32 * pane.s : 0
             radius: 4 * pane.s
@@ -148,7 +151,8 @@ Item {
         Rectangle {
             objectName: "quickMealCalculationFailed"
             visible: rules.calculationFailed
-            x: 8 * pane.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * pane.s
             width: parent.width - 16 * pane.s
             height: visible ? failedTexts.implicitHeight + 12 * pane.s : 0
             radius: 4 * pane.s
@@ -157,7 +161,8 @@ Item {
             // paragraph of its own under the title and the retry button.
             Column {
                 id: failedTexts
-                x: 8 * pane.s
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * pane.s
                 y: 6 * pane.s
                 width: parent.width - 16 * pane.s
                 spacing: 4 * pane.s
@@ -256,7 +261,8 @@ Item {
         CustomQuickPayView {
             id: quickPay
             objectName: "quickMealQuickPay"
-            x: 8 * pane.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * pane.s
             width: parent.width - 16 * pane.s
             quickPay: CustomQuickPayState {
                 followsQuickPaymentList: true

@@ -18,7 +18,8 @@ Item {
 
     Item {
         objectName: "quickMealTopWay"
-        x: 12 * top.s
+        anchors.left: parent.left
+        anchors.leftMargin: 12 * top.s
         width: wayRow.implicitWidth
         height: parent.height
         Row {

@@ -246,8 +246,20 @@ TEST_F(CheckoutFlowTest, TheTablesBillReachesThePageTheCustomerScreenAndThePrice
             return shown.contains("\x1BQA256.30\r");
         })) << shown.toHex(' ').toStdString();
         shot(QStringLiteral("checkout_12_lines_") + suffix);
-        if (round == 1)
+        if (round == 1) {
             longestTranslationsFit(QStringLiteral("checkout with 12 lines"), [&](const QString &table) { shot(QStringLiteral("checkout_12_lines_") + table); });
+            // Right to left the checkout is mirrored: the cart that stands at the left stands as
+            // far in from the right.
+            const auto cartCentre = [&] {
+                QQuickItem *cartPane = onScreen(QStringLiteral("afterAccountShoppingTrolley"));
+                return cartPane ? cartPane->mapToScene(QPointF(cartPane->width() / 2, 0)).x() : -1.0;
+            };
+            const qreal leftToRight = cartCentre();
+            longestTranslationsFit(QStringLiteral("checkout with 12 lines"), [&](const QString &table) {
+                EXPECT_NEAR(cartCentre(), harness->window()->width() - leftToRight, 2) << table.toStdString();
+                shot(QStringLiteral("checkout_12_lines_") + table);
+            }, {QStringLiteral("ar_SA"), QStringLiteral("ug_CN")});
+        }
 
         // Batch mode with the set meal and the fish marked.
         QPointer<AfterAccountShoppingTrolleyLogic> cart = registeredCart();

@@ -17,6 +17,7 @@
 #include "pub/res/screen_scale.h"
 #include "pub/widget/navigation/app_navigator.h"
 #include "qml/qml_harness.h"
+#include "screenshot.h"
 #include "sub_screen/sub_screen_widget_state.h"
 #include "sub_screen/sub_window_channel.h"
 #include "temp_home.h"
@@ -143,6 +144,10 @@ TEST_F(LanguageMenuFlowTest, EachMenuValueSwitchesTheViewTheCustomerWindowAndThe
     Messages whole(Messages::loadTables(QStringLiteral(":/Cashier/intl")));
 
     QStringList seen;
+    // Where the shop number field stands in Chinese: a right-to-left language mirrors it.
+    QQuickItem *field = harness->find(QStringLiteral("shopIdField"));
+    ASSERT_NE(field, nullptr);
+    const qreal fieldLeft = field->mapToScene(QPointF()).x();
     for (int value = 1; value <= 17; ++value) {
         const std::optional<Messages::Language> language = Messages::languageOfMenuValue(QString::number(value));
         ASSERT_TRUE(language.has_value()) << value;
@@ -171,6 +176,20 @@ TEST_F(LanguageMenuFlowTest, EachMenuValueSwitchesTheViewTheCustomerWindowAndThe
         EXPECT_EQ(box->property("_title").toString(), language->name);
         EXPECT_EQ(textOf("loginTitle"), title);
         EXPECT_EQ(MessagesController::instance().tableName(), language->table);
+        // The root view mirrors in Arabic and Uyghur only, and follows each change at once.
+        const bool rightToLeft = language->languageCode == u"ar" || language->languageCode == u"ug";
+        EXPECT_EQ(MessagesController::instance().rightToLeft(), rightToLeft);
+        ASSERT_TRUE(harness->settleScene());
+        if (rightToLeft) {
+            EXPECT_NEAR(1920 - field->mapToScene(QPointF(field->width(), 0)).x(), fieldLeft, 1.5)
+                << "the form stands mirrored";
+            // The picture without the test's own text probe.
+            probe->setVisible(false);
+            EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/login/login_root_%1.png").arg(language->table), 0.005));
+            probe->setVisible(true);
+        } else {
+            EXPECT_EQ(field->mapToScene(QPointF()).x(), fieldLeft) << "the form stands where it stands in Chinese";
+        }
         // The customer window was told and shows the same table.
         ASSERT_TRUE(harness->waitFor([&] { return customerLocale == language->table; }))
             << "the customer window is on " << customerLocale.toStdString();

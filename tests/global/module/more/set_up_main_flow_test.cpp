@@ -42,6 +42,30 @@ protected:
     SetUpMainLogic *logic = nullptr;
 };
 
+// The settings page read from the right in Arabic and Uyghur: mirrored, its back control at the
+// right, the section list on the right and the pane left of it; the back control still leads back.
+TEST_F(SetUpMainFlowTest, TheSettingsPageMirroredInRightToLeftLanguages)
+{
+    for (const auto &[language, country] : {std::pair{"ug", "CN"}, std::pair{"ar", "SA"}}) {
+        SCOPED_TRACE(language);
+        loadRoot(language, country);
+        openSettings();
+        ASSERT_TRUE(harness->settleScene());
+        QQuickItem *back = onScreen(QStringLiteral("setUpBack"));
+        QQuickItem *sections = onScreen(QStringLiteral("setUpSectionList"));
+        ASSERT_TRUE(back && sections);
+        const qreal width = harness->window()->width();
+        EXPECT_GT(back->mapToScene(QPointF(back->width() / 2, 0)).x(), width / 2) << "the back control stands at the right";
+        EXPECT_GT(sections->mapToScene(QPointF(sections->width() / 2, 0)).x(), width / 2) << "the sections stand at the right";
+        picture("set_up_main", language, country);
+        ASSERT_TRUE(tapOnScreen("setUpBack"));
+        EXPECT_EQ(AppNavigator::instance().currentRoute(), QStringLiteral("/moreView"));
+        AppNavigator::instance().replaceAll(QStringLiteral("/notFound"));
+        harness->processEvents();
+        harness.reset();
+    }
+}
+
 TEST_F(SetUpMainFlowTest, theBindingMakesTheRealControllersAndEverySectionShowsItsPane)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {

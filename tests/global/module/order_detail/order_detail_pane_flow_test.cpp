@@ -157,6 +157,22 @@ struct OrderDetailPaneFlowTest : DialogStageTest {
     void noWarnings() const { order_records_pictures::noWarnings(*harness); }
 };
 
+// The detail as a reader from the right sees it in Arabic and Uyghur: mirrored, the first button of
+// a row at the right.
+TEST_F(OrderDetailPaneFlowTest, TheDetailMirroredInRightToLeftLanguages)
+{
+    for (const auto &[language, country] : {std::pair{"ug", "CN"}, std::pair{"ar", "SA"}}) {
+        SCOPED_TRACE(language);
+        openRecords(language, country);
+        ASSERT_TRUE(showing("DINE", 2));
+        // Sorted by where they stand from the left: the row reads from the right.
+        EXPECT_EQ(rowButtons(0), (QStringList{QStringLiteral("orderDetailRight"), QStringLiteral("orderDetailLeft")}));
+        EXPECT_EQ(rowButtons(1), (QStringList{QStringLiteral("orderDetailReverse"), QStringLiteral("orderDetailInvoice")}));
+        snapshot("order_detail_dine_in_reverse", language, country);
+        noWarnings();
+    }
+}
+
 TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperations)
 {
     for (const auto &[language, country] : {std::pair{"zh", "CN"}, std::pair{"en", "US"}}) {

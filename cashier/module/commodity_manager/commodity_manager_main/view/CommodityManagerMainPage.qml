@@ -34,11 +34,14 @@ Rectangle {
 
         Item {
             objectName: "commodityBack"
+            // Anchored, so that a right-to-left layout puts the way back at the right.
+            anchors.left: parent.left
             height: parent.height
             width: backRow.implicitWidth + 24 * page.u
             Row {
                 id: backRow
-                x: 12 * page.u
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * page.u
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4 * page.u
                 AppIcon {

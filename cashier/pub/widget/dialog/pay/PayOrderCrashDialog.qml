@@ -47,6 +47,7 @@ Item {
             height: ScreenScale.w(36)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: dialog.title
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true
@@ -69,7 +70,7 @@ Item {
                 anchors { fill: parent; leftMargin: ScreenScale.w(12); rightMargin: ScreenScale.w(12) }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: CurrencySymbol.symbol + crash.amountText
+                text: CurrencySymbol.run(CurrencySymbol.symbol + crash.amountText)
                 font.pixelSize: ScreenScale.w(22)
                 font.bold: true
                 color: Theme.textDark
@@ -92,7 +93,7 @@ Item {
                     required property int modelData
                     objectName: "payOrderCrashQuick" + modelData
                     width: (column.width - ScreenScale.w(16)) / 3
-                    text: CurrencySymbol.symbol + modelData
+                    text: CurrencySymbol.run(CurrencySymbol.symbol + modelData)
                     onClicked: crash.pressQuick(modelData)
                 }
             }

@@ -29,6 +29,7 @@ Item {
             height: ScreenScale.w(36)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 text: body.title
                 font.pixelSize: ScreenScale.w(17)
                 font.bold: true

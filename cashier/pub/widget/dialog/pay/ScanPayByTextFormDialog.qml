@@ -34,6 +34,7 @@ Item {
             Text {
                 id: scanPayTitle
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
                 width: parent.width - ScreenScale.w(30)
                 // A title longer than the card (in some languages) takes a second line.
                 wrapMode: Text.WordWrap
@@ -54,7 +55,7 @@ Item {
             spacing: ScreenScale.w(8)
             Text {
                 objectName: "scanPayAmount"
-                text: CurrencySymbol.symbol + scan.amountText
+                text: CurrencySymbol.run(CurrencySymbol.symbol + scan.amountText)
                 font.pixelSize: ScreenScale.w(26)
                 font.bold: true
                 color: Theme.warningHot

@@ -160,7 +160,7 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
 }
 
 // The list mode as a waiter of each script the program draws sees it: the filters, tiles and
-// totals in the language's own words, nothing mirrored in Arabic and Uyghur.
+// totals in the language's own words, mirrored in Arabic and Uyghur.
 TEST_F(TableViewTest, ListModeInEveryScript)
 {
     floorPlanShop(false);
@@ -180,10 +180,14 @@ TEST_F(TableViewTest, ListModeInEveryScript)
         EXPECT_EQ(textIn(QStringLiteral("tableCard_A02"), "tableCardStatus"), Messages::text("toBePlaced"));
         QQuickItem *first = onScreen(QStringLiteral("tableFilter0"));
         ASSERT_NE(first, nullptr);
-        const qreal left = first->mapToScene(QPointF()).x();
+        // Right to left, the filters start at the right edge, as far in as they start at the left
+        // in the other languages.
+        const bool rightToLeft = QByteArray(lang) == "ar" || QByteArray(lang) == "ug";
+        const qreal lead = rightToLeft ? harness->window()->width() - first->mapToScene(QPointF(first->width(), 0)).x()
+                                       : first->mapToScene(QPointF()).x();
         if (!firstLeft)
-            firstLeft = left;
-        EXPECT_EQ(left, *firstLeft) << "the filters start at the left in every language";
+            firstLeft = lead;
+        EXPECT_NEAR(lead, *firstLeft, 1) << "the filters start at the reading side in every language";
         for (const QString &unfit : unlistedUnfitTexts(QStringLiteral("table list"), QStringLiteral("%1_%2").arg(QString::fromLatin1(lang), QString::fromLatin1(country)),
                                                        harness->window()->contentItem(), Theme::smallestTextSize()))
             ADD_FAILURE() << unfit.toStdString();

@@ -242,16 +242,17 @@ void TableRootViewTest::noWarnings()
         ADD_FAILURE() << w.toStdString();
 }
 
-void TableRootViewTest::longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot)
+void TableRootViewTest::longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot,
+                                               const QStringList &tables)
 {
-    for (const char *table : {"de_DE", "en_ES"}) {
-        const QStringList codes = QString::fromLatin1(table).split(u'_');
+    for (const QString &table : tables) {
+        const QStringList codes = table.split(u'_');
         MessagesController::instance().applyLocale(codes.at(0), codes.at(1));
         settle();
         ASSERT_TRUE(harness->settleScene());
-        for (const QString &unfit : unlistedUnfitTexts(view, QString::fromLatin1(table), harness->window()->contentItem(), Theme::smallestTextSize()))
+        for (const QString &unfit : unlistedUnfitTexts(view, table, harness->window()->contentItem(), Theme::smallestTextSize()))
             ADD_FAILURE() << unfit.toStdString();
-        shot(QString::fromLatin1(table));
+        shot(table);
     }
     MessagesController::instance().applyLocale(QStringLiteral("en"), QStringLiteral("US"));
     settle();

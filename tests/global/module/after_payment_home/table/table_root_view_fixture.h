@@ -95,6 +95,8 @@ struct TableRootViewTest : TableScreenTest {
     // The view switched to German and Spanish, the languages of the longest texts, by the
     // program's own retranslation: every text on the window fits (nothing cut, too wide, broken
     // inside a word or too small), and `shot` takes the picture of each (given "de_DE", "en_ES");
-    // then back to English.
-    void longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot);
+    // then back to English. `tables` may name other languages instead (the right-to-left ones,
+    // whose views the root view mirrors).
+    void longestTranslationsFit(const QString &view, const std::function<void(const QString &)> &shot,
+                                const QStringList &tables = {QStringLiteral("de_DE"), QStringLiteral("en_ES")});
 };
