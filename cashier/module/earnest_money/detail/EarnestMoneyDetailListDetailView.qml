@@ -36,6 +36,8 @@ Rectangle {
         implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + ScreenScale.w(10)
         AppText {
             id: labelText
+            // Anchored, not placed by x, so that a right-to-left layout puts the label first.
+            anchors.left: parent.left
             y: ScreenScale.w(5)
             width: Math.min(implicitWidth, line.width * 0.5)
             text: line.label + ":"
@@ -65,14 +67,20 @@ Rectangle {
         bottomPadding: ScreenScale.w(6)
         AppText {
             visible: block.title !== ""
-            x: view._pad
+            anchors { left: parent.left; leftMargin: view._pad }
             text: block.title
             size: AppText.Body
             font.bold: true
             color: Theme.textDark
             bottomPadding: ScreenScale.w(8)
         }
-        Rectangle { visible: block.title !== ""; x: view._pad; width: block.width - 2 * view._pad; height: 1; color: Theme.divider }
+        Rectangle {
+            visible: block.title !== ""
+            anchors { left: parent.left; leftMargin: view._pad }
+            width: block.width - 2 * view._pad
+            height: 1
+            color: Theme.divider
+        }
         Repeater {
             model: block.lines
             Line {
