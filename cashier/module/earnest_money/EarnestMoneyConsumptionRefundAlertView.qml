@@ -72,7 +72,8 @@ Item {
             height: Math.max(methodLabel.implicitHeight, chips.implicitHeight)
             AppText {
                 id: methodLabel
-                anchors.verticalCenter: parent.verticalCenter
+                // Anchored to the leading edge, so that a right-to-left layout keeps it clear of the chips.
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 text: qsTrId("earnest_money_detail_list_detail_alert_refund_method_title")
                 size: AppText.Body
                 color: Theme.textHint

@@ -45,7 +45,9 @@ Rectangle {
             width: parent.width
             height: ScreenScale.w(31)
             AppText {
-                anchors { left: parent.left; right: balanceRow.left; verticalCenter: parent.verticalCenter }
+                // A gap before the balance: a short name drawn at the end of its box (right to left)
+                // would otherwise touch the balance's label.
+                anchors { left: parent.left; right: balanceRow.left; rightMargin: ScreenScale.w(8); verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 text: root.card.name || ""
                 size: 15

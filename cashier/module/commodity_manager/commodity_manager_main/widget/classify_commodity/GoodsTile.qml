@@ -25,6 +25,8 @@ Rectangle {
         Rectangle {
             id: pictureFrame
             objectName: "goodsPicture"
+            // Anchored, not placed by x, so that a right-to-left layout puts the picture first.
+            anchors.left: parent.left
             width: 59 * tileView.u
             height: width
             radius: 6 * tileView.u
