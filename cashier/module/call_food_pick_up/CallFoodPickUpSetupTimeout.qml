@@ -147,7 +147,7 @@ Item {
             AppText {
                 id: confirmLabel
                 anchors.centerIn: parent
-                text: qsTrId("call_food_pick_up_setup_timeout_confirm")
+                text: qsTrId("call_food_pick_up_setup_order_source_confirm")
                 size: AppText.Body
                 color: Theme.white
             }

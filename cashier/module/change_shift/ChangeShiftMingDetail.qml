@@ -121,7 +121,7 @@ Item {
                     AppText {
                         objectName: "refundWarningLink_" + parent.index
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId("vip_details")
+                        text: qsTrId("see_detail")
                         size: AppText.Body
                         font.underline: true
                         color: Theme.accent

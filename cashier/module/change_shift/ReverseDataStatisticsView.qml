@@ -42,7 +42,7 @@ Item {
                 spacing: ScreenScale.w(2)
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("reverse_statistics_detail")
+                    text: qsTrId("see_detail")
                     size: AppText.Body
                     color: Theme.textSecondary
                 }

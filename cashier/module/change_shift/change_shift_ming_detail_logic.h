@@ -115,7 +115,7 @@ public:
     ReverseDataStatisticsNotifier *reverseStatistics() const { return ReverseDataStatisticsNotifier::to(); }
 
     QList<RefundOrderStatisticsTipsItem> getRefundOrderStatisticsTipsItem() const;
-    // "vip_details" of a warning row: that kind's refunded orders.
+    // "see_detail" of a warning row: that kind's refunded orders.
     Q_INVOKABLE void openRefundOrders(int row) const;
 
     // For the views, read again on their refresh id.

@@ -86,7 +86,7 @@ std::optional<DataStatisticsView::Card> MingCountDataView::card(const ChangeShif
         if (!hasLines(logic.payStatisticsEntity()))
             return std::nullopt;
         Card card = headed(id);
-        card.titleItems = {{Messages::text("form_checkoutWay"), Messages::text("form_checkoutNumber"), Messages::text("closing_amount")}};
+        card.titleItems = {{Messages::text("payment_method"), Messages::text("form_checkoutNumber"), Messages::text("closing_amount")}};
         card.items = {logic.getPayStatisticsItem()};
         const QList<PayStatisticsEntity::Detail> &lines = *logic.payStatisticsEntity()->detail;
         card.totals = QStringList{Messages::text("form_amountTo"),

@@ -43,7 +43,7 @@ Rectangle {
         y: ScreenScale.w(6)
         spacing: ScreenScale.w(28)
         Repeater {
-            model: [qsTrId("label_count").arg(qsTrId("vip_coupon")).arg(list.benefits.couponTotal), qsTrId("vip_recharge_benefits")]
+            model: [qsTrId("label_unit").arg(qsTrId("vip_coupon")).arg(list.benefits.couponTotal), qsTrId("vip_recharge_benefits")]
             delegate: Item {
                 required property string modelData
                 required property int index

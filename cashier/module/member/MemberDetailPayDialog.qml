@@ -3,7 +3,7 @@ import Cashier.Kit
 import Cashier.Member
 
 // The member balance payment: the member and the payment choices, the member's coupons, the
-// amount due, and "cancel" / "queRen". The payment itself is made by the selling screen.
+// amount due, and "cancel" / "determine". The payment itself is made by the selling screen.
 Rectangle {
     id: dialog
     objectName: "memberDetailPayDialog"
@@ -116,7 +116,7 @@ Rectangle {
                     color: Theme.accent
                     AppText {
                         anchors.centerIn: parent
-                        text: qsTrId("queRen")
+                        text: qsTrId("determine")
                         size: 15
                         color: Theme.white
                     }

@@ -259,7 +259,7 @@ QCoro::Task<> MemberDetailPayState::cancelDialog()
     QPointer<MemberDetailPayState> self(this);
     const std::optional<bool> quickMeal = _opening.isFromQuickMeal;
     const bool leave = co_await DialogUtils::showCancelDialog(Messages::text("memberDiscountNotSatisfiedToast"),
-                                                              Messages::text("queRen"), Messages::text("memberPayment"),
+                                                              Messages::text("determine"), Messages::text("memberPayment"),
                                                               Messages::text("cancel"));
     if (!leave || !self)
         co_return;

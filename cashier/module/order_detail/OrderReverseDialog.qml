@@ -145,7 +145,7 @@ Rectangle {
                     objectName: "reverseConfirm"
                     width: 110 * dialog.u
                     filled: true
-                    text: qsTrId("确定")
+                    text: qsTrId("determine")
                     onClicked: reverseState.confirmTapped()
                 }
             }

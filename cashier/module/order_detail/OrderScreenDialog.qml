@@ -140,7 +140,7 @@ Item {
                 height: 42 * dialog.u
                 filled: true
                 accent: Theme.accentBright
-                text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : ""
+                text: MessagesController.languageCode === "zh" ? qsTrId("determine") : ""
                 AppIcon {
                     objectName: "orderScreenConfirmIcon"
                     anchors.centerIn: parent

@@ -185,7 +185,7 @@ Item {
             height: 42 * dialog.u
             filled: true
             accent: Theme.accentBright
-            text: qsTrId("queRen")
+            text: qsTrId("determine")
             onClicked: {
                 if (dateState.confirm())
                     Dialogs.closeSelf(dialog)

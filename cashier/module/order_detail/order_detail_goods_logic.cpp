@@ -132,9 +132,9 @@ QString OrderDetailGoodsLogic::getServiceTypeStr(const std::optional<QString> &s
     if (code == ServiceTypes::code(ServiceType::ts))
         return Messages::text("tangShiDingDan");
     if (code == ServiceTypes::code(ServiceType::zt))
-        return Messages::text("ziQuDingDan");
+        return Messages::text("pickUpOrder");
     if (code == ServiceTypes::code(ServiceType::wm))
-        return Messages::text("waiMaiDingDan");
+        return Messages::text("takeoutOrder");
     return QString();
 }
 

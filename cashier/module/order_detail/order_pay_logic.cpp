@@ -397,7 +397,7 @@ QCoro::Task<> OrderPayLogic::cancelPayment(PayRowsInfo row)
     } else {
         const QString money = CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(row.amount);
         const QString text = Messages::text(QStringLiteral("orderPayRevokeConfirm"), {row.paymentName.value_or(QString()), money});
-        const bool goOn = co_await DialogUtils::showCancelDialog(text, Messages::text("queRen"), Messages::text("cheXiao"));
+        const bool goOn = co_await DialogUtils::showCancelDialog(text, Messages::text("determine"), Messages::text("cheXiao"));
         if (!goOn || !self)
             co_return;
     }

@@ -58,7 +58,7 @@ QCoro::Task<> OrderPayLogic::selectPaymentMethod(PayTypeInfo method)
         && (_isCurrentUseMemberFlagOn() || hasMemberPaymentForRows(payRows))) {
         DialogAlertOptions options;
         options.title = Messages::text("memberPayment");
-        options.positiveDes = Messages::text("queRen");
+        options.positiveDes = Messages::text("determine");
         options.negativeDes = Messages::text("cancel");
         DialogAction confirm([](const DialogHandle &alert) { alert.close(true); });
         const QString text = Messages::text("memberDiscountNotSatisfiedToast");

@@ -58,7 +58,7 @@ QCoro::Task<> RefundDialogState::onTabChanged(int index)
     Q_EMIT changed();
     QPointer<RefundDialogState> self(this);
     const bool reverse = co_await OrderDetailDepositHooks::confirmRefund(
-        Messages::text("earnest_money_order_refund_partial_confirm_title"),
+        Messages::text("reverse_btn_title"),
         Messages::text("earnest_money_order_refund_partial_tips"), QString());
     if (!reverse || !self)
         co_return;

@@ -112,7 +112,7 @@ Item {
                     }
                     VouchesCodeCustomButton {
                         label: "verify"
-                        text: qsTrId("hc_verify_certificate")
+                        text: qsTrId("vouchers_keypad_verify")
                         height: 90 * inputView.u
                         radius: 5 * inputView.u
                         color: Theme.accent

@@ -236,7 +236,7 @@ QString VouchesVerifyDetailLogic::getVouchersNameCodeHint() const
     if (_nameCodeType == VouchersNameCodeType::name)
         return Messages::text("vouchers_search_name_hint");
     if (_nameCodeType == VouchersNameCodeType::code)
-        return Messages::text("vouchers_search_code_hint");
+        return Messages::text("vouchers_input_hint");
     return Messages::text("vouchers_search_name_code_hint");
 }
 

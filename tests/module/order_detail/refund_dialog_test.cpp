@@ -224,7 +224,7 @@ TEST_F(RefundDialogTest, APartialRefundOfNothingSendsNothing)
 TEST_F(RefundDialogTest, ADepositOrderIsRefundedWholeOrReverseSettled)
 {
     load();
-    const QString partialAlert = Messages::text("earnest_money_order_refund_partial_confirm_title") + QLatin1Char('|')
+    const QString partialAlert = Messages::text("reverse_btn_title") + QLatin1Char('|')
                                  + Messages::text("earnest_money_order_refund_partial_tips") + QLatin1Char('|');
     Opening deposit;
     deposit.payType = "q";

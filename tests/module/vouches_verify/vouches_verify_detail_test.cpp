@@ -121,7 +121,7 @@ TEST_F(VouchesVerifyDetailTest, eachFilterSendsItsCodeAndOnlyTheNameOrCodeKindSt
     tap("vouchesDetailTab_0");
     detail->changeVouchersType(2);
     detail->changeVouchersNameCodeType(2);
-    EXPECT_EQ(textOf("vouchesDetailSearchHint"), Messages::text("vouchers_search_code_hint"));
+    EXPECT_EQ(textOf("vouchesDetailSearchHint"), Messages::text("vouchers_input_hint"));
     detail->changeVouchersNameCodeType(1);
     EXPECT_EQ(textOf("vouchesDetailSearchHint"), Messages::text("vouchers_search_name_hint"));
     harness->processEvents();

@@ -249,7 +249,7 @@ void SelectStaffLocationLogic::askDeleteLocation(int row)
         DialogAction confirm = [](const DialogHandle &handle) { handle.close(true); };
         DialogUtils::AlertOptions options;
         options.negativeDes = Messages::text("cancel");
-        options.positiveDes = Messages::text("determine");
+        options.positiveDes = Messages::text("queRen");
         const QString question = Messages::text("access_whetherDelete");
         const std::optional<QVariant> answer = co_await DialogUtils::showAlertDialog(question, confirm, options);
         if (self && answer && answer->toBool())

@@ -504,7 +504,7 @@ QCoro::Task<> ListCashierTableLogic::toClearTable(TablePtr table)
 {
     QPointer<ListCashierTableLogic> self(this);
     const QString question = Messages::text("areYouSureToClearThePlatform");
-    const QString confirm = Messages::text("determine");
+    const QString confirm = Messages::text("queRen");
     const QString title = tableText(table->codeDesc);
     const bool confirmed = co_await DialogUtils::showCancelDialog(question, confirm, title);
     if (!confirmed || !self)

@@ -3,12 +3,12 @@ import Cashier.Kit
 import Cashier.SellingCore
 
 // The table choice of a pay-first order: area tabs ("all" first), the tables of the chosen area
-// five to a row, and "skip" and "determine" at the foot.
+// five to a row, and "skip" and "queRen" at the foot.
 Item {
     id: view
     objectName: "advanceSelectTableView"
     property bool isFromQuickMeal: false
-    // The dialog that "determine" and "skip" close.
+    // The dialog that "queRen" and "skip" close.
     property Item dialogItem: view
     // The table-list controller (AdvanceTableListLogic).
     required property var logic
@@ -107,7 +107,7 @@ Item {
             DialogButton {
                 objectName: "advanceTableDetermine"
                 filled: true
-                text: qsTrId("determine")
+                text: qsTrId("queRen")
                 onClicked: view.logic.determine(view.dialogItem, view.isFromQuickMeal)
             }
         }

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void start(bool isFromQuickMeal);
     Q_INVOKABLE void selectArea(int index);
     Q_INVOKABLE void tapTable(int index);
-    // "determine": hands the choice to the cart, waits for it, closes `dialog` 200 ms later.
+    // "queRen": hands the choice to the cart, waits for it, closes `dialog` 200 ms later.
     Q_INVOKABLE void determine(QQuickItem *dialog, bool isFromQuickMeal);
     QCoro::Task<> determineTask(QPointer<QQuickItem> dialog, bool isFromQuickMeal);
     Q_INVOKABLE void skip(QQuickItem *dialog, bool isFromQuickMeal);

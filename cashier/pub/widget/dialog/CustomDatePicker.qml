@@ -159,7 +159,7 @@ Rectangle {
             color: Theme.accentBright
             AppText {
                 anchors.centerIn: parent
-                text: qsTrId("queRen")
+                text: qsTrId("determine")
                 size: AppText.Emphasis
                 color: Theme.white
             }

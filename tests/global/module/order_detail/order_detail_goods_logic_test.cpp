@@ -151,7 +151,7 @@ TEST_F(OrderDetailGoodsTest, TheButtonsFollowTheKindAndStatusOfTheOrder)
     }
     EXPECT_EQ(logic->refundableAmount(), 2500);
     EXPECT_EQ(logic->serviceTypeStr(), Messages::text("tangShiDingDan"));
-    EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("3")), Messages::text("waiMaiDingDan"));
+    EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("3")), Messages::text("takeoutOrder"));
     EXPECT_EQ(OrderDetailGoodsLogic::getServiceTypeStr(QStringLiteral("4")), QString());
 }
 

@@ -232,7 +232,7 @@ TEST_F(OrderDetailPaneFlowTest, TheDetailOfEachOrderWithItsSectionsLogAndOperati
         tap("orderRecordRow_2");
         ASSERT_TRUE(showing("GONE", 0));
         EXPECT_FALSE(visible("orderDetailBottomBar"));
-        EXPECT_EQ(textOf("orderDetailNumber"), Messages::text("ziQuDingDan") + QStringLiteral("  #--"));
+        EXPECT_EQ(textOf("orderDetailNumber"), Messages::text("pickUpOrder") + QStringLiteral("  #--"));
 
         // A reload that finds no rows clears the selection: "noData", not the stale order.
         server.setReply(kList, FakeReply::envelope("00", "ok", {{"rows", Json::array()}, {"detail", {{"orderNum", 0}}}, {"total", 0}}));

@@ -138,7 +138,7 @@ Item {
                     color: Theme.accent
                     Text {
                         anchors.centerIn: parent
-                        text: MessagesController.languageCode === "zh" ? qsTrId("queRen") : "\u21B5"
+                        text: MessagesController.languageCode === "zh" ? qsTrId("determine") : "\u21B5"
                         font.pixelSize: ScreenScale.w(18)
                         color: Theme.white
                     }
