@@ -428,7 +428,10 @@ TEST_F(CallFoodPickUpLoginTest, TheLoginFillsBothCachesAndAFailedShopQueryEmptie
     for (const CapturedRequest &r : server.requests())
         if (r.path.contains(QStringLiteral("CallNumberConfig")))
             order << r.path.section(u'/', -1);
-    EXPECT_EQ(order, (QStringList{QStringLiteral("queryDefaultCallNumberConfig"), QStringLiteral("queryCallNumberConfig")}));
+    // Both are asked at once, each on a connection of its own: the order they reach the server in
+    // is the network's, so each is counted, not their order.
+    order.sort();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("queryCallNumberConfig"), QStringLiteral("queryDefaultCallNumberConfig")}));
     const auto body = nlohmann::ordered_json::parse(server.requestsTo("shop/shopManage/v1/queryCallNumberConfig")
                                                         .last()
                                                         .bodyText()
