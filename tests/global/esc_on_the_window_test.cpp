@@ -130,8 +130,10 @@ protected:
     }
     // The dialog opened by tapping `taps` one after another: it has the keys without a click into
     // it; one Esc closes it, and nothing else happens: the same pages, no other dialog, no toast,
-    // and `holderHasKeys` again (the page, or the drawer it was opened from).
-    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys)
+    // and `holderHasKeys` again (the page, or the drawer it was opened from). A dialog that gives its
+    // place to the one it leads to is waited out by naming the latter (`shown`).
+    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys,
+                    const char *shown = nullptr)
     {
         SCOPED_TRACE(label);
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
@@ -140,8 +142,9 @@ protected:
         tapInTurn(taps);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
-            << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] {
+            return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog() && (!shown || onScreen(shown));
+        }, 1000)) << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
         ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
         const qsizetype toastsBefore = toastsSeen.size();
@@ -330,6 +333,80 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
     dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
     EXPECT_EQ(walks, 8);
+}
+
+// Goods management with its one dish: the dish's sale switch, delete and editor, the
+// classification's menu, rename and delete, the batch sorts, and the goods type chooser's editors
+// and spreadsheet import; within the goods editor, its choosers' dialogs close by one Esc and the
+// editor keeps the keys.
+TEST_F(EscOnTheWindowTest, theGoodsManagementsDialogsCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_commodityManage", "/commodityManagerMainPage"));
+    ASSERT_TRUE(passTime([&] { return onScreen("goodsTile_0") != nullptr; }, 1000)) << "no dish";
+    const std::pair<const char *, QStringList> entries[] = {
+        {"the dish off sale", {QStringLiteral("goodsStatus")}},
+        {"delete the dish", {QStringLiteral("goodsDelete")}},
+        {"the dish's editor", {QStringLiteral("goodsEdit")}},
+        {"rename the classification", {QStringLiteral("classifyMore"), QStringLiteral("classifyPopupItem_0")}},
+        {"delete the classification", {QStringLiteral("classifyMore"), QStringLiteral("classifyPopupItem_1")}},
+        {"sort the classifications", {QStringLiteral("sortGroups")}},
+        {"sort the goods", {QStringLiteral("sortGoods")}},
+        {"a new dish", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeGeneral")}},
+        {"a new weighed dish", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeWeighed")}},
+        {"a new set meal", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypePackage")}},
+        {"the spreadsheet import", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeExcel")}},
+    };
+    for (const auto &[label, taps] : entries) {
+        dialogWalk(label, taps, keysIn("/commodityManagerMainPage"));
+        if (HasFatalFailure())
+            return;
+    }
+    // The goods editor's own dialogs, over the editor.
+    ASSERT_TRUE(tap("addGoods"));
+    ASSERT_TRUE(passTime([&] { return onScreen("createGoodTypeGeneral") != nullptr; }, 1000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tap("createGoodTypeGeneral"));
+    const auto keysInTheEditor = [this] { return onScreen("addCommodityDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheEditor(); }, 1000)) << focusName().toStdString();
+    for (const char *chooser : {"addSpecLink", "methodChooserTap", "attachChooserTap"}) {
+        dialogWalk(chooser, {QString::fromLatin1(chooser)}, keysInTheEditor);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/commodityManagerMainPage"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    EXPECT_EQ(walks, 11 + 3);
+}
+
+// The members page with one member: its recharge and its details; over the details, its points,
+// editor and recharge dialogs close by one Esc and the details keep the keys.
+TEST_F(EscOnTheWindowTest, theMembersDialogsCloseByOneEscEach)
+{
+    const Json member = {{"memberId", "M1"}, {"tel", "13812345678"}, {"countryDialCode", "86"}, {"cardNo", "C-M1"},
+                         {"name", "王小明"}, {"levelName", "金卡"}, {"deleteStatus", 0}, {"balanceSum", 12345},
+                         {"balanceActual", 10000}, {"balancePresent", 2345}, {"createTime", 1766908800000LL}};
+    server.setReply("vip/memberMgt/v1/searchMemberPage",
+                    FakeReply::envelope("00", "ok",
+                                        {{"data", {{"chargeMember", 1}, {"consumeMember", 1}, {"newMember", 1},
+                                                   {"page", {{"items", Json::array({member})}, {"pageNum", 1}, {"pageSize", 20},
+                                                             {"total", 1}}}}}}));
+    ASSERT_TRUE(open("titleBarButton_members", "/vipManagerMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("vipMemberView_0") != nullptr; }, 1000)) << "no member";
+    dialogWalk("a member's recharge", {QStringLiteral("vipMemberRecharge_0")}, keysIn("/vipManagerMain"));
+    dialogWalk("a member's details", {QStringLiteral("vipMemberView_0")}, keysIn("/vipManagerMain"));
+    // The details give their place to the dialog each of their actions opens.
+    for (const auto &[action, dialog] : {std::pair{"memberDetailsExchangePoints", "editScoreDialog"},
+                                         std::pair{"memberDetailsEdit", "addMemberDialog"},
+                                         std::pair{"memberDetailsRecharge", "memberRechargeDialog"}}) {
+        dialogWalk(action, {QStringLiteral("vipMemberView_0"), QString::fromLatin1(action)}, keysIn("/vipManagerMain"), dialog);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 2 + 3);
 }
 
 // The back office's inner pages and the dialogs of its pages: the shift history of the shift
