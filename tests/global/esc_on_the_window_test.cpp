@@ -10,6 +10,7 @@
 #include "fake_deposit_records.h"
 #include "fake_storage_replies.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
+#include "module/quick_meal/quick_meal_providers.h"
 
 
 #include <QPointer>
@@ -659,9 +660,70 @@ protected:
                         FakeReply::envelope("00", "ok",
                                             {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
                                                                     {"spuList", spus}}})}}));
+        // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
+        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(QLatin1String("shop/goodsSearch/v1/queryGoodsSpu"))) {
+                const std::string id = Json::parse(r.bodyText().toStdString()).value("spuId", std::string("s1"));
+                return FakeReply::envelope("00", "ok",
+                                           {{"detail", {{"spuId", id}, {"spuName", id == "s2" ? "Tea" : "牛肉面"}, {"spuType", "0"},
+                                                        {"groupId", "g1"}, {"unitName", "份"},
+                                                        {"skuList", Json::array({{{"skuId", id + "-1"}, {"salePrice", 880}}})}}}});
+            }
+            if (r.path.endsWith(QLatin1String("shop/tessaryBusi/v1/orderView"))) {
+                const Json request = Json::parse(r.bodyText().toStdString());
+                Json lines = Json::array();
+                qint64 total = 0;
+                qint64 count = 0;
+                for (Json line : request.value("goodsInfo", Json::array())) {
+                    const qint64 num = line.value("num", qint64(1));
+                    line["price"] = 880;
+                    line["uniqueId"] = "u-" + line.value("skuId", std::string());
+                    line["statisticGoods"] = {{"allRealPriceSum", 880 * num}, {"allGoodsNum", num}};
+                    lines.push_back(line);
+                    total += 880 * num;
+                    count += num;
+                }
+                return FakeReply::envelope("00", "ok",
+                                           {{"detail", {{"seqId", request.value("seqId", Json())}, {"goodsList", lines},
+                                                        {"orderRealAmt", total}, {"orderAmt", total},
+                                                        {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}}}});
+            }
+            return std::nullopt;
+        });
+    }
+    // Fast food on screen with one dish put on the cart by its card's tap.
+    void oneDishOnTheCart()
+    {
+        ASSERT_TRUE(tap("titleBarButton_modeSwitch"));
+        ASSERT_TRUE(passTime([&] { return currentRoute() == QStringLiteral("/quickMealMain") && focusIn(QStringLiteral("/quickMealMain")); }, 2000))
+            << routes().join(u' ').toStdString();
+        tapInTurn({QStringLiteral("quickMealGoodsCell")});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return QuickMealCartState::instance().inCartCounts().size() == 1 && !RequestLoading::isShown(); }, 2000))
+            << "the dish is not on the cart";
+        ASSERT_TRUE(atRest());
     }
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodTest);
+
+// With a dish on the cart, its line's discount and gift open their dialogs, each closed by one Esc,
+// and the pay mode leads back to the goods by one Esc.
+TEST_F(EscOnFastFoodTest, theCartLinesDialogsCloseByOneEscEach)
+{
+    oneDishOnTheCart();
+    if (HasFatalFailure())
+        return;
+    for (const char *button : {"quickMealDiscountButton", "quickMealGiftButton"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/quickMealMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    // The pay mode, reached by "去支付", leads back to the goods by one Esc.
+    innerWalk("the pay mode", {QStringLiteral("quickPayLast")}, "quickMealCheckoutPayMain", "quickMealGoodsSpuPage",
+              QStringLiteral("/quickMealMain"));
+    EXPECT_EQ(walks, 3);
+}
 
 // Its title bar's pages and the call-number pop-up, the member search, the order's remark and
 // plate number and the goods pages' rule close or leave by one Esc each.
