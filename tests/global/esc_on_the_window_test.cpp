@@ -240,6 +240,21 @@ protected:
         }, 2000);
     }
 
+    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
+    // walk to tap them.
+    bool namePayMethods(const QStringList &names)
+    {
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
+            if (drawn(tile))
+                tiles << tile;
+        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
+        if (tiles.size() != names.size())
+            return false;
+        for (int i = 0; i < tiles.size(); ++i)
+            tiles[i]->setObjectName(names.at(i));
+        return true;
+    }
     // One Esc on the top page, and `route` is back on top with the keys.
     bool backTo(const char *route)
     {
@@ -660,6 +675,12 @@ protected:
                         FakeReply::envelope("00", "ok",
                                             {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
                                                                     {"spuList", spus}}})}}));
+        const auto method = [](const char *id, const char *type, const char *name) {
+            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+        };
+        server.setReply("shop/shopManage/v1/shopPaymentList",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
         // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
         server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (r.path.endsWith(QLatin1String("shop/goodsSearch/v1/queryGoodsSpu"))) {
@@ -708,7 +729,8 @@ protected:
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodTest);
 
 // With a dish on the cart, its line's discount and gift open their dialogs, each closed by one Esc,
-// and the pay mode leads back to the goods by one Esc.
+// and the pay mode leads back to the goods by one Esc; the plate number its pay methods ask closes by
+// one Esc, and no pay dialog follows.
 TEST_F(EscOnFastFoodTest, theCartLinesDialogsCloseByOneEscEach)
 {
     oneDishOnTheCart();
@@ -722,7 +744,13 @@ TEST_F(EscOnFastFoodTest, theCartLinesDialogsCloseByOneEscEach)
     // The pay mode, reached by "去支付", leads back to the goods by one Esc.
     innerWalk("the pay mode", {QStringLiteral("quickPayLast")}, "quickMealCheckoutPayMain", "quickMealGoodsSpuPage",
               QStringLiteral("/quickMealMain"));
-    EXPECT_EQ(walks, 3);
+    // In the pay mode, a pay method asks the plate number first: closed by Esc, no payment follows.
+    ASSERT_TRUE(tap("quickPayLast"));
+    ASSERT_TRUE(passTime([&] { return onScreen("quickMealCheckoutPayMain") && onScreen("payTypeItem") && !RequestLoading::isShown(); }, 1000));
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    dialogWalk("the plate number a first payment asks", {QStringLiteral("payMethodScan")}, keysIn("/quickMealMain"),
+               "orderShortCode");
+    EXPECT_EQ(walks, 4);
 }
 
 // Its title bar's pages and the call-number pop-up, the member search, the order's remark and
@@ -833,21 +861,6 @@ protected:
         ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
             << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
         ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
-    }
-    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
-    // walk to tap them.
-    bool namePayMethods(const QStringList &names)
-    {
-        QList<QQuickItem *> tiles;
-        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
-            if (drawn(tile))
-                tiles << tile;
-        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
-        if (tiles.size() != names.size())
-            return false;
-        for (int i = 0; i < tiles.size(); ++i)
-            tiles[i]->setObjectName(names.at(i));
-        return true;
     }
     // Names the operation panel's button that reads `caption`.
     static QQuickItem *panelButtonIn(QQuickItem *item, const QString &caption)
