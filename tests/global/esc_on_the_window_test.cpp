@@ -611,6 +611,30 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
     EXPECT_EQ(walks, 1 + 3 + 2 + 1 + 3 + 4 + 4 + 4 + 1 + 1 + 1);
 }
 
+// Storage's locations: over the locations dialog, a location's goods, its editor and a new
+// location close by one Esc each, and the locations dialog keeps the keys.
+TEST_F(EscInTheBackOfficeTest, theStorageLocationsDialogsCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
+    ASSERT_TRUE(tap("accessManagerTab_1"));
+    tapInTurn({QStringLiteral("accessLocationManageButton")});
+    if (HasFatalFailure())
+        return;
+    const auto keysInTheLocations = [this] { return onScreen("accessLocationManagerDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheLocations() && onScreen("accessLocationGoods_0"); }, 1000))
+        << focusName().toStdString();
+    for (const char *button : {"accessLocationGoods_0", "accessLocationEdit_0", "accessLocationManagerAdd"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysInTheLocations);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/accessManagerMain"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_EQ(walks, 3);
+}
+
 // The order records with one paid dine-in order of a shop that allows reverse settlement.
 class EscOnTheOrderRecordsTest : public EscOnTheWindowTest {
 protected:
