@@ -385,7 +385,8 @@ TEST_F(EscOnTheWindowTest, theGoodsManagementsDialogsCloseByOneEscEach)
     ASSERT_TRUE(tap("createGoodTypeGeneral"));
     const auto keysInTheEditor = [this] { return onScreen("addCommodityDialog") != nullptr && focusInADialog(); };
     ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheEditor(); }, 1000)) << focusName().toStdString();
-    for (const char *chooser : {"addSpecLink", "methodChooserTap", "attachChooserTap"}) {
+    for (const char *chooser : {"addSpecLink", "methodChooserTap", "attachChooserTap", "addCommodityBody>labelChooserTap",
+                                "addCommodityBody>stallChooserTap"}) {
         dialogWalk(chooser, {QString::fromLatin1(chooser)}, keysInTheEditor);
         if (HasFatalFailure())
             return;
@@ -394,7 +395,7 @@ TEST_F(EscOnTheWindowTest, theGoodsManagementsDialogsCloseByOneEscEach)
     ASSERT_TRUE(until(keysIn("/commodityManagerMainPage"), 5000)) << focusName().toStdString();
     EXPECT_EQ(openDialogs(), 0);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 11 + 3);
+    EXPECT_EQ(walks, 11 + 5);
 }
 
 // The members page with one member: its recharge and its details; over the details, its points,
@@ -611,12 +612,22 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
     EXPECT_EQ(walks, 1 + 3 + 2 + 1 + 3 + 4 + 4 + 4 + 1 + 1 + 1);
 }
 
-// Storage's locations: over the locations dialog, a location's goods, its editor and a new
-// location close by one Esc each, and the locations dialog keeps the keys.
-TEST_F(EscInTheBackOfficeTest, theStorageLocationsDialogsCloseByOneEscEach)
+// Storage: over the new deposit's days dialog, its custom days; over the locations dialog, a
+// location's goods, its editor and a new location; each closes by one Esc and the dialog beneath
+// keeps the keys.
+TEST_F(EscInTheBackOfficeTest, theStoragesDialogsOverItsDialogsCloseByOneEscEach)
 {
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
+    // The new deposit's days: its custom days over the days dialog.
+    tapInTurn({QStringLiteral("accessInfoDay")});
+    if (HasFatalFailure())
+        return;
+    const auto keysInTheDays = [this] { return onScreen("selectAccessDayDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheDays(); }, 1000)) << focusName().toStdString();
+    dialogWalk("custom days", {QStringLiteral("accessDayCustom")}, keysInTheDays);
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/accessManagerMain"), 5000)) << focusName().toStdString();
     ASSERT_TRUE(tap("accessManagerTab_1"));
     tapInTurn({QStringLiteral("accessLocationManageButton")});
     if (HasFatalFailure())
@@ -632,7 +643,7 @@ TEST_F(EscInTheBackOfficeTest, theStorageLocationsDialogsCloseByOneEscEach)
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until(keysIn("/accessManagerMain"), 5000)) << focusName().toStdString();
     EXPECT_EQ(openDialogs(), 0);
-    EXPECT_EQ(walks, 3);
+    EXPECT_EQ(walks, 1 + 3);
 }
 
 // The order records with one paid dine-in order of a shop that allows reverse settlement.
