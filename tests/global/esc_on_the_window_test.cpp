@@ -10,6 +10,7 @@
 #include "fake_deposit_records.h"
 #include "fake_storage_replies.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
+#include "module/quick_meal/quick_meal_providers.h"
 
 
 #include <QPointer>
@@ -130,8 +131,10 @@ protected:
     }
     // The dialog opened by tapping `taps` one after another: it has the keys without a click into
     // it; one Esc closes it, and nothing else happens: the same pages, no other dialog, no toast,
-    // and `holderHasKeys` again (the page, or the drawer it was opened from).
-    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys)
+    // and `holderHasKeys` again (the page, or the drawer it was opened from). A dialog that gives its
+    // place to the one it leads to is waited out by naming the latter (`shown`).
+    void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys,
+                    const char *shown = nullptr)
     {
         SCOPED_TRACE(label);
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
@@ -140,8 +143,9 @@ protected:
         tapInTurn(taps);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog(); }, 1000))
-            << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] {
+            return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog() && (!shown || onScreen(shown));
+        }, 1000)) << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
         ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
         const qsizetype toastsBefore = toastsSeen.size();
@@ -236,6 +240,21 @@ protected:
         }, 2000);
     }
 
+    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
+    // walk to tap them.
+    bool namePayMethods(const QStringList &names)
+    {
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
+            if (drawn(tile))
+                tiles << tile;
+        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
+        if (tiles.size() != names.size())
+            return false;
+        for (int i = 0; i < tiles.size(); ++i)
+            tiles[i]->setObjectName(names.at(i));
+        return true;
+    }
     // One Esc on the top page, and `route` is back on top with the keys.
     bool backTo(const char *route)
     {
@@ -330,6 +349,81 @@ TEST_F(EscOnTheWindowTest, everyDialogOpenedByItsTapIsClosedByOneEscAndNothingEl
     dialogWalk("add type", {QStringLiteral("addGoods")}, keysIn("/commodityManagerMainPage"));
     dialogWalk("add a classification", {QStringLiteral("addGroup")}, keysIn("/commodityManagerMainPage"));
     EXPECT_EQ(walks, 8);
+}
+
+// Goods management with its one dish: the dish's sale switch, delete and editor, the
+// classification's menu, rename and delete, the batch sorts, and the goods type chooser's editors
+// and spreadsheet import; within the goods editor, its choosers' dialogs close by one Esc and the
+// editor keeps the keys.
+TEST_F(EscOnTheWindowTest, theGoodsManagementsDialogsCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_commodityManage", "/commodityManagerMainPage"));
+    ASSERT_TRUE(passTime([&] { return onScreen("goodsTile_0") != nullptr; }, 1000)) << "no dish";
+    const std::pair<const char *, QStringList> entries[] = {
+        {"the dish off sale", {QStringLiteral("goodsStatus")}},
+        {"delete the dish", {QStringLiteral("goodsDelete")}},
+        {"the dish's editor", {QStringLiteral("goodsEdit")}},
+        {"rename the classification", {QStringLiteral("classifyMore"), QStringLiteral("classifyPopupItem_0")}},
+        {"delete the classification", {QStringLiteral("classifyMore"), QStringLiteral("classifyPopupItem_1")}},
+        {"sort the classifications", {QStringLiteral("sortGroups")}},
+        {"sort the goods", {QStringLiteral("sortGoods")}},
+        {"a new dish", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeGeneral")}},
+        {"a new weighed dish", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeWeighed")}},
+        {"a new set meal", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypePackage")}},
+        {"the spreadsheet import", {QStringLiteral("addGoods"), QStringLiteral("createGoodTypeExcel")}},
+    };
+    for (const auto &[label, taps] : entries) {
+        dialogWalk(label, taps, keysIn("/commodityManagerMainPage"));
+        if (HasFatalFailure())
+            return;
+    }
+    // The goods editor's own dialogs, over the editor.
+    ASSERT_TRUE(tap("addGoods"));
+    ASSERT_TRUE(passTime([&] { return onScreen("createGoodTypeGeneral") != nullptr; }, 1000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tap("createGoodTypeGeneral"));
+    const auto keysInTheEditor = [this] { return onScreen("addCommodityDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheEditor(); }, 1000)) << focusName().toStdString();
+    for (const char *chooser : {"addSpecLink", "methodChooserTap", "attachChooserTap", "addCommodityBody>labelChooserTap",
+                                "addCommodityBody>stallChooserTap"}) {
+        dialogWalk(chooser, {QString::fromLatin1(chooser)}, keysInTheEditor);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/commodityManagerMainPage"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    EXPECT_EQ(walks, 11 + 5);
+}
+
+// The members page with one member: its recharge and its details; over the details, its points,
+// editor and recharge dialogs close by one Esc and the details keep the keys.
+TEST_F(EscOnTheWindowTest, theMembersDialogsCloseByOneEscEach)
+{
+    const Json member = {{"memberId", "M1"}, {"tel", "13812345678"}, {"countryDialCode", "86"}, {"cardNo", "C-M1"},
+                         {"name", "王小明"}, {"levelName", "金卡"}, {"deleteStatus", 0}, {"balanceSum", 12345},
+                         {"balanceActual", 10000}, {"balancePresent", 2345}, {"createTime", 1766908800000LL}};
+    server.setReply("vip/memberMgt/v1/searchMemberPage",
+                    FakeReply::envelope("00", "ok",
+                                        {{"data", {{"chargeMember", 1}, {"consumeMember", 1}, {"newMember", 1},
+                                                   {"page", {{"items", Json::array({member})}, {"pageNum", 1}, {"pageSize", 20},
+                                                             {"total", 1}}}}}}));
+    ASSERT_TRUE(open("titleBarButton_members", "/vipManagerMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("vipMemberView_0") != nullptr; }, 1000)) << "no member";
+    dialogWalk("a member's recharge", {QStringLiteral("vipMemberRecharge_0")}, keysIn("/vipManagerMain"));
+    dialogWalk("a member's details", {QStringLiteral("vipMemberView_0")}, keysIn("/vipManagerMain"));
+    // The details give their place to the dialog each of their actions opens.
+    for (const auto &[action, dialog] : {std::pair{"memberDetailsExchangePoints", "editScoreDialog"},
+                                         std::pair{"memberDetailsEdit", "addMemberDialog"},
+                                         std::pair{"memberDetailsRecharge", "memberRechargeDialog"}}) {
+        dialogWalk(action, {QStringLiteral("vipMemberView_0"), QString::fromLatin1(action)}, keysIn("/vipManagerMain"), dialog);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 2 + 3);
 }
 
 // The back office's inner pages and the dialogs of its pages: the shift history of the shift
@@ -518,6 +612,40 @@ TEST_F(EscInTheBackOfficeTest, theDepositsStorageAndCreditPagesAndTheirDialogsAr
     EXPECT_EQ(walks, 1 + 3 + 2 + 1 + 3 + 4 + 4 + 4 + 1 + 1 + 1);
 }
 
+// Storage: over the new deposit's days dialog, its custom days; over the locations dialog, a
+// location's goods, its editor and a new location; each closes by one Esc and the dialog beneath
+// keeps the keys.
+TEST_F(EscInTheBackOfficeTest, theStoragesDialogsOverItsDialogsCloseByOneEscEach)
+{
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
+    // The new deposit's days: its custom days over the days dialog.
+    tapInTurn({QStringLiteral("accessInfoDay")});
+    if (HasFatalFailure())
+        return;
+    const auto keysInTheDays = [this] { return onScreen("selectAccessDayDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheDays(); }, 1000)) << focusName().toStdString();
+    dialogWalk("custom days", {QStringLiteral("accessDayCustom")}, keysInTheDays);
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/accessManagerMain"), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(tap("accessManagerTab_1"));
+    tapInTurn({QStringLiteral("accessLocationManageButton")});
+    if (HasFatalFailure())
+        return;
+    const auto keysInTheLocations = [this] { return onScreen("accessLocationManagerDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheLocations() && onScreen("accessLocationGoods_0"); }, 1000))
+        << focusName().toStdString();
+    for (const char *button : {"accessLocationGoods_0", "accessLocationEdit_0", "accessLocationManagerAdd"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysInTheLocations);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/accessManagerMain"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_EQ(walks, 1 + 3);
+}
+
 // The order records with one paid dine-in order of a shop that allows reverse settlement.
 class EscOnTheOrderRecordsTest : public EscOnTheWindowTest {
 protected:
@@ -582,9 +710,83 @@ protected:
                         FakeReply::envelope("00", "ok",
                                             {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
                                                                     {"spuList", spus}}})}}));
+        const auto method = [](const char *id, const char *type, const char *name) {
+            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+        };
+        server.setReply("shop/shopManage/v1/shopPaymentList",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+        // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
+        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(QLatin1String("shop/goodsSearch/v1/queryGoodsSpu"))) {
+                const std::string id = Json::parse(r.bodyText().toStdString()).value("spuId", std::string("s1"));
+                return FakeReply::envelope("00", "ok",
+                                           {{"detail", {{"spuId", id}, {"spuName", id == "s2" ? "Tea" : "牛肉面"}, {"spuType", "0"},
+                                                        {"groupId", "g1"}, {"unitName", "份"},
+                                                        {"skuList", Json::array({{{"skuId", id + "-1"}, {"salePrice", 880}}})}}}});
+            }
+            if (r.path.endsWith(QLatin1String("shop/tessaryBusi/v1/orderView"))) {
+                const Json request = Json::parse(r.bodyText().toStdString());
+                Json lines = Json::array();
+                qint64 total = 0;
+                qint64 count = 0;
+                for (Json line : request.value("goodsInfo", Json::array())) {
+                    const qint64 num = line.value("num", qint64(1));
+                    line["price"] = 880;
+                    line["uniqueId"] = "u-" + line.value("skuId", std::string());
+                    line["statisticGoods"] = {{"allRealPriceSum", 880 * num}, {"allGoodsNum", num}};
+                    lines.push_back(line);
+                    total += 880 * num;
+                    count += num;
+                }
+                return FakeReply::envelope("00", "ok",
+                                           {{"detail", {{"seqId", request.value("seqId", Json())}, {"goodsList", lines},
+                                                        {"orderRealAmt", total}, {"orderAmt", total},
+                                                        {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}}}});
+            }
+            return std::nullopt;
+        });
+    }
+    // Fast food on screen with one dish put on the cart by its card's tap.
+    void oneDishOnTheCart()
+    {
+        ASSERT_TRUE(tap("titleBarButton_modeSwitch"));
+        ASSERT_TRUE(passTime([&] { return currentRoute() == QStringLiteral("/quickMealMain") && focusIn(QStringLiteral("/quickMealMain")); }, 2000))
+            << routes().join(u' ').toStdString();
+        tapInTurn({QStringLiteral("quickMealGoodsCell")});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return QuickMealCartState::instance().inCartCounts().size() == 1 && !RequestLoading::isShown(); }, 2000))
+            << "the dish is not on the cart";
+        ASSERT_TRUE(atRest());
     }
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodTest);
+
+// With a dish on the cart, its line's discount and gift open their dialogs, each closed by one Esc,
+// and the pay mode leads back to the goods by one Esc; the plate number its pay methods ask closes by
+// one Esc, and no pay dialog follows.
+TEST_F(EscOnFastFoodTest, theCartLinesDialogsCloseByOneEscEach)
+{
+    oneDishOnTheCart();
+    if (HasFatalFailure())
+        return;
+    for (const char *button : {"quickMealDiscountButton", "quickMealGiftButton"}) {
+        dialogWalk(button, {QString::fromLatin1(button)}, keysIn("/quickMealMain"));
+        if (HasFatalFailure())
+            return;
+    }
+    // The pay mode, reached by "去支付", leads back to the goods by one Esc.
+    innerWalk("the pay mode", {QStringLiteral("quickPayLast")}, "quickMealCheckoutPayMain", "quickMealGoodsSpuPage",
+              QStringLiteral("/quickMealMain"));
+    // In the pay mode, a pay method asks the plate number first: closed by Esc, no payment follows.
+    ASSERT_TRUE(tap("quickPayLast"));
+    ASSERT_TRUE(passTime([&] { return onScreen("quickMealCheckoutPayMain") && onScreen("payTypeItem") && !RequestLoading::isShown(); }, 1000));
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
+    dialogWalk("the plate number a first payment asks", {QStringLiteral("payMethodScan")}, keysIn("/quickMealMain"),
+               "orderShortCode");
+    EXPECT_EQ(walks, 4);
+}
 
 // Its title bar's pages and the call-number pop-up, the member search, the order's remark and
 // plate number and the goods pages' rule close or leave by one Esc each.
@@ -694,21 +896,6 @@ protected:
         ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && !RequestLoading::isShown() && focusIn(checkout); }, 2000))
             << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
         ASSERT_TRUE(passTime([&] { return onScreen("discountEntry8") && onScreen("payTypeItem"); }, 1000));
-    }
-    // Names the pay method tiles shown, left to right (in the order of the shop's list), for the
-    // walk to tap them.
-    bool namePayMethods(const QStringList &names)
-    {
-        QList<QQuickItem *> tiles;
-        for (QQuickItem *tile : findAll(QStringLiteral("payTypeItem")))
-            if (drawn(tile))
-                tiles << tile;
-        std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x(); });
-        if (tiles.size() != names.size())
-            return false;
-        for (int i = 0; i < tiles.size(); ++i)
-            tiles[i]->setObjectName(names.at(i));
-        return true;
     }
     // Names the operation panel's button that reads `caption`.
     static QQuickItem *panelButtonIn(QQuickItem *item, const QString &caption)

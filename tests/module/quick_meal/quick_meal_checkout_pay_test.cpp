@@ -374,6 +374,24 @@ TEST_F(QuickMealCheckoutPayTest, cancellingPayments)
     EXPECT_TRUE(server.requestsTo(closeOrderPath).isEmpty());
 }
 
+// The plate question closed without a number or a skip (its close mark, Esc): the payment stops,
+// nothing is asked or sent after it.
+TEST_F(QuickMealCheckoutPayTest, aPlateQuestionClosedWithoutAnAnswerStopsThePayment)
+{
+    openOrder(3000, 0);
+    attachMember("M1", 5000, "1");
+    UserInfoManager::instance().cashierOrderWay = QStringLiteral("3");
+    checkout().setIsSkip(false);
+    auto paying = Pay::memberJifenPayRequest(1500, method("3", "M", "Member", false), 1500, 150);
+    ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
+    nav().pop();
+    QCoro::waitFor(std::move(paying));
+    pump();
+    EXPECT_EQ(topView(), QString()) << "a pay password asked after the plate was closed";
+    EXPECT_TRUE(bodies(firstPayPath).isEmpty());
+    EXPECT_TRUE(checkout().payList().isEmpty());
+}
+
 // Points then balance: two requests with two request pay ids; the points part asks for the shift,
 // the plate and the pay password, the balance part for none of them again.
 TEST_F(QuickMealCheckoutPayTest, pointsThenBalance)
@@ -391,7 +409,8 @@ TEST_F(QuickMealCheckoutPayTest, pointsThenBalance)
     server.enqueueReply(firstPayPath, paid("2", 1500, "P2", "6"));
     auto paying = Pay::memberJifenPayRequest(1500, method("3", "M", "Member", false), 1500, 150);
     ASSERT_TRUE(untilTopView(QStringLiteral("OrderShortCode")));
-    nav().pop();
+    // The plate question answered (its confirm or skip closes it with true).
+    nav().closeDialog(nav().stack().last().id, true);
     ASSERT_TRUE(untilTopView(QStringLiteral("MemberPasswordDialog")));
     nav().closeDialog(nav().stack().last().id, true);
     ASSERT_TRUE(until([&] { return bodies(firstPayPath).size() == 2; }));

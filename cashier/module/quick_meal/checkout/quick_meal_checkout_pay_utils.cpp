@@ -134,13 +134,14 @@ bool QuickMealCheckoutPayUtils::_needsOrderShortCode()
            && !cart.tableInfo() && !FastFoodPay::checkout().isSkip();
 }
 
-QCoro::Task<> QuickMealCheckoutPayUtils::_askOrderShortCode()
+QCoro::Task<bool> QuickMealCheckoutPayUtils::_askOrderShortCode()
 {
     if (!_needsOrderShortCode())
-        co_return;
+        co_return true;
     OrderCodeDialogs::OrderShortCodeInputs inputs;
     inputs.isFromQuickMeal = true;
-    co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(inputs));
+    // Its confirm and skip answer true; its close mark and Esc answer nothing.
+    co_return (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(inputs))).value_or(false);
 }
 
 // ---- money ----------------------------------------------------------------------------------------
@@ -191,8 +192,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::toPay(PayTypeInfo method)
         co_return;
     if (!co_await CommonUtils::isOpenShift())
         co_return;
-    if (kind != PaymentType::memberBalance)
-        co_await _askOrderShortCode();
+    if (kind != PaymentType::memberBalance && !co_await _askOrderShortCode())
+        co_return;
     const qint64 remain = getRemainMoney();
     if (onlyCouponFirstGoods() && remain == 0) {
         co_await couponPay();

@@ -39,8 +39,9 @@ public:
     // ---- the pay action of a pay-method tile ----
     static QCoro::Task<> toPay(PayTypeInfo method);
     static QCoro::Task<> _selectPaymentMethod(PayTypeInfo method);
-    // The plate/table question of a first payment (asked when the conditions hold).
-    static QCoro::Task<> _askOrderShortCode();
+    // The plate/table question of a first payment (asked when the conditions hold); false when the
+    // cashier closed it without a number or a skip (the payment then stops).
+    static QCoro::Task<bool> _askOrderShortCode();
     static bool _needsOrderShortCode();
 
     // ---- the order ----

@@ -107,7 +107,8 @@ QCoro::Task<> QuickMealCheckoutPayUtils::blindScanPay(QString payCode, qint64 am
             co_return;
         if (!co_await CommonUtils::isOpenShift())
             co_return;
-        co_await _askOrderShortCode();
+        if (!co_await _askOrderShortCode())
+            co_return;
         if (getRemainMoney() < 1) {
             AppToast::showToastCenter(Messages::text("paymentSufficientToast"));
             co_return;
@@ -416,7 +417,8 @@ QCoro::Task<bool> askMemberPaymentQuestions()
 {
     if (!co_await CommonUtils::isOpenShift())
         co_return false;
-    co_await Utils::_askOrderShortCode();
+    if (!co_await Utils::_askOrderShortCode())
+        co_return false;
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();
     const MemberInfo *info = member.info();
     if (!info || !OptionalText::is(info->isSetPwd, Flag::yes))

@@ -29,6 +29,17 @@ Item {
 
     Component.onCompleted: Qt.callLater(function() { mainLogic.screenShown() })
 
+    // Esc and the back key lead the pay mode back to the goods, as "加菜" does (refused the same way
+    // once a payment started); the order mode is the home page and leaves them to the window.
+    function backByKey(event) {
+        if (page._order)
+            event.accepted = false
+        else
+            payState.addDishTapped()
+    }
+    Keys.onEscapePressed: (event) => page.backByKey(event)
+    Keys.onBackPressed: (event) => page.backByKey(event)
+
     // The title bar's drawer buttons open the end drawer of the page around them.
     function openEndDrawer() { drawer.open() }
 

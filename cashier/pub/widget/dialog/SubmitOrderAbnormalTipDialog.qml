@@ -1,7 +1,8 @@
 import QtQuick
 import Cashier.Kit
 
-// The notice of an order the server refused with an order-check code.
+// The notice of an order the server refused with an order-check code. Esc and the back key do what
+// its one button does: the notice acknowledged (the cart refreshed where it asks for it).
 Item {
     id: root
     objectName: "submitOrderAbnormalTip"
@@ -32,6 +33,7 @@ Item {
         DialogButton {
             objectName: "submitOrderAbnormalButton"
             width: parent.width
+            dialogCancel: true
             enabled: root.logic && !root.logic.busy
             text: qsTrId("dialog_iUnderstand")
             onClicked: root.logic.acknowledge()

@@ -30,8 +30,6 @@ QQuickItem *builtView(QmlHarness &harness, const QUrl &url)
 
 // The kinds whose dialog one Esc leaves open, and why.
 const QHash<QString, const char *> kKindsStayingOnEsc{
-    {QStringLiteral("showSubmitOrderAbnormalTipDialog"),
-     "an order the server refused: the cashier acknowledges it with its one button, which refreshes the cart"},
     {QStringLiteral("showEarnestMoneyReceiveCashWaitPyDialog"),
      "a cash deposit on its way to the server: the wait ends by the answer (its cancel, shown once the payment"
      " is pending, revokes the payment)"},
