@@ -51,7 +51,7 @@ Item {
                 id: amount
                 objectName: "billNonFinalAmount"
                 textFormat: Text.StyledText
-                text: CurrencySymbol.symbol + row.amountText + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
+                text: CurrencySymbol.run(CurrencySymbol.symbol + row.amountText) + "(<font color=\"#F7583D\">" + qsTrId("paymentInProgress") + "</font>)"
                 color: Theme.textPrimary
                 size: 13
             }

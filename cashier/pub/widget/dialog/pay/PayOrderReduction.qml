@@ -17,7 +17,8 @@ PayOrderDiscountView {
     }
     logic: reduction
     title: qsTrId("orderReduction")
-    display: CurrencySymbol.symbol + (reduction.amountText !== "" ? reduction.amountText : qsTrId("reductionHint"))
+    display: reduction.amountText !== "" ? CurrencySymbol.run(CurrencySymbol.symbol + reduction.amountText)
+                                       : CurrencySymbol.symbol + qsTrId("reductionHint")
     reasonLabel: qsTrId("reduction")
     keypad: Component {
         MyReductionKeyboard { onKeyDown: (event) => reduction.handleKey(event.key) }
