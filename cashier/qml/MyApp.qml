@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Cashier
 import Cashier.Intl
@@ -19,6 +20,20 @@ Item {
     // coordinates, a ticket preview) switch it off for themselves and say why.
     LayoutMirroring.enabled: MessagesController.rightToLeft
     LayoutMirroring.childrenInherit: true
+    // Popups, menus and drop-down lists are drawn in the window's overlay, which is no child of this
+    // item: it mirrors with the language too, so that they read from the same side as their pages.
+    function mirrorWindowOverlay() {
+        const overlay = app.Window.window ? app.Window.window.Overlay.overlay : null
+        if (overlay) {
+            overlay.LayoutMirroring.enabled = MessagesController.rightToLeft
+            overlay.LayoutMirroring.childrenInherit = true
+        }
+    }
+    Connections {
+        target: MessagesController
+        function onLanguageChanged() { app.mirrorWindowOverlay() }
+    }
+    Window.onWindowChanged: mirrorWindowOverlay()
 
     // The topmost thing takes the focus on every change of the stack, and back whenever it falls
     // out of every view (a closed popup or a destroyed field gives it to the window itself): the
@@ -236,5 +251,8 @@ Item {
         onTopOverlayChanged: Qt.callLater(app.focusTopRoute)
     }
 
-    Component.onCompleted: Navigator.start("/")
+    Component.onCompleted: {
+        mirrorWindowOverlay()
+        Navigator.start("/")
+    }
 }

@@ -166,6 +166,10 @@ TEST_F(LanguageMenuFlowTest, EachMenuValueSwitchesTheViewTheCustomerWindowAndThe
             QQuickItem *row = menuRow(menu, value - 1);
             return menu->property("opened").toBool() && row && row->isVisible();
         }));
+        // The menu lies in the window's overlay, outside the root view: it mirrors with the language
+        // the view is in.
+        EXPECT_EQ(menu->property("mirrored").toBool(), MessagesController::instance().rightToLeft())
+            << "the open menu reads from the side its language reads from";
         QQuickItem *row = menuRow(menu, value - 1);
         ASSERT_TRUE(row->property("text").toString().startsWith(language->name)) << row->property("text").toString().toStdString();
         ASSERT_TRUE(harness->click(row));
