@@ -64,7 +64,9 @@ MenuButton {
         selector._showChosen(index)
     }
 
-    Text { id: fieldText; visible: false; text: selector.shownText; font.pixelSize: selector.fontSize }
+    AppText { id: fieldText; visible: false; text: selector.shownText; font.pixelSize: selector.fontSize }
+    // The width the field needs to show its text whole, beside its arrow.
+    readonly property real neededWidth: fieldText.implicitWidth + ScreenScale.w(36)
 
     face: fieldView
     openFace: fieldView
