@@ -96,6 +96,8 @@ GoodsInfo longLine()
     return line;
 }
 
+struct FullState;
+
 struct TextFitStatesTest : TextFitPagesTest {
     FakeDepositRecords deposits;
     // What the route is opened with besides the state's own arguments.
@@ -169,6 +171,10 @@ struct TextFitStatesTest : TextFitPagesTest {
                                                                          QStringLiteral("T12"), QStringLiteral("2"))));
     }
     void nothingMore() {}
+    // Opens the page of `state` and brings it into that state through the program's own roads:
+    // what the fake server answers, then what the cashier does on the page once it is open; the
+    // toasts the filling brought (the failed calculation's) go, as they do for a cashier.
+    void openInItsFullestState(const FullState &state);
     // The pay-first counter: a long-named goods in the cart, its total failed.
     void fillCounterCart()
     {
@@ -209,16 +215,8 @@ const FullState kFullStates[] = {
      &TextFitStatesTest::openDepositRecords, "earnestMoneyDetailActions"},
 };
 
-} // namespace
-
-// Each page that shows more once it holds something, in the state that shows the most of it, fits
-// its texts in every language: opened once, filled once, switched through the languages.
-TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+void TextFitStatesTest::openInItsFullestState(const FullState &state)
 {
-    const FullState &state = kFullStates[GetParam()];
-    SCOPED_TRACE(state.view);
-    TextFitCheck check;
-    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     (this->*state.prepare)();
     for (auto it = state.arguments.begin(); it != state.arguments.end(); ++it)
         arguments.insert(it.key(), it.value());
@@ -232,9 +230,23 @@ TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
         harness->processEvents();
         return shown(state.shows);
     }));
-    // The toasts the filling brought (the failed calculation's) go, as they do for a cashier.
     clock.advance(10 * ToastOverlay::defaultDurationMs);
     ASSERT_TRUE(harness->settleScene());
+}
+
+} // namespace
+
+// Each page that shows more once it holds something, in the state that shows the most of it, fits
+// its texts in every language: opened once, filled once, switched through the languages.
+TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+{
+    const FullState &state = kFullStates[GetParam()];
+    SCOPED_TRACE(state.view);
+    TextFitCheck check;
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    openInItsFullestState(state);
+    if (HasFatalFailure())
+        return;
     const QString view = QString::fromLatin1(state.route) + QStringLiteral(", ") + QString::fromUtf8(state.view);
     for (const Messages::Language &language : Messages::languages()) {
         MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
@@ -314,21 +326,9 @@ TEST_P(TextFitStatesTest, aPageLeftOpenFollowsASwitchOfTheLanguage)
     const FullState &state = kFullStates[GetParam()];
     SCOPED_TRACE(state.view);
     MessagesController::instance().changeLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
-    (this->*state.prepare)();
-    for (auto it = state.arguments.begin(); it != state.arguments.end(); ++it)
-        arguments.insert(it.key(), it.value());
-    AppNavigator::instance().replaceAll(QString::fromLatin1(state.route), arguments);
-    clock.advance(NetStateViewLogic::loadedDelayMs);
-    ASSERT_TRUE(harness->settleScene());
-    (this->*state.fill)();
+    openInItsFullestState(state);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(until([&] {
-        harness->processEvents();
-        return shown(state.shows);
-    }));
-    clock.advance(10 * ToastOverlay::defaultDurationMs);
-    ASSERT_TRUE(harness->settleScene());
     for (const auto &[language, country] : {std::pair{"en", "US"}, std::pair{"de", "DE"}}) {
         const QString table = QString::fromLatin1(language) + u'_' + QString::fromLatin1(country);
         MessagesController::instance().changeLanguage(QString::fromLatin1(language), QString::fromLatin1(country));

@@ -33,9 +33,11 @@ QString labelOr(const char *key)
 // the one of the language it was made in, so it is told by its place, not by its name.
 bool isAllCreators(const EarnestMoneyDetailState &state, const StaffInfo &staff)
 {
+    if (staff.staffId)
+        return false;
     const auto &options = state.staffInfoList;
-    return options && !options->isEmpty() && !staff.staffId && !options->first().staffId
-           && staff.staffName == options->first().staffName;
+    return staff.staffName == Messages::text("earnest_money_detail_search_staff_all_title")
+           || (options && !options->isEmpty() && !options->first().staffId && staff.staffName == options->first().staffName);
 }
 
 QString moneyText(std::optional<qint64> fen)
