@@ -23,6 +23,8 @@
 #include "screenshot.h"
 #include "text_fit.h"
 
+#include <algorithm>
+
 namespace {
 
 // Pages the check leaves out: the splash leads on to the login by itself, the web page and the
@@ -93,6 +95,8 @@ GoodsInfo longLine()
     line.cashierGoodsDiscount = gift;
     return line;
 }
+
+struct FullState;
 
 struct TextFitStatesTest : TextFitPagesTest {
     FakeDepositRecords deposits;
@@ -167,6 +171,10 @@ struct TextFitStatesTest : TextFitPagesTest {
                                                                          QStringLiteral("T12"), QStringLiteral("2"))));
     }
     void nothingMore() {}
+    // Opens the page of `state` and brings it into that state through the program's own roads:
+    // what the fake server answers, then what the cashier does on the page once it is open; the
+    // toasts the filling brought (the failed calculation's) go, as they do for a cashier.
+    void openInItsFullestState(const FullState &state);
     // The pay-first counter: a long-named goods in the cart, its total failed.
     void fillCounterCart()
     {
@@ -207,16 +215,8 @@ const FullState kFullStates[] = {
      &TextFitStatesTest::openDepositRecords, "earnestMoneyDetailActions"},
 };
 
-} // namespace
-
-// Each page that shows more once it holds something, in the state that shows the most of it, fits
-// its texts in every language: opened once, filled once, switched through the languages.
-TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+void TextFitStatesTest::openInItsFullestState(const FullState &state)
 {
-    const FullState &state = kFullStates[GetParam()];
-    SCOPED_TRACE(state.view);
-    TextFitCheck check;
-    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
     (this->*state.prepare)();
     for (auto it = state.arguments.begin(); it != state.arguments.end(); ++it)
         arguments.insert(it.key(), it.value());
@@ -230,9 +230,23 @@ TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
         harness->processEvents();
         return shown(state.shows);
     }));
-    // The toasts the filling brought (the failed calculation's) go, as they do for a cashier.
     clock.advance(10 * ToastOverlay::defaultDurationMs);
     ASSERT_TRUE(harness->settleScene());
+}
+
+} // namespace
+
+// Each page that shows more once it holds something, in the state that shows the most of it, fits
+// its texts in every language: opened once, filled once, switched through the languages.
+TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
+{
+    const FullState &state = kFullStates[GetParam()];
+    SCOPED_TRACE(state.view);
+    TextFitCheck check;
+    MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    openInItsFullestState(state);
+    if (HasFatalFailure())
+        return;
     const QString view = QString::fromLatin1(state.route) + QStringLiteral(", ") + QString::fromUtf8(state.view);
     for (const Messages::Language &language : Messages::languages()) {
         MessagesController::instance().applyLocale(language.languageCode, language.countryCode);
@@ -247,6 +261,85 @@ TEST_P(TextFitStatesTest, everyPageInItsFullestStateFitsItsTextsInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(State, TextFitStatesTest, ::testing::Range(0, int(std::size(kFullStates))));
+
+namespace {
+
+// What the fixtures themselves write in Chinese (goods, staff, remarks, the server's reasons): a
+// painted text holding one of them is the shop's data, not a text of the program's tables.
+const QStringList kFixtureChinese = {QStringLiteral("宫保鸡丁"), QStringLiteral("扬州炒饭"), QStringLiteral("凉拌黄瓜"),
+                                     QStringLiteral("少辣"),     QStringLiteral("库存不足"), QStringLiteral("食堂饭卡"),
+                                     QStringLiteral("欧阳晓明")};
+// The shop's payment methods as the fixture's server names them.
+const QStringList kFixtureMethodNames = {QStringLiteral("现金"), QStringLiteral("扫码支付"), QStringLiteral("会员支付"),
+                                         QStringLiteral("挂账")};
+
+bool hasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// Every visible text item under `item`, as painted.
+void paintedTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    const QVariant text = item->property("text");
+    if (text.metaType() == QMetaType::fromType<QString>() && !text.toString().isEmpty())
+        out << text.toString();
+    for (QQuickItem *child : item->childItems())
+        paintedTexts(child, out);
+}
+
+// The painted texts that still read as a Chinese text of the program's tables whose `table`
+// translation says otherwise: left over from the language the page was opened in.
+QStringList leftoverChinese(QQuickItem *root, const QString &table)
+{
+    const Messages::Table *chinese = Messages::instance().table(QStringLiteral("zh_CN"));
+    const Messages::Table *other = Messages::instance().table(table);
+    QStringList painted;
+    paintedTexts(root, painted);
+    QStringList found;
+    for (const QString &text : std::as_const(painted)) {
+        if (!hasHan(text) || kFixtureMethodNames.contains(text)
+            || std::any_of(kFixtureChinese.begin(), kFixtureChinese.end(), [&](const QString &f) { return text.contains(f); }))
+            continue;
+        for (auto it = chinese->begin(); it != chinese->end(); ++it) {
+            const QString &zh = it.value();
+            if (!hasHan(zh) || other->value(it.key(), zh) == zh)
+                continue;
+            if (text == zh || (zh.size() >= 4 && text.contains(zh))) {
+                found << QStringLiteral("\"%1\" (%2)").arg(text, it.key());
+                break;
+            }
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+// A page opened in Chinese and left open while the cashier switches the interface language draws
+// every text in the new language, the ones its C++ state builds as well as its QML's.
+TEST_P(TextFitStatesTest, aPageLeftOpenFollowsASwitchOfTheLanguage)
+{
+    const FullState &state = kFullStates[GetParam()];
+    SCOPED_TRACE(state.view);
+    MessagesController::instance().changeLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
+    openInItsFullestState(state);
+    if (HasFatalFailure())
+        return;
+    for (const auto &[language, country] : {std::pair{"en", "US"}, std::pair{"de", "DE"}}) {
+        const QString table = QString::fromLatin1(language) + u'_' + QString::fromLatin1(country);
+        MessagesController::instance().changeLanguage(QString::fromLatin1(language), QString::fromLatin1(country));
+        ASSERT_TRUE(harness->settleScene()) << table.toStdString();
+        const QStringList leftovers = leftoverChinese(harness->window()->contentItem(), table);
+        EXPECT_TRUE(leftovers.isEmpty()) << table.toStdString() << " still shows: " << leftovers.join(QStringLiteral(", ")).toStdString();
+    }
+    MessagesController::instance().changeLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
+    for (const QString &w : harness->takeWarnings())
+        ADD_FAILURE() << state.view << ": " << w.toStdString();
+}
 
 // The settings page shows one section at a time beside its list: each section, chosen by a tap on
 // its row as a cashier does, fits its texts in every language (the voice rows beside their

@@ -4,6 +4,7 @@
 #include "pub/entity/codes/pay_status.h"
 #include "pub/provider/currency_symbol.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "module/config/pay_utils.h"
 #include "module/staff_permission/manager/staff_permission_helper.h"
@@ -34,7 +35,12 @@ bool isTaken(const PayRowsInfo &row, std::optional<QString> PayRowsInfo::*status
 
 } // namespace
 
-BillDetailState::BillDetailState(QObject *parent) : QObject(parent) {}
+BillDetailState::BillDetailState(QObject *parent) : QObject(parent)
+{
+    // Every text is built when it is read: a new interface language only has to be drawn again,
+    // also on a checkout that stays open under the settings.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &BillDetailState::changed);
+}
 
 QString BillDetailState::text(const char *key) { return Messages::text(QString::fromLatin1(key)); }
 

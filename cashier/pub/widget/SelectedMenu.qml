@@ -22,11 +22,20 @@ MenuButton {
     property real fieldHeight: 0
     property real fieldWidth: 0
 
-    property string shownText: ""
-    function resetText() { shownText = initialText }
+    // The choice is kept by its place in the list, so that its text follows the list's (and the
+    // initial text's) language; a text set by the controller stays as it is given.
+    property int _chosen: -1
+    property string shownText: _chosenText()
+    function _chosenText() {
+        return _chosen >= 0 && _chosen < menuItems.length ? menuItems[_chosen] : initialText
+    }
+    function _showChosen(index) {
+        _chosen = index
+        shownText = Qt.binding(_chosenText)
+    }
+    function resetText() { _showChosen(-1) }
 
     Component.onCompleted: {
-        shownText = initialText
         if (controller)
             controller.attach(selector)
     }
@@ -52,10 +61,12 @@ MenuButton {
         var index = MenuButtonState.selectedMenuChoice(selector.menuItems, text)
         if (typeof selector.indexAction === "function")
             selector.indexAction(index)
-        selector.shownText = text
+        selector._showChosen(index)
     }
 
-    Text { id: fieldText; visible: false; text: selector.shownText; font.pixelSize: selector.fontSize }
+    AppText { id: fieldText; visible: false; text: selector.shownText; font.pixelSize: selector.fontSize }
+    // The width the field needs to show its text whole, beside its arrow.
+    readonly property real neededWidth: fieldText.implicitWidth + ScreenScale.w(36)
 
     face: fieldView
     openFace: fieldView

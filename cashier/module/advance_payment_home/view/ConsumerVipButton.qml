@@ -2,15 +2,15 @@ import QtQuick
 import Cashier.Kit
 import Cashier.PayFirst
 
-// The member button of the counter's cart title: "memberLogin" without a member, else the member's
-// phone or card number on one line, cut at the box's end. The counter decides what a tap does.
+// The member button of the counter's cart title: "memberLogin" without a member (on two lines where
+// it is long), else the member's phone or card number on one line, cut at the box's end. The counter decides what a tap does.
 Item {
     id: button
     objectName: "consumerVipButton"
     property AdvanceCounterState counter: null
     readonly property real widest: ScreenScale.w(110)
     implicitWidth: Math.min(label.implicitWidth, widest)
-    implicitHeight: ScreenScale.w(24)
+    implicitHeight: Math.max(ScreenScale.w(24), label.implicitHeight)
 
     AppText {
         id: label
@@ -19,7 +19,11 @@ Item {
         width: button.width
         horizontalAlignment: Text.AlignHCenter
         text: button.counter ? button.counter.vipButtonText : qsTrId("memberLogin")
-        maximumLineCount: 1
+        // A login caption longer than the box (in some languages) takes a second line; a phone or
+        // card number, one word, is cut at the box's end.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.85
         elide: Text.ElideRight
         size: AppText.Caption
         color: Theme.accent

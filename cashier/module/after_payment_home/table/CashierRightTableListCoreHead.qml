@@ -1,6 +1,7 @@
 import QtQuick
 import Cashier.Kit
 import Cashier.DineIn
+import Cashier.Intl
 
 // The area head bar: area tabs and the "<<" / ">>" buttons. It is drawn again only when the
 // selected area or the loaded areas change, not on every update of the tables.
@@ -21,6 +22,11 @@ Rectangle {
     Connections {
         target: head.logic ? head.logic.netStateLogic : null
         function onStateChanged() { head.reload() }
+    }
+    // The "all" tab is named in the interface language.
+    Connections {
+        target: MessagesController
+        function onLanguageChanged() { head.reload() }
     }
 
     ListView {

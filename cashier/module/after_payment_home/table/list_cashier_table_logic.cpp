@@ -7,6 +7,7 @@
 #include "pub/widget/navigation/controller_registry.h"
 #include "pub/widget/navigation/page_controller_lookup.h"
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/table_open_utils.h"
 #include "net/mqtt/mqtt_entity.h"
@@ -47,6 +48,8 @@ QVariant listVariant(const auto &list)
 ListCashierTableLogic::ListCashierTableLogic(QObject *parent) : QObject(parent)
 {
     allAreaGroup.areaName = Messages::text("all");
+    // The "all" tab is named in the interface language when it is drawn.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &ListCashierTableLogic::_update);
     onInit();
     onReady();
 }
@@ -659,8 +662,10 @@ QVariantList ListCashierTableLogic::areaTabs() const
         const double v = s.value_or(QString()).toDouble(&ok);
         return qMax(ok ? v : 0.0, 100.0);
     };
+    // In the list mode the first tab holds every area's tables.
+    const bool allFirst = !floorPlan();
     for (const TableAreaGroup &g : areaGroups)
-        out << QVariantMap{{QStringLiteral("areaName"), tableText(g.area.areaName)},
+        out << QVariantMap{{QStringLiteral("areaName"), allFirst && out.isEmpty() ? Messages::text("all") : tableText(g.area.areaName)},
                            {QStringLiteral("viewLength"), size(g.area.viewLength)},
                            {QStringLiteral("viewWidth"), size(g.area.viewWidth)},
                            {QStringLiteral("showBackgroundImage"), tableText(g.area.showBackgroundImage)},

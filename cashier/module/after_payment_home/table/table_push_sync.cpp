@@ -161,12 +161,10 @@ QCoro::Task<> ListCashierTableLogic::_autoCancelled(QString tableId)
 
 QList<TablePtr> ListCashierTableLogic::settleCandidates() const
 {
-    if (!floorPlan()) {
-        for (const TableStateDate &g : stateGroups)
-            if (g.groupName == Messages::text(QStringLiteral("all")))
-                return g.toSettleList;
-        return {};
-    }
+    // In the list mode the first group holds every area's tables (named in the language it was
+    // loaded in, so it is not looked up by its name).
+    if (!floorPlan())
+        return stateGroups.isEmpty() ? QList<TablePtr>() : stateGroups.first().toSettleList;
     QList<TablePtr> out;
     for (const TableStateDate &g : stateGroups)
         out += g.toSettleList;

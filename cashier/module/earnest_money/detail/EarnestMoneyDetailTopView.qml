@@ -59,6 +59,7 @@ Rectangle {
         Box {
             objectName: "earnestMoneyDetailSearchBox"
             width: 338 * bar._unit - (queryButton.width - 68 * bar._unit) - (resetButton.width - 68 * bar._unit)
+                   - (statusMenu.width - 110 * bar._unit) - (staffMenu.width - 115 * bar._unit)
             AppTextInput {
                 id: searchInput
                 objectName: "earnestMoneyDetailSearchInput"
@@ -117,9 +118,10 @@ Rectangle {
             }
         }
         SelectedMenu {
+            id: statusMenu
             objectName: "earnestMoneyDetailStatusMenu"
-            width: 110 * bar._unit
-            fieldWidth: 110 * bar._unit
+            // As wide as its shown choice needs, the search box giving up the rest.
+            fieldWidth: Math.max(110 * bar._unit, neededWidth)
             fieldHeight: bar._boxH
             fieldBorderWidth: 1
             fontSize: ScreenScale.w(13)
@@ -130,9 +132,10 @@ Rectangle {
             indexAction: function(i) { filters.chooseStatus(i) }
         }
         SelectedMenu {
+            id: staffMenu
             objectName: "earnestMoneyDetailStaffMenu"
-            width: 115 * bar._unit
-            fieldWidth: 115 * bar._unit
+            // As wide as its shown choice needs, the search box giving up the rest.
+            fieldWidth: Math.max(115 * bar._unit, neededWidth)
             fieldHeight: bar._boxH
             fieldBorderWidth: 1
             fontSize: ScreenScale.w(13)

@@ -1,6 +1,7 @@
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "net/repository/login_api.h"
 #include "net/repository/deposit_api.h"
@@ -28,6 +29,17 @@ QString labelOr(const char *key)
     return key ? Messages::text(key) : QStringLiteral("--");
 }
 
+// The creator filter's first option, "all creators", made here without a staff id: its name is
+// the one of the language it was made in, so it is told by its place, not by its name.
+bool isAllCreators(const EarnestMoneyDetailState &state, const StaffInfo &staff)
+{
+    if (staff.staffId)
+        return false;
+    const auto &options = state.staffInfoList;
+    return staff.staffName == Messages::text("earnest_money_detail_search_staff_all_title")
+           || (options && !options->isEmpty() && !options->first().staffId && staff.staffName == options->first().staffName);
+}
+
 QString moneyText(std::optional<qint64> fen)
 {
     return CurrencySymbol::instance().symbol() + IntFormating::currencyFormatWithDef(fen.value_or(0));
@@ -44,6 +56,9 @@ EarnestMoneyDetailViewModel::EarnestMoneyDetailViewModel(QObject *parent)
     , _refresher(new JRefresherControlHelp(this))
     , _state(build())
 {
+    // The labels of the lists, filters and details are built when they are read, by the views
+    // that follow this model: a new interface language only has to be drawn again.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &EarnestMoneyDetailViewModel::changed);
 }
 
 EarnestMoneyDetailViewModel::~EarnestMoneyDetailViewModel() = default;
@@ -147,9 +162,8 @@ QCoro::Task<> EarnestMoneyDetailViewModel::fetchEarnestMoneyDetailList(bool isRe
         status = QString(*_state.selectedStatus.value);
     ServerArea::Text createUser;
     if (_state.selectedStaffInfo) {
-        const QString name = _state.selectedStaffInfo->staffName.value_or(QString());
-        if (name != _allCreatorsName())
-            createUser = name;
+        if (!isAllCreators(_state, *_state.selectedStaffInfo))
+            createUser = _state.selectedStaffInfo->staffName.value_or(QString());
     }
     const std::optional<ServerArea::Json> reply = co_await DepositApi::instance().listDeposit(
         createUser, endTime, limit, offset, queryParam, startTime, status);
@@ -375,7 +389,7 @@ QVariantList EarnestMoneyDetailViewModel::staffOptions() const
     const QString chosenId = _state.selectedStaffInfo ? _state.selectedStaffInfo->staffId.value_or(QString()) : QString();
     const bool anyChosen = _state.selectedStaffInfo.has_value();
     for (const StaffInfo &staff : _state.staffInfoList.value_or(QList<StaffInfo>{}))
-        out << QVariantMap{{QStringLiteral("label"), staff.staffName.value_or(QString())},
+        out << QVariantMap{{QStringLiteral("label"), isAllCreators(_state, staff) ? _allCreatorsName() : staff.staffName.value_or(QString())},
                            {QStringLiteral("chosen"), anyChosen && staff.staffId.value_or(QString()) == chosenId
                                                           && staff.staffName == _state.selectedStaffInfo->staffName}};
     return out;

@@ -1,6 +1,7 @@
 #include "module/earnest_money/receive/receive_earnest_money_view_model.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "module/checkout_dialogs/scan_pay_wait_dialog.h"
 #include "module/earnest_money/earnest_money_consumption_utils.h"
 #include "module/earnest_money/receive/place_deposit_order_model.h"
@@ -128,6 +129,9 @@ ReceiveEarnestMoneyViewModel::ReceiveEarnestMoneyViewModel(QObject *parent)
     : QObject(parent)
     , _state(build())
 {
+    // The labels of the lists, filters and details are built when they are read, by the views
+    // that follow this model: a new interface language only has to be drawn again.
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this, &ReceiveEarnestMoneyViewModel::changed);
 }
 
 ReceiveEarnestMoneyViewModel::~ReceiveEarnestMoneyViewModel() = default;

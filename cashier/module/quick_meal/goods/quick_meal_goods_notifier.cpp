@@ -1,6 +1,7 @@
 #include "module/quick_meal/goods/quick_meal_goods_notifier.h"
 
 #include "intl/messages.h"
+#include "intl/messages_controller.h"
 #include "net/repository/goods_api.h"
 #include "pub/entity/codes/goods_group_type.h"
 #include "pub/manager/shop_manager.h"
@@ -11,6 +12,30 @@ QuickMealGoodsNotifier &QuickMealGoodsNotifier::instance()
 {
     static QuickMealGoodsNotifier *notifier = new QuickMealGoodsNotifier();
     return *notifier;
+}
+
+QuickMealGoodsNotifier::QuickMealGoodsNotifier()
+{
+    connect(&MessagesController::instance(), &MessagesController::languageChanged, this,
+            &QuickMealGoodsNotifier::_renameAllGroup);
+}
+
+void QuickMealGoodsNotifier::_renameAllGroup()
+{
+    // The first group, made by oriGoodsSpuTotalListDeal with the text of the language then in
+    // use, is the "all" group; the goods edits find it by the text of the language now in use.
+    if (!_value || _value->isEmpty() || _value->first()->group.groupId != _value->first()->group.groupName
+        || _value->first()->group.groupType)
+        return;
+    const QString allText = Messages::text(QStringLiteral("all"));
+    if (_value->first()->group.groupId == std::optional<QString>(allText))
+        return;
+    Groups copy = *_value;
+    auto allGroup = std::make_shared<CacheService::GoodsGroup>(*copy.first());
+    allGroup->group.groupId = allText;
+    allGroup->group.groupName = allText;
+    copy[0] = std::move(allGroup);
+    _publish(std::move(copy));
 }
 
 void QuickMealGoodsNotifier::_publish(std::optional<Groups> value)

@@ -51,8 +51,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QuickMealGoodsNotifier() = default;
+    QuickMealGoodsNotifier();
     void _publish(std::optional<Groups> value);
+    // The "all" group is named and known by the text of the interface language.
+    void _renameAllGroup();
 
     std::optional<Groups> _value;
     int _revision = 0;

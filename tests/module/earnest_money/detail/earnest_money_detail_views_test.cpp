@@ -5,6 +5,8 @@
 
 #include "deposit_records_fixture.h"
 
+#include "intl/messages_controller.h"
+
 #include "module/earnest_money/detail/earnest_money_detail_list_detail_view_state.h"
 #include "module/earnest_money/detail/earnest_money_detail_list_view_state.h"
 
@@ -148,6 +150,26 @@ TEST_F(EarnestMoneyDetailViewsTest, theRecordsTabWithADepositOfEveryHistoryKindI
         scroller->setProperty("contentY", end);
         snapshotIn(kPictures, "deposit_records_history_end", language, country);
     }
+}
+
+// The tab opened in Chinese, the interface switched to English: the creator filter offers
+// "all creators" in English, and choosing it still asks for every creator's deposits (the option
+// made in Chinese is not taken for a creator of that name).
+TEST_F(EarnestMoneyDetailViewsTest, theCreatorFilterFollowsASwitchOfTheLanguage)
+{
+    openTab();
+    MessagesController::instance().changeLanguage(QStringLiteral("en"), QStringLiteral("US"));
+    ASSERT_TRUE(harness->settleScene());
+    const QString all = Messages::text("earnest_money_detail_search_staff_all_title");
+    const QStringList offered = harness->find(QStringLiteral("earnestMoneyDetailStaffMenu"))->property("menuItems").toStringList();
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.first(), all);
+    pick("earnestMoneyDetailStaffMenu", 1);
+    EXPECT_EQ(lastBody(R::list)["createUser"], "cashier1");
+    pick("earnestMoneyDetailStaffMenu", 0);
+    EXPECT_EQ(lastBody(R::list)["createUser"], nullptr);
+    EXPECT_EQ(harness->find(QStringLiteral("earnestMoneyDetailStaffMenu"))->property("shownText").toString(), all);
+    MessagesController::instance().changeLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
 TEST_F(EarnestMoneyDetailViewsTest, theFilterBarsChoicesReachTheRequestAndTheSearchWaitsASecond)

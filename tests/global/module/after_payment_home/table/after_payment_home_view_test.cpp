@@ -159,6 +159,34 @@ TEST_F(TableViewTest, ListModeShowsAreasCountsAndCardsInBothLanguages)
     }
 }
 
+// The list mode opened in Chinese, the interface switched to English and to German: the tab of
+// every area reads in the new language, and the tables to settle are still found in it.
+TEST_F(TableViewTest, ListModeFollowsASwitchOfTheLanguage)
+{
+    floorPlanShop(false);
+    answerTables(diningRoom());
+    language("zh", "CN");
+    openScreen();
+    const auto allTab = [&] {
+        QQuickItem *tab = onScreen(QStringLiteral("tableAreaTab0"));
+        return tab && !tab->childItems().isEmpty() ? tab->childItems().first()->property("text").toString() : QString();
+    };
+    EXPECT_EQ(allTab(), QStringLiteral("全部"));
+    const qsizetype toSettle = logic->settleCandidates().size();
+    EXPECT_EQ(toSettle, 2);
+    for (const auto &[lang, country] : {std::pair{"en", "US"}, {"de", "DE"}}) {
+        SCOPED_TRACE(lang);
+        MessagesController::instance().changeLanguage(QString::fromLatin1(lang), QString::fromLatin1(country));
+        settle();
+        EXPECT_EQ(allTab(), Messages::text("all"));
+        EXPECT_NE(allTab(), QStringLiteral("全部"));
+        EXPECT_EQ(logic->settleCandidates().size(), toSettle);
+    }
+    MessagesController::instance().changeLanguage(QStringLiteral("zh"), QStringLiteral("CN"));
+    for (const QString &w : harness->takeWarnings())
+        ADD_FAILURE() << w.toStdString();
+}
+
 // The list mode as a waiter of each script the program draws sees it: the filters, tiles and
 // totals in the language's own words, mirrored in Arabic and Uyghur.
 TEST_F(TableViewTest, ListModeInEveryScript)
