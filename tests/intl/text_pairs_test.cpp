@@ -1,8 +1,9 @@
 // Two different Chinese texts shown together must not read the same in another language: a reader
 // of that language could not tell the two apart (German "Anzahlung" for both 订金 and 定金 in one
-// choice). The rule looks at the keys one view uses (its qsTrId keys) and the keys one controller
-// uses (the key literals of a C++ source and its header), and names every pair of keys whose zh_CN
-// texts differ while one table gives them the same translation. Where two Chinese words are true
+// choice). The rule looks at the keys one screen uses: the qsTrId keys of its views and the key
+// literals of its controllers' C++ sources and headers, all the files of one folder being one
+// screen (a view shows what its controller words). It names every pair of keys whose zh_CN texts
+// differ while one table gives them the same translation. Where two Chinese words are true
 // synonyms, one key serves both, so no pair is left to name.
 
 #include "intl/messages.h"
@@ -21,7 +22,7 @@
 
 namespace text_pairs {
 
-// The keys of one view or one controller, by the file that names it.
+// The keys of one screen, by the folder of its views and controllers.
 struct KeyUser {
     QString file;
     QSet<QString> keys;
@@ -79,30 +80,33 @@ QSet<QString> controllerKeys(const QString &source, const Messages::Table &zh)
     return keys;
 }
 
-// Every view and controller of the program's source tree (the tables' own folder aside).
+// The screens of `files` (each a path relative to the source tree and its text): the views and
+// controllers of one folder are one screen.
+QList<KeyUser> screenKeyUsers(const QList<std::pair<QString, QString>> &files, const Messages::Table &zh)
+{
+    std::map<QString, QSet<QString>> screens;
+    for (const auto &[relative, text] : files)
+        screens[QFileInfo(relative).path()] += relative.endsWith(QStringLiteral(".qml")) ? viewKeys(text, zh) : controllerKeys(text, zh);
+    QList<KeyUser> users;
+    for (auto &[folder, keys] : screens)
+        users.append({folder, std::move(keys)});
+    return users;
+}
+
+// Every screen of the program's source tree (the tables' own folder aside).
 QList<KeyUser> programKeyUsers(const Messages::Table &zh)
 {
     const QString root = sourceFolder();
-    QList<KeyUser> users;
-    std::map<QString, QSet<QString>> controllers; // by path without suffix: a source and its header
+    QList<std::pair<QString, QString>> files;
     QDirIterator it(root, {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
-        if (relative.startsWith(QStringLiteral("intl/")))
-            continue;
-        const QString text = readText(path);
-        if (path.endsWith(QStringLiteral(".qml"))) {
-            users.append({relative, viewKeys(text, zh)});
-        } else {
-            const QFileInfo info(relative);
-            controllers[info.path() + u'/' + info.completeBaseName()] += controllerKeys(text, zh);
-        }
+        if (!relative.startsWith(QStringLiteral("intl/")))
+            files.append({relative, readText(path)});
     }
-    for (auto &[name, keys] : controllers)
-        users.append({name, std::move(keys)});
-    return users;
+    return screenKeyUsers(files, zh);
 }
 
 // The rule.
@@ -158,10 +162,10 @@ TEST(InterfaceTextPairs, KeysShownTogetherReadApartInEveryTable)
     ASSERT_EQ(tables.size(), 17);
     ASSERT_GT(zh.size(), 1000);
     const QList<KeyUser> users = programKeyUsers(zh);
-    qsizetype views = 0;
+    qsizetype screens = 0;
     for (const KeyUser &user : users)
-        views += user.file.endsWith(QStringLiteral(".qml")) && !user.keys.isEmpty();
-    ASSERT_GT(views, 300) << "the program's views are read";
+        screens += !user.keys.isEmpty();
+    ASSERT_GT(screens, 100) << "the program's screens are read";
     const QList<SameTextPair> pairs = sameTextPairs(zh, tables, users);
     EXPECT_TRUE(pairs.isEmpty()) << report(pairs);
 }
@@ -191,23 +195,31 @@ TEST(InterfaceTextPairs, NamesThePlantedPairs)
     const QString field = json["cancel"];
     const QString word = Messages::text("close");
     )");
-    const QList<KeyUser> users{{QStringLiteral("Refund.qml"), viewKeys(view, zh)},
-                               {QStringLiteral("deposit_state"), controllerKeys(controller, zh)},
-                               // Shown on different screens: never named.
-                               {QStringLiteral("Other.qml"), {QStringLiteral("cancel")}},
-                               {QStringLiteral("Third.qml"), {QStringLiteral("close")}}};
-    EXPECT_EQ(users[0].keys, (QSet<QString>{"refundKind", "refundWay", "reprint"}));
-    EXPECT_EQ(users[1].keys, (QSet<QString>{"earnest", "deposit", "close"})) << "a bare field name is no key";
+    EXPECT_EQ(viewKeys(view, zh), (QSet<QString>{"refundKind", "refundWay", "reprint"}));
+    EXPECT_EQ(controllerKeys(controller, zh), (QSet<QString>{"earnest", "deposit", "close"})) << "a bare field name is no key";
+    // The views and controllers of one folder are one screen: the view's "cancel" and its
+    // controller's "close" read the same there. On different screens they are never named.
+    const QString cancelView = QStringLiteral(R"(Item { AppText { text: qsTrId("cancel") } })");
+    const QString closeController = QStringLiteral(R"(const QString word = Messages::text("close");)");
+    const QList<KeyUser> users = screenKeyUsers({{QStringLiteral("refund/Refund.qml"), view},
+                                                 {QStringLiteral("deposit/deposit_state.cpp"), controller},
+                                                 {QStringLiteral("shift/ShiftView.qml"), cancelView},
+                                                 {QStringLiteral("shift/shift_state.h"), closeController},
+                                                 {QStringLiteral("other/Other.qml"), cancelView},
+                                                 {QStringLiteral("third/third_state.cpp"), closeController}},
+                                                zh);
+    ASSERT_EQ(users.size(), 5);
     const QList<SameTextPair> pairs = sameTextPairs(zh, {{"zh_CN", zh}, {"en_US", en}, {"de_DE", de}}, users);
     const QList<SameTextPair> expected{
-        {"de_DE", "Erstattungsart", {"refundKind", "refundWay"}, "Refund.qml"},
-        {"de_DE", "Anzahlung", {"deposit", "earnest"}, "deposit_state"},
+        {"de_DE", "Anzahlung", {"deposit", "earnest"}, "deposit"},
+        {"de_DE", "Erstattungsart", {"refundKind", "refundWay"}, "refund"},
+        {"de_DE", "Abbrechen", {"cancel", "close"}, "shift"},
     };
     EXPECT_EQ(pairs, expected) << report(pairs);
 
     // One key for two true synonyms leaves nothing to name; two keys with one Chinese text neither.
     const Messages::Table zhSame{{"refundKind", "退款方式"}, {"refundWay", "退款方式"}};
-    EXPECT_TRUE(sameTextPairs(zhSame, {{"de_DE", de}}, {users[0]}).isEmpty());
+    EXPECT_TRUE(sameTextPairs(zhSame, {{"de_DE", de}}, {{QStringLiteral("refund"), viewKeys(view, zhSame)}}).isEmpty());
 }
 
 } // namespace text_pairs

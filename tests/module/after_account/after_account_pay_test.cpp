@@ -478,7 +478,7 @@ TEST_F(PayTest, ALanguageSwitchRedrawsTheTextsOfThePayTypeColumn)
     EXPECT_GE(redraws.size(), 1);
     EXPECT_EQ(checkout->memberLineText(), QStringLiteral("Phone:-"));
     EXPECT_EQ(checkout->discountEntries().first().toMap().value(QStringLiteral("label")).toString(),
-              QStringLiteral("Order discount"));
+              QStringLiteral("Bill discount"));
     MessagesController::instance().applyLocale(QStringLiteral("zh"), QStringLiteral("CN"));
 }
 
