@@ -24,6 +24,7 @@
 #include "pub/manager/common_data_manager.h"
 #include "pub/service/money_action_book.h"
 #include "pub/widget/dialog/dialog_utils.h"
+#include "pub/widget/navigation/controller_registry.h"
 #include "intl/messages_controller.h"
 #include "screenshot.h"
 #include "small_disk.h"
@@ -423,8 +424,9 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
         EXPECT_EQ((*keptOnArrival)["kind"], action.kind);
         EXPECT_EQ((*keptOnArrival)["target"], action.target);
         EXPECT_EQ((*keptOnArrival)["amount"], action.amount) << "the amount the request asks for";
-        if (action.label)
+        if (action.label) {
             EXPECT_EQ((*keptOnArrival)["label"], action.label);
+        }
         EXPECT_EQ(lookUps(), hidden ? 1 : 0) << "looked up at once";
         EXPECT_EQ(keptTargets(), hidden ? QStringList{QString::fromLatin1(action.target)} : QStringList());
         if (hidden) {
@@ -442,8 +444,9 @@ TEST_P(MoneyActionGuardTest, anAnswerThatMayHideASuccessHoldsTheActionUntilALook
             send(action);
             EXPECT_EQ(server.requestsTo(action.path).size(), 1) << "not sent again";
             EXPECT_EQ(lookUps(), 2);
-            if (action.kind == std::string("reverse"))
+            if (action.kind == std::string("reverse")) {
                 EXPECT_EQ(Json::parse(server.requestsTo(action.lookUpPath).last().body.toStdString())["goodOrderNo"], action.label);
+            }
             EXPECT_TRUE(keptTargets().isEmpty());
             EXPECT_TRUE(until([&] { return !alerts().isEmpty(); }, guardWaitMs));
             EXPECT_EQ(alerts(), QStringList{checked});
