@@ -71,10 +71,6 @@ public:
     // Look-ups for QML that need arguments: MessagesController.fill(qsTrId("key"), [a, b]).
     Q_INVOKABLE QString fill(const QString &text, const QStringList &args) const;
     Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const;
-    // A Japanese text whose lines may break only where a word of kanji starts after kana
-    // ("調理票を / 再印刷") or beside a mark, never inside a word of kana or of kanji: the letters
-    // of a word are joined by word joiners (U+2060, drawn as nothing). Any other text as it is.
-    Q_INVOKABLE static QString wordsKeptWhole(const QString &text);
     // A value a view puts beside its label (a code, a number, a time) as an isolated run in a
     // right-to-left language (TextRuns::isolated); unchanged otherwise.
     Q_INVOKABLE QString isolated(const QString &value) const { return TextRuns::isolated(value); }

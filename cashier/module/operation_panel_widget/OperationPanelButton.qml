@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Intl
 import Cashier.Kit
 import Cashier.OperationPanel
 
@@ -68,7 +67,7 @@ Item {
             // A Japanese caption breaks where a word of kanji starts after kana ("調理票を /
             // 再印刷") or after a mark ("・"), never inside a word of kana or of kanji: the
             // letters of a word are joined (U+2060).
-            text: MessagesController.wordsKeptWhole(button.caption)
+            text: LineBreaks.keepKanaWhole(button.caption)
             wrapMode: Text.WordWrap
             // Two lines fit the face at the caption's own size; only a longer text shrinks.
             lineHeight: button._threeLines ? 0.8 : 0.9

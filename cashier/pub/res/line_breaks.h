@@ -17,7 +17,9 @@ public:
     using QObject::QObject;
 
     // `text` with a word joiner (U+2060, drawn as nothing) wherever a break would split a word:
-    // between two kana, and inside a word of kanji (see MessagesController::wordsKeptWhole).
+    // between two kana and inside a word of kanji, so that a line breaks only where a word of kanji
+    // starts after kana ("調理票を / 再印刷"), beside a mark or at a space. A text without kana is
+    // returned as it is.
     static QString kanaKeptWhole(const QString &text);
     Q_INVOKABLE QString keepKanaWhole(const QString &text) const { return kanaKeptWhole(text); }
 };

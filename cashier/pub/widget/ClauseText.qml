@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Intl
 import Cashier.Kit
 
 // Chinese or Japanese sentences that break after the punctuation of their clauses where they can:
@@ -23,7 +22,7 @@ Flow {
             width: clauses._parts.length > 1 ? Math.min(implicitWidth, clauses.width) : clauses.width
             // A clause longer than a line breaks between its words, never inside a word of kana
             // or of kanji.
-            text: MessagesController.wordsKeptWhole(modelData)
+            text: LineBreaks.keepKanaWhole(modelData)
             wrapMode: Text.WordWrap
             font: clauses.font
             color: clauses.color

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Intl
 import Cashier.Kit
 
 // The quick-pay panel: the quick methods in one or two rows and the last button ("more" or
@@ -33,7 +32,7 @@ Column {
                 width: panel.width - ScreenScale.w(16) - tipsIcon.width - tipsRow.spacing
                 wrapMode: Text.WordWrap
                 // Japanese breaks between its words only.
-                text: MessagesController.wordsKeptWhole(qsTrId("set_quick_pay_tips"))
+                text: LineBreaks.keepKanaWhole(qsTrId("set_quick_pay_tips"))
                 font.pixelSize: ScreenScale.w(10)
                 color: Theme.warning
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import Cashier.Intl
 import Cashier.Kit
 
 // The main-cashier dialog's four explanations, one group of lines each.
@@ -14,7 +13,7 @@ Column {
             width: body.width
             wrapMode: Text.Wrap
             // Japanese breaks between its words only.
-            text: MessagesController.wordsKeptWhole(qsTrId(modelData))
+            text: LineBreaks.keepKanaWhole(qsTrId(modelData))
             size: 13
             lineHeight: 1.2
             color: Theme.textSecondary
