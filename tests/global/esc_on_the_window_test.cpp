@@ -439,6 +439,7 @@ TEST_F(EscOnTheWindowTest, theKickOutNoticeLeavesByOneEscToTheLogin)
         << focusName().toStdString();
     EXPECT_EQ(onScreen("alertContent")->property("text").toString(), Messages::text("token_third_expired"));
     ASSERT_TRUE(settled());
+    recordOpenDialogs();
     ASSERT_TRUE(escape());
     ASSERT_TRUE(passTime([&] { return onScreen("alertContent") == nullptr && currentRoute() == QStringLiteral("/login"); }, 2000))
         << "after Esc: " << routes().join(u' ').toStdString() << " " << openNames().join(u' ').toStdString();
@@ -477,6 +478,7 @@ TEST_F(EscOnTheDineInCheckoutTest, itsDialogsCloseAndThePageLeavesByOneEscEach)
     dialogWalk("the scan dialog", {QStringLiteral("payMethodScan")}, keysIn("/afterAccountCashier"));
     EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
     ASSERT_TRUE(settled());
+    walked.insert(QStringLiteral("/afterAccountCashier"));
     ASSERT_TRUE(escape());
     ASSERT_TRUE(passTime([&] { return routes() == QStringList{QStringLiteral("/table")}; }, 500)) << routes().join(u' ').toStdString();
     ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();

@@ -9,9 +9,12 @@
 #include "fake_deposit_records.h"
 #include "fake_storage_replies.h"
 #include "module/quick_meal/quick_meal_providers.h"
+#include "esc_walk_coverage.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
+#include "pub/widget/dialog/overlay_manager.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QQuickItem>
 
 #include <functional>
@@ -80,6 +83,7 @@ protected:
             << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
         ASSERT_TRUE(focusIn(route)) << focusName().toStdString();
+        walked.insert(route);
         ASSERT_TRUE(escape());
         ASSERT_TRUE(passTime([&] { return routes() == below; }, 500)) << "after Esc: " << routes().join(u' ').toStdString();
         ASSERT_TRUE(until([&] { return focusIn(beneath); }, 5000)) << focusName().toStdString();
@@ -149,6 +153,7 @@ protected:
         ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
         const qsizetype toastsBefore = toastsSeen.size();
         const QString before = focusName();
+        recordOpenDialogs();
         ASSERT_TRUE(escape());
         ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
             << "still open after one Esc: " << openNames().join(u' ').toStdString() << "; the focus was in " << before.toStdString();
@@ -261,7 +266,28 @@ protected:
         return settled() && escape() && passTime([&] { return currentRoute() == name && focusIn(name); }, 500);
     }
 
+    // The views of the dialogs open now, as walked (see esc_walk_coverage.h).
+    void recordOpenDialogs()
+    {
+        for (const NavEntry &e : AppNavigator::instance().stack())
+            if (e.dialog)
+                walked.insert(e.source.toString());
+        OverlayManager &overlays = OverlayManager::instance();
+        for (int row = 0; row < overlays.rowCount(); ++row)
+            walked.insert(overlays.data(overlays.index(row), OverlayManager::SourceRole).toUrl().toString());
+    }
+    // Each entry the coverage table says this case walks was walked: its route left, or its
+    // dialog's view closed, by one Esc.
+    void TearDown() override
+    {
+        if (!HasFailure())
+            expectWalkedAsListed(walked);
+        WindowStageTest::TearDown();
+    }
+
     int walks = 0;
+    // The routes and dialog views the case's walks left by one Esc.
+    QSet<QString> walked;
 };
 
 // The back office with records in it: deposits received, goods kept in storage, credit customers
