@@ -233,9 +233,17 @@ void expectWalkedAsListed(const QSet<QString> &walked)
     for (const QString &entry : walked)
         if (entry.startsWith(u'/'))
             out.write((entry + u'\t' + self + u'\n').toUtf8());
-    for (const DialogKindBase *kind : DialogRegistry::all())
-        if (walked.contains(DialogUtils::viewUrl(kind->view()).toString()))
+    QSet<QString> views;
+    for (const DialogKindBase *kind : DialogRegistry::all()) {
+        const QString view = DialogUtils::viewUrl(kind->view()).toString();
+        views.insert(view);
+        if (walked.contains(view))
             out.write((kind->name() + u'\t' + self + u'\n').toUtf8());
+    }
+    // A view opened by no kind (a kit facade's, say): by its URL.
+    for (const QString &entry : walked)
+        if (!entry.startsWith(u'/') && !views.contains(entry))
+            out.write((u'?' + entry + u'\t' + self + u'\n').toUtf8());
 }
 
 // The table's coverage, read from the running program's routes and dialog kinds.
