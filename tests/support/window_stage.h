@@ -269,10 +269,21 @@ protected:
     // window has the release and the scene has taken what the tap did.
     bool tap(QQuickItem *item)
     {
-        if (!item || !item->isVisible() || !item->window())
+        if (!item || !item->isVisible() || !item->window() || !centreInView(item))
             return false;
         const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         return tapAt(at);
+    }
+    // Whether the item's centre lies inside every list and clipping box it sits in: a finger cannot
+    // reach a row scrolled out of its list, and a tap there lands on whatever is drawn instead.
+    static bool centreInView(const QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        for (const QQuickItem *it = item->parentItem(); it; it = it->parentItem())
+            if (it->clip() || it->inherits("QQuickFlickable"))
+                if (!it->mapRectToScene(QRectF(0, 0, it->width(), it->height())).contains(centre))
+                    return false;
+        return true;
     }
     bool tap(const char *name)
     {
