@@ -75,6 +75,28 @@ protected:
         tapInTurn(taps);
         return !HasFatalFailure() && passTime([&] { return !RequestLoading::isShown() && keysInDialog(name)(); }, 1000) && atRest();
     }
+    // A page's pop-up (a list or a keypad beside its field) opened by tapping `button`: it shows
+    // `shown`; one Esc puts it away, the page keeps the keys and nothing else opens.
+    void popupWalk(const char *button, const char *shown, const QString &page)
+    {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && focusIn(page); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        const qsizetype toastsBefore = toastsSeen.size();
+        tapInTurn({QString::fromLatin1(button)});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) != nullptr; }, 1000)) << "no " << shown;
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr; }, 500)) << "still shown after one Esc";
+        EXPECT_EQ(routes(), pages) << "the page stays";
+        ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
+    }
     // One Esc on the top dialog, and `holder` has the keys again.
     bool closes(const std::function<bool()> &holder)
     {
@@ -85,21 +107,40 @@ protected:
 
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnGoodsAndStockTest);
 
-// The goods editor: its add-on and practice groups lead to the shop's library, whose new group and
-// new option dialogs close by one Esc each and the library keeps the keys; the library, then the
-// groups, close by one Esc; a named goods' stock dialog likewise. The set meal editor: its fixed
-// goods picker, its optional-group editor, and over the latter its goods picker and its saved
-// groups' picker.
+// The goods editor: the choosers of its classification, unit and box; its stock and a variant's
+// stock; its add-on and practice groups lead to the shop's library, whose new group and new option
+// dialogs close by one Esc each and the library keeps the keys; the library, then the groups, close
+// by one Esc. The set meal editor: its classification and label choosers, its fixed goods' picker,
+// its optional-group editor, and over the latter its saved groups' picker and a group's goods picker.
 TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersCloseByOneEscEach)
 {
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_commodityManage", "/commodityManagerMainPage"));
     ASSERT_TRUE(opens({QStringLiteral("addGoods"), QStringLiteral("createGoodTypeGeneral")}, "addCommodityDialog"));
     const auto keysInTheEditor = keysInDialog("addCommodityDialog");
-    for (const auto &[chooser, groups, library] : {std::tuple{"attachChooserTap", "selectAttachDialog", "addAttachDialog"},
-                                                   std::tuple{"methodChooserTap", "selectMethodDialog", "addMethodDialog"}}) {
+    // The stock dialogs ask a name first: typed as a cashier types it.
+    QQuickItem *name = onScreen("nameInput");
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(tap(name));
+    ASSERT_TRUE(typeText(QStringLiteral("Rice")));
+    for (const char *chooser : {"groupChooserTap", "unitChooserTap"}) {
+        dialogWalk(chooser, {QString::fromLatin1(chooser)}, keysInTheEditor, "commoditySelectTypeDialog");
+        if (HasFatalFailure())
+            return;
+    }
+    dialogWalk("the stock", {QStringLiteral("addCommodityBody>stockChooserTap")}, keysInTheEditor, "stockEditNewDialog");
+    if (HasFatalFailure())
+        return;
+    // A variant's stock, over the variants.
+    ASSERT_TRUE(opens({QStringLiteral("addCommodityBody>addSpecLink")}, "selectSpecificationsDialog"));
+    dialogWalk("a variant's stock", {QStringLiteral("specStockTap")}, keysInDialog("selectSpecificationsDialog"), "stockEditNewDialog");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(closes(keysInTheEditor)) << "the variants: " << openNames().join(u' ').toStdString();
+    for (const auto &[chooser, groups, library] : {std::tuple{"methodChooserTap", "selectMethodDialog", "addMethodDialog"},
+                                                   std::tuple{"attachChooserTap", "selectAttachDialog", "addAttachDialog"}}) {
         SCOPED_TRACE(groups);
-        ASSERT_TRUE(opens({QString::fromLatin1(chooser)}, groups));
+        ASSERT_TRUE(opens({QStringLiteral("addCommodityBody>") + QString::fromLatin1(chooser)}, groups));
         const auto keysInTheGroups = keysInDialog(groups);
         dialogWalk(library, {QString::fromLatin1(groups) + QStringLiteral("Add")}, keysInTheGroups, library);
         if (HasFatalFailure())
@@ -116,12 +157,7 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
         ASSERT_TRUE(closes(keysInTheGroups)) << "the library: " << openNames().join(u' ').toStdString();
         ASSERT_TRUE(closes(keysInTheEditor)) << "the groups: " << openNames().join(u' ').toStdString();
     }
-    // The stock dialog asks a name first: typed as a cashier types it.
-    QQuickItem *name = onScreen("nameInput");
-    ASSERT_NE(name, nullptr);
-    ASSERT_TRUE(tap(name));
-    ASSERT_TRUE(typeText(QStringLiteral("Rice")));
-    dialogWalk("the stock", {QStringLiteral("addCommodityBody>stockChooserTap")}, keysInTheEditor, "stockEditNewDialog");
+    dialogWalk("the box", {QStringLiteral("addCommodityBody>boxChooserTap")}, keysInTheEditor, "commoditySelectTypeDialog");
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(settled());
@@ -131,6 +167,8 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
     // The set meal editor.
     ASSERT_TRUE(opens({QStringLiteral("addGoods"), QStringLiteral("createGoodTypePackage")}, "addCommodityPackageDialog"));
     const auto keysInTheSetMeal = keysInDialog("addCommodityPackageDialog");
+    dialogWalk("the set meal's classification", {QStringLiteral("packageGroupChooserTap")}, keysInTheSetMeal,
+               "packageSelectTypeDialog");
     dialogWalk("the fixed goods' picker", {QStringLiteral("addPackageBody>packageFixedHeader")}, keysInTheSetMeal,
                "selectFixedCommodityDialog");
     dialogWalk("the optional-group editor", {QStringLiteral("addPackageBody>packageOptionalHeader")}, keysInTheSetMeal,
@@ -149,10 +187,14 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(closes(keysInTheSetMeal)) << "the optional-group editor: " << openNames().join(u' ').toStdString();
+    dialogWalk("the set meal's label", {QStringLiteral("addPackageBody>packageLabelChooserTap")}, keysInTheSetMeal,
+               "packageSelectTypeDialog");
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(closes(keysIn("/commodityManagerMainPage"))) << "the set meal editor: " << openNames().join(u' ').toStdString();
     EXPECT_EQ(openDialogs(), 0);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2 * 3 + 1 + 2 + 2);
+    EXPECT_EQ(walks, 2 + 1 + 1 + 2 * 3 + 1 + 3 + 2 + 1);
 }
 
 // The sold-out page: a card's and a stock row's stock dialog, and over the former its release;
@@ -205,6 +247,11 @@ TEST_F(EscOnGoodsAndStockTest, theDepositsConfirmationClosesByOneEscAndNothingIs
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_earnest_money_deposit_title", "/earnestMoneyMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("receiveEarnestMoneyPayType_0") != nullptr; }, 1000)) << "no pay tiles";
+    popupWalk("receiveEarnestMoneyDialCode", "receiveEarnestMoneyArea_0", QStringLiteral("/earnestMoneyMain"));
+    popupWalk("receiveEarnestMoneyPhone", "customNumericKeyboard", QStringLiteral("/earnestMoneyMain"));
+    popupWalk("receiveEarnestMoneyAmount", "customNumericKeyboard", QStringLiteral("/earnestMoneyMain"));
+    if (HasFatalFailure())
+        return;
     const auto keypad = [&](const char *field, const QString &keys) {
         tapInTurn({QString::fromLatin1(field)});
         if (HasFatalFailure())
@@ -236,9 +283,15 @@ TEST_F(EscOnGoodsAndStockTest, theDepositsConfirmationClosesByOneEscAndNothingIs
     // The form kept what was typed: the next tap on cash asks again.
     dialogWalk("the deposit's confirmation again", {QStringLiteral("receiveEarnestMoneyPayType_0")}, keysIn("/earnestMoneyMain"),
                "receiveEarnestMoneyConfirmDialog");
+    // The scan tile's code dialog, closed by Esc: no code, no deposit, no "扫码失败" either.
+    dialogWalk("the deposit's scan", {QStringLiteral("receiveEarnestMoneyPayType_1")}, keysIn("/earnestMoneyMain"),
+               "scanPayByTextFormDialog");
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(server.requestsTo(QString::fromLatin1(placePath)).isEmpty()) << "a deposit was placed";
+    EXPECT_FALSE(state->property("paying").toBool());
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(walks, 3 + 3);
 }
 
 } // namespace esc_on_goods_and_stock_test
