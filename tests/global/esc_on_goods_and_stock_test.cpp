@@ -97,6 +97,29 @@ protected:
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
     }
+    // A panel drawn over the whole of the open dialog `dialog` (a wheel with its own cancel),
+    // opened by tapping `taps`: one Esc puts the panel away, the dialog stays with the keys.
+    void panelWalk(const char *label, const QStringList &taps, const char *shown, const char *dialog)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInDialog(dialog)(); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        const int dialogs = openDialogs();
+        const qsizetype toastsBefore = toastsSeen.size();
+        tapInTurn(taps);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) != nullptr; }, 1000)) << "no " << shown;
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr; }, 500)) << "still shown after one Esc";
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), dialogs) << "the dialog went with it: " << openNames().join(u' ').toStdString();
+        EXPECT_EQ(routes(), pages) << "the pages stay";
+        ASSERT_TRUE(until(keysInDialog(dialog), 5000)) << focusName().toStdString();
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
+    }
     // One Esc on the top dialog, and `holder` has the keys again.
     bool closes(const std::function<bool()> &holder)
     {
@@ -131,6 +154,14 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
     dialogWalk("the stock", {QStringLiteral("addCommodityBody>stockChooserTap")}, keysInTheEditor, "stockEditNewDialog");
     if (HasFatalFailure())
         return;
+    // Its release time's wheel: Esc puts the wheel away, and the stock dialog stays.
+    ASSERT_TRUE(opens({QStringLiteral("addCommodityBody>stockChooserTap")}, "stockEditNewDialog"));
+    panelWalk("the stock's release time", {QStringLiteral("stockEditLimited"), QStringLiteral("sellClearModeTotal"), QStringLiteral("sellClearReleaseSwitch"),
+                                           QStringLiteral("sellClearReleaseTime")},
+              "sellClearReleasePicker", "stockEditNewDialog");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(closes(keysInTheEditor)) << "the stock: " << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
     // A variant's stock, over the variants.
     ASSERT_TRUE(opens({QStringLiteral("addCommodityBody>addSpecLink")}, "selectSpecificationsDialog"));
     dialogWalk("a variant's stock", {QStringLiteral("specStockTap")}, keysInDialog("selectSpecificationsDialog"), "stockEditNewDialog");
@@ -194,7 +225,7 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
     ASSERT_TRUE(closes(keysIn("/commodityManagerMainPage"))) << "the set meal editor: " << openNames().join(u' ').toStdString();
     EXPECT_EQ(openDialogs(), 0);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2 + 1 + 1 + 2 * 3 + 1 + 3 + 2 + 1);
+    EXPECT_EQ(walks, 2 + 1 + 1 + 1 + 2 * 3 + 1 + 3 + 2 + 1);
 }
 
 // The sold-out page: a card's and a stock row's stock dialog, and over the former its release;
@@ -216,8 +247,14 @@ TEST_F(EscOnGoodsAndStockTest, theSoldOutAndStorageDialogsCloseByOneEscEach)
                "releaseSellClearDialog");
     if (HasFatalFailure())
         return;
+    // The release time's wheel, over the stock dialog: Esc puts the wheel away, as its cancel does.
+    panelWalk("the release time", {QStringLiteral("sellClearModeTotal"), QStringLiteral("sellClearReleaseSwitch"),
+                                   QStringLiteral("sellClearReleaseTime")},
+              "sellClearReleasePicker", "sellClearDetailDialog");
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/goodsManage/v1/setStockInfo")).isEmpty()) << "nothing is released";
-    ASSERT_TRUE(closes(keysIn("/sellClearView"))) << openNames().join(u' ').toStdString();
+    ASSERT_TRUE(closes(keysIn("/sellClearView"))) << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
 
     ASSERT_TRUE(open("moreTile_access_product_access", "/accessManagerMain"));
@@ -237,7 +274,7 @@ TEST_F(EscOnGoodsAndStockTest, theSoldOutAndStorageDialogsCloseByOneEscEach)
         return;
     ASSERT_TRUE(backTo("/accessManagerMain")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2);
+    EXPECT_EQ(walks, 3 + 1 + 2);
 }
 
 // The deposit form filled by taps on its keypads, cash tapped: the confirmation closes by one Esc,
