@@ -97,8 +97,8 @@ protected:
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
     }
-    // A panel drawn over the whole of the open dialog `dialog` (a wheel with its own cancel),
-    // opened by tapping `taps`: one Esc puts the panel away, the dialog stays with the keys.
+    // A panel or a list within the open dialog `dialog` (a wheel over the whole of it, a list beside
+    // a button), opened by tapping `taps`: one Esc puts it away, the dialog stays with the keys.
     void panelWalk(const char *label, const QStringList &taps, const char *shown, const char *dialog)
     {
         SCOPED_TRACE(label);
@@ -217,6 +217,11 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
                "selectFixedCommodityDialog");
     if (HasFatalFailure())
         return;
+    // A group's choice between a fixed number and a range, a list beside its button.
+    panelWalk("a group's kind of count", {QStringLiteral("newPackageGroupBody>groupCardTypeButton0")}, "groupCardTypeChoice0_0",
+              "newAddPackageGroupDialog");
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(closes(keysInTheSetMeal)) << "the optional-group editor: " << openNames().join(u' ').toStdString();
     dialogWalk("the set meal's label", {QStringLiteral("addPackageBody>packageLabelChooserTap")}, keysInTheSetMeal,
                "packageSelectTypeDialog");
@@ -225,7 +230,7 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
     ASSERT_TRUE(closes(keysIn("/commodityManagerMainPage"))) << "the set meal editor: " << openNames().join(u' ').toStdString();
     EXPECT_EQ(openDialogs(), 0);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2 + 1 + 1 + 1 + 2 * 3 + 1 + 3 + 2 + 1);
+    EXPECT_EQ(walks, 2 + 1 + 1 + 1 + 2 * 3 + 1 + 3 + 3 + 1);
 }
 
 // The sold-out page: a card's and a stock row's stock dialog, and over the former its release;
@@ -245,6 +250,11 @@ TEST_F(EscOnGoodsAndStockTest, theSoldOutAndStorageDialogsCloseByOneEscEach)
         << "no release";
     dialogWalk("the release", {QStringLiteral("sellClearDetailRelease")}, keysInDialog("sellClearDetailDialog"),
                "releaseSellClearDialog");
+    if (HasFatalFailure())
+        return;
+    // The daily refill's time, a picker over the stock dialog.
+    dialogWalk("the refill time", {QStringLiteral("sellClearModeCycle"), QStringLiteral("sellClearRefillTime")},
+               keysInDialog("sellClearDetailDialog"));
     if (HasFatalFailure())
         return;
     // The release time's wheel, over the stock dialog: Esc puts the wheel away, as its cancel does.
@@ -272,9 +282,22 @@ TEST_F(EscOnGoodsAndStockTest, theSoldOutAndStorageDialogsCloseByOneEscEach)
     dialogWalk("a kept goods' quantity", {QStringLiteral("accessSpuTile_0_0")}, keysIn("/selectAccessProductView"), "accessNumDialog");
     if (HasFatalFailure())
         return;
+    // Two of it kept: its quantity, on the picker and on the new deposit's list, opens the keypad again.
+    ASSERT_TRUE(opens({QStringLiteral("accessSpuTile_0_0")}, "accessNumDialog"));
+    tapInTurn({QStringLiteral("accessNumKey_2"), QStringLiteral("accessNumConfirm")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return openDialogs() == 0 && onScreen("accessCountValue") != nullptr; }, 1000)) << openNames().join(u' ').toStdString();
+    dialogWalk("the picked goods' quantity", {QStringLiteral("accessCountValue")}, keysIn("/selectAccessProductView"), "accessNumDialog");
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(backTo("/accessManagerMain")) << focusName().toStdString();
+    ASSERT_TRUE(passTime([&] { return onScreen("productListNum_0") != nullptr; }, 1000)) << "the goods is not on the new deposit";
+    dialogWalk("the new deposit's quantity", {QStringLiteral("productListNum_0")}, keysIn("/accessManagerMain"), "accessNumDialog");
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 1 + 2);
+    EXPECT_EQ(walks, 3 + 2 + 4);
 }
 
 // The deposit form filled by taps on its keypads, cash tapped: the confirmation closes by one Esc,
