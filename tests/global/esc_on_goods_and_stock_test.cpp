@@ -75,34 +75,13 @@ protected:
         tapInTurn(taps);
         return !HasFatalFailure() && passTime([&] { return !RequestLoading::isShown() && keysInDialog(name)(); }, 1000) && atRest();
     }
-    // A page's pop-up (a list or a keypad beside its field) opened by tapping `button`: it shows
-    // `shown`; one Esc puts it away, the page keeps the keys and nothing else opens.
-    void popupWalk(const char *button, const char *shown, const QString &page)
-    {
-        SCOPED_TRACE(button);
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && focusIn(page); }, 500)) << focusName().toStdString();
-        const QStringList pages = routes();
-        const qsizetype toastsBefore = toastsSeen.size();
-        tapInTurn({QString::fromLatin1(button)});
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return onScreen(shown) != nullptr; }, 1000)) << "no " << shown;
-        ASSERT_TRUE(atRest());
-        ASSERT_TRUE(escape());
-        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr; }, 500)) << "still shown after one Esc";
-        EXPECT_EQ(routes(), pages) << "the page stays";
-        ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
-        ASSERT_TRUE(settled());
-        EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
-        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
-        ++walks;
-    }
-    // A panel or a list within the open dialog `dialog` (a wheel over the whole of it, a list beside
-    // a button), opened by tapping `taps`: one Esc puts it away, the dialog stays with the keys.
-    void panelWalk(const char *label, const QStringList &taps, const char *shown, const char *dialog)
+    // A pop-up or a panel opened by tapping `taps` over what has the keys (`holder`: a page, or an
+    // open dialog): a list or a keypad beside its field, a wheel over the whole of a dialog. It
+    // shows `shown`; one Esc puts it away, nothing else closes or opens, and `holder` has the keys.
+    void panelWalk(const char *label, const QStringList &taps, const char *shown, const std::function<bool()> &holder)
     {
         SCOPED_TRACE(label);
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInDialog(dialog)(); }, 500)) << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holder(); }, 500)) << focusName().toStdString();
         const QStringList pages = routes();
         const int dialogs = openDialogs();
         const qsizetype toastsBefore = toastsSeen.size();
@@ -114,9 +93,9 @@ protected:
         ASSERT_TRUE(escape());
         ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr; }, 500)) << "still shown after one Esc";
         ASSERT_TRUE(settled());
-        EXPECT_EQ(openDialogs(), dialogs) << "the dialog went with it: " << openNames().join(u' ').toStdString();
+        EXPECT_EQ(openDialogs(), dialogs) << "not only it closed: " << openNames().join(u' ').toStdString();
         EXPECT_EQ(routes(), pages) << "the pages stay";
-        ASSERT_TRUE(until(keysInDialog(dialog), 5000)) << focusName().toStdString();
+        ASSERT_TRUE(until(holder, 5000)) << focusName().toStdString();
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
     }
@@ -156,9 +135,10 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
         return;
     // Its release time's wheel: Esc puts the wheel away, and the stock dialog stays.
     ASSERT_TRUE(opens({QStringLiteral("addCommodityBody>stockChooserTap")}, "stockEditNewDialog"));
-    panelWalk("the stock's release time", {QStringLiteral("stockEditLimited"), QStringLiteral("sellClearModeTotal"), QStringLiteral("sellClearReleaseSwitch"),
-                                           QStringLiteral("sellClearReleaseTime")},
-              "sellClearReleasePicker", "stockEditNewDialog");
+    panelWalk("the stock's release time",
+              {QStringLiteral("stockEditLimited"), QStringLiteral("sellClearModeTotal"), QStringLiteral("sellClearReleaseSwitch"),
+               QStringLiteral("sellClearReleaseTime")},
+              "sellClearReleasePicker", keysInDialog("stockEditNewDialog"));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(closes(keysInTheEditor)) << "the stock: " << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
@@ -219,7 +199,7 @@ TEST_F(EscOnGoodsAndStockTest, theGoodsEditorsLibrariesAndTheSetMealsPickersClos
         return;
     // A group's choice between a fixed number and a range, a list beside its button.
     panelWalk("a group's kind of count", {QStringLiteral("newPackageGroupBody>groupCardTypeButton0")}, "groupCardTypeChoice0_0",
-              "newAddPackageGroupDialog");
+              keysInTheGroupEditor);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(closes(keysInTheSetMeal)) << "the optional-group editor: " << openNames().join(u' ').toStdString();
@@ -260,7 +240,7 @@ TEST_F(EscOnGoodsAndStockTest, theSoldOutAndStorageDialogsCloseByOneEscEach)
     // The release time's wheel, over the stock dialog: Esc puts the wheel away, as its cancel does.
     panelWalk("the release time", {QStringLiteral("sellClearModeTotal"), QStringLiteral("sellClearReleaseSwitch"),
                                    QStringLiteral("sellClearReleaseTime")},
-              "sellClearReleasePicker", "sellClearDetailDialog");
+              "sellClearReleasePicker", keysInDialog("sellClearDetailDialog"));
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/goodsManage/v1/setStockInfo")).isEmpty()) << "nothing is released";
@@ -307,9 +287,14 @@ TEST_F(EscOnGoodsAndStockTest, theDepositsConfirmationClosesByOneEscAndNothingIs
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_earnest_money_deposit_title", "/earnestMoneyMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("receiveEarnestMoneyPayType_0") != nullptr; }, 1000)) << "no pay tiles";
-    popupWalk("receiveEarnestMoneyDialCode", "receiveEarnestMoneyArea_0", QStringLiteral("/earnestMoneyMain"));
-    popupWalk("receiveEarnestMoneyPhone", "customNumericKeyboard", QStringLiteral("/earnestMoneyMain"));
-    popupWalk("receiveEarnestMoneyAmount", "customNumericKeyboard", QStringLiteral("/earnestMoneyMain"));
+    // The dial codes' list and the keypads beside their fields.
+    for (const auto &[field, shown] : {std::pair{"receiveEarnestMoneyDialCode", "receiveEarnestMoneyArea_0"},
+                                       std::pair{"receiveEarnestMoneyPhone", "customNumericKeyboard"},
+                                       std::pair{"receiveEarnestMoneyAmount", "customNumericKeyboard"}}) {
+        panelWalk(field, {QString::fromLatin1(field)}, shown, keysIn("/earnestMoneyMain"));
+        if (HasFatalFailure())
+            return;
+    }
     if (HasFatalFailure())
         return;
     const auto keypad = [&](const char *field, const QString &keys) {
