@@ -133,6 +133,9 @@ Rectangle {
                                     width: ScreenScale.w(200)
                                     height: ScreenScale.w(363)
                                     padding: 0
+                                    // The open list has the keys (the keypads take them themselves): its Esc puts it
+                                    // away and goes no further (the page beneath would leave on it too).
+                                    focus: true
                                     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                     background: Rectangle { color: Theme.white; radius: ScreenScale.w(6); border.color: Theme.borderLight }
                                     contentItem: Loader {

@@ -11,6 +11,17 @@ Rectangle {
     radius: ScreenScale.w(8)
     color: Theme.white
     property string picked: ""
+    // The wheel has the keys while it is shown: its Esc does what its cancel does, and the stock
+    // dialog beneath stays (the dialog's own close mark, hidden under the wheel, would close both).
+    // Put away, it gives them back to the dialog.
+    onVisibleChanged: {
+        if (visible)
+            forceActiveFocus()
+        else
+            focus = false
+    }
+    Keys.onEscapePressed: view.logic.hideReleasePicker()
+    Keys.onBackPressed: view.logic.hideReleasePicker()
     MouseArea { anchors.fill: parent }
     AppText {
         id: pickerTitle

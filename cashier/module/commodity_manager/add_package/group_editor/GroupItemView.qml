@@ -142,6 +142,9 @@ Rectangle {
                 padding: ScreenScale.w(4)
                 modal: false
                 dim: false
+                // The open list has the keys: its Esc puts it away and goes no further (the group
+                // editor beneath would close on it too).
+                focus: true
                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                 background: Rectangle { color: Theme.white; radius: ScreenScale.w(6); border.color: Theme.borderInput }
                 contentItem: Column {
