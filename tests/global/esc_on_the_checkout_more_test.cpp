@@ -1,0 +1,172 @@
+// Esc on the real window over the dine-in table screen, its checkout and fast food, where the
+// dialogs open only on the shop's own data: a table waiting to be cleared, a whole-bill discount
+// already on, an activity that excludes it, the invoice, an unpaid counter order, campaigns on a
+// goods and on the cart, the order way of fast food. Each dialog is opened by the cashier's taps
+// and closed by one Esc, and nothing changes at the server.
+#include "esc_walk_fixture.h"
+
+namespace esc_on_the_checkout_more_test {
+
+using namespace esc_on_the_window_test;
+
+// The requests that change an order, a table or the shop's settings at the server: none of them
+// may leave on a dialog closed by Esc.
+inline const QStringList &changingPaths()
+{
+    static const QStringList paths{
+        QStringLiteral("shop/tessaryBusi/v1/clearTable"),        QStringLiteral("shop/tessaryBusi/v1/closeTable"),
+        QStringLiteral("shop/tessaryBusi/v1/changeOrderTable"),  QStringLiteral("shop/tessaryBusi/v1/combineOrderTable"),
+        QStringLiteral("shop/tessaryBusi/v1/placeOrder"),        QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount"),
+        QStringLiteral("shop/tessaryBusi/v1/postOrderPay"),      QStringLiteral("shop/tessaryBusi/v1/finishPostOrder"),
+        QStringLiteral("shop/tessaryBusi/v1/cancelPostOrder"),   QStringLiteral("shop/tessaryBusi/v1/goodsRefund"),
+        QStringLiteral("shop/tessaryBusi/v1/closeOrder"),        QStringLiteral("shop/tessaryBusi/v1/submitOrder"),
+        QStringLiteral("shop/tessaryBusi/v1/firstPayPay"),       QStringLiteral("shop/shopManage/v1/shopOrderConfig"),
+    };
+    return paths;
+}
+
+int changesSent(const FakeMerchantServer &server)
+{
+    int sent = 0;
+    for (const QString &path : changingPaths())
+        sent += int(server.requestsTo(path).size());
+    return sent;
+}
+
+// The dine-in floor with a table to settle (C12, its bill under a whole-bill discount of 9折), a
+// table waiting to be cleared (D03) and a free one; the shop issues invoices and runs an activity
+// that cannot go with a manual discount; the order records hold one unpaid counter order.
+class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
+protected:
+    Json shopConfig() const override
+    {
+        Json config = EscOnTheDineInCheckoutTest::shopConfig();
+        config["electronicInvoice"] = "1";
+        return config;
+    }
+    void serveLogin() override
+    {
+        EscOnTheDineInCheckoutTest::serveLogin();
+        const Json tables = Json::array({
+            {{"areaId", "A1"}, {"codeDesc", "C12"}, {"tableId", "T12"}, {"tableStatus", "2"}, {"busiOrderId", "B12"}, {"peopleNowNum", 2}},
+            {{"areaId", "A1"}, {"codeDesc", "D03"}, {"tableId", "T3"}, {"tableStatus", "3"}, {"peopleNum", 4}},
+            {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}},
+        });
+        server.setReply("shop/tessaryBusi/v1/listCashierTable",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"}, {"tableCodeList", tables}}})}}));
+        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}}});
+        server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
+                        FakeReply::envelope("00", "ok",
+                                            {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
+                                             {"goodsAmount", 3800}, {"totalAmount", 3420}, {"orderDiscountAmount", 380},
+                                             {"orderDiscount", {{"discountType", "8"}, {"orderRate", 90}}}}));
+        server.setReply("marketing/market/v1/cashierActList",
+                        FakeReply::envelope("00", "ok",
+                                            {{"data", Json::array({{{"activityId", "act-1"}, {"activityName", "满30减5"},
+                                                                    {"activityType", "1"}, {"isUnionVip", "1"},
+                                                                    {"isUnionManual", "0"}}})}}));
+        const Json rows = Json::array({{{"goodOrderNo", "NO9"}, {"shortCode", "109"}, {"status", "0"},
+                                        {"orderAmount", "18.00"}, {"orderTime", "2026-12-28 11:00:00"}}});
+        server.setReply("shop/tessaryBusi/v1/listCashierOrder",
+                        FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", {{"orderNum", 1}}}, {"total", 1}}));
+        const Json detail = {{"busiOrderId", "B9"}, {"goodOrderNo", "NO9"}, {"status", "0"}, {"checkoutType", "1"},
+                             {"serviceType", "2"}, {"totalAmount", 1800}};
+        server.setReply("shop/tessaryBusi/v1/orderH5Detail", FakeReply::envelope("00", QString(), {{"detail", detail}}));
+        server.setReply("shop/tessaryBusi/v1/goodDetailsH5",
+                        FakeReply::envelope("00", QString(),
+                                            {{"rows", Json::array({{{"goodsId", "G2"}, {"spuName", "豆浆"}, {"skuNum", 1},
+                                                                    {"payPrice", "1800"}}})}}));
+    }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheCheckoutMoreTest);
+
+// The table screen's own dialogs, the checkout's dialogs on the bill's data and the close-order
+// question of an unpaid counter order: one Esc each, and not one change reaches the server.
+TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEscAndChangeNothing)
+{
+    const QString table = QStringLiteral("/table");
+    ASSERT_TRUE(passTime([&] { return onScreen("tableCard_D03") != nullptr; }, 1000));
+    dialogWalk("clear a table", {QStringLiteral("tableCard_D03")}, keysIn("/table"), "cleanTableDialog");
+    dialogWalk("change a table", {QStringLiteral("tableChange")}, keysIn("/table"), "selectNeedChangeTable");
+    dialogWalk("combine tables", {QStringLiteral("tableCombine")}, keysIn("/table"), "selectNeedChangeTable");
+    EXPECT_EQ(currentRoute(), table);
+
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    // The reduction over the 9折 in force asks first; so does the activity that excludes it.
+    dialogWalk("a reduction against the whole-bill discount", {QStringLiteral("discountEntry9")}, keysIn("/afterAccountCashier"),
+               "discountConflictDialog");
+    ASSERT_TRUE(passTime([&] { return onScreen("activityTile") != nullptr; }, 1000)) << "no activity";
+    dialogWalk("an activity against the whole-bill discount", {QStringLiteral("activityTile")}, keysIn("/afterAccountCashier"),
+               "discountConflictDialog");
+    dialogWalk("the invoice", {QStringLiteral("billInvoiceSwitch")}, keysIn("/afterAccountCashier"), "openVoiceDialog");
+    ASSERT_TRUE(namePanelButton(Messages::text("tableChange"), "checkoutTableChange"));
+    dialogWalk("change the table", {QStringLiteral("checkoutTableChange")}, keysIn("/afterAccountCashier"), "selectToChangeTable");
+    ASSERT_TRUE(namePanelButton(Messages::text("tableCombine"), "checkoutTableCombine"));
+    dialogWalk("combine with other tables", {QStringLiteral("checkoutTableCombine")}, keysIn("/afterAccountCashier"),
+               "selectNeedChangeTable");
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+
+    ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("orderDetailRight") != nullptr; }, 1000)) << "no order's detail";
+    dialogWalk("close the order", {QStringLiteral("orderDetailRight")}, keysIn("/orderDetailMain"), "closeOrderDialog");
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 3 + 5 + 1);
+    EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
+}
+
+// Fast food with campaigns: a goods with two campaign tags, and an activity for the cart.
+class EscOnFastFoodCampaignsTest : public EscOnFastFoodTest {
+protected:
+    void serveLogin() override
+    {
+        EscOnFastFoodTest::serveLogin();
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"},
+                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}},
+                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
+        server.setReply("marketing/market/v1/cashierActList",
+                        FakeReply::envelope("00", "ok",
+                                            {{"data", Json::array({{{"activityId", "act-1"}, {"activityName", "满30减5"},
+                                                                    {"activityType", "1"}, {"isUnionVip", "1"},
+                                                                    {"isUnionManual", "1"}}})}}));
+    }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnFastFoodCampaignsTest);
+
+// A goods' campaigns, the cart's activity and, in the personal centre, the order way: one Esc each,
+// and not one change reaches the server.
+TEST_F(EscOnFastFoodCampaignsTest, theCampaignsAndTheOrderWayCloseByOneEscAndChangeNothing)
+{
+    const QString fastFood = QStringLiteral("/quickMealMain");
+    ASSERT_TRUE(tap("titleBarButton_modeSwitch"));
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{fastFood} && focusIn(fastFood); }, 2000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    ASSERT_TRUE(passTime([&] { return onScreen("campaignTagArea") != nullptr; }, 1000)) << "no campaign tag";
+    dialogWalk("a goods' campaigns", {QStringLiteral("campaignTagArea")}, keysIn("/quickMealMain"), "viewMarketingCampaignsDialog");
+    EXPECT_TRUE(QuickMealCartState::instance().inCartCounts().isEmpty()) << "the tag's tap put the goods on the cart";
+    tapInTurn({QStringLiteral("quickMealGoodsCell")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return QuickMealCartState::instance().inCartCounts().size() == 1 && !RequestLoading::isShown(); }, 2000))
+        << "the dish is not on the cart";
+    ASSERT_TRUE(passTime([&] { return onScreen("quickMealActivityButton") != nullptr; }, 1000)) << "no activity strip";
+    dialogWalk("the cart's activity", {QStringLiteral("quickMealActivityButton")}, keysIn("/quickMealMain"),
+               "switchMarketingCampaignsDialog");
+    ASSERT_TRUE(tap("titleBarButton_personalCenter"));
+    ASSERT_TRUE(until(keysInTheDrawer(), 5000)) << focusName().toStdString();
+    dialogWalk("the order way", {QStringLiteral("drawerScroller>plateNo")}, keysInTheDrawer(), "setAdvanceOrderTypeDialog");
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until(keysIn("/quickMealMain"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(walks, 3);
+    EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
+}
+
+} // namespace esc_on_the_checkout_more_test
