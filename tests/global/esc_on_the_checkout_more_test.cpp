@@ -34,7 +34,7 @@ int changesSent(const FakeMerchantServer &server)
 }
 
 // The dine-in floor with a table to settle (C12, its bill under a whole-bill discount of 9折), a
-// table waiting to be cleared (D03) and a free one; the shop issues invoices and runs an activity
+// table waiting to be cleared (D03, D04) and a free one; the shop issues invoices and runs an activity
 // that cannot go with a manual discount; the order records hold one unpaid counter order.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
@@ -50,6 +50,7 @@ protected:
         const Json tables = Json::array({
             {{"areaId", "A1"}, {"codeDesc", "C12"}, {"tableId", "T12"}, {"tableStatus", "2"}, {"busiOrderId", "B12"}, {"peopleNowNum", 2}},
             {{"areaId", "A1"}, {"codeDesc", "D03"}, {"tableId", "T3"}, {"tableStatus", "3"}, {"peopleNum", 4}},
+            {{"areaId", "A1"}, {"codeDesc", "D04"}, {"tableId", "T4"}, {"tableStatus", "3"}, {"peopleNum", 4}},
             {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}},
         });
         server.setReply("shop/tessaryBusi/v1/listCashierTable",
@@ -116,6 +117,65 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 3 + 5 + 1);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
+}
+
+// The text of the item named `part` within the item named `name`.
+QString textWithin(QQuickItem *item, const QString &part)
+{
+    if (!item)
+        return QStringLiteral("<none>");
+    if (item->objectName() == part)
+        return item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        if (const QString text = textWithin(child, part); text != QStringLiteral("<none>"))
+            return text;
+    return QStringLiteral("<none>");
+}
+
+// The clear-table question names the table; its confirm asks the server once, however often it is
+// tapped while the answer is on its way, and the answer closes it: a refusal (its message toasted)
+// leaves the table to clear, a success frees it.
+TEST_F(EscOnTheCheckoutMoreTest, aTableToClearIsClearedOnceByItsConfirm)
+{
+    const QString clearPath = QStringLiteral("shop/tessaryBusi/v1/clearTable");
+    struct Row {
+        const char *card;
+        const char *tableId;
+        const char *code;
+        bool freed;
+    };
+    for (const Row &row : {Row{"tableCard_D04", "T4", "99", false}, Row{"tableCard_D03", "T3", "00", true}}) {
+        SCOPED_TRACE(row.card);
+        const qsizetype sent = server.requestsTo(clearPath).size();
+        server.setReply(clearPath, FakeReply::held(FakeReply::envelope(row.code, row.freed ? "ok" : "桌台状态已变更")));
+        tapInTurn({QString::fromLatin1(row.card)});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen("cleanTableConfirm") != nullptr && focusInADialog(); }, 1000))
+            << openNames().join(u' ').toStdString();
+        ASSERT_TRUE(atRest());
+        EXPECT_EQ(onScreen("cleanTableTitle")->property("text").toString(), QString::fromLatin1(row.card).mid(10));
+        EXPECT_EQ(onScreen("cleanTableContent")->property("text").toString(), Messages::text("areYouSureToClearThePlatform"));
+        if (row.freed)
+            grab(QStringLiteral("clean_table_on_the_window.png"));
+        ASSERT_TRUE(tap("cleanTableConfirm"));
+        ASSERT_TRUE(until([&] { return server.heldCount() == 1; }, 10000)) << "no clear sent";
+        // The second tap lands on the same button (or on the request cover above it).
+        QQuickItem *confirm = onScreen("cleanTableConfirm");
+        ASSERT_NE(confirm, nullptr) << "the question closed before its answer";
+        ASSERT_TRUE(tap(confirm));
+        server.releaseHeld(clearPath);
+        ASSERT_TRUE(passTime([&] { return onScreen("cleanTableDialog") == nullptr && !RequestLoading::isShown(); }, 2000))
+            << "the question stays after the answer: " << openNames().join(u' ').toStdString();
+        ASSERT_TRUE(atRest());
+        EXPECT_EQ(server.requestsTo(clearPath).size(), sent + 1) << "the clear is sent once";
+        EXPECT_EQ(Json::parse(server.requestsTo(clearPath).last().bodyText().toStdString()).value("tableId", ""), row.tableId);
+        EXPECT_EQ(textWithin(onScreen(row.card), QStringLiteral("tableCardStatus")),
+                  row.freed ? QString() : Messages::text("notCleaned"));
+        EXPECT_EQ(openDialogs(), 0);
+        ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
+    }
+    EXPECT_TRUE(toastsSeen.contains(QStringLiteral("桌台状态已变更"))) << toastsSeen.join(u'|').toStdString();
 }
 
 // Fast food with campaigns: a goods with two campaign tags, and an activity for the cart.
