@@ -33,8 +33,9 @@ int changesSent(const FakeMerchantServer &server)
     return sent;
 }
 
-// The dine-in floor with a table to settle (C12, its bill under a whole-bill discount of 9折), a
-// table waiting to be cleared (D03, D04) and a free one; the shop issues invoices and runs an activity
+// The dine-in floor with a table to settle (C12: a dish and a weighed fish under a whole-bill
+// discount of 9折), a
+// second one to settle (C13), tables waiting to be cleared (D03, D04) and a free one; the shop issues invoices and runs an activity
 // that cannot go with a manual discount; the order records hold one unpaid counter order.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
@@ -42,6 +43,7 @@ protected:
     {
         Json config = EscOnTheDineInCheckoutTest::shopConfig();
         config["electronicInvoice"] = "1";
+        config["isOpenAABill"] = "1";
         return config;
     }
     void serveLogin() override
@@ -49,6 +51,7 @@ protected:
         EscOnTheDineInCheckoutTest::serveLogin();
         const Json tables = Json::array({
             {{"areaId", "A1"}, {"codeDesc", "C12"}, {"tableId", "T12"}, {"tableStatus", "2"}, {"busiOrderId", "B12"}, {"peopleNowNum", 2}},
+            {{"areaId", "A1"}, {"codeDesc", "C13"}, {"tableId", "T13"}, {"tableStatus", "2"}, {"busiOrderId", "B13"}, {"peopleNowNum", 3}},
             {{"areaId", "A1"}, {"codeDesc", "D03"}, {"tableId", "T3"}, {"tableStatus", "3"}, {"peopleNum", 4}},
             {{"areaId", "A1"}, {"codeDesc", "D04"}, {"tableId", "T4"}, {"tableStatus", "3"}, {"peopleNum", 4}},
             {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}},
@@ -56,11 +59,13 @@ protected:
         server.setReply("shop/tessaryBusi/v1/listCashierTable",
                         FakeReply::envelope("00", "ok",
                                             {{"rows", Json::array({{{"areaId", "A1"}, {"areaName", "大厅"}, {"tableCodeList", tables}}})}}));
-        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}}});
+        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}},
+                                        {{"itemId", "i-2"}, {"skuName", "鲈鱼"}, {"price", 6200}, {"num", 1}, {"spuType", "2"},
+                                         {"unitName", "斤"}}});
         server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
                         FakeReply::envelope("00", "ok",
-                                            {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
-                                             {"goodsAmount", 3800}, {"totalAmount", 3420}, {"orderDiscountAmount", 380},
+                                            {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 10000},
+                                             {"goodsAmount", 10000}, {"totalAmount", 9000}, {"orderDiscountAmount", 1000},
                                              {"orderDiscount", {{"discountType", "8"}, {"orderRate", 90}}}}));
         server.setReply("marketing/market/v1/cashierActList",
                         FakeReply::envelope("00", "ok",
@@ -92,6 +97,23 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     dialogWalk("clear a table", {QStringLiteral("tableCard_D03")}, keysIn("/table"), "cleanTableDialog");
     dialogWalk("change a table", {QStringLiteral("tableChange")}, keysIn("/table"), "selectNeedChangeTable");
     dialogWalk("combine tables", {QStringLiteral("tableCombine")}, keysIn("/table"), "selectNeedChangeTable");
+    // The second step of each, over its first: one Esc leads back to the first, which has the keys.
+    const auto keysInTheFirstStep = [this] { return onScreen("selectNeedChangeTable") != nullptr && focusInADialog(); };
+    for (const auto &[label, entry, picks, second] :
+         {std::tuple{"the table to change to", "tableChange", QStringList{QStringLiteral("tableCard_C12")}, "selectToChangeTable"},
+          std::tuple{"the table to combine into", "tableCombine",
+                     QStringList{QStringLiteral("tableCard_C12"), QStringLiteral("tableCard_C13")}, "selectToCombineTable"}}) {
+        SCOPED_TRACE(label);
+        tapInTurn({QString::fromLatin1(entry)});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInTheFirstStep(); }, 1000)) << focusName().toStdString();
+        dialogWalk(label, picks + QStringList{QStringLiteral("changeCombinePrimary")}, keysInTheFirstStep, second);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(table); }, 5000)) << openNames().join(u' ').toStdString();
+    }
     EXPECT_EQ(currentRoute(), table);
 
     openTheCheckout();
@@ -109,13 +131,24 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(namePanelButton(Messages::text("tableCombine"), "checkoutTableCombine"));
     dialogWalk("combine with other tables", {QStringLiteral("checkoutTableCombine")}, keysIn("/afterAccountCashier"),
                "selectNeedChangeTable");
+    // The line's gift and discount panels, and the bill's split into equal shares.
+    dialogWalk("gift the line", {QStringLiteral("giftButton")}, keysIn("/afterAccountCashier"), "optionsDiscountsGive");
+    dialogWalk("discount the line", {QStringLiteral("discountButton")}, keysIn("/afterAccountCashier"), "optionsDiscounts");
+    dialogWalk("split the bill", {QStringLiteral("accountOperationScroller>splitButton")}, keysIn("/afterAccountCashier"),
+               "splitNumDialog");
+    // The weighed line, chosen by its tap, has its weight changed in a panel of its own.
+    tapInTurn({QStringLiteral("checkoutLine1")});
+    if (HasFatalFailure())
+        return;
+    dialogWalk("the weighed line's weight", {QStringLiteral("accountOperationScroller>modifyWeightButton")},
+               keysIn("/afterAccountCashier"), "accountCheckoutModifyWeighDialog");
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
 
     ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("orderDetailRight") != nullptr; }, 1000)) << "no order's detail";
     dialogWalk("close the order", {QStringLiteral("orderDetailRight")}, keysIn("/orderDetailMain"), "closeOrderDialog");
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 5 + 1);
+    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 1);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
