@@ -36,7 +36,8 @@ int changesSent(const FakeMerchantServer &server)
 // The dine-in floor with a table to settle (C12: a dish and a weighed fish under a whole-bill
 // discount of 9折), a
 // second one to settle (C13), tables waiting to be cleared (D03, D04) and a free one; the shop issues invoices and runs an activity
-// that cannot go with a manual discount; the order records hold one unpaid counter order.
+// that cannot go with a manual discount; the order records hold one unpaid counter order, payable
+// from its detail.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
     Json shopConfig() const override
@@ -72,12 +73,12 @@ protected:
                                             {{"data", Json::array({{{"activityId", "act-1"}, {"activityName", "满30减5"},
                                                                     {"activityType", "1"}, {"isUnionVip", "1"},
                                                                     {"isUnionManual", "0"}}})}}));
-        const Json rows = Json::array({{{"goodOrderNo", "NO9"}, {"shortCode", "109"}, {"status", "0"},
+        const Json rows = Json::array({{{"goodOrderNo", "NO9"}, {"shortCode", "109"}, {"status", "1"},
                                         {"orderAmount", "18.00"}, {"orderTime", "2026-12-28 11:00:00"}}});
         server.setReply("shop/tessaryBusi/v1/listCashierOrder",
                         FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", {{"orderNum", 1}}}, {"total", 1}}));
-        const Json detail = {{"busiOrderId", "B9"}, {"goodOrderNo", "NO9"}, {"status", "0"}, {"checkoutType", "1"},
-                             {"serviceType", "2"}, {"totalAmount", 1800}};
+        const Json detail = {{"busiOrderId", "B9"}, {"goodOrderNo", "NO9"}, {"status", "1"}, {"checkoutType", "1"},
+                             {"orderFlag", "1"}, {"serviceType", "2"}, {"totalAmount", 1800}};
         server.setReply("shop/tessaryBusi/v1/orderH5Detail", FakeReply::envelope("00", QString(), {{"detail", detail}}));
         server.setReply("shop/tessaryBusi/v1/goodDetailsH5",
                         FakeReply::envelope("00", QString(),
@@ -147,8 +148,19 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("orderDetailRight") != nullptr; }, 1000)) << "no order's detail";
     dialogWalk("close the order", {QStringLiteral("orderDetailRight")}, keysIn("/orderDetailMain"), "closeOrderDialog");
+    dialogWalk("pay the order", {QStringLiteral("orderDetailLeft")}, keysIn("/orderDetailMain"), "orderPayDialog");
+    // Over the order's pay dialog, its invoice: one Esc leads back to the pay dialog.
+    tapInTurn({QStringLiteral("orderDetailLeft")});
+    if (HasFatalFailure())
+        return;
+    const auto keysInThePay = [this] { return onScreen("orderPayDialog") != nullptr && focusInADialog(); };
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThePay(); }, 1000)) << focusName().toStdString();
+    dialogWalk("the order's invoice", {QStringLiteral("orderPayInvoice")}, keysInThePay, "openVoiceDialog");
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(QStringLiteral("/orderDetailMain")); }, 5000))
+        << openNames().join(u' ').toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 1);
+    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 3);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
