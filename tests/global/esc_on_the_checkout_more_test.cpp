@@ -33,11 +33,11 @@ int changesSent(const FakeMerchantServer &server)
     return sent;
 }
 
-// The dine-in floor with a table to settle (C12: a dish and a weighed fish under a whole-bill
-// discount of 9折), a
-// second one to settle (C13), tables waiting to be cleared (D03, D04) and a free one; the shop issues invoices and runs an activity
-// that cannot go with a manual discount; the order records hold one unpaid counter order, payable
-// from its detail.
+// The dine-in floor: two tables to settle (C12, a dish and a weighed fish under a whole-bill
+// discount of 9折; C13), two waiting to be cleared (D03, D04), a free one and one ordering (B05)
+// from a catalogue whose dish runs two campaigns. The shop issues invoices, splits bills and runs an
+// activity that cannot go with a manual discount; the order records hold one unpaid counter order,
+// payable from its detail.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
     Json shopConfig() const override
@@ -56,6 +56,7 @@ protected:
             {{"areaId", "A1"}, {"codeDesc", "D03"}, {"tableId", "T3"}, {"tableStatus", "3"}, {"peopleNum", 4}},
             {{"areaId", "A1"}, {"codeDesc", "D04"}, {"tableId", "T4"}, {"tableStatus", "3"}, {"peopleNum", 4}},
             {{"areaId", "A1"}, {"codeDesc", "A01"}, {"tableId", "T1"}, {"tableStatus", "0"}, {"peopleNum", 4}},
+            {{"areaId", "A1"}, {"codeDesc", "B05"}, {"tableId", "T5"}, {"tableStatus", "1"}, {"peopleNowNum", 2}},
         });
         server.setReply("shop/tessaryBusi/v1/listCashierTable",
                         FakeReply::envelope("00", "ok",
@@ -73,6 +74,12 @@ protected:
                                             {{"data", Json::array({{{"activityId", "act-1"}, {"activityName", "满30减5"},
                                                                     {"activityType", "1"}, {"isUnionVip", "1"},
                                                                     {"isUnionManual", "0"}}})}}));
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "宫保鸡丁"}, {"spuPinyinCode", "gongbaojiding"},
+                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "热菜"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
         const Json rows = Json::array({{{"goodOrderNo", "NO9"}, {"shortCode", "109"}, {"status", "1"},
                                         {"orderAmount", "18.00"}, {"orderTime", "2026-12-28 11:00:00"}}});
         server.setReply("shop/tessaryBusi/v1/listCashierOrder",
@@ -145,6 +152,17 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
                keysIn("/afterAccountCashier"), "accountCheckoutModifyWeighDialog");
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
 
+    // A table ordering: its goods' campaigns on the ordering page.
+    walk(table, {QStringLiteral("tableCard_B05")}, QStringLiteral("/afterOrderMeal"));
+    tapInTurn({QStringLiteral("tableCard_B05")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return currentRoute() == QStringLiteral("/afterOrderMeal") && focusIn(QStringLiteral("/afterOrderMeal")); }, 2000))
+        << routes().join(u' ').toStdString();
+    ASSERT_TRUE(passTime([&] { return onScreen("campaignTagArea") != nullptr; }, 1000)) << "no campaign tag";
+    dialogWalk("a goods' campaigns", {QStringLiteral("campaignTagArea")}, keysIn("/afterOrderMeal"), "viewMarketingCampaignsDialog");
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+
     ASSERT_TRUE(open("titleBarButton_orders", "/orderDetailMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("orderDetailRight") != nullptr; }, 1000)) << "no order's detail";
     dialogWalk("close the order", {QStringLiteral("orderDetailRight")}, keysIn("/orderDetailMain"), "closeOrderDialog");
@@ -160,7 +178,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(QStringLiteral("/orderDetailMain")); }, 5000))
         << openNames().join(u' ').toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 3);
+    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 2 + 3);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
