@@ -150,7 +150,26 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
         return;
     dialogWalk("the weighed line's weight", {QStringLiteral("accountOperationScroller>modifyWeightButton")},
                keysIn("/afterAccountCashier"), "accountCheckoutModifyWeighDialog");
-    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    // The guest count, the receivable's wipe menu and its custom amount over the bill.
+    dialogWalk("the guest count", {QStringLiteral("checkoutPeopleEdit")}, keysIn("/afterAccountCashier"));
+    QQuickItem *receivable = onScreen("billReceivable");
+    ASSERT_NE(receivable, nullptr);
+    for (QQuickItem *item : findAll(QStringLiteral("billDetailAction")))
+        if (receivable->isAncestorOf(item) && drawn(item))
+            item->setObjectName(QStringLiteral("receivableWipe"));
+    dialogWalk("the wipe menu", {QStringLiteral("receivableWipe")}, keysIn("/afterAccountCashier"), "manualWipeOptionPanel");
+    dialogWalk("the custom wipe", {QStringLiteral("receivableWipe"), QStringLiteral("manualWipeOption4")},
+               keysIn("/afterAccountCashier"), "manualWipeAmountDialog");
+    // Adding dishes puts the ordering page in the checkout's place: one Esc leads to the tables.
+    tapInTurn({QStringLiteral("checkoutAddDish")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{table, QStringLiteral("/afterOrderMeal")} && focusIn(QStringLiteral("/afterOrderMeal")); }, 2000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(backTo("/table")) << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    ++walks;
 
     // A table ordering: its goods' campaigns on the ordering page.
     walk(table, {QStringLiteral("tableCard_B05")}, QStringLiteral("/afterOrderMeal"));
@@ -178,7 +197,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(QStringLiteral("/orderDetailMain")); }, 5000))
         << openNames().join(u' ').toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 2 + 3);
+    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 4 + 2 + 3);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
