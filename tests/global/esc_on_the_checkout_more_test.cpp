@@ -40,6 +40,14 @@ int changesSent(const FakeMerchantServer &server)
 // payable from its detail.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
+    // The text of the item named `part` within `item`.
+    static QString textWithin(QQuickItem *item, const QString &part)
+    {
+        QList<QQuickItem *> found;
+        if (item)
+            collect(item, part, found);
+        return found.isEmpty() ? QStringLiteral("<none>") : found.first()->property("text").toString();
+    }
     Json shopConfig() const override
     {
         Json config = EscOnTheDineInCheckoutTest::shopConfig();
@@ -201,19 +209,6 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
-// The text of the item named `part` within the item named `name`.
-QString textWithin(QQuickItem *item, const QString &part)
-{
-    if (!item)
-        return QStringLiteral("<none>");
-    if (item->objectName() == part)
-        return item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        if (const QString text = textWithin(child, part); text != QStringLiteral("<none>"))
-            return text;
-    return QStringLiteral("<none>");
-}
-
 // The clear-table question names the table; its confirm asks the server once, however often it is
 // tapped while the answer is on its way, and the answer closes it: a refusal (its message toasted)
 // leaves the table to clear, a success frees it.
@@ -238,8 +233,6 @@ TEST_F(EscOnTheCheckoutMoreTest, aTableToClearIsClearedOnceByItsConfirm)
         ASSERT_TRUE(atRest());
         EXPECT_EQ(onScreen("cleanTableTitle")->property("text").toString(), QString::fromLatin1(row.card).mid(10));
         EXPECT_EQ(onScreen("cleanTableContent")->property("text").toString(), Messages::text("areYouSureToClearThePlatform"));
-        if (row.freed)
-            grab(QStringLiteral("clean_table_on_the_window.png"));
         ASSERT_TRUE(tap("cleanTableConfirm"));
         ASSERT_TRUE(until([&] { return server.heldCount() == 1; }, 10000)) << "no clear sent";
         // The second tap lands on the same button (or on the request cover above it).
