@@ -21,6 +21,7 @@ inline const QStringList &changingPaths()
         QStringLiteral("shop/tessaryBusi/v1/cancelPostOrder"),   QStringLiteral("shop/tessaryBusi/v1/goodsRefund"),
         QStringLiteral("shop/tessaryBusi/v1/closeOrder"),        QStringLiteral("shop/tessaryBusi/v1/submitOrder"),
         QStringLiteral("shop/tessaryBusi/v1/firstPayPay"),       QStringLiteral("shop/shopManage/v1/shopOrderConfig"),
+        QStringLiteral("shop/tessaryBusi/v1/createElectronicInvoice"),
     };
     return paths;
 }
@@ -37,7 +38,7 @@ int changesSent(const FakeMerchantServer &server)
 // discount of 9折; C13), two waiting to be cleared (D03, D04), a free one and one ordering (B05)
 // from a catalogue whose dish runs two campaigns. The shop issues invoices, splits bills and runs an
 // activity that cannot go with a manual discount; the order records hold one unpaid counter order,
-// payable from its detail.
+// payable and invoiced from its detail.
 class EscOnTheCheckoutMoreTest : public EscOnTheDineInCheckoutTest {
 protected:
     // The text of the item named `part` within `item`.
@@ -93,7 +94,7 @@ protected:
         server.setReply("shop/tessaryBusi/v1/listCashierOrder",
                         FakeReply::envelope("00", "ok", {{"rows", rows}, {"detail", {{"orderNum", 1}}}, {"total", 1}}));
         const Json detail = {{"busiOrderId", "B9"}, {"goodOrderNo", "NO9"}, {"status", "1"}, {"checkoutType", "1"},
-                             {"orderFlag", "1"}, {"serviceType", "2"}, {"totalAmount", 1800}};
+                             {"orderFlag", "1"}, {"serviceType", "2"}, {"electronicInvoice", "1"}, {"totalAmount", 1800}};
         server.setReply("shop/tessaryBusi/v1/orderH5Detail", FakeReply::envelope("00", QString(), {{"detail", detail}}));
         server.setReply("shop/tessaryBusi/v1/goodDetailsH5",
                         FakeReply::envelope("00", QString(),
@@ -194,6 +195,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(passTime([&] { return onScreen("orderDetailRight") != nullptr; }, 1000)) << "no order's detail";
     dialogWalk("close the order", {QStringLiteral("orderDetailRight")}, keysIn("/orderDetailMain"), "closeOrderDialog");
     dialogWalk("pay the order", {QStringLiteral("orderDetailLeft")}, keysIn("/orderDetailMain"), "orderPayDialog");
+    dialogWalk("the detail's invoice", {QStringLiteral("orderDetailInvoice")}, keysIn("/orderDetailMain"), "openVoiceDialog");
     // Over the order's pay dialog, its invoice: one Esc leads back to the pay dialog.
     tapInTurn({QStringLiteral("orderDetailLeft")});
     if (HasFatalFailure())
@@ -205,7 +207,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(QStringLiteral("/orderDetailMain")); }, 5000))
         << openNames().join(u' ').toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 4 + 2 + 3);
+    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 4 + 2 + 4);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
