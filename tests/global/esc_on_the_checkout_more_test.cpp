@@ -21,7 +21,8 @@ inline const QStringList &changingPaths()
         QStringLiteral("shop/tessaryBusi/v1/cancelPostOrder"),   QStringLiteral("shop/tessaryBusi/v1/goodsRefund"),
         QStringLiteral("shop/tessaryBusi/v1/closeOrder"),        QStringLiteral("shop/tessaryBusi/v1/submitOrder"),
         QStringLiteral("shop/tessaryBusi/v1/firstPayPay"),       QStringLiteral("shop/shopManage/v1/shopOrderConfig"),
-        QStringLiteral("shop/tessaryBusi/v1/createElectronicInvoice"),
+        QStringLiteral("shop/tessaryBusi/v1/createElectronicInvoice"), QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay"),
+        QStringLiteral("shop/tessaryBusi/v1/refundPostOrderPay"),
     };
     return paths;
 }
@@ -253,6 +254,26 @@ TEST_F(EscOnTheCheckoutMoreTest, aTableToClearIsClearedOnceByItsConfirm)
         ASSERT_TRUE(until(keysIn("/table"), 5000)) << focusName().toStdString();
     }
     EXPECT_TRUE(toastsSeen.contains(QStringLiteral("桌台状态已变更"))) << toastsSeen.join(u'|').toStdString();
+}
+
+// A scan payment already taken on the bill: giving it back asks its reason first, and one Esc
+// closes that question with nothing given back.
+TEST_F(EscOnTheCheckoutMoreTest, aTakenScanPaymentsRevokeQuestionClosesByOneEsc)
+{
+    const Json taken = {{"orderPayId", "P1"}, {"busiOrderId", "B12"}, {"payType", "3"}, {"paymentName", "微信"},
+                        {"amount", 1000}, {"payAmount", 1000}, {"status", "2"}, {"payStatus", "2"}};
+    server.setReply("shop/tessaryBusi/v1/queryPayList", FakeReply::envelope("00", "ok", {{"payList", Json::array({taken})}}));
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return onScreen("billPaidRow") != nullptr; }, 1000)) << "no payment on the bill";
+    QQuickItem *row = onScreen("billPaidRow");
+    for (QQuickItem *item : findAll(QStringLiteral("billDetailAction")))
+        if (row->isAncestorOf(item) && drawn(item))
+            item->setObjectName(QStringLiteral("paidRowRevoke"));
+    dialogWalk("give a scan payment back", {QStringLiteral("paidRowRevoke")}, keysIn("/afterAccountCashier"), "refundDialog2");
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(changesSent(server), 0) << "the payment was given back";
 }
 
 // Fast food with campaigns: a goods with two campaign tags, and an activity for the cart.
