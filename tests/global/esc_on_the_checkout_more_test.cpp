@@ -144,6 +144,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     dialogWalk("an activity against the whole-bill discount", {QStringLiteral("activityTile")}, keysIn("/afterAccountCashier"),
                "discountConflictDialog");
     dialogWalk("the invoice", {QStringLiteral("billInvoiceSwitch")}, keysIn("/afterAccountCashier"), "openVoiceDialog");
+    dialogWalk("a member's login", {QStringLiteral("memberCardButton")}, keysIn("/afterAccountCashier"), "memberInquiryDialog");
     ASSERT_TRUE(namePanelButton(Messages::text("tableChange"), "checkoutTableChange"));
     dialogWalk("change the table", {QStringLiteral("checkoutTableChange")}, keysIn("/afterAccountCashier"), "selectToChangeTable");
     ASSERT_TRUE(namePanelButton(Messages::text("tableCombine"), "checkoutTableCombine"));
@@ -208,7 +209,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(QStringLiteral("/orderDetailMain")); }, 5000))
         << openNames().join(u' ').toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3 + 2 + 5 + 4 + 4 + 2 + 4);
+    EXPECT_EQ(walks, 3 + 2 + 6 + 4 + 4 + 2 + 4);
     EXPECT_EQ(changesSent(server), 0) << "a dialog closed by Esc changed the order";
 }
 
