@@ -1,8 +1,9 @@
 // Esc on the real window over the dine-in table screen, its checkout and fast food, where the
-// dialogs open only on the shop's own data: a table waiting to be cleared, a whole-bill discount
-// already on, an activity that excludes it, the invoice, an unpaid counter order, campaigns on a
-// goods and on the cart, the order way of fast food. Each dialog is opened by the cashier's taps
-// and closed by one Esc, and nothing changes at the server.
+// dialogs open only on the shop's own data: a table waiting to be cleared, tables to change and
+// combine, a whole-bill discount already on and an activity that excludes it, the invoice, a
+// weighed line, a taken scan payment, an unpaid counter order, campaigns on a dish and on the cart,
+// the order way of fast food. Each dialog is opened by the cashier's taps and closed by one Esc,
+// and nothing changes at the server.
 #include "esc_walk_fixture.h"
 
 namespace esc_on_the_checkout_more_test {
@@ -106,8 +107,9 @@ protected:
 
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheCheckoutMoreTest);
 
-// The table screen's own dialogs, the checkout's dialogs on the bill's data and the close-order
-// question of an unpaid counter order: one Esc each, and not one change reaches the server.
+// The table screen's own dialogs (clearing, changing and combining tables), the checkout's dialogs
+// and panels on the bill's data, the campaigns of a dish on the ordering page, and the close, pay
+// and invoice dialogs of an unpaid counter order: one Esc each, and not one change reaches the server.
 TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEscAndChangeNothing)
 {
     const QString table = QStringLiteral("/table");
@@ -162,7 +164,7 @@ TEST_F(EscOnTheCheckoutMoreTest, theTablesCheckoutsAndRecordsDialogsCloseByOneEs
     dialogWalk("the weighed line's weight", {QStringLiteral("accountOperationScroller>modifyWeightButton")},
                keysIn("/afterAccountCashier"), "accountCheckoutModifyWeighDialog");
     // The guest count, the receivable's wipe menu and its custom amount over the bill.
-    dialogWalk("the guest count", {QStringLiteral("checkoutPeopleEdit")}, keysIn("/afterAccountCashier"));
+    dialogWalk("the guest count", {QStringLiteral("checkoutPeopleEdit")}, keysIn("/afterAccountCashier"), "tableOpenMain");
     QQuickItem *receivable = onScreen("billReceivable");
     ASSERT_NE(receivable, nullptr);
     for (QQuickItem *item : findAll(QStringLiteral("billDetailAction")))
