@@ -260,12 +260,16 @@ TEST_F(EscOnTheCheckoutMoreTest, aTableToClearIsClearedOnceByItsConfirm)
 }
 
 // A scan payment already taken on the bill: giving it back asks its reason first, and one Esc
-// closes that question with nothing given back.
-TEST_F(EscOnTheCheckoutMoreTest, aTakenScanPaymentsRevokeQuestionClosesByOneEsc)
+// closes that question with nothing given back. A payment still unknown: asking after it opens its
+// wait, which keeps Esc (its reason in the table of kept ones).
+TEST_F(EscOnTheCheckoutMoreTest, aTakenScanPaymentsRevokeQuestionClosesByOneEscAndAPendingOnesWaitKeepsIt)
 {
     const Json taken = {{"orderPayId", "P1"}, {"busiOrderId", "B12"}, {"payType", "3"}, {"paymentName", "微信"},
                         {"amount", 1000}, {"payAmount", 1000}, {"status", "2"}, {"payStatus", "2"}};
-    server.setReply("shop/tessaryBusi/v1/queryPayList", FakeReply::envelope("00", "ok", {{"payList", Json::array({taken})}}));
+    const Json pending = {{"orderPayId", "P2"}, {"busiOrderId", "B12"}, {"payType", "4"}, {"paymentName", "支付宝"},
+                          {"amount", 500}, {"payAmount", 500}, {"status", "1"}, {"payStatus", "1"}, {"requestPayId", "R2"}};
+    server.setReply("shop/tessaryBusi/v1/queryPayList",
+                    FakeReply::envelope("00", "ok", {{"payList", Json::array({taken, pending})}}));
     openTheCheckout();
     if (HasFatalFailure())
         return;
@@ -276,7 +280,23 @@ TEST_F(EscOnTheCheckoutMoreTest, aTakenScanPaymentsRevokeQuestionClosesByOneEsc)
             item->setObjectName(QStringLiteral("paidRowRevoke"));
     dialogWalk("give a scan payment back", {QStringLiteral("paidRowRevoke")}, keysIn("/afterAccountCashier"), "refundDialog2");
     EXPECT_EQ(walks, 1);
-    EXPECT_EQ(changesSent(server), 0) << "the payment was given back";
+    SCOPED_TRACE(keepsEsc()[2].what);
+    ASSERT_TRUE(passTime([&] { return onScreen("billNonFinalQuery") != nullptr; }, 1000)) << "no pending payment on the bill";
+    tapInTurn({QStringLiteral("billNonFinalQuery")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] {
+        return onScreen("afterWaitPaymentDialog") && focusInADialog() && !RequestLoading::isShown();
+    }, 1000)) << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    const QStringList open = openNames();
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(openDialogs(), dialogs) << "the wait went on Esc";
+    EXPECT_EQ(openNames(), open);
+    EXPECT_NE(onScreen("afterWaitPaymentDialog"), nullptr);
+    EXPECT_EQ(changesSent(server), 0) << "a payment was given back";
 }
 
 // Fast food with campaigns: a goods with two campaign tags, and an activity for the cart.
