@@ -10,6 +10,7 @@
 #include "intl/messages_controller.h"
 #include "module/after_payment_home/table/after_payment_reverse_order_flag_notifier.h"
 #include "module/after_payment_home/table/table_open_utils.h"
+#include "module/checkout_dialogs/checkout_dialog_entries.h"
 #include "net/mqtt/mqtt_entity.h"
 #include "net/mqtt/topic_apis.h"
 #include "net/repository/shop_config_api.h"
@@ -28,6 +29,8 @@
 #include "pub/entity/table/single_table_info.h"
 
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 QString tableText(const std::optional<QString> &s) { return s.value_or(QString()); }
@@ -506,13 +509,27 @@ QCoro::Task<> ListCashierTableLogic::toSettleAccounts(TablePtr table)
 QCoro::Task<> ListCashierTableLogic::toClearTable(TablePtr table)
 {
     QPointer<ListCashierTableLogic> self(this);
-    const QString question = Messages::text("areYouSureToClearThePlatform");
-    const QString confirm = Messages::text("queRen");
-    const QString title = tableText(table->codeDesc);
-    const bool confirmed = co_await DialogUtils::showCancelDialog(question, confirm, title);
-    if (!confirmed || !self)
-        co_return;
+    // One clear a question: a second tap on "determine" while the first is on its way sends nothing.
+    auto asked = std::make_shared<bool>(false);
+    DialogAction confirm = [self, table, asked](const DialogHandle &handle) {
+        if (*asked)
+            return;
+        *asked = true;
+        if (self)
+            self->_clearTable(table, handle);
+        else
+            handle.close();
+    };
+    co_await checkout_dialogs::showCleanTableDialog(tableText(table->codeDesc),
+                                                    Messages::text("areYouSureToClearThePlatform"), std::move(confirm));
+}
+
+QCoro::Task<> ListCashierTableLogic::_clearTable(TablePtr table, DialogHandle question)
+{
+    QPointer<ListCashierTableLogic> self(this);
     NetResult<PlainBaseResult> cleared = co_await TableOrderApi::instance().clearTable(table->tableId);
+    // The question closes whether the table was cleared or not: a refusal is toasted by the request.
+    question.close();
     if (!self || !cleared)
         co_return;
     table->busiOrderId.reset();

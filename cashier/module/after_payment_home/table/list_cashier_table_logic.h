@@ -6,6 +6,7 @@
 #include "net/mqtt/mqtt_order_content.h"
 #include "pub/entity/store/staff_list_entity.h"
 #include "pub/event/event_bus_util.h"
+#include "pub/widget/dialog/dialog_handle.h"
 #include "pub/widget/state_view/net_state_view_logic.h"
 
 #include <QObject>
@@ -116,6 +117,7 @@ public:
     void toOrder(const TablePtr &table);
     QCoro::Task<> toSettleAccounts(TablePtr table);
     QCoro::Task<> toClearTable(TablePtr table);
+    QCoro::Task<> _clearTable(TablePtr table, DialogHandle question);
     QCoro::Task<> _refreshCurTableInfo(TablePtr table);
     void toSettleAccountsFromOrderList(const DetailMainEntity &order, bool changeMode = false);
     void reverseCheckout(const QString &areaId, const QString &orderId, const QString &tableName, qint64 guestNum,

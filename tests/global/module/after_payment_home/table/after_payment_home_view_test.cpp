@@ -460,8 +460,8 @@ TEST_F(TableViewTest, AWaiterOpensOrdersFollowsAPushAndClearsATable)
         // A table to clear is cleared after the question.
         ASSERT_TRUE(tap(QStringLiteral("tableCard_A04")));
         settle();
-        ASSERT_TRUE(onScreen(QStringLiteral("cancelDialogConfirm")));
-        ASSERT_TRUE(tap(QStringLiteral("cancelDialogConfirm")));
+        ASSERT_TRUE(onScreen(QStringLiteral("cleanTableConfirm")));
+        ASSERT_TRUE(tap(QStringLiteral("cleanTableConfirm")));
         ASSERT_TRUE(until([&] { return table("T4")->tableStatus == QStringLiteral("0"); }));
         EXPECT_EQ(bodyOf(QStringLiteral("shop/tessaryBusi/v1/clearTable"), zh ? 0 : 1)["tableId"], "T4");
         settle();
