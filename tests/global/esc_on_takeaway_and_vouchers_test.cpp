@@ -217,11 +217,50 @@ TEST_F(EscOnTakeawayTest, itsDialogsCloseByOneEscEachAndNothingIsSent)
         return;
     dialogWalk("the kitchen printing", {QStringLiteral("classifyKitchenPrint")}, keysIn("/takeAwayPageMain"),
                "takeAwaySetKitchenStallDialog");
+    // JD's goods, not bound: its binding starts from the goods tab too.
+    dialogWalk("JD's merchant ID from the goods", {QStringLiteral("productManagerPlatform_2"), QStringLiteral("takeAwayGoBindButton")},
+               keysIn("/takeAwayPageMain"), "jdSqDialog");
 
     QStringList sent;
     EXPECT_EQ(writes(&sent), 0) << sent.join(u' ').toStdString();
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 6 + 7 + 2 + 1);
+    EXPECT_EQ(walks, 6 + 7 + 2 + 2);
+}
+
+// The takeaway page of a shop with no store bound: its binding view.
+class EscOnTheTakeawayBindingTest : public EscOnTakeawayTest {
+protected:
+    void serveLogin() override
+    {
+        EscOnTakeawayTest::serveLogin();
+        for (const char *path : {"shop/shopManage/v1/queryThirdTakeOut", "shop/shopManage/v1/queryElemeTakeOut"})
+            server.setReply(path, FakeReply::envelope("00", "ok", bound("2")));
+    }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheTakeawayBindingTest);
+
+// Each platform's row of the binding view opens its binding (the browser hand-over of Meituan and
+// Taobao, Douyin's guide, JD's merchant ID): one Esc closes it and nothing is bound.
+TEST_F(EscOnTheTakeawayBindingTest, eachPlatformsBindingClosesByOneEscAndNothingIsBound)
+{
+    afterTheLoginsShiftCheck();
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_aggregatedTakeout", "/takeAwayPageMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("takeAwayLogin") != nullptr; }, 2000)) << "no binding view";
+    const std::pair<const char *, const char *> rows[] = {{"takeAwayBindMeituan", "takeAwayDialogOnWindow"},
+                                                          {"takeAwayBindEleme", "takeAwayDialogOnWindow"},
+                                                          {"takeAwayBindDouyin", "bindDouYinDialog"},
+                                                          {"takeAwayBindJd", "jdSqDialog"}};
+    for (const auto &[row, dialog] : rows) {
+        dialogWalk(row, {QString::fromLatin1(row)}, keysIn("/takeAwayPageMain"), dialog);
+        if (HasFatalFailure())
+            return;
+    }
+    QStringList sent;
+    EXPECT_EQ(writes(&sent), 0) << sent.join(u' ').toStdString();
+    ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
+    EXPECT_EQ(walks, 4);
 }
 
 // ---- vouchers ---------------------------------------------------------------------------------
@@ -284,9 +323,11 @@ TEST_F(EscOnVouchersTest, theConfirmOfACodeAndTheRecordsFiltersCloseByOneEscAndN
                     QStringLiteral("vouchesDetailOperationMenu")});
     if (HasFatalFailure())
         return;
+    // The page's own personal-centre drawer.
+    drawerWalk(page, "vouchesVerifyPersonalCenter", "endDrawerUserInfo");
     EXPECT_EQ(consumes(), 0) << "a voucher was verified";
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2 + 1 + 3);
+    EXPECT_EQ(walks, 2 + 1 + 3 + 1);
 }
 
 // The voucher code dialogs of the selling road, in a shop that verifies vouchers before ordering
