@@ -550,7 +550,8 @@ QCoro::Task<> AfterAccountCashierLogic::voucherVerificationPay(PayTypeInfo metho
 {
     QPointer<AfterAccountCashierLogic> self(this);
     const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
-    if (!self)
+    // Closed by the cashier (Esc, its close mark): no code was handed over, so no scan failed.
+    if (!self || !code)
         co_return;
     // The check runs on by itself: the tap is over once the code is handed on.
     voucherVerification(method, code);

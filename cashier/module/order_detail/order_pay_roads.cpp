@@ -264,7 +264,8 @@ QCoro::Task<> OrderPayLogic::voucherVerificationPay(PayTypeInfo method)
 {
     QPointer<OrderPayLogic> self(this);
     const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
-    if (!self)
+    // Closed by the cashier (Esc, its close mark): no code was handed over, so no scan failed.
+    if (!self || !code)
         co_return;
     co_await voucherVerification(std::move(method), code);
 }

@@ -35,6 +35,17 @@ QCoro::Task<> TakeAwayDialogOnWindowState::openBrowser()
     co_await UrlUtils::instance().launchUrls(url);
 }
 
+void TakeAwayDialogOnWindowState::closeIcon()
+{
+    // Reading the binding again would register or release this cashier as the store's print
+    // device, for an operation the cashier never started.
+    if (!_opened) {
+        Q_EMIT finished();
+        return;
+    }
+    refresh(true);
+}
+
 QCoro::Task<> TakeAwayDialogOnWindowState::refresh(bool fromCloseIcon)
 {
     const bool bind = _takeAwayType == TakeAwayConfig::getTakeAwayType(TakeAwayType::bindShop);

@@ -31,7 +31,9 @@ public:
 
     Q_INVOKABLE void open() { openBrowser(); }
     Q_INVOKABLE void operateAndRefresh() { refresh(false); }
-    Q_INVOKABLE void closeIcon() { refresh(true); }
+    // The close icon (and Esc): before the page was opened nothing can have changed on the
+    // platform, so it only closes, as "cancel" does.
+    Q_INVOKABLE void closeIcon();
 
 Q_SIGNALS:
     void changed();

@@ -599,7 +599,8 @@ QCoro::Task<> AdvanceBillLogic::voucherVerificationPay(PayTypeInfo payType)
 {
     QPointer<AdvanceBillLogic> self(this);
     const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
-    if (self)
+    // Closed by the cashier (Esc, its close mark): no code was handed over, so no scan failed.
+    if (self && code)
         co_await voucherVerification(std::move(payType), code);
 }
 

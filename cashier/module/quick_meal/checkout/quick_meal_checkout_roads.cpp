@@ -499,6 +499,9 @@ void QuickMealPayOnAccountUtils::changeSelectCreditDetail() { FastFoodPay::check
 QCoro::Task<> QuickMealCheckoutPayUtils::_voucherVerificationPay(PayTypeInfo method)
 {
     const std::optional<QString> code = co_await voucher_scan_out::scanVoucherCode();
+    // Closed by the cashier (Esc, its close mark): no code was handed over, so no scan failed.
+    if (!code)
+        co_return;
     co_await _voucherVerification(std::move(method), code);
 }
 

@@ -286,4 +286,21 @@ TEST_F(AdvanceBillPayFlowTest, aPackageVoucherAfterAPaymentShowsTheNoticeMadeFro
     EXPECT_EQ(server.requestsTo(preparePath).size(), 1);
 }
 
+// The voucher code dialog of a voucher method closed by the cashier (Esc or its close mark, as a
+// pop): no code was handed over, so no scan failed and nothing is prepared.
+TEST_F(AdvanceBillPayFlowTest, aVoucherCodeDialogClosedWithoutACodeIsNoFailedScan)
+{
+    const QString preparePath = QStringLiteral("shop/tessaryBusi/v1/couponPrepare");
+    twoGoodsPriced(3100);
+    toasts.toasts.clear();
+    auto paying = bill().voucherVerificationPay(method("5", "VC", "Voucher"));
+    ASSERT_TRUE(until([&] { return shownDialog() == QStringLiteral("VoucherVerificationScanCodeDialog"); })) << shownDialog().toStdString();
+    nav().pop();
+    QCoro::waitFor(std::move(paying));
+    stage.processEvents();
+    EXPECT_FALSE(toastTexts().contains(tr("vip_scanFailedToast"))) << toastTexts().join('|').toStdString();
+    EXPECT_TRUE(server.requestsTo(preparePath).isEmpty());
+    EXPECT_TRUE(shownDialog().isEmpty()) << shownDialog().toStdString();
+}
+
 } // namespace advance_bill_pay_flow_test

@@ -459,4 +459,26 @@ TEST_F(OrderPayFlowTest, ADepositAlreadyOnTheOrderIsNotAddedAgain)
     noWarnings();
 }
 
+// The voucher code dialog of a voucher method closed by its close mark (what Esc does there): no
+// code was handed over, so no scan failed, nothing is prepared and the pay dialog stays.
+TEST_F(OrderPayFlowTest, AVoucherCodeDialogClosedWithoutACodeIsNoFailedScan)
+{
+    openPayDialog();
+    PayTypeInfo voucher;
+    voucher.id = QStringLiteral("M3");
+    voucher.paymentType = QStringLiteral("5");
+    voucher.paymentName = QStringLiteral("美团券");
+    auto paying = OrderPayLogic::to()->voucherVerificationPay(voucher);
+    ASSERT_TRUE(shown("voucherVerificationScanCodeDialog"));
+    ASSERT_TRUE(harness->settleScene());
+    tap("voucherDialogClose");
+    ASSERT_TRUE(gone("voucherVerificationScanCodeDialog"));
+    QCoro::waitFor(std::move(paying));
+    harness->processEvents();
+    EXPECT_FALSE(toastTexts().contains(Messages::text("vip_scanFailedToast"))) << toastTexts().join(u'|').toStdString();
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/couponPrepare")).isEmpty());
+    EXPECT_TRUE(shown("orderPayDialog"));
+    noWarnings();
+}
+
 } // namespace order_pay_flow

@@ -41,3 +41,16 @@ TEST_F(QuickMealCheckoutVoucherTest, vouchersGoOutAsTypedAndFirstOnlyOnesWaitFor
     closeDialogs();
     QCoro::waitFor(std::move(abnormal));
 }
+
+// The voucher code dialog of a voucher method closed by the cashier (Esc or its close mark): no
+// code was handed over, so no scan failed and nothing is prepared.
+TEST_F(QuickMealCheckoutVoucherTest, aVoucherCodeDialogClosedWithoutACodeIsNoFailedScan)
+{
+    cartOf(3000);
+    auto paying = Pay::_voucherVerificationPay(method("5", "V1", "Meituan"));
+    ASSERT_TRUE(untilTopView(QStringLiteral("VoucherVerificationScanCodeDialog"))) << topView().toStdString();
+    closeDialogs();
+    QCoro::waitFor(std::move(paying));
+    EXPECT_FALSE(toastTexts().contains(tr("vip_scanFailedToast"))) << toastTexts().join(u'|').toStdString();
+    EXPECT_TRUE(server.requestsTo(couponPreparePath).isEmpty());
+}
