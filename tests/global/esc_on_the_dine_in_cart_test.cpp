@@ -151,9 +151,14 @@ protected:
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheDineInCartTest);
 
 // The whole-order remark of an empty cart, a line's remark and the order's remark beside it, the
-// new preset the remark panel adds, a line's price and its quantity: each closed by one Esc.
-TEST_F(EscOnTheDineInCartTest, theRemarksPriceAndQuantityOfALineCloseByOneEscEach)
+// new preset the remark panel adds, a line's price and its quantity, the goods an order was refused
+// for and the cancel question: each closed by one Esc.
+TEST_F(EscOnTheDineInCartTest, theRemarksPriceQuantityChangedGoodsAndCancelCloseByOneEscEach)
 {
+    server.setReply("shop/tessaryBusi/v1/placeOrder",
+                    FakeReply::envelope("EBO004", "goods changed",
+                                        {{"errSkuList", Json::array({{{"skuId", "rice-1"}, {"skuName", "米饭"}, {"errType", "1"},
+                                                                      {"errDesc", "已售罄"}}})}}));
     openTheTable();
     if (HasFatalFailure())
         return;
@@ -179,13 +184,22 @@ TEST_F(EscOnTheDineInCartTest, theRemarksPriceAndQuantityOfALineCloseByOneEscEac
     dialogWalk("the line's price", {QStringLiteral("editPriceButton")}, keysIn("/afterOrderMeal"), "editPriceDialog");
     dialogWalk("the line's quantity", {QStringLiteral("panelGoodsNum")}, keysIn("/afterOrderMeal"), "updateDishesDialog");
     EXPECT_EQ(cartLines(), 1) << "the line stays as it was";
-    EXPECT_EQ(walks, 6);
+    // An order the server refuses because goods changed lists them; once the list is closed, the
+    // refused line is gone from the cart. The order's cancel asks first.
+    dialogWalk("the goods changed", {QStringLiteral("trolleyPlaceOrder")}, keysIn("/afterOrderMeal"),
+               "goodsInfoChangeListDialog");
+    EXPECT_EQ(server.requestsTo("shop/tessaryBusi/v1/placeOrder").size(), 1);
+    EXPECT_EQ(cartLines(), 0);
+    dialogWalk("cancel order", {QStringLiteral("consumerDinnerCancelOrder")}, keysIn("/afterOrderMeal"),
+               "cancelTheOrderDialog");
+    EXPECT_EQ(walks, 8);
 }
 
 // A goods of several sizes goes on the cart at its first size on its card's tap, with its options
 // panel open over it; then its line's size and cooking, and its sides, from the operation column:
-// each panel closed by one Esc, and the line stays as the taps in the panel left it.
-TEST_F(EscOnTheDineInCartTest, theGoodsOptionsPanelsCloseByOneEscEach)
+// each panel closed by one Esc, and the line stays as the taps in the panel left it. A weighed
+// goods' panel, and the unit rule a scale's reading asks over it, close by one Esc each.
+TEST_F(EscOnTheDineInCartTest, theGoodsOptionsPanelsAndTheUnitRuleCloseByOneEscEach)
 {
     openTheTable();
     if (HasFatalFailure())
@@ -215,17 +229,10 @@ TEST_F(EscOnTheDineInCartTest, theGoodsOptionsPanelsCloseByOneEscEach)
     dialogWalk("the line's sides", {QStringLiteral("attachButton")}, keysIn("/afterOrderMeal"), "optionsReinforced");
     ASSERT_EQ(cartLines(), 1);
     EXPECT_EQ(CartPorts::dineInOrdering()->cartLines().first().skuId, QStringLiteral("steak-l")) << "Esc changes nothing";
-    EXPECT_EQ(walks, 3);
-}
 
-// A weighed goods: its weighing panel on its card's tap; with a scale on, the first reading asks
-// the rule of the goods' unit over the panel. Esc closes the question, and the panel keeps the
-// keys; one more closes the panel.
-TEST_F(EscOnTheDineInCartTest, theWeighingPanelAndItsUnitRuleCloseByOneEscEach)
-{
-    openTheTable();
-    if (HasFatalFailure())
-        return;
+    // A weighed goods: its weighing panel on its card's tap; with a scale on, the first reading
+    // asks the rule of the goods' unit over the panel. Esc closes the question, and the panel keeps
+    // the keys; one more closes the panel, and no line is added.
     dialogWalk("the weighing panel", {QStringLiteral("goods_fish")}, keysIn("/afterOrderMeal"),
                "optionsWeightSpecificationPracticeBody");
     plugScale();
@@ -250,30 +257,14 @@ TEST_F(EscOnTheDineInCartTest, theWeighingPanelAndItsUnitRuleCloseByOneEscEach)
     ASSERT_TRUE(settled());
     EXPECT_EQ(openDialogs(), before);
     EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+    ++walks;
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000))
         << openNames().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
-    EXPECT_EQ(cartLines(), 0);
-}
-
-// An order the server refuses because goods changed lists them; the list closes by one Esc, and
-// the page has the keys. The order's cancel asks first, and closes by one Esc too.
-TEST_F(EscOnTheDineInCartTest, theChangedGoodsListAndTheCancelQuestionCloseByOneEscEach)
-{
-    server.setReply("shop/tessaryBusi/v1/placeOrder",
-                    FakeReply::envelope("EBO004", "goods changed",
-                                        {{"errSkuList", Json::array({{{"skuId", "rice-1"}, {"skuName", "米饭"}, {"errType", "1"},
-                                                                      {"errDesc", "已售罄"}}})}}));
-    openTheTable();
-    if (HasFatalFailure())
-        return;
-    addPlainGoods("rice", 1);
-    if (HasFatalFailure())
-        return;
-    dialogWalk("the goods changed", {QStringLiteral("trolleyPlaceOrder")}, keysIn("/afterOrderMeal"), "goodsInfoChangeListDialog");
-    EXPECT_EQ(server.requestsTo("shop/tessaryBusi/v1/placeOrder").size(), 1);
-    dialogWalk("cancel order", {QStringLiteral("consumerDinnerCancelOrder")}, keysIn("/afterOrderMeal"), "cancelTheOrderDialog");
-    EXPECT_EQ(walks, 2);
+    ASSERT_TRUE(settled());
+    ++walks;
+    EXPECT_EQ(cartLines(), 1) << "the weighed goods is not added";
+    EXPECT_EQ(walks, 6);
 }
 
 } // namespace esc_on_the_dine_in_cart_test
