@@ -48,21 +48,24 @@ protected:
     }
     static Json detailOf(const std::string &id)
     {
+        const auto method = [](const char *methodId, const char *name, const char *price) {
+            return Json{{"methodId", methodId}, {"methodName", name}, {"methodPrice", price}};
+        };
         const Json cooking = Json::array({{{"methodGroupName", "做法"}, {"isMultipleSelection", "0"}, {"isRequired", "0"},
-                                           {"methodLists", Json::array({{{"methodId", "m1"}, {"methodName", "清蒸"}, {"methodPrice", "0"}},
-                                                                        {{"methodId", "m2"}, {"methodName", "红烧"}, {"methodPrice", "300"}}})}}});
+                                           {"methodLists", Json::array({method("m1", "清蒸", "0"), method("m2", "红烧", "300")})}}});
+        const Json tofu = {{"skuId", "a1"}, {"skuName", "豆腐"}, {"salePrice", 300}, {"spuId", "tofu"}};
         const Json sides = Json::array({{{"attachGroupName", "配菜"}, {"isRequired", "0"}, {"isRepeatSelection", "1"},
-                                         {"attachVos", Json::array({{{"skuId", "a1"}, {"skuName", "豆腐"}, {"salePrice", 300},
-                                                                     {"spuId", "tofu"}}})}}});
+                                         {"attachVos", Json::array({tofu})}}});
+        const Json sizes = Json::array({{{"propValue", "小份"}}, {{"propValue", "大份"}}});
         if (id == "steak")
             return {{"spuId", "steak"}, {"spuName", "牛排"}, {"spuType", "0"}, {"groupId", "g1"}, {"unitName", "份"},
                     {"skuList", Json::array({sku("steak", "steak-s", "小份", 6800), sku("steak", "steak-l", "大份", 8800)})},
-                    {"spuPropertyList", Json::array({{{"propName", "份量"},
-                                                      {"spuPropertyValueList", Json::array({{{"propValue", "小份"}}, {{"propValue", "大份"}}})}}})},
+                    {"spuPropertyList", Json::array({{{"propName", "份量"}, {"spuPropertyValueList", sizes}}})},
                     {"spuMethodList", cooking}, {"spuAttachList", sides}};
         if (id == "fish")
             return {{"spuId", "fish"}, {"spuName", "鲈鱼"}, {"spuType", "2"}, {"groupId", "g1"}, {"unitId", "u-jin"},
-                    {"unitName", "斤"}, {"skuList", Json::array({sku("fish", "fish-1", "鲈鱼", 2450)})}, {"spuMethodList", cooking}};
+                    {"unitName", "斤"}, {"skuList", Json::array({sku("fish", "fish-1", "鲈鱼", 2450)})},
+                    {"spuMethodList", cooking}};
         return {{"spuId", "rice"}, {"spuName", "米饭"}, {"spuType", "0"}, {"groupId", "g1"}, {"unitName", "份"},
                 {"isVariablePrice", "1"}, {"skuList", Json::array({sku("rice", "rice-1", "米饭", 200)})}};
     }
@@ -122,15 +125,11 @@ protected:
         DineInOrderingPort *cart = CartPorts::dineInOrdering();
         return cart ? int(cart->cartLines().size()) : -1;
     }
-    // The keys in the open panel named `panel` (an options panel attached to the operation column).
+    // The keys in the one panel open, named `panel` (an options panel attached to the operation column).
     std::function<bool()> keysInPanel(const char *panel) const
     {
         const QString name = QString::fromLatin1(panel);
-        return [this, name] {
-            QQuickItem *item = onScreen(name);
-            QQuickItem *focus = window->activeFocusItem();
-            return item && focus && focusInADialog() && openDialogs() == 1;
-        };
+        return [this, name] { return onScreen(name) && focusInADialog() && openDialogs() == 1; };
     }
     // A scale on a pseudo-terminal, switched on as its settings page saves it.
     void plugScale()
@@ -162,7 +161,8 @@ TEST_F(EscOnTheDineInCartTest, theRemarksPriceQuantityChangedGoodsAndCancelClose
     openTheTable();
     if (HasFatalFailure())
         return;
-    dialogWalk("the whole-order remark of an empty cart", {QStringLiteral("remarkButton")}, keysIn("/afterOrderMeal"), "optionsRemark");
+    dialogWalk("the whole-order remark of an empty cart", {QStringLiteral("remarkButton")}, keysIn("/afterOrderMeal"),
+               "optionsRemark");
     addPlainGoods("rice", 1);
     if (HasFatalFailure())
         return;
@@ -175,7 +175,8 @@ TEST_F(EscOnTheDineInCartTest, theRemarksPriceQuantityChangedGoodsAndCancelClose
         return;
     ASSERT_TRUE(passTime([&] { return onScreen("optionsRemark") && !RequestLoading::isShown() && focusInADialog(); }, 1000))
         << focusName().toStdString();
-    dialogWalk("a new remark preset", {QStringLiteral("remarkAddPreset")}, keysInPanel("optionsRemark"), "customWholeRemarkDialog");
+    dialogWalk("a new remark preset", {QStringLiteral("remarkAddPreset")}, keysInPanel("optionsRemark"),
+               "customWholeRemarkDialog");
     ASSERT_TRUE(settled());
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000))
