@@ -16,25 +16,30 @@
 
 namespace esc_on_the_dine_in_cart_test {
 
+using esc_on_the_window_test::EscOnTheDineInCheckoutTest;
 using esc_on_the_window_test::EscOnTheDineInRoadTest;
 
-// The shop's dine-in catalogue: rice at a price the cashier sets, a steak of two sizes with its
-// cooking and its sides, and a fish sold by weight whose unit has no rule yet.
-class EscOnTheDineInCartTest : public EscOnTheDineInRoadTest {
+// The shop's dine-in catalogue on a stage of the dine-in road: rice at a price the cashier sets, a
+// steak of two sizes with its cooking and its sides, and a fish sold by weight whose unit has no
+// rule yet; and the ordering page's goods and lines as the walks tap and read them.
+template <class Stage>
+class CartStage : public Stage {
 protected:
+    using Json = typename Stage::Json;
+
     void serveLogin() override
     {
-        EscOnTheDineInRoadTest::serveLogin();
+        Stage::serveLogin();
         const auto card = [](const char *id, const char *name, const char *type, qint64 price, const char *unit) {
             return Json{{"spuId", id}, {"spuName", name}, {"spuType", type}, {"spuDefSalePrice", price}, {"unitName", unit}};
         };
         const Json spus = Json::array({card("rice", "米饭", "0", 200, "份"), card("steak", "牛排", "0", 6800, "份"),
                                        card("fish", "鲈鱼", "2", 2450, "斤")});
-        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
-                        FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "热菜"}, {"groupType", "1"},
-                                                                    {"spuList", spus}}})}}));
-        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+        this->server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                              FakeReply::envelope("00", "ok",
+                                                  {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "热菜"}, {"groupType", "1"},
+                                                                          {"spuList", spus}}})}}));
+        this->server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
             if (!r.path.endsWith(QLatin1String("shop/goodsSearch/v1/queryGoodsSpu")))
                 return std::nullopt;
             const std::string id = Json::parse(r.bodyText().toStdString()).value("spuId", std::string());
@@ -69,6 +74,57 @@ protected:
         return {{"spuId", "rice"}, {"spuName", "米饭"}, {"spuType", "0"}, {"groupId", "g1"}, {"unitName", "份"},
                 {"isVariablePrice", "1"}, {"skuList", Json::array({sku("rice", "rice-1", "米饭", 200)})}};
     }
+    // Names each goods card after its goods ("goods_rice"...), for the walk to tap it.
+    bool nameGoodsCells()
+    {
+        for (QQuickItem *cell : this->findAll(QStringLiteral("goodsCell"))) {
+            if (!Stage::drawn(cell))
+                continue;
+            QList<QQuickItem *> names;
+            Stage::collect(cell, QStringLiteral("goodsName"), names);
+            if (names.isEmpty())
+                continue;
+            const QString shown = names.first()->property("text").toString();
+            for (const auto &[name, id] : {std::pair{"米饭", "rice"}, std::pair{"牛排", "steak"}, std::pair{"鲈鱼", "fish"}})
+                if (shown == QString::fromUtf8(name))
+                    cell->setObjectName(QStringLiteral("goods_") + QString::fromLatin1(id));
+        }
+        // The pages of the other group tabs hold cards of the same goods, off screen.
+        return this->onScreen("goods_rice") && this->onScreen("goods_steak") && this->onScreen("goods_fish");
+    }
+    // The goods put on the cart by its card's tap; its line is the selected one.
+    void addPlainGoods(const char *id, int linesAfter)
+    {
+        this->tapInTurn({QStringLiteral("goods_") + QString::fromLatin1(id)});
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(this->passTime([&] { return cartLines() == linesAfter && !RequestLoading::isShown(); }, 2000))
+            << cartLines() << " lines on the cart";
+        ASSERT_TRUE(this->atRest());
+    }
+    int cartLines() const
+    {
+        DineInOrderingPort *cart = CartPorts::dineInOrdering();
+        return cart ? int(cart->cartLines().size()) : -1;
+    }
+    // The keys in the one panel open, named `panel` (an options panel attached to the operation column).
+    std::function<bool()> keysInPanel(const char *panel) const
+    {
+        const QString name = QString::fromLatin1(panel);
+        return [this, name] { return this->onScreen(name) && this->focusInADialog() && this->openDialogs() == 1; };
+    }
+    // The goods on screen, named, once the screen is at rest.
+    void goodsOnScreen()
+    {
+        ASSERT_TRUE(this->passTime([&] { return nameGoodsCells(); }, 2000)) << "the goods are not on screen";
+        ASSERT_TRUE(this->atRest());
+    }
+
+    const QString page = QStringLiteral("/afterOrderMeal");
+};
+
+class EscOnTheDineInCartTest : public CartStage<EscOnTheDineInRoadTest> {
+protected:
     void TearDown() override
     {
         if (scalePlugged) {
@@ -89,47 +145,7 @@ protected:
             return;
         ASSERT_TRUE(passTime([&] { return currentRoute() == page && !RequestLoading::isShown() && focusIn(page); }, 2000))
             << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
-        ASSERT_TRUE(passTime([&] { return nameGoodsCells(); }, 2000)) << "the goods are not on screen";
-        ASSERT_TRUE(atRest());
-    }
-    // Names each goods card after its goods ("goods_rice"...), for the walk to tap it.
-    bool nameGoodsCells()
-    {
-        for (QQuickItem *cell : findAll(QStringLiteral("goodsCell"))) {
-            if (!drawn(cell))
-                continue;
-            QList<QQuickItem *> names;
-            collect(cell, QStringLiteral("goodsName"), names);
-            if (names.isEmpty())
-                continue;
-            const QString shown = names.first()->property("text").toString();
-            for (const auto &[name, id] : {std::pair{"米饭", "rice"}, std::pair{"牛排", "steak"}, std::pair{"鲈鱼", "fish"}})
-                if (shown == QString::fromUtf8(name))
-                    cell->setObjectName(QStringLiteral("goods_") + QString::fromLatin1(id));
-        }
-        // The pages of the other group tabs hold cards of the same goods, off screen.
-        return onScreen("goods_rice") && onScreen("goods_steak") && onScreen("goods_fish");
-    }
-    // The goods put on the cart by its card's tap; its line is the selected one.
-    void addPlainGoods(const char *id, int linesAfter)
-    {
-        tapInTurn({QStringLiteral("goods_") + QString::fromLatin1(id)});
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return cartLines() == linesAfter && !RequestLoading::isShown(); }, 2000))
-            << cartLines() << " lines on the cart";
-        ASSERT_TRUE(atRest());
-    }
-    int cartLines() const
-    {
-        DineInOrderingPort *cart = CartPorts::dineInOrdering();
-        return cart ? int(cart->cartLines().size()) : -1;
-    }
-    // The keys in the one panel open, named `panel` (an options panel attached to the operation column).
-    std::function<bool()> keysInPanel(const char *panel) const
-    {
-        const QString name = QString::fromLatin1(panel);
-        return [this, name] { return onScreen(name) && focusInADialog() && openDialogs() == 1; };
+        goodsOnScreen();
     }
     // A scale on a pseudo-terminal, switched on as its settings page saves it.
     void plugScale()
@@ -142,7 +158,6 @@ protected:
                                             {{"name", "scale"}, {"type", "2"}, {"select", true}, {"com", "COM3"}, {"baudRate", "9600"}}));
     }
 
-    const QString page = QStringLiteral("/afterOrderMeal");
     PtyPair pty;
     bool scalePlugged = false;
 };
@@ -266,6 +281,57 @@ TEST_F(EscOnTheDineInCartTest, theGoodsOptionsPanelsAndTheUnitRuleCloseByOneEscE
     ++walks;
     EXPECT_EQ(cartLines(), 1) << "the weighed goods is not added";
     EXPECT_EQ(walks, 6);
+}
+
+// Dishes added to a table whose order holds dishes already: its checkout's "加菜" leads to the
+// ordering page, the dishes ordered below the cart.
+class EscOnTheAddedDishesTest : public CartStage<EscOnTheDineInCheckoutTest> {
+protected:
+    // The ordering page of table C12, reached from its checkout by "加菜".
+    void addDishes()
+    {
+        openTheCheckout();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(atRest());
+        tapInTurn({QStringLiteral("checkoutAddDish")});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return currentRoute() == page && !RequestLoading::isShown() && focusIn(page); }, 2000))
+            << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(passTime([&] { return onScreen("oldGoodsRow0") != nullptr; }, 1000)) << "no dish ordered shows";
+        goodsOnScreen();
+    }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheAddedDishesTest);
+
+// The ordering page reached by "加菜" is left by one Esc; reached again, a dish added below the
+// ones ordered has its quantity and its remark, each closed by one Esc.
+TEST_F(EscOnTheAddedDishesTest, theAddedDishesPageAndItsLinesDialogsAreLeftByOneEscEach)
+{
+    addDishes();
+    if (HasFatalFailure())
+        return;
+    const QStringList below = routes();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return currentRoute() != page && !RequestLoading::isShown(); }, 1000))
+        << routes().join(u' ').toStdString();
+    ASSERT_TRUE(until([&] { return focusIn(currentRoute()); }, 5000)) << focusName().toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
+    EXPECT_EQ(routes(), QStringList{QStringLiteral("/table")}) << "from " << below.join(u' ').toStdString();
+    addDishes();
+    if (HasFatalFailure())
+        return;
+    addPlainGoods("rice", 1);
+    if (HasFatalFailure())
+        return;
+    dialogWalk("an added dish's quantity", {QStringLiteral("panelGoodsNum")}, keysIn("/afterOrderMeal"), "updateDishesDialog");
+    dialogWalk("an added dish's remark", {QStringLiteral("remarkButton")}, keysIn("/afterOrderMeal"), "goodsRemarkTab");
+    EXPECT_EQ(cartLines(), 1);
+    EXPECT_EQ(walks, 2);
 }
 
 } // namespace esc_on_the_dine_in_cart_test
