@@ -1,8 +1,8 @@
 // Esc on the dine-in ordering page's cart, on the program's real window: the remarks, the price
 // and quantity of a line, the goods options panels a goods' tap or the operation column opens, the
-// weighing unit's rule a weighed goods asks, and the list of goods the server refused an order
-// for; each reached by the taps a cashier makes, each closed by one Esc with nothing else
-// happening and the page (or the panel beneath) keeping the keys.
+// weighing unit's rule a weighed goods asks, the list of goods the server refused an order for, and
+// the page reached by adding dishes to an order; each reached by the taps a cashier makes, each
+// closed by one Esc with nothing else happening and the page (or the panel beneath) keeping the keys.
 #include "esc_walk_fixture.h"
 
 #include "pty_pair.h"
