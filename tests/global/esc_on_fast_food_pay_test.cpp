@@ -228,14 +228,27 @@ protected:
         return config;
     }
     QString homeRoute() const override { return QStringLiteral("/home"); }
+    void serveLogin() override
+    {
+        EscOnFastFoodPayTest::serveLogin();
+        // The first dish takes part in two of the shop's campaigns: its card's tag lists them.
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"},
+                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}},
+                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
+    }
 };
 
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnThePayFirstCounterTest);
 
-// Its member search; with a dish on the cart, the pay view leads back to the goods by one Esc; in
-// the pay view, the plate number asked by the bill's title and by a first payment closes by one
-// Esc and no pay dialog follows; answered, the cash amount, the scan dialog and the credit
-// customer's search close by one Esc each, and nothing is paid.
+// Its member search and a dish's campaigns; with a dish on the cart, its price set at the counter,
+// and the pay view, which leads back to the goods by one Esc; in the pay view, the plate number
+// asked by the bill's title and by a first payment closes by one Esc and no pay dialog follows;
+// answered, the cash amount, the scan dialog, the credit customer's search, its pick list and
+// amount, and the member payment after the member search close by one Esc each; nothing is paid.
 TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchCloseByOneEscEach)
 {
     const QString home = QStringLiteral("/home");
@@ -243,11 +256,19 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
     dialogWalk("the member search", {QStringLiteral("consumerVipButton")}, onTheCounter, "memberInquiryDialog");
     if (HasFatalFailure())
         return;
+    dialogWalk("a dish's campaigns", {QStringLiteral("campaignTagArea")}, onTheCounter, "viewMarketingCampaignsDialog");
+    if (HasFatalFailure())
+        return;
     tapInTurn({QStringLiteral("goodsCell")});
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(passTime([&] { return onScreen("lineBlock0") != nullptr && !RequestLoading::isShown(); }, 2000)) << "the dish is not on the cart";
     ASSERT_TRUE(atRest());
+    const qsizetype views = server.requestsTo(orderViewPath).size();
+    dialogWalk("a dish's price", {QStringLiteral("advanceEditPriceButton")}, onTheCounter, "editPriceDialog");
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(server.requestsTo(orderViewPath).size(), views) << "Esc changed the price";
     innerWalk("the pay view", {QStringLiteral("quickPayLast")}, "advancePayMain", "advanceGoodsRegion", home);
     if (HasFatalFailure())
         return;
@@ -258,6 +279,9 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
     dialogWalk("the plate number of the bill's title", {QStringLiteral("orderTitleTap")}, onTheCounter, "orderShortCode");
     if (HasFatalFailure())
         return;
+    const QStringList search{QStringLiteral("payMethodCredit"), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
+                             QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
+                             QStringLiteral("searchOnAccountDetermine")};
     const std::tuple<const char *, QStringList, const char *> payments[] = {
         {"the plate number a first payment asks", {QStringLiteral("payMethodCash")}, "orderShortCode"},
         {"the cash amount after the plate number",
@@ -265,6 +289,13 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
          "payOrderCrashDialog"},
         {"the scan dialog", {QStringLiteral("payMethodScan")}, "scanPayByTextFormDialog"},
         {"the credit customer's search", {QStringLiteral("payMethodCredit")}, "searchOnAccountDialog"},
+        {"the credit customers found", search, "selectAccounterDialog"},
+        {"the credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
+         "payOnAccountDialog"},
+        {"the member payment after the search",
+         {QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"), QStringLiteral("memberInquiryKey_3"),
+          QStringLiteral("memberInquiryKey_8"), QStringLiteral("memberInquiryKey_0"), QStringLiteral("memberInquiryConfirm")},
+         "memberDetailPayDialog"},
     };
     for (const auto &[label, taps, shown] : payments) {
         payWalk(label, taps, onTheCounter, shown);
@@ -273,7 +304,7 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
     }
     EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
     EXPECT_EQ(payRequests(), 0) << "Esc paid";
-    EXPECT_EQ(walks, 1 + 1 + 1 + 4);
+    EXPECT_EQ(walks, 2 + 1 + 1 + 1 + 7);
 }
 
 } // namespace esc_on_fast_food_pay_test
