@@ -96,6 +96,37 @@ protected:
             ASSERT_TRUE(namePayMethods(payMethodNames)) << label;
         dialogWalk(label, taps, holderHasKeys, shown);
     }
+    // From the pay view of an unpaid bill: the plate number a first payment asks, answered by taps,
+    // then the cash amount; the scan dialog; the credit customer's search, the customers it found
+    // and the credit amount for the one picked: each closed by one Esc, and `holderHasKeys` again.
+    void payDialogsWalk(const std::function<bool()> &holderHasKeys)
+    {
+        const QStringList search{QStringLiteral("payMethodCredit"), QStringLiteral("searchOnAccountKey_1"),
+                                 QStringLiteral("searchOnAccountKey_2"), QStringLiteral("searchOnAccountKey_3"),
+                                 QStringLiteral("searchOnAccountKey_4"), QStringLiteral("searchOnAccountDetermine")};
+        const std::tuple<const char *, QStringList, const char *> payments[] = {
+            {"the cash amount after the plate number",
+             {QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")},
+             "payOrderCrashDialog"},
+            {"the scan dialog", {QStringLiteral("payMethodScan")}, "scanPayByTextFormDialog"},
+            {"the credit customer's search", {QStringLiteral("payMethodCredit")}, "searchOnAccountDialog"},
+            {"the credit customers found", search, "selectAccounterDialog"},
+            {"the credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
+             "payOnAccountDialog"},
+        };
+        for (const auto &[label, taps, shown] : payments) {
+            payWalk(label, taps, holderHasKeys, shown);
+            if (HasFatalFailure())
+                return;
+        }
+        // Esc on the scan dialog is no failed scan.
+        EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
+        EXPECT_EQ(payRequests(), 0) << "Esc paid";
+    }
+    // The member button of the pay view, and the member's digits typed on the search's keys.
+    const QStringList memberSearch{QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"),
+                                   QStringLiteral("memberInquiryKey_3"), QStringLiteral("memberInquiryKey_8"),
+                                   QStringLiteral("memberInquiryKey_0"), QStringLiteral("memberInquiryConfirm")};
     QStringList payMethodNames{QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan"), QStringLiteral("payMethodCredit")};
     int payRequests() const { return int(server.requestsTo(firstPayPath).size() + server.requestsTo(submitOrderPath).size()); }
 };
@@ -126,33 +157,12 @@ TEST_F(EscOnFastFoodPayTest, itsPayDialogsCloseByOneEscAndNothingIsPaid)
     toThePayMode();
     if (HasFatalFailure())
         return;
-    const QStringList search{QStringLiteral("payMethodCredit"), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
-                             QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
-                             QStringLiteral("searchOnAccountDetermine")};
-    const std::tuple<const char *, QStringList, const char *> payments[] = {
-        {"the cash amount after the plate number",
-         {QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")},
-         "payOrderCrashDialog"},
-        {"the scan dialog", {QStringLiteral("payMethodScan")}, "scanPayByTextFormDialog"},
-        {"the credit customer's search", {QStringLiteral("payMethodCredit")}, "searchOnAccountDialog"},
-        {"the credit customers found", search, "selectAccounterDialog"},
-        {"the credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
-         "payOnAccountDialog"},
-    };
-    for (const auto &[label, taps, shown] : payments) {
-        payWalk(label, taps, onFastFood, shown);
-        if (HasFatalFailure())
-            return;
-    }
-    // Esc on the scan dialog is no failed scan.
-    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
-    EXPECT_EQ(payRequests(), 0) << "Esc paid";
+    payDialogsWalk(onFastFood);
+    if (HasFatalFailure())
+        return;
 
     // The member found by its digits: the member payment with its coupon, then the coupon's rules.
-    const QStringList memberTaps{QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"), QStringLiteral("memberInquiryKey_3"),
-                                 QStringLiteral("memberInquiryKey_8"), QStringLiteral("memberInquiryKey_0"),
-                                 QStringLiteral("memberInquiryConfirm")};
-    dialogWalk("the member payment after the search", memberTaps, onFastFood, "memberCoupon_0");
+    dialogWalk("the member payment after the search", memberSearch, onFastFood, "memberCoupon_0");
     if (HasFatalFailure())
         return;
     dialogWalk("the member payment", {QStringLiteral("memberCardButton")}, onFastFood, "memberCoupon_0");
@@ -176,7 +186,8 @@ TEST_F(EscOnFastFoodPayTest, itsPayDialogsCloseByOneEscAndNothingIsPaid)
 
 // An order taken at the counter and not paid yet, in the order records reached from fast food:
 // its detail's "去支付" opens the order's payment, which closes by one Esc; over it, its cash
-// amount and the credit customer's search close by one Esc each and the payment keeps the keys.
+// amount, its scan dialog and its credit customer's search, pick list and amount close by one Esc
+// each, the payment keeps the keys, and nothing is paid.
 TEST_F(EscOnFastFoodPayTest, anOpenOrdersPaymentAndItsDialogsCloseByOneEscEach)
 {
     const Json rows = Json::array({{{"goodOrderNo", "NO1"}, {"shortCode", "101"}, {"status", "1"},
@@ -205,16 +216,28 @@ TEST_F(EscOnFastFoodPayTest, anOpenOrdersPaymentAndItsDialogsCloseByOneEscEach)
     const auto keysInThePayment = [this] { return onScreen("orderPayDialog") != nullptr && focusInADialog(); };
     ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThePayment() && onScreen("orderPayMethod2"); }, 1000))
         << focusName().toStdString();
-    for (const auto &[method, shown] : {std::pair{"orderPayMethod0", "payOrderCrashDialog"}, std::pair{"orderPayMethod2", "searchOnAccountDialog"}}) {
-        dialogWalk(method, {QString::fromLatin1(method)}, keysInThePayment, shown);
+    const QStringList search{QStringLiteral("orderPayMethod2"), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
+                             QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
+                             QStringLiteral("searchOnAccountDetermine")};
+    const std::tuple<const char *, QStringList, const char *> payments[] = {
+        {"its cash amount", {QStringLiteral("orderPayMethod0")}, "payOrderCrashDialog"},
+        {"its scan dialog", {QStringLiteral("orderPayMethod1")}, "scanPayByTextFormDialog"},
+        {"its credit customer's search", {QStringLiteral("orderPayMethod2")}, "searchOnAccountDialog"},
+        {"its credit customers found", search, "selectAccounterDialog"},
+        {"its credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
+         "payOnAccountDialog"},
+    };
+    for (const auto &[label, taps, shown] : payments) {
+        dialogWalk(label, taps, keysInThePayment, shown);
         if (HasFatalFailure())
             return;
     }
+    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
     EXPECT_EQ(payRequests(), 0) << "Esc paid";
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until(onTheRecords, 5000)) << focusName().toStdString();
     ASSERT_TRUE(backTo("/quickMealMain")) << focusName().toStdString();
-    EXPECT_EQ(walks, 3);
+    EXPECT_EQ(walks, 1 + 5);
 }
 
 // The pay-first counter of a shop that sells over the counter alone, with the same catalogue,
@@ -279,30 +302,15 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
     dialogWalk("the plate number of the bill's title", {QStringLiteral("orderTitleTap")}, onTheCounter, "orderShortCode");
     if (HasFatalFailure())
         return;
-    const QStringList search{QStringLiteral("payMethodCredit"), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
-                             QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
-                             QStringLiteral("searchOnAccountDetermine")};
-    const std::tuple<const char *, QStringList, const char *> payments[] = {
-        {"the plate number a first payment asks", {QStringLiteral("payMethodCash")}, "orderShortCode"},
-        {"the cash amount after the plate number",
-         {QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")},
-         "payOrderCrashDialog"},
-        {"the scan dialog", {QStringLiteral("payMethodScan")}, "scanPayByTextFormDialog"},
-        {"the credit customer's search", {QStringLiteral("payMethodCredit")}, "searchOnAccountDialog"},
-        {"the credit customers found", search, "selectAccounterDialog"},
-        {"the credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
-         "payOnAccountDialog"},
-        {"the member payment after the search",
-         {QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"), QStringLiteral("memberInquiryKey_3"),
-          QStringLiteral("memberInquiryKey_8"), QStringLiteral("memberInquiryKey_0"), QStringLiteral("memberInquiryConfirm")},
-         "memberDetailPayDialog"},
-    };
-    for (const auto &[label, taps, shown] : payments) {
-        payWalk(label, taps, onTheCounter, shown);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
+    payWalk("the plate number a first payment asks", {QStringLiteral("payMethodCash")}, onTheCounter, "orderShortCode");
+    if (HasFatalFailure())
+        return;
+    payDialogsWalk(onTheCounter);
+    if (HasFatalFailure())
+        return;
+    payWalk("the member payment after the search", memberSearch, onTheCounter, "memberDetailPayDialog");
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(payRequests(), 0) << "Esc paid";
     EXPECT_EQ(walks, 2 + 1 + 1 + 1 + 7);
 }
