@@ -96,26 +96,30 @@ protected:
             ASSERT_TRUE(namePayMethods(payMethodNames)) << label;
         dialogWalk(label, taps, holderHasKeys, shown);
     }
-    // From the pay view of an unpaid bill: the plate number a first payment asks, answered by taps,
-    // then the cash amount; the scan dialog; the credit customer's search, the customers it found
-    // and the credit amount for the one picked: each closed by one Esc, and `holderHasKeys` again.
-    void payDialogsWalk(const std::function<bool()> &holderHasKeys)
+    // The pay method tiles `methods` (cash, scan, credit) of an unpaid bill: the cash amount (after
+    // `beforeCash`, the plate number a first payment asks answered by taps); the scan dialog; the
+    // credit customer's search, the customers it found and the credit amount for the one picked:
+    // each closed by one Esc, and `holderHasKeys` again; nothing is paid. The checkouts' tiles are
+    // named before each walk that starts on one (`checkoutTiles`).
+    void payDialogsWalk(const std::function<bool()> &holderHasKeys, const QStringList &methods, const QStringList &beforeCash,
+                        bool checkoutTiles)
     {
-        const QStringList search{QStringLiteral("payMethodCredit"), QStringLiteral("searchOnAccountKey_1"),
-                                 QStringLiteral("searchOnAccountKey_2"), QStringLiteral("searchOnAccountKey_3"),
-                                 QStringLiteral("searchOnAccountKey_4"), QStringLiteral("searchOnAccountDetermine")};
+        const QStringList search{methods.at(2), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
+                                 QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
+                                 QStringLiteral("searchOnAccountDetermine")};
         const std::tuple<const char *, QStringList, const char *> payments[] = {
-            {"the cash amount after the plate number",
-             {QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")},
-             "payOrderCrashDialog"},
-            {"the scan dialog", {QStringLiteral("payMethodScan")}, "scanPayByTextFormDialog"},
-            {"the credit customer's search", {QStringLiteral("payMethodCredit")}, "searchOnAccountDialog"},
+            {"the cash amount", QStringList{methods.at(0)} + beforeCash, "payOrderCrashDialog"},
+            {"the scan dialog", {methods.at(1)}, "scanPayByTextFormDialog"},
+            {"the credit customer's search", {methods.at(2)}, "searchOnAccountDialog"},
             {"the credit customers found", search, "selectAccounterDialog"},
             {"the credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
              "payOnAccountDialog"},
         };
         for (const auto &[label, taps, shown] : payments) {
-            payWalk(label, taps, holderHasKeys, shown);
+            if (checkoutTiles)
+                payWalk(label, taps, holderHasKeys, shown);
+            else
+                dialogWalk(label, taps, holderHasKeys, shown);
             if (HasFatalFailure())
                 return;
         }
@@ -123,6 +127,7 @@ protected:
         EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
         EXPECT_EQ(payRequests(), 0) << "Esc paid";
     }
+    const QStringList plateAnswered{QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")};
     // The member button of the pay view, and the member's digits typed on the search's keys.
     const QStringList memberSearch{QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"),
                                    QStringLiteral("memberInquiryKey_3"), QStringLiteral("memberInquiryKey_8"),
@@ -157,7 +162,7 @@ TEST_F(EscOnFastFoodPayTest, itsPayDialogsCloseByOneEscAndNothingIsPaid)
     toThePayMode();
     if (HasFatalFailure())
         return;
-    payDialogsWalk(onFastFood);
+    payDialogsWalk(onFastFood, payMethodNames, plateAnswered, true);
     if (HasFatalFailure())
         return;
 
@@ -216,24 +221,10 @@ TEST_F(EscOnFastFoodPayTest, anOpenOrdersPaymentAndItsDialogsCloseByOneEscEach)
     const auto keysInThePayment = [this] { return onScreen("orderPayDialog") != nullptr && focusInADialog(); };
     ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThePayment() && onScreen("orderPayMethod2"); }, 1000))
         << focusName().toStdString();
-    const QStringList search{QStringLiteral("orderPayMethod2"), QStringLiteral("searchOnAccountKey_1"), QStringLiteral("searchOnAccountKey_2"),
-                             QStringLiteral("searchOnAccountKey_3"), QStringLiteral("searchOnAccountKey_4"),
-                             QStringLiteral("searchOnAccountDetermine")};
-    const std::tuple<const char *, QStringList, const char *> payments[] = {
-        {"its cash amount", {QStringLiteral("orderPayMethod0")}, "payOrderCrashDialog"},
-        {"its scan dialog", {QStringLiteral("orderPayMethod1")}, "scanPayByTextFormDialog"},
-        {"its credit customer's search", {QStringLiteral("orderPayMethod2")}, "searchOnAccountDialog"},
-        {"its credit customers found", search, "selectAccounterDialog"},
-        {"its credit amount", search + QStringList{QStringLiteral("selectAccounterTile0"), QStringLiteral("selectAccounterDetermine")},
-         "payOnAccountDialog"},
-    };
-    for (const auto &[label, taps, shown] : payments) {
-        dialogWalk(label, taps, keysInThePayment, shown);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_FALSE(toastsSeen.contains(Messages::text("vip_scanFailedToast")));
-    EXPECT_EQ(payRequests(), 0) << "Esc paid";
+    payDialogsWalk(keysInThePayment, {QStringLiteral("orderPayMethod0"), QStringLiteral("orderPayMethod1"), QStringLiteral("orderPayMethod2")},
+                   {}, false);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until(onTheRecords, 5000)) << focusName().toStdString();
     ASSERT_TRUE(backTo("/quickMealMain")) << focusName().toStdString();
@@ -305,7 +296,7 @@ TEST_F(EscOnThePayFirstCounterTest, itsPlateNumberPayDialogsAndMemberSearchClose
     payWalk("the plate number a first payment asks", {QStringLiteral("payMethodCash")}, onTheCounter, "orderShortCode");
     if (HasFatalFailure())
         return;
-    payDialogsWalk(onTheCounter);
+    payDialogsWalk(onTheCounter, payMethodNames, plateAnswered, true);
     if (HasFatalFailure())
         return;
     payWalk("the member payment after the search", memberSearch, onTheCounter, "memberDetailPayDialog");
