@@ -92,8 +92,9 @@ protected:
     void payWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys, const char *shown)
     {
         ASSERT_TRUE(atRest());
-        if (!onScreen(payMethodNames.first()))
+        if (!onScreen(payMethodNames.first())) {
             ASSERT_TRUE(namePayMethods(payMethodNames)) << label;
+        }
         dialogWalk(label, taps, holderHasKeys, shown);
     }
     // The pay method tiles `methods` (cash, scan, credit) of an unpaid bill: the cash amount (after
