@@ -1,7 +1,9 @@
-// Esc on the fast-food checkout's dialogs on the real window, each reached by the taps a cashier
-// makes over what the server lists: the pay dialogs after the plate number a first payment asks,
-// the shop's activities, a member with a coupon, a dish whose price is set at the counter and a
-// credit customer. One Esc closes each, nothing is paid or sent on, and the page keeps the keys.
+// Esc on the real window over the dialogs of paying: the fast-food checkout, an open order's
+// payment in the order records and the pay-first counter, each dialog reached by the taps a
+// cashier makes over what the server lists: the pay dialogs after the plate number a first
+// payment asks, the shop's activities and a dish's campaigns, a member with a coupon, a dish whose
+// price is set at the counter and a credit customer. One Esc closes each, nothing is paid or sent
+// on, and the page keeps the keys.
 #include "esc_walk_fixture.h"
 
 namespace esc_on_fast_food_pay_test {
