@@ -379,8 +379,11 @@ protected:
         };
         server.setReply("shop/shopManage/v1/shopPaymentList",
                         FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
-        // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
-        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+        server.setResponder(&fastFoodReply);
+    }
+    // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
+    static std::optional<FakeReply> fastFoodReply(const CapturedRequest &r)
+    {
             if (r.path.endsWith(QLatin1String("shop/goodsSearch/v1/queryGoodsSpu"))) {
                 const std::string id = Json::parse(r.bodyText().toStdString()).value("spuId", std::string("s1"));
                 return FakeReply::envelope("00", "ok",
@@ -408,7 +411,6 @@ protected:
                                                         {"allStatisticGoods", {{"allRealPriceSum", total}, {"allGoodsNum", count}}}}}});
             }
             return std::nullopt;
-        });
     }
     // Fast food on screen with one dish put on the cart by its card's tap.
     void oneDishOnTheCart()

@@ -196,6 +196,8 @@ protected:
 
     // The shop's business settings the login reads: mixed, with handover and deposits on.
     virtual Json shopConfig() const { return {{"businessModel", "3"}, {"handoverShiftFlag", "1"}, {"isOpenDeposit", "1"}}; }
+    // The page a login leads to: the tables of a shop that seats its guests.
+    virtual QString homeRoute() const { return QStringLiteral("/table"); }
 
     // The program started as its first stage starts it, its window on screen with the login page
     // and the keyboard focus.
@@ -256,10 +258,10 @@ protected:
                 return;
         }
         ASSERT_TRUE(passTime([&] {
-            return currentRoute() == QStringLiteral("/table") && AppNavigator::instance().depth() == 1 && !RequestLoading::isShown()
+            return currentRoute() == homeRoute() && AppNavigator::instance().depth() == 1 && !RequestLoading::isShown()
                    && OverlayManager::instance().count() == 0;
         }, 20000)) << "after the login: " << routes().join(u' ').toStdString();
-        ASSERT_TRUE(until([&] { return focusIn(QStringLiteral("/table")); })) << focusName().toStdString();
+        ASSERT_TRUE(until([&] { return focusIn(homeRoute()); })) << focusName().toStdString();
         ASSERT_TRUE(settled());
     }
 

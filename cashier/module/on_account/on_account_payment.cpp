@@ -102,8 +102,15 @@ QCoro::Task<std::optional<Choice>> choose(Checkout checkout, PayTypeInfo method,
         OnAccountDialogs::SelectInputs pickInputs;
         pickInputs.isFromQuickMeal = quick;
         const std::optional<QVariantMap> picked = co_await DialogUtils::open(OnAccountDialogs::selectCustomer, std::move(pickInputs));
-        if (!picked)
+        if (!picked) {
+            // Closed without a choice (Esc, the close mark): the customer the search preselected is
+            // not chosen either, as after its cancel; the next payment asks again.
+            if (quick)
+                quickMealChangeSelectCreditDetail(std::nullopt);
+            else
+                SearchOnAccountLogic::to()->changeSelect(std::nullopt);
             co_return std::nullopt;
+        }
         // The pick list closes with the customer it chose; the one of the reply stands for it.
         const std::optional<CreditDetail> answer = creditDetailFromMap(QVariant(*picked));
         if (answer && answer->creditUserId) {

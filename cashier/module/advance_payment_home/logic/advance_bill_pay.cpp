@@ -122,8 +122,9 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
         co_return false;
     if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
         OrderCodeDialogs::OrderShortCodeInputs plate;
-        co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate));
-        if (!self)
+        // Its confirm and skip answer true; its close mark and Esc answer nothing and pay nothing.
+        const bool answered = (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate))).value_or(false);
+        if (!self || !answered)
             co_return false;
     }
     if (onlyCouponFirstGoods() && getRemainMoney() < 1) {
@@ -496,8 +497,8 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
         co_return false;
     if (_askPlateCode(payType, honourSkip)) {
         OrderCodeDialogs::OrderShortCodeInputs plate;
-        co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate));
-        if (!self)
+        const bool answered = (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate))).value_or(false);
+        if (!self || !answered)
             co_return false;
     }
     const DetailInquiryEntity member = MemberInformationLogic::to()->getDetailMemberEntity();

@@ -20,6 +20,15 @@ Item {
     GoodsSearchState { id: search }
     AdvanceCounterState { id: counterState }
 
+    // In the pay view, the way back to the goods that "加菜" takes (refused the same way once a
+    // payment started); false in the ordering view.
+    function backToTheGoods() {
+        if (body.dishes)
+            return false
+        counterState.addDishTapped()
+        return true
+    }
+
     CashierMainScaffold {
         id: scaffold
         anchors.fill: parent

@@ -10,8 +10,14 @@ Item {
     objectName: "advancePaymentHome"
 
     focus: true
-    Keys.onEscapePressed: homeState.backRequested()
-    Keys.onBackPressed: homeState.backRequested()
+    // Esc and the back key lead the pay view back to the goods, as "加菜" does; the ordering view is
+    // the home page and asks whether to leave the program.
+    function backByKey() {
+        if (!counter.backToTheGoods())
+            homeState.backRequested()
+    }
+    Keys.onEscapePressed: page.backByKey()
+    Keys.onBackPressed: page.backByKey()
 
     AdvancePaymentHomeState { id: homeState }
 
@@ -26,6 +32,7 @@ Item {
     }
 
     AccountCashier {
+        id: counter
         anchors.fill: parent
     }
 }
