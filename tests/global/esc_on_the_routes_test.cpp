@@ -16,19 +16,53 @@ using namespace esc_on_the_window_test;
 
 qint64 shiftStart() { return QDateTime(QDate(2026, 12, 28), QTime(7, 4, 9)).toMSecsSinceEpoch(); }
 
-// The shift page of a shop with handover on: the cashier's shift open since the morning, one
-// shift handed over in the history, a refund and a reverse settlement in the figures.
-class EscOnTheShiftPagesTest : public EscOnTheWindowTest {
+// The walks of this file, over the fixture of the area walked.
+template <class Fixture>
+class RoutesWalks : public Fixture {
 protected:
     // The page reached by tapping `taps` one after another, each once it is on screen.
     void reach(const QStringList &taps, const QString &route)
     {
-        tapInTurn(taps);
-        if (HasFatalFailure())
+        this->tapInTurn(taps);
+        if (this->HasFatalFailure())
             return;
-        ASSERT_TRUE(passTime([&] { return currentRoute() == route && !RequestLoading::isShown() && focusIn(route); }, 2000))
-            << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+        ASSERT_TRUE(this->passTime([&] {
+            return this->currentRoute() == route && !RequestLoading::isShown() && this->focusIn(route);
+        }, 2000)) << "on " << this->routes().join(u' ').toStdString() << ", the focus in " << this->focusName().toStdString();
     }
+    // The drop-downs of an editor opened by a tap on `drops` one after another: each closes by one
+    // Esc, the editor stays with the keys and nothing else opens.
+    void dropWalk(const QString &page, const QStringList &drops)
+    {
+        for (const QString &drop : drops) {
+            SCOPED_TRACE(drop.toStdString());
+            const QStringList pages = this->routes();
+            QQuickItem *field = nullptr;
+            ASSERT_TRUE(this->passTime([&] { return (field = this->onScreen(drop)) != nullptr; }, 1000)) << "no " << drop.toStdString();
+            QPointer<QObject> popup = field->findChild<QObject *>(QStringLiteral("selectedItemDropPopup"));
+            ASSERT_NE(popup, nullptr);
+            this->tapInTurn({drop});
+            if (this->HasFatalFailure())
+                return;
+            ASSERT_TRUE(this->passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the list did not open";
+            ASSERT_TRUE(this->atRest());
+            const qsizetype toastsBefore = this->toastsSeen.size();
+            ASSERT_TRUE(this->escape());
+            ASSERT_TRUE(this->passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
+            ASSERT_TRUE(this->until([&] { return this->focusIn(page); }, 5000)) << this->focusName().toStdString();
+            ASSERT_TRUE(this->settled());
+            EXPECT_EQ(this->routes(), pages) << "the pages stay";
+            EXPECT_EQ(this->openDialogs(), 0) << "nothing else opens";
+            EXPECT_TRUE(this->toastsSeen.mid(toastsBefore).isEmpty()) << this->toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+            ++this->walks;
+        }
+    }
+};
+
+// The shift page of a shop with handover on: the cashier's shift open since the morning, one
+// shift handed over in the history, a refund and a reverse settlement in the figures.
+class EscOnTheShiftPagesTest : public RoutesWalks<EscOnTheWindowTest> {
+protected:
     Json shopConfig() const override
     {
         Json config = EscOnTheWindowTest::shopConfig();
@@ -128,42 +162,34 @@ TEST_F(EscOnTheShiftPagesTest, theShiftDetailsAndTheirDialogsAreLeftByOneEsc)
 }
 
 // The print settings' stall tab, its three kinds of stall each with no stall yet.
-class EscOnTheStallEditorsTest : public EscOnTheWindowTest {
+class EscOnTheStallEditorsTest : public RoutesWalks<EscOnTheWindowTest> {
 protected:
-    // The drop-downs of an editor opened by a tap on `drops` one after another: each closes by one
-    // Esc, the editor stays with the keys and nothing else opens.
-    void dropWalk(const QString &page, const QStringList &drops)
+    void serveLogin() override
     {
-        for (const QString &drop : drops) {
-            SCOPED_TRACE(drop.toStdString());
-            const QStringList pages = routes();
-            QQuickItem *field = nullptr;
-            ASSERT_TRUE(passTime([&] { return (field = onScreen(drop)) != nullptr; }, 1000)) << "no " << drop.toStdString();
-            QPointer<QObject> popup = field->findChild<QObject *>(QStringLiteral("selectedItemDropPopup"));
-            ASSERT_NE(popup, nullptr);
-            tapInTurn({drop});
-            if (HasFatalFailure())
-                return;
-            ASSERT_TRUE(passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the list did not open";
-            ASSERT_TRUE(atRest());
-            const qsizetype toastsBefore = toastsSeen.size();
-            ASSERT_TRUE(escape());
-            ASSERT_TRUE(passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
-            EXPECT_EQ(routes(), pages) << "the pages stay";
-            ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
-            ASSERT_TRUE(settled());
-            EXPECT_EQ(routes(), pages) << "the pages stay";
-            EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
-            EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
-            ++walks;
-        }
+        WindowStageTest::serveLogin();
+        // One stall of each kind ("0" cashier, "1" kitchen, "2" label), listed by its kind.
+        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+            const bool list = r.path.endsWith(QLatin1String("shop/busiConfig/v1/listStall"));
+            if (!list && !r.path.endsWith(QLatin1String("shop/busiConfig/v1/detailStall")))
+                return std::nullopt;
+            const Json body = Json::parse(r.bodyText().toStdString());
+            const std::string kind = list ? body.value("stallType", std::string("0")) : body.value("stallId", std::string("s-0")).substr(2);
+            const Json stall = {{"stallId", "s-" + kind}, {"stallName", "档口 " + kind}, {"stallType", kind}, {"printType", "0"},
+                                {"orderOrigin", Json::array({"1"})}, {"orderSort", "1"}, {"showGoodsGroup", "1"},
+                                {"mergeSameGoods", "1"}};
+            if (list)
+                return FakeReply::envelope("00", "ok", {{"total", 1}, {"rows", Json::array({stall})}});
+            return FakeReply::envelope("00", "ok", {{"detail", stall}});
+        });
     }
 };
 
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheStallEditorsTest);
 
-// A new stall's editor of each kind, opened by the add tile, is left by one Esc to the stall tab;
-// the choosers and drop-downs its fields open close by one Esc each, and the editor keeps the keys.
+// A stall's editor of each kind, opened by its tile, and a new stall's, opened by the add tile, are
+// left by one Esc to the stall tab, and a stall's delete asks first and closes by one Esc; the
+// choosers and drop-downs a new stall's fields open close by one Esc each, and the editor keeps
+// the keys.
 TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOneEsc)
 {
     const QString settings = QStringLiteral("/configManager");
@@ -171,23 +197,23 @@ TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOne
     ASSERT_TRUE(tap("configManagerTab_1"));
     struct Editor {
         const char *selector;
-        const char *addTile;
+        const char *list;
         const char *route;
         QStringList dialogs;
         QStringList drops;
         QStringList menus;
     };
     const Editor editors[] = {
-        {"boothSelector_0", "boothCashierAddTile", "/boothCashierEdit",
+        {"boothSelector_0", "boothCashier", "/boothCashierEdit",
          {QStringLiteral("boothEditOrderSource"), QStringLiteral("boothEditArea")},
          {QStringLiteral("boothEditSort"), QStringLiteral("boothEditShowGoods"), QStringLiteral("boothEditMerge"),
           QStringLiteral("boothEditLanguage")},
          {}},
-        {"boothSelector_1", "boothKitchenAddTile", "/boothKitchenEdit",
+        {"boothSelector_1", "boothKitchen", "/boothKitchenEdit",
          {QStringLiteral("boothEditOrderSource"), QStringLiteral("boothEditArea"), QStringLiteral("boothGoodsSource_0")},
          {QStringLiteral("boothEditLanguage")},
          {QStringLiteral("boothEditPrintType")}},
-        {"boothSelector_2", "boothTagAddTile", "/boothTagEdit",
+        {"boothSelector_2", "boothTag", "/boothTagEdit",
          {QStringLiteral("boothEditOrderSource"), QStringLiteral("boothEditArea")},
          {QStringLiteral("boothEditLanguage")},
          {QStringLiteral("boothEditPrintType")}},
@@ -199,13 +225,16 @@ TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOne
         tapInTurn({QString::fromLatin1(editor.selector)});
         if (HasFatalFailure())
             return;
-        walk(settings, {QString::fromLatin1(editor.addTile)}, QString::fromLatin1(editor.route));
+        const QString list = QString::fromLatin1(editor.list);
+        ASSERT_TRUE(passTime([&] { return onScreen(list + QStringLiteral("Tile_0")) != nullptr; }, 1000)) << "no stall";
+        walk(settings, {list + QStringLiteral("Tile_0")}, QString::fromLatin1(editor.route));
+        dialogWalk("delete a stall", {list + QStringLiteral("TileDelete_0")}, keysIn("/configManager"));
+        walk(settings, {list + QStringLiteral("AddTile")}, QString::fromLatin1(editor.route));
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(tap(editor.addTile));
-        ASSERT_TRUE(passTime([&] {
-            return currentRoute() == QString::fromLatin1(editor.route) && !RequestLoading::isShown() && focusIn(QString::fromLatin1(editor.route));
-        }, 2000)) << routes().join(u' ').toStdString();
+        reach({list + QStringLiteral("AddTile")}, QString::fromLatin1(editor.route));
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(atRest());
         for (const QString &field : editor.dialogs) {
             dialogWalk(field.toLatin1().constData(), {field}, keysIn(editor.route));
@@ -219,7 +248,7 @@ TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOne
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(backTo("/configManager")) << focusName().toStdString();
-        expected += 1 + int(editor.dialogs.size() + editor.drops.size() + editor.menus.size());
+        expected += 3 + int(editor.dialogs.size() + editor.drops.size() + editor.menus.size());
     }
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, expected);
@@ -265,7 +294,7 @@ TEST_F(EscOnTheDepositOpeningTest, theDepositPageOfAnOpeningIsLeftByOneEscToTheO
 
 // The checkout of a table to settle in a shop that splits bills: two dishes on the bill, the split
 // kept by the server as it is edited.
-class EscOnTheSplitBillTest : public EscOnTheDineInCheckoutTest {
+class EscOnTheSplitBillTest : public RoutesWalks<EscOnTheDineInCheckoutTest> {
 protected:
     Json shopConfig() const override
     {
@@ -318,8 +347,39 @@ TEST_F(EscOnTheSplitBillTest, theSplitCountAndTheSplitEditorAreLeftByOneEsc)
     // The end of the editing is sent and not awaited by the page.
     EXPECT_TRUE(until([&] { return splitEdits().size() >= 2; }, 5000));
     EXPECT_EQ(splitEdits(), (QList<std::string>{"1", "9"})) << "the editing was not ended on the server";
+
+    // An edited split: Esc asks first, as the back arrow does; that question closes by one Esc and
+    // the editor stays, with the keys and its edit.
+    const QString editor = QStringLiteral("/splitGoodsView");
+    reach({QStringLiteral("splitButton"), QStringLiteral("splitNumKey_2"), QStringLiteral("splitNumDetermine")}, editor);
+    if (HasFatalFailure())
+        return;
+    tapInTurn({QStringLiteral("billViewAddBill")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(until([&] { return splitEdits().size() == 4; }, 5000)) << "no bill added";
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return onScreen("alertContent") && focusInADialog(); }, 1000))
+        << "Esc on an edited split: " << routes().join(u' ').toStdString() << " " << openNames().join(u' ').toStdString();
+    EXPECT_EQ(onScreen("alertContent")->property("text").toString(), Messages::text("aa_split_not_save"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return openDialogs() == 0; }, 5000)) << openNames().join(u' ').toStdString();
+    EXPECT_EQ(currentRoute(), editor);
+    ASSERT_TRUE(until(keysIn("/splitGoodsView"), 5000)) << focusName().toStdString();
+    EXPECT_EQ(splitEdits().size(), 4) << "nothing was sent";
+    dialogWalk("leaving an edited split", {QStringLiteral("splitGoodsBack")}, keysIn("/splitGoodsView"));
+    // Leaving it after all: the checkout has the keys again.
+    tapInTurn({QStringLiteral("splitGoodsBack"), QStringLiteral("alertConfirm")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return currentRoute() == checkout && focusIn(checkout); }, 2000)) << focusName().toStdString();
+    EXPECT_TRUE(until([&] { return splitEdits().size() == 5; }, 5000));
+    EXPECT_EQ(splitEdits().value(4), "9");
+    ASSERT_TRUE(atRest());
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(walks, 3);
 }
 
 } // namespace esc_on_the_routes_test
