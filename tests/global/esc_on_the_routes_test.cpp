@@ -30,16 +30,17 @@ protected:
             return this->currentRoute() == route && !RequestLoading::isShown() && this->focusIn(route);
         }, 2000)) << "on " << this->routes().join(u' ').toStdString() << ", the focus in " << this->focusName().toStdString();
     }
-    // The drop-downs of an editor opened by a tap on `drops` one after another: each closes by one
-    // Esc, the editor stays with the keys and nothing else opens.
-    void dropWalk(const QString &page, const QStringList &drops)
+    // The drop-downs of a page opened by a tap on `drops` one after another (the list is the
+    // field's popup of that name): each closes by one Esc, the page stays with the keys and
+    // nothing else opens.
+    void dropWalk(const QString &page, const QStringList &drops, const QString &popupName = QStringLiteral("selectedItemDropPopup"))
     {
         for (const QString &drop : drops) {
             SCOPED_TRACE(drop.toStdString());
             const QStringList pages = this->routes();
             QQuickItem *field = nullptr;
             ASSERT_TRUE(this->passTime([&] { return (field = this->onScreen(drop)) != nullptr; }, 1000)) << "no " << drop.toStdString();
-            QPointer<QObject> popup = field->findChild<QObject *>(QStringLiteral("selectedItemDropPopup"));
+            QPointer<QObject> popup = field->findChild<QObject *>(popupName);
             ASSERT_NE(popup, nullptr);
             this->tapInTurn({drop});
             if (this->HasFatalFailure())
@@ -254,9 +255,10 @@ TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOne
     EXPECT_EQ(walks, expected);
 }
 
-// A table opened with a deposit: the deposit page comes first; one Esc leaves it, and the road goes
-// on to the table's ordering page, which has the keys.
-class EscOnTheDepositOpeningTest : public EscOnTheDineInRoadTest {
+// A table opened with a deposit: the deposit page comes first; the dial codes and keypads of its
+// form close by one Esc each, one Esc more leaves it, and the road goes on to the table's ordering
+// page, which has the keys.
+class EscOnTheDepositOpeningTest : public RoutesWalks<EscOnTheDineInRoadTest> {
 protected:
     Json shopConfig() const override
     {
@@ -280,6 +282,14 @@ TEST_F(EscOnTheDepositOpeningTest, theDepositPageOfAnOpeningIsLeftByOneEscToTheO
         << "on " << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
     ASSERT_TRUE(atRest());
     EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/openTableV2")).size(), 1);
+    // The form's dial codes and keypads close by one Esc each, and the deposit page stays.
+    for (const auto &[field, popup] : {std::pair{"receiveEarnestMoneyDialCode", "receiveEarnestMoneyAreaPopup"},
+                                       std::pair{"receiveEarnestMoneyPhone", "receiveEarnestMoneyPhonePopup"},
+                                       std::pair{"receiveEarnestMoneyAmount", "receiveEarnestMoneyAmountPopup"}}) {
+        dropWalk(deposit, {QString::fromLatin1(field)}, QString::fromLatin1(popup));
+        if (HasFatalFailure())
+            return;
+    }
     const qsizetype toastsBefore = toastsSeen.size();
     ASSERT_TRUE(escape());
     ASSERT_TRUE(passTime([&] { return routes() == QStringList({QStringLiteral("/table"), ordering}); }, 2000))
@@ -290,6 +300,7 @@ TEST_F(EscOnTheDepositOpeningTest, theDepositPageOfAnOpeningIsLeftByOneEscToTheO
     EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
     EXPECT_EQ(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/openTableV2")).size(), 1) << "the table is opened once";
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+    EXPECT_EQ(walks, 3);
 }
 
 // The checkout of a table to settle in a shop that splits bills: two dishes on the bill, the split

@@ -133,6 +133,9 @@ Rectangle {
                                     width: ScreenScale.w(200)
                                     height: ScreenScale.w(363)
                                     padding: 0
+                                    // An open popup has the keys: its Esc closes it and goes no further (the page beneath
+                                    // would leave on it too).
+                                    focus: true
                                     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                     background: Rectangle { color: Theme.white; radius: ScreenScale.w(6); border.color: Theme.borderLight }
                                     contentItem: Loader {
@@ -170,6 +173,7 @@ Rectangle {
                                     width: ScreenScale.w(245)
                                     height: ScreenScale.w(171)
                                     padding: 0
+                                    focus: true
                                     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                     background: Rectangle { color: Theme.white; border.color: Theme.borderLight }
                                     contentItem: Loader {
@@ -288,6 +292,7 @@ Rectangle {
                                 width: ScreenScale.w(245)
                                 height: ScreenScale.w(171)
                                 padding: 0
+                                focus: true
                                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                 background: Rectangle { color: Theme.white; border.color: Theme.borderLight }
                                 onClosed: formState.amountKeypadClosed()
