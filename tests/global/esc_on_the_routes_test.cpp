@@ -20,6 +20,20 @@ qint64 shiftStart() { return QDateTime(QDate(2026, 12, 28), QTime(7, 4, 9)).toMS
 template <class Fixture>
 class RoutesWalks : public Fixture {
 protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (this->HasFatalFailure() || !this->logsInAtSetUp())
+            return;
+        // A moment after the login the program asks whether the cashier's shift is open, behind
+        // its request cover: let that pass first, as it does before a cashier's first taps (the
+        // cover's end gives the keys to the page, away from a list opened meanwhile).
+        const QString check = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
+        ASSERT_TRUE(this->passTime([&] {
+            return !this->server.requestsTo(check).isEmpty() && merchantRepliesPending() == 0 && !RequestLoading::isShown();
+        }, 5000)) << "no shift check after the login";
+        ASSERT_TRUE(this->atRest());
+    }
     // The page reached by tapping `taps` one after another, each once it is on screen.
     void reach(const QStringList &taps, const QString &route)
     {
@@ -108,8 +122,9 @@ protected:
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheShiftPagesTest);
 
 // The handover's detail and the detail of a shift in the history, each left by one Esc; the
-// handover, the figures' note, the refunds and the reverse settlements over the detail, and the
-// history's dates, close by one Esc each. With no shift open, the open-shift dialog likewise.
+// handover, the figures' note, the refunds and the reverse settlements over the detail, the
+// history's dates and staff, and the handover's word on orders still to settle close by one Esc
+// each. With no shift open, the open-shift dialog likewise.
 TEST_F(EscOnTheShiftPagesTest, theShiftDetailsAndTheirDialogsAreLeftByOneEsc)
 {
     const QString shifts = QStringLiteral("/changeShiftView");
@@ -144,8 +159,18 @@ TEST_F(EscOnTheShiftPagesTest, theShiftDetailsAndTheirDialogsAreLeftByOneEsc)
         return;
     ASSERT_TRUE(passTime([&] { return onScreen("shiftListDetail_0") != nullptr; }, 1000)) << "no shift in the history";
     walk(history, {QStringLiteral("shiftListDetail_0")}, detail);
+    menuWalk(history, {QStringLiteral("shiftListStaff")});
     dialogWalk("the history's dates", {QStringLiteral("shiftListTimeBox")}, keysIn("/changeShiftListView"));
     ASSERT_TRUE(backTo("/changeShiftView")) << focusName().toStdString();
+    // Orders still to settle: the handover asks whether to go on, or says it cannot go on; either
+    // closes by one Esc and the shift page stays.
+    for (const char *flag : {"1", "0"}) {
+        server.setReply("report/tessaryReport/v1/beginHandoverShift",
+                        FakeReply::envelope("00", "ok", {{"detail", {{"notFinishOrderNum", 2}, {"notFinishedOrderFlag", flag}}}}));
+        dialogWalk(flag, {QStringLiteral("beginShiftButton")}, keysIn("/changeShiftView"));
+        if (HasFatalFailure())
+            return;
+    }
     // The shifts not handed over, by the link of the open shift's page.
     walk(shifts, {QStringLiteral("notHandoverShiftLink")}, history);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
@@ -159,7 +184,7 @@ TEST_F(EscOnTheShiftPagesTest, theShiftDetailsAndTheirDialogsAreLeftByOneEsc)
     walk(shifts, {QStringLiteral("openShiftHistoryButton")}, history);
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 4 + 2 + 1 + 2);
+    EXPECT_EQ(walks, 1 + 4 + 3 + 2 + 1 + 2);
 }
 
 // The print settings' stall tab, its three kinds of stall each with no stall yet.
