@@ -44,34 +44,6 @@ protected:
             return this->currentRoute() == route && !RequestLoading::isShown() && this->focusIn(route);
         }, 2000)) << "on " << this->routes().join(u' ').toStdString() << ", the focus in " << this->focusName().toStdString();
     }
-    // The drop-downs of a page opened by a tap on `drops` one after another (the list is the
-    // field's popup of that name): each closes by one Esc, the page stays with the keys and
-    // nothing else opens.
-    void dropWalk(const QString &page, const QStringList &drops, const QString &popupName = QStringLiteral("selectedItemDropPopup"))
-    {
-        for (const QString &drop : drops) {
-            SCOPED_TRACE(drop.toStdString());
-            const QStringList pages = this->routes();
-            QQuickItem *field = nullptr;
-            ASSERT_TRUE(this->passTime([&] { return (field = this->onScreen(drop)) != nullptr; }, 1000)) << "no " << drop.toStdString();
-            QPointer<QObject> popup = field->findChild<QObject *>(popupName);
-            ASSERT_NE(popup, nullptr);
-            this->tapInTurn({drop});
-            if (this->HasFatalFailure())
-                return;
-            ASSERT_TRUE(this->passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the list did not open";
-            ASSERT_TRUE(this->atRest());
-            const qsizetype toastsBefore = this->toastsSeen.size();
-            ASSERT_TRUE(this->escape());
-            ASSERT_TRUE(this->passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
-            ASSERT_TRUE(this->until([&] { return this->focusIn(page); }, 5000)) << this->focusName().toStdString();
-            ASSERT_TRUE(this->settled());
-            EXPECT_EQ(this->routes(), pages) << "the pages stay";
-            EXPECT_EQ(this->openDialogs(), 0) << "nothing else opens";
-            EXPECT_TRUE(this->toastsSeen.mid(toastsBefore).isEmpty()) << this->toastsSeen.mid(toastsBefore).join(u'|').toStdString();
-            ++this->walks;
-        }
-    }
 };
 
 // The shift page of a shop with handover on: the cashier's shift open since the morning, one
@@ -267,7 +239,7 @@ TEST_F(EscOnTheStallEditorsTest, eachStallEditorAndWhatItsFieldsOpenAreLeftByOne
             if (HasFatalFailure())
                 return;
         }
-        dropWalk(QString::fromLatin1(editor.route), editor.drops);
+        menuWalk(QString::fromLatin1(editor.route), editor.drops, QStringLiteral("selectedItemDropPopup"));
         if (HasFatalFailure())
             return;
         menuWalk(QString::fromLatin1(editor.route), editor.menus);
@@ -311,7 +283,7 @@ TEST_F(EscOnTheDepositOpeningTest, theDepositPageOfAnOpeningIsLeftByOneEscToTheO
     for (const auto &[field, popup] : {std::pair{"receiveEarnestMoneyDialCode", "receiveEarnestMoneyAreaPopup"},
                                        std::pair{"receiveEarnestMoneyPhone", "receiveEarnestMoneyPhonePopup"},
                                        std::pair{"receiveEarnestMoneyAmount", "receiveEarnestMoneyAmountPopup"}}) {
-        dropWalk(deposit, {QString::fromLatin1(field)}, QString::fromLatin1(popup));
+        menuWalk(deposit, {QString::fromLatin1(field)}, QString::fromLatin1(popup));
         if (HasFatalFailure())
             return;
     }
