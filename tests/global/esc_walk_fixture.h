@@ -186,9 +186,10 @@ protected:
         EXPECT_EQ(openDialogs(), 0) << "nothing else opens";
         ++walks;
     }
-    // The drop-down menus opened by a tap on `menus` one after another on `page`: each closes by
-    // one Esc, the page stays with the keys and nothing else opens.
-    void menuWalk(const QString &page, const QStringList &menus)
+    // The drop-down menus opened by a tap on `menus` one after another on `page` (the list is the
+    // button's popup of that name): each closes by one Esc, the page stays with the keys and
+    // nothing else opens.
+    void menuWalk(const QString &page, const QStringList &menus, const QString &popupName = QStringLiteral("menuPopup"))
     {
         for (const QString &menu : menus) {
             SCOPED_TRACE(menu.toStdString());
@@ -196,7 +197,7 @@ protected:
             QQuickItem *button = nullptr;
             ASSERT_TRUE(passTime([&] { return (button = onScreen(menu)) != nullptr; }, 1000)) << "no " << menu.toStdString();
             // The menu's list may be gone once it is closed.
-            QPointer<QObject> popup = button->findChild<QObject *>(QStringLiteral("menuPopup"));
+            QPointer<QObject> popup = button->findChild<QObject *>(popupName);
             ASSERT_NE(popup, nullptr);
             tapInTurn({menu});
             if (HasFatalFailure())

@@ -34,6 +34,9 @@ const NoWayBack routesWithoutWayBack[] = {
 const NoWayBack routesWalkedElsewhere[] = {
     {"/web", "its page drives the system's web engine, which no test starts; web_page_view_test leaves it by Esc"
              " with the engine stood in for"},
+    {"/splitGoodsView", "Esc does what its back arrow does, which ends the split's editing on the server and asks first"
+                        " when the split has no bill list (as one opened without a split order has); esc_on_the_routes_test"
+                        " leaves it by Esc over a split order"},
 };
 
 const char *reasonWithoutWayBack(const RouteDef &route)

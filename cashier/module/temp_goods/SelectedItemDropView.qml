@@ -59,6 +59,9 @@ Item {
         padding: 0
         modal: false
         dim: false
+        // The open list has the keys: its Esc closes it and goes no further (the page beneath
+        // would leave on it too).
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         height: drop.popupHeight
         background: Rectangle {

@@ -13,6 +13,12 @@ Item {
     SplitGoodsViewState { id: editorState }
 
     Component.onCompleted: Qt.callLater(function() { editorState.start() })
+    // Esc and the back key leave as the back arrow does: an edited split asks first, and the server
+    // is told that the editing ends.
+    function popRequested() {
+        editorState.back()
+        return false
+    }
 
     Rectangle {
         objectName: "splitGoodsHeader"

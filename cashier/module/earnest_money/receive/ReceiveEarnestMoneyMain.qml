@@ -173,6 +173,7 @@ Rectangle {
                                     width: ScreenScale.w(245)
                                     height: ScreenScale.w(171)
                                     padding: 0
+                                    focus: true
                                     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                     background: Rectangle { color: Theme.white; border.color: Theme.borderLight }
                                     contentItem: Loader {
@@ -291,6 +292,7 @@ Rectangle {
                                 width: ScreenScale.w(245)
                                 height: ScreenScale.w(171)
                                 padding: 0
+                                focus: true
                                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                 background: Rectangle { color: Theme.white; border.color: Theme.borderLight }
                                 onClosed: formState.amountKeypadClosed()
