@@ -139,6 +139,24 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
                "memberCancelDialog");
     if (HasFatalFailure())
         return;
+    // Within the dialogs the details lead to: the points' own reason, and New member's birthday
+    // under "Show more"; each closes by one Esc and its dialog keeps the keys.
+    const auto keysInThe = [this](const char *dialog) {
+        return [this, dialog] { return onScreen(dialog) != nullptr && focusInADialog(); };
+    };
+    tapInTurn({QStringLiteral("vipMemberView_0"), QStringLiteral("memberDetailsExchangePoints")});
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThe("editScoreDialog")(); }, 1000)) << focusName().toStdString();
+    dialogWalk("the points' own reason", {QStringLiteral("editScoreCustomReason")}, keysInThe("editScoreDialog"));
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000)) << openNames().join(u' ').toStdString();
+    tapInTurn({QStringLiteral("vipMemberAdd")});
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThe("addMemberDialog")(); }, 1000)) << focusName().toStdString();
+    tapInTurn({QStringLiteral("addMemberMore")});
+    dialogWalk("New member's birthday", {QStringLiteral("addMemberBirthday")}, keysInThe("addMemberDialog"));
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000)) << openNames().join(u' ').toStdString();
+    if (HasFatalFailure())
+        return;
 
     tapInTurn({QStringLiteral("vipManagerTab_1")});
     ASSERT_TRUE(passTime([&] { return onScreen("vipTransactionDetails_0") && focusIn(page); }, 1000)) << "no transaction";
@@ -154,7 +172,7 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     dialogWalk("the points records' dates", {QStringLiteral("vipScoreRange")}, keysIn("/vipManagerMain"));
     menuWalk(page, {QStringLiteral("vipScoreQueryKind"), QStringLiteral("vipScoreEvent")});
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 2 + 2 + 1 + 4 + 1 + 1 + 2);
+    EXPECT_EQ(walks, 1 + 2 + 2 + 2 + 1 + 4 + 1 + 1 + 2);
 }
 
 // A dine-in checkout whose shop takes member balance: the look-up finds two members, the one
@@ -235,8 +253,22 @@ TEST_F(EscOnTheMemberPayTest, theLookUpTheChoiceThePaymentAndItsPasswordCloseByO
     dialogWalk("the balance tile", {QStringLiteral("payMethodMember")}, keysIn("/afterAccountCashier"), "memberDetailPayDialog");
     dialogWalk("the pay password", {QStringLiteral("memberCardButton"), QStringLiteral("memberPayConfirm")},
                keysIn("/afterAccountCashier"), "memberPasswordDialog");
+    // A member whose balance is spent: the balance tile offers a recharge.
+    Json spent = goldMember("M2", "13900001380", "李雷");
+    spent["balanceSum"] = 0;
+    server.setReply("vip/memberMgt/v1/queryMember", FakeReply::envelope("00", "ok", {{"data", spent}}));
+    // The tiles are laid anew with the member's bill.
+    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan"), QStringLiteral("payMethodMember")}));
+    dialogWalk("the spent balance", {QStringLiteral("payMethodMember")}, keysIn("/afterAccountCashier"), "customAlertDialog");
     EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/postOrderPay")).isEmpty()) << "a payment was sent";
-    EXPECT_EQ(walks, 3 + 4 + 2);
+
+    // A look-up that finds nobody offers New member.
+    ASSERT_TRUE(tap("memberLogoutLink"));
+    ASSERT_TRUE(passTime([&] { return onScreen("memberLogoutLink") == nullptr && !RequestLoading::isShown(); }, 1000));
+    ASSERT_TRUE(atRest());
+    server.setReply("vip/memberMgt/v1/listSimpleMember", FakeReply::envelope("MEMBER_NOT_EXIST", "会员不存在"));
+    dialogWalk("nobody found", search, keysIn("/afterAccountCashier"), "customAlertDialog");
+    EXPECT_EQ(walks, 3 + 4 + 2 + 2);
 }
 
 } // namespace esc_on_the_members_test
